@@ -1,0 +1,30 @@
+#include "app/core/safe_name.h"
+
+namespace {
+bool is_bad_char(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F ||
+           c.category() == QChar::Other_Control;
+}
+}  // namespace
+
+bool is_safe_path_component(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (QChar c : name)
+        if (is_bad_char(c))
+            return false;
+    return true;
+}
+
+QString safe_path_component(const QString &name)
+{
+    QString out = name;
+    for (QChar &c : out)
+        if (is_bad_char(c))
+            c = QLatin1Char('_');
+    if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
+        return QStringLiteral("_");
+    return out;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Names that come from a person or from the server become folder or file names.
+// A name may never lead outside the folder it belongs to.
+#include <QString>
+
+// True when `name` can be used as it is as one path component: not empty,
+// not "." or "..", no '/', '\\', NUL or control character.
+bool is_safe_path_component(const QString &name);
+// The name with every separator and control character replaced by '_';
+// "", "." and ".." become "_".
+QString safe_path_component(const QString &name);

@@ -1,0 +1,138 @@
+#include "app/file_helpers.h"
+#include "app/core/globals.h"
+#include "app/core/safe_name.h"
+#include "app/file_chooser.h"
+#include "app/image_helpers.h"
+#include "app/message_box.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QObject>
+
+bool file_exists(const QString &path)
+{
+    const QFileInfo fi(path);
+    return fi.exists() && fi.isFile();
+}
+
+void list_image_files(const QString &folder, QStringList &names)
+{
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    dir.setNameFilters({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"), QStringLiteral("*.bmp"),
+                        QStringLiteral("*.png")});
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    // QDir matches the patterns without regard to case on every platform.
+    names = dir.entryList();
+}
+
+void list_logo_files(QStringList &names) { list_image_files(__QS_path_logos, names); }
+
+void copy_folder_files(const QString &source_folder, const QString &target_folder)
+{
+    QDir dir(source_folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString &name : entries) {
+        if (QFile::exists(target_folder + name))
+            continue;
+        QFile::copy(source_folder + name, target_folder + name);
+    }
+}
+
+QString create_test_folders(QWidget *, const QString &code, const QString &name, bool notify)
+{
+    const QString component = code + QLatin1Char('_') + name;
+    if (!is_safe_path_component(component))
+        return QString();
+    const QString folder = __QS_path_workspace + QLatin1Char('/') + component;
+    QDir().mkpath(folder + QStringLiteral("/scanned_tests"));
+    QDir().mkpath(folder + QStringLiteral("/results"));
+    if (notify) {
+        MessageSpec s;
+        s.kind = MessageSpec::Information;
+        s.text = QObject::tr("You can put your scanned test in the following folder: ") + folder +
+                 QStringLiteral("/scanned_tests");
+        s.default_button = QMessageBox::Ok;
+        show_message(nullptr, s);
+    }
+    return folder;
+}
+
+bool limit_image_file_size(const QString &image_file, const quint32 &limit)
+{
+    const QFileInfo fi(image_file);
+    if (!fi.exists() || static_cast<quint64>(fi.size()) <= limit)
+        return true;
+    QImage image(image_file);
+    bool fits = false;
+    if (!image.isNull()) {
+        scale_image_to_pixel_budget(image, limit);
+        const QString tmp = fi.absolutePath() + QStringLiteral("/.scaled-") + fi.fileName();
+        const QByteArray format = fi.suffix().toLatin1();
+        if (image.save(tmp, format.isEmpty() ? nullptr : format.constData())) {
+            fits = static_cast<quint64>(QFileInfo(tmp).size()) <= limit;
+            if (fits) {
+                QFile::remove(image_file);
+                fits = QFile::rename(tmp, image_file);
+            }
+        }
+        QFile::remove(tmp);
+    }
+    show_warning(nullptr,
+                 QObject::tr("Image file exceeds the limit of") + QStringLiteral(" ") +
+                     QString::number(limit / 1000) + QStringLiteral(" ") + QObject::tr("KB and can't be added."),
+                 fits ? QObject::tr("The image has been scaled to a correct size.")
+                      : QObject::tr("The image could not be scaled to a correct size."));
+    return fits;
+}
+
+bool add_statement_image(QWidget *parent, QString &file_name)
+{
+    QString path = choose_open_file(parent, QObject::tr("Choose image"), __QS_path_user_statement_images,
+                                    QObject::tr("Image Files (*.png *.jpg *.bmp *.gif *.jpeg)"));
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).size() <= 500000)
+        return statement_image_copy_to_folder(false, path, file_name);
+    MessageSpec s;
+    s.kind = MessageSpec::Warning;
+    s.text = QObject::tr("Image file exceeds the size limit and can't be added.");
+    s.informative = QObject::tr("Do you want to scale it to a correct size and add it?");
+    s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    s.default_button = QMessageBox::Cancel;
+    if (show_message(nullptr, s) != QMessageBox::Ok)
+        return false;
+    return statement_image_copy_to_folder(true, path, file_name);
+}
+
+bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
+{
+    QImageReader reader(image_path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    if (scale) {
+        const quint32 budget = 500000;
+        scale_image_to_pixel_budget(image, budget);
+    }
+    const QFileInfo fi(image_path);
+    const QString base = fi.baseName();
+    const QString suffix = fi.suffix();
+    const QString folder = __QS_path_user_statement_images;
+    QString candidate = folder + base + QLatin1Char('.') + suffix;
+    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("BMP"))
+        candidate = folder + base + QStringLiteral(".jpg");
+    for (int n = 0; QFile::exists(candidate); ++n)
+        candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
+    const QByteArray format = QFileInfo(candidate).suffix().toLatin1();
+    if (!image.save(candidate, format.constData(), 97))
+        return false;
+    image_path = candidate;
+    file_name = QFileInfo(candidate).fileName();
+    return true;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Files and folders: image listings, folder copies, test folders, statement images.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+bool file_exists(const QString &path);
+void list_image_files(const QString &folder, QStringList &names);
+void list_logo_files(QStringList &names);
+void copy_folder_files(const QString &source_folder, const QString &target_folder);
+// Returns the test's folder, or an empty text when the name could not make a
+// folder inside the workspace.
+QString create_test_folders(QWidget *unused, const QString &code, const QString &name, bool notify);
+// Returns whether the file is now within the limit.
+bool limit_image_file_size(const QString &image_file, const quint32 &limit);
+bool add_statement_image(QWidget *parent, QString &file_name);
+bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name);

@@ -1,0 +1,203 @@
+#include "app/image_helpers.h"
+#include "app/core/globals.h"
+#include "app/message_box.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTransform>
+#include <cmath>
+#include <cstdio>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+void scale_image_to_pixel_budget(QImage &image, const quint32 &budget)
+{
+    image.setDotsPerMeterX(2835);
+    image.setDotsPerMeterY(2835);
+    const long double w = image.width(), h = image.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const long double side = std::sqrt(static_cast<long double>(budget) * h / w);
+    const int nw = static_cast<int>(side * w / h);
+    const int nh = static_cast<int>(side);
+    image = image.scaled(nw, nh, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void scale_logo_image(QImage &image)
+{
+    image = image.scaled(300, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+bool limit_image_width_and_save(QImage &image, const QString &file_name)
+{
+    if (image.width() <= __i32_max_image_width)
+        return true;
+    const int nh = static_cast<int>(static_cast<double>(__i32_reduced_image_width) / image.width() * image.height());
+    image = image.scaled(__i32_reduced_image_width, nh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return save_qimage_replacing(image, file_name);
+}
+
+void rotate_image(QImage &image, int degrees)
+{
+    QTransform t;
+    t.rotate(degrees, Qt::ZAxis);
+    image = image.transformed(t, Qt::FastTransformation);
+}
+
+bool rotate_image_90_and_save(QImage &image, const QString &file_name)
+{
+    rotate_image(image, 90);
+    return save_qimage_replacing(image, file_name);
+}
+
+cv::Mat rotate_90_clockwise(const cv::Mat &image)
+{
+    cv::Mat out;
+    cv::transpose(image, out);
+    cv::flip(out, out, 1);
+    return out;
+}
+
+cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, bool *saved)
+{
+    cv::Mat out = rotate_90_clockwise(image);
+    const bool ok = write_image_replacing(out, file_name);
+    if (saved)
+        *saved = ok;
+    return out;
+}
+
+cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved)
+{
+    if (image.cols <= __i32_max_image_width) {
+        if (saved)
+            *saved = false;
+        return image;
+    }
+    const int nh = static_cast<int>(static_cast<double>(__i32_reduced_image_width) / image.cols * image.rows);
+    cv::Mat out;
+    cv::resize(image, out, cv::Size(__i32_reduced_image_width, nh), 0, 0, cv::INTER_LINEAR);
+    const bool ok = write_image_replacing(out, file_name);
+    if (saved)
+        *saved = ok;
+    return out;
+}
+
+void ipl_to_qimage(const cv::Mat &source, QImage &target)
+{
+    if (source.depth() != CV_8U)
+        return;
+    const int rows = qMin(source.rows, target.height());
+    const int cols = qMin(source.cols, target.width());
+    const int ch = source.channels();
+    for (int y = 0; y < rows; ++y) {
+        const uchar *p = source.ptr<uchar>(y);
+        QRgb *line = reinterpret_cast<QRgb *>(target.scanLine(y));
+        const bool argb = target.depth() == 32;
+        for (int x = 0; x < cols; ++x) {
+            QRgb v;
+            switch (ch) {
+            case 1: v = qRgb(p[x], p[x], p[x]); break;
+            case 3: v = qRgb(p[3 * x + 2], p[3 * x + 1], p[3 * x]); break;
+            case 4: v = qRgba(p[4 * x + 2], p[4 * x + 1], p[4 * x], p[4 * x + 3]); break;
+            default: v = qRgb(0, 0, 0); break;
+            }
+            if (argb)
+                line[x] = v;
+            else
+                target.setPixel(x, y, v);
+        }
+    }
+}
+
+cv::Mat qimage_to_ipl(const QImage &image)
+{
+    if (image.isNull()) {
+        show_warning(nullptr, QObject::tr("Internal Error when converting qimage to IplImage. image jump = ") +
+                                  QStringLiteral("4"));
+        return cv::Mat();
+    }
+    // RGB32 lies in memory as B, G, R, 0xFF on little-endian machines.
+    const QImage src = image.convertToFormat(QImage::Format_RGB32);
+    cv::Mat out(src.height(), src.width(), CV_8UC4);
+    for (int y = 0; y < src.height(); ++y) {
+        const uchar *s = src.constScanLine(y);
+        uchar *d = out.ptr<uchar>(y);
+        for (int x = 0; x < src.width(); ++x) {
+            const QRgb px = reinterpret_cast<const QRgb *>(s)[x];
+            d[4 * x] = static_cast<uchar>(qBlue(px));
+            d[4 * x + 1] = static_cast<uchar>(qGreen(px));
+            d[4 * x + 2] = static_cast<uchar>(qRed(px));
+            d[4 * x + 3] = 0;
+        }
+    }
+    return out;
+}
+
+cv::Mat load_image_bgr(const QString &file_name)
+{
+    const std::string path = QFile::encodeName(file_name).toStdString();
+    cv::Mat img = cv::imread(path, cv::IMREAD_UNCHANGED);
+    if (img.empty())
+        return img;
+    if (img.depth() != CV_8U) {
+        // 16-bit and float scans: scale into 8 bits.
+        double scale = img.depth() == CV_16U ? 1.0 / 257.0 : (img.depth() == CV_32F ? 255.0 : 1.0);
+        img.convertTo(img, CV_8U, scale);
+    }
+    cv::Mat out;
+    switch (img.channels()) {
+    case 1: cv::cvtColor(img, out, cv::COLOR_GRAY2BGR); break;
+    case 3: out = img; break;
+    case 4: cv::cvtColor(img, out, cv::COLOR_BGRA2BGR); break;
+    default: return cv::Mat();
+    }
+    return out;
+}
+
+namespace {
+QString temp_path_beside(const QString &file_name)
+{
+    const QFileInfo fi(file_name);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.completeBaseName() + QStringLiteral(".tmp-") +
+           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.') + fi.suffix();
+}
+
+bool rename_over(const QString &from, const QString &to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    QFile::remove(from);
+    return false;
+}
+}  // namespace
+
+bool write_image_replacing(const cv::Mat &image, const QString &file_name)
+{
+    if (image.empty())
+        return false;
+    const QString tmp = temp_path_beside(file_name);
+    bool ok = false;
+    try {
+        ok = cv::imwrite(QFile::encodeName(tmp).toStdString(), image);
+    } catch (const cv::Exception &) {
+        ok = false;
+    }
+    if (!ok) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return rename_over(tmp, file_name);
+}
+
+bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality)
+{
+    const QString tmp = temp_path_beside(file_name);
+    const QByteArray format = QFileInfo(file_name).suffix().toLatin1();
+    if (!image.save(tmp, format.isEmpty() ? nullptr : format.constData(), quality)) {
+        QFile::remove(tmp);
+        return false;
+    }
+    return rename_over(tmp, file_name);
+}

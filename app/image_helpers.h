@@ -1,0 +1,31 @@
+#pragma once
+// Scaling, rotating, converting and storing images, for the windows (QImage)
+// and for mark recognition (cv::Mat, 8-bit BGR).
+#include <QImage>
+#include <QString>
+#include <opencv2/core.hpp>
+
+void scale_image_to_pixel_budget(QImage &image, const quint32 &budget);
+void scale_logo_image(QImage &image);
+// True when the image needed no change, or when the reduced image was saved.
+bool limit_image_width_and_save(QImage &image, const QString &file_name);
+void rotate_image(QImage &image, int degrees);
+bool rotate_image_90_and_save(QImage &image, const QString &file_name);
+
+cv::Mat rotate_90_clockwise(const cv::Mat &image);
+// Both write over the scan through a temporary file in the same folder; `saved`
+// tells whether the file now holds the new image.
+cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
+cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
+
+void ipl_to_qimage(const cv::Mat &source, QImage &target);
+// An 8-bit four-channel matrix (B, G, R, 0); empty, with the error shown, when
+// the image cannot be converted.
+cv::Mat qimage_to_ipl(const QImage &image);
+
+// Loads a file as 8-bit BGR whatever its depth and channels; empty when it cannot.
+cv::Mat load_image_bgr(const QString &file_name);
+// Writes an image (format from the suffix) to a temporary file beside the
+// target and renames it over the target.
+bool write_image_replacing(const cv::Mat &image, const QString &file_name);
+bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality = -1);

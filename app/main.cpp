@@ -1,0 +1,22 @@
+#include "mainwindow/ventana_principal.h"
+#include <QApplication>
+#include <QLocale>
+#include <QTranslator>
+#include <iostream>
+
+int main(int argc, char *argv[])
+{
+    // Debug traces on standard output are no part of the behaviour.
+    std::cout.rdbuf(nullptr);
+    int exit_code = 0;
+    {
+        QApplication app(argc, argv);
+        QTranslator translator;
+        (void)translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name());
+        QApplication::installTranslator(&translator);
+        auto *w = new VentanaPrincipal();
+        w->show();
+        exit_code = app.exec();
+    }
+    return exit_code;
+}

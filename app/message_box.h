@@ -1,0 +1,31 @@
+#pragma once
+// The program's message boxes: title "Zorvik", the program icon, the warning
+// icon for errors and refusals, the OK pixmap for success. Every window shows
+// its messages through here, so that tests can answer them without a screen.
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+struct MessageSpec {
+    enum Kind { Warning, Success, Information, Question };
+    Kind kind = Warning;
+    QString title = QStringLiteral("Zorvik");
+    QString text;
+    QString informative;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+};
+
+// Shows the box modally and returns the button pressed.
+int show_message(QWidget *parent, const MessageSpec &spec);
+int show_warning(QWidget *parent, const QString &text, const QString &informative = QString());
+int show_success(QWidget *parent, const QString &text, const QString &informative = QString());
+// Asks "yes or no"; true for Yes.
+bool ask_yes_no(QWidget *parent, const QString &text, const QString &informative = QString(),
+                QMessageBox::StandardButton default_button = QMessageBox::No);
+
+// While set, boxes are not shown: the hook gets each one and returns the button.
+using MessageHook = std::function<int(const MessageSpec &)>;
+void set_message_hook(MessageHook hook);

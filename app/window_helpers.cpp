@@ -1,0 +1,163 @@
+#include "app/window_helpers.h"
+#include "app/core/globals.h"
+#include <QCoreApplication>
+#include <QFont>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPageSize>
+#include <QPixmap>
+#include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+void center_child(QWidget *parent, QWidget *child)
+{
+    if (!parent || !child)
+        return;
+    const QRect p = parent->geometry();
+    const QRect f = child->frameGeometry();
+    child->move(p.x() + p.width() / 2 - f.width() / 2, p.y() + p.height() / 2 - f.height() / 2);
+}
+
+void center_on_screen(QWidget *window)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    if (!window || screens.isEmpty())
+        return;
+    // Screen 0's available area, so that the window is never under a panel.
+    const QRect area = screens.first()->availableGeometry();
+    const QRect f = window->frameGeometry();
+    window->move(area.x() + (area.width() - f.width()) / 2, area.y() + (area.height() - f.height()) / 2);
+}
+
+const QString &background_style_body(quint32 theme)
+{
+    switch (theme) {
+    case 1: return __QS_style_gray;
+    case 2: return __QS_style_black;
+    case 3: return __QS_style_blue;
+    case 4: return __QS_style_brown;
+    default: return __QS_style_silver;
+    }
+}
+
+void apply_background_style(const QString &selector, QWidget *widget)
+{
+    widget->setStyleSheet(selector + QStringLiteral("{") + background_style_body(__ui32_bg_color));
+}
+
+void set_view_scale(QGraphicsView *view, double &scale, double factor)
+{
+    scale = scale * factor;
+    const QTransform old = view->transform();
+    QTransform t;
+    t.translate(old.dx(), old.dy());
+    t.scale(scale, scale);
+    view->setTransform(t);
+}
+
+void zoom_in_view(QGraphicsView *view, double &scale) { set_view_scale(view, scale, 1.25); }
+void zoom_out_view(QGraphicsView *view, double &scale) { set_view_scale(view, scale, 0.8); }
+
+void reset_view_zoom(QGraphicsView *view, double &scale)
+{
+    scale = 1.0;
+    set_view_scale(view, scale, 1.0);
+    view->centerOn(0, 0);
+}
+
+void fit_view_to_scene(QGraphicsView *view, const QRectF &rect, int mode, double &scale)
+{
+    if (rect.width() == 0 && rect.height() == 0)
+        return;
+    const QRectF unity = view->transform().mapRect(QRectF(0, 0, 1, 1));
+    if (!(unity.width() > 0) || !(unity.height() > 0))
+        return;
+    view->scale(1 / unity.width(), 1 / unity.height());
+    const QRect vp = view->viewport()->rect();
+    if (vp.width() <= 0 || vp.height() <= 0)
+        return;
+    const QRectF scene = view->sceneRect();
+    if (!(scene.width() > 0) || !(scene.height() > 0))
+        return;
+    const double rx = vp.width() / scene.width();
+    const double ry = vp.height() / scene.height();
+    const double s = mode == 0 ? rx : qMin(rx, ry);
+    view->scale(s, s);
+    scale = s;
+}
+
+void set_view_cursor(QGraphicsView *view, QCursor &cursor, int kind)
+{
+    auto pixmap_cursor = [](const char *path) {
+        QPixmap pm(QString::fromLatin1(path));
+        return QCursor(pm, pm.width() / 2, pm.height() / 2);
+    };
+    switch (kind) {
+    case 0: cursor = pixmap_cursor(":/myresources/IconZoomFitWidth.png"); break;
+    case 1: cursor = pixmap_cursor(":/myresources/IconZoomFitWindow.png"); break;
+    case 2: cursor = pixmap_cursor(":/myresources/IconZoomIn.png"); break;
+    case 5: cursor = pixmap_cursor(":/myresources/IconZoomOut.png"); break;
+    case 3: cursor = QCursor(Qt::SizeAllCursor); break;
+    case 4:
+    case 6: cursor = QCursor(Qt::PointingHandCursor); break;
+    default: return;
+    }
+    view->viewport()->setCursor(cursor);
+}
+
+bool setup_pdf_printer(QPrinter &printer, QPainter &painter, const QString &file_name,
+                       const quint32 &use_margins)
+{
+    printer.setOutputFileName(file_name);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFontEmbeddingEnabled(true);
+    printer.setResolution(120);
+    if (!painter.begin(&printer))
+        return false;
+    if (use_margins == 1) {
+        painter.translate(32, 46);
+        painter.scale(0.933, 0.933);
+    }
+    return true;
+}
+
+namespace {
+void draw_text(QPainter &painter, const std::string &text, const QRectF &r, int point_size,
+               const QColor &color, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(qMax(1, point_size));
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    painter.setFont(font);
+    painter.setPen(QPen(color));
+    painter.drawText(r, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap,
+                     QCoreApplication::translate("", text.c_str()));
+}
+}  // namespace
+
+void draw_text_in_rectf(QPainter &painter, const std::string &text, double x1, double y1, double x2,
+                        double y2, int point_size, const QColor &color, bool bold)
+{
+    draw_text(painter, text, QRectF(x1, y1, x2 - x1, y2 - y1), point_size + __i32_font_size_offset - 4,
+              color, bold);
+}
+
+void draw_text_in_rect(QPainter &painter, const std::string &text, int x1, int y1, int x2, int y2,
+                       int point_size, const QColor &color, bool bold)
+{
+    draw_text(painter, text, QRectF(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1))),
+              point_size + __i32_font_size_offset, color, bold);
+}
+
+void make_color_swatch(const QColor &color, QPixmap &pixmap)
+{
+    pixmap = QPixmap(100, 100);
+    pixmap.fill(color);
+    QPainter p(&pixmap);
+    p.setPen(QPen(QColor(50, 50, 50), 5));
+    p.drawRect(0, 0, 98, 98);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Placing, styling and zooming windows and views; PDF printer set-up; sheet text drawing.
+#include <QColor>
+#include <QCursor>
+#include <QRectF>
+#include <QString>
+#include <string>
+
+class QWidget;
+class QGraphicsView;
+class QPrinter;
+class QPainter;
+class QPixmap;
+
+void center_child(QWidget *parent, QWidget *child);
+void center_on_screen(QWidget *window);
+void apply_background_style(const QString &selector, QWidget *widget);
+// The style body of a colour theme (0 silver, 1 gray, 2 black, 3 blue, 4 brown; others silver).
+const QString &background_style_body(quint32 theme);
+
+void set_view_scale(QGraphicsView *view, double &scale, double factor);
+void zoom_in_view(QGraphicsView *view, double &scale);
+void zoom_out_view(QGraphicsView *view, double &scale);
+void reset_view_zoom(QGraphicsView *view, double &scale);
+void fit_view_to_scene(QGraphicsView *view, const QRectF &rect, int mode, double &scale);
+void set_view_cursor(QGraphicsView *view, QCursor &cursor, int kind);
+
+// Returns whether the painter could start on the printer (the PDF file could be opened).
+bool setup_pdf_printer(QPrinter &printer, QPainter &painter, const QString &file_name,
+                       const quint32 &use_margins);
+void draw_text_in_rectf(QPainter &painter, const std::string &text, double x1, double y1, double x2,
+                        double y2, int point_size, const QColor &color, bool bold);
+void draw_text_in_rect(QPainter &painter, const std::string &text, int x1, int y1, int x2, int y2,
+                       int point_size, const QColor &color, bool bold);
+void make_color_swatch(const QColor &color, QPixmap &pixmap);

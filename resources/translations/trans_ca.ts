@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+<context>
+    <name></name>
+    <message>
+        <source>NamE</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Cognoms</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Data</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NamE</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Cognoms</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>You can put your scanned test in the following folder: </source>
+        <translation>Podeu posar els vostres exàmens escanejats a la carpeta següent: </translation>
+    </message>
+    <message>
+        <source>Image file exceeds the limit of</source>
+        <translation>El fitxer d'imatge excedeix el límit de</translation>
+    </message>
+    <message>
+        <source>KB and can't be added.</source>
+        <translation>KB i no es pot afegir.</translation>
+    </message>
+    <message>
+        <source>The image has been scaled to a correct size.</source>
+        <translation>La imatge s'ha escalat a una mida correcta.</translation>
+    </message>
+    <message>
+        <source>The image could not be scaled to a correct size.</source>
+        <translation>La imatge no s'ha pogut escalar a una mida correcta.</translation>
+    </message>
+    <message>
+        <source>Choose image</source>
+        <translation>Triar imatge</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp *.gif *.jpeg)</source>
+        <translation>Fitxers d'imatge (*.png *.jpg *.bmp *.gif *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Image file exceeds the size limit and can't be added.</source>
+        <translation>El fitxer d'imatge excedeix la mida límit i no es pot afegir.</translation>
+    </message>
+    <message>
+        <source>Do you want to scale it to a correct size and add it?</source>
+        <translation>Voleu escalar-la a una mida correcta i afegir-la?</translation>
+    </message>
+    <message>
+        <source>Internal Error when converting qimage to IplImage. image jump = </source>
+        <translation>Error intern en convertir la imatge. image jump = </translation>
+    </message>
+</context>
+</TS>

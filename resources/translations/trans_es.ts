@@ -1,0 +1,74 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name></name>
+    <message>
+        <source>NamE</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Fecha</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>NamE</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>SurnamE</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>DatE</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>You can put your scanned test in the following folder: </source>
+        <translation>Puede poner sus exámenes escaneados en la siguiente carpeta: </translation>
+    </message>
+    <message>
+        <source>Image file exceeds the limit of</source>
+        <translation>El archivo de imagen excede el límite de</translation>
+    </message>
+    <message>
+        <source>KB and can't be added.</source>
+        <translation>KB y no se puede añadir.</translation>
+    </message>
+    <message>
+        <source>The image has been scaled to a correct size.</source>
+        <translation>La imagen se ha escalado a un tamaño correcto.</translation>
+    </message>
+    <message>
+        <source>The image could not be scaled to a correct size.</source>
+        <translation>La imagen no se ha podido escalar a un tamaño correcto.</translation>
+    </message>
+    <message>
+        <source>Choose image</source>
+        <translation>Elegir imagen</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.jpg *.bmp *.gif *.jpeg)</source>
+        <translation>Archivos de imagen (*.png *.jpg *.bmp *.gif *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Image file exceeds the size limit and can't be added.</source>
+        <translation>El archivo de imagen excede el tamaño límite y no se puede añadir.</translation>
+    </message>
+    <message>
+        <source>Do you want to scale it to a correct size and add it?</source>
+        <translation>¿Quiere escalarla a un tamaño correcto y añadirla?</translation>
+    </message>
+    <message>
+        <source>Internal Error when converting qimage to IplImage. image jump = </source>
+        <translation>Error interno al convertir la imagen. image jump = </translation>
+    </message>
+</context>
+</TS>
