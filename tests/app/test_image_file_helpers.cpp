@@ -1,0 +1,261 @@
+// Image sizes and conversions, folder listings, test folders, statement images,
+// and that a failed overwrite leaves a scan as it was.
+#include "app/core/globals.h"
+#include "app/file_helpers.h"
+#include "app/image_helpers.h"
+#include "app/message_box.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+void touch(const QString &path, const QByteArray &bytes = "x")
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QImage solid(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(200, 100, 50));
+    return img;
+}
+}  // namespace
+
+class TestImageFileHelpers : public QObject {
+    Q_OBJECT
+    QList<MessageSpec> messages;
+
+private slots:
+    void init()
+    {
+        messages.clear();
+        set_message_hook([this](const MessageSpec &m) {
+            messages << m;
+            return int(QMessageBox::Ok);
+        });
+    }
+    void cleanup() { set_message_hook(nullptr); }
+
+    void pixel_budget_data()
+    {
+        QTest::addColumn<QSize>("in");
+        QTest::addColumn<QSize>("out");
+        QTest::newRow("already at budget") << QSize(1000, 500) << QSize(1000, 500);
+        QTest::newRow("halved") << QSize(2000, 1000) << QSize(1000, 500);
+        QTest::newRow("scaled up") << QSize(100, 100) << QSize(707, 707);
+    }
+    void pixel_budget()
+    {
+        QFETCH(QSize, in);
+        QFETCH(QSize, out);
+        QImage img = solid(in.width(), in.height());
+        const quint32 budget = 500000;
+        scale_image_to_pixel_budget(img, budget);
+        QCOMPARE(img.size(), out);
+        QCOMPARE(img.dotsPerMeterX(), 2835);
+    }
+
+    void width_limit()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wide.png");
+        QImage exact = solid(3000, 10);
+        QVERIFY(limit_image_width_and_save(exact, path));
+        QVERIFY(!QFile::exists(path));  // nothing to do, nothing written
+        QImage wide = solid(3001, 30);
+        QVERIFY(limit_image_width_and_save(wide, path));
+        QCOMPARE(wide.width(), 2500);
+        QCOMPARE(QImage(path).size(), QSize(2500, 24));
+        QImage again = solid(4000, 10);
+        QVERIFY(!limit_image_width_and_save(again, dir.filePath("missing/x.png")));
+    }
+
+    void scan_rotation_and_reduction()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scan.png");
+        cv::Mat landscape(3000, 4000, CV_8UC3, cv::Scalar(10, 20, 30));
+        landscape.at<cv::Vec3b>(0, 0) = cv::Vec3b(255, 0, 0);
+        bool saved = false;
+        cv::Mat upright = computeImageRotation90(landscape, path, &saved);
+        QVERIFY(saved);
+        QCOMPARE(upright.cols, 3000);
+        QCOMPARE(upright.rows, 4000);
+        // Clockwise: the top-left pixel ends at the top-right.
+        QCOMPARE(upright.at<cv::Vec3b>(0, 2999), cv::Vec3b(255, 0, 0));
+        cv::Mat big(3000, 4000, CV_8UC3, cv::Scalar(1, 2, 3));
+        cv::Mat reduced = reduce_image_width(big, path, &saved);
+        QVERIFY(saved);
+        QCOMPARE(reduced.cols, 2500);
+        QCOMPARE(reduced.rows, 1875);
+        QCOMPARE(load_image_bgr(path).cols, 2500);
+        cv::Mat narrow(10, 3000, CV_8UC3);
+        QCOMPARE(reduce_image_width(narrow, path, &saved).data, narrow.data);
+        QVERIFY(!saved);
+    }
+
+    void failed_overwrite_keeps_scan()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scan.png");
+        cv::Mat original(40, 60, CV_8UC3, cv::Scalar(0, 0, 255));
+        QVERIFY(write_image_replacing(original, path));
+        const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        // Block the temporary file's place so the write fails half-way.
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".scan.tmp-") +
+                                       QString::number(QCoreApplication::applicationPid()) + ".png"));
+        bool saved = true;
+        cv::Mat rotated = computeImageRotation90(original, path, &saved);
+        QVERIFY(!saved);
+        QCOMPARE(rotated.cols, 40);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+    }
+
+    void loads_any_depth_as_bgr()
+    {
+        QTemporaryDir dir;
+        cv::Mat grey16(20, 30, CV_16UC1, cv::Scalar(65535));
+        QVERIFY(cv::imwrite(QFile::encodeName(dir.filePath("g16.png")).toStdString(), grey16));
+        cv::Mat rgba(20, 30, CV_8UC4, cv::Scalar(1, 2, 3, 0));
+        QVERIFY(cv::imwrite(QFile::encodeName(dir.filePath("a.png")).toStdString(), rgba));
+        for (const char *name : {"g16.png", "a.png"}) {
+            const cv::Mat m = load_image_bgr(dir.filePath(name));
+            QCOMPARE(m.type(), CV_8UC3);
+            QCOMPARE(m.cols, 30);
+        }
+        QCOMPARE(load_image_bgr(dir.filePath("g16.png")).at<cv::Vec3b>(0, 0), cv::Vec3b(255, 255, 255));
+        QVERIFY(load_image_bgr(dir.filePath("none.png")).empty());
+    }
+
+    void qimage_matrix_conversions()
+    {
+        QImage img(5, 3, QImage::Format_RGB888);  // rows padded past 15 bytes
+        img.fill(QColor(10, 20, 30));
+        const cv::Mat m = qimage_to_ipl(img);
+        QCOMPARE(m.type(), CV_8UC4);
+        QCOMPARE(m.cols, 5);
+        QCOMPARE(m.at<cv::Vec4b>(2, 4), cv::Vec4b(30, 20, 10, 0));
+        QImage back(5, 3, QImage::Format_ARGB32);
+        back.fill(Qt::transparent);
+        cv::Mat grey(3, 5, CV_8UC1, cv::Scalar(77));
+        ipl_to_qimage(grey, back);
+        QCOMPARE(back.pixel(4, 2), qRgb(77, 77, 77));
+        cv::Mat bgr(3, 5, CV_8UC3, cv::Scalar(1, 2, 3));
+        ipl_to_qimage(bgr, back);
+        QCOMPARE(back.pixel(0, 0), qRgb(3, 2, 1));
+        QVERIFY(qimage_to_ipl(QImage()).empty());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY(messages[0].text.startsWith("Internal Error when converting qimage to IplImage."));
+    }
+
+    void image_listing()
+    {
+        QTemporaryDir dir;
+        for (const char *n : {"b.jpg", "a.Png", "c.JPEG", "d.bmp", "x.gif", "notes.txt"})
+            touch(dir.filePath(n));
+        QDir(dir.path()).mkdir("folder.png");
+        QStringList names{"stale"};
+        list_image_files(dir.path(), names);
+        QCOMPARE(names, QStringList({"a.Png", "b.jpg", "c.JPEG", "d.bmp"}));
+        QStringList untouched{"keep"};
+        list_image_files(dir.filePath("missing"), untouched);
+        QCOMPARE(untouched, QStringList({"keep"}));
+        QVERIFY(file_exists(dir.filePath("b.jpg")));
+        QVERIFY(!file_exists(dir.filePath("folder.png")));
+    }
+
+    void folder_copy_keeps_existing()
+    {
+        QTemporaryDir src, dst;
+        touch(src.filePath("logo.png"), "new");
+        touch(src.filePath("other.png"), "o");
+        touch(dst.filePath("logo.png"), "old");
+        copy_folder_files(src.path() + "/", dst.path() + "/");
+        QFile f(dst.filePath("logo.png"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old"));
+        QVERIFY(QFile::exists(dst.filePath("other.png")));
+    }
+
+    void test_folders()
+    {
+        QTemporaryDir dir;
+        __QS_path_workspace = dir.path();
+        const QString folder = create_test_folders(nullptr, "17", "Physics", true);
+        QVERIFY(QDir(folder + "/scanned_tests").exists());
+        QVERIFY(QDir(folder + "/results").exists());
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, "You can put your scanned test in the following folder: " + folder +
+                                       "/scanned_tests");
+        QCOMPARE(create_test_folders(nullptr, "17", "Physics", true), folder);
+        QCOMPARE(messages.size(), 2);
+        // A name can never lead outside the workspace.
+        QVERIFY(create_test_folders(nullptr, "18", "../../escape", false).isEmpty());
+        QVERIFY(!QDir(dir.path() + "/../escape").exists());
+        __QS_path_workspace.clear();
+    }
+
+    void statement_image_names()
+    {
+        QTemporaryDir src, store;
+        __QS_path_user_statement_images = store.path() + "/";
+        QVERIFY(solid(10, 10).save(src.filePath("pic.bmp")));
+        QVERIFY(solid(10, 10).save(src.filePath("a.b.png")));
+        QString path = src.filePath("pic.bmp"), name;
+        QVERIFY(statement_image_copy_to_folder(false, path, name));
+        QCOMPARE(name, QStringLiteral("pic.jpg"));
+        path = src.filePath("pic.bmp");
+        QVERIFY(statement_image_copy_to_folder(false, path, name));
+        QCOMPARE(name, QStringLiteral("pic_0.bmp"));
+        path = src.filePath("a.b.png");
+        QVERIFY(statement_image_copy_to_folder(true, path, name));
+        QCOMPARE(name, QStringLiteral("a.png"));
+        QCOMPARE(path, store.path() + "/a.png");
+        path = src.filePath("missing.png");
+        QVERIFY(!statement_image_copy_to_folder(false, path, name));
+        __QS_path_user_statement_images.clear();
+    }
+
+    void file_size_limit_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("jpeg scales within the limit") << "big.jpg" << true;
+        QTest::newRow("bitmap cannot") << "big.bmp" << false;
+    }
+    void file_size_limit()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fits);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QImage img(2500, 2500, QImage::Format_RGB32);
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                img.setPixel(x, y, qRgb(x % 256, y % 256, (x * y) % 256));
+        QVERIFY(img.save(path, nullptr, 100));
+        const qint64 before = QFileInfo(path).size();
+        QVERIFY(before > 500000);
+        const quint32 limit = 500000;
+        QCOMPARE(limit_image_file_size(path, limit), fits);
+        QCOMPARE(QFileInfo(path).size() <= limit, fits);
+        if (!fits)
+            QCOMPARE(QFileInfo(path).size(), before);  // left as it was
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages[0].text, QStringLiteral("Image file exceeds the limit of 500 KB and can't be added."));
+        QCOMPARE(messages[0].informative, fits ? QStringLiteral("The image has been scaled to a correct size.")
+                                               : QStringLiteral("The image could not be scaled to a correct size."));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+};
+
+QTEST_MAIN(TestImageFileHelpers)
+#include "test_image_file_helpers.moc"
