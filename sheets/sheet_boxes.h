@@ -41,6 +41,8 @@ inline sheet_mask new_sheet_mask()
 
 // Fills a box black on the mask, corners included, clipped to the page.
 void fill_box_on_mask(sheet_mask &mask, const BoxRect &box);
+// The same with any grey value (255 blanks a box again).
+void paint_box_on_mask(sheet_mask &mask, const BoxRect &box, unsigned char value);
 
 // Empties a grid the way every drawer does before it appends its rows.
 template <typename Grid>

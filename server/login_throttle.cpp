@@ -1,0 +1,35 @@
+#include "server/login_throttle.h"
+
+LoginThrottle::LoginThrottle(int base_delay_ms, int max_delay_ms, qint64 forget_after_ms)
+    : _base(base_delay_ms), _max(max_delay_ms), _forget_after(forget_after_ms)
+{
+    _clock.start();
+}
+
+void LoginThrottle::forget_old(qint64 now)
+{
+    for (auto it = _entries.begin(); it != _entries.end();)
+        if (now - it->last_ms > _forget_after)
+            it = _entries.erase(it);
+        else
+            ++it;
+}
+
+int LoginThrottle::refusal_delay_ms(const QString &address)
+{
+    const qint64 now = _clock.elapsed();
+    forget_old(now);
+    entry &e = _entries[address];
+    e.refusals += 1;
+    e.last_ms = now;
+    qint64 delay = _base;
+    for (int k = 1; k < e.refusals && delay < _max; ++k)
+        delay *= 2;
+    return int(qMin<qint64>(delay, _max));
+}
+
+int LoginThrottle::recent_refusals(const QString &address)
+{
+    forget_old(_clock.elapsed());
+    return _entries.value(address).refusals;
+}

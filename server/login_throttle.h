@@ -1,0 +1,29 @@
+#pragma once
+// Slows down password guessing: every refused login is answered late, and
+// the delay doubles with each recent refusal from the same address.
+#include <QElapsedTimer>
+#include <QHash>
+#include <QString>
+
+class LoginThrottle {
+public:
+    LoginThrottle(int base_delay_ms = 1000, int max_delay_ms = 30000, qint64 forget_after_ms = 15 * 60 * 1000);
+
+    // Records one refusal and gives the delay before it is answered.
+    int refusal_delay_ms(const QString &address);
+    // Refusals remembered for an address.
+    int recent_refusals(const QString &address);
+
+private:
+    struct entry {
+        int refusals = 0;
+        qint64 last_ms = 0;
+    };
+    void forget_old(qint64 now);
+
+    int _base;
+    int _max;
+    qint64 _forget_after;
+    QElapsedTimer _clock;
+    QHash<QString, entry> _entries;
+};

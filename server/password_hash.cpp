@@ -1,0 +1,33 @@
+#include "server/password_hash.h"
+
+#include <sodium.h>
+
+namespace password_hash {
+
+bool init()
+{
+    return sodium_init() >= 0;
+}
+
+QByteArray hash(const QByteArray &password, Strength strength)
+{
+    char out[crypto_pwhash_STRBYTES];
+    const unsigned long long ops =
+        strength == Strength::Interactive ? crypto_pwhash_OPSLIMIT_INTERACTIVE : crypto_pwhash_OPSLIMIT_MIN;
+    const size_t mem =
+        strength == Strength::Interactive ? crypto_pwhash_MEMLIMIT_INTERACTIVE : crypto_pwhash_MEMLIMIT_MIN;
+    if (crypto_pwhash_str_alg(out, password.constData(), size_t(password.size()), ops, mem,
+                              crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return {};
+    return QByteArray(out);
+}
+
+bool verify(const QByteArray &encoded_hash, const QByteArray &password)
+{
+    if (encoded_hash.isEmpty() || encoded_hash.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    return crypto_pwhash_str_verify(encoded_hash.constData(), password.constData(),
+                                    size_t(password.size())) == 0;
+}
+
+}  // namespace password_hash

@@ -1,0 +1,124 @@
+#include "server/server_options.h"
+
+#include <QCommandLineParser>
+#include <QHostAddress>
+#include <QStandardPaths>
+
+namespace {
+// A block's length field must keep its first byte 0: that is how a block is
+// told from a text message.
+constexpr qint64 kMaxImageLimit = 0xFFFFFF;
+}  // namespace
+
+QString default_database_path()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Zorvik/server/zorvik-server.sqlite");
+}
+
+bool parse_server_options(const QStringList &arguments, server_options &options, QString &error, bool &help)
+{
+    help = false;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Zorvik user-space server: keeps each teacher's tests, versions, lists, labels, "
+                       "statements and logos, and serves them to the program."));
+    const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
+                                         QStringLiteral("Show this help and exit."));
+    const QCommandLineOption listen({QStringLiteral("listen")}, QStringLiteral("Address to listen on (default 127.0.0.1)."),
+                                    QStringLiteral("ADDRESS"));
+    const QCommandLineOption port({QStringLiteral("port")},
+                                  QStringLiteral("Port to listen on (default 7788; 0 lets the system choose)."),
+                                  QStringLiteral("N"));
+    const QCommandLineOption database({QStringLiteral("database")},
+                                      QStringLiteral("Database file (default %1).").arg(default_database_path()),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption max_text({QStringLiteral("max-message-bytes")},
+                                      QStringLiteral("Largest text message accepted (default 4194304)."),
+                                      QStringLiteral("BYTES"));
+    const QCommandLineOption max_image({QStringLiteral("max-image-bytes")},
+                                       QStringLiteral("Largest image block accepted (default 8388608)."),
+                                       QStringLiteral("BYTES"));
+    const QCommandLineOption idle({QStringLiteral("idle-timeout")},
+                                  QStringLiteral("Seconds without any message before a connection is closed "
+                                                 "(default 1800)."),
+                                  QStringLiteral("SECONDS"));
+    const QCommandLineOption refusal({QStringLiteral("refusal-delay")},
+                                     QStringLiteral("Milliseconds before a refused login is answered; doubles with "
+                                                    "each further refusal from the same address (default 500)."),
+                                     QStringLiteral("MS"));
+    const QCommandLineOption add_user({QStringLiteral("add-user")},
+                                      QStringLiteral("Create an account; the password is read from the terminal, "
+                                                     "or as one line from standard input."),
+                                      QStringLiteral("NAME"));
+    const QCommandLineOption set_password({QStringLiteral("set-password")},
+                                          QStringLiteral("Change the password of an account."), QStringLiteral("NAME"));
+    const QCommandLineOption remove_user({QStringLiteral("remove-user")},
+                                         QStringLiteral("Remove an account and everything stored for it."),
+                                         QStringLiteral("NAME"));
+    const QCommandLineOption list_users({QStringLiteral("list-users")}, QStringLiteral("List the accounts."));
+    parser.addOptions({help_option, listen, port, database, max_text, max_image, idle, refusal, add_user, set_password,
+                       remove_user, list_users});
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    if (parser.isSet(help_option)) {
+        help = true;
+        error = parser.helpText();
+        return false;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        error = QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first());
+        return false;
+    }
+
+    int actions = 0;
+    auto take_action = [&](const QCommandLineOption &o, server_options::Action a, bool has_name) {
+        if (!parser.isSet(o))
+            return;
+        ++actions;
+        options.action = a;
+        if (has_name)
+            options.account = parser.value(o);
+    };
+    take_action(add_user, server_options::Action::AddUser, true);
+    take_action(set_password, server_options::Action::SetPassword, true);
+    take_action(remove_user, server_options::Action::RemoveUser, true);
+    take_action(list_users, server_options::Action::ListUsers, false);
+    if (actions > 1) {
+        error = QStringLiteral("give only one of --add-user, --set-password, --remove-user, --list-users");
+        return false;
+    }
+
+    auto number = [&](const QCommandLineOption &o, qint64 low, qint64 high, qint64 &out) {
+        if (!parser.isSet(o))
+            return true;
+        bool ok = false;
+        const qint64 v = parser.value(o).toLongLong(&ok);
+        if (!ok || v < low || v > high) {
+            error = QStringLiteral("--%1 must be a number from %2 to %3").arg(o.names().first()).arg(low).arg(high);
+            return false;
+        }
+        out = v;
+        return true;
+    };
+    qint64 p = options.port, idle_s = options.idle_timeout_s, refusal_ms = options.refusal_delay_ms;
+    if (!number(port, 0, 65535, p) || !number(max_text, 1024, 1024LL * 1024 * 1024, options.max_text_bytes) ||
+        !number(max_image, 1024, kMaxImageLimit, options.max_image_bytes) || !number(idle, 1, 7 * 24 * 3600, idle_s) || !number(refusal, 1, 60000, refusal_ms))
+        return false;
+    options.refusal_delay_ms = int(refusal_ms);
+    options.port = quint16(p);
+    options.idle_timeout_s = int(idle_s);
+
+    if (parser.isSet(listen)) {
+        options.listen = parser.value(listen);
+        if (QHostAddress(options.listen).isNull()) {
+            error = QStringLiteral("--listen needs an IP address, not \"%1\"").arg(options.listen);
+            return false;
+        }
+    }
+    options.database = parser.isSet(database) ? parser.value(database) : default_database_path();
+    return true;
+}

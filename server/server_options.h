@@ -1,0 +1,25 @@
+#pragma once
+// The server's command line.
+#include <QString>
+#include <QStringList>
+
+struct server_options {
+    enum class Action { Serve, AddUser, SetPassword, RemoveUser, ListUsers };
+
+    Action action = Action::Serve;
+    QString account;  // the NAME of an account command
+    QString listen = QStringLiteral("127.0.0.1");
+    quint16 port = 7788;
+    QString database;
+    qint64 max_text_bytes = 4 * 1024 * 1024;
+    qint64 max_image_bytes = 8 * 1024 * 1024;
+    int idle_timeout_s = 1800;
+    int refusal_delay_ms = 500;  // the first refused login from an address; doubles with each next one
+};
+
+// The database file when none is given: under the user's data folder.
+QString default_database_path();
+
+// False with `error` set (or `help` set and the help text in `error`) when
+// the server should not run.
+bool parse_server_options(const QStringList &arguments, server_options &options, QString &error, bool &help);

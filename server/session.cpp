@@ -1,0 +1,297 @@
+#include "server/session.h"
+
+#include "app/core/wire_constants.h"
+#include "server/server_log.h"
+#include "server/user_lists.h"
+#include "server/user_store.h"
+#include "server/wire_payload.h"
+#include "server/zorvik_server.h"
+
+#include <QTcpSocket>
+
+#include <cctype>
+
+namespace {
+// A client that stops reading while we write is dropped before its replies
+// fill the memory.
+constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
+}  // namespace
+
+Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
+    : _server(server),
+      _store(server.store()),
+      _socket(socket),
+      _id(id),
+      _reader(server.options().max_text_bytes, server.options().max_image_bytes)
+{
+    _socket->setParent(this);
+    _peer = QStringLiteral("%1:%2").arg(_socket->peerAddress().toString()).arg(_socket->peerPort());
+    connect(_socket, &QTcpSocket::readyRead, this, &Session::on_ready_read);
+    connect(_socket, &QTcpSocket::disconnected, this, &Session::on_disconnected);
+    _idle.setSingleShot(true);
+    _idle.setInterval(server.options().idle_timeout_s * 1000);
+    connect(&_idle, &QTimer::timeout, this, &Session::on_idle);
+    _idle.start();
+    log(QStringLiteral("connected"));
+}
+
+Session::~Session() = default;
+
+void Session::log(const QString &event) const
+{
+    const QString who = _user.isEmpty() ? QString() : QStringLiteral(" user %1").arg(_user);
+    server_log(QStringLiteral("[%1]%2 %3").arg(_peer, who, event));
+}
+
+void Session::on_ready_read()
+{
+    if (_dropping)
+        return;
+    _reader.append(_socket->readAll());
+    process_buffer();
+    // While a login is checked nothing is read off the buffer: a client that
+    // keeps sending meanwhile is stopped at what one item may hold.
+    const server_options &o = _server.options();
+    if (!_dropping && _reader.buffered() > o.max_text_bytes + o.max_image_bytes + 1024)
+        drop(QStringLiteral("too much input waiting"));
+}
+
+void Session::on_disconnected()
+{
+    if (!_dropping)
+        log(QStringLiteral("disconnected"));
+    _dropping = true;
+    _idle.stop();
+    emit finished(_id);
+}
+
+void Session::on_idle()
+{
+    drop(QStringLiteral("idle for %1 s").arg(_server.options().idle_timeout_s));
+}
+
+void Session::drop(const QString &why)
+{
+    if (_dropping)
+        return;
+    _dropping = true;
+    log(QStringLiteral("disconnecting: %1").arg(why));
+    _idle.stop();
+    _socket->abort();
+    emit finished(_id);
+}
+
+void Session::process_buffer()
+{
+    while (!_paused && !_dropping) {
+        wire_item item;
+        QString error;
+        const FrameReader::Status status = _reader.next(item, error);
+        if (status == FrameReader::Status::NeedMore)
+            return;
+        if (status == FrameReader::Status::Error) {
+            drop(error);
+            return;
+        }
+        _idle.start();
+        handle_item(item);
+    }
+}
+
+void Session::handle_item(const wire_item &item)
+{
+    if (item.kind == wire_item::Kind::Image) {
+        if (_user.isEmpty()) {
+            log(QStringLiteral("image block before login ignored"));
+            return;
+        }
+        handle_image(item);
+        return;
+    }
+    if (item.command.isEmpty()) {
+        log(QStringLiteral("malformed message ignored"));
+        return;
+    }
+    if (item.command == "CAN" || item.command == "VER" || item.command == "CON") {
+        handle_login_message(item.command, item.payload);
+        return;
+    }
+    // The keep-alive, also sent before a login, only restarts the idle timer.
+    if (item.command == "IAMHERE")
+        return;
+    if (_user.isEmpty()) {
+        log(QStringLiteral("%1 before login refused").arg(QString::fromLatin1(item.command)));
+        return;
+    }
+    handle_request(item.command, item.payload);
+}
+
+void Session::handle_login_message(const QByteArray &command, const QByteArray &payload)
+{
+    if (!_user.isEmpty()) {
+        log(QStringLiteral("%1 after login ignored").arg(QString::fromLatin1(command)));
+        return;
+    }
+    if (command == "CAN") {
+        _password = payload;
+        return;
+    }
+    if (command == "VER") {
+        // Only logged: kept to plain version characters.
+        _version.clear();
+        for (char c : payload.left(16))
+            _version += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') ? c : '?';
+        return;
+    }
+    const QString name = QString::fromLatin1(payload);
+    const QByteArray password = _password;
+    _password.clear();
+    _paused = true;
+    log(QStringLiteral("login attempt for \"%1\" (client %2)")
+            .arg(wire_payload::is_plain_name(name) ? name : QStringLiteral("<not a plain name>"),
+                 QString::fromLatin1(_version)));
+    _server.check_password(_id, wire_payload::is_plain_name(name) ? name : QString(), password);
+}
+
+void Session::login_checked(const QString &name, bool accepted)
+{
+    if (_dropping)
+        return;
+    if (!accepted) {
+        const int delay = _server.throttle().refusal_delay_ms(_socket->peerAddress().toString());
+        log(QStringLiteral("login refused, answered after %1 ms").arg(delay));
+        QTimer::singleShot(delay, this, [this]() {
+            if (_dropping)
+                return;
+            send_text("NOT_CONNECTED", QByteArray());
+            flush();
+            _paused = false;
+            process_buffer();
+        });
+        return;
+    }
+    _user = name;
+    _user_bytes = name.toLatin1();
+    log(QStringLiteral("logged in"));
+    send_login_replies();
+    _paused = false;
+    process_buffer();
+}
+
+void Session::send_text(const QByteArray &command, const QByteArray &payload)
+{
+    _outbox += wire_payload::text_message(command, payload);
+}
+
+void Session::send_block(const QByteArray &tag, const QByteArray &png)
+{
+    _outbox += wire_payload::image_block(tag, png);
+}
+
+void Session::flush()
+{
+    if (_dropping || _outbox.isEmpty()) {
+        _outbox.clear();
+        return;
+    }
+    _socket->write(_outbox);
+    _outbox.clear();
+    if (_socket->bytesToWrite() > kMaxUnsentBytes)
+        drop(QStringLiteral("client does not read its replies"));
+}
+
+void Session::send_login_replies()
+{
+    if (!_store.begin()) {
+        log(QStringLiteral("database error: %1").arg(_store.last_error()));
+        return;
+    }
+    send_text("VALIDATION", "OK");
+    send_text("USER_PATH", "users/" + _user_bytes + '/');
+    send_text("LABELS", _store.user_text(_user, UserText::Labels));
+    send_text("SUBJ", _store.user_text(_user, UserText::Subjects));
+    send_text("GRAD", _store.user_text(_user, UserText::Grades));
+    send_test_lists();
+    send_text("USER_LOGOS_LIST", build_logo_list(_store.image_names(_user, ImageKind::Logo)));
+    _store.commit();
+    flush();
+}
+
+void Session::send_test_lists()
+{
+    const test_list_payloads lists = build_test_lists(_store.tests(_user));
+    // The column counts also go first: the client reads them when it selects
+    // the first test, which it does as soon as the tests arrive.
+    send_text("USER_EX_COLUMN_ID", lists.id_columns);
+    send_text("USER_EXAMS", lists.exams);
+    send_text("USER_EX_DATE", lists.dates);
+    send_text("USER_EX_LABELS", lists.labels);
+    send_text("USER_EX_COLUMN_ID", lists.id_columns);
+    send_text("USER_EXAMS_STATEMENTS", lists.statements);
+    send_text("USER_EXAMS_STATEMENT_CONFIG", lists.statement_config);
+}
+
+void Session::refuse(const char *request, const QString &why) const
+{
+    log(QStringLiteral("%1 refused: %2").arg(QLatin1String(request), why));
+}
+
+bool Session::user_rest(const QByteArray &payload, const char *separator, QByteArray &rest, const char *request)
+{
+    if (!wire_payload::take_user(payload, _user_bytes, separator, rest)) {
+        refuse(request, QStringLiteral("the payload does not name the logged-in user"));
+        return false;
+    }
+    return true;
+}
+
+bool Session::user_code_rest(const QByteArray &payload, const char *user_sep, const char *code_sep, qint64 &code,
+                             QByteArray &rest, const char *request)
+{
+    QByteArray after_user;
+    if (!user_rest(payload, user_sep, after_user, request))
+        return false;
+    const qsizetype at = after_user.indexOf(code_sep);
+    if (at < 0 || !wire_payload::parse_code(after_user.left(at), code)) {
+        refuse(request, QStringLiteral("no test code"));
+        return false;
+    }
+    rest = after_user.mid(at + qsizetype(qstrlen(code_sep)));
+    return true;
+}
+
+bool Session::user_code(const QByteArray &payload, qint64 &code, const char *request)
+{
+    QByteArray after_user;
+    if (!user_rest(payload, wire::sep_parts, after_user, request))
+        return false;
+    if (!wire_payload::parse_code(after_user, code)) {
+        refuse(request, QStringLiteral("no test code"));
+        return false;
+    }
+    return true;
+}
+
+void Session::handle_request(const QByteArray &command, const QByteArray &payload)
+{
+    const Handler *handler = handler_for(command);
+    if (!handler) {
+        log(QStringLiteral("unknown command %1 ignored").arg(QString::fromLatin1(command.left(40))));
+        return;
+    }
+    if (!_store.begin()) {
+        log(QStringLiteral("database error: %1").arg(_store.last_error()));
+        return;
+    }
+    // Replies leave only once what they report is committed.
+    _request_failed = false;
+    _outbox.clear();
+    (*handler)(*this, payload);
+    if (!_request_failed && _store.commit()) {
+        flush();
+        return;
+    }
+    _store.rollback();
+    _outbox.clear();
+    log(QStringLiteral("%1 not stored: %2").arg(QString::fromLatin1(command), _store.last_error()));
+}

@@ -1,0 +1,96 @@
+#pragma once
+// One client connection: framing, the login, and the requests of the
+// logged-in user. Every request is checked against the session's user and
+// runs in one database transaction.
+#include "server/frame_reader.h"
+#include "server/user_store.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QTcpSocket;
+class ZorvikServer;
+
+class Session : public QObject {
+    Q_OBJECT
+public:
+    Session(ZorvikServer &server, QTcpSocket *socket, quint64 id);
+    ~Session() override;
+
+    quint64 id() const { return _id; }
+    QString peer() const { return _peer; }
+    // The password check started by CON has finished.
+    void login_checked(const QString &name, bool accepted);
+
+signals:
+    void finished(quint64 id);
+
+private slots:
+    void on_ready_read();
+    void on_disconnected();
+    void on_idle();
+
+private:
+    using Handler = std::function<void(Session &, const QByteArray &payload)>;
+
+    void process_buffer();
+    void handle_item(const wire_item &item);
+    void handle_login_message(const QByteArray &command, const QByteArray &payload);
+    void handle_request(const QByteArray &command, const QByteArray &payload);
+    void handle_image(const wire_item &item);
+    void drop(const QString &why);
+    void log(const QString &event) const;
+
+    void send_text(const QByteArray &command, const QByteArray &payload);
+    void send_block(const QByteArray &tag, const QByteArray &png);
+    void flush();
+    void send_login_replies();
+    void send_test_lists();
+
+    // Payload helpers: false (logged) when the payload names another user or
+    // does not have the request's form.
+    bool user_rest(const QByteArray &payload, const char *separator, QByteArray &rest, const char *request);
+    // user, `user_sep`, code, `code_sep`, the rest
+    bool user_code_rest(const QByteArray &payload, const char *user_sep, const char *code_sep, qint64 &code,
+                        QByteArray &rest, const char *request);
+    bool user_code(const QByteArray &payload, qint64 &code, const char *request);
+    void refuse(const char *request, const QString &why) const;
+
+    // Requests (session_requests.cpp).
+    static const Handler *handler_for(const QByteArray &command);
+    void reply_test_field(const QByteArray &payload, const char *request, const QByteArray &reply, TestField field,
+                          const QByteArray &when_no_test);
+    void req_ask_labels(const QByteArray &payload);
+    void req_ask_statements(const QByteArray &payload);
+    void req_exam_list(const QByteArray &payload);
+    bool store_test_record(const QByteArray &payload, const char *request, const char *kind, bool create_only);
+    void store_test_field(const QByteArray &payload, const char *request, TestField field, bool by_sep_user);
+    void store_user_text(const QByteArray &payload, const char *request, UserText kind, bool attribute_list);
+    void req_delete_test(const QByteArray &payload);
+    void req_add_statement(const QByteArray &payload);
+    void req_remove_statement(const QByteArray &payload);
+    void req_remove_statement_images(const QByteArray &payload);
+    void req_logo(const QByteArray &payload);
+    void req_remove_logo(const QByteArray &payload);
+
+    ZorvikServer &_server;
+    UserStore &_store;
+    QTcpSocket *_socket;
+    quint64 _id;
+    QString _peer;
+    FrameReader _reader;
+    QTimer _idle;
+
+    QByteArray _password;  // from CAN:, cleared once checked
+    QByteArray _version;
+    QString _user;         // set by a successful login
+    QByteArray _user_bytes;
+    bool _paused = false;  // a login check is running; requests wait for it
+    bool _dropping = false;
+    bool _request_failed = false;  // a store call failed: the request is rolled back
+    QByteArray _outbox;            // replies of the request being handled
+};

@@ -1,0 +1,132 @@
+#include "sheets/student_box.h"
+#include "app/core/globals.h"
+#include "sheets/sheet_state.h"
+#include "sheets/sheet_text.h"
+#include <QPainter>
+#include <array>
+
+bool student_box_layout(int DNI_ID, int CODI_ID, int GROUP_ID,
+                        std::vector<student_box_line> &lines)
+{
+    lines.clear();
+    for (int flag : {DNI_ID, CODI_ID, GROUP_ID})
+        if (flag != 0 && flag != 1)
+            return false;
+    int top = 85;
+    if (DNI_ID == 1) {
+        for (student_field f : {field_name, field_surname, field_date, field_id}) {
+            lines.push_back({f, top, span_full});
+            top += 26;
+        }
+    } else if (CODI_ID == 1 || GROUP_ID == 1) {
+        lines.push_back({field_date, top, span_full});
+        top += 26;
+    } else {
+        lines.push_back({field_date, 95, span_full});
+        return true;
+    }
+    if (CODI_ID == 1 && GROUP_ID == 1) {
+        lines.push_back({field_code, top, span_left});
+        lines.push_back({field_group, top, span_right});
+    } else if (CODI_ID == 1) {
+        lines.push_back({field_code, top, span_left});
+    } else if (GROUP_ID == 1) {
+        lines.push_back({field_group, top, span_left});
+    }
+    return true;
+}
+
+namespace {
+struct line_geometry {
+    int label_x;
+    int line_x1;
+    int line_x2;
+};
+
+line_geometry geometry_of(field_span span)
+{
+    switch (span) {
+    case span_left: return {41, 122, 160};
+    case span_right: return {175, 235, 283};
+    default: return {41, 122, 283};
+    }
+}
+
+template <typename Rect>
+void clear_fields(const std::array<Rect *, 6> &rects)
+{
+    for (Rect *r : rects)
+        *r = Rect{kNoField, kNoField, kNoField, kNoField};
+}
+
+QString label_of(student_field field, const QString &id_caption, const QString &code_caption,
+                 const QString &group_caption)
+{
+    switch (field) {
+    case field_name: return __QS_caption_name;
+    case field_surname: return __QS_caption_surname;
+    case field_date: return __QS_caption_date;
+    case field_id: return id_caption;
+    case field_code: return code_caption;
+    default: return group_caption;
+    }
+}
+
+constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
+}  // namespace
+
+void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI_ID, int CODI_ID,
+                      int GROUP_ID, const QString &id_caption, const QString &code_caption,
+                      const QString &group_caption, int base_size, const QColor &color,
+                      BoxRect &name_rect, BoxRect &surname_rect, BoxRect &date_rect,
+                      BoxRect &id_rect, BoxRect &code_rect, BoxRect &group_rect)
+{
+    const int bottom = DNI_ID == 1 ? y2 : 140;
+    painter.drawRoundedRect(QRect(x1, y1, x2 - x1, bottom - y1), 5, 5, Qt::AbsoluteSize);
+    painter.setFont(sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 1 : 0),
+                               false));
+    painter.setPen(color);
+    std::vector<student_box_line> lines;
+    if (!student_box_layout(DNI_ID, CODI_ID, GROUP_ID, lines))
+        return;
+    const std::array<BoxRect *, 6> rects{&name_rect, &surname_rect, &date_rect,
+                                         &id_rect,   &code_rect,    &group_rect};
+    clear_fields(rects);
+    for (const student_box_line &line : lines) {
+        const line_geometry g = geometry_of(line.span);
+        painter.drawText(QRect(g.label_x, line.top, 68, 16), kLabelFlags,
+                         sheet_text(label_of(line.field, id_caption, code_caption, group_caption)));
+        painter.drawLine(g.line_x1, line.top + 13, g.line_x2, line.top + 13);
+        *rects[line.field] = BoxRect{g.line_x1, line.top, g.line_x2, line.top + 13};
+    }
+}
+
+void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, double y1,
+                          double x2, double y2, int DNI_ID, int CODI_ID, int GROUP_ID,
+                          const QString &id_caption, const QString &code_caption,
+                          const QString &group_caption, int base_size, const QColor &color,
+                          BoxRectF &name_rect, BoxRectF &surname_rect, BoxRectF &date_rect,
+                          BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect)
+{
+    painter.setFont(sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 2 : 1),
+                               false));
+    painter.setPen(color);
+    const double height = DNI_ID == 1 ? y2 - y1 : 140 * sy - y1;
+    painter.drawRoundedRect(QRect(int(x1), int(y1), int(x2 - x1), int(height)), 5, 5,
+                            Qt::AbsoluteSize);
+    std::vector<student_box_line> lines;
+    if (!student_box_layout(DNI_ID, CODI_ID, GROUP_ID, lines))
+        return;
+    const std::array<BoxRectF *, 6> rects{&name_rect, &surname_rect, &date_rect,
+                                          &id_rect,   &code_rect,    &group_rect};
+    clear_fields(rects);
+    for (const student_box_line &line : lines) {
+        const line_geometry g = geometry_of(line.span);
+        painter.drawText(QRectF(g.label_x * sx, line.top * sy, 68 * sx, 15 * sy), kLabelFlags,
+                         sheet_text(label_of(line.field, id_caption, code_caption, group_caption)));
+        const double lx1 = g.line_x1 * sx, lx2 = g.line_x2 * sx;
+        const double ly = (line.top + 13) * sy;
+        painter.drawLine(int(lx1), int(ly), int(lx2), int(ly));
+        *rects[line.field] = BoxRectF{lx1, line.top * sy, lx2, ly};
+    }
+}

@@ -1,0 +1,91 @@
+// The account commands of the command line.
+#include "server/user_store.h"
+#include "server_fixture.h"
+
+#include <QtTest>
+
+class ServerAccountsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void add_change_list_remove()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath(QStringLiteral("sub/db.sqlite"));
+        ServerProcess server(db);
+        QByteArray out, err;
+        QVERIFY(server.add_user(QStringLiteral("teacher1"), "first secret"));
+        QVERIFY(server.add_user(QString::fromUtf8("Jos\xC3\xA9"), "x"));
+        QVERIFY(!server.add_user(QStringLiteral("teacher1"), "again"));  // exists
+        QCOMPARE(server.run_command({QStringLiteral("--list-users")}, {}, &out), 0);
+        QCOMPARE(out, QByteArray("Jos\xC3\xA9\nteacher1\n"));
+
+        // Names the protocol cannot carry, and empty passwords, are refused.
+        for (const QString &bad : {QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a---b"),
+                                   QStringLiteral(" pad"), QStringLiteral("a+|-+|-b"), QString::fromUtf8("\xE2\x82\xAC")})
+            QVERIFY2(!server.add_user(bad, "pw"), qPrintable(bad));
+        QVERIFY(server.run_command({QStringLiteral("--add-user"), QStringLiteral("nopw")}, "\n") != 0);
+
+        // Only an Argon2id hash is stored.
+        QFile file(db);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        QVERIFY(!bytes.contains("first secret"));
+        {
+            UserStore store;
+            QString error;
+            QVERIFY(store.open(db, error));
+            QByteArray hash;
+            QVERIFY(store.account_hash(QStringLiteral("teacher1"), hash));
+            QVERIFY(hash.startsWith("$argon2id$"));
+        }
+
+        QVERIFY(server.start());
+        WireClient before;
+        QVERIFY(before.connect_to(server.port()));
+        QCOMPARE(commands_of(before.login("teacher1", "first secret")).last(), QByteArray("USER_LOGOS_LIST"));
+        server.stop();
+
+        QCOMPARE(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "second\n"), 0);
+        QVERIFY(server.run_command({QStringLiteral("--set-password"), QStringLiteral("ghost")}, "x\n") != 0);
+        QVERIFY(server.start({QStringLiteral("--refusal-delay"), QStringLiteral("10")}));
+        WireClient old_pw, new_pw;
+        QVERIFY(old_pw.connect_to(server.port()) && new_pw.connect_to(server.port()));
+        QCOMPARE(commands_of(old_pw.login("teacher1", "first secret")), QList<QByteArray>{"NOT_CONNECTED"});
+        QCOMPARE(commands_of(new_pw.login("teacher1", "second")).last(), QByteArray("USER_LOGOS_LIST"));
+        new_pw.send_text("CIN", "teacher1---1111;;;3;;;4;;;1;;;0;;;0;;;0;;;T;;;1;;;I;;;C;;;G;;;T;;;In;;; ;;;N;;;S;;;D;;;0");
+        new_pw.send_text("ASKLABELS", "teacher1");
+        QCOMPARE(new_pw.next().command, QByteArray("GETLABELS"));
+        server.stop();
+
+        // Removing the account removes its data too.
+        QCOMPARE(server.run_command({QStringLiteral("--remove-user"), QStringLiteral("teacher1")}, {}), 0);
+        QVERIFY(server.run_command({QStringLiteral("--remove-user"), QStringLiteral("teacher1")}, {}) != 0);
+        QCOMPARE(server.run_command({QStringLiteral("--list-users")}, {}, &out), 0);
+        QCOMPARE(out, QByteArray("Jos\xC3\xA9\n"));
+        QVERIFY(server.add_user(QStringLiteral("teacher1"), "new person"));
+        UserStore store;
+        QString error;
+        QVERIFY(store.open(db, error));
+        QVERIFY(store.tests(QStringLiteral("teacher1")).empty());
+    }
+
+    void command_line_errors()
+    {
+        QTemporaryDir dir;
+        ServerProcess server(dir.filePath(QStringLiteral("db.sqlite")));
+        QByteArray out;
+        QCOMPARE(server.run_command({QStringLiteral("--help")}, {}, &out), 0);
+        for (const char *option : {"--listen", "--port", "--database", "--add-user", "--set-password",
+                                   "--remove-user", "--list-users"})
+            QVERIFY2(out.contains(option), option);
+        QVERIFY(server.run_command({QStringLiteral("--port"), QStringLiteral("70000")}, {}) != 0);
+        QVERIFY(server.run_command({QStringLiteral("--listen"), QStringLiteral("not-an-address")}, {}) != 0);
+        QVERIFY(server.run_command({QStringLiteral("--list-users"), QStringLiteral("--remove-user"),
+                                    QStringLiteral("x")},
+                                   {}) != 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerAccountsTest)
+#include "server_accounts_test.moc"

@@ -1,0 +1,202 @@
+#include "server_fixture.h"
+
+#include "server/wire_payload.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QRegularExpression>
+
+ServerProcess::ServerProcess(const QString &database) : _database(database)
+{
+    _process.setProgram(QStringLiteral(ZORVIK_SERVER_EXE));
+}
+
+ServerProcess::~ServerProcess()
+{
+    stop();
+}
+
+int ServerProcess::run_command(const QStringList &arguments, const QByteArray &input, QByteArray *out,
+                               QByteArray *err)
+{
+    QProcess p;
+    p.start(QStringLiteral(ZORVIK_SERVER_EXE), QStringList{QStringLiteral("--database"), _database} + arguments);
+    if (!p.waitForStarted(10000))
+        return -1;
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(30000))
+        return -1;
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (err)
+        *err = p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+bool ServerProcess::add_user(const QString &name, const QByteArray &password)
+{
+    return run_command({QStringLiteral("--add-user"), name}, password + '\n') == 0;
+}
+
+bool ServerProcess::start(const QStringList &extra)
+{
+    _log.clear();
+    _port = 0;
+    _process.setArguments(QStringList{QStringLiteral("--database"), _database, QStringLiteral("--port"),
+                                      QStringLiteral("0")} +
+                          extra);
+    _process.start();
+    if (!_process.waitForStarted(10000))
+        return false;
+    static const QRegularExpression line(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    QDeadlineTimer deadline(15000);
+    while (!deadline.hasExpired()) {
+        _process.waitForReadyRead(200);
+        _log += _process.readAllStandardError();
+        const QRegularExpressionMatch m = line.match(QString::fromLatin1(_log));
+        if (m.hasMatch()) {
+            _port = quint16(m.captured(1).toUInt());
+            return true;
+        }
+        if (_process.state() == QProcess::NotRunning)
+            return false;
+    }
+    return false;
+}
+
+void ServerProcess::kill()
+{
+    if (_process.state() != QProcess::NotRunning) {
+        _process.kill();
+        _process.waitForFinished(10000);
+    }
+    _log += _process.readAllStandardError();
+}
+
+void ServerProcess::stop()
+{
+    if (_process.state() != QProcess::NotRunning) {
+        _process.terminate();
+        if (!_process.waitForFinished(10000))
+            kill();
+    }
+    _log += _process.readAllStandardError();
+}
+
+QByteArray ServerProcess::log()
+{
+    _log += _process.readAllStandardError();
+    return _log;
+}
+
+WireClient::WireClient() : _reader(64 * 1024 * 1024, 0xFFFFFF) {}
+
+bool WireClient::connect_to(quint16 port)
+{
+    _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    return _socket.waitForConnected(10000);
+}
+
+void WireClient::send_raw(const QByteArray &bytes)
+{
+    _socket.write(bytes);
+    _socket.waitForBytesWritten(10000);
+}
+
+void WireClient::send_text(const QByteArray &command, const QByteArray &payload)
+{
+    send_raw(wire_payload::text_message(command, payload));
+}
+
+void WireClient::send_block(const QByteArray &tag, const QByteArray &png)
+{
+    send_raw(wire_payload::image_block(tag, png));
+}
+
+wire_item WireClient::next(int deadline_ms)
+{
+    QDeadlineTimer deadline(deadline_ms);
+    for (;;) {
+        wire_item item;
+        QString error;
+        if (_reader.next(item, error) == FrameReader::Status::Item)
+            return item;
+        if (deadline.hasExpired() || _socket.state() != QAbstractSocket::ConnectedState)
+            return {};
+        if (_socket.bytesAvailable() == 0)
+            _socket.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 500))));
+        _reader.append(_socket.readAll());
+    }
+}
+
+QList<wire_item> WireClient::until(const QByteArray &command, int deadline_ms)
+{
+    QList<wire_item> items;
+    QDeadlineTimer deadline(deadline_ms);
+    while (!deadline.hasExpired()) {
+        const wire_item item = next(int(qMax<qint64>(1, deadline.remainingTime())));
+        if (item.command.isEmpty() && item.png.isEmpty())
+            break;
+        items << item;
+        if (item.command == command)
+            break;
+    }
+    return items;
+}
+
+QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &password)
+{
+    send_text("CAN", password);
+    send_text("VER", "2.3");
+    send_text("CON", user);
+    QList<wire_item> items;
+    for (;;) {
+        const wire_item item = next();
+        if (item.command.isEmpty())
+            return items;
+        items << item;
+        if (item.command == "USER_LOGOS_LIST" || item.command == "NOT_CONNECTED")
+            return items;
+    }
+}
+
+bool WireClient::wait_closed(int deadline_ms)
+{
+    QDeadlineTimer deadline(deadline_ms);
+    while (_socket.state() == QAbstractSocket::ConnectedState && !deadline.hasExpired()) {
+        _socket.waitForReadyRead(200);
+        _reader.append(_socket.readAll());
+    }
+    return _socket.state() != QAbstractSocket::ConnectedState;
+}
+
+QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command)
+{
+    for (const wire_item &i : items)
+        if (i.command == command)
+            return i.payload.isNull() ? QByteArray("") : i.payload;
+    return {};
+}
+
+QList<QByteArray> commands_of(const QList<wire_item> &items)
+{
+    QList<QByteArray> out;
+    for (const wire_item &i : items)
+        out << (i.kind == wire_item::Kind::Image ? i.tag : i.command);
+    return out;
+}
+
+QByteArray png_named(const QString &name, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 90));
+    image.setText(QStringLiteral("name"), name);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}

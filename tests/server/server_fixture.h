@@ -1,0 +1,68 @@
+#pragma once
+// A zorvik-server process on a temporary database and a small blocking
+// client that speaks its framing, for the byte-level tests.
+#include "server/frame_reader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTcpSocket>
+
+class ServerProcess {
+public:
+    explicit ServerProcess(const QString &database);
+    ~ServerProcess();
+
+    // Runs `zorvik-server --add-user NAME` with the password on standard input.
+    bool add_user(const QString &name, const QByteArray &password);
+    // Runs one account command; returns its exit status, output in `out`/`err`.
+    int run_command(const QStringList &arguments, const QByteArray &input, QByteArray *out = nullptr,
+                    QByteArray *err = nullptr);
+    // Starts the server on a port the system chooses and waits for its
+    // "listening on" line.
+    bool start(const QStringList &extra = {});
+    void kill();  // as a crash would
+    void stop();
+    quint16 port() const { return _port; }
+    QByteArray log();
+
+private:
+    QString _database;
+    QProcess _process;
+    QByteArray _log;
+    quint16 _port = 0;
+};
+
+class WireClient {
+public:
+    WireClient();
+
+    bool connect_to(quint16 port);
+    void send_text(const QByteArray &command, const QByteArray &payload);
+    void send_raw(const QByteArray &bytes);
+    void send_block(const QByteArray &tag, const QByteArray &png);
+
+    // The next item from the server; an empty command and no png when none
+    // came within the deadline or the connection ended.
+    wire_item next(int deadline_ms = 15000);
+    // Items until one with `command` arrives (included).
+    QList<wire_item> until(const QByteArray &command, int deadline_ms = 15000);
+    // Sends the three login messages and returns every reply up to the last
+    // one of a login, or the refusal.
+    QList<wire_item> login(const QByteArray &user, const QByteArray &password);
+    // True when the server closed the connection within the deadline.
+    bool wait_closed(int deadline_ms = 15000);
+    QTcpSocket &socket() { return _socket; }
+
+private:
+    QTcpSocket _socket;
+    FrameReader _reader;
+};
+
+// The payload of the first item with `command`, or a null array.
+QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command);
+QList<QByteArray> commands_of(const QList<wire_item> &items);
+// A small PNG whose "name" text is `name`.
+QByteArray png_named(const QString &name, int width = 24, int height = 12);
