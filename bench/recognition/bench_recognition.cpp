@@ -1,0 +1,173 @@
+// One 300-dpi A4 scan of an exam sheet through every recognition step.
+#include "recognition/box_readers.h"
+#include "recognition/sheet_alignment.h"
+#include "recognition/squares_process.h"
+#include "sheets/exam_sheet.h"
+#include "tests/support/scan_simulator.h"
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+constexpr int kQuestions = 60;
+constexpr int kAnswers = 5;
+constexpr int kReference = 1234;
+
+struct fixture {
+    sheet_mask mask = new_sheet_mask();
+    box_grid reference, id, code, group, answers, right;
+    int columns = 0;
+    std::vector<uchar> jpeg;  // the scan as the scanner wrote it
+
+    fixture()
+    {
+        QImage image;
+        BoxRect f[6];
+        create_exam_mask_main(image, mask, kQuestions, kAnswers, 1, 1, 1, "ID", "CODE", "GROUP", "Physics",
+                              "Mark one box per question.", "Name", "Surname", "Date", "", false, kReference, 0,
+                              columns, reference, id, code, group, answers, right, f[0], f[1], f[2], f[3], f[4],
+                              f[5], 8);
+        cv::Mat paper = scan_sim::print_template(image, 300);
+        std::vector<scan_sim::pen_mark> marks = scan_sim::digit_marks(id, {1, 2, 3, 4, 5, 6, 7, 8});
+        for (size_t q = 0; q < answers.size(); ++q)
+            marks.push_back({answers[q][q % kAnswers], 1.0});
+        scan_sim::draw_pen_marks(paper, marks, 300, scan_sim::ink::blue, 1);
+        scan_sim::scan_options o;
+        o.angle_degrees = 1.0;
+        o.jpeg_quality = 0;
+        const cv::Mat scan = scan_sim::scan_paper(paper, o);
+        cv::imencode(".jpg", scan, jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
+    }
+};
+
+fixture &sheet()
+{
+    static fixture f;
+    return f;
+}
+
+cv::Mat decode()
+{
+    return cv::imdecode(sheet().jpeg, cv::IMREAD_COLOR);
+}
+
+struct stages {
+    cv::Mat aligned = cv::Mat(2105, 1488, CV_8UC3);
+    cv::Mat page, work, corrected = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3);
+    std::vector<cv::Point> marks;
+    contour_storage storage;
+    square_finder_buffers buffers{1488, 2105};
+    sheet_mask mask;
+    box_grid answers, fixed;
+    std::vector<int> id, group, code;
+    answer_list read;
+
+    void align(cv::Mat &scan) { create_roi(scan, aligned, marks); }
+    void copy_page() { cv::resize(aligned, page, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR); }
+    void squares()
+    {
+        const fixture &f = sheet();
+        answers = f.answers;
+        mask = f.mask.clone();
+        squares_process(aligned, work, mask, answers, fixed, f.answers, storage, buffers, kAnswers, 32, f.columns,
+                        std::vector<bool>(128, true));
+    }
+    int read_boxes()
+    {
+        const fixture &f = sheet();
+        return read_exam_boxes(page, mask, 1, 1, 1, kReference, false, f.reference, f.id, f.code, f.group, answers,
+                               corrected, id, group, code, read, 8);
+    }
+};
+
+void BM_decode(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decode());
+}
+
+void BM_create_roi(benchmark::State &state)
+{
+    stages s;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cv::Mat scan = decode();
+        state.ResumeTiming();
+        s.align(scan);
+    }
+}
+
+void BM_page_copy(benchmark::State &state)
+{
+    stages s;
+    cv::Mat scan = decode();
+    s.align(scan);
+    for (auto _ : state)
+        s.copy_page();
+}
+
+void BM_squares_process(benchmark::State &state)
+{
+    stages s;
+    cv::Mat scan = decode();
+    s.align(scan);
+    const cv::Mat aligned = s.aligned.clone();
+    for (auto _ : state) {
+        state.PauseTiming();
+        aligned.copyTo(s.aligned);
+        state.ResumeTiming();
+        s.squares();
+    }
+}
+
+void BM_read_exam_boxes(benchmark::State &state)
+{
+    stages s;
+    cv::Mat scan = decode();
+    s.align(scan);
+    s.copy_page();
+    s.squares();
+    for (auto _ : state)
+        if (s.read_boxes() != 1)
+            state.SkipWithError("the sheet was not read");
+}
+
+// The whole recognition of one sheet, without and with the decode.
+void BM_recognition_total(benchmark::State &state)
+{
+    stages s;
+    const bool with_decode = state.range(0) != 0;
+    for (auto _ : state) {
+        if (!with_decode)
+            state.PauseTiming();
+        cv::Mat scan = decode();
+        if (!with_decode)
+            state.ResumeTiming();
+        s.align(scan);
+        s.copy_page();
+        s.squares();
+        if (s.read_boxes() != 1)
+            state.SkipWithError("the sheet was not read");
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_create_roi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_read_exam_boxes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_recognition_total)->Arg(0)->Arg(1)->ArgName("with_decode")->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);  // the sheet drawer paints text
+    benchmark::Initialize(&argc, argv);
+    sheet();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

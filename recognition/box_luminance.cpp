@@ -1,0 +1,144 @@
+#include "recognition/box_luminance.h"
+#include "recognition/box_drawing.h"
+#include <algorithm>
+
+namespace {
+
+inline double luminance(const cv::Vec3b &p)
+{
+    return 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
+}
+
+}  // namespace
+
+void stretch_luminance(cv::Mat &image)
+{
+    double lmax = 0, lmin = 255;
+    for (int y = 0; y < image.rows; ++y) {
+        const cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < image.cols; ++x) {
+            const double l = luminance(p[x]);
+            lmax = std::max(lmax, l);
+            lmin = std::min(lmin, l);
+        }
+    }
+    for (int y = 0; y < image.rows; ++y) {
+        cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < image.cols; ++x) {
+            uchar v = 0;
+            if (lmax != lmin) {
+                const double s = 255.0 * (luminance(p[x]) - lmin) / (lmax - lmin);
+                v = uchar(std::clamp(s, 0.0, 255.0));
+            }
+            p[x] = cv::Vec3b(v, v, v);
+        }
+    }
+}
+
+double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2)
+{
+    double sum = 0;
+    for (int y = std::max(0, y1); y < std::min(y2, image.rows); ++y) {
+        const cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
+        for (int x = std::max(0, x1); x < std::min(x2, image.cols); ++x)
+            sum += luminance(p[x]);
+    }
+    return sum / double((x2 - x1) * (y2 - y1));
+}
+
+box_means grid_mean_luminance(const box_grid &grid, const cv::Mat &image)
+{
+    box_means means(grid.size());
+    for (size_t j = 0; j < grid.size(); ++j)
+        for (const BoxRect &b : grid[j])
+            means[j].push_back(box_mean_luminance(image, b.x1, b.y1, b.x2, b.y2));
+    return means;
+}
+
+double marks_threshold(const box_means &means)
+{
+    double brightest = 0, darkest = 100;
+    for (const auto &row : means)
+        for (const double m : row) {
+            if (m > brightest)
+                brightest = m;
+            if (m < darkest)
+                darkest = m;
+        }
+    return (darkest + brightest) / 2;
+}
+
+namespace {
+
+bool dark(const box_means &means, size_t row, size_t box, double t)
+{
+    return box < means[row].size() && means[row][box] < t;
+}
+
+size_t first_row_boxes(const box_means &means)
+{
+    return means.empty() ? 0 : means[0].size();
+}
+
+}  // namespace
+
+std::vector<bool> boxes_to_bits(const box_means &means, double t)
+{
+    std::vector<bool> bits;
+    for (size_t i = 0; i < first_row_boxes(means); ++i)
+        for (size_t j = 0; j < means.size(); ++j)
+            bits.push_back(dark(means, j, i, t));
+    return bits;
+}
+
+std::vector<bool> boxes_to_bits_by_row(const box_means &means, double t)
+{
+    std::vector<bool> bits;
+    for (size_t j = 0; j < means.size(); ++j)
+        for (size_t i = 0; i < first_row_boxes(means); ++i)
+            bits.push_back(dark(means, j, i, t));
+    return bits;
+}
+
+int bits_to_number(int n, const std::vector<bool> &bits)
+{
+    int number = 0;
+    for (int k = 0; k < n && k < int(bits.size()) && k < 31; ++k)
+        if (bits[size_t(k)])
+            number += 1 << k;
+    return number;
+}
+
+std::vector<int> read_digit_columns(const box_means &means, double t)
+{
+    std::vector<int> digits;
+    for (size_t i = 0; i < first_row_boxes(means); ++i) {
+        int found = -1, count = 0;
+        for (size_t j = 0; j < means.size(); ++j)
+            if (dark(means, j, i, t)) {
+                found = int(j);
+                ++count;
+            }
+        digits.push_back(count == 1 ? found : -1);
+    }
+    return digits;
+}
+
+dark_answer_boxes read_answer_boxes(const box_grid &answer_boxes, const box_means &means, cv::Mat &image,
+                                    double t)
+{
+    dark_answer_boxes dark_boxes;
+    for (size_t j = 0; j < answer_boxes.size(); ++j) {
+        std::string letters;
+        std::vector<int> indices;
+        for (size_t i = 0; i < answer_boxes[j].size(); ++i)
+            if (dark(means, j, i, t)) {
+                letters.push_back(char('A' + i));
+                indices.push_back(int(i));
+                draw_pixel_cross(image, box_centre(answer_boxes[j][i]), cv::Scalar(255, 50, 0));
+            }
+        dark_boxes.letters.push_back(letters);
+        dark_boxes.indices.push_back(indices);
+    }
+    return dark_boxes;
+}

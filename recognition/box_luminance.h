@@ -1,0 +1,37 @@
+#pragma once
+// Measuring the boxes of an aligned page: every decision is the mean
+// luminance of a box against one threshold taken from the reference squares.
+#include "sheets/sheet_boxes.h"
+#include <opencv2/core.hpp>
+#include <string>
+#include <vector>
+
+// One mean per box, in the grid's shape.
+using box_means = std::vector<std::vector<double>>;
+
+// Contrast stretch to grey: every channel becomes 255 (L - Lmin) / (Lmax - Lmin).
+void stretch_luminance(cv::Mat &image);
+// Mean of 0.299 R + 0.587 G + 0.114 B over x1 <= x < x2, y1 <= y < y2; a box
+// of no area gives an undefined mean, which is never dark.
+double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2);
+box_means grid_mean_luminance(const box_grid &grid, const cv::Mat &image);
+// Half-way between the darkest mean (at most 100) and the brightest (at least 0).
+double marks_threshold(const box_means &means);
+
+// Dark-box bits column by column (box i of every row, then box i + 1).
+std::vector<bool> boxes_to_bits(const box_means &means, double t);
+// Row by row, over the box count of the first row.
+std::vector<bool> boxes_to_bits_by_row(const box_means &means, double t);
+// Sum of 2^k over the set bits k < n.
+int bits_to_number(int n, const std::vector<bool> &bits);
+// Per digit column, the row index of its only dark box, or -1.
+std::vector<int> read_digit_columns(const box_means &means, double t);
+
+// Per answer row, the letters ("A" + j) and the indices j of its dark boxes.
+struct dark_answer_boxes {
+    std::vector<std::string> letters;
+    std::vector<std::vector<int>> indices;
+};
+// Also draws a pixel cross on every dark box.
+dark_answer_boxes read_answer_boxes(const box_grid &answer_boxes, const box_means &means, cv::Mat &image,
+                                    double t);

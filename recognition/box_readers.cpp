@@ -1,0 +1,151 @@
+#include "recognition/box_readers.h"
+#include "recognition/box_drawing.h"
+#include "recognition/box_luminance.h"
+#include "recognition/sheet_alignment.h"
+#include <QDebug>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// Where the exam and survey readings differ.
+struct reading_variant {
+    bool survey;
+    int reference_crosses;   // n of cross_dark_boxes on the reference squares
+    int id_crosses;          // n on the identification grid
+    bool force_unused_id;    // unused leading ID columns read as the digit 0
+};
+
+// The page as 8-bit BGR of the mask's size; the correction runs already hand it so.
+bool page_copy(const cv::Mat &scan, const sheet_mask &mask, cv::Mat &grey)
+{
+    grey = scan.clone();
+    if (!ensure_bgr8(grey)) {
+        qWarning("Box reading: the page image is empty or of an unsupported type");
+        return false;
+    }
+    if (grey.size() != mask.size())
+        cv::resize(grey, grey, mask.size(), 0, 0, cv::INTER_LINEAR);
+    return true;
+}
+
+// Grey copy with the mask's boxes tinted red.
+void draw_corrected_base(const cv::Mat &grey, const sheet_mask &mask, cv::Mat &corrected)
+{
+    if (corrected.type() != CV_8UC3 || corrected.cols < mask.cols || corrected.rows < mask.rows)
+        corrected.create(mask.size(), CV_8UC3);
+    for (int y = 0; y < mask.rows; ++y) {
+        const cv::Vec3b *g = grey.ptr<cv::Vec3b>(y);
+        const uchar *m = mask.ptr<uchar>(y);
+        cv::Vec3b *out = corrected.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < mask.cols; ++x) {
+            out[x] = g[x];
+            if (m[x] < 25)
+                out[x][2] = 150;
+        }
+    }
+}
+
+std::vector<int> read_digit_grid(const box_grid &grid, const cv::Mat &grey, cv::Mat &corrected, double t, int n)
+{
+    const box_means means = grid_mean_luminance(grid, grey);
+    cross_dark_boxes(grid, means, corrected, t, n);
+    return read_digit_columns(means, t);
+}
+
+cv::Point row_centre(const std::vector<BoxRect> &row)
+{
+    return {(row.front().x1 + row.back().x2) / 2, (row.front().y1 + row.back().y2) / 2};
+}
+
+answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::Mat &corrected, double t,
+                         bool correct_option)
+{
+    const box_means means = grid_mean_luminance(answer_boxes, grey);
+    const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
+    answer_list answers;
+    const size_t step = correct_option ? 2 : 1;
+    for (size_t row = 0; row < answer_boxes.size(); row += step) {
+        const std::vector<int> &marked = dark.indices[row];
+        const std::vector<int> none;
+        const std::vector<int> &cancels = (correct_option && row + 1 < answer_boxes.size()) ? dark.indices[row + 1] : none;
+        std::string list;
+        int kept = 0;
+        for (const int j : marked) {
+            if (std::find(cancels.begin(), cancels.end(), j) != cancels.end())
+                continue;
+            list.push_back(char('A' + j));
+            ++kept;
+            draw_mark_circle(corrected, box_centre(answer_boxes[row][size_t(j)]));
+        }
+        if (kept > 1) {
+            list = "?";
+            draw_row_ellipse(corrected, row_centre(answer_boxes[row]));
+        }
+        answers.push_back(list);
+    }
+    return answers;
+}
+
+int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_mask &mask, int DNI_ID,
+               int GROUP_ID, int CODI_ID, int test_reference, bool correct_option,
+               const box_grid &reference_squares, const box_grid &id_grid, const box_grid &code_grid,
+               const box_grid &group_grid, const box_grid &answer_boxes, const box_grid *page_squares,
+               cv::Mat &corrected_image, int *page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
+               std::vector<int> &code_marks, answer_list &answers, int id_digits)
+{
+    cv::Mat grey;
+    if (!page_copy(scan, mask, grey))
+        return 0;
+    stretch_luminance(grey);
+    draw_corrected_base(grey, mask, corrected_image);
+
+    const box_means reference = grid_mean_luminance(reference_squares, grey);
+    const double t = marks_threshold(reference);
+    cross_dark_boxes(reference_squares, reference, corrected_image, t, variant.reference_crosses);
+    if (bits_to_number(13, boxes_to_bits(reference, t)) != test_reference)
+        return 0;
+
+    if (variant.survey && page_squares && page_id)
+        *page_id = bits_to_number(13, boxes_to_bits_by_row(grid_mean_luminance(*page_squares, grey), t));
+    if (DNI_ID) {
+        std::vector<int> marks = read_digit_grid(id_grid, grey, corrected_image, t, variant.id_crosses);
+        if (variant.force_unused_id)
+            for (int i = 0; i < 8 - id_digits && i < int(marks.size()); ++i)
+                marks[size_t(i)] = 9;
+        id_marks = marks;
+    }
+    if (GROUP_ID)
+        group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8);
+    if (CODI_ID)
+        code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8);
+    answers = read_answers(answer_boxes, grey, corrected_image, t, correct_option);
+    return 1;
+}
+
+}  // namespace
+
+int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
+                    int test_reference, bool correct_option, const box_grid &reference_squares,
+                    const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
+                    const box_grid &answer_boxes, cv::Mat &corrected_image, std::vector<int> &id_marks,
+                    std::vector<int> &group_marks, std::vector<int> &code_marks, answer_list &answers,
+                    const int &id_digits)
+{
+    const reading_variant exam{false, 8, id_digits, true};
+    return read_sheet(exam, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
+                      reference_squares, id_grid, code_grid, group_grid, answer_boxes, nullptr, corrected_image,
+                      nullptr, id_marks, group_marks, code_marks, answers, id_digits);
+}
+
+int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
+                        int test_reference, bool correct_option, const box_grid &reference_squares,
+                        const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
+                        const box_grid &answer_boxes, const box_grid &page_squares, cv::Mat &corrected_image,
+                        int &page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
+                        std::vector<int> &code_marks, answer_list &answers, const int &id_digits)
+{
+    const reading_variant survey{true, id_digits, 8, false};
+    return read_sheet(survey, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
+                      reference_squares, id_grid, code_grid, group_grid, answer_boxes, &page_squares,
+                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits);
+}

@@ -1,0 +1,98 @@
+#include "recognition/connected_components.h"
+
+void label_grid::reset(int columns, int rows)
+{
+    columns_ = columns;
+    rows_ = rows;
+    cells_.assign(size_t(columns) * size_t(rows), 0);
+}
+
+namespace {
+
+// Fills one component from its seed: `same(x0, y0, x, y)` says whether an
+// unlabelled neighbour joins it (a refusal ends that neighbour column).
+template <class Same>
+void fill_component(label_grid &labels, std::vector<cv::Point> &component, std::vector<cv::Point> &stack,
+                    const cv::Point &seed, int label, Same same)
+{
+    stack.clear();
+    stack.push_back(seed);
+    while (!stack.empty()) {
+        const cv::Point p = stack.back();
+        stack.pop_back();
+        int &cell = labels.at(p.x + 1, p.y + 1);
+        if (cell == 0) {
+            cell = label;
+            component.push_back(p);
+        }
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if (dx == 0 && dy == 0)
+                    continue;
+                const int nx = p.x + dx;
+                const int ny = p.y + dy;
+                if (!labels.inside(nx + 1, ny + 1) || labels.at(nx + 1, ny + 1) != 0)
+                    continue;
+                if (!same(p.x, p.y, nx, ny))
+                    break;
+                stack.emplace_back(nx, ny);
+                labels.at(nx + 1, ny + 1) = label;
+                component.emplace_back(nx, ny);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components, int /*connectivity*/)
+{
+    const int rows = mask.rows;
+    const int columns = mask.cols;
+    labels.reset(columns, rows);
+    if (rows == 0 || columns == 0)
+        return;
+    // A frame pixel is never popped, so every neighbour lies inside the mask.
+    mask.row(0).setTo(0);
+    mask.row(rows - 1).setTo(0);
+    mask.col(0).setTo(0);
+    mask.col(columns - 1).setTo(0);
+    const cv::Mat &m = mask;
+    auto same = [&m](int x0, int y0, int x, int y) { return m.at<uchar>(y, x) == m.at<uchar>(y0, x0); };
+    std::vector<cv::Point> stack;
+    int label = 1;
+    for (int y = 0; y + 1 < rows; ++y) {
+        const uchar *row = m.ptr<uchar>(y);
+        for (int x = 0; x + 1 < columns; ++x) {
+            if (row[x] == 0 || labels.at(x + 1, y + 1) != 0)
+                continue;
+            components.emplace_back();
+            fill_component(labels, components.back(), stack, cv::Point(x, y), label++, same);
+        }
+    }
+}
+
+void detect_CCs(const cv::Mat &image, label_grid &labels, component_list &components, int /*connectivity*/)
+{
+    CV_Assert(image.type() == CV_8UC3);
+    const int rows = image.rows;
+    const int columns = image.cols;
+    labels.reset(columns, rows);
+    if (rows == 0 || columns == 0)
+        return;
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < columns && y < rows; };
+    auto same = [&](int x0, int y0, int x, int y) {
+        if (!inside(x0, y0) || !inside(x, y))
+            return true;
+        return image.at<cv::Vec3b>(y, x) == image.at<cv::Vec3b>(y0, x0);
+    };
+    std::vector<cv::Point> stack;
+    int label = 1;
+    for (int y = 0; y + 1 < rows; ++y)
+        for (int x = 0; x + 1 < columns; ++x) {
+            if (labels.at(x + 1, y + 1) != 0)
+                continue;
+            components.emplace_back();
+            fill_component(labels, components.back(), stack, cv::Point(x, y), label++, same);
+        }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Flood-fill labelling of a mask (the dark shapes of a scan) and of a colour
+// image (the uniform regions of the page copy). The neighbour rule ends a
+// neighbour column at the first pixel of another value, so it is not a full
+// 8-connected labelling: the shape tests downstream are tuned to what it gives.
+#include "recognition/nemba_matrix.h"
+#include <opencv2/core.hpp>
+#include <vector>
+
+// Component numbers, one cell per position shifted by one: the label of pixel
+// (x, y) is at(x + 1, y + 1). Cells are 0 until labelled.
+class label_grid {
+public:
+    void reset(int columns, int rows);
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
+    bool inside(int i, int j) const { return i >= 0 && j >= 0 && i < columns_ && j < rows_; }
+    int &at(int i, int j) { return cells_[size_t(j) * size_t(columns_) + size_t(i)]; }
+    int at(int i, int j) const { return cells_[size_t(j) * size_t(columns_) + size_t(i)]; }
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<int> cells_;
+};
+
+using component_list = std::vector<std::vector<cv::Point>>;
+
+// Labels the non-zero pixels of `mask`, whose one-pixel frame is cleared first
+// (the caller's mask changes). Appends one point list per component, in the
+// order found. Only connectivity 8 is supported.
+void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components, int connectivity);
+
+// Colour variant: every uniform region is a component, the background
+// included; the first one is seeded at (0, 0) and also holds the positions
+// just outside the image (x or y = -1) with all of row 0 and column 0. The
+// last column and row are never labelled. The image is not changed.
+void detect_CCs(const cv::Mat &image, label_grid &labels, component_list &components, int connectivity);

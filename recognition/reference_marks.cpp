@@ -1,0 +1,186 @@
+#include "recognition/reference_marks.h"
+#include "recognition/connected_components.h"
+#include "recognition/corner_combination.h"
+#include "recognition/mark_candidates.h"
+#include "recognition/orientation_check.h"
+#include <opencv2/imgproc.hpp>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// White (255) where all of the first three channels exceed the threshold.
+cv::Mat binarized_plane(const cv::Mat &image, int threshold)
+{
+    cv::Mat plane(image.size(), CV_8UC1);
+    const int channels = image.channels();
+    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar *in = image.ptr<uchar>(y);
+            uchar *out = plane.ptr<uchar>(y);
+            for (int x = 0; x < image.cols; ++x, in += channels)
+                out[x] = std::min({in[0], in[1], in[2]}) > threshold ? 255 : 0;
+        }
+    });
+    return plane;
+}
+
+// Pixels whose three channels are all below `level`.
+ImageMask dark_pixels(const cv::Mat &image, int level)
+{
+    ImageMask mask(image.cols, image.rows);
+    const int channels = image.channels();
+    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar *in = image.ptr<uchar>(y);
+            uchar *out = mask.ptr<uchar>(y);
+            for (int x = 0; x < image.cols; ++x, in += channels)
+                out[x] = std::max({in[0], in[1], in[2]}) < level ? 255 : 0;
+        }
+    });
+    return mask;
+}
+
+// Binarise, fill small white holes, then close away every dark shape thinner
+// than the kernel (text, outlines, lines), on one plane: the channels of a
+// binarised image are equal.
+cv::Mat filtered_plane(const cv::Mat &image)
+{
+    cv::Mat plane = binarized_plane(image, 180);
+    const cv::Mat square3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    for (int round = 0; round < 2; ++round) {
+        cv::erode(plane, plane, square3);
+        cv::dilate(plane, plane, square3);
+    }
+    const int k = int(std::sqrt(double((long long)(double(image.cols) * double(image.rows) * 2.5e-5))));
+    if (k >= 2) {
+        const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
+        const cv::Point anchor(int(k * 0.5), int(k * 0.5));
+        cv::dilate(plane, plane, element, anchor);
+        cv::erode(plane, plane, element, anchor);
+    }
+    return plane;
+}
+
+double edge_length(const cv::Point &a, const cv::Point &b)
+{
+    const long long dx = a.x - b.x;
+    const long long dy = a.y - b.y;
+    return std::sqrt(double(dx * dx + dy * dy));
+}
+
+struct chosen_circle {
+    cv::Point centroid;
+    int width = 0;
+    int height = 0;
+};
+
+}  // namespace
+
+void binarize_image(cv::Mat &image, int threshold)
+{
+    const int channels = image.channels();
+    for (int y = 0; y < image.rows; ++y) {
+        uchar *p = image.ptr<uchar>(y);
+        for (int x = 0; x < image.cols; ++x, p += channels) {
+            const uchar v = (p[0] > threshold && p[1] > threshold && p[2] > threshold) ? 255 : 0;
+            p[0] = p[1] = p[2] = v;
+        }
+    }
+}
+
+int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+{
+    marks.assign(5, kMarkNotFound);
+    const int W = work.cols;
+    const int H = work.rows;
+
+    // The work image and the filtered copy of the scan go through the same
+    // filters; they are one plane when the work image is the scan's copy.
+    const cv::Mat work_plane = filtered_plane(work);
+    const bool work_is_scan = scan.size() == work.size() && scan.type() == work.type() &&
+                              cv::norm(scan, work, cv::NORM_INF) == 0;
+    const cv::Mat filter_plane = work_is_scan ? work_plane : filtered_plane(scan);
+    cv::cvtColor(work_plane, work, cv::COLOR_GRAY2BGR);
+
+    ImageMask dark_filtered(W, H);
+    dark_filtered = cv::Mat(filter_plane < 150);
+    const ImageMask dark_raw = dark_pixels(scan, 150);
+
+    label_grid labels;
+    component_list components;
+    detect_CCs(dark_filtered, labels, components, 8);
+
+    corner_zones zones;
+    middle_candidate_lists middle;
+    find_corner_mark_candidates(work, components, zones);
+    find_middle_mark_candidates(work, components, middle);
+
+    // A hollow shape has its centroid on paper.
+    bool all_zones_hold = true;
+    for (corner_zone &zone : zones) {
+        auto &list = zone.candidates;
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](const mark_candidate &c) { return dark_raw.pixel(c.mean_x, c.mean_y) == 0; }),
+                   list.end());
+        all_zones_hold = all_zones_hold && !list.empty();
+    }
+
+    std::array<chosen_circle, 4> circles;
+    for (int z = 0; z < 4; ++z)
+        circles[z] = {zones[z].extreme, zones[z].width, zones[z].height};
+    if (all_zones_hold) {
+        const std::array<int, 4> chosen = choose_corner_combination(zones);
+        for (int z = 0; z < 4; ++z) {
+            const mark_candidate &c = zones[z].candidates[size_t(chosen[z])];
+            circles[z] = {{c.mean_x, c.mean_y}, c.width, c.height};
+        }
+    }
+
+    std::array<cv::Point, 4> corners;
+    for (int z = 0; z < 4; ++z)
+        corners[z] = corner_point(z, circles[z].centroid, circles[z].width, circles[z].height);
+
+    if (!(zones[0].found && zones[1].found && zones[2].found && zones[3].found)) {
+        std::printf("ERROR: centers of the borders are not inside of the reliability borders! %d %d %d %d\n",
+                    int(zones[0].found), int(zones[1].found), int(zones[2].found), int(zones[3].found));
+        for (int z = 0; z < 4; ++z)
+            if (zones[z].found)
+                marks[size_t(z)] = corners[z];
+        return marks_corner_missing;
+    }
+
+    const cv::Point &pTI = circles[zone_top_left].centroid;
+    const cv::Point &pTD = circles[zone_top_right].centroid;
+    const cv::Point &pDI = circles[zone_bottom_left].centroid;
+    const cv::Point &pDD = circles[zone_bottom_right].centroid;
+    if (edge_ratio(edge_length(pTI, pTD), edge_length(pDI, pDD)) > 1.03) {
+        std::printf("ERROR: Eje superior y eje inferior difieren demasiado! Puede que un punto no se haya detectado!\n");
+        for (int z = 0; z < 4; ++z)
+            marks[size_t(z)] = corners[z];
+        return marks_edges_out_of_proportion;
+    }
+
+    const std::vector<cv::Point> centroid_quad{pTI, pTD, pDD, pDI};
+    const std::vector<cv::Point> corner_quad{corners[zone_top_left], corners[zone_top_right],
+                                             corners[zone_bottom_right], corners[zone_bottom_left]};
+    cv::polylines(work, centroid_quad, true, cv::Scalar(255, 0, 0), 1, cv::LINE_8);
+    cv::polylines(work, corner_quad, true, cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+
+    ImageMask lines(W, H);
+    cv::line(lines, pTI, pTD, cv::Scalar(255), 3, cv::LINE_8);
+    cv::line(lines, pDI, pDD, cv::Scalar(255), 3, cv::LINE_8);
+    cv::line(lines, pTI, pDD, cv::Scalar(255), 3, cv::LINE_8);
+    cv::line(lines, pDI, pTD, cv::Scalar(255), 3, cv::LINE_8);
+
+    cv::Point middle_point;
+    const int rotated = checkRotation2(lines, middle, pTI, pTD, pDI, pDD, middle_point);
+    for (int z = 0; z < 4; ++z)
+        marks[size_t(z)] = corners[z];
+    if (rotated != 0 && rotated != 1)
+        return marks_orientation_undecided;
+    marks[4] = middle_point;
+    upside_down = rotated == 1;
+    return rotated;
+}

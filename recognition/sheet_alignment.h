@@ -1,0 +1,27 @@
+#pragma once
+// Entry of the recognition of one scan: clean it, find its reference marks,
+// and map the sheet onto the output image, upright.
+#include "recognition/reference_marks.h"
+#include <opencv2/core.hpp>
+#include <vector>
+
+// Blackens in `destination` (may be `source`) every pixel of `source` whose
+// channels differ pairwise by more than `threshold` (coloured ink).
+cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int threshold);
+// Blackens in place every pixel whose three channels are all below `threshold`.
+void darken_below(cv::Mat &image, int threshold);
+// `destination` (3 channels, same size, not `source`) receives `source` turned by 180 degrees.
+void rotate_180(const cv::Mat &source, cv::Mat &destination);
+
+// The scan is filtered in place (converted to 8-bit BGR first when it is not).
+// On 0 (upright) or 1 (was upside down) `output`, allocated by the caller,
+// holds the aligned sheet with the outer corners of the top-left, top-right
+// and bottom-left marks on its corners. Negative codes: see mark_result; the
+// output is then untouched.
+int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks);
+// The same filters and mark detection, without alignment.
+int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks);
+
+// Makes `image` 8-bit with three channels in B, G, R order (16-bit, grey and
+// alpha images are converted); false when it is empty or cannot be converted.
+bool ensure_bgr8(cv::Mat &image);

@@ -1,0 +1,97 @@
+#include "recognition/squares.h"
+#include <opencv2/imgproc.hpp>
+#include <array>
+#include <cmath>
+
+square_finder_buffers::square_finder_buffers(int sheet_width, int sheet_height)
+    : width(sheet_width),
+      height(sheet_height & ~1),
+      spare(sheet_height, sheet_width, CV_8UC3),
+      gray(height, width, CV_8UC1),
+      pyr(height / 2, width / 2, CV_8UC3),
+      tgray(height, width, CV_8UC1)
+{
+}
+
+double corner_cosine(const cv::Point &p1, const cv::Point &p2, const cv::Point &p0)
+{
+    const double dx1 = p1.x - p0.x;
+    const double dy1 = p1.y - p0.y;
+    const double dx2 = p2.x - p0.x;
+    const double dy2 = p2.y - p0.y;
+    return (dx1 * dx2 + dy1 * dy2) / std::sqrt((dx1 * dx1 + dy1 * dy1) * (dx2 * dx2 + dy2 * dy2) + 1e-10);
+}
+
+namespace {
+
+constexpr int kLevels = 11;
+
+// One of the 33 searches: level 0 takes Canny edges, the others a threshold.
+void search_level(const cv::Mat &plane, int level, std::vector<cv::Point> &found)
+{
+    cv::Mat gray;
+    if (level == 0) {
+        cv::Canny(plane, gray, 20, 100, 3);
+        cv::dilate(gray, gray, cv::Mat());
+    } else {
+        cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 255, cv::THRESH_BINARY);
+    }
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(gray, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    std::vector<cv::Point> polygon;
+    for (const auto &contour : contours) {
+        cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * 0.08, true);
+        if (polygon.size() != 4)
+            continue;
+        const double area = std::fabs(cv::contourArea(polygon));
+        if (!(area > 200 && area < 1000) || !cv::isContourConvex(polygon))
+            continue;
+        double s = 0;
+        for (int i = 2; i < 5; ++i)
+            s = std::max(s, std::fabs(corner_cosine(polygon[i % 4], polygon[i - 2], polygon[i - 1])));
+        if (s < 0.3)
+            found.insert(found.end(), polygon.begin(), polygon.end());
+    }
+}
+
+}  // namespace
+
+std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
+                                    cv::Mat & /*spare*/, cv::Mat & /*gray*/, cv::Mat &pyr, cv::Mat &tgray)
+{
+    storage.squares.clear();
+    const cv::Rect roi(0, 0, std::min(width, image.cols), std::min(height, image.rows) & ~1);
+    cv::Mat timg = image(roi).clone();
+    cv::pyrDown(timg, pyr, cv::Size(timg.cols / 2, timg.rows / 2));
+    cv::pyrUp(pyr, timg, timg.size());
+
+    std::array<cv::Mat, 3> planes;
+    cv::split(timg, planes.data());
+    tgray = planes[0];
+
+    // The searches are independent; their squares are joined in plane and
+    // level order, so the result does not depend on the threads.
+    std::array<std::vector<cv::Point>, 3 * kLevels> found;
+    cv::parallel_for_(cv::Range(0, 3 * kLevels), [&](const cv::Range &range) {
+        for (int i = range.start; i < range.end; ++i)
+            search_level(planes[size_t(i / kLevels)], i % kLevels, found[size_t(i)]);
+    });
+    for (const auto &part : found)
+        storage.squares.insert(storage.squares.end(), part.begin(), part.end());
+    return storage.squares;
+}
+
+void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
+{
+    for (size_t i = 0; i + 3 < squares.size(); i += 4)
+        cv::rectangle(image, squares[i], squares[i + 2], cv::Scalar(0, 255, 0), cv::FILLED, cv::LINE_8);
+}
+
+std::vector<cv::Point> &find_and_draw_squares(const cv::Mat &search, cv::Mat &paint, contour_storage &storage,
+                                              square_finder_buffers &buffers)
+{
+    std::vector<cv::Point> &squares = findSquare4(search, storage, buffers.width, buffers.height, buffers.spare,
+                                                  buffers.gray, buffers.pyr, buffers.tgray);
+    drawSquares(paint, squares);
+    return squares;
+}

@@ -1,0 +1,271 @@
+#include "recognition/squares_process.h"
+#include "recognition/connected_components.h"
+#include <opencv2/imgproc.hpp>
+#include <algorithm>
+#include <map>
+
+row_slot_layout exam_row_slots(const std::vector<bool> &slot_exclusion_bits)
+{
+    row_slot_layout layout;
+    layout.excluded = slot_exclusion_bits;
+    layout.row_slot.resize(slot_exclusion_bits.size());
+    for (size_t i = 0; i < layout.row_slot.size(); ++i)
+        layout.row_slot[i] = int(i);
+    return layout;
+}
+
+row_slot_layout survey_row_slots(const std::vector<bool> &rows_kept)
+{
+    row_slot_layout layout;
+    layout.excluded.resize(rows_kept.size());
+    for (size_t s = 0; s < rows_kept.size(); ++s) {
+        layout.excluded[s] = !rows_kept[s];
+        if (rows_kept[s])
+            layout.row_slot.push_back(int(s));
+    }
+    return layout;
+}
+
+namespace {
+
+// Pure green (the painted squares) becomes white, everything else black.
+void keep_green(cv::Mat &image)
+{
+    for (int y = 0; y < image.rows; ++y) {
+        cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < image.cols; ++x) {
+            const bool green = p[x][0] <= 19 && p[x][1] >= 201 && p[x][2] <= 19;
+            p[x] = green ? cv::Vec3b(255, 255, 255) : cv::Vec3b(0, 0, 0);
+        }
+    }
+}
+
+// Centroids of the components, computed once each when first asked for.
+class component_centroids {
+public:
+    explicit component_centroids(const component_list &components)
+        : components_(components), centroids_(components.size()), known_(components.size(), false) {}
+    cv::Point of(size_t j)
+    {
+        if (!known_[j]) {
+            unsigned long long sx = 0, sy = 0;
+            for (const cv::Point &p : components_[j]) {
+                sx += unsigned(p.x);
+                sy += unsigned(p.y);
+            }
+            const unsigned long long n = components_[j].size();
+            centroids_[j] = cv::Point(int(sx / n), int(sy / n));
+            known_[j] = true;
+        }
+        return centroids_[j];
+    }
+
+private:
+    const component_list &components_;
+    std::vector<cv::Point> centroids_;
+    std::vector<bool> known_;
+};
+
+// Re-centres one box on the component with most pixels strictly inside it
+// (more than 20; the background component 0 never counts). False when none.
+bool recentre_box(BoxRect &box, const label_grid &labels, const component_list &components,
+                  component_centroids &centroids, const cv::Size &page)
+{
+    if (components.size() < 2)
+        return false;
+    std::map<int, int> counts;  // label -> pixels inside
+    const int x_from = std::max(0, box.x1 + 1), x_to = std::min(page.width - 1, box.x2 - 1);
+    const int y_from = std::max(0, box.y1 + 1), y_to = std::min(page.height - 1, box.y2 - 1);
+    for (int y = y_from; y <= y_to; ++y)
+        for (int x = x_from; x <= x_to; ++x) {
+            const int label = labels.at(x + 1, y + 1);
+            if (label >= 2)
+                ++counts[label];
+        }
+    int best_label = 0, best_count = 20;
+    for (const auto &[label, count] : counts)
+        if (count > best_count) {
+            best_label = label;
+            best_count = count;
+        }
+    if (best_label == 0)
+        return false;
+    const cv::Point c = centroids.of(size_t(best_label - 1));
+    const int hw = (box.x2 - box.x1) / 2;
+    const int hh = (box.y2 - box.y1) / 2;
+    box = {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
+    return true;
+}
+
+struct box_offset {
+    int dx = 0;
+    int dy = 0;
+    bool excluded = false;
+    bool missing = false;
+};
+
+// [column][row][box] displacements of the enabled slots.
+class offset_table {
+public:
+    offset_table(int columns, int rows, int boxes)
+        : columns_(std::max(0, columns)), rows_(std::max(0, rows)), boxes_(std::max(0, boxes)),
+          cells_(size_t(columns_) * size_t(rows_) * size_t(boxes_))
+    {
+    }
+    bool has_slot(int slot) const { return slot >= 0 && slot < columns_ * rows_; }
+    int rows() const { return rows_; }
+    int boxes() const { return boxes_; }
+    int slots() const { return columns_ * rows_; }
+    box_offset &at(int slot, int k) { return cells_[(size_t(slot) * size_t(boxes_)) + size_t(k)]; }
+    const box_offset &at(int slot, int k) const { return cells_[(size_t(slot) * size_t(boxes_)) + size_t(k)]; }
+    bool slot_excluded(int slot) const { return boxes_ == 0 || at(slot, 0).excluded; }
+
+    // Missing boxes take the mean displacement of their found neighbours (the
+    // same box one row up and down, the boxes left and right), read from a
+    // copy so estimates never feed other estimates.
+    void estimate_missing()
+    {
+        const offset_table before = *this;
+        for (int slot = 0; slot < slots(); ++slot) {
+            const int r = slot % rows_;
+            for (int k = 0; k < boxes_; ++k) {
+                if (!at(slot, k).missing)
+                    continue;
+                int n = 0, sx = 0, sy = 0;
+                auto take = [&](int s, int kk) {
+                    const box_offset &o = before.at(s, kk);
+                    if (o.missing)
+                        return;
+                    ++n;
+                    sx += o.dx;
+                    sy += o.dy;
+                };
+                if (r > 0)
+                    take(slot - 1, k);
+                if (r < rows_ - 1)
+                    take(slot + 1, k);
+                if (k > 0)
+                    take(slot, k - 1);
+                if (k < boxes_ - 1)
+                    take(slot, k + 1);
+                if (n > 0) {
+                    at(slot, k).dx = sx / n;
+                    at(slot, k).dy = sy / n;
+                }
+            }
+        }
+    }
+
+private:
+    int columns_, rows_, boxes_;
+    std::vector<box_offset> cells_;
+};
+
+}  // namespace
+
+found_flags recentre_boxes(box_grid &grid, const label_grid &labels, const component_list &components)
+{
+    const cv::Size page(labels.columns(), labels.rows());
+    component_centroids centroids(components);
+    found_flags not_found(grid.size());
+    for (size_t i = 0; i < grid.size(); ++i) {
+        not_found[i].resize(grid[i].size());
+        for (size_t k = 0; k < grid[i].size(); ++k)
+            not_found[i][k] = !recentre_box(grid[i][k], labels, components, centroids, page);
+    }
+    return not_found;
+}
+
+void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const found_flags &not_found,
+                    int boxes_per_row, int rows_per_column, int column_count, const row_slot_layout &layout)
+{
+    offset_table table(column_count, rows_per_column, boxes_per_row);
+    for (int slot = 0; slot < table.slots(); ++slot) {
+        const bool excluded = size_t(slot) >= layout.excluded.size() || layout.excluded[size_t(slot)];
+        for (int k = 0; k < table.boxes(); ++k)
+            table.at(slot, k).excluded = excluded;
+    }
+    // Rows whose slot lies outside the table, or with no template row, keep
+    // their re-centred boxes.
+    auto enabled_slot = [&](size_t i) {
+        const int slot = i < layout.row_slot.size() ? layout.row_slot[i] : -1;
+        if (!table.has_slot(slot) || table.slot_excluded(slot) || i >= template_grid.size())
+            return -1;
+        return slot;
+    };
+    auto boxes_in = [&](size_t i) {
+        return std::min({pregPoints[i].size(), template_grid[i].size(), size_t(table.boxes())});
+    };
+    for (size_t i = 0; i < pregPoints.size(); ++i) {
+        const int slot = enabled_slot(i);
+        if (slot < 0)
+            continue;
+        for (size_t k = 0; k < boxes_in(i); ++k) {
+            box_offset &o = table.at(slot, int(k));
+            o.dx = template_grid[i][k].x1 - pregPoints[i][k].x1;
+            o.dy = template_grid[i][k].y1 - pregPoints[i][k].y1;
+            o.missing = i < not_found.size() && k < not_found[i].size() && not_found[i][k];
+        }
+    }
+    table.estimate_missing();
+    for (size_t i = 0; i < pregPoints.size(); ++i) {
+        const int slot = enabled_slot(i);
+        if (slot < 0)
+            continue;
+        for (size_t k = 0; k < boxes_in(i); ++k) {
+            const box_offset &o = table.at(slot, int(k));
+            const BoxRect &t = template_grid[i][k];
+            pregPoints[i][k] = {t.x1 - o.dx, t.y1 - o.dy, t.x2 - o.dx, t.y2 - o.dy};
+        }
+    }
+}
+
+void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work)
+{
+    const cv::Size page(kSheetWidth, kSheetHeight);
+    if (mask.size() != page || mask.type() != CV_8UC1)
+        mask.create(page, CV_8UC1);
+    mask.setTo(cv::Scalar(255));
+    const cv::Rect whole = cv::Rect(cv::Point(0, 0), page) & cv::Rect(0, 0, page_work.cols, page_work.rows);
+    for (const auto &row : grid)
+        for (const BoxRect &b : row) {
+            const cv::Rect r = cv::Rect(cv::Point(b.x1, b.y1), cv::Point(b.x2, b.y2)) & whole;
+            if (r.empty())
+                continue;
+            mask(r).setTo(cv::Scalar(0));
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                cv::Vec3b *p = page_work.ptr<cv::Vec3b>(y);
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    p[x][1] = 50;
+            }
+        }
+}
+
+void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                     box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                     square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
+                     const row_slot_layout &layout)
+{
+    find_and_draw_squares(aligned, aligned, storage, buffers);
+    storage.clear();
+
+    cv::resize(aligned, page_work, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR);
+    keep_green(page_work);
+    label_grid labels;
+    component_list components;
+    detect_CCs(page_work, labels, components, 8);
+
+    const found_flags not_found = recentre_boxes(pregPoints, labels, components);
+    displace_boxes(pregPoints, template_grid, not_found, boxes_per_row, rows_per_column, column_count, layout);
+    rebuild_sheet_mask(pregPoints, mask, page_work);
+    corrected = pregPoints;
+}
+
+void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                     box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                     square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
+                     const std::vector<bool> &slot_exclusion_bits)
+{
+    squares_process(aligned, page_work, mask, pregPoints, corrected, template_grid, storage, buffers,
+                    boxes_per_row, rows_per_column, column_count, exam_row_slots(slot_exclusion_bits));
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Re-centres the answer boxes of one aligned sheet on the printed box outlines
+// found in it, moves the boxes of enabled row slots by their measured or
+// estimated displacement, and rebuilds the sheet mask from the result.
+#include "recognition/connected_components.h"
+#include "recognition/squares.h"
+#include "sheets/sheet_boxes.h"
+#include <opencv2/core.hpp>
+#include <vector>
+
+// Where each answer row sits in the lattice of row slots (column c = slot /
+// rows per column, row r = slot % rows per column), and which slots are kept
+// out of the displacement steps.
+struct row_slot_layout {
+    std::vector<int> row_slot;   // slot of answer row i
+    std::vector<bool> excluded;  // per slot: no displacement step
+};
+
+// Exam sheets: row i is slot i; every slot set in `slot_exclusion_bits` is
+// excluded (the exam run passes 128 set bits).
+row_slot_layout exam_row_slots(const std::vector<bool> &slot_exclusion_bits);
+// Survey sheets: row i is the slot of the i-th kept row of `rows_kept` (as the
+// survey drawer leaves it), and kept slots take part in the displacement steps.
+row_slot_layout survey_row_slots(const std::vector<bool> &rows_kept);
+
+// The steps of squares_process, in order.
+// Per box of the grid, true when no printed square was found under it (the
+// box then keeps its place); found boxes are centred on their square.
+using found_flags = std::vector<std::vector<bool>>;
+found_flags recentre_boxes(box_grid &grid, const label_grid &labels, const component_list &components);
+// Boxes of enabled slots: the template box moved by the measured displacement,
+// or, when not found, by the mean of its found neighbours'.
+void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const found_flags &not_found,
+                    int boxes_per_row, int rows_per_column, int column_count, const row_slot_layout &layout);
+// The mask holds only the boxes (x1 <= x < x2, y1 <= y < y2), and their
+// pixels are tinted in the work image.
+void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work);
+
+// `aligned` is the output of create_roi (the found squares are painted green
+// into it); `page_work` is overwritten with a page-size work image; `mask` is
+// rebuilt from the corrected boxes. `pregPoints` is corrected in place and
+// copied into `corrected`; `template_grid` holds the boxes as drawn.
+void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                     box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                     square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
+                     const row_slot_layout &layout);
+// The same with the exam layout of `slot_exclusion_bits`.
+void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                     box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                     square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
+                     const std::vector<bool> &slot_exclusion_bits);

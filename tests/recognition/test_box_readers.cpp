@@ -1,0 +1,253 @@
+#include "recognition/answer_letters.h"
+#include "recognition/box_luminance.h"
+#include "recognition/box_readers.h"
+#include <QtTest>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+box_grid grid_at(int x, int y, int rows, int columns, int dx, int dy)
+{
+    box_grid grid(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            grid[size_t(r)].push_back({x + dx * c, y + dy * r, x + dx * c + 20, y + dy * r + 10});
+    return grid;
+}
+
+// A page with printed box outlines, where chosen boxes are filled dark.
+struct synthetic_sheet {
+    box_grid reference = grid_at(20, 300, 13, 1, 0, 30);
+    box_grid id = grid_at(400, 60, 10, 8, 25, 14);
+    box_grid code = grid_at(620, 60, 10, 1, 0, 14);
+    box_grid group = grid_at(660, 60, 10, 2, 25, 14);
+    box_grid answers = grid_at(100, 500, 6, 5, 30, 26);
+    box_grid page_squares = grid_at(324, 40, 13, 1, 0, 0);
+    cv::Mat page{kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255)};
+    sheet_mask mask = new_sheet_mask();
+
+    synthetic_sheet()
+    {
+        for (size_t k = 0; k < page_squares.size(); ++k)
+            page_squares[k][0] = {324 + 30 * int(k), 50, 344 + 30 * int(k), 60};
+        for (const box_grid *g : {&reference, &id, &code, &group, &answers, &page_squares})
+            for (const auto &row : *g)
+                for (const BoxRect &b : row) {
+                    cv::rectangle(page, cv::Point(b.x1, b.y1), cv::Point(b.x2, b.y2), cv::Scalar::all(0), 1);
+                    mask(cv::Rect(cv::Point(b.x1, b.y1), cv::Point(b.x2 + 1, b.y2 + 1))).setTo(0);
+                }
+    }
+    void fill(const BoxRect &b) { page(cv::Rect(cv::Point(b.x1, b.y1), cv::Point(b.x2, b.y2))).setTo(cv::Scalar::all(20)); }
+    void encode(const box_grid &squares, int number)
+    {
+        for (int k = 0; k < 13; ++k)
+            if (number & (1 << k))
+                fill(squares[size_t(k)][0]);
+    }
+    void write_digits(const box_grid &grid, const std::vector<int> &rows)
+    {
+        for (size_t c = 0; c < rows.size(); ++c)
+            if (rows[c] >= 0)
+                fill(grid[size_t(rows[c])][c]);
+    }
+};
+
+struct reading {
+    int result = -7;
+    std::vector<int> id{42}, group{42}, code{42};
+    answer_list answers{"untouched"};
+    int page_id = -7;
+    cv::Mat corrected{kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(0)};
+};
+
+reading read_exam(const synthetic_sheet &s, int reference, bool correct_option = false, int id_digits = 8)
+{
+    reading r;
+    r.result = read_exam_boxes(s.page, s.mask, 1, 1, 1, reference, correct_option, s.reference, s.id, s.code,
+                               s.group, s.answers, r.corrected, r.id, r.group, r.code, r.answers, id_digits);
+    return r;
+}
+
+reading read_survey(const synthetic_sheet &s, int reference, int id_digits = 8)
+{
+    reading r;
+    r.result = read_encuesta_boxes(s.page, s.mask, 1, 1, 1, reference, false, s.reference, s.id, s.code, s.group,
+                                   s.answers, s.page_squares, r.corrected, r.page_id, r.id, r.group, r.code,
+                                   r.answers, id_digits);
+    return r;
+}
+
+const cv::Vec3b kCrossRed(0, 0, 255);
+
+cv::Point centre(const BoxRect &b)
+{
+    return {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2};
+}
+
+}  // namespace
+
+class TestBoxReaders : public QObject {
+    Q_OBJECT
+private slots:
+    void measures()
+    {
+        cv::Mat image(2, 2, CV_8UC3, cv::Scalar::all(50));
+        image.at<cv::Vec3b>(1, 1) = cv::Vec3b(150, 150, 150);
+        stretch_luminance(image);
+        QCOMPARE(image.at<cv::Vec3b>(0, 0), cv::Vec3b(0, 0, 0));
+        QCOMPARE(image.at<cv::Vec3b>(1, 1), cv::Vec3b(255, 255, 255));
+        QCOMPARE(box_mean_luminance(image, 0, 0, 2, 2), 63.75);
+        QVERIFY(!(box_mean_luminance(image, 1, 0, 1, 2) < 1e9));  // no area: never dark
+        cv::Mat uniform(3, 3, CV_8UC3, cv::Scalar(90, 120, 200));
+        stretch_luminance(uniform);
+        QCOMPARE(cv::countNonZero(uniform.reshape(1)), 0);
+
+        QCOMPARE(marks_threshold({{10, 200}, {120}}), 105.0);
+        QCOMPARE(marks_threshold({{150, 200}}), 150.0);  // darkest capped at 100
+        QCOMPARE(marks_threshold({{-5}}), -2.5);
+        const box_means digits{{0, 200, 0}, {0, 0, 200}};
+        QCOMPARE(read_digit_columns(digits, 100), (std::vector<int>{-1, 1, 0}));
+        QCOMPARE(boxes_to_bits(digits, 100), (std::vector<bool>{true, true, false, true, true, false}));
+        QCOMPARE(boxes_to_bits_by_row(digits, 100), (std::vector<bool>{true, false, true, true, true, false}));
+        std::vector<bool> bits(14, false);
+        bits[0] = bits[2] = bits[13] = true;
+        QCOMPARE(bits_to_number(13, bits), 5);
+    }
+
+    void letter_codes_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("code");
+        QTest::newRow("A") << QByteArray("A") << 1;
+        QTest::newRow("M") << QByteArray("M") << 13;
+        QTest::newRow("N") << QByteArray("N") << 1000;
+        QTest::newRow("a") << QByteArray("a") << 1000;
+        QTest::newRow("?") << QByteArray("?") << 1000;
+        QTest::newRow("first only") << QByteArray("BA") << 2;
+    }
+    void letter_codes()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, code);
+        int out = -1;
+        letter_to_number(text.constData(), out);
+        QCOMPARE(out, code);
+    }
+
+    void reference_check()
+    {
+        synthetic_sheet s;
+        s.encode(s.reference, 1234);
+        QCOMPARE(read_exam(s, 1234).result, 1);
+        const reading wrong = read_exam(s, 1235);
+        QCOMPARE(wrong.result, 0);
+        QCOMPARE(wrong.id, std::vector<int>{42});
+        QCOMPARE(wrong.answers, answer_list{"untouched"});
+        // The crosses on the reference squares are drawn all the same.
+        QCOMPARE(wrong.corrected.at<cv::Vec3b>(centre(s.reference[1][0])), kCrossRed);
+        QVERIFY(wrong.corrected.at<cv::Vec3b>(centre(s.reference[0][0])) != kCrossRed);
+        QCOMPARE(read_exam(s, 1234 + 8192).result, 0);  // needs 14 bits: never
+
+        synthetic_sheet light;
+        QCOMPARE(read_exam(light, 0).result, 1);
+        QCOMPARE(read_exam(light, 1).result, 0);
+
+        // A uniform page reads nothing at all.
+        synthetic_sheet uniform;
+        uniform.page.setTo(cv::Scalar::all(128));
+        const reading blank = read_exam(uniform, 0);
+        QCOMPARE(blank.result, 1);
+        QCOMPARE(blank.id, std::vector<int>(8, -1));
+        QCOMPARE(blank.answers, answer_list(6, ""));
+    }
+
+    void digit_grids()
+    {
+        synthetic_sheet s;
+        s.write_digits(s.id, {0, 1, -1, 3, 4, 5, 6, 9});
+        s.fill(s.id[7][2]);
+        s.fill(s.id[8][3]);  // column 3 marked twice
+        s.write_digits(s.code, {9});
+        s.write_digits(s.group, {-1, 2});
+        const reading r = read_exam(s, 0);
+        QCOMPARE(r.id, (std::vector<int>{0, 1, 7, -1, 4, 5, 6, 9}));
+        QCOMPARE(r.code, std::vector<int>{9});
+        QCOMPARE(r.group, (std::vector<int>{-1, 2}));
+        QCOMPARE(r.corrected.at<cv::Vec3b>(centre(s.id[0][0])), kCrossRed);
+        // The base of the corrected image: grey with the mask's boxes tinted.
+        QCOMPARE(r.corrected.at<cv::Vec3b>(5, 200), cv::Vec3b(255, 255, 255));
+        QCOMPARE(r.corrected.at<cv::Vec3b>(s.answers[0][0].y1 + 4, s.answers[0][0].x1 + 15), cv::Vec3b(255, 255, 150));
+
+        // Five columns in use: the three leading ones read 0 and are not crossed.
+        const reading five = read_exam(s, 0, false, 5);
+        QCOMPARE(five.id, (std::vector<int>{9, 9, 9, -1, 4, 5, 6, 9}));
+        QVERIFY(five.corrected.at<cv::Vec3b>(centre(s.id[0][0])) != kCrossRed);
+        QCOMPARE(read_exam(s, 0, false, 0).id, std::vector<int>(8, 9));
+        // Surveys read the leading columns as marked.
+        QCOMPARE(read_survey(s, 0, 5).id, (std::vector<int>{0, 1, 7, -1, 4, 5, 6, 9}));
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<bool>("correct_option");
+        QTest::addColumn<QString>("answer_row");      // marked letters
+        QTest::addColumn<QString>("correction_row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one") << false << "C" << "" << "C";
+        QTest::newRow("none") << false << "" << "" << "";
+        QTest::newRow("two") << false << "AE" << "" << "?";
+        QTest::newRow("corrected away") << true << "AD" << "D" << "A";
+        QTest::newRow("cancelled") << true << "A" << "A" << "";
+        QTest::newRow("two kept") << true << "AB" << "" << "?";
+        QTest::newRow("correction only") << true << "" << "B" << "";
+    }
+    void answers()
+    {
+        QFETCH(bool, correct_option);
+        QFETCH(QString, answer_row);
+        QFETCH(QString, correction_row);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        for (const QChar c : answer_row)
+            s.fill(s.answers[2][size_t(c.toLatin1() - 'A')]);
+        for (const QChar c : correction_row)
+            s.fill(s.answers[3][size_t(c.toLatin1() - 'A')]);
+        const reading r = read_exam(s, 0, correct_option);
+        const size_t question = correct_option ? 1 : 2;
+        QCOMPARE(r.answers.size(), correct_option ? size_t(3) : size_t(6));
+        QCOMPARE(QString::fromStdString(r.answers[question]), expected);
+        // Several answers: an ellipse across the row, 100 units either side.
+        const BoxRect &first = s.answers[2].front(), &last = s.answers[2].back();
+        const cv::Point row_centre((first.x1 + last.x2) / 2, (first.y1 + last.y2) / 2);
+        QCOMPARE(r.corrected.at<cv::Vec3b>(row_centre + cv::Point(100, 0)) == kCrossRed, expected == "?");
+    }
+
+    void survey_reading()
+    {
+        synthetic_sheet s;
+        s.encode(s.reference, 77);
+        QCOMPARE(read_survey(s, 77).page_id, 0);
+        s.encode(s.page_squares, 5);
+        const reading eight = read_survey(s, 77, 8);
+        QCOMPARE(eight.result, 1);
+        QCOMPARE(eight.page_id, 5);
+        QCOMPARE(eight.corrected.at<cv::Vec3b>(centre(s.reference[0][0])), kCrossRed);
+        const reading six = read_survey(s, 77, 6);
+        QVERIFY(six.corrected.at<cv::Vec3b>(centre(s.reference[0][0])) != kCrossRed);
+        const reading wrong = read_survey(s, 78);
+        QCOMPARE(wrong.result, 0);
+        QCOMPARE(wrong.page_id, -7);
+        QCOMPARE(wrong.answers, answer_list{"untouched"});
+    }
+
+    void rows_without_boxes()
+    {
+        synthetic_sheet s;
+        s.answers = {{}, {}};
+        QCOMPARE(read_exam(s, 0).answers, answer_list(2, ""));
+        QCOMPARE(read_exam(s, 0, true).answers, answer_list(1, ""));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBoxReaders)
+#include "test_box_readers.moc"

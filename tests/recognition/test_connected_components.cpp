@@ -1,0 +1,134 @@
+#include "recognition/connected_components.h"
+#include <QtTest>
+
+namespace {
+
+using points = std::vector<cv::Point>;
+
+component_list label(ImageMask &mask)
+{
+    label_grid labels;
+    component_list components;
+    detect_CCs(mask, labels, components, 8);
+    return components;
+}
+
+}  // namespace
+
+class TestConnectedComponents : public QObject {
+    Q_OBJECT
+private slots:
+    void empty_and_single()
+    {
+        ImageMask mask(20, 20);
+        label_grid labels;
+        component_list components{{cv::Point(1, 1)}};
+        detect_CCs(mask, labels, components, 8);
+        QCOMPARE(components.size(), size_t(1));  // kept, nothing added
+        mask.pixel(5, 6) = 255;
+        detect_CCs(mask, labels, components, 8);
+        QCOMPARE(components.size(), size_t(2));
+        QCOMPARE(components[1], points{cv::Point(5, 6)});
+        QCOMPARE(labels.at(6, 7), 1);
+        QCOMPARE(labels.at(5, 6), 0);
+    }
+
+    void block_two_by_two()
+    {
+        ImageMask mask(30, 30);
+        mask(cv::Rect(10, 10, 2, 2)).setTo(255);
+        const component_list c = label(mask);
+        QCOMPARE(c.size(), size_t(3));
+        QCOMPARE(c[0], points{cv::Point(10, 10)});
+        QCOMPARE(c[1], points{cv::Point(11, 10)});
+        QCOMPARE(c[2], (points{cv::Point(10, 11), cv::Point(11, 11)}));
+    }
+
+    void lines()
+    {
+        ImageMask mask(40, 40);
+        mask(cv::Rect(5, 5, 7, 1)).setTo(255);    // horizontal, 7 long
+        mask(cv::Rect(20, 10, 1, 6)).setTo(255);  // vertical, 6 long
+        for (int i = 0; i < 4; ++i)
+            mask.pixel(25 + i, 25 + i) = 255;     // diagonal
+        const component_list c = label(mask);
+        QCOMPARE(c.size(), size_t(7 + 2 + 4));
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(c[size_t(i)], points{cv::Point(5 + i, 5)});
+        QCOMPARE(c[7], points{cv::Point(20, 10)});
+        QCOMPARE(c[8].size(), size_t(5));
+        QCOMPARE(c[12], points{cv::Point(28, 28)});
+    }
+
+    void solid_square()
+    {
+        ImageMask mask(60, 60);
+        mask(cv::Rect(10, 10, 30, 30)).setTo(255);
+        const component_list c = label(mask);
+        QCOMPARE(c.size(), size_t(31));
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(c[size_t(i)], points{cv::Point(10 + i, 10)});
+        QCOMPARE(c[30].size(), size_t(870));
+        QCOMPARE(c[30].front(), cv::Point(10, 11));
+    }
+
+    void disc()
+    {
+        ImageMask mask(80, 80);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x)
+                if ((x - 40) * (x - 40) + (y - 40) * (y - 40) <= 225)
+                    mask.pixel(x, y) = 255;
+        const component_list c = label(mask);
+        QCOMPARE(c.size(), size_t(6));
+        const cv::Point singles[5] = {{40, 25}, {35, 26}, {36, 26}, {37, 26}, {38, 26}};
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(c[size_t(i)], points{singles[i]});
+        QCOMPARE(c[5].size(), size_t(704));
+        QCOMPARE(c[5].front(), cv::Point(39, 26));
+    }
+
+    void frame_is_cleared()
+    {
+        ImageMask mask(80, 80);
+        mask(cv::Rect(70, 30, 10, 10)).setTo(255);
+        const component_list c = label(mask);
+        QCOMPARE(int(mask.pixel(79, 35)), 0);
+        QCOMPARE(c.size(), size_t(10));
+        for (int i = 0; i < 9; ++i)
+            QCOMPARE(c[size_t(i)], points{cv::Point(70 + i, 30)});
+        QCOMPARE(c[9].size(), size_t(81));
+    }
+
+    void colour_variant()
+    {
+        // White background with a green square and a green pixel on row 0.
+        cv::Mat image(20, 30, CV_8UC3, cv::Scalar::all(255));
+        image(cv::Rect(5, 5, 4, 4)).setTo(cv::Scalar(0, 255, 0));
+        image.at<cv::Vec3b>(0, 12) = cv::Vec3b(0, 255, 0);
+        const cv::Mat before = image.clone();
+        label_grid labels;
+        component_list c;
+        detect_CCs(image, labels, c, 8);
+        QCOMPARE(cv::norm(image, before, cv::NORM_INF), 0.0);
+        // The first component takes the outside positions and all of row 0 and
+        // column 0 (the green pixel too), then grows over the white paper.
+        QCOMPARE(c[0].front(), cv::Point(0, 0));
+        const auto has = [&](const points &p, cv::Point q) { return std::find(p.begin(), p.end(), q) != p.end(); };
+        QVERIFY(has(c[0], cv::Point(-1, -1)));
+        QVERIFY(has(c[0], cv::Point(12, 0)));
+        QVERIFY(has(c[0], cv::Point(15, 10)));
+        QVERIFY(!has(c[0], cv::Point(6, 6)));
+        for (const points &p : c)  // the last column and row are never labelled
+            QVERIFY(!has(p, cv::Point(29, 10)) && !has(p, cv::Point(10, 19)));
+        // The green square is split only along its top row, like the mask variant.
+        size_t green = 0;
+        for (size_t i = 1; i < c.size(); ++i)
+            if (image.at<cv::Vec3b>(c[i].front()) == cv::Vec3b(0, 255, 0))
+                green += c[i].size();
+        QCOMPARE(green, size_t(16));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestConnectedComponents)
+#include "test_connected_components.moc"

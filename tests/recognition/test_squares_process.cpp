@@ -1,0 +1,195 @@
+#include "recognition/squares_process.h"
+#include <QtTest>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// A binarised page work image: white squares on black.
+cv::Mat page_with(const std::vector<cv::Rect> &whites)
+{
+    cv::Mat page(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(0));
+    for (const cv::Rect &r : whites)
+        page(r).setTo(cv::Scalar::all(255));
+    return page;
+}
+
+found_flags recentre(box_grid &grid, const cv::Mat &page)
+{
+    label_grid labels;
+    component_list components;
+    detect_CCs(page, labels, components, 8);
+    return recentre_boxes(grid, labels, components);
+}
+
+// Three kept rows of three boxes, 26 units apart, at the given slots.
+box_grid three_rows()
+{
+    box_grid grid;
+    for (int r = 0; r < 3; ++r) {
+        grid.emplace_back();
+        for (int k = 0; k < 3; ++k)
+            grid.back().push_back({340 + 30 * k, 300 + 26 * r, 360 + 30 * k, 310 + 26 * r});
+    }
+    return grid;
+}
+
+std::vector<bool> kept_at(std::initializer_list<int> kept_slots)
+{
+    std::vector<bool> kept(128, false);
+    for (const int s : kept_slots)
+        kept[size_t(s)] = true;
+    return kept;
+}
+
+void move(BoxRect &b, int dx, int dy)
+{
+    b = {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+}
+
+}  // namespace
+
+class TestSquaresProcess : public QObject {
+    Q_OBJECT
+private slots:
+    void cosine()
+    {
+        QVERIFY(std::fabs(corner_cosine({10, 0}, {0, 10}, {0, 0})) < 1e-9);
+        QVERIFY(std::fabs(corner_cosine({10, 0}, {5, 8660}, {0, 0}) - 0.0005773) < 1e-4);
+        QVERIFY(std::fabs(corner_cosine({10, 0}, {20, 0}, {0, 0}) - 1.0) < 1e-9);
+    }
+
+    void recentring()
+    {
+        box_grid grid{{{100, 200, 120, 210}},   // its square lies 3 to the right
+                      {{80, 400, 101, 410}},    // odd width, square centred on x 100
+                      {{100, 100, 130, 120}},   // 20 square pixels strictly inside
+                      {{200, 100, 230, 120}},   // 21 inside
+                      {{400, 600, 420, 610}}};  // only background
+        const cv::Mat page = page_with({{103, 200, 20, 11}, {95, 395, 11, 20}, {101, 90, 5, 15},
+                                        {201, 90, 7, 14}});
+        const found_flags missing = recentre(grid, page);
+        QVERIFY(!missing[0][0]);
+        QVERIFY(grid[0][0].x1 - 100 >= 2 && grid[0][0].x1 - 100 <= 3);
+        QCOMPARE(grid[0][0].x2 - grid[0][0].x1, 20);
+        QCOMPARE(grid[1][0].x1, 90);
+        QCOMPARE(grid[1][0].x2, 110);
+        QVERIFY(missing[2][0]);
+        QCOMPARE(grid[2][0].x1, 100);
+        QVERIFY(!missing[3][0]);
+        QVERIFY(missing[4][0]);
+        QCOMPARE(grid[4][0].y1, 600);
+
+        // Nothing but the background: every box missing.
+        box_grid lone{{{10, 10, 30, 20}}};
+        QVERIFY(recentre(lone, page_with({}))[0][0]);
+    }
+
+    void missing_boxes_take_their_neighbours_mean_data()
+    {
+        QTest::addColumn<int>("above");
+        QTest::addColumn<int>("below");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("2 and 4") << 2 << 4 << 3;
+        QTest::newRow("2 and -3 truncates to 0") << 2 << -3 << 0;
+    }
+    void missing_boxes_take_their_neighbours_mean()
+    {
+        QFETCH(int, above);
+        QFETCH(int, below);
+        QFETCH(int, expected);
+        const box_grid tmpl = three_rows();
+        box_grid grid = tmpl;
+        move(grid[0][1], 0, -above);
+        move(grid[2][1], 0, -below);
+        found_flags missing(3, std::vector<bool>(3, false));
+        missing[1] = {true, true, true};
+        displace_boxes(grid, tmpl, missing, 3, 32, 1, survey_row_slots(kept_at({3, 4, 5})));
+        QCOMPARE(grid[1][1].y1, tmpl[1][1].y1 - expected);
+        QCOMPARE(grid[1][1].y2, tmpl[1][1].y2 - expected);
+        QCOMPARE(grid[0][1].y1, tmpl[0][1].y1 - above);
+
+        // Exam layout: every slot excluded, nothing moves.
+        box_grid exam = tmpl;
+        move(exam[0][1], 0, -above);
+        displace_boxes(exam, tmpl, missing, 3, 32, 1, exam_row_slots(std::vector<bool>(128, true)));
+        QCOMPARE(exam[1][1].y1, tmpl[1][1].y1);
+        QCOMPARE(exam[0][1].y1, tmpl[0][1].y1 - above);
+    }
+
+    void survey_rows_follow_their_kept_slots()
+    {
+        // Kept rows at slots 1, 4 and 7: row 1 is slot 4, whose neighbours in
+        // the lattice (slots 3 and 5) are removed slots and count as 0.
+        const box_grid tmpl = three_rows();
+        box_grid grid = tmpl;
+        move(grid[1][0], 2, 0);
+        move(grid[1][2], 2, 0);
+        found_flags missing(3, std::vector<bool>(3, false));
+        missing[1][1] = true;
+        displace_boxes(grid, tmpl, missing, 3, 32, 1, survey_row_slots(kept_at({1, 4, 7})));
+        QCOMPARE(grid[1][1].x1, tmpl[1][1].x1 + 1);  // (-2 - 2 + 0 + 0) / 4
+        QCOMPARE(grid[1][0].x1, tmpl[1][0].x1 + 2);
+    }
+
+    void rebuilt_mask()
+    {
+        sheet_mask mask = new_sheet_mask();
+        mask.setTo(0);
+        cv::Mat work(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(0));
+        rebuild_sheet_mask({{{10, 20, 30, 30}}}, mask, work);
+        QCOMPARE(int(mask.at<uchar>(20, 10)), 0);
+        QCOMPARE(int(mask.at<uchar>(29, 29)), 0);
+        QCOMPARE(int(mask.at<uchar>(25, 30)), 255);
+        QCOMPARE(int(mask.at<uchar>(30, 15)), 255);
+        QCOMPARE(work.at<cv::Vec3b>(25, 15), cv::Vec3b(0, 50, 0));
+        QCOMPARE(cv::countNonZero(mask == 0), 200);
+    }
+
+    void printed_boxes_pull_the_grid()
+    {
+        // An aligned sheet whose printed boxes sit 3 units right of the template.
+        const double k = 1488.0 / kSheetWidth;
+        box_grid tmpl;
+        for (int r = 0; r < 4; ++r) {
+            tmpl.emplace_back();
+            for (int b = 0; b < 4; ++b)
+                tmpl.back().push_back({340 + 30 * b, 300 + 26 * r, 360 + 30 * b, 310 + 26 * r});
+        }
+        cv::Mat aligned(2105, 1488, CV_8UC3, cv::Scalar::all(255));
+        for (const auto &row : tmpl)
+            for (const BoxRect &b : row)
+                cv::rectangle(aligned, cv::Point(int((b.x1 + 3) * k), int(b.y1 * k)),
+                              cv::Point(int((b.x2 + 3) * k), int(b.y2 * k)), cv::Scalar::all(0), 2);
+        box_grid grid = tmpl, corrected;
+        cv::Mat work;
+        sheet_mask mask = new_sheet_mask();
+        contour_storage storage;
+        square_finder_buffers buffers(1488, 2105);
+        squares_process(aligned, work, mask, grid, corrected, tmpl, storage, buffers, 4, 32, 1,
+                        std::vector<bool>(128, true));
+        QVERIFY(storage.squares.empty());
+        for (size_t r = 0; r < grid.size(); ++r)
+            for (size_t b = 0; b < grid[r].size(); ++b) {
+                const int dx = grid[r][b].x1 - tmpl[r][b].x1;
+                const int dy = grid[r][b].y1 - tmpl[r][b].y1;
+                QVERIFY2(dx >= 2 && dx <= 4 && std::abs(dy) <= 1, qPrintable(QString("%1 %2").arg(dx).arg(dy)));
+            }
+        QCOMPARE(corrected.size(), grid.size());
+        QCOMPARE(corrected[3][3].x1, grid[3][3].x1);
+        QCOMPARE(int(mask.at<uchar>(grid[0][0].y1 + 2, grid[0][0].x1 + 2)), 0);
+        QCOMPARE(cv::countNonZero(mask == 0), 16 * 200);
+        // The found squares are painted green into the aligned sheet.
+        QCOMPARE(aligned.at<cv::Vec3b>(int(305 * k), int(353 * k)), cv::Vec3b(0, 255, 0));
+
+        // A sheet without printed boxes keeps the template.
+        cv::Mat blank(2105, 1488, CV_8UC3, cv::Scalar::all(255));
+        grid = tmpl;
+        squares_process(blank, work, mask, grid, corrected, tmpl, storage, buffers, 4, 32, 1,
+                        survey_row_slots(kept_at({0, 1, 2, 3})));
+        QCOMPARE(grid[2][2].x1, tmpl[2][2].x1);
+        QCOMPARE(grid[2][2].y2, tmpl[2][2].y2);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSquaresProcess)
+#include "test_squares_process.moc"

@@ -1,0 +1,59 @@
+#pragma once
+// Realistic scans of answer sheets for the tests: a template (drawn by our own
+// sheet code, as an image or as a PDF) is printed on A4 through the printer's
+// margins, marked with a pen, and scanned back at some resolution, skewed,
+// shifted, blurred, noisy and JPEG-compressed.
+#include "sheets/sheet_boxes.h"
+#include <QImage>
+#include <QString>
+#include <opencv2/core.hpp>
+#include <vector>
+
+namespace scan_sim {
+
+// A4 at `dpi`: 1240 x 1754 at 150, 1654 x 2339 at 200, 2480 x 3508 at 300.
+cv::Size a4_pixels(int dpi);
+// Page units (the 795 x 1124 layout) to pixels of the printed A4 page at `dpi`,
+// as the PDF printer places them (its margin shift and scale included).
+cv::Matx23d page_to_paper(int dpi);
+cv::Point2d paper_point(double x, double y, int dpi);
+
+// The template image printed on white A4 at `dpi` (8-bit BGR).
+cv::Mat print_template(const QImage &template_image, int dpi);
+// Page `page` of a PDF rendered by poppler at `dpi` (8-bit BGR); empty on failure.
+cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
+
+// One box to mark, in page units; `fill` is the share of its width the pen covers.
+struct pen_mark {
+    BoxRect box;
+    double fill = 1.0;
+};
+enum class ink { blue, pencil, black };
+
+// Pen strokes over the boxes of a printed page at `dpi`.
+void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed);
+// A few small dark dots where nothing is printed.
+void draw_stray_dots(cv::Mat &paper, int count, unsigned seed);
+// Paints a page-unit area white (a mark torn off or covered).
+void whiten_area(cv::Mat &paper, const BoxRect &area, int dpi);
+
+struct scan_options {
+    double angle_degrees = 0;    // paper skew on the glass
+    double shift_x_mm = 0;       // paper shift on the glass
+    double shift_y_mm = 0;
+    double blur_sigma = 0.7;     // optics, in pixels
+    double noise_sigma = 4;      // sensor noise, grey levels
+    int jpeg_quality = 85;       // 0 keeps the scan lossless
+    bool upside_down = false;    // the sheet fed turned by 180 degrees
+    bool dark_border = false;    // the scanner lid shows round the paper
+    unsigned seed = 1;
+};
+// The scan of a printed page, the same size as the page.
+cv::Mat scan_paper(const cv::Mat &paper, const scan_options &options);
+
+// Row indices a digit grid must read for a number written in its columns
+// (digit 0 is the tenth row), and the marks that write it.
+std::vector<int> digit_rows(const std::vector<int> &digits);
+std::vector<pen_mark> digit_marks(const box_grid &grid, const std::vector<int> &digits);
+
+}  // namespace scan_sim
