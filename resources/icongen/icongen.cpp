@@ -41,6 +41,50 @@ void arrow(QPainter &p, QPointF from, QPointF to)
     p.drawLine(a);
 }
 
+void fit_width(QPainter &p)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 10), QPointF(6, 54));
+    p.drawLine(QPointF(58, 10), QPointF(58, 54));
+    arrow(p, QPointF(32, 32), QPointF(12, 32));
+    arrow(p, QPointF(32, 32), QPointF(52, 32));
+}
+
+void fit_window(QPainter &p)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(6, 6, 52, 52));
+    arrow(p, QPointF(32, 32), QPointF(14, 14));
+    arrow(p, QPointF(32, 32), QPointF(50, 50));
+}
+
+void bold_arrow(QPainter &p, QPointF from, QPointF to)
+{
+    p.setPen(QPen(QColor(40, 90, 160), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    arrow(p, from, to);
+}
+
+// A small sheet with a sign on it: the main window's test and tool commands.
+void sheet_with(QPainter &p, const QColor &sign_color, const std::function<void(QPainter &)> &sign_draw)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(10, 4, 38, 50), 3, 3);
+    for (int y : {16, 26, 36})
+        p.drawLine(QPointF(17, y), QPointF(41, y));
+    p.setPen(QPen(sign_color, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    sign_draw(p);
+}
+
+void swatch(QPainter &p, const QColor &c)
+{
+    p.setPen(QPen(QColor(50, 50, 50), 3));
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(8, 8, 48, 48), 6, 6);
+}
+
 const std::map<QString, Draw> &icons()
 {
     static const std::map<QString, Draw> m = {
@@ -72,22 +116,106 @@ const std::map<QString, Draw> &icons()
          }},
         {"IconZoomIn.png", [](QPainter &p) { magnifier(p); sign(p, true); }},
         {"IconZoomOut.png", [](QPainter &p) { magnifier(p); sign(p, false); }},
-        {"IconZoomFitWidth.png",
+        {"IconZoomFitWidth.png", fit_width},
+        {"IconZoomFitWindow.png", fit_window},
+        // The PDF viewer's tool bar and dock.
+        {"IconZoom-in.png", [](QPainter &p) { magnifier(p); sign(p, true); }},
+        {"IconZoom-out.png", [](QPainter &p) { magnifier(p); sign(p, false); }},
+        {"IconZoomFitWidth2.png", fit_width},
+        {"IconZoomFitBest.png", fit_window},
+        {"IconPdffind.png", magnifier},
+        {"IconUp.png", [](QPainter &p) { bold_arrow(p, QPointF(32, 54), QPointF(32, 12)); }},
+        {"IconDown.png", [](QPainter &p) { bold_arrow(p, QPointF(32, 10), QPointF(32, 52)); }},
+        {"IconPositionBack.png", [](QPainter &p) { bold_arrow(p, QPointF(54, 32), QPointF(12, 32)); }},
+        {"IconPositionForward.png", [](QPainter &p) { bold_arrow(p, QPointF(10, 32), QPointF(52, 32)); }},
+        {"IconPrint.png",
+         [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3));
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(18, 6, 28, 20));
+             p.setBrush(QColor(150, 165, 185));
+             p.drawRoundedRect(QRectF(6, 24, 52, 24), 4, 4);
+             p.setBrush(Qt::white);
+             p.drawRect(QRectF(16, 40, 32, 18));
+         }},
+        {"IconPages.png",
+         [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3));
+             p.setBrush(Qt::white);
+             for (int i = 0; i < 3; ++i)
+                 p.drawRect(QRectF(22 - 7 * i, 6 + 7 * i, 30, 38));
+         }},
+        {"IconStructure.png",
          [](QPainter &p) {
              p.setPen(QPen(QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
-             p.drawLine(QPointF(6, 10), QPointF(6, 54));
-             p.drawLine(QPointF(58, 10), QPointF(58, 54));
-             arrow(p, QPointF(32, 32), QPointF(12, 32));
-             arrow(p, QPointF(32, 32), QPointF(52, 32));
+             p.drawLine(QPointF(12, 10), QPointF(12, 50));
+             for (int y : {14, 30, 46}) {
+                 p.drawLine(QPointF(12, y), QPointF(24, y));
+                 p.drawLine(QPointF(30, y), QPointF(56, y));
+             }
          }},
-        {"IconZoomFitWindow.png",
-         [](QPainter &p) {
-             p.setPen(QPen(QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
-             p.setBrush(Qt::NoBrush);
-             p.drawRect(QRectF(6, 6, 52, 52));
-             arrow(p, QPointF(32, 32), QPointF(14, 14));
-             arrow(p, QPointF(32, 32), QPointF(50, 50));
-         }},
+        {"IconNew.png", [](QPainter &p) { sheet_with(p, QColor(30, 140, 60), [](QPainter &q) {
+             q.drawLine(QPointF(48, 40), QPointF(48, 60)); q.drawLine(QPointF(38, 50), QPointF(58, 50)); }); }},
+        {"IconDuplicate.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(QColor(225, 232, 240));
+             p.drawRect(QRectF(20, 4, 36, 44)); p.setBrush(Qt::white); p.drawRect(QRectF(8, 16, 36, 44)); }},
+        {"IconEdit.png", [](QPainter &p) { sheet_with(p, QColor(200, 120, 20), [](QPainter &q) {
+             q.drawLine(QPointF(30, 58), QPointF(58, 30)); }); }},
+        {"IconDelete.png", [](QPainter &p) { sheet_with(p, QColor(200, 30, 30), [](QPainter &q) {
+             q.drawLine(QPointF(38, 38), QPointF(58, 58)); q.drawLine(QPointF(58, 38), QPointF(38, 58)); }); }},
+        {"IconShow.png", [](QPainter &p) { sheet_with(p, QColor(40, 90, 160), [](QPainter &q) {
+             q.drawEllipse(QPointF(46, 48), 10, 7); }); }},
+        {"IconCorrect.png", [](QPainter &p) { sheet_with(p, QColor(30, 150, 60), [](QPainter &q) {
+             q.drawLine(QPointF(30, 46), QPointF(40, 56)); q.drawLine(QPointF(40, 56), QPointF(58, 34)); }); }},
+        {"IconExport.png", [](QPainter &p) { sheet_with(p, QColor(40, 90, 160), [](QPainter &q) {
+             arrow(q, QPointF(34, 48), QPointF(60, 48)); }); }},
+        {"IconResults.png", [](QPainter &p) {
+             p.setPen(Qt::NoPen);
+             const QColor c[] = {QColor(40, 90, 160), QColor(30, 150, 60), QColor(200, 120, 20)};
+             for (int i = 0; i < 3; ++i) { p.setBrush(c[i]); p.drawRect(QRectF(10 + 16 * i, 50 - 14 * (i + 1), 12, 14 * (i + 1))); }
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.drawLine(QPointF(6, 54), QPointF(58, 54)); }},
+        {"IconCombineResults.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
+             arrow(p, QPointF(8, 12), QPointF(30, 32)); arrow(p, QPointF(8, 52), QPointF(30, 32));
+             p.drawLine(QPointF(30, 32), QPointF(56, 32)); }},
+        {"IconPalette.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(90, 60, 30), 3)); p.setBrush(QColor(235, 210, 160)); p.drawEllipse(QRectF(6, 10, 52, 44));
+             const QColor c[] = {Qt::red, Qt::blue, QColor(30, 150, 60), Qt::yellow};
+             for (int i = 0; i < 4; ++i) { p.setBrush(c[i]); p.drawEllipse(QPointF(18 + 10 * i, 26 + (i % 2) * 10), 4, 4); } }},
+        {"IconCheckMarks.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(Qt::white); p.drawRect(QRectF(8, 4, 48, 56));
+             p.setBrush(Qt::black);
+             for (QPointF c : {QPointF(15, 11), QPointF(49, 11), QPointF(15, 53), QPointF(49, 53)}) p.drawEllipse(c, 4, 4); }},
+        {"IconLabels.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(QColor(250, 210, 80));
+             QPainterPath tag; tag.moveTo(6, 20); tag.lineTo(40, 20); tag.lineTo(58, 32); tag.lineTo(40, 44); tag.lineTo(6, 44); tag.closeSubpath();
+             p.drawPath(tag); p.setBrush(Qt::white); p.drawEllipse(QPointF(42, 32), 4, 4); }},
+        {"IconStatements.png", [](QPainter &p) { sheet_with(p, QColor(40, 90, 160), [](QPainter &q) {
+             q.drawLine(QPointF(17, 46), QPointF(41, 46)); }); }},
+        {"IconAnswers.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(Qt::white);
+             for (int r = 0; r < 3; ++r) for (int c = 0; c < 3; ++c) {
+                 p.setBrush(c == r ? QColor(30, 150, 60) : Qt::white); p.drawEllipse(QPointF(14 + 18 * c, 14 + 18 * r), 6, 6); } }},
+        {"IconNames.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(QColor(200, 220, 240));
+             p.drawEllipse(QPointF(32, 20), 11, 11); p.drawRoundedRect(QRectF(12, 36, 40, 22), 10, 10); }},
+        {"IconSalir.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 4)); p.setBrush(Qt::NoBrush); p.drawRect(QRectF(8, 6, 28, 52));
+             p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap)); arrow(p, QPointF(24, 32), QPointF(58, 32)); }},
+        {"IconLogout.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(QColor(200, 220, 240)); p.drawEllipse(QPointF(24, 20), 10, 10);
+             p.drawRoundedRect(QRectF(8, 34, 32, 22), 9, 9);
+             p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap)); arrow(p, QPointF(40, 32), QPointF(60, 32)); }},
+        {"IconSwitchBoxesStatement1.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(Qt::white); p.drawRect(QRectF(10, 4, 44, 56));
+             for (int r = 0; r < 4; ++r) for (int c = 0; c < 3; ++c) p.drawRect(QRectF(18 + 10 * c, 12 + 11 * r, 7, 7)); }},
+        {"IconSwitchBoxesStatement2.png", [](QPainter &p) { sheet_with(p, QColor(40, 60, 90), [](QPainter &q) {
+             q.drawLine(QPointF(17, 46), QPointF(32, 46)); }); }},
+        {"IconBgSilver.png", [](QPainter &p) { swatch(p, QColor(215, 215, 220)); }},
+        {"IconBgGray.png", [](QPainter &p) { swatch(p, QColor(130, 130, 135)); }},
+        {"IconBgBlack.png", [](QPainter &p) { swatch(p, QColor(30, 30, 30)); }},
+        {"IconBgBlue.png", [](QPainter &p) { swatch(p, QColor(60, 100, 180)); }},
+        {"IconBgBrown.png", [](QPainter &p) { swatch(p, QColor(140, 95, 55)); }},
     };
     return m;
 }
