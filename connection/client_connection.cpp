@@ -1,0 +1,159 @@
+#include "connection/client_connection.h"
+#include "app/core/globals.h"
+#include "app/core/safe_name.h"
+#include "app/image_helpers.h"
+#include "app/message_box.h"
+#include "connection/image_block.h"
+#include "connection/wire_messages.h"
+#include <QDebug>
+#include <QDir>
+#include <QTcpSocket>
+
+namespace {
+constexpr int kConnectWaitMs = 3000;
+constexpr int kBlockWriteWaitMs = 30000;
+}  // namespace
+
+ClientConnection::ClientConnection() : tcpSocket(new QTcpSocket(this))
+{
+    connect(tcpSocket, &QTcpSocket::connected, this, &ClientConnection::conectado);
+    connect(tcpSocket, &QTcpSocket::readyRead, this, &ClientConnection::recv);
+    connect(tcpSocket, &QTcpSocket::disconnected, this, &ClientConnection::disconnect);
+    connect(tcpSocket, &QTcpSocket::errorOccurred, this, &ClientConnection::displayError);
+}
+
+ClientConnection::~ClientConnection() = default;
+
+void ClientConnection::conectarse(const QString &host, quint16 port, const QString &user,
+                                  const QString &pass, const QString &client_version)
+{
+    tcpSocket->abort();
+    nick = user;
+    password = pass;
+    clientVersion = client_version;
+    receiveBuffer.clear();
+    tcpSocket->connectToHost(host, port, QIODevice::ReadWrite);
+    if (!tcpSocket->waitForConnected(kConnectWaitMs)) {
+        // A connection that comes up late would log in behind the user's back.
+        tcpSocket->abort();
+        show_warning(nullptr, tr("Error when connecting to the host"));
+    }
+}
+
+bool ClientConnection::isConnected() const
+{
+    return tcpSocket->state() == QAbstractSocket::ConnectedState;
+}
+
+void ClientConnection::conectado()
+{
+    sendMessage(add_end_marker(QStringLiteral("CAN:") + password));
+    sendMessage(add_end_marker(QStringLiteral("VER:") + clientVersion));
+    sendMessage(add_end_marker(QStringLiteral("CON:") + nick));
+}
+
+void ClientConnection::sendMessage(const QString &message)
+{
+    if (!tcpSocket->isValid())
+        return;
+    tcpSocket->write(message.toLatin1());
+}
+
+bool ClientConnection::sendBlock(const QByteArray &block)
+{
+    if (!tcpSocket->isValid())
+        return false;
+    const qint64 written = tcpSocket->write(block);
+    if (written != block.size()) {
+        qWarning() << "transmit error!";
+        return false;
+    }
+    while (tcpSocket->bytesToWrite() > 0)
+        if (!tcpSocket->waitForBytesWritten(kBlockWriteWaitMs))
+            return false;
+    return true;
+}
+
+void ClientConnection::disconnect()
+{
+    tcpSocket->close();
+    receiveBuffer.clear();
+    emit disconnected(this, nick);
+}
+
+void ClientConnection::recv()
+{
+    while (tcpSocket->bytesAvailable() > 0) {
+        if (!tcpSocket->isValid())
+            return;
+        receiveBuffer.append(tcpSocket->readAll());
+        handleFrames();
+    }
+}
+
+void ClientConnection::handleFrames()
+{
+    QByteArray frame, tag;
+    for (;;) {
+        switch (receiveBuffer.next(frame, tag)) {
+        case MessageFramer::Result::NeedMore:
+            return;
+        case MessageFramer::Result::Text: {
+            QString text = wire_text_of_message(frame);
+            parseMessage(text);
+            break;
+        }
+        case MessageFramer::Result::Block:
+            // The client only receives logos; other blocks are dropped whole.
+            if (tag == "IMG:" && storeLogo(frame))
+                emit newMessage(this, QStringLiteral("LOGO_DOWNLOADED"), QString());
+            break;
+        case MessageFramer::Result::Error:
+            qWarning() << "server stream cannot be framed; closing the connection";
+            tcpSocket->abort();
+            receiveBuffer.clear();
+            return;
+        }
+    }
+}
+
+void ClientConnection::parseMessage(QString &message)
+{
+    QString command, payload;
+    if (!split_reply(message, command, payload))
+        return;
+    message = payload;
+    emit newMessage(this, command, payload);
+}
+
+bool ClientConnection::storeLogo(const QByteArray &data)
+{
+    QImage image;
+    QString name;
+    if (!read_block_image(data, image, name) || !is_safe_path_component(name))
+        return false;
+    const QString folder = QDir::toNativeSeparators(__QS_path_logos);
+    if (!QDir().mkpath(folder))
+        return false;
+    return save_qimage_replacing(image, __QS_path_logos + name);
+}
+
+void ClientConnection::displayError(QAbstractSocket::SocketError socketError)
+{
+    QString text;
+    switch (socketError) {
+    case QAbstractSocket::RemoteHostClosedError:
+        text = tr("Remote Host closed Error. Please check the internet connection.");
+        break;
+    case QAbstractSocket::HostNotFoundError:
+        text = tr("The host was not found. Please check the host name and port settings.");
+        break;
+    case QAbstractSocket::ConnectionRefusedError:
+        text = tr("The connection was refused by the peer. Make sure the Chat server is running, and "
+                  "check that the host name and port settings are correct.");
+        break;
+    default:
+        text = tr("The following error occurred: %1.").arg(tcpSocket->errorString());
+    }
+    emit ConnectionError(this, tr("Chat Client"), text);
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The program's one client of the user-space server: connects and logs in,
+// writes text messages and image blocks, and announces every received reply.
+#include "connection/message_framer.h"
+#include <QAbstractSocket>
+#include <QObject>
+#include <QString>
+
+class QTcpSocket;
+
+class ClientConnection : public QObject {
+    Q_OBJECT
+public:
+    ClientConnection();
+    ~ClientConnection() override;
+
+    void conectarse(const QString &host, quint16 port, const QString &user, const QString &password,
+                    const QString &client_version);
+    // The caller has already appended the end marker.
+    void sendMessage(const QString &message);
+    // True when every byte of the block was written within the wait.
+    bool sendBlock(const QByteArray &block);
+
+    bool isConnected() const;
+
+signals:
+    void newMessage(ClientConnection *connection, QString command, QString payload);
+    void connected(ClientConnection *connection, QString a, QString b, QString c);
+    void disconnected(ClientConnection *connection, QString nick);
+    void ConnectionError(ClientConnection *connection, QString title, QString text);
+
+public slots:
+    void disconnect();
+
+private slots:
+    void recv();
+    void conectado();
+    void displayError(QAbstractSocket::SocketError socketError);
+
+private:
+    void handleFrames();
+    void parseMessage(QString &message);
+    // Stores a received logo in the logos folder; false when it cannot be.
+    bool storeLogo(const QByteArray &data);
+
+    QTcpSocket *tcpSocket;
+    MessageFramer receiveBuffer;
+    QString nick;
+    QString password;
+    QString clientVersion;
+};

@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+<context>
+    <name>ClientConnection</name>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error en connectar amb el servidor</translation>
+    </message>
+    <message>
+        <source>Remote Host closed Error. Please check the internet connection.</source>
+        <translation>El servidor remot ha tancat la connexió. Si us plau, comproveu la connexió a internet.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>No s'ha trobat el servidor. Si us plau, comproveu el nom del servidor i el port.</translation>
+    </message>
+    <message>
+        <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
+        <translation>El servidor ha refusat la connexió. Assegureu-vos que el servidor està en marxa i comproveu que el nom del servidor i el port són correctes.</translation>
+    </message>
+    <message>
+        <source>The following error occurred: %1.</source>
+        <translation>S'ha produït l'error següent: %1.</translation>
+    </message>
+    <message>
+        <source>Chat Client</source>
+        <translation>Client</translation>
+    </message>
+</context>
+<context>
+    <name>VentanaPrincipal</name>
+    <message>
+        <source>The user name can not hold folder separators, &quot;..&quot; or control characters. Please, check it and try again.</source>
+        <translation>El nom d'usuari no pot contenir separadors de carpeta, &quot;..&quot; ni caràcters de control. Si us plau, reviseu-lo i torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>S'ha perdut la connexió amb el servidor. Si us plau, intenteu connectar-vos de nou.</translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>Tancareu la sessió.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Voleu continuar?</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;New version of ZORVIK is already available. Please, download it from the web page.&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Ja hi ha disponible una nova versió de ZORVIK. Si us plau, descarregueu-la de la pàgina web.&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>Usuari no identificat. Si us plau, torneu-ho a provar amb l'usuari i la contrasenya correctes</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuari: </translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>El vostre examen no té ID de les persones avaluades per poder inserir-hi els noms corresponents.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descarregant</translation>
+    </message>
+    <message>
+        <source>logo images from the server!!!</source>
+        <translation>imatges de logos del servidor!!!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Number of logos exceeds the maximum number permitted of 30. Please, remove old logos to add new ones!!</source>
+        <translation>El nombre de logos supera el màxim permès de 30. Si us plau, elimineu logos antics per afegir-ne de nous!!</translation>
+    </message>
+    <message>
+        <source>Choose logo image</source>
+        <translation>Trieu la imatge del logo</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Pujant</translation>
+    </message>
+    <message>
+        <source>logo images!!!</source>
+        <translation>imatges de logos!!!</translation>
+    </message>
+    <message>
+        <source>statement images!!!</source>
+        <translation>imatges d'enunciats!!!</translation>
+    </message>
+</context>
+</TS>

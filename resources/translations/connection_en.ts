@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>ClientConnection</name>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error when connecting to the host</translation>
+    </message>
+    <message>
+        <source>Remote Host closed Error. Please check the internet connection.</source>
+        <translation>Remote Host closed Error. Please check the internet connection.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>The host was not found. Please check the host name and port settings.</translation>
+    </message>
+    <message>
+        <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
+        <translation>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</translation>
+    </message>
+    <message>
+        <source>The following error occurred: %1.</source>
+        <translation>The following error occurred: %1.</translation>
+    </message>
+    <message>
+        <source>Chat Client</source>
+        <translation>Chat Client</translation>
+    </message>
+</context>
+<context>
+    <name>VentanaPrincipal</name>
+    <message>
+        <source>The user name can not hold folder separators, &quot;..&quot; or control characters. Please, check it and try again.</source>
+        <translation>The user name can not hold folder separators, &quot;..&quot; or control characters. Please, check it and try again.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>The connection with the server has been lost. Please try to connect it again.</translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>You are going to logout.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;New version of ZORVIK is already available. Please, download it from the web page.&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;New version of ZORVIK is already available. Please, download it from the web page.&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>User not identified. Please, try again with the correct user and password</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>User: </translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>Your test does not have ID for evaluated people to insert the corresponding names.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Downloading</translation>
+    </message>
+    <message>
+        <source>logo images from the server!!!</source>
+        <translation>logo images from the server!!!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Number of logos exceeds the maximum number permitted of 30. Please, remove old logos to add new ones!!</source>
+        <translation>Number of logos exceeds the maximum number permitted of 30. Please, remove old logos to add new ones!!</translation>
+    </message>
+    <message>
+        <source>Choose logo image</source>
+        <translation>Choose logo image</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Uploading</translation>
+    </message>
+    <message>
+        <source>logo images!!!</source>
+        <translation>logo images!!!</translation>
+    </message>
+    <message>
+        <source>statement images!!!</source>
+        <translation>statement images!!!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,97 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>ClientConnection</name>
+    <message>
+        <source>Error when connecting to the host</source>
+        <translation>Error al conectar con el servidor</translation>
+    </message>
+    <message>
+        <source>Remote Host closed Error. Please check the internet connection.</source>
+        <translation>El servidor remoto ha cerrado la conexión. Por favor, compruebe la conexión a internet.</translation>
+    </message>
+    <message>
+        <source>The host was not found. Please check the host name and port settings.</source>
+        <translation>No se ha encontrado el servidor. Por favor, compruebe el nombre del servidor y el puerto.</translation>
+    </message>
+    <message>
+        <source>The connection was refused by the peer. Make sure the Chat server is running, and check that the host name and port settings are correct.</source>
+        <translation>El servidor ha rechazado la conexión. Asegúrese de que el servidor está en marcha y compruebe que el nombre del servidor y el puerto son correctos.</translation>
+    </message>
+    <message>
+        <source>The following error occurred: %1.</source>
+        <translation>Se ha producido el siguiente error: %1.</translation>
+    </message>
+    <message>
+        <source>Chat Client</source>
+        <translation>Cliente</translation>
+    </message>
+</context>
+<context>
+    <name>VentanaPrincipal</name>
+    <message>
+        <source>The user name can not hold folder separators, &quot;..&quot; or control characters. Please, check it and try again.</source>
+        <translation>El nombre de usuario no puede contener separadores de carpeta, &quot;..&quot; ni caracteres de control. Por favor, revíselo e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The connection with the server has been lost. Please try to connect it again.</source>
+        <translation>Se ha perdido la conexión con el servidor. Por favor, intente conectarse de nuevo.</translation>
+    </message>
+    <message>
+        <source>You are going to logout.</source>
+        <translation>Va a cerrar la sesión.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;%1&quot;&gt;New version of ZORVIK is already available. Please, download it from the web page.&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;Ya está disponible una nueva versión de ZORVIK. Por favor, descárguela de la página web.&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>User not identified. Please, try again with the correct user and password</source>
+        <translation>Usuario no identificado. Por favor, inténtelo de nuevo con el usuario y la contraseña correctos</translation>
+    </message>
+    <message>
+        <source>User: </source>
+        <translation>Usuario: </translation>
+    </message>
+    <message>
+        <source>Your test does not have ID for evaluated people to insert the corresponding names.</source>
+        <translation>Su examen no tiene ID de las personas evaluadas para poder insertar los nombres correspondientes.</translation>
+    </message>
+    <message>
+        <source>Downloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <source>logo images from the server!!!</source>
+        <translation>imágenes de logos del servidor!!!</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Number of logos exceeds the maximum number permitted of 30. Please, remove old logos to add new ones!!</source>
+        <translation>El número de logos supera el máximo permitido de 30. Por favor, elimine logos antiguos para añadir otros nuevos!!</translation>
+    </message>
+    <message>
+        <source>Choose logo image</source>
+        <translation>Escoja la imagen del logo</translation>
+    </message>
+    <message>
+        <source>Uploading</source>
+        <translation>Subiendo</translation>
+    </message>
+    <message>
+        <source>logo images!!!</source>
+        <translation>imágenes de logos!!!</translation>
+    </message>
+    <message>
+        <source>statement images!!!</source>
+        <translation>imágenes de enunciados!!!</translation>
+    </message>
+</context>
+</TS>
