@@ -1,0 +1,13 @@
+#pragma once
+// The box file "<scan>_corrected.aio": where the answer boxes lie on one
+// corrected image, one box a line "x1,x2,y1,y2", CR LF ends, then one empty line.
+#include "correction/encuesta_cell_grid.h"
+#include "sheets/sheet_boxes.h"
+#include <QByteArray>
+#include <QString>
+
+QByteArray aio_exam_content(const box_grid &grid);
+QByteArray aio_encuesta_content(const box_grid &grid, const encuesta_cell_grid &cells);
+
+bool print_aio_exam(const box_grid &grid, const QString &path);
+bool print_aio_encuesta(const box_grid &grid, const QString &path, const encuesta_cell_grid &cells);

@@ -1,0 +1,181 @@
+#include "correction/correction_runs.h"
+#include "app/message_box.h"
+#include "correction/correction_log.h"
+#include "correction/folder_run.h"
+#include "correction/progress_dialog.h"
+#include "correction/recorrection.h"
+#include <QObject>
+
+namespace {
+const QString kRunLabel = QStringLiteral("Zorvik is now Correcting Tests!!!");
+
+void show_box(const QString &text, const QString &informative, bool success = false)
+{
+    MessageSpec s;
+    s.kind = success ? MessageSpec::Success : MessageSpec::Warning;
+    s.text = text;
+    s.informative = informative;
+    s.default_button = QMessageBox::Ok;
+    show_message(nullptr, s);
+}
+
+void show_end_message(const folder_run_outcome &out, bool survey)
+{
+    switch (out.end) {
+    case run_end::input_missing:
+        show_box(survey ? QObject::tr("Couldn't open the input directory!!!")
+                        : QObject::tr("The input directory can't be openned!!!"),
+                 QObject::tr("Please, select a correct path!!!."));
+        return;
+    case run_end::no_images:
+        show_box(QObject::tr("No test images found in the folder."), QObject::tr("Please, select a correct path!!!"));
+        return;
+    case run_end::result_unwritable:
+        show_box(QObject::tr("The result file could not be written."),
+                 QObject::tr("Please, check that the output folder can be written and that there is enough space "
+                             "in the disc: ") +
+                     out.QS_File_zorvik);
+        return;
+    case run_end::engine_missing:
+        show_box(QObject::tr("The answer sheet of the test could not be prepared for the correction."), QString());
+        return;
+    case run_end::cancelled:
+        return;
+    case run_end::detection_error:
+        show_box(QObject::tr("Errors while detecting the test images."),
+                 survey ? QObject::tr("Maybe the images inside the input folder are not tests to correct, or there "
+                                      "are some errors in the scanning process that produce miss detection of the "
+                                      "circunference marks. But no tests corresponding to this folder have been "
+                                      "found. Please, check that the folder contains test images. If so, check that "
+                                      "the tests are correctly scanned and the circunference marks appear correctly "
+                                      "in the corner of the images!!!")
+                        : QObject::tr("Maybe the images inside the input folder are not tests to correct, or there "
+                                      "are some errors in the scanning process that produce miss detection of the "
+                                      "circumference marks. But no tests corresponding to this template have been "
+                                      "found. Please, check that the folder contains test images. If so, check that "
+                                      "the tests are correctly scanned and the circunference marks appear correctly "
+                                      "in the corner of the images!!!"));
+        return;
+    case run_end::wrong_template:
+        show_box(survey ? QObject::tr("Test images inside the folder don't correspond to the selected test template!!!")
+                        : QObject::tr("The test images inside the folder don't correspond to the selected test "
+                                      "template!!!"),
+                 QObject::tr("Please, select the correct test template to analyze, or a correct path for the exams!!!"));
+        return;
+    case run_end::corrected:
+        show_box(QObject::tr("Tests corrected!!!"), QObject::tr("Press continue to see a summary of the results."),
+                 true);
+        if (out.b_rows_unwritten)
+            show_box(QObject::tr("Some results could not be written to the result file."),
+                     QObject::tr("Please, check that the output folder can be written and that there is enough "
+                                 "space in the disc: ") +
+                         out.QS_File_zorvik);
+        return;
+    }
+}
+
+// Whether the run reached its end, so that the summary window follows.
+bool ends_in_summary(run_end end)
+{
+    return end == run_end::no_images || end == run_end::detection_error || end == run_end::wrong_template ||
+           end == run_end::corrected;
+}
+
+void show_summary(correction_log *window)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(window->windowFlags() | Qt::Window);
+    window->show();
+}
+
+int recorrection_result(recorrection_end end)
+{
+    switch (end) {
+    case recorrection_end::corrected: return 1;
+    case recorrection_end::cancelled: return -1;
+    case recorrection_end::marks_not_found:
+        show_box(QObject::tr("Errors while detecting the test image."),
+                 QObject::tr("The marks can't be correctly detected. Please, try to correct it writing the "
+                             "corresponding marks!!!"));
+        return -2;
+    case recorrection_end::result_unwritable:
+        show_box(QObject::tr("The result file could not be written."),
+                 QObject::tr("Please, check that the output folder can be written and that there is enough space "
+                             "in the disc."));
+        return -2;
+    case recorrection_end::not_this_test:
+        break;
+    }
+    show_box(QObject::tr("The test images inside the folder don't correspond to the selected test template!!!"),
+             QObject::tr("Please, select the correct test template to analyze, or a correct path for the exams!!!"));
+    return -2;
+}
+}  // namespace
+
+int correct_exams(const QString &QS_path_input, const exam_parameters &exam_params, const QString &path_output,
+                  qint32 &i32_corrected_count, const std::vector<permutations_answers> &vec_permutations,
+                  const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
+                  QWidget *main_window)
+{
+    folder_run_outcome out;
+    {
+        correction_progress_dialog progress(kRunLabel, 0);
+        out = run_exam_folder(QS_path_input, exam_params, path_output, progress);
+    }
+    i32_corrected_count = out.i32_corrected_count;
+    show_end_message(out, false);
+    if (!ends_in_summary(out.end))
+        return out.end == run_end::cancelled ? -1 : 0;
+    show_summary(new correction_log(vec_permutations, out.QS_File_zorvik, exam_params, vec_students, 0,
+                                    out.vec_corrected, out.vec_skipped, as_folder(path_output), as_folder(QS_path_input),
+                                    out.vec_image_marks, main_window));
+    return 0;
+}
+
+int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
+                     const QString &path_output, const struct_plantilla_texts &plantilla_texts, bool,
+                     qint32 &i32_corrected_count, const std::vector<permutations_answers> &vec_permutations,
+                     const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
+                     QWidget *main_window)
+{
+    folder_run_outcome out;
+    {
+        correction_progress_dialog progress(kRunLabel, 0);
+        out = run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress);
+    }
+    i32_corrected_count = out.i32_corrected_count;
+    show_end_message(out, true);
+    if (!ends_in_summary(out.end))
+        return out.end == run_end::cancelled ? -1 : 0;
+    show_summary(new correction_log(vec_permutations, out.QS_File_zorvik, encuesta_params, vec_students, 0,
+                                    out.vec_corrected, out.vec_skipped, as_folder(path_output), as_folder(QS_path_input),
+                                    out.vec_image_marks, plantilla_texts, main_window));
+    return 0;
+}
+
+int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
+                        qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
+                        std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
+                        std::vector<cv::Point> &vec_points)
+{
+    correction_progress_dialog progress(kRunLabel, 1);
+    const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
+    const recorrection_end end =
+        recorrect_exam_sheet(request, exam_params, vec_corrected, vec_skipped, vec_points, progress);
+    i32_corrected_count = end == recorrection_end::corrected ? 1 : 0;
+    return recorrection_result(end);
+}
+
+int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_parameters &encuesta_params,
+                            const struct_plantilla_texts &plantilla_texts, const QString &path_output,
+                            qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
+                            std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
+                            std::vector<cv::Point> &vec_points)
+{
+    correction_progress_dialog progress(kRunLabel, 1);
+    const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
+    const recorrection_end end = recorrect_encuesta_sheet(request, encuesta_params, plantilla_texts, vec_corrected,
+                                                          vec_skipped, vec_points, progress);
+    i32_corrected_count = end == recorrection_end::corrected ? 1 : 0;
+    return recorrection_result(end);
+}

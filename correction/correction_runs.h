@@ -1,0 +1,32 @@
+#pragma once
+// The correction runs as the main window starts them: under a modal
+// progress dialog with Cancel, ending in a message and the summary window.
+#include "app/core/records.h"
+#include <QString>
+#include <array>
+#include <opencv2/core.hpp>
+#include <vector>
+
+class QWidget;
+
+// 0 when the run ended (or the input folder is missing), -1 when cancelled.
+int correct_exams(const QString &QS_path_input, const exam_parameters &exam_params, const QString &path_output,
+                  qint32 &i32_corrected_count, const std::vector<permutations_answers> &vec_permutations,
+                  const std::array<double, 3> &d_score_weights, const std::vector<struct_student> &vec_students,
+                  bool b_draw_scores, QWidget *main_window);
+int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
+                     const QString &path_output, const struct_plantilla_texts &plantilla_texts, bool b_alt_cell_order,
+                     qint32 &i32_corrected_count, const std::vector<permutations_answers> &vec_permutations,
+                     const std::array<double, 3> &d_score_weights, const std::vector<struct_student> &vec_students,
+                     bool b_draw_scores, QWidget *main_window);
+
+// 1 corrected (nothing shown), -2 not corrected (a warning was shown), -1 cancelled.
+int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
+                        qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
+                        std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
+                        std::vector<cv::Point> &vec_points);
+int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_parameters &encuesta_params,
+                            const struct_plantilla_texts &plantilla_texts, const QString &path_output,
+                            qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
+                            std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
+                            std::vector<cv::Point> &vec_points);

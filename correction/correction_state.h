@@ -1,0 +1,71 @@
+#pragma once
+// What a correction run owns from its first sheet to its last: the work
+// images, the sheet mask and box grids of the test, the counters and the
+// lists of corrected and skipped scans.
+#include "correction/encuesta_cell_grid.h"
+#include "sheets/sheet_boxes.h"
+#include <QString>
+#include <opencv2/core.hpp>
+#include <vector>
+
+inline constexpr int kAlignedWidth = 1488;
+inline constexpr int kAlignedHeight = 2105;
+
+// What the box reader read on one sheet. Digits are row indices 0..9 or -1.
+struct sheet_readout {
+    std::vector<qint32> id_digits;
+    std::vector<qint32> group_digits;
+    std::vector<qint32> code_digits;
+    std::vector<std::vector<char>> answers;
+    qint32 sheet_number = 0;
+};
+
+struct correction_run_state {
+    // The test, read from its record; texts that are no number read as 0.
+    int test_code = 0;
+    int num_questions = 0;
+    int num_answers = 0;  // exam: answers a question; survey: subjects a question
+    int num_boxes = 0;    // survey: rating boxes a question
+    int use_id = 0;
+    int use_code = 0;
+    int use_group = 0;
+    bool b_correction_file = false;
+    int id_columns = 8;
+
+    // Drawn once per run.
+    sheet_mask mask;
+    box_grid grid_code_squares, grid_id, grid_code, grid_group, grid_answers, grid_aux, grid_sheet_number;
+    box_grid grid_answers_template;
+    box_grid grid_answers_shifted;
+    int i32_rows_per_column = 32;
+    int i32_answer_columns = 0;
+    encuesta_cell_grid cells;
+
+    // Reused for every sheet.
+    cv::Mat image_aligned;
+    cv::Mat image_page;
+    cv::Mat image_marked;
+
+    // Where the outcome goes.
+    QString path_output;  // ends with "/"
+    QString File_zorvik;
+
+    // The outcome so far.
+    std::vector<QString> vec_corrected;
+    std::vector<QString> vec_skipped;
+    qint32 i32_corrected_count = 0;
+    qint32 i32_lines_written = 0;
+    qint32 i32_processed = 0;
+    qint32 i32_roi_status = 0;
+    bool b_detection_error = false;
+    bool b_row_write_failed = false;
+
+    // A re-correction keeps the sheet's new row here instead of appending it.
+    bool b_hold_row = false;
+    QByteArray held_row;
+
+    void reset_outcome();
+};
+
+// Fields 0..6 (and the survey's field 9) of a record as decimal integers.
+int record_int(const QString &text);

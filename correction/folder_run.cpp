@@ -1,0 +1,217 @@
+#include "correction/folder_run.h"
+#include "app/core/globals.h"
+#include "app/image_helpers.h"
+#include "correction/result_file.h"
+#include "correction/sheet_correction.h"
+#include "correction/test_images.h"
+#include <QDir>
+
+namespace {
+bool accepted_size(const cv::Mat &scan)
+{
+    const int w = scan.cols, h = scan.rows;
+    return w > h ? (w > 1123 && h > 794) : (w > 794 && h > 1123);
+}
+
+// The record's last field; "8" when it holds no number.
+int id_columns_of(const QString &text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok, 10);
+    return ok ? v : 8;
+}
+
+bool name_breaks_rows(const QString &name)
+{
+    return name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"'));
+}
+
+folder_run_outcome run_folder(const QString &input_given, const QString &output_given, const run_kind &kind,
+                              CorrectionProgress &progress, sheet_engine *given_engine)
+{
+    // File paths are the folder and the name joined.
+    const QString input = as_folder(input_given), output = as_folder(output_given);
+    folder_run_outcome out;
+    correction_run_state state;
+    state.path_output = output;
+    state.File_zorvik = result_file_path(output, kind.code_text());
+    out.QS_File_zorvik = state.File_zorvik;
+
+    // The folder is checked and listed before the result file is emptied.
+    if (!QDir(input).exists()) {
+        out.end = run_end::input_missing;
+        return out;
+    }
+    QStringList names = test_image_names(input);
+    if (names.isEmpty()) {
+        out.end = run_end::no_images;
+        return out;
+    }
+
+    std::unique_ptr<sheet_engine> own_engine;
+    sheet_engine *engine = given_engine;
+    if (!engine) {
+        own_engine = make_recognition_engine();
+        engine = own_engine.get();
+    }
+    if (!engine || !prepare_run_state(kind, *engine, state)) {
+        out.end = run_end::engine_missing;
+        return out;
+    }
+    if (!write_result_header(kind, state)) {
+        out.end = run_end::result_unwritable;
+        return out;
+    }
+
+    progress.set_range(static_cast<int>(names.size()));
+    progress.set_value(0);
+    progress.process_events();
+    state.reset_outcome();
+
+    bool cancelled = false;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString name = names[i];
+        cv::Mat scan = load_scan_for_correction(input, name, true);
+        names[i] = name;
+        if (scan.empty())
+            continue;
+        state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+        std::vector<cv::Point> points = no_marks_found();
+        if (kind.survey)
+            correct_encuesta_test(state, *engine, scan, name, progress, points);
+        else
+            correct_exam_test(state, *engine, scan, name, progress, points);
+        out.vec_image_marks.push_back({name, points});
+        if (progress.was_canceled()) {
+            cancelled = true;
+            break;
+        }
+    }
+
+    out.i32_corrected_count = state.i32_corrected_count;
+    out.vec_corrected = state.vec_corrected;
+    out.vec_skipped = state.vec_skipped;
+    out.b_detection_error = state.b_detection_error;
+    out.b_rows_unwritten = state.b_row_write_failed;
+    if (cancelled) {
+        out.end = run_end::cancelled;
+        return out;
+    }
+    progress.set_value(static_cast<int>(names.size()));
+    if (state.i32_corrected_count > 0)
+        out.end = run_end::corrected;
+    else if (state.b_detection_error)
+        out.end = run_end::detection_error;
+    else
+        out.end = run_end::wrong_template;
+    return out;
+}
+}  // namespace
+
+QString as_folder(const QString &path)
+{
+    return path.isEmpty() || path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString run_kind::code_text() const { return survey ? encuesta->QS_code_in : exam->QS_code_in; }
+QString run_kind::questions_text() const { return survey ? encuesta->QS_num_questions : exam->QS_num_questions; }
+QString run_kind::answers_text() const { return survey ? encuesta->QS_num_answers : exam->QS_num_answers; }
+
+bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_run_state &state)
+{
+    if (kind.survey)
+        read_encuesta_record(*kind.encuesta, state);
+    else
+        read_exam_record(*kind.exam, state);
+    const bool drawn = kind.survey ? engine.draw_encuesta_sheet(state, *kind.texts) : engine.draw_exam_sheet(state);
+    if (!drawn)
+        return false;
+    state.grid_answers_template = state.grid_answers;
+    if (kind.survey)
+        build_encuesta_cell_grid(state.grid_answers, static_cast<quint32>(std::max(0, state.num_questions)),
+                                 state.num_answers, state.cells);
+    state.image_aligned = cv::Mat(kAlignedHeight, kAlignedWidth, CV_8UC3, cv::Scalar::all(255));
+    state.image_marked = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+    return true;
+}
+
+bool write_result_header(const run_kind &kind, const correction_run_state &state)
+{
+    if (kind.survey)
+        return print_header_csv_encuesta(state.File_zorvik, state.cells, *kind.texts, kind.code_text(),
+                                         kind.questions_text(), kind.answers_text());
+    return print_header_csv_exam(state.File_zorvik, state.num_questions, kind.code_text(), kind.questions_text(),
+                                 kind.answers_text());
+}
+
+QString result_file_path(const QString &path_output, const QString &test_code)
+{
+    return path_output + QString::number(record_int(test_code)) + QString::fromLatin1(kResultFileSuffix);
+}
+
+namespace {
+// Both records carry these fields under the same names.
+template <class Record>
+void read_common_fields(const Record &p, correction_run_state &state)
+{
+    state.test_code = record_int(p.QS_code_in);
+    state.num_questions = record_int(p.QS_num_questions);
+    state.num_answers = record_int(p.QS_num_answers);
+    state.use_id = record_int(p.QS_use_ID);
+    state.use_code = record_int(p.QS_use_code);
+    state.use_group = record_int(p.QS_use_group);
+    state.b_correction_file = record_int(p.QS_correct_file) != 0;
+    state.id_columns = id_columns_of(p.QS_test_enunciado);
+}
+}  // namespace
+
+void read_exam_record(const exam_parameters &p, correction_run_state &state) { read_common_fields(p, state); }
+
+void read_encuesta_record(const encuesta_parameters &p, correction_run_state &state)
+{
+    read_common_fields(p, state);
+    state.num_boxes = record_int(p.QS_num_boxes);
+}
+
+cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename)
+{
+    if (allow_rename && name_breaks_rows(name)) {
+        QString renamed;
+        if (sanitize_image_name(folder, name, renamed) == 1 && QFile::exists(folder + renamed))
+            name = renamed;
+    }
+    cv::Mat scan = load_image_bgr(folder + name);
+    if (scan.empty() && allow_rename) {
+        QString renamed;
+        if (sanitize_image_name(folder, name, renamed) == 1) {
+            name = renamed;
+            scan = load_image_bgr(folder + name);
+        }
+    }
+    if (scan.empty() || !accepted_size(scan))
+        return cv::Mat();
+    if (scan.rows < scan.cols)
+        scan = computeImageRotation90(scan, folder + name);
+    if (scan.cols > __i32_max_image_width)
+        scan = reduce_image_width(scan, folder + name);
+    return scan;
+}
+
+folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
+                                   const QString &path_output, CorrectionProgress &progress, sheet_engine *engine)
+{
+    run_kind kind;
+    kind.exam = &exam_params;
+    return run_folder(QS_path_input, path_output, kind, progress, engine);
+}
+
+folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
+                                       const QString &path_output, const struct_plantilla_texts &plantilla_texts,
+                                       CorrectionProgress &progress, sheet_engine *engine)
+{
+    run_kind kind;
+    kind.survey = true;
+    kind.encuesta = &encuesta_params;
+    kind.texts = &plantilla_texts;
+    return run_folder(QS_path_input, path_output, kind, progress, engine);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The folder runs without any window: every scan of the input folder is
+// corrected against the test; the caller shows the progress, the end message
+// and the summary from the outcome.
+#include "app/core/records.h"
+#include "correction/correction_progress.h"
+#include "correction/image_marks.h"
+#include "correction/sheet_engine.h"
+#include <QString>
+#include <vector>
+
+enum class run_end {
+    input_missing,       // no result file written
+    no_images,           // the folder holds no scan; no result file written
+    result_unwritable,   // the result file could not be created; nothing corrected
+    engine_missing,      // the sheet could not be drawn
+    cancelled,
+    detection_error,     // nothing corrected, some marks not found
+    wrong_template,      // nothing corrected otherwise
+    corrected,
+};
+
+struct folder_run_outcome {
+    run_end end = run_end::input_missing;
+    qint32 i32_corrected_count = 0;
+    std::vector<QString> vec_corrected;
+    std::vector<QString> vec_skipped;
+    std::vector<struct_image_marks> vec_image_marks;
+    QString QS_File_zorvik;
+    bool b_detection_error = false;
+    bool b_rows_unwritten = false;  // some corrected sheet's row could not be written
+};
+
+// A folder path ending with "/", so that names join it directly.
+QString as_folder(const QString &path);
+
+// The result file of a test in an output folder: the code read as a number.
+QString result_file_path(const QString &path_output, const QString &test_code);
+
+folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
+                                   const QString &path_output, CorrectionProgress &progress,
+                                   sheet_engine *engine = nullptr);
+folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
+                                       const QString &path_output, const struct_plantilla_texts &plantilla_texts,
+                                       CorrectionProgress &progress, sheet_engine *engine = nullptr);
+
+// Loads a scan of the run, renaming it first when its name cannot be used
+// (or when it does not load as it is); `name` follows the rename. Then the
+// size rule, the turn to portrait and the width limit, each written over
+// the file. Empty when the scan is passed over.
+cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename);
+
+// The test of a run: an exam, or a survey with its texts.
+struct run_kind {
+    bool survey = false;
+    const exam_parameters *exam = nullptr;
+    const encuesta_parameters *encuesta = nullptr;
+    const struct_plantilla_texts *texts = nullptr;
+    QString code_text() const;
+    QString questions_text() const;
+    QString answers_text() const;
+};
+
+// Reads the record, draws the test's sheet and builds the survey cell grid;
+// false when the engine could not draw it.
+bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_run_state &state);
+// Creates (or empties) the result file with the header of the test's kind.
+bool write_result_header(const run_kind &kind, const correction_run_state &state);
+
+// Reads the record's numbers into the state.
+void read_exam_record(const exam_parameters &p, correction_run_state &state);
+void read_encuesta_record(const encuesta_parameters &p, correction_run_state &state);

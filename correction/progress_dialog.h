@@ -1,0 +1,16 @@
+#pragma once
+// The modal progress dialog of a correction, as the runs see it.
+#include "correction/correction_progress.h"
+#include <QProgressDialog>
+
+class correction_progress_dialog : public CorrectionProgress {
+public:
+    correction_progress_dialog(const QString &label, int maximum);
+    void set_range(int maximum) override;
+    void set_value(int value) override;
+    void process_events() override;
+    bool was_canceled() const override;
+
+private:
+    QProgressDialog dialog_;
+};

@@ -1,0 +1,85 @@
+#include "correction/recorrection.h"
+#include "correction/folder_run.h"
+#include "correction/image_marks.h"
+#include "correction/result_file.h"
+#include "correction/sheet_correction.h"
+
+namespace {
+recorrection_end recorrect(const recorrection_request &request, const run_kind &kind,
+                           std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
+                           std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
+                           sheet_engine *given_engine)
+{
+    const QStringList parts = request.QS_image_path.split(QLatin1Char('/'));
+    QString name = parts.last();
+    const QString folder = request.QS_image_path.left(request.QS_image_path.size() - name.size());
+
+    std::unique_ptr<sheet_engine> own_engine;
+    sheet_engine *engine = given_engine;
+    if (!engine) {
+        own_engine = make_recognition_engine();
+        engine = own_engine.get();
+    }
+    correction_run_state state;
+    if (!engine || !prepare_run_state(kind, *engine, state))
+        return recorrection_end::not_this_test;
+    state.path_output = request.path_output;
+    state.File_zorvik = request.QS_File_zorvik;
+
+    progress.set_range(1);
+    progress.set_value(0);
+    progress.process_events();
+    if (!request.b_skip_header && !write_result_header(kind, state))
+        return recorrection_end::result_unwritable;
+
+    state.reset_outcome();
+    state.vec_corrected = vec_corrected;
+    state.vec_skipped = vec_skipped;
+    state.b_hold_row = true;
+
+    cv::Mat scan = load_scan_for_correction(folder, name, false);
+    vec_points = no_marks_found();
+    if (!scan.empty()) {
+        state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+        if (kind.survey)
+            correct_encuesta_test(state, *engine, scan, name, progress, vec_points);
+        else
+            correct_exam_test(state, *engine, scan, name, progress, vec_points);
+    }
+    vec_corrected = state.vec_corrected;
+    vec_skipped = state.vec_skipped;
+    // The old row gives way only to the new one.
+    bool row_written = true;
+    if (state.i32_corrected_count > 0)
+        row_written = replace_rows_of_image(state.File_zorvik, name, state.held_row);
+    if (!scan.empty() && progress.was_canceled())
+        return recorrection_end::cancelled;
+    progress.set_value(1);
+    if (state.i32_corrected_count > 0)
+        return row_written ? recorrection_end::corrected : recorrection_end::result_unwritable;
+    return state.b_detection_error ? recorrection_end::marks_not_found : recorrection_end::not_this_test;
+}
+}  // namespace
+
+recorrection_end recorrect_exam_sheet(const recorrection_request &request, const exam_parameters &exam_params,
+                                      std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
+                                      std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
+                                      sheet_engine *engine)
+{
+    run_kind kind;
+    kind.exam = &exam_params;
+    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine);
+}
+
+recorrection_end recorrect_encuesta_sheet(const recorrection_request &request,
+                                          const encuesta_parameters &encuesta_params,
+                                          const struct_plantilla_texts &texts, std::vector<QString> &vec_corrected,
+                                          std::vector<QString> &vec_skipped, std::vector<cv::Point> &vec_points,
+                                          CorrectionProgress &progress, sheet_engine *engine)
+{
+    run_kind kind;
+    kind.survey = true;
+    kind.encuesta = &encuesta_params;
+    kind.texts = &texts;
+    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine);
+}

@@ -1,0 +1,56 @@
+#pragma once
+// The result file "<code>_zorvik_result_global.xm": a settings header, a
+// column-title line and one comma-separated row per corrected sheet, CR LF
+// line ends. Every write goes through a temporary file and a rename, so a
+// failed write leaves the previous file whole; the writers say whether the
+// file now holds what they wrote.
+#include "app/core/records.h"
+#include "correction/encuesta_cell_grid.h"
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+inline constexpr char kResultFileSuffix[] = "_zorvik_result_global.xm";
+
+// The 28 header lines.
+QByteArray print_header_yaml(const QString &test_code, const QString &num_questions,
+                             const QString &num_answers);
+
+bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
+                           const QString &num_questions, const QString &num_answers);
+bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
+                               const struct_plantilla_texts &texts, const QString &test_code,
+                               const QString &num_questions, const QString &num_answers);
+
+// One row, without its line end.
+QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits,
+                    const std::vector<qint32> &group_digits, const std::vector<qint32> &code_digits,
+                    const QString &file_name, const std::vector<std::vector<char>> &answers);
+QByteArray encuesta_row(qint32 page_id, const std::vector<qint32> &dni_digits,
+                        const std::vector<qint32> &group_digits, const std::vector<qint32> &code_digits,
+                        const std::vector<std::vector<char>> &answers, const QString &file_name,
+                        const encuesta_cell_grid &cells);
+
+bool print_line_csv_exam(qint32 page_id, const std::vector<qint32> &dni_digits,
+                         const std::vector<qint32> &group_digits, const std::vector<qint32> &code_digits,
+                         const QString &file_name, const std::vector<std::vector<char>> &answers,
+                         const QString &path);
+bool print_line_csv_encuesta(qint32 page_id, const std::vector<qint32> &dni_digits,
+                             const std::vector<qint32> &group_digits, const std::vector<qint32> &code_digits,
+                             const std::vector<std::vector<char>> &answers, const QString &path,
+                             const QString &file_name, const encuesta_cell_grid &cells);
+
+// 1 first line holds "%YAML", 0 it does not, -1 empty file, -2 cannot be opened.
+qint32 check_yaml_header(const QString &path);
+
+// Rewrites the file without the rows of the image; 1 rewritten, 0 not.
+qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_image);
+
+// Rewrites the file without the rows of the image and, when `new_row` is not
+// empty, with it appended, in one replacement; false when nothing changed.
+bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row);
+
+// Replaces a file's whole content through a temporary file and a rename.
+bool write_file_replacing(const QString &path, const QByteArray &content);
+// Appends one line (CR LF added) the same way.
+bool append_line_replacing(const QString &path, const QByteArray &line);

@@ -1,0 +1,214 @@
+#include "correction/scan_list_window.h"
+#include "app/my_qscrollarea.h"
+#include "app/window_helpers.h"
+#include "correction/correction_hooks.h"
+#include "correction/detected_marks_drawing.h"
+#include "app/message_box.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+scan_list_window::scan_list_window(QWidget *main_window_) : QWidget(nullptr), main_window(main_window_) {}
+
+void scan_list_window::set_up_shared(const shared_widgets &w, const QString &style_selector,
+                                     const std::vector<QString> &first, const std::vector<QString> &skipped,
+                                     const std::vector<struct_image_marks> &marks, const QString &input_folder)
+{
+    w_ = w;
+    if (main_window)
+        center_child(main_window, this);
+    apply_background_style(style_selector, this);
+    QS_path_input = input_folder;
+    vec_image_marks = marks;
+    vec_first = first;
+    vec_skipped = skipped;
+    setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
+
+    area_image_sheet = new my_QScrollArea(this);
+    area_image_sheet->setGeometry(w_.scroll_area->geometry());
+    area_image_sheet->setSizePolicy(w_.scroll_area->sizePolicy());
+    area_image_sheet->show();
+    area_image_sheet->setEnabled(true);
+    label_image_sheet = new QLabel(this);
+
+    // Names read from a to z; the header's own default is the reverse.
+    w_.tree->sortByColumn(0, Qt::AscendingOrder);
+    w_.tree_skipped->sortByColumn(0, Qt::AscendingOrder);
+    fill_lists();
+    w_.manual->setEnabled(false);
+    connect(w_.tree, &QTreeWidget::itemSelectionChanged, this, &scan_list_window::show_exam2);
+    connect(w_.tree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item, int) { show_exam(item); });
+    connect(w_.tree_skipped, &QTreeWidget::itemSelectionChanged, this,
+            qOverload<>(&scan_list_window::show_exam_skipped));
+    connect(w_.tree_skipped, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem *item, int) { show_exam_skipped(item); });
+    connect(w_.do_button, &QPushButton::clicked, this, &scan_list_window::close_form);
+    connect(w_.display_marks, &QCheckBox::clicked, this, &scan_list_window::checkBox_display_marks_pressed);
+}
+
+void scan_list_window::start_with_first_scan()
+{
+    QTreeWidget *list = w_.tree->topLevelItemCount() > 0 ? w_.tree
+                        : w_.tree_skipped->topLevelItemCount() > 0 ? w_.tree_skipped
+                                                                     : nullptr;
+    if (list)
+        list->setCurrentItem(list->topLevelItem(0));
+}
+
+void scan_list_window::fill_lists()
+{
+    w_.tree->clear();
+    w_.tree_skipped->clear();
+    for (const QString &n : vec_first)
+        new QTreeWidgetItem(w_.tree, QStringList{n});
+    for (const QString &n : vec_skipped)
+        new QTreeWidgetItem(w_.tree_skipped, QStringList{n});
+    w_.count_first->setText(QString::number(vec_first.size()));
+    w_.count_skipped->setText(QString::number(vec_skipped.size()));
+}
+
+void scan_list_window::apply_manual_marks_update(const std::vector<struct_image_marks> &marks,
+                                                 const std::vector<QString> &first,
+                                                 const std::vector<QString> &skipped)
+{
+    vec_image_marks = marks;
+    vec_first = first;
+    vec_skipped = skipped;
+    // Rebuilding the lists must not show another scan: the views stay.
+    const QSignalBlocker b1(w_.tree), b2(w_.tree_skipped);
+    fill_lists();
+}
+
+QString scan_list_window::current_scan_path() const { return QS_path_input + QS_current_scan; }
+
+void scan_list_window::show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item)
+{
+    if (item) {
+        if (other) {
+            const QSignalBlocker block(other);
+            other->clearSelection();
+        }
+        QS_current_scan = item->text(0);
+        load_exam_at_label(current_scan_path());
+    } else {
+        const QList<QTreeWidgetItem *> selected = list->selectedItems();
+        if (!selected.isEmpty()) {
+            QS_current_scan = selected.first()->text(0);
+            load_exam_at_label(current_scan_path());
+        }
+    }
+    w_.manual->setEnabled(true);
+}
+
+void scan_list_window::show_exam(QTreeWidgetItem *item) { show_from(w_.tree, w_.tree_skipped, item); }
+void scan_list_window::show_exam2() { show_from(w_.tree, nullptr, nullptr); }
+void scan_list_window::show_exam_skipped() { show_from(w_.tree_skipped, nullptr, nullptr); }
+void scan_list_window::show_exam_skipped(QTreeWidgetItem *item) { show_from(w_.tree_skipped, w_.tree, item); }
+
+void scan_list_window::checkBox_display_marks_pressed(bool)
+{
+    if (!w_.tree->selectedItems().isEmpty() || !w_.tree_skipped->selectedItems().isEmpty())
+        load_exam_at_label(current_scan_path());
+}
+
+void scan_list_window::load_exam_at_label(QString QS_image_path)
+{
+    image_sheet = QImage(QS_image_path);
+    if (!image_sheet.isNull() && image_sheet.isGrayscale())
+        image_sheet = image_sheet.convertToFormat(QImage::Format_RGB32);
+    if (w_.display_marks->isChecked())
+        draw_detected_marks(image_sheet, QS_image_path, vec_image_marks);
+    show_in_view(area_image_sheet, label_image_sheet, image_sheet, true);
+}
+
+void scan_list_window::show_in_view(my_QScrollArea *area, QLabel *label, const QImage &image, bool base_role)
+{
+    if (base_role)
+        label->setBackgroundRole(QPalette::Base);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    label->setScaledContents(true);
+    area->setBackgroundRole(QPalette::Dark);
+    if (area->widget() != label)
+        area->setWidget(label);
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
+bool scan_list_window::press_opens_viewer(const QPoint &pos, Qt::MouseButton button, const QRect &view,
+                                          const QSize &image)
+{
+    return image.width() > 10 && image.height() > 10 && button == Qt::LeftButton && pos.x() >= view.x() &&
+           pos.x() <= view.x() + view.width() && pos.y() >= view.y() && pos.y() <= view.y() + view.height();
+}
+
+void scan_list_window::open_viewer(const QImage &image)
+{
+    if (correction_hooks().open_image_viewer)
+        correction_hooks().open_image_viewer(image, this);
+}
+
+bool scan_list_window::ask_ok_cancel(const QString &text, const QString &informative)
+{
+    MessageSpec s;
+    s.text = text;
+    s.informative = informative;
+    s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    s.default_button = QMessageBox::Cancel;
+    return show_message(nullptr, s) == QMessageBox::Ok;
+}
+
+bool scan_list_window::skipped_scans_may_stay() const
+{
+    return vec_skipped.empty() || ask_ok_cancel(tr("There are some test that could not be corrected."),
+                                                tr("Are you sure you want to close without correcting them?"));
+}
+
+void scan_list_window::show_mask() { open_viewer(image_sheet); }
+
+void scan_list_window::mousePressEvent(QMouseEvent *event)
+{
+    if (press_opens_viewer(event->position().toPoint(), event->button(), w_.scroll_area->geometry(),
+                           image_sheet.size()))
+        show_mask();
+}
+
+void scan_list_window::close_form() { close(); }
+
+summary_layout_input scan_list_window::layout_input(const QSize &frame) const
+{
+    summary_layout_input in;
+    in.frame = frame;
+    in.do_button = w_.do_button->size();
+    in.label_6 = w_.heading_first->size();
+    in.label_7 = w_.heading_skipped->size();
+    in.label_8 = w_.heading_view->size();
+    in.label_corrected = w_.count_first->size();
+    in.label_skipped = w_.count_skipped->size();
+    in.help = w_.help->size();
+    in.manual = w_.manual->size();
+    in.checkbox = w_.display_marks->size();
+    in.tree_max_width = w_.tree->maximumWidth();
+    in.tree_min_height = w_.tree->minimumHeight();
+    in.scroll_min = w_.scroll_area->minimumSize();
+    return in;
+}
+
+void scan_list_window::place_shared(const summary_layout &g)
+{
+    w_.do_button->move(g.do_button.topLeft());
+    w_.tree->setGeometry(g.tree);
+    w_.tree_skipped->setGeometry(g.tree_skipped);
+    w_.heading_first->move(g.label_6.topLeft());
+    w_.count_first->move(g.label_corrected.topLeft());
+    w_.heading_skipped->move(g.label_7.topLeft());
+    w_.count_skipped->move(g.label_skipped.topLeft());
+    w_.heading_view->move(g.label_8.topLeft());
+    w_.scroll_area->setGeometry(g.scroll);
+    area_image_sheet->setGeometry(g.scroll);
+    w_.help->move(g.help.topLeft());
+    w_.manual->move(g.manual.topLeft());
+    w_.display_marks->move(g.checkbox.topLeft());
+}

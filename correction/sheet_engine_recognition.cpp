@@ -1,0 +1,120 @@
+#include "correction/sheet_engine.h"
+#include "recognition/box_readers.h"
+#include "recognition/sheet_alignment.h"
+#include "recognition/squares_process.h"
+#include "sheets/encuesta_sheet.h"
+#include "sheets/exam_sheet.h"
+#include <QImage>
+
+namespace {
+std::vector<std::vector<char>> as_char_lists(const answer_list &answers)
+{
+    std::vector<std::vector<char>> out;
+    out.reserve(answers.size());
+    for (const std::string &a : answers)
+        out.emplace_back(a.begin(), a.end());
+    return out;
+}
+
+// The drawers and the mark recognition of the program. The square finder's
+// buffers and storage are made once, with the sheet, and reused per scan.
+class recognition_engine : public sheet_engine {
+public:
+    bool draw_exam_sheet(correction_run_state &state) override
+    {
+        QImage picture;
+        state.mask = new_sheet_mask();
+        BoxRect rects[6];
+        const QString none;
+        create_exam_mask_main(picture, state.mask, unsigned(std::max(0, state.num_questions)),
+                              unsigned(std::max(0, state.num_answers)), state.use_id, state.use_code,
+                              state.use_group, none, none, none, none, none, none, none, none, none,
+                              state.b_correction_file, unsigned(std::max(0, state.test_code)), 0,
+                              state.i32_answer_columns, state.grid_code_squares, state.grid_id, state.grid_code,
+                              state.grid_group, state.grid_answers, state.grid_aux, rects[0], rects[1], rects[2],
+                              rects[3], rects[4], rects[5], 8);
+        exclusion_bits_.assign(128, true);
+        slots_ = exam_row_slots(exclusion_bits_);
+        make_buffers();
+        return true;
+    }
+
+    bool draw_encuesta_sheet(correction_run_state &state, const struct_plantilla_texts &texts) override
+    {
+        QImage picture;
+        state.mask = new_sheet_mask();
+        BoxRect rects[6];
+        const QString none;
+        rows_kept_.assign(kEncuestaSlots, true);
+        create_encuesta_mask_main(picture, state.mask, unsigned(std::max(0, state.num_questions)),
+                                  unsigned(std::max(0, state.num_answers)), unsigned(std::max(0, state.num_boxes)),
+                                  state.use_id, state.use_code, state.use_group, none, none, none, none, none,
+                                  none, none, none, none, false, std::max(0, state.test_code), 0, true, 0,
+                                  state.i32_answer_columns, state.grid_code_squares, state.grid_id,
+                                  state.grid_code, state.grid_group, state.grid_answers, state.grid_aux,
+                                  state.grid_sheet_number, rows_kept_, texts, rects[0], rects[1], rects[2],
+                                  rects[3], rects[4], rects[5], 8);
+        slots_ = survey_row_slots(rows_kept_);
+        make_buffers();
+        return true;
+    }
+
+    int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) override
+    {
+        return create_roi(scan, state.image_aligned, points);
+    }
+
+    void correct_distortion(correction_run_state &state, int boxes_per_question) override
+    {
+        storage_.clear();
+        squares_process(state.image_aligned, page_work_, state.mask, state.grid_answers, state.grid_answers_shifted,
+                        state.grid_answers_template, storage_, buffers_, boxes_per_question,
+                        state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_);
+    }
+
+    int read_exam(correction_run_state &state, sheet_readout &out) override
+    {
+        answer_list answers;
+        const int read = read_exam_boxes(state.image_page, state.mask, state.use_id, state.use_group, state.use_code,
+                                         state.test_code, state.b_correction_file, state.grid_code_squares,
+                                         state.grid_id, state.grid_code, state.grid_group, state.grid_answers,
+                                         state.image_marked, out.id_digits, out.group_digits, out.code_digits,
+                                         answers, state.id_columns);
+        out.answers = as_char_lists(answers);
+        return read;
+    }
+
+    int read_encuesta(correction_run_state &state, sheet_readout &out) override
+    {
+        answer_list answers;
+        int page_id = 0;
+        const int read = read_encuesta_boxes(
+            state.image_page, state.mask, state.use_id, state.use_group, state.use_code, state.test_code,
+            state.b_correction_file, state.grid_code_squares, state.grid_id, state.grid_code, state.grid_group,
+            state.grid_answers, state.grid_sheet_number, state.image_marked, page_id, out.id_digits,
+            out.group_digits, out.code_digits, answers, state.id_columns);
+        out.answers = as_char_lists(answers);
+        out.sheet_number = page_id;
+        return read;
+    }
+
+private:
+    void make_buffers()
+    {
+        buffers_ = square_finder_buffers(kAlignedWidth, kAlignedHeight);
+        page_work_ = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+    }
+
+    std::vector<bool> exclusion_bits_;
+    std::vector<bool> rows_kept_;
+    row_slot_layout slots_;
+    square_finder_buffers buffers_;
+    contour_storage storage_;
+    cv::Mat page_work_;
+};
+}  // namespace
+
+std::unique_ptr<sheet_engine> make_recognition_engine()
+{
+    return std::make_unique<recognition_engine>();
+}

@@ -1,0 +1,146 @@
+// The user configuration file and the Preferences menu's choices.
+#include "app/core/globals.h"
+#include "app/message_box.h"
+#include "app/window_helpers.h"
+#include "connection/user_session.h"
+#include "mainwindow/user_config.h"
+#include "mainwindow/ventana_principal.h"
+#include <QAction>
+#include <QActionGroup>
+#include <QHeaderView>
+#include <QStatusBar>
+
+void VentanaPrincipal::write_user_config()
+{
+    const QString &user = user_session->QS_user_name;
+    if (user.isEmpty())
+        return;
+    user_config_values v;
+    v.language = QS_current_language;
+    v.bg_color = __ui32_bg_color;
+    v.decimal_point = __QS_decimal_point;
+    v.use_margins_pdf = __ui32_use_margins_pdf;
+    v.num_files_pdf = __ui32_num_files_pdf;
+    v.open_info_marks = __ui32_open_info_marks;
+    v.path_workspace = __QS_path_workspace;
+    v.path_logos = __QS_path_logos;
+    v.path_statement_images = __QS_path_user_statement_images;
+    v.results_configuration = vec_results_configuration;
+    QString error;
+    const QString path = user_config_path(__QS_path_data, user);
+    if (!write_user_config_file(path, v, error))
+        show_warning(this, tr("The settings could not be saved in the file %1.").arg(path), error);
+}
+
+void VentanaPrincipal::check_group_entry(QActionGroup *group, const QVariant &data)
+{
+    for (QAction *a : group->actions()) {
+        if (a->data() == data) {
+            a->setChecked(true);
+            return;
+        }
+    }
+}
+
+void VentanaPrincipal::get_user_config()
+{
+    const user_config_read read =
+        read_user_config_file(user_config_path(__QS_path_data, user_session->QS_user_name));
+    if (!read.opened)
+        return;
+    for (const user_config_entry &e : read.entries) {
+        if (e.key == QLatin1String("LANGUAGE"))
+            load_language(e.value);
+        else if (e.key == QLatin1String("BG_COLOR"))
+            change_bg_color(config_number(e.value));
+        else if (e.key == QLatin1String("DECIMAL_POINT"))
+            __QS_decimal_point = e.value;
+        else if (e.key == QLatin1String("USE_MARGINS_PDF"))
+            __ui32_use_margins_pdf = config_number(e.value);
+        else if (e.key == QLatin1String("NUM_FILES_PDF"))
+            __ui32_num_files_pdf = config_number(e.value);
+        else if (e.key == QLatin1String("OPEN_INFO_MARKS"))
+            __ui32_open_info_marks = config_number(e.value);
+        else if (e.key == QLatin1String("PATH_WORKSPACE"))
+            __QS_path_workspace = e.value;
+        else if (e.key == QLatin1String("PATH_LOGOS"))
+            __QS_path_logos = e.value;
+        else if (e.key == QLatin1String("PATH_STATEMENT_IMAGES"))
+            __QS_path_user_statement_images = e.value;
+    }
+    if (read.has_results)
+        vec_results_configuration = read.results_configuration;
+
+    if (__QS_decimal_point == QLatin1String("."))
+        check_group_entry(decimalGroup, 0);
+    else if (__QS_decimal_point == QLatin1String(","))
+        check_group_entry(decimalGroup, 1);
+    if (__ui32_use_margins_pdf <= 1)
+        check_group_entry(marginsGroup, __ui32_use_margins_pdf == 1 ? 0 : 1);
+    if (__ui32_num_files_pdf <= 1)
+        check_group_entry(numFilesGroup, int(__ui32_num_files_pdf));
+    check_group_entry(colorGroup, int(__ui32_bg_color));
+    check_group_entry(languageGroup, __QS_language);
+}
+
+void VentanaPrincipal::slotBgColorChanged(QAction *action)
+{
+    if (!action)
+        return;
+    change_bg_color(action->data().toUInt());
+    write_user_config();
+}
+
+void VentanaPrincipal::slotDecimalPointChanged(QAction *action)
+{
+    if (!action)
+        return;
+    const int d = action->data().toInt();
+    if (d == 0)
+        __QS_decimal_point = QStringLiteral(".");
+    else if (d == 1)
+        __QS_decimal_point = QStringLiteral(",");
+    write_user_config();
+}
+
+void VentanaPrincipal::slotUsePdfMarginsChanged(QAction *action)
+{
+    if (!action)
+        return;
+    const int d = action->data().toInt();
+    if (d == 0 || d == 1)
+        __ui32_use_margins_pdf = d == 0 ? 1 : 0;
+    write_user_config();
+}
+
+void VentanaPrincipal::slotUsePdfNumFilesChanged(QAction *action)
+{
+    if (!action)
+        return;
+    const int d = action->data().toInt();
+    if (d == 0 || d == 1)
+        __ui32_num_files_pdf = quint32(d);
+    write_user_config();
+}
+
+void VentanaPrincipal::change_bg_color(quint32 theme)
+{
+    if (theme == __ui32_bg_color)
+        return;
+    __ui32_bg_color = theme;
+    if (theme > 4)
+        return;
+    const char *const messages[] = {"Color changed to silver", "Color changed to gray", "Color changed to black",
+                                    "Color changed to blue", "Color changed to brown"};
+    setStyleSheet(QStringLiteral("VentanaPrincipal{") + background_style_body(theme));
+    statusBar()->showMessage(tr(messages[theme]));
+}
+
+void VentanaPrincipal::checkBox_display_labels_pressed()
+{
+    const bool all = actionShowAllLabels->isChecked();
+    for (int c = 0; c < 3; ++c)
+        treeWidget->header()->resizeSection(c, all ? 50 : 80);
+    treeWidget->setColumnHidden(1, !all);
+    treeWidget->setColumnHidden(2, !all);
+}

@@ -1,0 +1,209 @@
+// The correction panel, the start of a run, the reference-mark check and the
+// opening of result files.
+#include "app/core/globals.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+#include "app/my_qscrollarea.h"
+#include "connection/user_session.h"
+#include "correction/correction_runs.h"
+#include "correction/info_marks.h"
+#include "correction/result_file.h"
+#include "mainwindow/test_rows.h"
+#include "mainwindow/user_folders.h"
+#include "mainwindow/ventana_principal.h"
+#include "mainwindow/window_factory.h"
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+void warn_box(QWidget *parent, const QString &title, const QString &text)
+{
+    MessageSpec s;
+    s.kind = MessageSpec::Warning;
+    s.title = title;
+    s.text = text;
+    show_message(parent, s);
+}
+
+bool writable_folder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    return info.exists() && info.isDir() && info.isWritable();
+}
+}  // namespace
+
+QString VentanaPrincipal::test_folder() const
+{
+    return test_folder_path(user_session->exam_code, QS_test_name);
+}
+
+void VentanaPrincipal::open_corrector()
+{
+    if (!test_selected()) {
+        show_test_not_found(tr("Select a test to correct."));
+        return;
+    }
+    for (QWidget *w : std::initializer_list<QWidget *>{frame_4, pushButton_view_statement, frame_submenu}) {
+        w->setEnabled(false);
+        w->hide();
+    }
+    pushButton_NEncuesta->hide();
+    scrollArea_template->hide();
+    frame_test_info->hide();
+    frame_2->setEnabled(true);
+    frame_2->show();
+    b_template_shown = false;
+    send_test_request("EX_STA_PERM:");
+    send_test_request("ANS:");
+    send_test_request("NAM:");
+}
+
+void VentanaPrincipal::open_corrector(QTreeWidgetItem *item)
+{
+    if (!item || item->type() == 1111)
+        return;
+    pushButton_NEncuesta->hide();
+    frame_2->setEnabled(true);
+    frame_2->show();
+    user_session->load_selected_exam(item->data(0, Qt::UserRole + 1).toInt());
+}
+
+void VentanaPrincipal::open_correct_form()
+{
+    pushButton_NEncuesta->hide();
+    frame_2->setEnabled(true);
+    frame_2->show();
+}
+
+QString VentanaPrincipal::choose_scan_folder(const QString &start)
+{
+    // Teachers pick one scan; the folder that holds it is what counts.
+    const QString file =
+        choose_open_file(this, tr("Choose a file inside to select the folder"), start,
+                         tr("Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)"));
+    if (file.isEmpty())
+        return QString();
+    const QString folder = QFileInfo(QDir::fromNativeSeparators(file)).absolutePath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/');
+}
+
+void VentanaPrincipal::getPath()
+{
+    const QString folder = test_folder();
+    QString start = folder.isEmpty() ? __QS_path_workspace : folder + QStringLiteral("/scanned_tests");
+    if (!lineEdit->text().isEmpty())
+        start = lineEdit->text();
+    const QString path = choose_scan_folder(start);
+    if (!path.isEmpty())
+        lineEdit->setText(path);
+}
+
+void VentanaPrincipal::getPath2()
+{
+    const QString folder = test_folder();
+    QString start = __QS_path_workspace;
+    if (!folder.isEmpty()) {
+        const QString results = folder + QStringLiteral("/results");
+        if (!QFileInfo::exists(results))
+            QDir().mkdir(results);
+        const QDate today = QDate::currentDate();
+        const QString dated =
+            results + QLatin1Char('/') + dated_folder_name(today.day(), today.month(), today.year());
+        if (!QFileInfo::exists(dated))
+            QDir().mkdir(dated);
+        start = dated;
+    }
+    if (!lineEdit_2->text().isEmpty())
+        start = lineEdit_2->text();
+    const QString chosen = QDir::fromNativeSeparators(choose_folder(this, tr("Choose a folder to open"), start));
+    if (!chosen.isEmpty())
+        lineEdit_2->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
+}
+
+void VentanaPrincipal::cancel_f2()
+{
+    lineEdit->clear();
+    lineEdit_2->clear();
+    frame_2->hide();
+    scrollArea_template->show();
+    frame_test_info->show();
+    UserSession &s = *user_session;
+    s.QS_answers_message = QStringLiteral("NULL");
+    s.QS_names_message = QStringLiteral("NULL");
+    b_template_shown = true;
+    s._b_set_permutations_asked = false;
+    s._b_set_names_asked = false;
+    s._b_statements_received = false;
+    for (QWidget *w : std::initializer_list<QWidget *>{frame_4, pushButton_view_statement, frame_submenu}) {
+        w->setEnabled(true);
+        w->show();
+    }
+}
+
+void VentanaPrincipal::show_info_correction()
+{
+    auto *dialog = new info_marks(false, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowFlags(dialog->windowFlags() | Qt::Window);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+// ---- Starting a run ------------------------------------------------------------
+
+void VentanaPrincipal::do_correction()
+{
+    const QString input = lineEdit->text();
+    const QString output = lineEdit_2->text();
+    if (input.trimmed().isEmpty() || output.trimmed().isEmpty()) {
+        warn_box(this, tr("Empty fields"), tr("Please, fill all the fields!!"));
+        return;
+    }
+    if (!writable_folder(output)) {
+        warn_box(this, tr("Output folder not writable"), tr("Please, select a folder with writing permissions!!"));
+        return;
+    }
+    if (!writable_folder(input))
+        warn_box(this, tr("Input folder not writable"),
+                 tr("It is preferable to have input tests in a writable folder in order to allow Zorvik renaming "
+                    "if necessary. Please, consider it if you have any problem with the correction process. "
+                    "Correction will start now!!!"));
+    if (user_session->i32_test_kind == 1)
+        correct();
+    else if (user_session->i32_test_kind == 2)
+        correct_encuesta();
+}
+
+void VentanaPrincipal::correct() { run_correction(false); }
+void VentanaPrincipal::correct_encuesta() { run_correction(true); }
+
+void VentanaPrincipal::run_correction(bool survey)
+{
+    const QString input = lineEdit->text();
+    const QString output = lineEdit_2->text();
+    if (input.isEmpty() || output.isEmpty()) {
+        warn_box(this, tr("Empty fields"), tr("Please, fill all the fields!!"));
+        return;
+    }
+    // Default scores of a run: correct, wrong, blank.
+    const std::array<double, 3> scores{1.0, 0.3333, 0.0};
+    UserSession &s = *user_session;
+    qint32 count = 0;
+    if (!survey) {
+        correct_exams(input, exam_param, output, count, s.vec_permutations, scores, s.vec_students,
+                      b_correction_flag, this);
+        return;
+    }
+    struct_plantilla_texts texts;
+    if (!current_test_item || s.current_test_item < 0 ||
+        !survey_texts_from_row(s.tree.items[size_t(s.current_test_item)].children, int(__ui32_first_text_column),
+                               texts)) {
+        show_warning(this, tr("The test %1 is incomplete and can not be used.").arg(QS_test_name));
+        return;
+    }
+    ::correct_encuesta(input, encuesta_param, output, texts, false, count, s.vec_permutations, scores,
+                       s.vec_students, b_correction_flag, this);
+}

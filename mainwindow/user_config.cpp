@@ -1,0 +1,114 @@
+#include "mainwindow/user_config.h"
+#include <QFile>
+#include <QSaveFile>
+#include <QStringList>
+#include <QTextStream>
+
+namespace {
+const char *const kKeys[] = {"LANGUAGE",        "BG_COLOR",   "DECIMAL_POINT",
+                             "USE_MARGINS_PDF", "NUM_FILES_PDF", "OPEN_INFO_MARKS",
+                             "PATH_WORKSPACE",  "PATH_LOGOS", "PATH_STATEMENT_IMAGES"};
+
+bool is_known_key(const QString &key)
+{
+    for (const char *k : kKeys)
+        if (key == QLatin1String(k))
+            return true;
+    return false;
+}
+}  // namespace
+
+QString user_config_path(const QString &data_folder, const QString &user)
+{
+    return data_folder + user + QStringLiteral(".conf");
+}
+
+QString user_config_text(const user_config_values &v)
+{
+    QString text;
+    const auto line = [&text](const char *key, const QString &value) {
+        text += QLatin1String(key) + QLatin1Char(':') + value + QLatin1Char('\n');
+    };
+    line("LANGUAGE", v.language);
+    line("BG_COLOR", QString::number(v.bg_color));
+    line("DECIMAL_POINT", v.decimal_point);
+    line("USE_MARGINS_PDF", QString::number(v.use_margins_pdf));
+    line("NUM_FILES_PDF", QString::number(v.num_files_pdf));
+    line("OPEN_INFO_MARKS", QString::number(v.open_info_marks));
+    line("PATH_WORKSPACE", v.path_workspace);
+    line("PATH_LOGOS", v.path_logos);
+    line("PATH_STATEMENT_IMAGES", v.path_statement_images);
+    for (const QString &r : v.results_configuration)
+        text += r + QLatin1Char('\n');
+    return text;
+}
+
+bool write_user_config_file(const QString &path, const user_config_values &values, QString &error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        error = file.errorString();
+        return false;
+    }
+    {
+        QTextStream out(&file);
+        out << user_config_text(values);
+        out.flush();
+    }
+    if (file.error() != QFileDevice::NoError || !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+user_config_read parse_user_config_text(const QString &text)
+{
+    user_config_read read;
+    read.opened = true;
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // A final line end leaves no line behind it.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    qsizetype first_results = 0;
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        lines[j] = lines[j].trimmed();
+        const QString &line = lines[j];
+        const qsizetype colon = line.indexOf(QLatin1Char(':'));
+        const QString key = colon < 0 ? line : line.left(colon);
+        if (!is_known_key(key))
+            continue;
+        // A key without a colon counts as an empty value.
+        const QString rest = colon < 0 ? QString() : line.mid(colon + 1);
+        user_config_entry entry;
+        entry.key = key;
+        if (key.startsWith(QLatin1String("PATH_")))
+            entry.value = rest;
+        else
+            entry.value = rest.section(QLatin1Char(':'), 0, 0);
+        read.entries.push_back(entry);
+        first_results = j + 1;
+    }
+    if (first_results < lines.size()) {
+        read.has_results = true;
+        for (qsizetype j = first_results; j < lines.size(); ++j)
+            read.results_configuration.push_back(lines[j]);
+    }
+    return read;
+}
+
+user_config_read read_user_config_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return user_config_read();
+    QTextStream in(&file);
+    return parse_user_config_text(in.readAll());
+}
+
+quint32 config_number(const QString &value)
+{
+    bool ok = false;
+    const quint32 n = value.toUInt(&ok, 10);
+    return ok ? n : 0;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The user configuration file: KEY:value lines for the settings, then the
+// results settings exactly as stored. Widget-free: the main window turns
+// the globals into a value set, writes it, and applies what it reads.
+#include <QString>
+#include <vector>
+
+struct user_config_values {
+    QString language;
+    quint32 bg_color = 0;
+    QString decimal_point = QStringLiteral(".");
+    quint32 use_margins_pdf = 1;
+    quint32 num_files_pdf = 0;
+    quint32 open_info_marks = 1;
+    QString path_workspace;
+    QString path_logos;
+    QString path_statement_images;
+    std::vector<QString> results_configuration;
+};
+
+// One line with a known key, in file order.
+struct user_config_entry {
+    QString key;
+    QString value;  // for the paths, everything after the first colon
+};
+
+struct user_config_read {
+    bool opened = false;
+    std::vector<user_config_entry> entries;
+    // Set when lines follow the last known key: they replace the results settings.
+    bool has_results = false;
+    std::vector<QString> results_configuration;
+};
+
+// The configuration folder (ending with a separator) followed by "<user>.conf".
+QString user_config_path(const QString &data_folder, const QString &user);
+// The nine key lines and the results lines, each ending with a line end.
+QString user_config_text(const user_config_values &values);
+// Written whole or not at all; false with `error` set when it could not be.
+bool write_user_config_file(const QString &path, const user_config_values &values, QString &error);
+user_config_read parse_user_config_text(const QString &text);
+user_config_read read_user_config_file(const QString &path);
+
+// The number forms of a value: not a number reads as 0.
+quint32 config_number(const QString &value);

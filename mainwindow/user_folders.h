@@ -1,0 +1,26 @@
+#pragma once
+// The configuration folder and the per-user folders under it. Each function
+// sets its program-wide folder (ending with a separator) only when the parent
+// is an existing, writable folder. Widget-free.
+#include <QString>
+
+// Makes `folder` + "/Zorvik/" the configuration folder; false when `folder`
+// is not a writable folder.
+bool change_path_Document_Data(QString &folder);
+// The platform's data location (created when missing), else the current folder.
+void choose_configuration_folder();
+
+// False, and nothing made, when the user name is not one safe folder name.
+bool change_path_user(QString &folder, const QString &user);
+void change_path_workspace(QString &folder);
+void change_path_logos(QString &folder);
+void change_path_statement_images(QString &folder);
+// The login's sequence: user, tests, logos and statement-images folders, then
+// the default logos into an empty logos folder. False when the name is unsafe.
+bool change_paths_for_user(const QString &user, const QString &default_logos_folder = QStringLiteral("user/logos/"));
+
+// The folder of one test in the workspace ("<code>_<name>"); empty when the
+// code or name cannot be one folder name.
+QString test_folder_path(const QString &code, const QString &name);
+// "<day>_<month>_<year>" of a date, without leading zeros.
+QString dated_folder_name(int day, int month, int year);

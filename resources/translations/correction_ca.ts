@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Couldn't open the input directory!!!</source>
+        <translation>No s'ha pogut obrir la carpeta d'entrada!!!</translation>
+    </message>
+    <message>
+        <source>The input directory can't be openned!!!</source>
+        <translation>No es pot obrir la carpeta d'entrada!!!</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!.</source>
+        <translation>Si us plau, seleccioneu un camí correcte!!!.</translation>
+    </message>
+    <message>
+        <source>No test images found in the folder.</source>
+        <translation>No s'han trobat imatges d'exàmens a la carpeta.</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!</source>
+        <translation>Si us plau, seleccioneu un camí correcte!!!</translation>
+    </message>
+    <message>
+        <source>The result file could not be written.</source>
+        <translation>No s'ha pogut escriure el fitxer de resultats.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder can be written and that there is enough space in the disc: </source>
+        <translation>Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc: </translation>
+    </message>
+    <message>
+        <source>The answer sheet of the test could not be prepared for the correction.</source>
+        <translation>No s'ha pogut preparar el full de respostes de l'examen per a la correcció.</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test images.</source>
+        <translation>Errors en detectar les imatges dels exàmens.</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Potser les imatges de la carpeta d'entrada no són exàmens per corregir, o hi ha errors en l'escaneig que impedeixen detectar les marques circulars. En tot cas, no s'han trobat exàmens d'aquesta plantilla. Si us plau, comproveu que la carpeta conté imatges d'exàmens. Si és així, comproveu que els exàmens estan ben escanejats i que les marques circulars apareixen correctament a les cantonades de les imatges!!!</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circumference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Potser les imatges de la carpeta d'entrada no són exàmens per corregir, o hi ha errors en l'escaneig que impedeixen detectar les marques circulars. En tot cas, no s'han trobat exàmens d'aquesta plantilla. Si us plau, comproveu que la carpeta conté imatges d'exàmens. Si és així, comproveu que els exàmens estan ben escanejats i que les marques circulars apareixen correctament a les cantonades de les imatges!!!</translation>
+    </message>
+    <message>
+        <source>Test images inside the folder don't correspond to the selected test template!!!</source>
+        <translation>Les imatges de la carpeta no corresponen a la plantilla d'examen seleccionada!!!</translation>
+    </message>
+    <message>
+        <source>The test images inside the folder don't correspond to the selected test template!!!</source>
+        <translation>Les imatges d'exàmens de la carpeta no corresponen a la plantilla d'examen seleccionada!!!</translation>
+    </message>
+    <message>
+        <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
+        <translation>Si us plau, seleccioneu la plantilla d'examen correcta o un camí correcte per als exàmens!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>Exàmens corregits!!!</translation>
+    </message>
+    <message>
+        <source>Press continue to see a summary of the results.</source>
+        <translation>Premeu continuar per veure un resum dels resultats.</translation>
+    </message>
+    <message>
+        <source>Some results could not be written to the result file.</source>
+        <translation>Alguns resultats no s'han pogut escriure al fitxer de resultats.</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test image.</source>
+        <translation>Errors en detectar la imatge de l'examen.</translation>
+    </message>
+    <message>
+        <source>The marks can't be correctly detected. Please, try to correct it writing the corresponding marks!!!</source>
+        <translation>Les marques no es poden detectar correctament. Si us plau, intenteu corregir-ho dibuixant les marques corresponents!!!</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder can be written and that there is enough space in the disc.</source>
+        <translation>Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc.</translation>
+    </message>
+</context>
+<context>
+    <name>check_marks_DLG</name>
+    <message>
+        <source>Zorvik Check Marks</source>
+        <translation>Zorvik Comprovar marques</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>Marks detected Tests:</source>
+        <translation>Exàmens amb marques detectades:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Imatges descartades:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nom de fitxer</translation>
+    </message>
+    <message>
+        <source>Test display</source>
+        <translation>Vista de l'examen</translation>
+    </message>
+    <message>
+        <source>Edit test for Manual marks detection</source>
+        <translation>Editar l'examen per marcar les marques a mà</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Display corner marks</source>
+        <translation>Mostrar les marques de les cantonades</translation>
+    </message>
+</context>
+<context>
+    <name>check_marks_log</name>
+    <message>
+        <source>Check and correct the marks detection: </source>
+        <translation>Comproveu i corregiu la detecció de marques: </translation>
+    </message>
+    <message>
+        <source>Here you can check visually if the reference marks have been correctly detected. If not, you can correct them using the manual editor tool!!!</source>
+        <translation>Aquí podeu comprovar visualment si les marques de referència s'han detectat correctament. Si no, les podeu corregir amb l'editor manual!!!</translation>
+    </message>
+</context>
+<context>
+    <name>corr_log_DLG</name>
+    <message>
+        <source>Zorvik Correction Summary</source>
+        <translation>Zorvik Resum de la correcció</translation>
+    </message>
+    <message>
+        <source>Go to results</source>
+        <translation>Anar als resultats</translation>
+    </message>
+    <message>
+        <source>Corrected Tests:</source>
+        <translation>Exàmens corregits:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Imatges descartades:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nom de fitxer</translation>
+    </message>
+    <message>
+        <source>Test display</source>
+        <translation>Vista de l'examen</translation>
+    </message>
+    <message>
+        <source>Edit test for Manual marks detection</source>
+        <translation>Editar l'examen per marcar les marques a mà</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>Display corner marks</source>
+        <translation>Mostrar les marques de les cantonades</translation>
+    </message>
+    <message>
+        <source>Results display</source>
+        <translation>Vista de resultats</translation>
+    </message>
+</context>
+<context>
+    <name>correction_log</name>
+    <message>
+        <source>Correction information has been saved in file: </source>
+        <translation>La informació de la correcció s'ha desat al fitxer: </translation>
+    </message>
+    <message>
+        <source>Find in this file all the files corrected and skipped!!!</source>
+        <translation>En aquest fitxer trobareu tots els fitxers corregits i descartats!!!</translation>
+    </message>
+    <message>
+        <source>There are no corrected tests to analyze.</source>
+        <translation>No hi ha exàmens corregits per analitzar.</translation>
+    </message>
+    <message>
+        <source>Please, try to correct your tests again with corresponding images.</source>
+        <translation>Si us plau, intenteu corregir de nou els exàmens amb les imatges corresponents.</translation>
+    </message>
+    <message>
+        <source>The tests inspector won't be displayed. Are you sure you want to close without correcting skipped tests?</source>
+        <translation>No es mostrarà l'inspector d'exàmens. Segur que voleu tancar sense corregir els exàmens descartats?</translation>
+    </message>
+    <message>
+        <source>Error saving correction_info!</source>
+        <translation>Error en desar correction_info!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
+        <translation>No s'ha pogut desar correction_info a la carpeta de sortida. Si us plau, comproveu que teniu prou espai al disc!!!</translation>
+    </message>
+</context>
+<context>
+    <name>info_marks_DLG</name>
+    <message>
+        <source>Zorvik Info</source>
+        <translation>Zorvik Informació</translation>
+    </message>
+    <message>
+        <source>Don't show it again</source>
+        <translation>No tornar a mostrar</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entesos</translation>
+    </message>
+</context>
+<context>
+    <name>scan_list_window</name>
+    <message>
+        <source>There are some test that could not be corrected.</source>
+        <translation>Hi ha alguns exàmens que no s'han pogut corregir.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close without correcting them?</source>
+        <translation>Segur que voleu tancar sense corregir-los?</translation>
+    </message>
+</context>
+</TS>

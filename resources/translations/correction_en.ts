@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Couldn't open the input directory!!!</source>
+        <translation>Couldn't open the input directory!!!</translation>
+    </message>
+    <message>
+        <source>The input directory can't be openned!!!</source>
+        <translation>The input directory can't be openned!!!</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!.</source>
+        <translation>Please, select a correct path!!!.</translation>
+    </message>
+    <message>
+        <source>No test images found in the folder.</source>
+        <translation>No test images found in the folder.</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!</source>
+        <translation>Please, select a correct path!!!</translation>
+    </message>
+    <message>
+        <source>The result file could not be written.</source>
+        <translation>The result file could not be written.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder can be written and that there is enough space in the disc: </source>
+        <translation>Please, check that the output folder can be written and that there is enough space in the disc: </translation>
+    </message>
+    <message>
+        <source>The answer sheet of the test could not be prepared for the correction.</source>
+        <translation>The answer sheet of the test could not be prepared for the correction.</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test images.</source>
+        <translation>Errors while detecting the test images.</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circumference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circumference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</translation>
+    </message>
+    <message>
+        <source>Test images inside the folder don't correspond to the selected test template!!!</source>
+        <translation>Test images inside the folder don't correspond to the selected test template!!!</translation>
+    </message>
+    <message>
+        <source>The test images inside the folder don't correspond to the selected test template!!!</source>
+        <translation>The test images inside the folder don't correspond to the selected test template!!!</translation>
+    </message>
+    <message>
+        <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
+        <translation>Please, select the correct test template to analyze, or a correct path for the exams!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>Tests corrected!!!</translation>
+    </message>
+    <message>
+        <source>Press continue to see a summary of the results.</source>
+        <translation>Press continue to see a summary of the results.</translation>
+    </message>
+    <message>
+        <source>Some results could not be written to the result file.</source>
+        <translation>Some results could not be written to the result file.</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test image.</source>
+        <translation>Errors while detecting the test image.</translation>
+    </message>
+    <message>
+        <source>The marks can't be correctly detected. Please, try to correct it writing the corresponding marks!!!</source>
+        <translation>The marks can't be correctly detected. Please, try to correct it writing the corresponding marks!!!</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder can be written and that there is enough space in the disc.</source>
+        <translation>Please, check that the output folder can be written and that there is enough space in the disc.</translation>
+    </message>
+</context>
+<context>
+    <name>check_marks_DLG</name>
+    <message>
+        <source>Zorvik Check Marks</source>
+        <translation>Zorvik Check Marks</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Marks detected Tests:</source>
+        <translation>Marks detected Tests:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Skipped images:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Test display</source>
+        <translation>Test display</translation>
+    </message>
+    <message>
+        <source>Edit test for Manual marks detection</source>
+        <translation>Edit test for Manual marks detection</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Display corner marks</source>
+        <translation>Display corner marks</translation>
+    </message>
+</context>
+<context>
+    <name>check_marks_log</name>
+    <message>
+        <source>Check and correct the marks detection: </source>
+        <translation>Check and correct the marks detection: </translation>
+    </message>
+    <message>
+        <source>Here you can check visually if the reference marks have been correctly detected. If not, you can correct them using the manual editor tool!!!</source>
+        <translation>Here you can check visually if the reference marks have been correctly detected. If not, you can correct them using the manual editor tool!!!</translation>
+    </message>
+</context>
+<context>
+    <name>corr_log_DLG</name>
+    <message>
+        <source>Zorvik Correction Summary</source>
+        <translation>Zorvik Correction Summary</translation>
+    </message>
+    <message>
+        <source>Go to results</source>
+        <translation>Go to results</translation>
+    </message>
+    <message>
+        <source>Corrected Tests:</source>
+        <translation>Corrected Tests:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Skipped images:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>file name</translation>
+    </message>
+    <message>
+        <source>Test display</source>
+        <translation>Test display</translation>
+    </message>
+    <message>
+        <source>Edit test for Manual marks detection</source>
+        <translation>Edit test for Manual marks detection</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Display corner marks</source>
+        <translation>Display corner marks</translation>
+    </message>
+    <message>
+        <source>Results display</source>
+        <translation>Results display</translation>
+    </message>
+</context>
+<context>
+    <name>correction_log</name>
+    <message>
+        <source>Correction information has been saved in file: </source>
+        <translation>Correction information has been saved in file: </translation>
+    </message>
+    <message>
+        <source>Find in this file all the files corrected and skipped!!!</source>
+        <translation>Find in this file all the files corrected and skipped!!!</translation>
+    </message>
+    <message>
+        <source>There are no corrected tests to analyze.</source>
+        <translation>There are no corrected tests to analyze.</translation>
+    </message>
+    <message>
+        <source>Please, try to correct your tests again with corresponding images.</source>
+        <translation>Please, try to correct your tests again with corresponding images.</translation>
+    </message>
+    <message>
+        <source>The tests inspector won't be displayed. Are you sure you want to close without correcting skipped tests?</source>
+        <translation>The tests inspector won't be displayed. Are you sure you want to close without correcting skipped tests?</translation>
+    </message>
+    <message>
+        <source>Error saving correction_info!</source>
+        <translation>Error saving correction_info!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
+        <translation>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</translation>
+    </message>
+</context>
+<context>
+    <name>info_marks_DLG</name>
+    <message>
+        <source>Zorvik Info</source>
+        <translation>Zorvik Info</translation>
+    </message>
+    <message>
+        <source>Don't show it again</source>
+        <translation>Don't show it again</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>I understand</translation>
+    </message>
+</context>
+<context>
+    <name>scan_list_window</name>
+    <message>
+        <source>There are some test that could not be corrected.</source>
+        <translation>There are some test that could not be corrected.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close without correcting them?</source>
+        <translation>Are you sure you want to close without correcting them?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,237 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Couldn't open the input directory!!!</source>
+        <translation>¡¡¡No se ha podido abrir la carpeta de entrada!!!</translation>
+    </message>
+    <message>
+        <source>The input directory can't be openned!!!</source>
+        <translation>¡¡¡No se puede abrir la carpeta de entrada!!!</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!.</source>
+        <translation>¡¡¡Por favor, seleccione una ruta correcta!!!.</translation>
+    </message>
+    <message>
+        <source>No test images found in the folder.</source>
+        <translation>No se han encontrado imágenes de exámenes en la carpeta.</translation>
+    </message>
+    <message>
+        <source>Please, select a correct path!!!</source>
+        <translation>¡¡¡Por favor, seleccione una ruta correcta!!!</translation>
+    </message>
+    <message>
+        <source>The result file could not be written.</source>
+        <translation>No se ha podido escribir el fichero de resultados.</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder can be written and that there is enough space in the disc: </source>
+        <translation>Por favor, compruebe que se puede escribir en la carpeta de salida y que hay espacio suficiente en el disco: </translation>
+    </message>
+    <message>
+        <source>The answer sheet of the test could not be prepared for the correction.</source>
+        <translation>No se ha podido preparar la hoja de respuestas del examen para la corrección.</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test images.</source>
+        <translation>Errores al detectar las imágenes de los exámenes.</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Quizá las imágenes de la carpeta de entrada no son exámenes que corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se han encontrado exámenes de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de exámenes. Si es así, compruebe que los exámenes están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
+    </message>
+    <message>
+        <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circumference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
+        <translation>Quizá las imágenes de la carpeta de entrada no son exámenes que corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se han encontrado exámenes de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de exámenes. Si es así, compruebe que los exámenes están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
+    </message>
+    <message>
+        <source>Test images inside the folder don't correspond to the selected test template!!!</source>
+        <translation>¡¡¡Las imágenes de la carpeta no corresponden a la plantilla de examen seleccionada!!!</translation>
+    </message>
+    <message>
+        <source>The test images inside the folder don't correspond to the selected test template!!!</source>
+        <translation>¡¡¡Las imágenes de exámenes de la carpeta no corresponden a la plantilla de examen seleccionada!!!</translation>
+    </message>
+    <message>
+        <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
+        <translation>¡¡¡Por favor, seleccione la plantilla de examen correcta o una ruta correcta para los exámenes!!!</translation>
+    </message>
+    <message>
+        <source>Tests corrected!!!</source>
+        <translation>¡¡¡Exámenes corregidos!!!</translation>
+    </message>
+    <message>
+        <source>Press continue to see a summary of the results.</source>
+        <translation>Pulse continuar para ver un resumen de los resultados.</translation>
+    </message>
+    <message>
+        <source>Some results could not be written to the result file.</source>
+        <translation>Algunos resultados no se han podido escribir en el fichero de resultados.</translation>
+    </message>
+    <message>
+        <source>Errors while detecting the test image.</source>
+        <translation>Errores al detectar la imagen del examen.</translation>
+    </message>
+    <message>
+        <source>The marks can't be correctly detected. Please, try to correct it writing the corresponding marks!!!</source>
+        <translation>Las marcas no se pueden detectar correctamente. ¡¡¡Por favor, intente corregirlo dibujando las marcas correspondientes!!!</translation>
+    </message>
+    <message>
+        <source>Please, check that the output folder can be written and that there is enough space in the disc.</source>
+        <translation>Por favor, compruebe que se puede escribir en la carpeta de salida y que hay espacio suficiente en el disco.</translation>
+    </message>
+</context>
+<context>
+    <name>check_marks_DLG</name>
+    <message>
+        <source>Zorvik Check Marks</source>
+        <translation>Zorvik Comprobar marcas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Marks detected Tests:</source>
+        <translation>Exámenes con marcas detectadas:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Imágenes descartadas:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nombre de fichero</translation>
+    </message>
+    <message>
+        <source>Test display</source>
+        <translation>Vista del examen</translation>
+    </message>
+    <message>
+        <source>Edit test for Manual marks detection</source>
+        <translation>Editar el examen para marcar las marcas a mano</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Display corner marks</source>
+        <translation>Mostrar las marcas de las esquinas</translation>
+    </message>
+</context>
+<context>
+    <name>check_marks_log</name>
+    <message>
+        <source>Check and correct the marks detection: </source>
+        <translation>Compruebe y corrija la detección de marcas: </translation>
+    </message>
+    <message>
+        <source>Here you can check visually if the reference marks have been correctly detected. If not, you can correct them using the manual editor tool!!!</source>
+        <translation>Aquí puede comprobar visualmente si las marcas de referencia se han detectado correctamente. ¡¡¡Si no, puede corregirlas con el editor manual!!!</translation>
+    </message>
+</context>
+<context>
+    <name>corr_log_DLG</name>
+    <message>
+        <source>Zorvik Correction Summary</source>
+        <translation>Zorvik Resumen de la corrección</translation>
+    </message>
+    <message>
+        <source>Go to results</source>
+        <translation>Ir a los resultados</translation>
+    </message>
+    <message>
+        <source>Corrected Tests:</source>
+        <translation>Exámenes corregidos:</translation>
+    </message>
+    <message>
+        <source>Skipped images:</source>
+        <translation>Imágenes descartadas:</translation>
+    </message>
+    <message>
+        <source>file name</source>
+        <translation>nombre de fichero</translation>
+    </message>
+    <message>
+        <source>Test display</source>
+        <translation>Vista del examen</translation>
+    </message>
+    <message>
+        <source>Edit test for Manual marks detection</source>
+        <translation>Editar el examen para marcar las marcas a mano</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Display corner marks</source>
+        <translation>Mostrar las marcas de las esquinas</translation>
+    </message>
+    <message>
+        <source>Results display</source>
+        <translation>Vista de resultados</translation>
+    </message>
+</context>
+<context>
+    <name>correction_log</name>
+    <message>
+        <source>Correction information has been saved in file: </source>
+        <translation>La información de la corrección se ha guardado en el fichero: </translation>
+    </message>
+    <message>
+        <source>Find in this file all the files corrected and skipped!!!</source>
+        <translation>¡¡¡En este fichero encontrará todos los ficheros corregidos y descartados!!!</translation>
+    </message>
+    <message>
+        <source>There are no corrected tests to analyze.</source>
+        <translation>No hay exámenes corregidos que analizar.</translation>
+    </message>
+    <message>
+        <source>Please, try to correct your tests again with corresponding images.</source>
+        <translation>Por favor, intente corregir de nuevo sus exámenes con las imágenes correspondientes.</translation>
+    </message>
+    <message>
+        <source>The tests inspector won't be displayed. Are you sure you want to close without correcting skipped tests?</source>
+        <translation>No se mostrará el inspector de exámenes. ¿Seguro que quiere cerrar sin corregir los exámenes descartados?</translation>
+    </message>
+    <message>
+        <source>Error saving correction_info!</source>
+        <translation>¡Error al guardar correction_info!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
+        <translation>No se ha podido guardar correction_info en la carpeta de salida. ¡¡¡Por favor, compruebe que tiene espacio suficiente en el disco!!!</translation>
+    </message>
+</context>
+<context>
+    <name>info_marks_DLG</name>
+    <message>
+        <source>Zorvik Info</source>
+        <translation>Zorvik Información</translation>
+    </message>
+    <message>
+        <source>Don't show it again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>I understand</source>
+        <translation>Entendido</translation>
+    </message>
+</context>
+<context>
+    <name>scan_list_window</name>
+    <message>
+        <source>There are some test that could not be corrected.</source>
+        <translation>Hay algunos exámenes que no se han podido corregir.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to close without correcting them?</source>
+        <translation>¿Seguro que quiere cerrar sin corregirlos?</translation>
+    </message>
+</context>
+</TS>

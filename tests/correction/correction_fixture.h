@@ -1,0 +1,37 @@
+#pragma once
+// Tests of a correction run: an exam or a survey drawn by our own sheet code,
+// and simulated scans of it filled in by a student.
+#include "app/core/records.h"
+#include "sheets/sheet_boxes.h"
+#include "tests/support/scan_simulator.h"
+#include <QImage>
+#include <QString>
+#include <opencv2/core.hpp>
+#include <vector>
+
+struct student_sheet {
+    std::vector<int> id;     // digits as written
+    std::vector<int> code;
+    std::vector<int> group;
+    std::vector<std::vector<int>> marks;  // per answer-grid entry, the boxes filled
+};
+
+struct test_fixture {
+    bool survey = false;
+    exam_parameters exam;
+    encuesta_parameters encuesta;
+    struct_plantilla_texts texts;
+    QImage template_image;
+    box_grid reference_squares, id_grid, code_grid, group_grid, answer_boxes, right_squares;
+
+    // The printed, filled-in and scanned sheet.
+    cv::Mat scan(const student_sheet &sheet, int dpi, const scan_sim::scan_options &options) const;
+};
+
+// An exam using the ID, CODE and GROUP fields.
+test_fixture make_exam_fixture(const QString &code, int questions, int answers);
+// A survey with the ID field only; `subjects` titles "S1".. and rating boxes per question.
+test_fixture make_survey_fixture(const QString &code, int questions, int subjects, int boxes);
+
+// Writes an image as the given file (format from the suffix); false on failure.
+bool write_scan(const cv::Mat &image, const QString &path);

@@ -1,0 +1,345 @@
+// Folder runs end to end on simulated scans of sheets drawn by our own code.
+#include "app/message_box.h"
+#include "correction/correction_hooks.h"
+#include "correction/correction_log.h"
+#include "correction/correction_runs.h"
+#include "correction/folder_run.h"
+#include "correction/recorrection.h"
+#include "correction/result_file.h"
+#include "correction/sheet_engine.h"
+#include "tests/correction/correction_fixture.h"
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QTreeWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <opencv2/imgproc.hpp>
+#include <random>
+
+namespace {
+const int kDpi = 150;
+
+QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QList<QByteArray> rows_of(const QString &result_file)
+{
+    const QByteArray all = read_all(result_file);
+    QList<QByteArray> lines = all.split('\n');
+    const int titles = int(lines.indexOf("TEST RESULTS:\r"));
+    QList<QByteArray> rows;
+    for (int i = titles + 2; i < lines.size(); ++i)
+        if (lines[i].size() > 4)
+            rows.append(lines[i].chopped(1));
+    return rows;
+}
+
+QByteArray link(const QByteArray &n) { return "=HIPERVINCULO(\"" + n + "_corrected.jpg\" ; \" " + n + "_link\") "; }
+
+scan_sim::scan_options options(unsigned seed, bool upside_down = false)
+{
+    scan_sim::scan_options o;
+    o.seed = seed;
+    o.angle_degrees = seed % 2 ? 0.4 : -0.3;
+    o.upside_down = upside_down;
+    return o;
+}
+
+cv::Mat noise_photo(int w, int h)
+{
+    cv::Mat photo(h, w, CV_8UC3);
+    cv::randu(photo, cv::Scalar::all(60), cv::Scalar::all(200));
+    cv::GaussianBlur(photo, photo, cv::Size(9, 9), 3);
+    return photo;
+}
+
+struct captured_messages {
+    QStringList texts;
+    int answer = QMessageBox::Ok;
+    captured_messages()
+    {
+        set_message_hook([this](const MessageSpec &s) {
+            texts << s.text;
+            return answer;
+        });
+    }
+    ~captured_messages() { set_message_hook(nullptr); }
+};
+
+correction_log *open_summary()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *log = qobject_cast<correction_log *>(w))
+            return log;
+    return nullptr;
+}
+}  // namespace
+
+class TestCorrectionRun : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    test_fixture exam_ = make_exam_fixture("1234", 10, 4);
+    QString input_, output_;
+
+private slots:
+    void initTestCase()
+    {
+        if (!make_recognition_engine())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+        input_ = dir_.filePath("scans/");
+        output_ = dir_.filePath("results/");
+        QVERIFY(QDir().mkpath(input_));
+        QVERIFY(QDir().mkpath(output_));
+        const student_sheet first{{1, 2, 3, 4, 5, 6, 7, 8}, {1}, {0, 5}, {{0}, {1}, {2}, {3}, {0}, {1}, {2}, {3}, {0}, {1}}};
+        const student_sheet second{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
+        QVERIFY(write_scan(exam_.scan(first, kDpi, options(1)), input_ + "a_first.png"));
+        QVERIFY(write_scan(exam_.scan(second, kDpi, options(2)), input_ + "b_second.jpg"));
+        QVERIFY(write_scan(exam_.scan(first, kDpi, options(3, true)), input_ + "c_upside.png"));
+        const test_fixture other = make_exam_fixture("999", 10, 4);
+        QVERIFY(write_scan(other.scan(first, kDpi, options(4)), input_ + "d_other.png"));
+        QVERIFY(write_scan(noise_photo(1300, 1800), input_ + "e_photo.png"));
+        QVERIFY(write_scan(noise_photo(600, 800), input_ + "f_small.png"));
+        cv::Mat landscape;
+        cv::rotate(exam_.scan(second, kDpi, options(5)), landscape, cv::ROTATE_90_COUNTERCLOCKWISE);
+        QVERIFY(write_scan(landscape, input_ + "g_landscape.png"));
+    }
+
+    void exam_folder_end_to_end()
+    {
+        SilentProgress progress;
+        const folder_run_outcome out = run_exam_folder(input_, exam_.exam, output_, progress);
+        QCOMPARE(int(out.end), int(run_end::corrected));
+        QCOMPARE(out.vec_corrected, (std::vector<QString>{"a_first.png", "b_second.jpg", "c_upside.png", "g_landscape.png"}));
+        QCOMPARE(out.vec_skipped, (std::vector<QString>{"d_other.png", "e_photo.png"}));
+        QVERIFY(out.b_detection_error);
+        QCOMPARE(out.vec_image_marks.size(), size_t(6));
+        QCOMPARE(progress.value(), 7);
+        QCOMPARE(out.QS_File_zorvik, output_ + "1234_zorvik_result_global.xm");
+
+        const QByteArray a = "0,12345678,a_first.png," + link("a_first.png") + ",1,05,1,2,3,4,1,2,3,4,1,2";
+        const QByteArray b = "0,87654321,b_second.jpg," + link("b_second.jpg") + ",2,12,,?,4,4,4,4,3,2,1,1";
+        const QByteArray c = "0,12345678,c_upside.png," + link("c_upside.png") + ",1,05,1,2,3,4,1,2,3,4,1,2";
+        const QByteArray g = "0,87654321,g_landscape.png," + link("g_landscape.png") + ",2,12,,?,4,4,4,4,3,2,1,1";
+        QCOMPARE(rows_of(out.QS_File_zorvik), (QList<QByteArray>{a, b, c, g}));
+        QVERIFY(read_all(out.QS_File_zorvik).startsWith("%YAML:1.0\r\nTEST_CODE:1234\r\nNUM_QUESTIONS:10\r\n"));
+
+        for (const QString &n : out.vec_corrected) {
+            QVERIFY2(QImage(output_ + n + "_corrected.jpg").size() == QSize(795, 1124), qPrintable(n));
+            const QList<QByteArray> boxes = read_all(output_ + n + "_corrected.aio").split('\n');
+            QCOMPARE(boxes.size(), 10 * 4 + 2);  // 40 boxes, the empty line, the end
+        }
+        for (const QString &n : out.vec_skipped)
+            QVERIFY(!QFile::exists(output_ + n + "_corrected.jpg"));
+        // The landscape scan was turned upright on disk.
+        const QImage turned(input_ + "g_landscape.png");
+        QVERIFY(turned.height() > turned.width());
+    }
+
+    void exam_run_through_the_dialogs()
+    {
+        captured_messages boxes;
+        QString opened_on;
+        correction_hooks().open_results_exam = [&](const std::vector<permutations_answers> &, const QString &file,
+                                                   const exam_parameters &, const std::vector<struct_student> &, int flag,
+                                                   QWidget *) { opened_on = file + ":" + QString::number(flag); };
+        qint32 corrected = 0;
+        QWidget main_window;
+        QCOMPARE(correct_exams(input_, exam_.exam, output_, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, &main_window), 0);
+        QCOMPARE(corrected, 4);
+        QCOMPARE(boxes.texts, QStringList{"Tests corrected!!!"});
+        correction_log *summary = open_summary();
+        QVERIFY(summary);
+        QCOMPARE(summary->findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 4);
+        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("2"));
+        // The first corrected scan is shown with its corrected image.
+        QCOMPARE(summary->image_sheet.size(), QImage(input_ + "a_first.png").size());
+        QCOMPARE(summary->image_corrected.size(), QSize(795, 1124));
+
+        // Skipped scans make closing ask first; Cancel stays.
+        boxes.answer = QMessageBox::Cancel;
+        QVERIFY(!summary->close());
+        QVERIFY(!QFile::exists(output_ + "correction_info.txt"));
+        boxes.answer = QMessageBox::Ok;
+        QPointer<correction_log> guard(summary);
+        QVERIFY(summary->close());
+        QCOMPARE(boxes.texts.last(), QString("There are some test that could not be corrected."));
+        QCOMPARE(opened_on, output_ + "1234_zorvik_result_global.xm:0");
+        QCOMPARE(read_all(output_ + "correction_info.txt"),
+                 QByteArray("Corrected Tests: 4\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\n\n \n \n"
+                            "Skipped images: 2\nd_other.png\ne_photo.png\n\n"));
+        QTRY_VERIFY(guard.isNull());
+        correction_hooks().open_results_exam = nullptr;
+    }
+
+    void end_messages_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("summary");
+        QTest::newRow("missing folder") << QStringList{"-"} << "The input directory can't be openned!!!" << false;
+        QTest::newRow("no scans") << QStringList{} << "No test images found in the folder." << true;
+        QTest::newRow("photos only") << QStringList{"e_photo.png"} << "Errors while detecting the test images." << true;
+        QTest::newRow("another test") << QStringList{"d_other.png", "f_small.png"}
+                                      << "The test images inside the folder don't correspond to the selected test template!!!"
+                                      << true;
+    }
+    void end_messages()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, message);
+        QFETCH(bool, summary);
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QDir().mkpath(out);
+        if (files != QStringList{"-"})
+            QDir().mkpath(in);
+        for (const QString &f : files)
+            if (f != "-")
+                QVERIFY(QFile::copy(input_ + f, in + f));
+        // An earlier result file stays when the run finds nothing to correct in a missing or empty folder.
+        const QString result = out + "1234_zorvik_result_global.xm";
+        QFile old(result);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier results\r\n");
+        old.close();
+
+        captured_messages boxes;
+        qint32 corrected = -1;
+        QCOMPARE(correct_exams(in, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
+        QCOMPARE(corrected, 0);
+        QCOMPARE(boxes.texts, QStringList{message});
+        correction_log *log = open_summary();
+        QCOMPARE(log != nullptr, summary);
+        if (files.isEmpty() || files == QStringList{"-"})
+            QCOMPARE(read_all(result), QByteArray("earlier results\r\n"));
+        else
+            QVERIFY(rows_of(result).isEmpty());
+        if (log) {
+            // Nothing corrected: closing writes nothing and opens no results.
+            QVERIFY(log->close());
+            QVERIFY(!QFile::exists(out + "correction_info.txt"));
+            delete log;
+        }
+    }
+
+    void unwritable_result_file_is_reported()
+    {
+        QTemporaryDir run;
+        const QString blocked = run.filePath("blocked");
+        QFile f(blocked);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        captured_messages boxes;
+        qint32 corrected = 0;
+        QCOMPARE(correct_exams(input_, exam_.exam, blocked + "/", corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
+        QCOMPARE(boxes.texts, QStringList{"The result file could not be written."});
+        QVERIFY(!open_summary());
+        QCOMPARE(corrected, 0);
+    }
+
+    void cancel_keeps_rows_written_so_far()
+    {
+        QTemporaryDir run;
+        const QString out = run.filePath("out/");
+        QDir().mkpath(out);
+        SilentProgress progress(2);
+        const folder_run_outcome o = run_exam_folder(input_, exam_.exam, out, progress);
+        QCOMPARE(int(o.end), int(run_end::cancelled));
+        QCOMPARE(o.vec_corrected.size(), size_t(2));
+        QCOMPARE(rows_of(o.QS_File_zorvik).size(), 2);
+    }
+
+    void recorrection_replaces_only_on_success()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        for (const char *f : {"a_first.png", "b_second.jpg", "e_photo.png"})
+            QVERIFY(QFile::copy(input_ + f, in + f));
+        SilentProgress progress;
+        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out, progress);
+        QCOMPARE(rows_of(o.QS_File_zorvik).size(), 2);
+
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        SilentProgress again;
+        const recorrection_request request{in + "a_first.png", out, o.QS_File_zorvik, true};
+        QCOMPARE(int(recorrect_exam_sheet(request, exam_.exam, corrected, skipped, points, again)),
+                 int(recorrection_end::corrected));
+        QList<QByteArray> rows = rows_of(o.QS_File_zorvik);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[0].contains(",b_second.jpg,"));
+        QVERIFY(rows[1].contains(",a_first.png,"));
+        QCOMPARE(corrected, std::vector<QString>{"a_first.png"});
+
+        // A failed attempt keeps the sheet's row; the photo is listed as skipped.
+        QFile::remove(in + "a_first.png");
+        QVERIFY(QFile::copy(input_ + "e_photo.png", in + "a_first.png"));
+        const QByteArray before = read_all(o.QS_File_zorvik);
+        QCOMPARE(int(recorrect_exam_sheet(request, exam_.exam, corrected, skipped, points, again)),
+                 int(recorrection_end::marks_not_found));
+        QCOMPARE(read_all(o.QS_File_zorvik), before);
+        QCOMPARE(skipped, std::vector<QString>{"a_first.png"});
+        QCOMPARE(points.size(), size_t(5));
+
+        // Through the dialog layer the failure is told.
+        captured_messages boxes;
+        qint32 count = 7;
+        QCOMPARE(recorrect_exam_test(in + "a_first.png", exam_.exam, out, count, o.QS_File_zorvik, true, corrected,
+                                     skipped, points),
+                 -2);
+        QCOMPARE(count, 0);
+        QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
+    }
+
+    void survey_folder_end_to_end()
+    {
+        const test_fixture survey = make_survey_fixture("77", 3, 4, 5);
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        // One rating box per subject row: entry k gets box k % 5.
+        student_sheet s;
+        s.id = {1, 1, 2, 2, 3, 3, 4, 4};
+        for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
+            s.marks.push_back({int(k % 5)});
+        QVERIFY(write_scan(survey.scan(s, kDpi, options(6)), in + "p1.png"));
+        QVERIFY(QFile::copy(input_ + "a_first.png", in + "x_exam.png"));
+        SilentProgress progress;
+        const folder_run_outcome o = run_encuesta_folder(in, survey.encuesta, out, survey.texts, progress);
+        QCOMPARE(int(o.end), int(run_end::corrected));
+        QCOMPARE(o.vec_corrected, std::vector<QString>{"p1.png"});
+        QCOMPARE(o.vec_skipped, std::vector<QString>{"x_exam.png"});
+        const QByteArray bytes = read_all(o.QS_File_zorvik);
+        QVERIFY(bytes.contains("\r\nNUM_ANSWERS:4\r\n"));
+        QVERIFY(bytes.contains("CODE, GROUP,Q1 S1,Q1 S2,Q1 S3,Q1 S4,Q2 S1,Q2 S2,Q2 S3,Q2 S4,Q3 S1,Q3 S2,Q3 S3,Q3 S4,\r\n"));
+        encuesta_cell_grid cells;
+        build_encuesta_cell_grid(survey.answer_boxes, 3, 4, cells);
+        std::vector<std::vector<char>> answers;
+        for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
+            answers.push_back({char('A' + k % 5)});
+        const QByteArray expected = encuesta_row(0, {0, 0, 1, 1, 2, 2, 3, 3}, {}, {}, answers, "p1.png", cells);
+        QCOMPARE(rows_of(o.QS_File_zorvik), QList<QByteArray>{expected});
+        QVERIFY(QFile::exists(out + "p1.png_corrected.aio"));
+
+        // A survey folder holding only an exam's sheet.
+        QFile::remove(in + "p1.png");
+        captured_messages boxes;
+        qint32 count = 0;
+        QCOMPARE(correct_encuesta(in, survey.encuesta, out, survey.texts, false, count, {}, {1.0, 0.3333, 0.0}, {},
+                                  false, nullptr),
+                 0);
+        QCOMPARE(boxes.texts, QStringList{"Test images inside the folder don't correspond to the selected test template!!!"});
+        delete open_summary();
+    }
+};
+
+QTEST_MAIN(TestCorrectionRun)
+#include "test_correction_run.moc"

@@ -1,0 +1,308 @@
+// The summary, check and instructions windows: layouts, the marks drawn over
+// a scan, the lists, the editor's write-back and what closing does.
+#include "app/core/globals.h"
+#include "app/message_box.h"
+#include "correction/check_marks_log.h"
+#include "correction/correction_hooks.h"
+#include "correction/correction_log.h"
+#include "correction/detected_marks_drawing.h"
+#include "correction/info_marks.h"
+#include "correction/window_layouts.h"
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+summary_layout_input form_sizes(const QSize &frame, const QSize &do_button, const QSize &checkbox)
+{
+    summary_layout_input in;
+    in.frame = frame;
+    in.do_button = do_button;
+    in.label_6 = {141, 16};
+    in.label_7 = {151, 16};
+    in.label_corrected = {86, 16};
+    in.label_skipped = {75, 16};
+    in.label_8 = {209, 16};
+    in.label_9 = {191, 16};
+    in.help = {70, 28};
+    in.manual = {37, 37};
+    in.checkbox = checkbox;
+    return in;
+}
+
+std::vector<cv::Point> five(cv::Point tl, cv::Point tr, cv::Point bl, cv::Point br, cv::Point mid)
+{
+    return {tl, tr, bl, br, mid};
+}
+
+QImage white_scan() { QImage i(1000, 1400, QImage::Format_RGB32); i.fill(Qt::white); return i; }
+
+bool reddish(QRgb c) { return qRed(c) > 200 && qGreen(c) < 120 && qBlue(c) < 120; }
+bool bluish(QRgb c) { return qBlue(c) > 200 && qRed(c) < 120 && qGreen(c) < 120; }
+
+struct answering_boxes {
+    QStringList texts;
+    int answer = QMessageBox::Ok;
+    answering_boxes() { set_message_hook([this](const MessageSpec &s) { texts << s.text; return answer; }); }
+    ~answering_boxes() { set_message_hook(nullptr); }
+};
+
+// Three scans on disk: two "corrected", one "skipped".
+struct scan_folder {
+    QTemporaryDir dir;
+    QString in, out;
+    scan_folder()
+    {
+        in = dir.filePath("in/");
+        out = dir.filePath("out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        for (const char *n : {"a.png", "b.png", "c.png"}) {
+            QImage g(900, 1250, QImage::Format_Grayscale8);
+            g.fill(200);
+            g.save(in + n);
+        }
+    }
+    std::vector<struct_image_marks> marks() const
+    {
+        return {{"a.png", five({50, 60}, {850, 60}, {50, 1190}, {850, 1190}, {450, 60})},
+                {"c.png", std::vector<cv::Point>(5, cv::Point(-1000, -1000))}};
+    }
+};
+}  // namespace
+
+class TestCorrectionWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void summary_layout_for_two_sizes()
+    {
+        const summary_layout_input base = form_sizes({1011, 458}, {131, 28}, {369, 20});
+        summary_layout g = lay_out_correction_log(base);
+        QCOMPARE(g.do_button, QRect(1011 - 40 - 131, 458 - 60 - 28, 131, 28));
+        QCOMPARE(g.tree, QRect(12, 95, 232, 370 - 105));
+        QCOMPARE(g.tree_skipped, QRect(264, 95, 232, 265));
+        QCOMPARE(g.label_corrected.topLeft(), QPoint(12 + 232 - 86, 79));
+        QCOMPARE(g.label_skipped.topLeft(), QPoint(264 + 232 - 75, 79));
+        QCOMPARE(g.scroll, QRect(516, 95, (1011 - 40 - 516) / 2, 265));
+        QCOMPARE(g.scroll_results, QRect(516 + 227 + 10, 95, 227, 265));
+        QCOMPARE(g.label_9.topLeft(), QPoint(753, 79));
+        QCOMPARE(g.help.topLeft(), QPoint(1011 - 20 - 70, 5));
+        QCOMPARE(g.checkbox.topLeft(), QPoint(516, 16));
+
+        // Wide: the lists stop at 236; short: they keep 150 rows of height.
+        summary_layout_input wide = base;
+        wide.frame = {1300, 300};
+        g = lay_out_correction_log(wide);
+        QCOMPARE(g.tree.width(), 236);
+        QCOMPARE(g.tree.height(), 150);
+        QCOMPARE(g.scroll.width(), (1300 - 40 - 524) / 2);
+    }
+
+    void check_layout_narrows_only_wide_views()
+    {
+        summary_layout_input in = form_sizes({1300, 600}, {87, 28}, {227, 20});
+        in.label_8 = {120, 16};
+        summary_layout g = lay_out_check_marks_log(in);
+        QCOMPARE(g.tree, QRect(12, 95, 236, 512 - 105));
+        QCOMPARE(g.label_corrected.topLeft(), QPoint(12 + 141 + 10, 79));
+        QCOMPARE(g.label_skipped.topLeft(), QPoint(268 + 151 + 10, 79));
+        QCOMPARE(g.scroll, QRect(int(524 + 373 - 0.5 * 407 / 1.81), 95, int(407 / 1.21), 407));
+        QCOMPARE(g.label_8.x(), g.scroll.x());
+        QCOMPARE(g.checkbox.topLeft(), QPoint(268 + 236 + 30, 16));
+
+        in.frame = {700, 1000};
+        g = lay_out_check_marks_log(in);
+        QCOMPARE(g.tree.width(), 161);
+        QCOMPARE(g.scroll, QRect(374, 95, 700 - 30 - 374, 1000 - 88 - 105));
+    }
+
+    void marks_drawn_over_the_scan()
+    {
+        const cv::Point tl{100, 100}, tr{900, 100}, bl{100, 1300}, br{900, 1300}, mid{500, 100};
+        const int L = 12;  // 0.012 x 1000
+        QImage img = white_scan();
+        draw_detected_marks(img, "/some/where/s.png", {{"s.png", five(tl, tr, bl, br, mid)}});
+        QVERIFY(reddish(img.pixel(100 + L, 100 + L)));   // disc inside the top-left corner
+        QVERIFY(reddish(img.pixel(900 - L, 1300 - L)));  // and inside the bottom-right one
+        QVERIFY(reddish(img.pixel(100 + 3 * L - 2, 100)));  // bracket arm
+        QVERIFY(reddish(img.pixel(500, 100)));           // middle square
+        QVERIFY(bluish(img.pixel(100, 700)) || bluish(img.pixel(101, 700)) || bluish(img.pixel(99, 700)) ||
+                bluish(img.pixel(100, 706)));            // dash-dot left side
+
+        // Bottom-right missing: its two sides go, the others stay.
+        img = white_scan();
+        draw_detected_marks(img, "s.png", {{"s.png", five(tl, tr, bl, {-1000, -1000}, {-1000, -1000})}});
+        QCOMPARE(img.pixel(900, 700), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(500, 1300), qRgb(255, 255, 255));
+        QCOMPARE(img.pixel(500, 100 + 2 * L), qRgb(255, 255, 255));  // no middle square
+        QVERIFY(reddish(img.pixel(100 + L, 1300 - L)));
+
+        // Top-left missing, another name, or no entry: nothing at all.
+        const QImage blank = white_scan();
+        for (const auto &marks : {std::vector<struct_image_marks>{{"s.png", five({-1000, -1000}, tr, bl, br, mid)}},
+                                  std::vector<struct_image_marks>{{"S.png", five(tl, tr, bl, br, mid)}},
+                                  std::vector<struct_image_marks>{}}) {
+            img = white_scan();
+            draw_detected_marks(img, "s.png", marks);
+            QCOMPARE(img, blank);
+        }
+    }
+
+    void summary_lists_views_and_write_back()
+    {
+        scan_folder f;
+        QImage viewed;
+        correction_hooks().open_image_viewer = [&](const QImage &image, QWidget *) { viewed = image; };
+        correction_log log({}, f.out + "9_zorvik_result_global.xm", exam_parameters{}, {}, 0, {"a.png", "b.png"},
+                           {"c.png"}, f.out, f.in, f.marks(), nullptr);
+        auto *tree = log.findChild<QTreeWidget *>("treeWidget");
+        auto *skipped = log.findChild<QTreeWidget *>("treeWidget_skipped");
+        auto *marks_box = log.findChild<QCheckBox *>("checkBox_display_marks");
+        QCOMPARE(log.findChild<QLabel *>("label_corrected")->text(), QString("2"));
+        // The first corrected scan is shown at once, in colour, with its marks;
+        // it has no corrected image, so the results view is a white page.
+        QCOMPARE(log.QS_current_scan, QString("a.png"));
+        QVERIFY(!log.image_sheet.isGrayscale());
+        QVERIFY(reddish(log.image_sheet.pixel(50 + 10, 60 + 10)));
+        QCOMPARE(log.image_corrected.size(), QSize(795, 1124));
+        QCOMPARE(log.image_corrected.pixel(10, 10), qRgb(255, 255, 255));
+        QVERIFY(log.findChild<QPushButton *>("pushButton_manual_detection")->isEnabled());
+
+        // A click in the other list clears this one's selection.
+        skipped->setCurrentItem(skipped->topLevelItem(0));
+        emit skipped->itemClicked(skipped->topLevelItem(0), 0);
+        QVERIFY(tree->selectedItems().isEmpty());
+        QCOMPARE(log.QS_current_scan, QString("c.png"));
+
+        // Unticking reloads without marks.
+        tree->setCurrentItem(tree->topLevelItem(0));
+        emit tree->itemClicked(tree->topLevelItem(0), 0);
+        marks_box->setChecked(false);
+        emit marks_box->clicked(false);
+        QCOMPARE(log.image_sheet.pixel(60, 70), qRgb(200, 200, 200));
+
+        // A press on the sheet view opens the viewer on that image.
+        const QRect view = log.findChild<QScrollArea *>("scrollArea")->geometry();
+        QTest::mouseClick(&log, Qt::LeftButton, Qt::NoModifier, view.center());
+        QCOMPARE(viewed, log.image_sheet);
+        correction_hooks().open_image_viewer = nullptr;
+
+        // The editor corrected c.png: it moves lists, and closing asks nothing.
+        log.apply_manual_marks_update(f.marks(), {"a.png", "b.png", "c.png"}, {});
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(skipped->topLevelItemCount(), 0);
+        QCOMPARE(log.findChild<QLabel *>("label_skipped")->text(), QString("0"));
+        QVERIFY(tree->selectedItems().isEmpty());
+        QCOMPARE(log.image_sheet.pixel(60, 70), qRgb(200, 200, 200));
+
+        answering_boxes boxes;
+        QString results_on;
+        correction_hooks().open_results_exam = [&](auto &, const QString &file, auto &, auto &, int, QWidget *) {
+            results_on = file;
+        };
+        QVERIFY(log.close());
+        QVERIFY(boxes.texts.isEmpty());
+        QCOMPARE(results_on, f.out + "9_zorvik_result_global.xm");
+        QVERIFY(QFile::exists(f.out + "correction_info.txt"));
+        correction_hooks().open_results_exam = nullptr;
+    }
+
+    void summary_closing_questions()
+    {
+        scan_folder f;
+        answering_boxes boxes;
+        int results = 0;
+        correction_hooks().open_results_survey = [&](auto &, auto &, auto &, auto &, int, QWidget *) { ++results; };
+        {
+            // Only skipped scans: the first one is shown; Cancel stays, Ok closes without results.
+            correction_log log({}, f.out + "r.xm", encuesta_parameters{}, {}, 0, {}, {"c.png", "b.png"}, f.out, f.in,
+                               f.marks(), {}, nullptr);
+            QCOMPARE(log.QS_current_scan, QString("b.png"));  // the list sorts by name
+            boxes.answer = QMessageBox::Cancel;
+            QVERIFY(!log.close());
+            boxes.answer = QMessageBox::Ok;
+            QVERIFY(log.close());
+            QCOMPARE(boxes.texts.last(), QString("There are no corrected tests to analyze."));
+        }
+        {
+            // A summary file that cannot be written is told, and the results still open.
+            correction_log log({}, f.out + "r.xm", encuesta_parameters{}, {}, 0, {"a.png"}, {}, f.in + "a.png/",
+                               f.in, f.marks(), {}, nullptr);
+            boxes.texts.clear();
+            QVERIFY(log.close());
+            QCOMPARE(boxes.texts, QStringList{"Error saving correction_info!"});
+        }
+        {
+            // Closing everything after a lost connection asks nothing and writes nothing.
+            __b_forced_closed = true;
+            correction_log log({}, f.out + "r.xm", encuesta_parameters{}, {}, 0, {"a.png"}, {"c.png"}, f.out, f.in,
+                               f.marks(), {}, nullptr);
+            boxes.texts.clear();
+            QVERIFY(log.close());
+            __b_forced_closed = false;
+            QVERIFY(boxes.texts.isEmpty());
+        }
+        QCOMPARE(results, 1);
+        QVERIFY(!QFile::exists(f.out + "correction_info.txt"));
+        correction_hooks().open_results_survey = nullptr;
+    }
+
+    void check_window_asks_only_about_skipped_scans()
+    {
+        scan_folder f;
+        answering_boxes boxes;
+        {
+            check_marks_log w({"a.png", "b.png"}, {}, f.marks(), f.in, nullptr);
+            QCOMPARE(w.findChild<QLabel *>("label_skipped")->text(), QString("0"));
+            QCOMPARE(w.QS_current_scan, QString("a.png"));
+            QVERIFY(w.close());
+            QVERIFY(boxes.texts.isEmpty());
+        }
+        check_marks_log w({"a.png"}, {"c.png"}, f.marks(), f.in, nullptr);
+        boxes.answer = QMessageBox::Cancel;
+        QVERIFY(!w.close());
+        QCOMPARE(boxes.texts, QStringList{"There are some test that could not be corrected."});
+        // The editor fixed c.png: nothing left to ask about.
+        w.apply_manual_marks_update(f.marks(), {"a.png", "c.png"}, {});
+        QCOMPARE(w.findChild<QLabel *>("label_corrected")->text(), QString("2"));
+        QVERIFY(w.close());
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    void instructions_setting()
+    {
+        int writes = 0;
+        correction_hooks().write_user_config = [&](QWidget *) { ++writes; };
+        {
+            info_marks offered(false, nullptr);
+            auto *box = offered.findChild<QCheckBox *>("checkBox_dontshow");
+            QVERIFY(!box->isEnabled());
+            QVERIFY(box->isHidden());
+            offered.close_form();
+        }
+        __ui32_open_info_marks = 1;
+        info_marks d(true, nullptr);
+        auto *box = d.findChild<QCheckBox *>("checkBox_dontshow");
+        d.close_form();
+        QCOMPARE(__ui32_open_info_marks, 1u);
+        box->setChecked(true);
+        d.findChild<QPushButton *>("Button_Ok")->click();
+        QCOMPARE(__ui32_open_info_marks, 0u);
+        QCOMPARE(writes, 1);
+        // The text's three pictures are in the program.
+        QCOMPARE(QImage(":/myresources/ImageMarcasMalEscaneadas4.png").size(), QSize(533, 374));
+        QCOMPARE(QImage(":/myresources/InfoFillMarks.png").size(), QSize(722, 452));
+        QCOMPARE(QImage(":/myresources/InfoBorrones.png").size(), QSize(708, 210));
+        QVERIFY(d.findChild<QTextEdit *>("textEdit")->toHtml().contains(":/myresources/InfoBorrones.png"));
+        correction_hooks().write_user_config = nullptr;
+        __ui32_open_info_marks = 1;
+    }
+};
+
+QTEST_MAIN(TestCorrectionWindows)
+#include "test_correction_windows.moc"

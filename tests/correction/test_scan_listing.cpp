@@ -1,0 +1,123 @@
+// The scans of an input folder: listing, renaming names the program cannot
+// use, and the size, orientation and width rules applied before correcting.
+#include "correction/folder_run.h"
+#include "correction/test_images.h"
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <opencv2/imgcodecs.hpp>
+
+namespace {
+void make_image(const QString &path, int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(QColor(200, 210, 220));
+    QVERIFY(img.save(path));
+}
+}  // namespace
+
+class TestScanListing : public QObject {
+    Q_OBJECT
+private slots:
+    void lists_scans_by_suffix_in_name_order()
+    {
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        for (const char *n : {"b.PNG", "a.jpeg", "C.Jpg", "d.bmp", "e.txt", "f.png.bak"})
+            QFile(f + n).open(QIODevice::WriteOnly);
+        QDir().mkpath(f + "g.png");  // a folder, not a scan
+        QCOMPARE(test_image_names(f), (QStringList{"C.Jpg", "a.jpeg", "b.PNG", "d.bmp"}));
+        qint32 count = -1;
+        list_test_images(f, count);
+        QCOMPARE(count, 4);
+        QTest::ignoreMessage(QtWarningMsg, "Cannot find the input directory");
+        list_test_images(f + "missing/", count);
+        QCOMPARE(count, 0);
+    }
+
+    void renames_to_a_usable_name()
+    {
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        QFile(f + QString::fromUtf8("Résumé (2).JPG")).open(QIODevice::WriteOnly);
+        QString renamed;
+        QCOMPARE(sanitize_image_name(f, QString::fromUtf8("Résumé (2).JPG"), renamed), 1);
+        const QRegularExpressionMatch m = QRegularExpression("^(\\d+)_Resume 2\\.JPG$").match(renamed);
+        QVERIFY2(m.hasMatch(), qPrintable(renamed));
+        QVERIFY(m.captured(1).toInt() <= 99998);
+        QVERIFY(QFile::exists(f + renamed));
+        QString untouched = "same";
+        QCOMPARE(sanitize_image_name(f + "missing/", "x.png", untouched), 0);
+        QCOMPARE(untouched, QString("same"));
+    }
+
+    void size_orientation_and_width_rules_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("h");
+        QTest::addColumn<QSize>("corrected");  // empty: passed over
+        QTest::newRow("landscape is turned") << 1200 << 900 << QSize(900, 1200);
+        QTest::newRow("too narrow") << 794 << 1200 << QSize();
+        QTest::newRow("too small landscape") << 1123 << 900 << QSize();
+        QTest::newRow("exactly the limit") << 3000 << 3200 << QSize(3000, 3200);
+        QTest::newRow("wide is reduced") << 3508 << 3600 << QSize(2500, int(2500.0 / 3508 * 3600));
+    }
+    void size_orientation_and_width_rules()
+    {
+        QFETCH(int, w);
+        QFETCH(int, h);
+        QFETCH(QSize, corrected);
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        make_image(f + "s.png", w, h);
+        QString name = "s.png";
+        const cv::Mat scan = load_scan_for_correction(f, name, true);
+        QCOMPARE(name, QString("s.png"));
+        if (!corrected.isValid()) {
+            QVERIFY(scan.empty());
+            QCOMPARE(QImage(f + name).size(), QSize(w, h));
+            return;
+        }
+        QCOMPARE(QSize(scan.cols, scan.rows), corrected);
+        QCOMPARE(scan.type(), CV_8UC3);
+        // What is corrected is what the file now holds.
+        QCOMPARE(QImage(f + name).size(), corrected);
+    }
+
+    void deep_and_grey_scans_load_as_8_bit_colour()
+    {
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        cv::imwrite(QFile::encodeName(f + "deep.png").toStdString(), cv::Mat(1200, 900, CV_16UC1, cv::Scalar(40000)));
+        cv::imwrite(QFile::encodeName(f + "grey.png").toStdString(), cv::Mat(1200, 900, CV_8UC1, cv::Scalar(90)));
+        for (const char *n : {"deep.png", "grey.png"}) {
+            QString name = n;
+            const cv::Mat scan = load_scan_for_correction(f, name, true);
+            QCOMPARE(scan.type(), CV_8UC3);
+        }
+    }
+
+    void names_that_would_break_a_row_are_renamed()
+    {
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        make_image(f + "ana, \"b\".png", 900, 1200);
+        QString name = "ana, \"b\".png";
+        QVERIFY(!load_scan_for_correction(f, name, true).empty());
+        QVERIFY2(QRegularExpression("^\\d+_ana b\\.png$").match(name).hasMatch(), qPrintable(name));
+        QVERIFY(QFile::exists(f + name));
+        // A file that does not load is renamed once and tried again; a
+        // re-correction renames nothing.
+        QFile(f + QString::fromUtf8("broken é.png")).open(QIODevice::WriteOnly);
+        name = QString::fromUtf8("broken é.png");
+        QVERIFY(load_scan_for_correction(f, name, false).empty());
+        QCOMPARE(name, QString::fromUtf8("broken é.png"));
+        QVERIFY(load_scan_for_correction(f, name, true).empty());
+        QVERIFY2(QRegularExpression("^\\d+_broken e\\.png$").match(name).hasMatch(), qPrintable(name));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScanListing)
+#include "test_scan_listing.moc"

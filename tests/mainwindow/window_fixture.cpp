@@ -1,0 +1,78 @@
+#include "window_fixture.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+#include <QRegularExpression>
+
+TestServer::~TestServer() { kill(); }
+
+bool TestServer::start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts)
+{
+    const QString program = QStringLiteral(ZORVIK_SERVER_PATH);
+    for (const auto &account : accounts) {
+        QProcess add;
+        add.start(program, {QStringLiteral("--database"), database, QStringLiteral("--add-user"), account.first});
+        add.write(account.second.toUtf8() + '\n');
+        add.closeWriteChannel();
+        if (!add.waitForFinished(10000) || add.exitCode() != 0)
+            return false;
+    }
+    process_.start(program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                             QStringLiteral("0"), QStringLiteral("--database"), database});
+    QByteArray err;
+    const QRegularExpression listening(QStringLiteral("listening on [^:]+:(\\d+)"));
+    for (int i = 0; i < 100; ++i) {
+        process_.waitForReadyRead(100);
+        err += process_.readAllStandardError();
+        const auto m = listening.match(QString::fromLocal8Bit(err));
+        if (m.hasMatch()) {
+            port_ = quint16(m.captured(1).toUInt());
+            return true;
+        }
+    }
+    return false;
+}
+
+void TestServer::kill()
+{
+    if (process_.state() != QProcess::NotRunning) {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+}
+
+ScreenlessAnswers::ScreenlessAnswers()
+{
+    set_message_hook([this](const MessageSpec &spec) {
+        texts << spec.text;
+        if (button)
+            return button;
+        if (spec.buttons & QMessageBox::Open)
+            return int(QMessageBox::Open);
+        return int(QMessageBox::Ok);
+    });
+    set_chooser_hook([this](const ChooserRequest &r) {
+        switch (r.kind) {
+        case ChooserRequest::OpenFile:
+            return open_file;
+        case ChooserRequest::SaveFile:
+            return save_file;
+        case ChooserRequest::Folder:
+            return folder;
+        }
+        return QString();
+    });
+}
+
+ScreenlessAnswers::~ScreenlessAnswers()
+{
+    set_message_hook(nullptr);
+    set_chooser_hook(nullptr);
+}
+
+int ScreenlessAnswers::count_containing(const QString &part) const
+{
+    int n = 0;
+    for (const QString &t : texts)
+        n += t.contains(part);
+    return n;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// What the main window's tests share: a real server on a loopback port with
+// a temporary database, boxes and choosers answered without a screen, and a
+// factory that records the windows the main window asks for.
+#include "mainwindow/window_factory.h"
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class TestServer {
+public:
+    ~TestServer();
+    // Creates the accounts (name, password) and starts listening; false when it cannot.
+    bool start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts);
+    void kill();
+    quint16 port() const { return port_; }
+
+private:
+    QProcess process_;
+    quint16 port_ = 0;
+};
+
+struct RecordingFactory : WindowFactory {
+    std::vector<window_request> requests;
+    QWidget *create_window(const window_request &request, VentanaPrincipal *) override
+    {
+        requests.push_back(request);
+        return nullptr;
+    }
+    int count(window_kind kind) const
+    {
+        int n = 0;
+        for (const auto &r : requests)
+            n += r.kind == kind;
+        return n;
+    }
+};
+
+// Message boxes and choosers answered by the test; every box text is kept.
+struct ScreenlessAnswers {
+    ScreenlessAnswers();
+    ~ScreenlessAnswers();
+    QStringList texts;
+    QString open_file, save_file, folder;
+    // When set, every box is answered with this button instead of its default.
+    int button = 0;
+    int count_containing(const QString &part) const;
+};
