@@ -52,8 +52,8 @@ QString create_test_folders(QWidget *, const QString &code, const QString &name,
     QDir().mkpath(folder + QStringLiteral("/scanned_tests"));
     QDir().mkpath(folder + QStringLiteral("/results"));
     if (notify) {
-        MessageSpec s;
-        s.kind = MessageSpec::Information;
+        MessageRequest s;
+        s.kind = MessageRequest::Information;
         s.text = QObject::tr("You can put your scanned test in the following folder: ") + folder +
                  QStringLiteral("/scanned_tests");
         s.default_button = QMessageBox::Ok;
@@ -98,8 +98,8 @@ bool add_statement_image(QWidget *parent, QString &file_name)
         return false;
     if (QFileInfo(path).size() <= 500000)
         return statement_image_copy_to_folder(false, path, file_name);
-    MessageSpec s;
-    s.kind = MessageSpec::Warning;
+    MessageRequest s;
+    s.kind = MessageRequest::Warning;
     s.text = QObject::tr("Image file exceeds the size limit and can't be added.");
     s.informative = QObject::tr("Do you want to scale it to a correct size and add it?");
     s.buttons = QMessageBox::Ok | QMessageBox::Cancel;

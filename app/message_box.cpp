@@ -12,32 +12,32 @@ MessageHook &hook()
 
 void set_message_hook(MessageHook h) { hook() = std::move(h); }
 
-int show_message(QWidget *parent, const MessageSpec &spec)
+int show_message(QWidget *parent, const MessageRequest &request)
 {
     if (hook())
-        return hook()(spec);
+        return hook()(request);
     QMessageBox box(parent);
-    box.setWindowTitle(spec.title);
+    box.setWindowTitle(request.title);
     box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
-    switch (spec.kind) {
-    case MessageSpec::Success: box.setIconPixmap(QPixmap(QStringLiteral(":/myresources/IconOK.png"))); break;
-    case MessageSpec::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageSpec::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageSpec::Warning: box.setIcon(QMessageBox::Warning); break;
+    switch (request.kind) {
+    case MessageRequest::Success: box.setIconPixmap(QPixmap(QStringLiteral(":/myresources/IconOK.png"))); break;
+    case MessageRequest::Information: box.setIcon(QMessageBox::Information); break;
+    case MessageRequest::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageRequest::Warning: box.setIcon(QMessageBox::Warning); break;
     }
-    box.setText(spec.text);
-    if (!spec.informative.isEmpty())
-        box.setInformativeText(spec.informative);
-    box.setStandardButtons(spec.buttons);
-    if (spec.default_button != QMessageBox::NoButton)
-        box.setDefaultButton(spec.default_button);
+    box.setText(request.text);
+    if (!request.informative.isEmpty())
+        box.setInformativeText(request.informative);
+    box.setStandardButtons(request.buttons);
+    if (request.default_button != QMessageBox::NoButton)
+        box.setDefaultButton(request.default_button);
     return box.exec();
 }
 
 int show_warning(QWidget *parent, const QString &text, const QString &informative)
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Warning;
+    MessageRequest s;
+    s.kind = MessageRequest::Warning;
     s.text = text;
     s.informative = informative;
     return show_message(parent, s);
@@ -45,8 +45,8 @@ int show_warning(QWidget *parent, const QString &text, const QString &informativ
 
 int show_success(QWidget *parent, const QString &text, const QString &informative)
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Success;
+    MessageRequest s;
+    s.kind = MessageRequest::Success;
     s.text = text;
     s.informative = informative;
     return show_message(parent, s);
@@ -55,8 +55,8 @@ int show_success(QWidget *parent, const QString &text, const QString &informativ
 bool ask_yes_no(QWidget *parent, const QString &text, const QString &informative,
                 QMessageBox::StandardButton default_button)
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Question;
+    MessageRequest s;
+    s.kind = MessageRequest::Question;
     s.text = text;
     s.informative = informative;
     s.buttons = QMessageBox::Yes | QMessageBox::No;

@@ -8,7 +8,7 @@
 
 class QWidget;
 
-struct MessageSpec {
+struct MessageRequest {
     enum Kind { Warning, Success, Information, Question };
     Kind kind = Warning;
     QString title = QStringLiteral("Zorvik");
@@ -19,7 +19,7 @@ struct MessageSpec {
 };
 
 // Shows the box modally and returns the button pressed.
-int show_message(QWidget *parent, const MessageSpec &spec);
+int show_message(QWidget *parent, const MessageRequest &request);
 int show_warning(QWidget *parent, const QString &text, const QString &informative = QString());
 int show_success(QWidget *parent, const QString &text, const QString &informative = QString());
 // Asks "yes or no"; true for Yes.
@@ -27,5 +27,5 @@ bool ask_yes_no(QWidget *parent, const QString &text, const QString &informative
                 QMessageBox::StandardButton default_button = QMessageBox::No);
 
 // While set, boxes are not shown: the hook gets each one and returns the button.
-using MessageHook = std::function<int(const MessageSpec &)>;
+using MessageHook = std::function<int(const MessageRequest &)>;
 void set_message_hook(MessageHook hook);

@@ -46,8 +46,8 @@ void add_logo_image(QListWidget *logo_list, ClientConnection *connection, QWidge
         return;
     bool scale = false;
     if (QFileInfo(path).size() > kMaxImageFileBytes) {
-        MessageSpec s;
-        s.kind = MessageSpec::Warning;
+        MessageRequest s;
+        s.kind = MessageRequest::Warning;
         s.text = QObject::tr("Image file exceeds the limit of") + QStringLiteral(" 500 ") +
                  QObject::tr("KB and can't be added.");
         s.informative = QObject::tr("Do you want to scale it to a correct size and add it?");

@@ -45,8 +45,8 @@ void UserSession::check_user()
 {
     const QString user = view->login_user_text();
     if (user.trimmed().isEmpty()) {
-        MessageSpec s;
-        s.kind = MessageSpec::Information;
+        MessageRequest s;
+        s.kind = MessageRequest::Information;
         s.title = QStringLiteral("Datos Vacios");
         s.text = QStringLiteral("User vacio");
         show_message(nullptr, s);
@@ -109,8 +109,8 @@ void UserSession::red_desconectada(bool state)
 
 void UserSession::accionLogOutLanzada()
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Warning;
+    MessageRequest s;
+    s.kind = MessageRequest::Warning;
     s.text = tr_main("You are going to logout.");
     s.informative = tr_main("Do you want to continue?");
     s.buttons = QMessageBox::Ok | QMessageBox::Cancel;

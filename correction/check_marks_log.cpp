@@ -29,8 +29,8 @@ void check_marks_log::open_manual_marks()
 
 void check_marks_log::open_help()
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Information;
+    MessageRequest s;
+    s.kind = MessageRequest::Information;
     s.text = tr("Check and correct the marks detection: ");
     s.informative = tr("Here you can check visually if the reference marks have been correctly detected. If not, "
                        "you can correct them using the manual editor tool!!!");

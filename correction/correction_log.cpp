@@ -107,8 +107,8 @@ void correction_log::open_manual_marks()
 
 void correction_log::open_help()
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Information;
+    MessageRequest s;
+    s.kind = MessageRequest::Information;
     s.text = tr("Correction information has been saved in file: ") + QS_path_output +
              QStringLiteral("correction_info.txt");
     s.informative = tr("Find in this file all the files corrected and skipped!!!");

@@ -11,8 +11,8 @@ const QString kRunLabel = QStringLiteral("Zorvik is now Correcting Tests!!!");
 
 void show_box(const QString &text, const QString &informative, bool success = false)
 {
-    MessageSpec s;
-    s.kind = success ? MessageSpec::Success : MessageSpec::Warning;
+    MessageRequest s;
+    s.kind = success ? MessageRequest::Success : MessageRequest::Warning;
     s.text = text;
     s.informative = informative;
     s.default_button = QMessageBox::Ok;

@@ -152,7 +152,7 @@ void scan_list_window::open_viewer(const QImage &image)
 
 bool scan_list_window::ask_ok_cancel(const QString &text, const QString &informative)
 {
-    MessageSpec s;
+    MessageRequest s;
     s.text = text;
     s.informative = informative;
     s.buttons = QMessageBox::Ok | QMessageBox::Cancel;

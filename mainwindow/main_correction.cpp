@@ -19,8 +19,8 @@
 namespace {
 void warn_box(QWidget *parent, const QString &title, const QString &text)
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Warning;
+    MessageRequest s;
+    s.kind = MessageRequest::Warning;
     s.title = title;
     s.text = text;
     show_message(parent, s);

@@ -133,8 +133,8 @@ void VentanaPrincipal::closeEvent(QCloseEvent *event)
 
 void VentanaPrincipal::accionSalirLanzada()
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Warning;
+    MessageRequest s;
+    s.kind = MessageRequest::Warning;
     s.text = tr("You are going to exit the program.");
     s.informative = tr("Do you want to continue?");
     s.buttons = QMessageBox::Ok | QMessageBox::Cancel;

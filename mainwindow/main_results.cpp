@@ -30,8 +30,8 @@ bool big_enough(const cv::Mat &image)
 
 void VentanaPrincipal::show_check_reference_marks_detection()
 {
-    MessageSpec first;
-    first.kind = MessageSpec::Question;
+    MessageRequest first;
+    first.kind = MessageRequest::Question;
     first.title = tr("Zorvik. Check marks in Scanned Tests");
     first.text = tr("Select the folder wich contains inside the tests to analyze. This will allow you to check the "
                     "quality of the corner marks detection of the scanned tests.");
@@ -92,8 +92,8 @@ void VentanaPrincipal::show_check_reference_marks_detection()
             return;
     }
     progress.close();
-    MessageSpec done;
-    done.kind = MessageSpec::Success;
+    MessageRequest done;
+    done.kind = MessageRequest::Success;
     done.text = QObject::tr("Marks checked!!!");
     done.informative = QObject::tr("Press continue to see a summary of the tests correctly detected.");
     show_message(nullptr, done);
@@ -125,8 +125,8 @@ void VentanaPrincipal::open_results()
         show_test_not_found(tr("Select a test first."));
         return;
     }
-    MessageSpec ask;
-    ask.kind = MessageSpec::Question;
+    MessageRequest ask;
+    ask.kind = MessageRequest::Question;
     ask.title = tr("Zorvik. Results");
     ask.text = tr("Select the zorvik file (.xm) of the test that you want to analyze.");
     ask.buttons = QMessageBox::Open | QMessageBox::Cancel;
@@ -140,8 +140,8 @@ void VentanaPrincipal::open_results()
     if (path.isEmpty())
         return;
     if (!QFile(path).open(QIODevice::ReadOnly | QIODevice::Text)) {
-        MessageSpec e;
-        e.kind = MessageSpec::Information;
+        MessageRequest e;
+        e.kind = MessageRequest::Information;
         e.title = tr("Error when opening the file");
         e.text = tr("Try again.");
         show_message(this, e);
@@ -197,8 +197,8 @@ void VentanaPrincipal::open_results()
         text = tr("Answers file doesn't match with the test you want to correct. Please select a correct one.");
         break;
     }
-    MessageSpec refuse;
-    refuse.kind = MessageSpec::Warning;
+    MessageRequest refuse;
+    refuse.kind = MessageRequest::Warning;
     refuse.title = tr("Error ");
     refuse.text = text;
     show_message(this, refuse);

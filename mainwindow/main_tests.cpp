@@ -156,8 +156,8 @@ bool VentanaPrincipal::test_selected() const
 
 void VentanaPrincipal::show_test_not_found(const QString &text)
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Information;
+    MessageRequest s;
+    s.kind = MessageRequest::Information;
     s.title = tr("Test not found");
     s.text = text;
     show_message(this, s);
@@ -280,8 +280,8 @@ void VentanaPrincipal::delete_exam_from_bbdd()
         show_test_not_found(tr("You can not delete anything."));
         return;
     }
-    MessageSpec m;
-    m.kind = MessageSpec::Warning;
+    MessageRequest m;
+    m.kind = MessageRequest::Warning;
     m.text = tr("The test is going to be deleted.");
     m.informative = tr("Do you want to continue?");
     m.buttons = QMessageBox::Ok | QMessageBox::Cancel;

@@ -21,8 +21,8 @@
 namespace {
 void show_count(QWidget *parent, const QString &caption, int count)
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Information;
+    MessageRequest s;
+    s.kind = MessageRequest::Information;
     s.title = QStringLiteral("Quiltrak");
     s.text = caption + QStringLiteral(" : ") + QString::number(count);
     show_message(parent, s);

@@ -134,8 +134,8 @@ void ImageViewer::fitToWindow()
 
 void ImageViewer::about()
 {
-    MessageSpec s;
-    s.kind = MessageSpec::Information;
+    MessageRequest s;
+    s.kind = MessageRequest::Information;
     s.title = tr("About Image Viewer");
     s.text = tr("<p>The Zorvik Image Viewer</b>");
     show_message(this, s);

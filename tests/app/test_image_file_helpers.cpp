@@ -29,13 +29,13 @@ QImage solid(int w, int h)
 
 class TestImageFileHelpers : public QObject {
     Q_OBJECT
-    QList<MessageSpec> messages;
+    QList<MessageRequest> messages;
 
 private slots:
     void init()
     {
         messages.clear();
-        set_message_hook([this](const MessageSpec &m) {
+        set_message_hook([this](const MessageRequest &m) {
             messages << m;
             return int(QMessageBox::Ok);
         });

@@ -18,11 +18,11 @@ inline QByteArray wire_message(const QByteArray &text) { return text + __QBA_mes
 
 // Records every box and answers it with `answer`.
 struct BoxRecorder {
-    std::vector<MessageSpec> boxes;
+    std::vector<MessageRequest> boxes;
     int answer = QMessageBox::Ok;
     BoxRecorder()
     {
-        set_message_hook([this](const MessageSpec &s) {
+        set_message_hook([this](const MessageRequest &s) {
             boxes.push_back(s);
             return answer;
         });

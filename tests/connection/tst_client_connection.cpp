@@ -198,7 +198,7 @@ private slots:
         c.conectarse(QStringLiteral("127.0.0.1"), port, QStringLiteral("ana"), QStringLiteral("pw"),
                      QStringLiteral("2.3"));
         QCOMPARE(boxes.texts(), QStringList{QStringLiteral("Error when connecting to the host")});
-        QCOMPARE(boxes.boxes.front().kind, MessageSpec::Warning);
+        QCOMPARE(boxes.boxes.front().kind, MessageRequest::Warning);
         QVERIFY(!c.isConnected());
         QVERIFY(errors.size() >= 1);
         QCOMPARE(errors.first().at(1).toString(), QStringLiteral("Chat Client"));

@@ -63,7 +63,7 @@ struct captured_messages {
     int answer = QMessageBox::Ok;
     captured_messages()
     {
-        set_message_hook([this](const MessageSpec &s) {
+        set_message_hook([this](const MessageRequest &s) {
             texts << s.text;
             return answer;
         });

@@ -48,7 +48,7 @@ bool bluish(QRgb c) { return qBlue(c) > 200 && qRed(c) < 120 && qGreen(c) < 120;
 struct answering_boxes {
     QStringList texts;
     int answer = QMessageBox::Ok;
-    answering_boxes() { set_message_hook([this](const MessageSpec &s) { texts << s.text; return answer; }); }
+    answering_boxes() { set_message_hook([this](const MessageRequest &s) { texts << s.text; return answer; }); }
     ~answering_boxes() { set_message_hook(nullptr); }
 };
 

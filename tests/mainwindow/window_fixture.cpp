@@ -42,11 +42,11 @@ void TestServer::kill()
 
 ScreenlessAnswers::ScreenlessAnswers()
 {
-    set_message_hook([this](const MessageSpec &spec) {
-        texts << spec.text;
+    set_message_hook([this](const MessageRequest &request) {
+        texts << request.text;
         if (button)
             return button;
-        if (spec.buttons & QMessageBox::Open)
+        if (request.buttons & QMessageBox::Open)
             return int(QMessageBox::Open);
         return int(QMessageBox::Ok);
     });

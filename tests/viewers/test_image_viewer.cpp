@@ -113,7 +113,7 @@ void TestImageViewer::fitToWindow()
 void TestImageViewer::aboutAndClose()
 {
     QStringList shown;
-    set_message_hook([&](const MessageSpec &s) {
+    set_message_hook([&](const MessageRequest &s) {
         shown << s.title + "|" + s.text;
         return int(QMessageBox::Ok);
     });

@@ -86,7 +86,7 @@ void TestViewersDocument::init()
     view->resize(800, 600);
     view->QGraphicsView::show();
     messages.clear();
-    set_message_hook([this](const MessageSpec &s) {
+    set_message_hook([this](const MessageRequest &s) {
         messages << s.title + "|" + s.text;
         return int(QMessageBox::No);
     });
@@ -432,7 +432,7 @@ void TestViewersDocument::linksAreBoundedAndChecked()
     view->on_pages_linkClicked(QStringLiteral("smb://server/share"));
     QCOMPARE(catcher.urls.size(), 1);
     QCOMPARE(messages.size(), 1);
-    set_message_hook([](const MessageSpec &) { return int(QMessageBox::Yes); });
+    set_message_hook([](const MessageRequest &) { return int(QMessageBox::Yes); });
     view->on_pages_linkClicked(QStringLiteral("smb://server/share"));
     QCOMPARE(catcher.urls.size(), 2);
     QDesktopServices::unsetUrlHandler("https");

@@ -84,7 +84,7 @@ void TestViewersWindow::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     messages.clear();
-    set_message_hook([this](const MessageSpec &s) {
+    set_message_hook([this](const MessageRequest &s) {
         messages << s.title + "|" + s.text;
         return int(QMessageBox::Ok);
     });
