@@ -221,6 +221,23 @@ const std::map<QString, Draw> &icons()
 }
 }  // namespace
 
+// The wide program logo of the login frame: the icon and the name.
+QImage draw_logo()
+{
+    QImage img(240, 64, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    icons().at(QStringLiteral("IconZorvik.png"))(p);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(40);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(30, 50, 80));
+    p.drawText(QRect(68, 0, 170, 64), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Zorvik"));
+    return img;
+}
+
 int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
@@ -238,5 +255,5 @@ int main(int argc, char *argv[])
         if (!img.save(out + QLatin1Char('/') + name))
             return 1;
     }
-    return 0;
+    return draw_logo().save(out + QStringLiteral("/LogoZorvik.png")) ? 0 : 1;
 }
