@@ -114,22 +114,18 @@ int create_encuesta_mask_pdf(QPainter &painter, unsigned int num_quest, unsigned
                              BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect,
                              int id_digits)
 {
-    for (box_grid_f *grid : {&reference_squares, &id_grid, &code_grid, &group_grid,
-                             &answer_boxes, &right_square_column})
-        clear_grid(*grid);
     const printer_font_offset smaller;
-    set_student_captions(name_caption, surname_caption, date_caption);
+    start_printer_sheet(painter, DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption,
+                        group_caption, title, instructions, name_caption, surname_caption,
+                        date_caption, unsigned(test_reference), big_letters, logo_path,
+                        reference_squares, id_grid, code_grid, group_grid, answer_boxes,
+                        right_square_column, name_rect, surname_rect, date_rect, id_rect,
+                        code_rect, group_rect, id_digits);
     const double sx = sheet_sx, sy = sheet_sy;
     const double p = 20 * sx, q = 10 * sy, r = 10 * sx, s = 16 * sy;
     const double W = 795.0, H = 1124.0;
     const unsigned int K = encuesta_layout_columns(num_subjects);
     const unsigned int n = questions_on_sheet(num_quest, num_subjects);
-    const unsigned int reference = unsigned(test_reference);
-    draw_sheet_frame_pdf(painter, sx, sy, p, q, W, r, s, DNI_ID, CODI_ID, GROUP_ID, logo_path,
-                         id_caption, code_caption, group_caption, title, instructions, reference,
-                         big_letters, reference_squares, id_grid, code_grid, group_grid,
-                         answer_boxes, right_square_column, name_rect, surname_rect, date_rect,
-                         id_rect, code_rect, group_rect, id_digits);
     const bool fits = K <= columns_that_fit(num_answers);
     if (fits) {
         // The lattice is only measured here: painting it and blanking it again

@@ -88,20 +88,17 @@ int create_exam_mask_pdf(QPainter &painter, unsigned int num_quest, unsigned int
                          BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect,
                          int id_digits)
 {
-    for (box_grid_f *grid : {&reference_squares, &id_grid, &code_grid, &group_grid,
-                             &answer_boxes, &right_square_column})
-        clear_grid(*grid);
     const printer_font_offset smaller;
-    set_student_captions(name_caption, surname_caption, date_caption);
+    start_printer_sheet(painter, DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption,
+                        group_caption, title, instructions, name_caption, surname_caption,
+                        date_caption, test_reference, big_letters, logo_path, reference_squares,
+                        id_grid, code_grid, group_grid, answer_boxes, right_square_column,
+                        name_rect, surname_rect, date_rect, id_rect, code_rect, group_rect,
+                        id_digits);
     const int num_columns = exam_answer_columns(num_quest, correct_option);
     const double sx = sheet_sx, sy = sheet_sy;
     const double p = 20 * sx, q = 10 * sy, r = 10 * sx, s = 16 * sy, y0 = 250 * sy;
     const double W = 795.0, H = 1124.0;
-    draw_sheet_frame_pdf(painter, sx, sy, p, q, W, r, s, DNI_ID, CODI_ID, GROUP_ID, logo_path,
-                         id_caption, code_caption, group_caption, title, instructions,
-                         test_reference, big_letters, reference_squares, id_grid, code_grid,
-                         group_grid, answer_boxes, right_square_column, name_rect, surname_rect,
-                         date_rect, id_rect, code_rect, group_rect, id_digits);
     const bool fits = unsigned(num_columns) <= columns_that_fit(num_answers);
     if (fits) {
         const double width = p * num_answers + r * (double(num_answers) - 1) + 25 * sx;

@@ -19,6 +19,18 @@ unsigned int test_reference_from_code(const QString &test_code)
     return static_cast<unsigned int>(negative ? -value : value);
 }
 
+namespace {
+// A generic sheet is the personalised one with its box positions dropped.
+template <typename Grid, typename Rect, typename Draw>
+int without_positions(Draw draw)
+{
+    Grid grids[6];
+    Rect rects[6];
+    return draw(grids[0], grids[1], grids[2], grids[3], grids[4], grids[5], rects[0], rects[1],
+                rects[2], rects[3], rects[4], rects[5]);
+}
+}  // namespace
+
 int plantilla_exam_image_personalized(
     const QString &test_code, int num_quest, int num_answers, bool DNI_ID, bool CODI_ID,
     bool GROUP_ID, QString id_caption, QString code_caption, QString group_caption, QString title,
@@ -47,14 +59,13 @@ int plantilla_exam_image(const QString &test_code, int num_quest, int num_answer
                          bool correct_option, int big_letters, const QString &logo_path,
                          QImage &template_image, int id_digits)
 {
-    box_grid grids[6];
-    BoxRect rects[6];
-    return plantilla_exam_image_personalized(
-        test_code, num_quest, num_answers, DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption,
-        group_caption, title, instructions, name_caption, surname_caption, date_caption,
-        correct_option, big_letters, logo_path, template_image, grids[0], grids[1], grids[2],
-        grids[3], grids[4], grids[5], rects[0], rects[1], rects[2], rects[3], rects[4], rects[5],
-        id_digits);
+    return without_positions<box_grid, BoxRect>([&](auto &...boxes) {
+        return plantilla_exam_image_personalized(
+            test_code, num_quest, num_answers, DNI_ID, CODI_ID, GROUP_ID, id_caption,
+            code_caption, group_caption, title, instructions, name_caption, surname_caption,
+            date_caption, correct_option, big_letters, logo_path, template_image, boxes...,
+            id_digits);
+    });
 }
 
 int plantilla_exam_pdf_personalized(
@@ -83,14 +94,12 @@ int plantilla_exam_pdf(QPainter &painter, const QString &test_code, int num_ques
                        QString date_caption, bool correct_option, int big_letters,
                        const QString &logo_path, int id_digits)
 {
-    box_grid_f grids[6];
-    BoxRectF rects[6];
-    return plantilla_exam_pdf_personalized(
-        painter, test_code, num_quest, num_answers, DNI_ID, CODI_ID, GROUP_ID, id_caption,
-        code_caption, group_caption, title, instructions, name_caption, surname_caption,
-        date_caption, correct_option, big_letters, logo_path, grids[0], grids[1], grids[2],
-        grids[3], grids[4], grids[5], rects[0], rects[1], rects[2], rects[3], rects[4], rects[5],
-        id_digits);
+    return without_positions<box_grid_f, BoxRectF>([&](auto &...boxes) {
+        return plantilla_exam_pdf_personalized(
+            painter, test_code, num_quest, num_answers, DNI_ID, CODI_ID, GROUP_ID, id_caption,
+            code_caption, group_caption, title, instructions, name_caption, surname_caption,
+            date_caption, correct_option, big_letters, logo_path, boxes..., id_digits);
+    });
 }
 
 int plantilla_encuesta_image_personalized(
@@ -128,14 +137,13 @@ int plantilla_encuesta_image(const QString &test_code, int num_quest, int num_su
                              const struct_plantilla_texts &texts, const QString &logo_path,
                              QImage &template_image, int id_digits)
 {
-    box_grid grids[6];
-    BoxRect rects[6];
-    return plantilla_encuesta_image_personalized(
-        test_code, num_quest, num_subjects, num_answers, DNI_ID, CODI_ID, GROUP_ID, id_caption,
-        code_caption, group_caption, title, instructions, name_caption, surname_caption,
-        date_caption, with_question_blocks, big_letters, texts, logo_path, template_image,
-        grids[0], grids[1], grids[2], grids[3], grids[4], grids[5], rects[0], rects[1], rects[2],
-        rects[3], rects[4], rects[5], id_digits);
+    return without_positions<box_grid, BoxRect>([&](auto &...boxes) {
+        return plantilla_encuesta_image_personalized(
+            test_code, num_quest, num_subjects, num_answers, DNI_ID, CODI_ID, GROUP_ID,
+            id_caption, code_caption, group_caption, title, instructions, name_caption,
+            surname_caption, date_caption, with_question_blocks, big_letters, texts, logo_path,
+            template_image, boxes..., id_digits);
+    });
 }
 
 int plantilla_encuesta_pdf_personalized(
@@ -167,12 +175,10 @@ int plantilla_encuesta_pdf(QPainter &painter, const QString &test_code, int num_
                            int big_letters, const QString &logo_path,
                            const struct_plantilla_texts &texts, int id_digits)
 {
-    box_grid_f grids[6];
-    BoxRectF rects[6];
-    return plantilla_encuesta_pdf_personalized(
-        painter, test_code, num_quest, num_subjects, num_answers, DNI_ID, CODI_ID, GROUP_ID,
-        id_caption, code_caption, group_caption, title, instructions, name_caption,
-        surname_caption, date_caption, big_letters, logo_path, texts, grids[0], grids[1],
-        grids[2], grids[3], grids[4], grids[5], rects[0], rects[1], rects[2], rects[3], rects[4],
-        rects[5], id_digits);
+    return without_positions<box_grid_f, BoxRectF>([&](auto &...boxes) {
+        return plantilla_encuesta_pdf_personalized(
+            painter, test_code, num_quest, num_subjects, num_answers, DNI_ID, CODI_ID, GROUP_ID,
+            id_caption, code_caption, group_caption, title, instructions, name_caption,
+            surname_caption, date_caption, big_letters, logo_path, texts, boxes..., id_digits);
+    });
 }

@@ -54,6 +54,21 @@ std::array<digit_grid_place, 3> digit_grid_places(const frame_layout &f, int id_
              {f.group_on, 672, 2, 10, 8, 659, 737, 659, 737}}};
 }
 
+// Calls draw(place, grid, caption) for each grid the sheet shows; both targets
+// walk the grids alike and differ only in units.
+template <typename Grid, typename Draw>
+void for_each_digit_grid(const frame_layout &f, int id_digits, Grid &id_grid, Grid &code_grid,
+                         Grid &group_grid, const QString &id_caption,
+                         const QString &code_caption, const QString &group_caption, Draw draw)
+{
+    const std::array<Grid *, 3> grids{&id_grid, &code_grid, &group_grid};
+    const std::array<const QString *, 3> captions{&id_caption, &code_caption, &group_caption};
+    const std::array<digit_grid_place, 3> places = digit_grid_places(f, id_digits);
+    for (std::size_t g = 0; g < places.size(); ++g)
+        if (places[g].on)
+            draw(places[g], *grids[g], *captions[g]);
+}
+
 void draw_outline(QPainter &painter, const QRectF &rect)
 {
     const QBrush brush = painter.brush();
@@ -97,19 +112,16 @@ void draw_sheet_frame(QPainter &painter, sheet_mask &mask, const int &p, const i
     painter.setPen(Qt::black);
 
     const frame_layout f = layout_of(DNI_ID, CODI_ID, GROUP_ID, id_digits);
-    const std::array<box_grid *, 3> grids{&id_grid, &code_grid, &group_grid};
-    const std::array<const QString *, 3> captions{&id_caption, &code_caption, &group_caption};
-    const std::array<digit_grid_place, 3> places = digit_grid_places(f, id_digits);
-    for (std::size_t g = 0; g < places.size(); ++g) {
-        const digit_grid_place &d = places[g];
-        if (!d.on)
-            continue;
-        draw_digit_grid(painter, mask, 72, d.x0, 10, d.columns, 23, 8, d.gap, 6, *grids[g],
-                        d.printed);
-        draw_outline(painter, QRect(d.outline_left, 65, d.outline_right - d.outline_left, 147));
-        draw_caption_text(painter, *captions[g], d.caption_left, 45, d.caption_right, 65, 12,
-                          Qt::black, false);
-    }
+    for_each_digit_grid(
+        f, id_digits, id_grid, code_grid, group_grid, id_caption, code_caption, group_caption,
+        [&](const digit_grid_place &d, box_grid &grid, const QString &caption) {
+            draw_digit_grid(painter, mask, 72, d.x0, 10, d.columns, 23, 8, d.gap, 6, grid,
+                            d.printed);
+            draw_outline(painter,
+                         QRect(d.outline_left, 65, d.outline_right - d.outline_left, 147));
+            draw_caption_text(painter, caption, d.caption_left, 45, d.caption_right, 65, 12,
+                              Qt::black, false);
+        });
 
     draw_caption_text(painter, reference_text(test_reference), 0, 1070, 200, 1110, 10,
                       __QC_grey_dark, false);
@@ -167,20 +179,16 @@ void draw_sheet_frame_pdf(QPainter &painter, const double &sx, const double &sy,
     painter.setPen(Qt::black);
 
     const frame_layout f = layout_of(DNI_ID, CODI_ID, GROUP_ID, id_digits);
-    const std::array<box_grid_f *, 3> grids{&id_grid, &code_grid, &group_grid};
-    const std::array<const QString *, 3> captions{&id_caption, &code_caption, &group_caption};
-    const std::array<digit_grid_place, 3> places = digit_grid_places(f, id_digits);
-    for (std::size_t g = 0; g < places.size(); ++g) {
-        const digit_grid_place &d = places[g];
-        if (!d.on)
-            continue;
-        draw_digit_grid_pdf(painter, 72 * sy, d.x0 * sx, 10, d.columns, 23 * sx, 8 * sy,
-                            d.gap * sx, 6 * sy, *grids[g], d.printed);
-        draw_outline(painter, QRectF(d.outline_left * sx, 65 * sy,
-                                     (d.outline_right - d.outline_left) * sx, 147 * sy));
-        draw_caption_text_pdf(painter, *captions[g], d.caption_left * sx, 45 * sy,
-                              d.caption_right * sx, 65 * sy, 13, Qt::black, false);
-    }
+    for_each_digit_grid(
+        f, id_digits, id_grid, code_grid, group_grid, id_caption, code_caption, group_caption,
+        [&](const digit_grid_place &d, box_grid_f &grid, const QString &caption) {
+            draw_digit_grid_pdf(painter, 72 * sy, d.x0 * sx, 10, d.columns, 23 * sx, 8 * sy,
+                                d.gap * sx, 6 * sy, grid, d.printed);
+            draw_outline(painter, QRectF(d.outline_left * sx, 65 * sy,
+                                         (d.outline_right - d.outline_left) * sx, 147 * sy));
+            draw_caption_text_pdf(painter, caption, d.caption_left * sx, 45 * sy,
+                                  d.caption_right * sx, 65 * sy, 13, Qt::black, false);
+        });
 
     draw_caption_text_pdf(painter, reference_text(test_reference), 0, 1070 * sy, 200 * sx,
                           1110 * sy, 10, __QC_grey_dark, false);
@@ -209,4 +217,30 @@ void draw_sheet_frame_pdf(QPainter &painter, const double &sx, const double &sy,
     bits.assign(40, 0);
     draw_code_squares_pdf(painter, int(50 * sy), W * sx - 5 * sx - p, 40, 1, p, q, r, s, bits,
                           right_square_column);
+}
+
+void start_printer_sheet(QPainter &painter, int DNI_ID, int CODI_ID, int GROUP_ID,
+                         const QString &id_caption, const QString &code_caption,
+                         const QString &group_caption, const QString &title,
+                         const QString &instructions, const QString &name_caption,
+                         const QString &surname_caption, const QString &date_caption,
+                         unsigned int test_reference, int big_letters, const QString &logo_path,
+                         box_grid_f &reference_squares, box_grid_f &id_grid,
+                         box_grid_f &code_grid, box_grid_f &group_grid,
+                         box_grid_f &answer_boxes, box_grid_f &right_square_column,
+                         BoxRectF &name_rect, BoxRectF &surname_rect, BoxRectF &date_rect,
+                         BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect,
+                         int id_digits)
+{
+    for (box_grid_f *grid : {&reference_squares, &id_grid, &code_grid, &group_grid,
+                             &answer_boxes, &right_square_column})
+        clear_grid(*grid);
+    set_student_captions(name_caption, surname_caption, date_caption);
+    const double sx = sheet_sx, sy = sheet_sy;
+    const double p = 20 * sx, q = 10 * sy, r = 10 * sx, s = 16 * sy, W = 795.0;
+    draw_sheet_frame_pdf(painter, sx, sy, p, q, W, r, s, DNI_ID, CODI_ID, GROUP_ID, logo_path,
+                         id_caption, code_caption, group_caption, title, instructions,
+                         test_reference, big_letters, reference_squares, id_grid, code_grid,
+                         group_grid, answer_boxes, right_square_column, name_rect, surname_rect,
+                         date_rect, id_rect, code_rect, group_rect, id_digits);
 }

@@ -39,6 +39,22 @@ void draw_sheet_frame_pdf(QPainter &painter, const double &sx, const double &sy,
                           BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect,
                           int id_digits);
 
+// How every printer sheet starts: its grids emptied, its student captions
+// set and its frame drawn in the standard printer units. The caller holds
+// the printer font offset.
+void start_printer_sheet(QPainter &painter, int DNI_ID, int CODI_ID, int GROUP_ID,
+                         const QString &id_caption, const QString &code_caption,
+                         const QString &group_caption, const QString &title,
+                         const QString &instructions, const QString &name_caption,
+                         const QString &surname_caption, const QString &date_caption,
+                         unsigned int test_reference, int big_letters, const QString &logo_path,
+                         box_grid_f &reference_squares, box_grid_f &id_grid,
+                         box_grid_f &code_grid, box_grid_f &group_grid,
+                         box_grid_f &answer_boxes, box_grid_f &right_square_column,
+                         BoxRectF &name_rect, BoxRectF &surname_rect, BoxRectF &date_rect,
+                         BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect,
+                         int id_digits);
+
 // The brand line of the footer.
 void draw_brand_line(QPainter &painter);
 void draw_brand_line_pdf(QPainter &painter, double sx, double sy);

@@ -52,13 +52,6 @@ line_geometry geometry_of(field_span span)
     }
 }
 
-template <typename Rect>
-void clear_fields(const std::array<Rect *, 6> &rects)
-{
-    for (Rect *r : rects)
-        *r = Rect{kNoField, kNoField, kNoField, kNoField};
-}
-
 QString label_of(student_field field, const QString &id_caption, const QString &code_caption,
                  const QString &group_caption)
 {
@@ -70,6 +63,27 @@ QString label_of(student_field field, const QString &id_caption, const QString &
     case field_code: return code_caption;
     default: return group_caption;
     }
+}
+
+// Both targets lay the box out alike: with valid flags the six fields are
+// cleared, then draw(top, geometry, label, field) runs for each line.
+template <typename Rect, typename Draw>
+void for_each_student_line(int DNI_ID, int CODI_ID, int GROUP_ID, const QString &id_caption,
+                           const QString &code_caption, const QString &group_caption,
+                           Rect &name_rect, Rect &surname_rect, Rect &date_rect, Rect &id_rect,
+                           Rect &code_rect, Rect &group_rect, Draw draw)
+{
+    std::vector<student_box_line> lines;
+    if (!student_box_layout(DNI_ID, CODI_ID, GROUP_ID, lines))
+        return;
+    const std::array<Rect *, 6> rects{&name_rect, &surname_rect, &date_rect,
+                                      &id_rect,   &code_rect,    &group_rect};
+    for (Rect *r : rects)
+        *r = Rect{kNoField, kNoField, kNoField, kNoField};
+    for (const student_box_line &line : lines)
+        draw(line.top, geometry_of(line.span),
+             sheet_text(label_of(line.field, id_caption, code_caption, group_caption)),
+             *rects[line.field]);
 }
 
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
@@ -86,19 +100,14 @@ void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI
     painter.setFont(sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 1 : 0),
                                false));
     painter.setPen(color);
-    std::vector<student_box_line> lines;
-    if (!student_box_layout(DNI_ID, CODI_ID, GROUP_ID, lines))
-        return;
-    const std::array<BoxRect *, 6> rects{&name_rect, &surname_rect, &date_rect,
-                                         &id_rect,   &code_rect,    &group_rect};
-    clear_fields(rects);
-    for (const student_box_line &line : lines) {
-        const line_geometry g = geometry_of(line.span);
-        painter.drawText(QRect(g.label_x, line.top, 68, 16), kLabelFlags,
-                         sheet_text(label_of(line.field, id_caption, code_caption, group_caption)));
-        painter.drawLine(g.line_x1, line.top + 13, g.line_x2, line.top + 13);
-        *rects[line.field] = BoxRect{g.line_x1, line.top, g.line_x2, line.top + 13};
-    }
+    for_each_student_line(
+        DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption, group_caption, name_rect,
+        surname_rect, date_rect, id_rect, code_rect, group_rect,
+        [&](int top, const line_geometry &g, const QString &label, BoxRect &field) {
+            painter.drawText(QRect(g.label_x, top, 68, 16), kLabelFlags, label);
+            painter.drawLine(g.line_x1, top + 13, g.line_x2, top + 13);
+            field = BoxRect{g.line_x1, top, g.line_x2, top + 13};
+        });
 }
 
 void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, double y1,
@@ -114,19 +123,15 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
     const double height = DNI_ID == 1 ? y2 - y1 : 140 * sy - y1;
     painter.drawRoundedRect(QRect(int(x1), int(y1), int(x2 - x1), int(height)), 5, 5,
                             Qt::AbsoluteSize);
-    std::vector<student_box_line> lines;
-    if (!student_box_layout(DNI_ID, CODI_ID, GROUP_ID, lines))
-        return;
-    const std::array<BoxRectF *, 6> rects{&name_rect, &surname_rect, &date_rect,
-                                          &id_rect,   &code_rect,    &group_rect};
-    clear_fields(rects);
-    for (const student_box_line &line : lines) {
-        const line_geometry g = geometry_of(line.span);
-        painter.drawText(QRectF(g.label_x * sx, line.top * sy, 68 * sx, 15 * sy), kLabelFlags,
-                         sheet_text(label_of(line.field, id_caption, code_caption, group_caption)));
-        const double lx1 = g.line_x1 * sx, lx2 = g.line_x2 * sx;
-        const double ly = (line.top + 13) * sy;
-        painter.drawLine(int(lx1), int(ly), int(lx2), int(ly));
-        *rects[line.field] = BoxRectF{lx1, line.top * sy, lx2, ly};
-    }
+    for_each_student_line(
+        DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption, group_caption, name_rect,
+        surname_rect, date_rect, id_rect, code_rect, group_rect,
+        [&](int top, const line_geometry &g, const QString &label, BoxRectF &field) {
+            painter.drawText(QRectF(g.label_x * sx, top * sy, 68 * sx, 15 * sy), kLabelFlags,
+                             label);
+            const double lx1 = g.line_x1 * sx, lx2 = g.line_x2 * sx;
+            const double ly = (top + 13) * sy;
+            painter.drawLine(int(lx1), int(ly), int(lx2), int(ly));
+            field = BoxRectF{lx1, top * sy, lx2, ly};
+        });
 }
