@@ -1,10 +1,32 @@
 #include "recognition/connected_components.h"
+#include <cstdint>
+#include <cstring>
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
+void *zeroed_block(size_t bytes)
+{
+    void *p = std::calloc(bytes, 1);
+    if (!p && bytes != 0)
+        throw std::bad_alloc();
+#ifdef __linux__
+    // Fewer page faults on the first touch of a page-size grid.
+    constexpr uintptr_t huge = uintptr_t(1) << 21;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + huge - 1) & ~(huge - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + bytes) & ~(huge - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#endif
+    return p;
+}
 
 void label_grid::reset(int columns, int rows)
 {
     columns_ = columns;
     rows_ = rows;
-    cells_.assign(size_t(columns) * size_t(rows), 0);
+    // A fresh zeroed grid instead of clearing the old one in place.
+    cells_ = std::vector<int, zeroed_allocator<int>>(size_t(columns) * size_t(rows));
 }
 
 namespace {
@@ -25,22 +47,35 @@ void fill_component(label_grid &labels, std::vector<cv::Point> &component, std::
             cell = label;
             component.push_back(p);
         }
+        // Away from the grid edge every neighbour cell exists: no bound tests.
+        const bool interior = p.x >= 0 && p.y >= 0 && p.x + 2 < labels.columns() && p.y + 2 < labels.rows();
+        const ptrdiff_t row = labels.columns();
         for (int dx = -1; dx <= 1; ++dx) {
             for (int dy = -1; dy <= 1; ++dy) {
                 if (dx == 0 && dy == 0)
                     continue;
                 const int nx = p.x + dx;
                 const int ny = p.y + dy;
-                if (!labels.inside(nx + 1, ny + 1) || labels.at(nx + 1, ny + 1) != 0)
+                if (!interior && !labels.inside(nx + 1, ny + 1))
+                    continue;
+                int &neighbour = (&cell)[dy * row + dx];
+                if (neighbour != 0)
                     continue;
                 if (!same(p.x, p.y, nx, ny))
                     break;
                 stack.emplace_back(nx, ny);
-                labels.at(nx + 1, ny + 1) = label;
+                neighbour = label;
                 component.emplace_back(nx, ny);
             }
         }
     }
+}
+
+std::uint64_t load_word(const uchar *p)
+{
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
 }
 
 }  // namespace
@@ -64,6 +99,9 @@ void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components,
     for (int y = 0; y + 1 < rows; ++y) {
         const uchar *row = m.ptr<uchar>(y);
         for (int x = 0; x + 1 < columns; ++x) {
+            // Mostly empty masks: step over zero bytes eight at a time.
+            while (x + 9 < columns && load_word(row + x) == 0)
+                x += 8;
             if (row[x] == 0 || labels.at(x + 1, y + 1) != 0)
                 continue;
             components.emplace_back();
@@ -80,11 +118,13 @@ void detect_CCs(const cv::Mat &image, label_grid &labels, component_list &compon
     labels.reset(columns, rows);
     if (rows == 0 || columns == 0)
         return;
-    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < columns && y < rows; };
+    auto inside = [&](int x, int y) { return unsigned(x) < unsigned(columns) && unsigned(y) < unsigned(rows); };
     auto same = [&](int x0, int y0, int x, int y) {
         if (!inside(x0, y0) || !inside(x, y))
             return true;
-        return image.at<cv::Vec3b>(y, x) == image.at<cv::Vec3b>(y0, x0);
+        const uchar *a = image.ptr<uchar>(y0) + 3 * x0;
+        const uchar *b = image.ptr<uchar>(y) + 3 * x;
+        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
     };
     std::vector<cv::Point> stack;
     int label = 1;

@@ -5,7 +5,33 @@
 // 8-connected labelling: the shape tests downstream are tuned to what it gives.
 #include "recognition/nemba_matrix.h"
 #include <opencv2/core.hpp>
+#include <cstdlib>
+#include <new>
+#include <utility>
 #include <vector>
+
+// Zeroed memory, for large blocks straight from the system (huge pages asked
+// for where there are), so that a fresh grid costs no clearing pass.
+void *zeroed_block(size_t bytes);
+
+// Gives zeroed_block memory and leaves value-initialised ints as they are.
+template <class T>
+struct zeroed_allocator {
+    using value_type = T;
+    zeroed_allocator() = default;
+    template <class U>
+    zeroed_allocator(const zeroed_allocator<U> &) {}
+    T *allocate(size_t n) { return static_cast<T *>(zeroed_block(n * sizeof(T))); }
+    void deallocate(T *p, size_t) { std::free(p); }
+    template <class U>
+    void construct(U *) {}
+    template <class U, class... Args>
+    void construct(U *p, Args &&...args) { ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...); }
+    template <class U>
+    bool operator==(const zeroed_allocator<U> &) const { return true; }
+    template <class U>
+    bool operator!=(const zeroed_allocator<U> &) const { return false; }
+};
 
 // Component numbers, one cell per position shifted by one: the label of pixel
 // (x, y) is at(x + 1, y + 1). Cells are 0 until labelled.
@@ -21,7 +47,7 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<int> cells_;
+    std::vector<int, zeroed_allocator<int>> cells_;
 };
 
 using component_list = std::vector<std::vector<cv::Point>>;

@@ -26,20 +26,12 @@ cv::Mat binarized_plane(const cv::Mat &image, int threshold)
     return plane;
 }
 
-// Pixels whose three channels are all below `level`.
-ImageMask dark_pixels(const cv::Mat &image, int level)
+// Whether the three channels of one pixel are all below `level`; only a few
+// candidate centroids are ever asked, so no whole-image mask is made.
+bool dark_pixel(const cv::Mat &image, int x, int y, int level)
 {
-    ImageMask mask(image.cols, image.rows);
-    const int channels = image.channels();
-    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uchar *in = image.ptr<uchar>(y);
-            uchar *out = mask.ptr<uchar>(y);
-            for (int x = 0; x < image.cols; ++x, in += channels)
-                out[x] = std::max({in[0], in[1], in[2]}) < level ? 255 : 0;
-        }
-    });
-    return mask;
+    const uchar *in = image.ptr<uchar>(y) + size_t(x) * size_t(image.channels());
+    return std::max({in[0], in[1], in[2]}) < level;
 }
 
 // Binarise, fill small white holes, then close away every dark shape thinner
@@ -49,10 +41,9 @@ cv::Mat filtered_plane(const cv::Mat &image)
 {
     cv::Mat plane = binarized_plane(image, 180);
     const cv::Mat square3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    for (int round = 0; round < 2; ++round) {
-        cv::erode(plane, plane, square3);
-        cv::dilate(plane, plane, square3);
-    }
+    // One opening: a second one, as the filter once did, changes nothing.
+    cv::erode(plane, plane, square3);
+    cv::dilate(plane, plane, square3);
     const int k = int(std::sqrt(double((long long)(double(image.cols) * double(image.rows) * 2.5e-5))));
     if (k >= 2) {
         const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
@@ -90,7 +81,12 @@ void binarize_image(cv::Mat &image, int threshold)
     }
 }
 
-int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+namespace {
+
+// `work` holds a copy of the scan when `work_is_scan`, else any image of the
+// scan's size.
+int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
+                      bool work_is_scan)
 {
     marks.assign(5, kMarkNotFound);
     const int W = work.cols;
@@ -98,15 +94,12 @@ int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mar
 
     // The work image and the filtered copy of the scan go through the same
     // filters; they are one plane when the work image is the scan's copy.
-    const cv::Mat work_plane = filtered_plane(work);
-    const bool work_is_scan = scan.size() == work.size() && scan.type() == work.type() &&
-                              cv::norm(scan, work, cv::NORM_INF) == 0;
+    const cv::Mat work_plane = filtered_plane(work_is_scan ? scan : work);
     const cv::Mat filter_plane = work_is_scan ? work_plane : filtered_plane(scan);
     cv::cvtColor(work_plane, work, cv::COLOR_GRAY2BGR);
 
-    ImageMask dark_filtered(W, H);
+    ImageMask dark_filtered;  // takes the comparison's buffer, no zeroed one first
     dark_filtered = cv::Mat(filter_plane < 150);
-    const ImageMask dark_raw = dark_pixels(scan, 150);
 
     label_grid labels;
     component_list components;
@@ -122,7 +115,7 @@ int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mar
     for (corner_zone &zone : zones) {
         auto &list = zone.candidates;
         list.erase(std::remove_if(list.begin(), list.end(),
-                                  [&](const mark_candidate &c) { return dark_raw.pixel(c.mean_x, c.mean_y) == 0; }),
+                                  [&](const mark_candidate &c) { return !dark_pixel(scan, c.mean_x, c.mean_y, 150); }),
                    list.end());
         all_zones_hold = all_zones_hold && !list.empty();
     }
@@ -183,4 +176,19 @@ int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mar
     marks[4] = middle_point;
     upside_down = rotated == 1;
     return rotated;
+}
+
+}  // namespace
+
+int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+{
+    const bool work_is_scan = scan.size() == work.size() && scan.type() == work.type() &&
+                              cv::norm(scan, work, cv::NORM_INF) == 0;
+    return detect_marks_from(scan, work, marks, upside_down, work_is_scan);
+}
+
+int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+{
+    work.create(scan.size(), scan.type());
+    return detect_marks_from(scan, work, marks, upside_down, true);
 }

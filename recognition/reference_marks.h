@@ -24,3 +24,6 @@ void binarize_image(cv::Mat &image, int threshold);
 // filtered, with the mark quadrilaterals drawn on results 0, 1 and -3.
 // `upside_down` is written only on results 0 and 1.
 int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down);
+// The same as detect_marks given a copy of `scan` as `work`, without making
+// the copy: `work` is (re)allocated to the scan's size and type.
+int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down);

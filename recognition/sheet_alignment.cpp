@@ -73,6 +73,23 @@ bool ensure_bgr8(cv::Mat &image)
 
 namespace {
 
+// remove_coloured_pixels at 50 then darken_below at 170 in one pass: a pixel
+// the first blackens is below 170 anyway, so blackening it once is the same.
+void drop_coloured_and_dark(cv::Mat &image)
+{
+    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            uchar *p = image.ptr<uchar>(y);
+            for (int x = 0; x < image.cols * 3; x += 3) {
+                const int hi = std::max({p[x], p[x + 1], p[x + 2]});
+                const int lo = std::min({p[x], p[x + 1], p[x + 2]});
+                if (hi - lo > 50 || hi < 170)
+                    p[x] = p[x + 1] = p[x + 2] = 0;
+            }
+        }
+    });
+}
+
 // The two filters and the mark detection both entries share; the work image
 // is left as the detection made it.
 int filter_and_detect(cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
@@ -82,10 +99,8 @@ int filter_and_detect(cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mark
         qWarning("Scan is empty or of an unsupported pixel type");
         return marks_corner_missing;
     }
-    remove_coloured_pixels(scan, scan, 50);
-    darken_below(scan, 170);
-    work = scan.clone();
-    return detect_marks(scan, work, marks, upside_down);
+    drop_coloured_and_dark(scan);
+    return detect_marks_in_scan(scan, work, marks, upside_down);
 }
 
 // Engine entries report what went wrong instead of letting it escape.

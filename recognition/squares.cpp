@@ -1,7 +1,10 @@
 #include "recognition/squares.h"
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_set>
+#include <utility>
 
 square_finder_buffers::square_finder_buffers(int sheet_width, int sheet_height)
     : width(sheet_width),
@@ -40,6 +43,11 @@ void search_level(const cv::Mat &plane, int level, std::vector<cv::Point> &found
     cv::findContours(gray, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
     std::vector<cv::Point> polygon;
     for (const auto &contour : contours) {
+        // The polygon's corners are contour points, so its area is at most
+        // the span of the contour's box: small contours cannot pass the test.
+        const cv::Rect box = cv::boundingRect(contour);
+        if (contour.size() < 4 || double(box.width - 1) * double(box.height - 1) <= 200)
+            continue;
         cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * 0.08, true);
         if (polygon.size() != 4)
             continue;
@@ -83,8 +91,32 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
 
 void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
 {
-    for (size_t i = 0; i + 3 < squares.size(); i += 4)
-        cv::rectangle(image, squares[i], squares[i + 2], cv::Scalar(0, 255, 0), cv::FILLED, cv::LINE_8);
+    // The searches find most squares many times over; filling one rectangle
+    // twice in the same colour changes nothing, so each is filled once.
+    struct corners_hash {
+        size_t operator()(const std::pair<cv::Point, cv::Point> &c) const
+        {
+            size_t h = 0;
+            for (const int v : {c.first.x, c.first.y, c.second.x, c.second.y})
+                h = h * 1000003u ^ std::hash<int>()(v);
+            return h;
+        }
+    };
+    std::unordered_set<std::pair<cv::Point, cv::Point>, corners_hash> drawn;
+    drawn.reserve(squares.size() / 4);
+    const cv::Rect whole(0, 0, image.cols, image.rows);
+    for (size_t i = 0; i + 3 < squares.size(); i += 4) {
+        const cv::Point &a = squares[i], &b = squares[i + 2];
+        if (!drawn.emplace(a, b).second)
+            continue;
+        // The pixels a filled rectangle from a to b covers, both corners
+        // included, without the polygon filler's cost per call.
+        const cv::Rect r = cv::Rect(cv::Point(std::min(a.x, b.x), std::min(a.y, b.y)),
+                                    cv::Point(std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1)) &
+                           whole;
+        if (!r.empty())
+            image(r).setTo(cv::Scalar(0, 255, 0));
+    }
 }
 
 std::vector<cv::Point> &find_and_draw_squares(const cv::Mat &search, cv::Mat &paint, contour_storage &storage,

@@ -28,16 +28,19 @@ row_slot_layout survey_row_slots(const std::vector<bool> &rows_kept)
 
 namespace {
 
-// Pure green (the painted squares) becomes white, everything else black.
+// Pure green (the painted squares) becomes white, everything else black;
+// rows are independent.
 void keep_green(cv::Mat &image)
 {
-    for (int y = 0; y < image.rows; ++y) {
-        cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < image.cols; ++x) {
-            const bool green = p[x][0] <= 19 && p[x][1] >= 201 && p[x][2] <= 19;
-            p[x] = green ? cv::Vec3b(255, 255, 255) : cv::Vec3b(0, 0, 0);
+    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < image.cols; ++x) {
+                const bool green = p[x][0] <= 19 && p[x][1] >= 201 && p[x][2] <= 19;
+                p[x] = green ? cv::Vec3b(255, 255, 255) : cv::Vec3b(0, 0, 0);
+            }
         }
-    }
+    });
 }
 
 // Centroids of the components, computed once each when first asked for.

@@ -1,5 +1,6 @@
 #include "recognition/connected_components.h"
 #include <QtTest>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -10,6 +11,43 @@ component_list label(ImageMask &mask)
     label_grid labels;
     component_list components;
     detect_CCs(mask, labels, components, 8);
+    return components;
+}
+
+// The labelling rule spelt out with a bound test on every neighbour:
+// `joins(x0, y0, x, y)` as in the engine, `seeds(x, y)` for the pixels that
+// start a component. Checks the engine's shortcuts on random images.
+template <class Joins, class Seeds>
+component_list reference_labels(int columns, int rows, Joins joins, Seeds seeds)
+{
+    std::vector<int> cells(size_t(columns) * size_t(rows), 0);
+    auto cell = [&](int x, int y) -> int & { return cells[size_t(y + 1) * size_t(columns) + size_t(x + 1)]; };
+    auto on_grid = [&](int x, int y) { return x >= -1 && y >= -1 && x + 1 < columns && y + 1 < rows; };
+    component_list components;
+    for (int y = 0; y + 1 < rows; ++y)
+        for (int x = 0; x + 1 < columns; ++x) {
+            if (!seeds(x, y) || cell(x, y) != 0)
+                continue;
+            const int label = int(components.size()) + 1;
+            components.push_back({cv::Point(x, y)});
+            cell(x, y) = label;
+            std::vector<cv::Point> stack{cv::Point(x, y)};
+            while (!stack.empty()) {
+                const cv::Point p = stack.back();
+                stack.pop_back();
+                for (int dx = -1; dx <= 1; ++dx)
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        const cv::Point n(p.x + dx, p.y + dy);
+                        if ((dx == 0 && dy == 0) || !on_grid(n.x, n.y) || cell(n.x, n.y) != 0)
+                            continue;
+                        if (!joins(p.x, p.y, n.x, n.y))
+                            break;
+                        cell(n.x, n.y) = label;
+                        stack.push_back(n);
+                        components.back().push_back(n);
+                    }
+            }
+        }
     return components;
 }
 
@@ -127,6 +165,40 @@ private slots:
             if (image.at<cv::Vec3b>(c[i].front()) == cv::Vec3b(0, 255, 0))
                 green += c[i].size();
         QCOMPARE(green, size_t(16));
+    }
+
+    void random_images_match_the_reference()
+    {
+        cv::RNG rng(2024);
+        for (int trial = 0; trial < 40; ++trial) {
+            const int w = rng.uniform(1, 40), h = rng.uniform(1, 40);
+            cv::Mat values(h, w, CV_8UC1);
+            rng.fill(values, cv::RNG::UNIFORM, 0, 3);  // few values: large, ragged regions
+            cv::Mat colour;
+            cv::cvtColor(values * 100, colour, cv::COLOR_GRAY2BGR);
+            colour.col(0).setTo(cv::Scalar(0, 0, 100));  // a channel that alone differs
+            auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
+            label_grid labels;
+            component_list found;
+            detect_CCs(colour, labels, found, 8);
+            QCOMPARE(found, reference_labels(
+                                w, h,
+                                [&](int x0, int y0, int x, int y) {
+                                    return !inside(x0, y0) || !inside(x, y) ||
+                                           colour.at<cv::Vec3b>(y, x) == colour.at<cv::Vec3b>(y0, x0);
+                                },
+                                [](int, int) { return true; }));
+
+            ImageMask mask(w, h);
+            mask = cv::Mat(values > 0);
+            const component_list by_mask = label(mask);  // clears the mask's frame first
+            QCOMPARE(by_mask, reference_labels(
+                                  w, h,
+                                  [&](int x0, int y0, int x, int y) {
+                                      return mask.at<uchar>(y, x) == mask.at<uchar>(y0, x0);
+                                  },
+                                  [&](int x, int y) { return mask.at<uchar>(y, x) != 0; }));
+        }
     }
 };
 

@@ -339,6 +339,27 @@ private slots:
         QCOMPARE(first.size(), size_t(5));
     }
 
+    void corner_roi_matches_the_separate_filters()
+    {
+        // The entry filters the scan in one pass and detects without copying
+        // it: the same as both filters, then detect_marks on a copy.
+        synthetic_marks sheet;
+        cv::Mat scan = sheet.draw();
+        cv::Mat noise(scan.size(), CV_8UC3);
+        cv::RNG(7).fill(noise, cv::RNG::UNIFORM, 0, 70);
+        scan -= noise;
+        cv::Mat expected = scan.clone();
+        remove_coloured_pixels(expected, expected, 50);
+        darken_below(expected, 170);
+        std::vector<cv::Point> expected_marks, marks;
+        bool upside_down = false;
+        const int expected_result = detect(expected, expected_marks, upside_down);
+        QCOMPARE(expected_result, 0);  // the noise leaves the marks readable
+        QCOMPARE(detect_corner_roi(scan, marks), expected_result);
+        QCOMPARE(cv::norm(scan, expected, cv::NORM_INF), 0.0);
+        QCOMPARE(marks, expected_marks);
+    }
+
     void alignment_maps_marks_to_corners()
     {
         // A sheet skewed on the glass is mapped so that its outer corners sit

@@ -58,6 +58,28 @@ private slots:
         QVERIFY(std::fabs(corner_cosine({10, 0}, {20, 0}, {0, 0}) - 1.0) < 1e-9);
     }
 
+    void drawn_squares_match_filled_rectangles()
+    {
+        // Random corner pairs, in any order and partly off the image, some
+        // repeated: the same pixels as filled rectangles.
+        cv::RNG rng(99);
+        for (int trial = 0; trial < 200; ++trial) {
+            std::vector<cv::Point> squares;
+            for (int k = rng.uniform(1, 6); k > 0; --k) {
+                const cv::Point a(rng.uniform(-15, 55), rng.uniform(-15, 55));
+                const cv::Point b(rng.uniform(-15, 55), rng.uniform(-15, 55));
+                for (int copies = rng.uniform(0, 3) == 0 ? 2 : 1; copies > 0; --copies)
+                    squares.insert(squares.end(), {a, cv::Point(b.x, a.y), b, cv::Point(a.x, b.y)});
+            }
+            cv::Mat drawn(rng.uniform(1, 40), rng.uniform(1, 40), CV_8UC3, cv::Scalar(1, 2, 3));
+            cv::Mat expected = drawn.clone();
+            for (size_t i = 0; i < squares.size(); i += 4)
+                cv::rectangle(expected, squares[i], squares[i + 2], cv::Scalar(0, 255, 0), cv::FILLED, cv::LINE_8);
+            drawSquares(drawn, squares);
+            QCOMPARE(cv::norm(drawn, expected, cv::NORM_INF), 0.0);
+        }
+    }
+
     void recentring()
     {
         box_grid grid{{{100, 200, 120, 210}},   // its square lies 3 to the right
