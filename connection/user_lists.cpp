@@ -1,9 +1,10 @@
 #include "connection/user_lists.h"
+#include "app/core/wire_constants.h"
 #include "app/core/globals.h"
 #include "connection/payload_parsers.h"
 
 namespace {
-const QString kParts = QStringLiteral("---");
+const QString kParts = QString::fromLatin1(wire::sep_parts);
 const QString kCodeSep = QStringLiteral("||");
 const QString kItemSep = QStringLiteral("+++");
 
@@ -14,7 +15,7 @@ void parse_exam_list(const QString &user_path, const QString &payload,
                      std::vector<std::vector<QString>> &records)
 {
     for (const QString &piece : payload.split(kParts)) {
-        const QStringList fields = piece.split(QStringLiteral(";;;"));
+        const QStringList fields = piece.split(QString::fromLatin1(wire::sep_test_fields));
         if (fields.size() < kMinTestFields)
             continue;
         std::vector<QString> record{user_path};

@@ -319,30 +319,30 @@ void VentanaPrincipal::show_my_statements()
     user_session->send(QStringLiteral("ASKSTATEMENTS:") + user_session->QS_user_name + QStringLiteral("---"));
 }
 
-void VentanaPrincipal::show_set_permutations_form()
+// The versions and names windows open when the server's answer arrives.
+bool VentanaPrincipal::ask_for_test_window(bool &asked_flag)
 {
     if (!test_selected()) {
         show_test_not_found(tr("Select one test first."));
-        return;
+        return false;
     }
     if (any_selected(treeWidget))
         user_session->_b_reselect_test = true;
-    user_session->_b_set_permutations_asked = true;
+    asked_flag = true;
     send_test_request("EX_STA_PERM:");
-    send_test_request("ANS:");
+    return true;
+}
+
+void VentanaPrincipal::show_set_permutations_form()
+{
+    if (ask_for_test_window(user_session->_b_set_permutations_asked))
+        send_test_request("ANS:");
 }
 
 void VentanaPrincipal::show_set_names_form()
 {
-    if (!test_selected()) {
-        show_test_not_found(tr("Select one test first."));
-        return;
-    }
-    if (any_selected(treeWidget))
-        user_session->_b_reselect_test = true;
-    user_session->_b_set_names_asked = true;
-    send_test_request("EX_STA_PERM:");
-    send_test_request("NAM:");
+    if (ask_for_test_window(user_session->_b_set_names_asked))
+        send_test_request("NAM:");
 }
 
 void VentanaPrincipal::open_set_labels()

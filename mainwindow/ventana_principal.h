@@ -196,6 +196,7 @@ private:
     QString choose_scan_folder(const QString &start);
     void open_test_editor(bool duplicate);
     void send_test_request(const char *command);
+    bool ask_for_test_window(bool &asked_flag);
     bool test_selected() const;
     void show_test_not_found(const QString &text);
     QString test_folder() const;
