@@ -7,6 +7,7 @@
 #include "app/core/statement_config.h"
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 class VentanaPrincipal;
@@ -58,3 +59,10 @@ WindowFactory *window_factory();
 WindowFactory *default_window_factory();
 // Installs a factory (not owned); null restores the default.
 void set_window_factory(WindowFactory *factory);
+
+// The program's factory builds each kind through the builder registered for
+// it. Each folder that builds windows registers its kinds from an install
+// function that the program calls at start-up (and tests call as needed); a
+// later registration of a kind replaces the earlier one.
+using window_builder = std::function<QWidget *(const window_request &, VentanaPrincipal *)>;
+void register_window_builder(window_kind kind, window_builder builder);
