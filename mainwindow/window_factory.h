@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 
+class QTextEdit;
 class QWidget;
 class VentanaPrincipal;
 
@@ -26,7 +27,8 @@ enum class window_kind {
     statements,
     permutations,
     names,
-    pdf_viewer,  // `result_file` is the PDF to show
+    pdf_viewer,   // `result_file` is the PDF to show
+    text_editor,  // `target` is the text field edited, `mode` 1 format only
 };
 
 struct window_request {
@@ -41,6 +43,10 @@ struct window_request {
     QStringList test_label_names;          // editors
     struct_statement_config test_options;  // exam editor, versions, names
     struct_test_statements test_statements;
+    QWidget *caller = nullptr;   // the window that asked (editors opening labels, statements, text tools)
+    int for_test = 0;            // statement bank: 1 when opened for a test editor
+    QTextEdit *target = nullptr; // text editor: the field whose document it edits (outlives the window)
+    int mode = 0;                // text editor: 0 free text, 1 format only
 };
 
 class WindowFactory {
