@@ -14,9 +14,21 @@ struct ChooserRequest {
     QString filter;
 };
 
+// A chooser with no start folder, or with a bare file name, starts in the
+// user's own folder, never in the program's working folder. A saved name
+// typed without extension gets the suffix of the chosen file type.
 QString choose_open_file(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 QString choose_save_file(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 QString choose_folder(QWidget *parent, const QString &title, const QString &start);
+
+// The user's documents folder, or the home folder when there is none.
+QString user_own_folder();
+// Where a chooser starts for `start`: absolute paths as they are, the rest under the user's own folder.
+QString chooser_start(const QString &start);
+// The first suffix of a filter such as "pdf(*.pdf)" or "Images (*.png *.jpg)", without the dot.
+QString filter_suffix(const QString &filter);
+// `name` with ".suffix" added when it has no extension of its own.
+QString with_default_suffix(const QString &name, const QString &suffix);
 
 // While set, no dialog is shown: the hook answers (an empty path is a cancel).
 using ChooserHook = std::function<QString(const ChooserRequest &)>;

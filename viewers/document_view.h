@@ -67,6 +67,9 @@ public slots:
     void rotateLeft();
     void rotateRight();
     bool print(QPrinter *printer);
+    // What the last print did: the pages it printed, and whether it was cancelled.
+    int lastPrintedPages() const { return last_printed_pages_; }
+    bool lastPrintCancelled() const { return last_print_cancelled_; }
     void presentation();
     void countWords();
     void countPageWords(int page);
@@ -120,6 +123,8 @@ private:
     std::unique_ptr<Poppler::Document> document_;
     QString file_path_;
     int number_of_pages_ = -1;
+    int last_printed_pages_ = 0;
+    bool last_print_cancelled_ = false;
     int current_page_ = -1;
     int return_page_ = -1;
     qreal return_left_ = 0;

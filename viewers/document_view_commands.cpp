@@ -128,6 +128,8 @@ void DocumentView::openFileBrowser()
 
 bool DocumentView::print(QPrinter *printer)
 {
+    last_printed_pages_ = 0;
+    last_print_cancelled_ = false;
     if (!document_ || !printer)
         return false;
     const int first = printer->fromPage() == 0 ? 1 : printer->fromPage();
@@ -158,17 +160,18 @@ bool DocumentView::print(QPrinter *printer)
             painter.setTransform(QTransform::fromScale(scale, scale));
             painter.drawImage(QPointF(0, 0), image);
         }
+        ++last_printed_pages_;
         if (index < last - 1)
             printer->newPage();
         QCoreApplication::processEvents();
         if (progress.wasCanceled()) {
             painter.end();
+            last_print_cancelled_ = true;
             return false;
         }
     }
-    painter.end();
     progress.setValue(last);
-    return true;
+    return painter.end();
 }
 
 void DocumentView::presentation()

@@ -415,11 +415,14 @@ void PdfViewer::printPdf()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(documentPath).completeBaseName());
-    if (!run_print_dialog(this, printer, popplerDocument->numPages()))
-        return;
-    printing = true;
-    documentView->print(&printer);
-    printing = false;
+    print_with_dialog(this, printer, popplerDocument->numPages(), [this](QPrinter &p) {
+        printing = true;
+        const bool printed = documentView->print(&p);
+        printing = false;
+        if (!printed)
+            return documentView->lastPrintCancelled() ? kPrintCancelled : kPrintFailed;
+        return documentView->lastPrintedPages();
+    });
     if (closeWhenPrinted) {
         closeWhenPrinted = false;
         close();

@@ -71,4 +71,43 @@
         <translation>Error intern en convertir la imatge. image jump = </translation>
     </message>
 </context>
+<context>
+    <name>print_dialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimeix</translation>
+    </message>
+    <message>
+        <source>The print was cancelled.</source>
+        <translation>S&apos;ha cancel·lat la impressió.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds only the pages printed before.</source>
+        <translation>El fitxer %1 només conté les pàgines impreses abans de cancel·lar.</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>No s&apos;ha pogut imprimir el document.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No s&apos;ha pogut escriure el fitxer %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept it.</source>
+        <translation>La impressora %1 no l&apos;ha acceptat.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages hold no page of the document.</source>
+        <translation>No s&apos;ha imprès res: les pàgines triades no contenen cap pàgina del document.</translation>
+    </message>
+    <message>
+        <source>The document was printed to the file %1.</source>
+        <translation>El document s&apos;ha imprès al fitxer %1.</translation>
+    </message>
+    <message>
+        <source>The document was sent to the printer %1.</source>
+        <translation>El document s&apos;ha enviat a la impressora %1.</translation>
+    </message>
+</context>
 </TS>

@@ -71,4 +71,43 @@
         <translation>Error interno al convertir la imagen. image jump = </translation>
     </message>
 </context>
+<context>
+    <name>print_dialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>The print was cancelled.</source>
+        <translation>Se ha cancelado la impresión.</translation>
+    </message>
+    <message>
+        <source>The file %1 holds only the pages printed before.</source>
+        <translation>El archivo %1 contiene solo las páginas impresas antes de cancelar.</translation>
+    </message>
+    <message>
+        <source>The document could not be printed.</source>
+        <translation>No se ha podido imprimir el documento.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>No se ha podido escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The printer %1 did not accept it.</source>
+        <translation>La impresora %1 no lo ha aceptado.</translation>
+    </message>
+    <message>
+        <source>Nothing was printed: the chosen pages hold no page of the document.</source>
+        <translation>No se ha impreso nada: las páginas elegidas no contienen ninguna página del documento.</translation>
+    </message>
+    <message>
+        <source>The document was printed to the file %1.</source>
+        <translation>El documento se ha impreso en el archivo %1.</translation>
+    </message>
+    <message>
+        <source>The document was sent to the printer %1.</source>
+        <translation>El documento se ha enviado a la impresora %1.</translation>
+    </message>
+</context>
 </TS>

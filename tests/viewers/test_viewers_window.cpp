@@ -338,6 +338,7 @@ void TestViewersWindow::printsThroughDialogAndSurvivesClose()
     std::unique_ptr<Poppler::Document> d = Poppler::Document::load(out);
     QVERIFY(d);
     QCOMPARE(d->numPages(), 2);
+    QCOMPARE(messages.filter(QStringLiteral("printed to the file")).size(), 1);
 
     // Closing the window while it prints stops the print and closes it afterwards.
     QPointer<PdfViewer> guard(v);
@@ -351,6 +352,8 @@ void TestViewersWindow::printsThroughDialogAndSurvivesClose()
     v->printPdf();
     QVERIFY(!guard || !guard->isVisible());
     QTRY_VERIFY(!guard);
+    // The stopped print said so.
+    QCOMPARE(messages.filter(QStringLiteral("cancelled")).size(), 1);
 }
 
 void TestViewersWindow::toggleFocusKey()

@@ -1,0 +1,89 @@
+#include "app/print_dialog.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+PrintDialogHook &hook()
+{
+    static PrintDialogHook h;
+    return h;
+}
+
+QString tr_print(const char *text) { return QCoreApplication::translate("print_dialog", text); }
+
+// Without printers a native print has nowhere to go: start on a PDF file.
+void prefer_pdf_without_printers(QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty())
+        return;
+    if (!QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        return;
+    const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QDir(user_own_folder()).filePath(name + QStringLiteral(".pdf")));
+}
+}  // namespace
+
+void set_print_dialog_hook(PrintDialogHook h) { hook() = std::move(h); }
+
+bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count)
+{
+    if (page_count > 0)
+        printer.setFromTo(1, page_count);
+    prefer_pdf_without_printers(printer);
+    if (hook())
+        return hook()(printer);
+    QPrintDialog dialog(&printer, parent);
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies;
+    if (page_count > 0) {
+        dialog.setMinMax(1, page_count);
+        options |= QAbstractPrintDialog::PrintPageRange;
+    }
+    dialog.setOptions(options);
+    dialog.setWindowTitle(tr_print("Print"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void report_print(QWidget *parent, const QPrinter &printer, int pages)
+{
+    const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString file = printer.outputFileName();
+    if (pages == kPrintCancelled) {
+        show_warning(parent, tr_print("The print was cancelled."),
+                     to_file ? tr_print("The file %1 holds only the pages printed before.")
+                                   .arg(QDir::toNativeSeparators(file))
+                             : QString());
+        return;
+    }
+    if (pages == 0) {
+        show_warning(parent, tr_print("Nothing was printed: the chosen pages hold no page of the document."));
+        return;
+    }
+    // A PDF that is not there or holds nothing was not printed, whatever the painter says.
+    if (pages < 0 || (to_file && QFileInfo(file).size() <= 0)) {
+        show_warning(parent, tr_print("The document could not be printed."),
+                     to_file ? tr_print("The file %1 could not be written.").arg(QDir::toNativeSeparators(file))
+                             : tr_print("The printer %1 did not accept it.").arg(printer.printerName()));
+        return;
+    }
+    if (to_file)
+        show_success(parent, tr_print("The document was printed to the file %1.").arg(QDir::toNativeSeparators(file)));
+    else
+        show_success(parent, tr_print("The document was sent to the printer %1.").arg(printer.printerName()));
+}
+
+bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint)
+{
+    if (!ask_print_settings(parent, printer, page_count))
+        return false;
+    const int pages = paint(printer);
+    report_print(parent, printer, pages);
+    return pages > 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Every print the program offers goes through here. The dialog always offers
+// printing to a PDF file (the only choice on a machine without printers), and
+// a print never ends without a word: where it went, or that it failed, was
+// cancelled or held no page. Tests set a hook that answers the dialog.
+#include <QString>
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+// What a painter returns besides the number of pages it printed.
+inline constexpr int kPrintFailed = -1;
+inline constexpr int kPrintCancelled = -2;
+using PrintPainter = std::function<int(QPrinter &printer)>;
+
+// Asks where and what to print; false when the user cancelled. Without a
+// printer the dialog starts on a PDF file named after the document, in the
+// user's own folder. `page_count` 0 offers no page range.
+bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count);
+// Asks, paints and reports; true when pages were printed.
+bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint);
+// The word after a print, given what the painter returned.
+void report_print(QWidget *parent, const QPrinter &printer, int pages);
+
+using PrintDialogHook = std::function<bool(QPrinter &printer)>;
+void set_print_dialog_hook(PrintDialogHook hook);
