@@ -14,6 +14,8 @@ public:
     virtual void set_login_boxes(const QString &user, const QString &password) = 0;
     // Checking the box reaches UserSession::remember_credentials through its signal.
     virtual void set_remember_checked(bool checked) = 0;
+    // While the login waits for the server: busy cursor, login button disabled.
+    virtual void set_login_waiting(bool) {}
 
     // Steps of the main window.
     virtual void change_paths_for_user() = 0;

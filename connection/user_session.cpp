@@ -43,6 +43,9 @@ void UserSession::send(const QString &text) { con->sendMessage(add_end_marker(te
 
 void UserSession::check_user()
 {
+    // Enter pressed again while the server still weighs the last attempt.
+    if (_b_login_waiting)
+        return;
     const QString user = view->login_user_text();
     if (user.trimmed().isEmpty()) {
         MessageRequest s;
@@ -63,9 +66,15 @@ void UserSession::check_user()
     if (_b_remember_credentials)
         save_user_credentials();
     view->change_paths_for_user();
-    _b_login_waiting = false;
+    set_login_waiting(true);
     con->conectarse(host, port, QS_user_name, QS_password, QString::fromLatin1(kClientVersion));
-    _b_login_waiting = con->isConnected();
+    set_login_waiting(con->isConnected());
+}
+
+void UserSession::set_login_waiting(bool waiting)
+{
+    _b_login_waiting = waiting;
+    view->set_login_waiting(waiting);
 }
 
 void UserSession::start_timer()
@@ -82,7 +91,7 @@ void UserSession::send_to_server_Iam_here()
 
 void UserSession::seDesconecto(ClientConnection *, QString)
 {
-    _b_login_waiting = false;
+    set_login_waiting(false);
     if (_b_logged_out)
         return;
     reset_all_parameters();
@@ -120,13 +129,15 @@ void UserSession::accionLogOutLanzada()
     tree.sort_items(3, Qt::AscendingOrder);
     view->change_bg_color(0);
     reset_all_parameters();
+    // Only remembered credentials come back; the last user's typing does not stay.
+    view->set_login_boxes(QString(), QString());
     get_user_credentials();
 }
 
 void UserSession::reset_all_parameters()
 {
     _b_logged_out = true;
-    _b_login_waiting = false;
+    set_login_waiting(false);
     tree.clear();
     vec_test_codes.clear();
     current_test_item = -1;
@@ -258,7 +269,7 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
     if (comando == QLatin1String("NOT_CONNECTED")) {
         if (!_b_login_waiting)
             return;
-        _b_login_waiting = false;
+        set_login_waiting(false);
         show_warning(nullptr, QCoreApplication::translate(
                                   "VentanaPrincipal",
                                   "User not identified. Please, try again with the correct user and password"));
@@ -267,7 +278,7 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
     if (comando == QLatin1String("USER_PATH")) {
         if (!_b_login_waiting)
             return;
-        _b_login_waiting = false;
+        set_login_waiting(false);
         user_path = mensaje;
         view->show_user_space(tr_main("User: ") + QS_user_name);
         _b_logged_out = false;

@@ -111,6 +111,7 @@ private:
     void logo_arrived(bool received);
     void request_next_logo();
     void end_logo_download();
+    void set_login_waiting(bool waiting);
 
     ClientConnection *con;
     SessionView *view;

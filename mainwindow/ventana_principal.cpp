@@ -144,6 +144,9 @@ VentanaPrincipal::VentanaPrincipal()
     connect(pushButton_do, &QPushButton::clicked, this, &VentanaPrincipal::do_correction);
     connect(but_f2_cancel, &QPushButton::clicked, this, &VentanaPrincipal::cancel_f2);
     connect(pushButton_login_accept, &QPushButton::clicked, this, &VentanaPrincipal::check_user);
+    // Enter in either box logs in as the button does.
+    connect(lineEdit_user, &QLineEdit::returnPressed, this, &VentanaPrincipal::check_user);
+    connect(lineEdit_pass, &QLineEdit::returnPressed, this, &VentanaPrincipal::check_user);
     connect(pushButton_view_statement, &QToolButton::clicked, this, &VentanaPrincipal::show_mask_image_label);
 
     frame_4->setGeometry(380, 160, 191, 151);
@@ -268,6 +271,15 @@ void VentanaPrincipal::set_login_boxes(const QString &user, const QString &passw
 }
 
 void VentanaPrincipal::set_remember_checked(bool checked) { checkBox_remember_credentials->setChecked(checked); }
+
+void VentanaPrincipal::set_login_waiting(bool waiting)
+{
+    pushButton_login_accept->setEnabled(!waiting);
+    if (waiting)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+}
 
 void VentanaPrincipal::change_paths_for_user() { ::change_paths_for_user(user_session->QS_user_name); }
 

@@ -69,6 +69,7 @@ public:
     QString login_password_text() const override;
     void set_login_boxes(const QString &user, const QString &password) override;
     void set_remember_checked(bool checked) override;
+    void set_login_waiting(bool waiting) override;
     void change_paths_for_user() override;
     void get_user_config() override;
     void change_bg_color(quint32 theme) override;

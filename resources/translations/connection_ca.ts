@@ -4,6 +4,10 @@
 <context>
     <name>ClientConnection</name>
     <message>
+        <source>No server answered at %1, port %2. The local server is started by the program&apos;s run command, scripts/run.</source>
+        <translation>Cap servidor no ha respost a %1, port %2. El servidor local s&apos;inicia amb l&apos;ordre d&apos;execució del programa, scripts/run.</translation>
+    </message>
+    <message>
         <source>Error when connecting to the host</source>
         <translation>Error en connectar amb el servidor</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>ClientConnection</name>
     <message>
+        <source>No server answered at %1, port %2. The local server is started by the program&apos;s run command, scripts/run.</source>
+        <translation>Ningún servidor ha respondido en %1, puerto %2. El servidor local se inicia con la orden de ejecución del programa, scripts/run.</translation>
+    </message>
+    <message>
         <source>Error when connecting to the host</source>
         <translation>Error al conectar con el servidor</translation>
     </message>
