@@ -15,6 +15,7 @@ namespace {
 // A client that stops reading while we write is dropped before its replies
 // fill the memory.
 constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
+constexpr int kClosingGraceMs = 30000;
 }  // namespace
 
 Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
@@ -28,10 +29,18 @@ Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
     _peer = QStringLiteral("%1:%2").arg(_socket->peerAddress().toString()).arg(_socket->peerPort());
     connect(_socket, &QTcpSocket::readyRead, this, &Session::on_ready_read);
     connect(_socket, &QTcpSocket::disconnected, this, &Session::on_disconnected);
+    // Idleness counts from the last byte either way.
+    connect(_socket, &QTcpSocket::bytesWritten, this, &Session::restart_idle);
     _idle.setSingleShot(true);
     _idle.setInterval(server.options().idle_timeout_s * 1000);
     connect(&_idle, &QTimer::timeout, this, &Session::on_idle);
     _idle.start();
+    _closing.setSingleShot(true);
+    _closing.setInterval(kClosingGraceMs);
+    connect(&_closing, &QTimer::timeout, this, [this]() {
+        _socket->abort();
+        emit finished(_id);
+    });
     log(QStringLiteral("connected"));
 }
 
@@ -47,7 +56,10 @@ void Session::on_ready_read()
 {
     if (_dropping)
         return;
-    _reader.append(_socket->readAll());
+    const QByteArray bytes = _socket->readAll();
+    if (!bytes.isEmpty())
+        restart_idle();
+    _reader.append(bytes);
     process_buffer();
     // While a login is checked nothing is read off the buffer: a client that
     // keeps sending meanwhile is stopped at what one item may hold.
@@ -62,23 +74,49 @@ void Session::on_disconnected()
         log(QStringLiteral("disconnected"));
     _dropping = true;
     _idle.stop();
+    _closing.stop();
     emit finished(_id);
+}
+
+void Session::restart_idle()
+{
+    // The server's own work for the session (a login check, a refusal's
+    // delay) is not the client's idleness.
+    if (!_dropping && !_paused)
+        _idle.start();
 }
 
 void Session::on_idle()
 {
-    drop(QStringLiteral("idle for %1 s").arg(_server.options().idle_timeout_s));
+    const int seconds = _server.options().idle_timeout_s;
+    // Nothing could be written for the whole time: the peer stopped reading.
+    if (_socket->bytesToWrite() > 0)
+        drop(QStringLiteral("replies unread for %1 s").arg(seconds), Close::Abort);
+    else
+        drop(QStringLiteral("idle for %1 s").arg(seconds));
 }
 
-void Session::drop(const QString &why)
+void Session::drop(const QString &why, Close how)
 {
     if (_dropping)
         return;
     _dropping = true;
     log(QStringLiteral("disconnecting: %1").arg(why));
     _idle.stop();
-    _socket->abort();
-    emit finished(_id);
+    if (how == Close::Abort) {
+        _socket->abort();
+        emit finished(_id);
+        return;
+    }
+    // Replies already queued still leave; the session goes once the socket
+    // has closed, or after a grace period for a peer that stopped reading.
+    // Nothing more is read meanwhile.
+    _socket->setReadBufferSize(1);
+    _socket->disconnectFromHost();
+    if (_socket->state() == QAbstractSocket::UnconnectedState)
+        emit finished(_id);
+    else
+        _closing.start();
 }
 
 void Session::process_buffer()
@@ -147,6 +185,7 @@ void Session::handle_login_message(const QByteArray &command, const QByteArray &
     const QByteArray password = _password;
     _password.clear();
     _paused = true;
+    _idle.stop();
     log(QStringLiteral("login attempt for \"%1\" (client %2)")
             .arg(wire_payload::is_plain_name(name) ? name : QStringLiteral("<not a plain name>"),
                  QString::fromLatin1(_version)));
@@ -165,8 +204,7 @@ void Session::login_checked(const QString &name, bool accepted)
                 return;
             send_text("NOT_CONNECTED", QByteArray());
             flush();
-            _paused = false;
-            process_buffer();
+            resume();
         });
         return;
     }
@@ -174,7 +212,13 @@ void Session::login_checked(const QString &name, bool accepted)
     _user_bytes = name.toLatin1();
     log(QStringLiteral("logged in"));
     send_login_replies();
+    resume();
+}
+
+void Session::resume()
+{
     _paused = false;
+    restart_idle();
     process_buffer();
 }
 
@@ -197,7 +241,7 @@ void Session::flush()
     _socket->write(_outbox);
     _outbox.clear();
     if (_socket->bytesToWrite() > kMaxUnsentBytes)
-        drop(QStringLiteral("client does not read its replies"));
+        drop(QStringLiteral("client does not read its replies"), Close::Abort);
 }
 
 void Session::send_login_replies()

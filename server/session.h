@@ -33,6 +33,7 @@ private slots:
     void on_ready_read();
     void on_disconnected();
     void on_idle();
+    void restart_idle();
 
 private:
     using Handler = std::function<void(Session &, const QByteArray &payload)>;
@@ -42,7 +43,9 @@ private:
     void handle_login_message(const QByteArray &command, const QByteArray &payload);
     void handle_request(const QByteArray &command, const QByteArray &payload);
     void handle_image(const wire_item &item);
-    void drop(const QString &why);
+    enum class Close { Flush, Abort };
+    void drop(const QString &why, Close how = Close::Flush);
+    void resume();  // after a login check: requests are read again
     void log(const QString &event) const;
 
     void send_text(const QByteArray &command, const QByteArray &payload);
@@ -84,6 +87,7 @@ private:
     QString _peer;
     FrameReader _reader;
     QTimer _idle;
+    QTimer _closing;  // bounds how long a dropped session waits for its replies to leave
 
     QByteArray _password;  // from CAN:, cleared once checked
     QByteArray _version;

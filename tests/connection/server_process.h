@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "tests/support/child_process.h"
+
 #ifndef ZORVIK_SERVER_BINARY
 #define ZORVIK_SERVER_BINARY ""
 #endif
@@ -36,6 +38,7 @@ public:
     bool start()
     {
         process.setProcessChannelMode(QProcess::SeparateChannels);
+        end_with_test(process);
         process.start(binary(), {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                                  QStringLiteral("0"), QStringLiteral("--database"), database()});
         if (!process.waitForStarted(5000))

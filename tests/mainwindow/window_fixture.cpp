@@ -1,6 +1,7 @@
 #include "window_fixture.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "tests/support/child_process.h"
 #include <QRegularExpression>
 
 TestServer::~TestServer() { kill(); }
@@ -16,6 +17,7 @@ bool TestServer::start(const QString &database, const std::vector<std::pair<QStr
         if (!add.waitForFinished(10000) || add.exitCode() != 0)
             return false;
     }
+    end_with_test(process_);
     process_.start(program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
                              QStringLiteral("0"), QStringLiteral("--database"), database});
     QByteArray err;

@@ -43,7 +43,7 @@ private slots:
         QVERIFY(server.start());
         WireClient before;
         QVERIFY(before.connect_to(server.port()));
-        QCOMPARE(commands_of(before.login("teacher1", "first secret")).last(), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(before.login("teacher1", "first secret")), QByteArray("USER_LOGOS_LIST"));
         server.stop();
 
         QCOMPARE(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "second\n"), 0);
@@ -52,7 +52,7 @@ private slots:
         WireClient old_pw, new_pw;
         QVERIFY(old_pw.connect_to(server.port()) && new_pw.connect_to(server.port()));
         QCOMPARE(commands_of(old_pw.login("teacher1", "first secret")), QList<QByteArray>{"NOT_CONNECTED"});
-        QCOMPARE(commands_of(new_pw.login("teacher1", "second")).last(), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(new_pw.login("teacher1", "second")), QByteArray("USER_LOGOS_LIST"));
         new_pw.send_text("CIN", "teacher1---1111;;;3;;;4;;;1;;;0;;;0;;;0;;;T;;;1;;;I;;;C;;;G;;;T;;;In;;; ;;;N;;;S;;;D;;;0");
         new_pw.send_text("ASKLABELS", "teacher1");
         QCOMPARE(new_pw.next().command, QByteArray("GETLABELS"));

@@ -1,6 +1,7 @@
 #include "server_fixture.h"
 
 #include "server/wire_payload.h"
+#include "tests/support/child_process.h"
 
 #include <QBuffer>
 #include <QDeadlineTimer>
@@ -10,6 +11,7 @@
 ServerProcess::ServerProcess(const QString &database) : _database(database)
 {
     _process.setProgram(QStringLiteral(ZORVIK_SERVER_EXE));
+    end_with_test(_process);
 }
 
 ServerProcess::~ServerProcess()
@@ -124,11 +126,14 @@ wire_item WireClient::next(int deadline_ms)
         QString error;
         if (_reader.next(item, error) == FrameReader::Status::Item)
             return item;
+        // What arrived before the server closed is still read.
+        if (_socket.bytesAvailable() > 0) {
+            _reader.append(_socket.readAll());
+            continue;
+        }
         if (deadline.hasExpired() || _socket.state() != QAbstractSocket::ConnectedState)
             return {};
-        if (_socket.bytesAvailable() == 0)
-            _socket.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 500))));
-        _reader.append(_socket.readAll());
+        _socket.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 500))));
     }
 }
 
@@ -147,11 +152,21 @@ QList<wire_item> WireClient::until(const QByteArray &command, int deadline_ms)
     return items;
 }
 
-QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &password)
+void WireClient::send_login(const QByteArray &user, const QByteArray &password)
 {
     send_text("CAN", password);
     send_text("VER", "2.3");
     send_text("CON", user);
+}
+
+QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &password)
+{
+    send_login(user, password);
+    return login_replies();
+}
+
+QList<wire_item> WireClient::login_replies()
+{
     QList<wire_item> items;
     for (;;) {
         const wire_item item = next();
@@ -187,6 +202,11 @@ QList<QByteArray> commands_of(const QList<wire_item> &items)
     for (const wire_item &i : items)
         out << (i.kind == wire_item::Kind::Image ? i.tag : i.command);
     return out;
+}
+
+QByteArray last_command(const QList<wire_item> &items)
+{
+    return items.isEmpty() ? QByteArray() : commands_of({items.last()}).first();
 }
 
 QByteArray png_named(const QString &name, int width, int height)

@@ -52,6 +52,9 @@ public:
     // Sends the three login messages and returns every reply up to the last
     // one of a login, or the refusal.
     QList<wire_item> login(const QByteArray &user, const QByteArray &password);
+    // The two halves of login().
+    void send_login(const QByteArray &user, const QByteArray &password);
+    QList<wire_item> login_replies();
     // True when the server closed the connection within the deadline.
     bool wait_closed(int deadline_ms = 15000);
     QTcpSocket &socket() { return _socket; }
@@ -64,5 +67,7 @@ private:
 // The payload of the first item with `command`, or a null array.
 QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command);
 QList<QByteArray> commands_of(const QList<wire_item> &items);
+// The command of the last item, or an empty array when nothing came.
+QByteArray last_command(const QList<wire_item> &items);
 // A small PNG whose "name" text is `name`.
 QByteArray png_named(const QString &name, int width = 24, int height = 12);

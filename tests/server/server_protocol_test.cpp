@@ -5,6 +5,9 @@
 
 #include <QtTest>
 
+#include <memory>
+#include <vector>
+
 class ServerProtocolTest : public QObject {
     Q_OBJECT
     QTemporaryDir _dir;
@@ -73,7 +76,7 @@ private slots:
         // usable for the keep-alive and a new try.
         c.send_text("ASKLABELS", user);
         c.send_text("IAMHERE", user + "---");
-        QCOMPARE(commands_of(c.login("teacher2", "pw two")).last(), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(c.login("teacher2", "pw two")), QByteArray("USER_LOGOS_LIST"));
         c.send_text("ASKLABELS", "teacher2");
         QCOMPARE(c.next().command, QByteArray("GETLABELS"));
     }
@@ -88,7 +91,7 @@ private slots:
         c.send_block("IMG:", png_named(QStringLiteral("early.png")));
         const QList<wire_item> items = c.login("teacher1", "pw one");
         // The first reply is the login's: nothing earlier was answered...
-        QCOMPARE(items.first().command, QByteArray("VALIDATION"));
+        QCOMPARE(commands_of(items).value(0), QByteArray("VALIDATION"));
         // ...or stored.
         QVERIFY(!payload_of(items, "USER_EXAMS").contains("Sneaky"));
         QVERIFY(!payload_of(items, "USER_LOGOS_LIST").contains("early.png"));
@@ -98,7 +101,7 @@ private slots:
     {
         WireClient c;
         QVERIFY(c.connect_to(_server->port()));
-        QCOMPARE(commands_of(c.login("teacher2", "pw two")).last(), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(c.login("teacher2", "pw two")), QByteArray("USER_LOGOS_LIST"));
         // One request cut into single bytes, then three requests in one write,
         // then an image block directly followed by a text message.
         const QByteArray one = wire_payload::text_message("ASKLABELS", "teacher2");
@@ -126,10 +129,22 @@ private slots:
         ServerProcess server(dir.filePath(QStringLiteral("idle.sqlite")));
         QVERIFY(server.add_user(QStringLiteral("teacher1"), "pw"));
         QVERIFY(server.start({QStringLiteral("--idle-timeout"), QStringLiteral("1")}));
-        WireClient c;
-        QVERIFY(c.connect_to(server.port()));
-        QCOMPARE(commands_of(c.login("teacher1", "pw")).last(), QByteArray("USER_LOGOS_LIST"));
-        QVERIFY(c.wait_closed());
+        // Many logins at once keep the password checks busy for longer than
+        // the timeout: waiting for its check is not idleness, and every reply
+        // of a login arrives even when the connection is closed soon after.
+        constexpr int kClients = 24;
+        std::vector<std::unique_ptr<WireClient>> clients;
+        for (int k = 0; k < kClients; ++k) {
+            clients.push_back(std::make_unique<WireClient>());
+            QVERIFY(clients.back()->connect_to(server.port()));
+            clients.back()->send_login("teacher1", "pw");
+        }
+        for (int k = 0; k < kClients; ++k) {
+            const QList<wire_item> items = clients[size_t(k)]->login_replies();
+            QVERIFY2(items.size() == 13 && last_command(items) == "USER_LOGOS_LIST",
+                     qPrintable(QStringLiteral("client %1 got %2 replies").arg(k).arg(items.size())));
+        }
+        QVERIFY(clients.front()->wait_closed());
         server.stop();
         QVERIFY(server.log().contains("idle for 1 s"));
     }
@@ -152,7 +167,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         WireClient c;
         QVERIFY(c.connect_to(_server->port()));
-        QCOMPARE(commands_of(c.login("teacher1", "pw one")).last(), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(c.login("teacher1", "pw one")), QByteArray("USER_LOGOS_LIST"));
         c.send_raw(bytes);
         QVERIFY(c.wait_closed());
 

@@ -63,7 +63,7 @@ private slots:
         QVERIFY(accounts.add_user(QStringLiteral("teacher1"), "pw"));
         WireClient c;
         QVERIFY(c.connect_to(port));
-        QCOMPARE(commands_of(c.login("teacher1", "pw")).last(), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(c.login("teacher1", "pw")), QByteArray("USER_LOGOS_LIST"));
 
         cleanup();
         QVERIFY(c.wait_closed());

@@ -250,14 +250,19 @@ void TestViewersDocument::rendersIntoCache()
     item->startRender(false);
     item->startRender(false);  // dropped: one job per item
     QTRY_VERIFY(item->hasPendingImage() || page_image_cache::contains(item));
-    // Cancelled before it ends, a displayed render delivers nothing.
+    // Cancelled before it ends, a displayed render delivers nothing. The view
+    // is hidden so that no paint event asks for the page again meanwhile.
     QTRY_VERIFY(!item->isRendering());
+    view->hide();
+    QCoreApplication::processEvents();
     item->refresh();
     item->startRender(false);
     item->cancelRender();
     QTRY_VERIFY(!item->isRendering());
+    // The job posts its picture before it ends; anything it posted is here now.
     QCoreApplication::processEvents();
     QVERIFY(!item->hasPendingImage());
+    view->QGraphicsView::show();
     // Destroying the view while pages render waits for them.
     for (PageItem *p : view->pageItems()) {
         p->refresh();
