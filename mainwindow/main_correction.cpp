@@ -104,15 +104,12 @@ void VentanaPrincipal::getPath2()
     const QString folder = test_folder();
     QString start = __QS_path_workspace;
     if (!folder.isEmpty()) {
-        const QString results = folder + QStringLiteral("/results");
-        if (!QFileInfo::exists(results))
-            QDir().mkdir(results);
+        // The test's own folder too, when no editor has made it on this machine yet.
         const QDate today = QDate::currentDate();
-        const QString dated =
-            results + QLatin1Char('/') + dated_folder_name(today.day(), today.month(), today.year());
-        if (!QFileInfo::exists(dated))
-            QDir().mkdir(dated);
-        start = dated;
+        const QString dated = folder + QStringLiteral("/results/") +
+                              dated_folder_name(today.day(), today.month(), today.year());
+        if (QDir().mkpath(dated))
+            start = dated;
     }
     if (!lineEdit_2->text().isEmpty())
         start = lineEdit_2->text();

@@ -6,6 +6,7 @@
 #include "connection/client_connection.h"
 #include "connection/connection_settings.h"
 #include "connection/user_session.h"
+#include "app/qt_catalogue.h"
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/resize_rules.h"
 #include "mainwindow/ventana_principal.h"
@@ -33,9 +34,11 @@ void VentanaPrincipal::load_language(const QString &code)
     QS_current_language = code;
     const QLocale locale(code);
     QLocale::setDefault(locale);
-    const QString name = QLocale::languageToString(locale.language());
     switch_translator(translator, QStringLiteral("trans_%1.qm").arg(code));
-    statusBar()->showMessage(tr("Current Language changed to %1").arg(name));
+    QApplication::removeTranslator(&qt_translator);
+    if (load_qt_catalogue(qt_translator, code))
+        QApplication::installTranslator(&qt_translator);
+    statusBar()->showMessage(tr("Current Language changed to %1").arg(language_name(code)));
 }
 
 void VentanaPrincipal::switch_translator(QTranslator &t, const QString &file_name)
@@ -56,6 +59,9 @@ void VentanaPrincipal::changeEvent(QEvent *event)
             label_test_name->setText(label_test_name->text() + QLatin1Char(' ') + QS_test_name);
             label_test_code->setText(label_test_code->text() + QLatin1Char(' ') + user_session->exam_code);
         }
+        // The form's texts replaced the captions that name the current test.
+        if (current_test_item)
+            set_test_captions();
     } else if (event && event->type() == QEvent::LocaleChange && menuUser) {
         QString name = QLocale::system().name();
         const qsizetype cut = name.lastIndexOf(QLatin1Char('_'));

@@ -15,6 +15,11 @@ QWidget *expanding_spacer(QWidget *parent)
     return w;
 }
 
+// The language names the menu and the status bar show, in the catalogues.
+const char *const kLanguageNames[] = {QT_TRANSLATE_NOOP("VentanaPrincipal", "English"),
+                                      QT_TRANSLATE_NOOP("VentanaPrincipal", "Spanish"),
+                                      QT_TRANSLATE_NOOP("VentanaPrincipal", "Catalan")};
+
 struct group_entry {
     const char *text;
     const char *icon;
@@ -167,6 +172,15 @@ void VentanaPrincipal::create_groups()
     connect(colorGroup, &QActionGroup::triggered, this, &VentanaPrincipal::slotBgColorChanged);
 }
 
+QString VentanaPrincipal::language_name(const QString &code) const
+{
+    const QString english = QLocale::languageToString(QLocale(code).language());
+    for (const char *name : kLanguageNames)
+        if (english == QLatin1String(name))
+            return tr(name);
+    return english;
+}
+
 void VentanaPrincipal::set_program_folder(const QString &folder)
 {
     QS_program_folder = folder;
@@ -190,7 +204,7 @@ void VentanaPrincipal::fill_language_menu()
     for (QString locale : files) {
         locale.truncate(locale.lastIndexOf(QLatin1Char('.')));
         locale.remove(0, locale.indexOf(QLatin1Char('_')) + 1);
-        const QString name = QLocale::languageToString(QLocale(locale).language());
+        const QString name = language_name(locale);
         const QString icon = QStringLiteral("%1/%2.ico").arg(QS_program_folder + QStringLiteral("/languages"), locale);
         auto *a = new QAction(QIcon(icon), name, this);
         a->setCheckable(true);
@@ -230,6 +244,17 @@ void VentanaPrincipal::retranslate_menus()
     actionCorrect->setText(tr("Co&rrect"));
     actionExportTemplate->setText(tr("E&xport test template"));
     actionOpenResults->setText(tr("Ope&n"));
+    actionCombine->setText(tr("Combin&e"));
+    actionEditTestImage->setText(tr("E&dit Test Image"));
+    actionCheckReferenceMarks->setText(tr("Check &Reference Marks"));
+    actionLabels->setText(tr("My Labels"));
+    actionStatements->setText(tr("My Statements"));
+    actionResultsPreferences->setText(tr("&Results preferences"));
+    actionGeneralPreferences->setText(tr("&General preferences"));
+    actionShowAllLabels->setText(tr("Show all labels"));
+    toolBarFile->setWindowTitle(tr("&File"));
+    for (QAction *a : languageGroup->actions())
+        a->setText(language_name(a->data().toString()));
 
     const auto texts = [](QActionGroup *g, std::initializer_list<QString> t) {
         int i = 0;
@@ -254,12 +279,22 @@ void VentanaPrincipal::retranslate_menus()
     actionCorrect->setStatusTip(tr("Correct Test!!"));
     actionOpenResults->setStatusTip(tr("Open results file"));
     actionExportTemplate->setStatusTip(tr("Export template to image test!!"));
+    actionCombine->setStatusTip(tr("Combine result files"));
+    actionEditTestImage->setStatusTip(tr("Edit Test Image"));
+    actionCheckReferenceMarks->setStatusTip(tr("Check reference marks"));
+    actionLabels->setStatusTip(tr("Labels"));
+    actionStatements->setStatusTip(tr("Statements"));
+    actionResultsPreferences->setStatusTip(tr("Set up results preferences"));
+    actionGeneralPreferences->setStatusTip(tr("Set up general preferences"));
 
     pushButton_NEncuesta_edit->setToolTip(tr("Edit Template"));
     pushButton_NEncuesta_setans->setToolTip(tr("Set Permutations Solutions"));
     pushButton_NEncuesta_correct->setToolTip(tr("Correct Tests"));
     pushButton_NEncuesta_results->setToolTip(tr("Analyze Results"));
     pushButton_NEncuesta_set_names->setToolTip(tr("Associate ID with names,\npersonalize tests"));
+    pushButton_combine_results->setToolTip(tr("Combine result files \ninto one result file "));
+    pushButton_check_marks->setToolTip(tr("Check reference marks\nand correct detection errors "));
+    set_link_texts();
 
     menuUser->addSeparator();
     menuPreferences->addMenu(menuLanguage);

@@ -113,9 +113,7 @@ void VentanaPrincipal::fill_current_test(int index)
     frame_test_info->show();
     QS_test_name = children.value(8);
     const QString code = s.exam_code;
-    label_4->setText(tr("Test to correct: ") + QS_test_name + QStringLiteral(" ;   #") + code);
-    label_test_name->setText(tr("Test name: ") + QS_test_name);
-    label_test_code->setText(tr("Test reference: #") + code);
+    set_test_captions();
     for (QWidget *w : std::initializer_list<QWidget *>{frame_4, pushButton_view_statement, frame_submenu}) {
         w->setEnabled(true);
         w->show();
@@ -147,6 +145,14 @@ void VentanaPrincipal::fill_current_test(int index)
     }
     show_mask_image_label();
     pushButton_view_statement->setEnabled(s.i32_test_kind != 2);
+}
+
+void VentanaPrincipal::set_test_captions()
+{
+    const QString code = user_session->exam_code;
+    label_4->setText(tr("Test to correct: ") + QS_test_name + QStringLiteral(" ;   #") + code);
+    label_test_name->setText(tr("Test name: ") + QS_test_name);
+    label_test_code->setText(tr("Test reference: #") + code);
 }
 
 bool VentanaPrincipal::test_selected() const

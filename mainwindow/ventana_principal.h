@@ -189,6 +189,10 @@ private:
     void fill_language_menu();
     void retranslate_menus();
     void set_link_texts();
+    // The language's name in the language in force.
+    QString language_name(const QString &code) const;
+    // The captions that name the current test: panel heading, name and reference.
+    void set_test_captions();
     void switch_translator(QTranslator &translator, const QString &file_name);
     void update_caps_lock_warning();
     void place_panels(const main_layout &layout);
@@ -212,6 +216,8 @@ private:
     NetworkWatcher *network_manager = nullptr;
 
     QTranslator translator;
+    // Qt's own texts (standard buttons, file dialogs) in the chosen language.
+    QTranslator qt_translator;
     QString QS_current_language;
     QString QS_program_folder;
 

@@ -171,6 +171,18 @@
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>English</source>
+        <translation>Anglès</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Castellà</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Català</translation>
+    </message>
+    <message>
         <source>Welcome</source>
         <translation>Benvingut</translation>
     </message>

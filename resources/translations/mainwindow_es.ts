@@ -171,6 +171,18 @@
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Catalan</source>
+        <translation>Catalán</translation>
+    </message>
+    <message>
         <source>Welcome</source>
         <translation>Bienvenido</translation>
     </message>

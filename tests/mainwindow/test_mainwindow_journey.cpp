@@ -236,6 +236,16 @@ void TestMainWindowJourney::journey()
     QTest::qWait(300);
     QCOMPARE(window->treeWidget->topLevelItemCount(), 0);
     QCOMPARE(s->i32_test_kind, 0);
+
+    // A name with accents reads the same in the tree and in the caption.
+    const QString accented = QStringLiteral("Biolog\u00eda 3\u00ba");
+    QString record = kExam;
+    record.replace(QStringLiteral(";;;Maths;;;"), QStringLiteral(";;;") + accented + QStringLiteral(";;;"));
+    s->send(QStringLiteral("CIN:bob---") + record);
+    s->send(QStringLiteral("CEN:bob---") + record);
+    QTRY_COMPARE_WITH_TIMEOUT(window->treeWidget->topLevelItemCount(), 1, 10000);
+    QCOMPARE(window->treeWidget->topLevelItem(0)->text(3), accented);
+    QTRY_COMPARE(window->label_test_name->text(), QStringLiteral("Test name: ") + accented);
 }
 
 void TestMainWindowJourney::lost_connection()

@@ -46,6 +46,7 @@ ScreenlessAnswers::ScreenlessAnswers()
 {
     set_message_hook([this](const MessageRequest &request) {
         texts << request.text;
+        informatives << request.informative;
         if (button)
             return button;
         if (request.buttons & QMessageBox::Open)

@@ -42,6 +42,7 @@ struct ScreenlessAnswers {
     ScreenlessAnswers();
     ~ScreenlessAnswers();
     QStringList texts;
+    QStringList informatives;
     QString open_file, save_file, folder;
     // When set, every box is answered with this button instead of its default.
     int button = 0;

@@ -1,0 +1,239 @@
+// What a new teacher meets on the first run, against the real server: the
+// login keys and the waiting state, an unreachable server, the menus whole in
+// each language with Qt's own texts, and the captions of a test whose name
+// has accents, before and after a language switch.
+#include "app/core/globals.h"
+#include "connection/user_session.h"
+#include "mainwindow/caps_lock.h"
+#include "mainwindow/ventana_principal.h"
+#include "window_fixture.h"
+#include <QActionGroup>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+
+namespace {
+// An exam whose name has accents; the name travels as its Latin-1 bytes.
+const QString kAccentName = QStringLiteral("Biolog\u00eda 3\u00ba");
+const QString kAccentExam = QStringLiteral("1202;;;10;;;4;;;0;;;0;;;0;;;0;;;") + kAccentName +
+                            QStringLiteral(";;;1;;;ID;;;CODE;;;GROUP;;;Cells;;;Mark one;;;;;;Name;;;Surname;;;Date;;;0");
+
+// Every action reachable from the menu bar, submenus included.
+QList<QAction *> menu_actions(QMenuBar *bar)
+{
+    QList<QAction *> out;
+    QList<QAction *> todo = bar->actions();
+    while (!todo.isEmpty()) {
+        QAction *a = todo.takeFirst();
+        if (a->isSeparator())
+            continue;
+        out << a;
+        if (a->menu())
+            todo << a->menu()->actions();
+    }
+    return out;
+}
+}  // namespace
+
+class TestMainWindowFirstRun : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void no_warnings_at_start();
+    void login_keys_and_waiting();
+    void unreachable_server_named();
+    void menus_whole_in_each_language();
+    void accented_test_and_heading();
+
+private:
+    void choose_language(const QString &code);
+    void log_in(const QString &user, const QString &password);
+    QTemporaryDir home;
+    TestServer server;
+    VentanaPrincipal *window = nullptr;
+    RecordingFactory factory;
+    ScreenlessAnswers *answers = nullptr;
+};
+
+void TestMainWindowFirstRun::initTestCase()
+{
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QVERIFY(server.start(home.filePath(QStringLiteral("server.sqlite")), {{"dana", "dana-pass"}}));
+    set_window_factory(&factory);
+    set_caps_lock_hook([] { return false; });
+}
+
+void TestMainWindowFirstRun::init()
+{
+    answers = new ScreenlessAnswers;
+    window = new VentanaPrincipal();
+    window->session()->set_server(QStringLiteral("127.0.0.1"), server.port());
+    window->show();
+}
+
+void TestMainWindowFirstRun::cleanup()
+{
+    const QString shown = window->current_language();
+    if (shown == QLatin1String("es") || shown == QLatin1String("ca"))
+        choose_language(QStringLiteral("en"));
+    delete window;
+    window = nullptr;
+    delete answers;
+    answers = nullptr;
+}
+
+void TestMainWindowFirstRun::choose_language(const QString &code)
+{
+    const QString user_menu = window->menuUser->title();
+    for (QAction *a : window->languageGroup->actions())
+        if (a->data().toString() == code)
+            a->trigger();
+    QCOMPARE(window->current_language(), code);
+    // The window re-sets its texts when the language-change event reaches it.
+    QTRY_VERIFY(window->menuUser->title() != user_menu);
+}
+
+void TestMainWindowFirstRun::log_in(const QString &user, const QString &password)
+{
+    window->lineEdit_user->setText(user);
+    window->lineEdit_pass->setText(password);
+    QTest::keyClick(window->lineEdit_pass, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), 10000);
+}
+
+void TestMainWindowFirstRun::no_warnings_at_start()
+{
+    // Style sheets name only properties Qt knows; nothing else complains either.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    VentanaPrincipal other;
+    other.show();
+    QCoreApplication::processEvents();
+    QVERIFY(other.frame_login->isVisible());
+}
+
+void TestMainWindowFirstRun::login_keys_and_waiting()
+{
+    // A refused login is answered late: meanwhile the window shows it waits.
+    window->lineEdit_user->setText(QStringLiteral("dana"));
+    window->lineEdit_pass->setText(QStringLiteral("wrong"));
+    QTest::keyClick(window->lineEdit_user, Qt::Key_Enter);
+    QVERIFY(!window->pushButton_login_accept->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::BusyCursor);
+    // Enter again while waiting starts nothing more.
+    QTest::keyClick(window->lineEdit_pass, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(answers->count_containing(QStringLiteral("User not identified")), 1, 10000);
+    QVERIFY(window->pushButton_login_accept->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(window->frame_login->isVisible());
+
+    // Enter in the password box logs in as the button does.
+    QVERIFY(!window->checkBox_remember_credentials->isChecked());
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    QCOMPARE(answers->count_containing(QStringLiteral("User not identified")), 1);
+    QVERIFY(window->pushButton_login_accept->isEnabled());
+    // Logging out without "Remember" leaves both boxes empty.
+    window->session()->accionLogOutLanzada();
+    QVERIFY(window->frame_login->isVisible());
+    QVERIFY(window->lineEdit_user->text().isEmpty());
+    QVERIFY(window->lineEdit_pass->text().isEmpty());
+}
+
+void TestMainWindowFirstRun::unreachable_server_named()
+{
+    // A port nobody listens on: the box names the address tried and the run command.
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const quint16 port = probe.serverPort();
+    probe.close();
+    window->session()->set_server(QStringLiteral("127.0.0.1"), port);
+    window->lineEdit_user->setText(QStringLiteral("dana"));
+    window->lineEdit_pass->setText(QStringLiteral("dana-pass"));
+    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
+    QCOMPARE(answers->texts.value(0), QStringLiteral("Error when connecting to the host"));
+    const QString informative = answers->informatives.value(0);
+    QVERIFY2(informative.contains(QStringLiteral("127.0.0.1")) && informative.contains(QString::number(port)) &&
+                 informative.contains(QStringLiteral("scripts/run")),
+             qPrintable(informative));
+    QVERIFY(window->pushButton_login_accept->isEnabled());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMainWindowFirstRun::menus_whole_in_each_language()
+{
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    std::map<QAction *, std::pair<QString, QString>> english;
+    for (QAction *a : menu_actions(window->menuBar()))
+        english[a] = {a->text(), a->statusTip()};
+    QVERIFY(english.size() > 30);
+    const QString version = window->label_version->text();
+    const QString link = window->label_login_forget->text();
+
+    const std::map<QString, QString> cancel{{"es", "Cancelar"}, {"ca", "Cancel\u00b7la"}};
+    for (const QString code : {QStringLiteral("es"), QStringLiteral("ca")}) {
+        choose_language(code);
+        QStringList left;
+        const auto check = [&](const QString &what, const QString &shown, const QString &source) {
+            const QString translated = QCoreApplication::translate("VentanaPrincipal", source.toUtf8().constData());
+            if (!source.isEmpty() && translated != source && shown == source)
+                left << what + QStringLiteral(": ") + source;
+        };
+        for (const auto &[action, texts] : english) {
+            check(QStringLiteral("text"), action->text(), texts.first);
+            check(QStringLiteral("status tip"), action->statusTip(), texts.second);
+        }
+        QVERIFY2(left.isEmpty(), qPrintable(code + QStringLiteral(" left in English: ") + left.join(" | ")));
+        // The language names, the version, the login links and the notice of the change.
+        for (QAction *a : window->languageGroup->actions())
+            QVERIFY2(!QStringList({"English", "Spanish", "Catalan"}).contains(a->text()), qPrintable(a->text()));
+        QVERIFY(window->label_version->text() != version);
+        QVERIFY(window->label_login_forget->text() != link);
+        QVERIFY(!window->statusBar()->currentMessage().startsWith(QStringLiteral("Current Language")));
+        // Qt's own buttons speak the language too.
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel.at(code));
+    }
+}
+
+void TestMainWindowFirstRun::accented_test_and_heading()
+{
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    UserSession *s = window->session();
+    s->send(QStringLiteral("CIN:dana---") + kAccentExam);
+    s->send(QStringLiteral("CEN:dana---") + kAccentExam);
+    QTRY_COMPARE_WITH_TIMEOUT(window->treeWidget->topLevelItemCount(), 1, 10000);
+    QCOMPARE(window->treeWidget->topLevelItem(0)->text(3), kAccentName);
+    // Log in again: the first test is selected on its own and names the panel.
+    s->accionLogOutLanzada();
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    QTRY_COMPARE(s->exam_code, QStringLiteral("1202"));
+    QCOMPARE(window->treeWidget->topLevelItem(0)->text(3), kAccentName);
+    QCOMPARE(window->label_test_name->text(), QStringLiteral("Test name: ") + kAccentName);
+    QVERIFY(window->label_4->text().contains(kAccentName));
+    window->actionCorrect->trigger();
+    QVERIFY(window->frame_2->isVisible());
+    // The folder made for it carries the same name.
+    answers->folder = home.filePath(QStringLiteral("out"));
+    QTest::mouseClick(window->pushButton_browse_2, Qt::LeftButton);
+    QVERIFY(QFileInfo::exists(__QS_path_workspace + QStringLiteral("1202_") + kAccentName + QStringLiteral("/results")));
+
+    for (const QString code : {QStringLiteral("es"), QStringLiteral("ca")}) {
+        choose_language(code);
+        const QString heading = QCoreApplication::translate("VentanaPrincipal", "Test to correct: ");
+        QVERIFY(heading != QLatin1String("Test to correct: "));
+        QVERIFY2(window->label_4->text().startsWith(heading) && window->label_4->text().contains(kAccentName),
+                 qPrintable(window->label_4->text()));
+        QVERIFY(window->label_test_name->text().contains(kAccentName));
+    }
+}
+
+QTEST_MAIN(TestMainWindowFirstRun)
+#include "test_mainwindow_first_run.moc"
