@@ -10,6 +10,15 @@ bool is_block_tag(const QByteArray &buffer)
     const QByteArray tag = buffer.mid(4, 4);
     return tag == "IMG:" || tag == "IMP:";
 }
+
+// The length of the longest end of `buffer` that begins `marker`.
+qsizetype partial_marker_at_end(const QByteArray &buffer, const QByteArray &marker)
+{
+    for (qsizetype k = qMin(marker.size() - 1, buffer.size()); k > 0; --k)
+        if (buffer.endsWith(QByteArrayView(marker.constData(), k)))
+            return k;
+    return 0;
+}
 }  // namespace
 
 MessageFramer::MessageFramer(qsizetype max_frame_bytes) : max_frame(max_frame_bytes) {}
@@ -50,7 +59,9 @@ MessageFramer::Result MessageFramer::next(QByteArray &frame, QByteArray &tag)
     const qsizetype at = buffer.indexOf(marker, from);
     if (at < 0) {
         scanned = buffer.size();
-        return buffer.size() > max_frame ? Result::Error : Result::NeedMore;
+        // The tail may be the first bytes of the marker: only what precedes
+        // it surely belongs to the message.
+        return buffer.size() - partial_marker_at_end(buffer, marker) > max_frame ? Result::Error : Result::NeedMore;
     }
     const qsizetype total = at + marker.size();
     if (total > max_frame + marker.size())

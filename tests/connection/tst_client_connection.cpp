@@ -112,6 +112,35 @@ private slots:
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/evil.png")));
     }
 
+    void framer_limit_does_not_depend_on_read_boundaries()
+    {
+        // A message whose text exactly meets the limit, cut at every byte.
+        constexpr qsizetype kLimit = 300;
+        const QByteArray body = "USER_EXAMS:" + QByteArray(kLimit - 11, 'e');
+        const QByteArray message = wire_message(body);
+        QCOMPARE(message.size(), kLimit + __QBA_message_end_marker.size());
+        for (qsizetype cut = 0; cut <= message.size(); ++cut) {
+            MessageFramer framer(kLimit);
+            QByteArray frame, tag;
+            framer.append(message.left(cut));
+            if (cut < message.size())
+                QVERIFY2(framer.next(frame, tag) == MessageFramer::Result::NeedMore, qPrintable(QString::number(cut)));
+            framer.append(message.mid(cut));
+            QVERIFY2(framer.next(frame, tag) == MessageFramer::Result::Text, qPrintable(QString::number(cut)));
+            QCOMPARE(frame, message);
+        }
+        // One byte more is refused as soon as it is sure to be part of the
+        // text: when all but the marker's last byte have come.
+        const QByteArray over = wire_message(body + 'e');
+        MessageFramer framer(kLimit);
+        QByteArray frame, tag;
+        framer.append(over.left(over.size() - 1));
+        QCOMPARE(framer.next(frame, tag), MessageFramer::Result::Error);
+        MessageFramer whole(kLimit);
+        whole.append(over);
+        QCOMPARE(whole.next(frame, tag), MessageFramer::Result::Error);
+    }
+
     void stored_logo_keeps_its_name_and_pixels()
     {
         LocalPeer peer;
