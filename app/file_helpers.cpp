@@ -1,4 +1,5 @@
 #include "app/file_helpers.h"
+#include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/file_chooser.h"
@@ -71,16 +72,9 @@ bool limit_image_file_size(const QString &image_file, const quint32 &limit)
     bool fits = false;
     if (!image.isNull()) {
         scale_image_to_pixel_budget(image, limit);
-        const QString tmp = fi.absolutePath() + QStringLiteral("/.scaled-") + fi.fileName();
-        const QByteArray format = fi.suffix().toLatin1();
-        if (image.save(tmp, format.isEmpty() ? nullptr : format.constData())) {
-            fits = static_cast<quint64>(QFileInfo(tmp).size()) <= limit;
-            if (fits) {
-                QFile::remove(image_file);
-                fits = QFile::rename(tmp, image_file);
-            }
-        }
-        QFile::remove(tmp);
+        QByteArray bytes;
+        fits = encode_qimage(image, image_file, -1, bytes) && static_cast<quint64>(bytes.size()) <= limit &&
+               write_file_replacing(image_file, bytes);
     }
     show_warning(nullptr,
                  QObject::tr("Image file exceeds the limit of") + QStringLiteral(" ") +
@@ -129,8 +123,7 @@ bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &fi
         candidate = folder + base + QStringLiteral(".jpg");
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
-    const QByteArray format = QFileInfo(candidate).suffix().toLatin1();
-    if (!image.save(candidate, format.constData(), 97))
+    if (!save_qimage_replacing(image, candidate, 97))
         return false;
     image_path = candidate;
     file_name = QFileInfo(candidate).fileName();

@@ -1,10 +1,10 @@
 #include "app/image_helpers.h"
+#include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/message_box.h"
-#include <QCoreApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTransform>
 #include <cmath>
 #include <cstdio>
@@ -156,48 +156,35 @@ cv::Mat load_image_bgr(const QString &file_name)
     return out;
 }
 
-namespace {
-QString temp_path_beside(const QString &file_name)
-{
-    const QFileInfo fi(file_name);
-    return fi.absolutePath() + QStringLiteral("/.") + fi.completeBaseName() + QStringLiteral(".tmp-") +
-           QString::number(QCoreApplication::applicationPid()) + QLatin1Char('.') + fi.suffix();
-}
-
-bool rename_over(const QString &from, const QString &to)
-{
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
-        return true;
-    QFile::remove(from);
-    return false;
-}
-}  // namespace
-
 bool write_image_replacing(const cv::Mat &image, const QString &file_name)
 {
     if (image.empty())
         return false;
-    const QString tmp = temp_path_beside(file_name);
-    bool ok = false;
+    // Encoded in memory, so that the bytes go through the one file writer.
+    std::vector<uchar> bytes;
     try {
-        ok = cv::imwrite(QFile::encodeName(tmp).toStdString(), image);
+        const std::string extension = '.' + QFileInfo(file_name).suffix().toStdString();
+        if (!cv::imencode(extension, image, bytes))
+            return false;
     } catch (const cv::Exception &) {
-        ok = false;
-    }
-    if (!ok) {
-        QFile::remove(tmp);
         return false;
     }
-    return rename_over(tmp, file_name);
+    return write_file_replacing(file_name, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
 }
 
-bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality)
+bool encode_qimage(const QImage &image, const QString &file_name, int quality, QByteArray &bytes,
+                  const char *format_name)
 {
-    const QString tmp = temp_path_beside(file_name);
-    const QByteArray format = QFileInfo(file_name).suffix().toLatin1();
-    if (!image.save(tmp, format.isEmpty() ? nullptr : format.constData(), quality)) {
-        QFile::remove(tmp);
+    const QByteArray format = format_name ? QByteArray(format_name) : QFileInfo(file_name).suffix().toLatin1();
+    if (format.isEmpty())
         return false;
-    }
-    return rename_over(tmp, file_name);
+    bytes.clear();
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format.constData(), quality);
+}
+
+bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality, const char *format)
+{
+    QByteArray bytes;
+    return encode_qimage(image, file_name, quality, bytes, format) && write_file_replacing(file_name, bytes);
 }

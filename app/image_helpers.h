@@ -25,7 +25,11 @@ cv::Mat qimage_to_ipl(const QImage &image);
 
 // Loads a file as 8-bit BGR whatever its depth and channels; empty when it cannot.
 cv::Mat load_image_bgr(const QString &file_name);
-// Writes an image (format from the suffix) to a temporary file beside the
-// target and renames it over the target.
+// Replace the file with the image (format from the suffix) through
+// write_file_replacing; false, with the old file kept, when it failed.
 bool write_image_replacing(const cv::Mat &image, const QString &file_name);
-bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality = -1);
+// `format` null: the one of the file name's suffix.
+bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality = -1,
+                           const char *format = nullptr);
+bool encode_qimage(const QImage &image, const QString &file_name, int quality, QByteArray &bytes,
+                   const char *format = nullptr);

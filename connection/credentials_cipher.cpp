@@ -2,12 +2,41 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDebug>
+#include <QtEndian>
+
+#include <zlib.h>
 
 namespace {
 constexpr char kVersion = 3;
 constexpr quint8 kCompressed = 1;
 constexpr quint8 kChecksum = 2;
 constexpr quint8 kHash = 4;
+// qUncompress's format (a 4-byte big-endian size, then a zlib stream), but
+// bounded: a stream that declares or inflates to more than `limit` is refused
+// before the memory is spent.
+QByteArray bounded_uncompress(const QByteArray &data, qsizetype limit)
+{
+    if (data.size() < 4)
+        return QByteArray();
+    const quint32 declared = qFromBigEndian<quint32>(data.constData());
+    if (declared == 0 || declared > quint32(limit))
+        return QByteArray();
+    QByteArray out(qsizetype(declared) + 1, Qt::Uninitialized);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return QByteArray();
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData() + 4));
+    z.avail_in = uInt(data.size() - 4);
+    z.next_out = reinterpret_cast<Bytef *>(out.data());
+    z.avail_out = uInt(out.size());
+    const int status = inflate(&z, Z_FINISH);
+    const qsizetype produced = qsizetype(z.total_out);
+    inflateEnd(&z);
+    if (status != Z_STREAM_END || produced != qsizetype(declared))
+        return QByteArray();
+    out.truncate(produced);
+    return out;
+}
 }  // namespace
 
 credentials_cipher::credentials_cipher(quint64 k)
@@ -69,7 +98,7 @@ QByteArray credentials_cipher::encipher_bytes(const QByteArray &plain)
 
 QByteArray credentials_cipher::decipher_bytes(const QByteArray &cypher) const
 {
-    if (cypher.size() < 3)
+    if (cypher.size() < 3 || cypher.size() > 2 * kMaxPlainBytes)
         return QByteArray();
     if (cypher.at(0) != kVersion) {
         qWarning() << "Invalid version or not a cyphertext.";
@@ -101,6 +130,6 @@ QByteArray credentials_cipher::decipher_bytes(const QByteArray &cypher) const
             return QByteArray();
     }
     if (flags & kCompressed)
-        body = qUncompress(body);
-    return body;
+        return bounded_uncompress(body, kMaxPlainBytes);
+    return body.size() > kMaxPlainBytes ? QByteArray() : body;
 }

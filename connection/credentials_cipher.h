@@ -8,6 +8,9 @@
 
 class credentials_cipher {
 public:
+    // Deciphered data never grows beyond this, whatever a file declares.
+    static constexpr qsizetype kMaxPlainBytes = 4096;
+
     // Seeds the random byte from the clock, as every file gets its own.
     explicit credentials_cipher(quint64 key);
     // A fixed seed, for reproducible output.
@@ -18,6 +21,7 @@ public:
     QString decipher_text(const QString &text) const;
 
     QByteArray encipher_bytes(const QByteArray &plain);
+    // Empty when the data does not decipher or would exceed kMaxPlainBytes.
     QByteArray decipher_bytes(const QByteArray &cypher) const;
 
 private:

@@ -1,26 +1,19 @@
 #include "connection/credentials_file.h"
+#include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "connection/credentials_cipher.h"
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 
 QString credentials_file_path() { return __QS_path_data + QStringLiteral("cre.c"); }
 
-bool write_credentials(const QString &path, quint64 key, const QString &user, const QString &password)
+bool write_credentials(const QString &path, quint64 key, const QString &user, const QString &password,
+                       QString *error)
 {
     credentials_cipher cipher(key);
     const QByteArray text = cipher.encipher_text(user + QLatin1Char('\n') + password).toLatin1();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // Owner-only before the first byte lands.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return write_file_replacing(path, text, error, file_access::owner_only);
 }
 
 bool read_credentials(const QString &path, quint64 key, bool &opened, QString &user, QString &password)
@@ -29,9 +22,11 @@ bool read_credentials(const QString &path, quint64 key, bool &opened, QString &u
     opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
     if (!opened)
         return false;
-    QString joined;
-    while (!file.atEnd())
-        joined += QString::fromLatin1(file.readLine()).remove(QLatin1Char('\n'));
+    // A user name and a password fill a few lines: anything larger is not ours.
+    const QByteArray bytes = file.read(kMaxCredentialsFileBytes + 1);
+    if (bytes.size() > kMaxCredentialsFileBytes)
+        return false;
+    const QString joined = QString::fromLatin1(bytes).remove(QLatin1Char('\n'));
     const credentials_cipher cipher(key);
     const QStringList parts = cipher.decipher_text(joined).split(QLatin1Char('\n'));
     if (parts.size() != 2)

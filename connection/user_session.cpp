@@ -167,7 +167,9 @@ void UserSession::remember_credentials(int state)
 
 void UserSession::save_user_credentials()
 {
-    write_credentials(credentials_file_path(), credentials_key(), QS_user_name, QS_password);
+    QString error;
+    if (!write_credentials(credentials_file_path(), credentials_key(), QS_user_name, QS_password, &error))
+        show_warning(nullptr, tr_main("The user name and password could not be remembered."), error);
 }
 
 void UserSession::get_user_credentials()

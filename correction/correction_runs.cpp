@@ -65,11 +65,6 @@ void show_end_message(const folder_run_outcome &out, bool survey)
     case run_end::corrected:
         show_box(QObject::tr("Tests corrected!!!"), QObject::tr("Press continue to see a summary of the results."),
                  true);
-        if (out.b_rows_unwritten)
-            show_box(QObject::tr("Some results could not be written to the result file."),
-                     QObject::tr("Please, check that the output folder can be written and that there is enough "
-                                 "space in the disc: ") +
-                         out.QS_File_zorvik);
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "correction/folder_run.h"
 #include "app/core/globals.h"
 #include "app/image_helpers.h"
+#include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
 #include "correction/test_images.h"
@@ -19,11 +20,6 @@ int id_columns_of(const QString &text)
     bool ok = false;
     const int v = text.toInt(&ok, 10);
     return ok ? v : 8;
-}
-
-bool name_breaks_rows(const QString &name)
-{
-    return name.contains(QLatin1Char(',')) || name.contains(QLatin1Char('"'));
 }
 
 folder_run_outcome run_folder(const QString &input_given, const QString &output_given, const run_kind &kind,
@@ -98,7 +94,10 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         return out;
     }
     progress.set_value(static_cast<int>(names.size()));
-    if (state.i32_corrected_count > 0)
+    // Rows that did not reach the file leave it short of what was corrected.
+    if (state.b_row_write_failed)
+        out.end = run_end::result_unwritable;
+    else if (state.i32_corrected_count > 0)
         out.end = run_end::corrected;
     else if (state.b_detection_error)
         out.end = run_end::detection_error;

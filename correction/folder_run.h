@@ -12,7 +12,7 @@
 enum class run_end {
     input_missing,       // no result file written
     no_images,           // the folder holds no scan; no result file written
-    result_unwritable,   // the result file could not be created; nothing corrected
+    result_unwritable,   // the result file could not be created, or a corrected sheet's row not written
     engine_missing,      // the sheet could not be drawn
     cancelled,
     detection_error,     // nothing corrected, some marks not found

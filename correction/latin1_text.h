@@ -5,6 +5,9 @@
 #include <QString>
 
 QByteArray to_latin1_bytes(const QString &text);
-// A scan's file name as a row field: a comma or a double quote would split
-// the row or end the link formula early, so each becomes "_".
+// A scan's file name as a row field: a comma, a double quote or a control
+// character would split the row or end the link formula early, so each
+// becomes "_".
 QByteArray row_safe_file_name(const QString &file_name);
+// Whether a scan's name holds such a character.
+bool name_breaks_rows(const QString &file_name);

@@ -1,7 +1,6 @@
 #include "correction/result_file.h"
 #include "correction/latin1_text.h"
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 const QByteArray kEol = QByteArrayLiteral("\r\n");
@@ -79,7 +78,8 @@ bool read_whole(const QString &path, QByteArray &content)
     if (!f.open(QIODevice::ReadOnly))
         return false;
     content = f.readAll();
-    return true;
+    // A file not read whole is never written back.
+    return f.error() == QFileDevice::NoError && content.size() == f.size();
 }
 
 // Lines without their CR LF or LF ends.
@@ -101,18 +101,6 @@ QList<QByteArray> split_lines(const QByteArray &content)
     return lines;
 }
 }  // namespace
-
-bool write_file_replacing(const QString &path, const QByteArray &content)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    if (f.write(content) != content.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
 
 bool append_line_replacing(const QString &path, const QByteArray &line)
 {
@@ -267,6 +255,8 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray content = in.readAll();
+    if (in.error() != QFileDevice::NoError || content.size() != in.size())
+        return false;
     in.close();
     // Rows carry the name as the writer made it.
     const QByteArray name = row_safe_file_name(image_name);

@@ -4,6 +4,7 @@
 // line ends. Every write goes through a temporary file and a rename, so a
 // failed write leaves the previous file whole; the writers say whether the
 // file now holds what they wrote.
+#include "app/core/file_replace.h"
 #include "app/core/records.h"
 #include "correction/encuesta_cell_grid.h"
 #include <QByteArray>
@@ -50,7 +51,5 @@ qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_ima
 // empty, with it appended, in one replacement; false when nothing changed.
 bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row);
 
-// Replaces a file's whole content through a temporary file and a rename.
-bool write_file_replacing(const QString &path, const QByteArray &content);
 // Appends one line (CR LF added) the same way.
 bool append_line_replacing(const QString &path, const QByteArray &line);

@@ -38,7 +38,7 @@ qint32 sanitize_image_name(const QString &folder, const QString &name, QString &
     const QFileInfo dir(folder);
     if (!dir.isDir() || !dir.isWritable())
         return 0;
-    static const QRegularExpression kDrop(QStringLiteral("[^A-Za-z0-9\\s._]"));
+    static const QRegularExpression kDrop(QStringLiteral("[^A-Za-z0-9 ._]"));
     QString cleaned = name.normalized(QString::NormalizationForm_D);
     cleaned.remove(kDrop);
     const quint32 prefix = QRandomGenerator::global()->bounded(0x7fffffffu) % 99999u;

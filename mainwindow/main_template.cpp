@@ -1,5 +1,6 @@
 // The answer sheet of the current test: the small preview, the PDF preview,
 // the export dialog and its savers, and the printed-test view.
+#include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -59,8 +60,10 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
 
     QPrinter printer(QPrinter::ScreenResolution);
     QPainter painter;
+    // The printer writes beside the target; the old PDF stays until it is whole.
+    replacing_file pdf_file(QS_output_name_pdf);
     if (b_for_pdf) {
-        if (!setup_pdf_printer(printer, painter, QS_output_name_pdf, __ui32_use_margins_pdf)) {
+        if (pdf_file.temp_path().isEmpty() || !setup_pdf_printer(printer, painter, pdf_file.temp_path(), __ui32_use_margins_pdf)) {
             show_warning(this, tr("The file %1 could not be written.").arg(QS_output_name_pdf));
             return -1;
         }
@@ -104,8 +107,9 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
                                      p.QS_big_letters.toInt(), texts, logo_path, output_template,
                                      p.QS_test_enunciado.toInt());
     }
-    if (b_for_pdf && !painter.end()) {
-        show_warning(this, tr("The file %1 could not be written.").arg(QS_output_name_pdf));
+    QString error;
+    if (b_for_pdf && (!painter.end() || !pdf_file.commit(&error))) {
+        show_warning(this, tr("The file %1 could not be written.").arg(QS_output_name_pdf), error);
         return -1;
     }
     return 1;
@@ -191,14 +195,17 @@ void VentanaPrincipal::save_mask_statement()
     QTextEdit sheet;
     view_statement(false, sheet);
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFileName(name);
+    replacing_file pdf_file(name);
+    printer.setOutputFileName(pdf_file.temp_path());
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setFullPage(true);
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFontEmbeddingEnabled(true);
-    sheet.print(&printer);
-    if (!QFileInfo(name).isFile() || QFileInfo(name).size() == 0)
-        show_warning(this, tr("The file %1 could not be written.").arg(name));
+    QString error;
+    if (!pdf_file.temp_path().isEmpty())
+        sheet.print(&printer);
+    if (!pdf_file.commit(&error))
+        show_warning(this, tr("The file %1 could not be written.").arg(name), error);
     view_statement(false, text_edit_statement);
 }
 

@@ -1,6 +1,6 @@
 #include "mainwindow/user_config.h"
+#include "app/core/file_replace.h"
 #include <QFile>
-#include <QSaveFile>
 #include <QStringList>
 #include <QTextStream>
 
@@ -45,21 +45,7 @@ QString user_config_text(const user_config_values &v)
 
 bool write_user_config_file(const QString &path, const user_config_values &values, QString &error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        error = file.errorString();
-        return false;
-    }
-    {
-        QTextStream out(&file);
-        out << user_config_text(values);
-        out.flush();
-    }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        error = file.errorString();
-        return false;
-    }
-    return true;
+    return write_file_replacing(path, user_config_text(values).toUtf8(), &error);
 }
 
 user_config_read parse_user_config_text(const QString &text)

@@ -1,6 +1,7 @@
 // What the document view does with its document: links, word counts, PNG
 // export, the file browser, printing, the presentation and search results.
 #include "app/file_chooser.h"
+#include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "viewers/document_view.h"
 #include "viewers/link_targets.h"
@@ -116,7 +117,7 @@ void DocumentView::pngExport(int page)
     const QString name = choose_save_file(this, tr("Save As"), start, QStringLiteral("Png Image (*.png)"));
     if (name.isEmpty())
         return;
-    if (!image.save(name, "PNG"))
+    if (!save_qimage_replacing(image, name, -1, "PNG"))
         show_warning(this, tr("The image could not be saved."));
 }
 

@@ -74,6 +74,10 @@
         <source>logo images from the server!!!</source>
         <translation>imatges de logos del servidor!!!</translation>
     </message>
+    <message>
+        <source>The user name and password could not be remembered.</source>
+        <translation>No s'han pogut recordar el nom d'usuari i la contrasenya.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

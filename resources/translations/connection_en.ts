@@ -70,6 +70,10 @@
         <source>logo images from the server!!!</source>
         <translation>logo images from the server!!!</translation>
     </message>
+    <message>
+        <source>The user name and password could not be remembered.</source>
+        <translation>The user name and password could not be remembered.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

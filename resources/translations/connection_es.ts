@@ -74,6 +74,10 @@
         <source>logo images from the server!!!</source>
         <translation>imágenes de logos del servidor!!!</translation>
     </message>
+    <message>
+        <source>The user name and password could not be remembered.</source>
+        <translation>No se han podido recordar el nombre de usuario y la contraseña.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

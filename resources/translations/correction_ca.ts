@@ -68,10 +68,6 @@
         <translation>Premeu continuar per veure un resum dels resultats.</translation>
     </message>
     <message>
-        <source>Some results could not be written to the result file.</source>
-        <translation>Alguns resultats no s'han pogut escriure al fitxer de resultats.</translation>
-    </message>
-    <message>
         <source>Errors while detecting the test image.</source>
         <translation>Errors en detectar la imatge de l'examen.</translation>
     </message>

@@ -68,10 +68,6 @@
         <translation>Press continue to see a summary of the results.</translation>
     </message>
     <message>
-        <source>Some results could not be written to the result file.</source>
-        <translation>Some results could not be written to the result file.</translation>
-    </message>
-    <message>
         <source>Errors while detecting the test image.</source>
         <translation>Errors while detecting the test image.</translation>
     </message>

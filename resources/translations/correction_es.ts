@@ -68,10 +68,6 @@
         <translation>Pulse continuar para ver un resumen de los resultados.</translation>
     </message>
     <message>
-        <source>Some results could not be written to the result file.</source>
-        <translation>Algunos resultados no se han podido escribir en el fichero de resultados.</translation>
-    </message>
-    <message>
         <source>Errors while detecting the test image.</source>
         <translation>Errores al detectar la imagen del examen.</translation>
     </message>

@@ -4,6 +4,7 @@
 #include "app/file_helpers.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include "tests/support/full_disk.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -102,14 +103,13 @@ private slots:
 
     void failed_overwrite_keeps_scan()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("scan.png");
+        FullDisk disk;
+        const QString path = disk.folder() + "scan.png";
         cv::Mat original(40, 60, CV_8UC3, cv::Scalar(0, 0, 255));
         QVERIFY(write_image_replacing(original, path));
         const QByteArray before = [&] { QFile f(path); f.open(QIODevice::ReadOnly); return f.readAll(); }();
-        // Block the temporary file's place so the write fails half-way.
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".scan.tmp-") +
-                                       QString::number(QCoreApplication::applicationPid()) + ".png"));
+        // The disk fills up: the turned scan cannot be written.
+        disk.fill();
         bool saved = true;
         cv::Mat rotated = computeImageRotation90(original, path, &saved);
         QVERIFY(!saved);

@@ -7,9 +7,11 @@
 #include "connection/credentials_file.h"
 #include "connection/user_session.h"
 #include "connection_fixtures.h"
+#include "tests/support/full_disk.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace {
 constexpr quint64 kKey = Q_UINT64_C(0x0123456789abcdef);
@@ -47,13 +49,21 @@ QByteArray unscramble(QByteArray body, quint64 key)
     return body;
 }
 
-// An uncompressed file with a chosen random byte.
-QByteArray encode_independently(const QByteArray &plain, quint64 key, char random_byte)
+// A file with a chosen random byte; with flags 3 `data` is taken as compressed.
+QByteArray encode_independently(const QByteArray &data, quint64 key, char random_byte, char flags = 2)
 {
-    const quint16 crc = crc_iso3309(plain);
+    const quint16 crc = crc_iso3309(data);
     QByteArray body;
-    body.append(random_byte).append(char(crc >> 8)).append(char(crc & 0xFF)).append(plain);
-    return QByteArray("\x03\x02") + scramble(body, key);
+    body.append(random_byte).append(char(crc >> 8)).append(char(crc & 0xFF)).append(data);
+    return QByteArray("\x03") + flags + scramble(body, key);
+}
+
+// qCompress's layout with any declared size.
+QByteArray compressed_declaring(quint32 declared, const QByteArray &plain)
+{
+    QByteArray out = qCompress(plain, 9);
+    qToBigEndian(declared, out.data());
+    return out;
 }
 }  // namespace
 
@@ -118,6 +128,12 @@ private slots:
         QTest::newRow("version 4") << version << kKey;
         QTest::newRow("other key") << good << quint64(kKey + 1);
         QTest::newRow("too short") << QByteArray("\x03\x02") << kKey;
+        // Nothing is inflated past a few KB, whatever the data declares.
+        QTest::newRow("declares 3.4 GB")
+            << encode_independently(compressed_declaring(0xCCCCCCCCu, "ana\npw"), kKey, 1, 3) << kKey;
+        QTest::newRow("inflates past what it declares")
+            << encode_independently(compressed_declaring(16, QByteArray(1 << 20, 'a')), kKey, 1, 3) << kKey;
+        QTest::newRow("plain beyond the cap") << encode_independently(QByteArray(5000, 'a'), kKey, 1) << kKey;
         QTest::newRow("truncated body") << good.left(4) << kKey;
     }
     void damaged_files_give_nothing()
@@ -143,6 +159,55 @@ private slots:
         QVERIFY(read_credentials(path(), kKey, opened, user, password));
         QCOMPARE(user, QStringLiteral("ana"));
         QCOMPARE(password, QStringLiteral("p\u00e0ss"));
+    }
+
+    void compressed_file_round_trip()
+    {
+        // A long name makes the writer compress.
+        const QString user(600, QLatin1Char('n'));
+        QVERIFY(write_credentials(path(), kKey, user, QStringLiteral("pw")));
+        bool opened = false;
+        QString u, p;
+        QVERIFY(read_credentials(path(), kKey, opened, u, p));
+        QCOMPARE(u, user);
+    }
+
+    void crafted_or_oversized_files_are_not_read_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray bomb = encode_independently(compressed_declaring(0xCCCCCCCCu, "x"), kKey, 1, 3);
+        QTest::newRow("declares 3.4 GB") << bomb.toBase64();
+        QTest::newRow("larger than the cap")
+            << encode_independently("ana\npw", kKey, 1).toBase64() + QByteArray(kMaxCredentialsFileBytes, 'A');
+    }
+    void crafted_or_oversized_files_are_not_read()
+    {
+        QFETCH(QByteArray, content);
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        bool opened = false;
+        QString u = QStringLiteral("kept"), p = QStringLiteral("kept");
+        QVERIFY(!read_credentials(path(), kKey, opened, u, p));
+        QVERIFY(opened);
+        QCOMPARE(u, QStringLiteral("kept"));
+    }
+
+    void full_disk_keeps_the_remembered_file()
+    {
+        FullDisk disk;
+        const QString file = disk.folder() + "cre.c";
+        QVERIFY(write_credentials(file, kKey, QStringLiteral("ana"), QStringLiteral("old")));
+        disk.fill();
+        QString error;
+        QVERIFY(!write_credentials(file, kKey, QStringLiteral("ana"), QStringLiteral("new"), &error));
+        QVERIFY(!error.isEmpty());
+        bool opened = false;
+        QString u, p;
+        QVERIFY(read_credentials(file, kKey, opened, u, p));
+        QCOMPARE(p, QStringLiteral("old"));
+        QCOMPARE(disk.entries(), QStringList{"cre.c"});
     }
 
     void file_contents_that_fill_nothing_data()

@@ -8,6 +8,7 @@
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
+#include "tests/support/full_disk.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -240,6 +241,33 @@ private slots:
         QCOMPARE(boxes.texts, QStringList{"The result file could not be written."});
         QVERIFY(!open_summary());
         QCOMPARE(corrected, 0);
+    }
+
+    void full_disk_run_is_not_corrected()
+    {
+        {
+            // Full from the start: the earlier result file stays as it was.
+            FullDisk disk;
+            const QString earlier = disk.folder() + "1234_zorvik_result_global.xm";
+            write_file_replacing(earlier, "earlier results");
+            disk.fill();
+            SilentProgress progress;
+            const folder_run_outcome o = run_exam_folder(input_, exam_.exam, disk.folder(), progress);
+            QCOMPARE(int(o.end), int(run_end::result_unwritable));
+            QCOMPARE(read_all(earlier), QByteArray("earlier results"));
+        }
+        {
+            // Full once the header is written: the corrected rows are missing, so
+            // the run does not end as corrected.
+            FullDisk disk;
+            disk.fill(1);
+            SilentProgress progress;
+            const folder_run_outcome o = run_exam_folder(input_, exam_.exam, disk.folder(), progress);
+            QCOMPARE(int(o.end), int(run_end::result_unwritable));
+            QCOMPARE(o.vec_corrected.size(), size_t(4));
+            QVERIFY(rows_of(o.QS_File_zorvik).isEmpty());
+            QVERIFY(read_all(o.QS_File_zorvik).startsWith("%YAML:1.0"));
+        }
     }
 
     void cancel_keeps_rows_written_so_far()

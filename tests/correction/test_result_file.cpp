@@ -1,6 +1,7 @@
 // The result file and the box file, byte for byte.
 #include "correction/box_file.h"
 #include "correction/result_file.h"
+#include "tests/support/full_disk.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -91,6 +92,11 @@ private slots:
             << std::vector<qint32>{} << std::vector<qint32>{} << std::vector<qint32>{}
             << QString::fromUtf8("a,b\"c é\u0142.png") << std::vector<std::vector<char>>{ans("A")}
             << "0,,a_b_c \xe9?.png," + link("a_b_c \xe9?.png") + ",0,00,1";
+        // Line ends and tabs would break the row into lines.
+        QTest::newRow("control characters in the name")
+            << std::vector<qint32>{} << std::vector<qint32>{} << std::vector<qint32>{}
+            << QString::fromUtf8("a\nb\rc\td\x01.png") << std::vector<std::vector<char>>{ans("A")}
+            << "0,,a_b_c_d_.png," + link("a_b_c_d_.png") + ",0,00,1";
     }
     void exam_rows()
     {
@@ -243,6 +249,22 @@ private slots:
         QVERIFY(!print_line_csv_exam(0, {}, {}, {}, "a.png", {ans("A")}, blocked + "/r.xm"));
         QVERIFY(!print_aio_exam({}, blocked + "/a.aio"));
         QCOMPARE(remove_test_line_xm(blocked + "/r.xm", "a.png"), 0);
+    }
+
+    void full_disk_keeps_the_earlier_file()
+    {
+        FullDisk disk;
+        const QString path = disk.folder() + "r.xm";
+        QVERIFY(print_header_csv_exam(path, 1, "5", "1", "2"));
+        QVERIFY(print_line_csv_exam(0, {}, {}, {}, "a.png", {ans("A")}, path));
+        QVERIFY(print_aio_exam({}, disk.folder() + "a.aio"));
+        const QByteArray before = read_all(path);
+        disk.fill();
+        QVERIFY(!print_line_csv_exam(0, {}, {}, {}, "b.png", {ans("B")}, path));
+        QVERIFY(!print_header_csv_exam(path, 1, "5", "1", "2"));
+        QVERIFY(!replace_rows_of_image(path, "a.png", "0,,a.png"));
+        QCOMPARE(read_all(path), before);
+        QCOMPARE(disk.entries(), (QStringList{"a.aio", "r.xm"}));
     }
 
     void read_only_folder_keeps_the_earlier_file()

@@ -5,6 +5,7 @@
 #include "mainwindow/test_rows.h"
 #include "mainwindow/user_config.h"
 #include "mainwindow/user_folders.h"
+#include "tests/support/full_disk.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -112,6 +113,21 @@ void TestMainWindowRules::config_failed_write()
     QVERIFY(!write_user_config_file(path, user_config_values(), error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!read_user_config_file(dir.path() + QStringLiteral("/missing.conf")).opened);
+
+    // A full disk keeps the earlier file.
+    FullDisk disk;
+    const QString on_disk = disk.folder() + QStringLiteral("ana.conf");
+    user_config_values v;
+    v.language = QStringLiteral("ca");
+    QVERIFY(write_user_config_file(on_disk, v, error));
+    disk.fill();
+    v.language = QStringLiteral("es");
+    error.clear();
+    QVERIFY(!write_user_config_file(on_disk, v, error));
+    QVERIFY(!error.isEmpty());
+    const user_config_read kept = read_user_config_file(on_disk);
+    QVERIFY(!kept.entries.empty());
+    QCOMPARE(kept.entries.front().value, QStringLiteral("ca"));
 }
 
 void TestMainWindowRules::user_folders()

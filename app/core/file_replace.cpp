@@ -1,0 +1,183 @@
+#include "app/core/file_replace.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+file_write_function &write_function()
+{
+    static file_write_function f;
+    return f;
+}
+
+long write_some(int fd, const char *data, std::size_t size)
+{
+    const file_write_function &f = write_function();
+    return f ? f(fd, data, size) : long(::write(fd, data, size));
+}
+
+QString system_error(const char *what, int error_number)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error_number)));
+}
+
+bool fail(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// A link is followed, so that the file it names is the one replaced.
+QString target_of(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty())
+            return target;
+    }
+    return path;
+}
+
+// Creates a new, empty file beside `path`; -1 when none could be made.
+int create_temp_beside(const QString &path, file_access access, QString &temp, int &error_number)
+{
+    const QFileInfo info(path);
+    const mode_t mode = access == file_access::owner_only ? 0600 : 0666;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".") +
+               QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+        const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0)
+            return fd;
+        error_number = errno;
+        if (error_number != EEXIST)
+            break;
+    }
+    temp.clear();
+    return -1;
+}
+
+bool write_all(int fd, const QByteArray &content, QString *error)
+{
+    const char *p = content.constData();
+    std::size_t left = std::size_t(content.size());
+    while (left > 0) {
+        const long n = write_some(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return fail(error, system_error("write", n < 0 ? errno : ENOSPC));
+        p += n;
+        left -= std::size_t(n);
+    }
+    return true;
+}
+
+// Syncs the file, checks it holds `size` bytes (or any, for -1) and closes it.
+bool sync_and_close(int fd, qint64 size, QString *error)
+{
+    struct stat st {};
+    bool ok = true;
+    if (::fsync(fd) != 0)
+        ok = fail(error, system_error("fsync", errno));
+    else if (::fstat(fd, &st) != 0)
+        ok = fail(error, system_error("fstat", errno));
+    else if (size >= 0 ? qint64(st.st_size) != size : st.st_size == 0)
+        ok = fail(error, QStringLiteral("the file holds %1 bytes, not %2").arg(qint64(st.st_size)).arg(size));
+    if (::close(fd) != 0 && ok)
+        ok = fail(error, system_error("close", errno));
+    return ok;
+}
+
+// The new file takes the old one's permissions, as an editor's save would.
+void keep_permissions(int fd, const QString &target, file_access access)
+{
+    struct stat st {};
+    if (access == file_access::keep && ::stat(QFile::encodeName(target).constData(), &st) == 0)
+        ::fchmod(fd, st.st_mode & 07777);
+}
+
+bool rename_over(const QString &temp, const QString &target, QString *error)
+{
+    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
+        const int e = errno;
+        ::unlink(QFile::encodeName(temp).constData());
+        return fail(error, system_error("rename", e));
+    }
+    // The rename itself reaches the disk with its folder.
+    const int dir = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
+                           O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+}  // namespace
+
+void set_file_write_function(file_write_function f) { write_function() = std::move(f); }
+
+bool write_file_replacing(const QString &path, const QByteArray &content, QString *error, file_access access)
+{
+    const QString target = target_of(path);
+    QString temp;
+    int error_number = 0;
+    const int fd = create_temp_beside(target, access, temp, error_number);
+    if (fd < 0)
+        return fail(error, system_error("cannot create a file beside the target", error_number));
+    keep_permissions(fd, target, access);
+    bool ok = write_all(fd, content, error);
+    if (!ok)
+        ::close(fd);
+    else
+        ok = sync_and_close(fd, content.size(), error);
+    if (!ok) {
+        ::unlink(QFile::encodeName(temp).constData());
+        return false;
+    }
+    return rename_over(temp, target, error);
+}
+
+replacing_file::replacing_file(const QString &path) : _path(target_of(path))
+{
+    int error_number = 0;
+    const int fd = create_temp_beside(_path, file_access::keep, _temp, error_number);
+    if (fd >= 0) {
+        keep_permissions(fd, _path, file_access::keep);
+        ::close(fd);
+    }
+}
+
+replacing_file::~replacing_file()
+{
+    if (!_temp.isEmpty())
+        ::unlink(QFile::encodeName(_temp).constData());
+}
+
+bool replacing_file::commit(QString *error)
+{
+    if (_temp.isEmpty())
+        return fail(error, QStringLiteral("no file could be made beside %1").arg(_path));
+    const QString temp = _temp;
+    _temp.clear();
+    const int fd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        ::unlink(QFile::encodeName(temp).constData());
+        return fail(error, system_error("open", e));
+    }
+    if (!sync_and_close(fd, -1, error)) {
+        ::unlink(QFile::encodeName(temp).constData());
+        return false;
+    }
+    return rename_over(temp, _path, error);
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The one way a file is replaced. The new content goes to a temporary file
+// beside it; every write is checked, the data synced and its size measured,
+// and only then is it renamed over the old file. On any failure the old file
+// stays byte for byte and the caller is told why.
+#include <QByteArray>
+#include <QString>
+
+#include <cstddef>
+#include <functional>
+
+enum class file_access { keep, owner_only };
+
+bool write_file_replacing(const QString &path, const QByteArray &content, QString *error,
+                          file_access access = file_access::keep);
+inline bool write_file_replacing(const QString &path, const QByteArray &content)
+{
+    return write_file_replacing(path, content, nullptr);
+}
+
+// For content that a library writes to a file by name (a printer's PDF): the
+// library writes temp_path(); commit() checks, syncs and renames it over the
+// target. Dropped without a commit, the temporary file goes and the target
+// stays as it was.
+class replacing_file {
+public:
+    explicit replacing_file(const QString &path);
+    ~replacing_file();
+    replacing_file(const replacing_file &) = delete;
+    replacing_file &operator=(const replacing_file &) = delete;
+
+    // Empty when no temporary file could be made beside the target.
+    const QString &temp_path() const { return _temp; }
+    bool commit(QString *error = nullptr);
+
+private:
+    QString _path;
+    QString _temp;
+};
+
+// Tests: every write of the two above goes through `f` (like write(2));
+// an empty function restores the system's.
+using file_write_function = std::function<long(int fd, const char *data, std::size_t size)>;
+void set_file_write_function(file_write_function f);

@@ -1,0 +1,151 @@
+// The one file writer and the writers built on it: on a full disk the old
+// file stays byte for byte and the call fails; short writes still write all.
+#include "app/core/file_replace.h"
+#include "app/image_helpers.h"
+#include "tests/support/full_disk.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+
+namespace {
+QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QImage test_image(int seed)
+{
+    QImage image(400, 300, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb((x * seed) & 0xFF, (y * 7 + seed) & 0xFF, (x ^ y) & 0xFF));
+    return image;
+}
+
+using writer = std::function<bool(const QString &path, int version)>;
+}  // namespace
+Q_DECLARE_METATYPE(writer)
+
+class TestFileReplace : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { set_file_write_function(nullptr); }
+
+    void full_disk_keeps_the_old_file_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<writer>("write");
+        QTest::newRow("bytes") << "result.xm" << writer([](const QString &p, int v) {
+            return write_file_replacing(p, QByteArray(20000 + v, char('a' + v)));
+        });
+        QTest::newRow("QImage") << "logo.png" << writer([](const QString &p, int v) {
+            return save_qimage_replacing(test_image(v + 1), p);
+        });
+        QTest::newRow("OpenCV image") << "scan_corrected.jpg" << writer([](const QString &p, int v) {
+            return write_image_replacing(cv::Mat(300, 400, CV_8UC3, cv::Scalar(10 + v, 80, 200)), p);
+        });
+        QTest::newRow("library writing by name") << "sheet.pdf" << writer([](const QString &p, int v) {
+            replacing_file out(p);
+            QFile f(out.temp_path());
+            if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+                return false;
+            f.write(QByteArray(30000 + v, 'p'));
+            f.close();
+            return out.commit();
+        });
+    }
+
+    void full_disk_keeps_the_old_file()
+    {
+        QFETCH(QString, name);
+        QFETCH(writer, write);
+        FullDisk disk;
+        const QString path = disk.folder() + name;
+        QVERIFY(write(path, 0));
+        const QByteArray before = read_all(path);
+        QVERIFY(!before.isEmpty());
+        disk.fill();
+        QVERIFY(!write(path, 1));
+        QCOMPARE(read_all(path), before);
+        QCOMPARE(disk.entries(), QStringList{name});
+        if (!disk.really_full())
+            qInfo("no tmpfs could be mounted: ENOSPC came from the injected write");
+    }
+
+    void reports_why()
+    {
+        FullDisk disk;
+        set_file_write_function([](int, const char *, std::size_t) -> long {
+            errno = ENOSPC;
+            return -1;
+        });
+        QString error;
+        QVERIFY(!write_file_replacing(disk.folder() + "f", "content", &error));
+        QVERIFY2(error.contains(QStringLiteral("write")), qPrintable(error));
+        QVERIFY(!write_file_replacing(disk.folder() + "no/such/folder/f", "content", &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void short_writes_still_write_everything()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("short.txt");
+        set_file_write_function([](int fd, const char *data, std::size_t size) -> long {
+            return long(::write(fd, data, std::min<std::size_t>(size, 7)));
+        });
+        const QByteArray content(10000, 'z');
+        QVERIFY(write_file_replacing(path, content));
+        QCOMPARE(read_all(path), content);
+    }
+
+    void replacing_keeps_mode_and_follows_links()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("config.txt");
+        QVERIFY(write_file_replacing(path, "one"));
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        const QString link = dir.filePath("link.txt");
+        QVERIFY(QFile::link(path, link));
+        QVERIFY(write_file_replacing(link, "two"));
+        QCOMPARE(read_all(path), QByteArray("two"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        struct stat st {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0640);
+        // Owner-only files are never readable by others, not even for a moment.
+        const QString secret = dir.filePath("secret");
+        QVERIFY(write_file_replacing(secret, "s", nullptr, file_access::owner_only));
+        QVERIFY(::stat(QFile::encodeName(secret).constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 0777), 0600);
+    }
+
+    void uncommitted_output_leaves_nothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("a.pdf");
+        QVERIFY(write_file_replacing(path, "old"));
+        {
+            replacing_file out(path);
+            QVERIFY(!out.temp_path().isEmpty());
+            QFile f(out.temp_path());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("half");
+        }
+        QCOMPARE(read_all(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.pdf"});
+        // A library that wrote nothing does not replace the file.
+        replacing_file empty(path);
+        QVERIFY(!empty.commit());
+        QCOMPARE(read_all(path), QByteArray("old"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileReplace)
+#include "test_file_replace.moc"
