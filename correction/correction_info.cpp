@@ -1,6 +1,7 @@
 #include "correction/correction_info.h"
 #include "correction/result_file.h"
 #include <QByteArray>
+#include <QFile>
 
 QByteArray correction_info_content(const QString &corrected_count, const std::vector<QString> &corrected,
                                    const QString &skipped_count, const std::vector<QString> &skipped)
@@ -26,6 +27,10 @@ bool write_correction_info(const QString &output_folder, const QString &correcte
                            const std::vector<QString> &corrected, const QString &skipped_count,
                            const std::vector<QString> &skipped)
 {
-    return write_file_replacing(output_folder + QStringLiteral("correction_info.txt"),
-                                correction_info_content(corrected_count, corrected, skipped_count, skipped));
+    const QString path = output_folder + QStringLiteral("correction_info.txt");
+    const QByteArray content = correction_info_content(corrected_count, corrected, skipped_count, skipped);
+    QFile current(path);
+    if (current.open(QIODevice::ReadOnly) && current.size() == content.size() && current.readAll() == content)
+        return true;
+    return write_file_replacing(path, content);
 }

@@ -4,6 +4,10 @@
 #include "correction/folder_run.h"
 #include "correction/progress_dialog.h"
 #include "correction/recorrection.h"
+#include "correction/correction_info.h"
+#include "correction/test_images.h"
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
 
 namespace {
@@ -40,6 +44,9 @@ void show_end_message(const folder_run_outcome &out, bool survey)
         show_box(QObject::tr("The answer sheet of the test could not be prepared for the correction."), QString());
         return;
     case run_end::cancelled:
+        show_box(QObject::tr("The correction was cancelled. Sheets corrected before the cancel: %1.")
+                     .arg(out.vec_corrected.size()),
+                 QObject::tr("The result file holds only those sheets: ") + out.QS_File_zorvik);
         return;
     case run_end::detection_error:
         show_box(QObject::tr("Errors while detecting the test images."),
@@ -67,6 +74,36 @@ void show_end_message(const folder_run_outcome &out, bool survey)
                  true);
         return;
     }
+}
+
+// The earlier run's result file is its only record: a run that would empty
+// it asks first. A folder without scans empties nothing, so it asks nothing.
+bool may_replace_result_file(const QString &input, const QString &output, const QString &code)
+{
+    const QString result = result_file_path(as_folder(output), code);
+    if (!QFileInfo::exists(result) || !QDir(input).exists() || test_image_names(as_folder(input)).isEmpty())
+        return true;
+    MessageRequest s;
+    s.kind = MessageRequest::Question;
+    s.text = QObject::tr("The output folder already holds a result file of this test: ") + result;
+    s.informative = QObject::tr("It is the only record of the earlier correction. Press OK to replace it, or "
+                                "Cancel to choose another output folder.");
+    s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    s.default_button = QMessageBox::Cancel;
+    return show_message(nullptr, s) == QMessageBox::Ok;
+}
+
+// The summary file is written when the run ends, so that it is there
+// whatever happens before the summary closes; closing rewrites it if it changed.
+void save_run_info(const folder_run_outcome &out, const QString &output)
+{
+    if (out.vec_corrected.empty())
+        return;
+    if (!write_correction_info(as_folder(output), QString::number(out.vec_corrected.size()), out.vec_corrected,
+                               QString::number(out.vec_skipped.size()), out.vec_skipped))
+        show_box(QObject::tr("Error saving correction_info!"),
+                 QObject::tr("Could not save correction_info in the output folder. Please, check that you have "
+                             "enough space in the disc!!!"));
 }
 
 // Whether the run reached its end, so that the summary window follows.
@@ -112,12 +149,16 @@ int correct_exams(const QString &QS_path_input, const exam_parameters &exam_para
                   const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
                   QWidget *main_window)
 {
+    if (!may_replace_result_file(QS_path_input, path_output, exam_params.QS_code_in))
+        return -1;
     folder_run_outcome out;
     {
         correction_progress_dialog progress(kRunLabel, 0);
         out = run_exam_folder(QS_path_input, exam_params, path_output, progress);
     }
     i32_corrected_count = out.i32_corrected_count;
+    if (ends_in_summary(out.end))
+        save_run_info(out, path_output);
     show_end_message(out, false);
     if (!ends_in_summary(out.end))
         return out.end == run_end::cancelled ? -1 : 0;
@@ -133,12 +174,16 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
                      const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
                      QWidget *main_window)
 {
+    if (!may_replace_result_file(QS_path_input, path_output, encuesta_params.QS_code_in))
+        return -1;
     folder_run_outcome out;
     {
         correction_progress_dialog progress(kRunLabel, 0);
         out = run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress);
     }
     i32_corrected_count = out.i32_corrected_count;
+    if (ends_in_summary(out.end))
+        save_run_info(out, path_output);
     show_end_message(out, true);
     if (!ends_in_summary(out.end))
         return out.end == run_end::cancelled ? -1 : 0;

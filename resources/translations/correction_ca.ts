@@ -4,6 +4,30 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The correction was cancelled. Sheets corrected before the cancel: %1.</source>
+        <translation>S&apos;ha cancel·lat la correcció. Fulls corregits abans de cancel·lar: %1.</translation>
+    </message>
+    <message>
+        <source>The result file holds only those sheets: </source>
+        <translation>El fitxer de resultats només conté aquests fulls: </translation>
+    </message>
+    <message>
+        <source>The output folder already holds a result file of this test: </source>
+        <translation>La carpeta de sortida ja conté un fitxer de resultats d&apos;aquest test: </translation>
+    </message>
+    <message>
+        <source>It is the only record of the earlier correction. Press OK to replace it, or Cancel to choose another output folder.</source>
+        <translation>És l&apos;únic registre de la correcció anterior. Premeu D&apos;acord per substituir-lo, o Cancel·la per triar una altra carpeta de sortida.</translation>
+    </message>
+    <message>
+        <source>Error saving correction_info!</source>
+        <translation>Error en desar correction_info!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
+        <translation>No s&apos;ha pogut desar correction_info a la carpeta de sortida. Si us plau, comproveu que teniu prou espai al disc!!!</translation>
+    </message>
+    <message>
         <source>Couldn't open the input directory!!!</source>
         <translation>No s'ha pogut obrir la carpeta d'entrada!!!</translation>
     </message>

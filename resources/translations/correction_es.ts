@@ -4,6 +4,30 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>The correction was cancelled. Sheets corrected before the cancel: %1.</source>
+        <translation>Se ha cancelado la corrección. Hojas corregidas antes de cancelar: %1.</translation>
+    </message>
+    <message>
+        <source>The result file holds only those sheets: </source>
+        <translation>El archivo de resultados contiene solo esas hojas: </translation>
+    </message>
+    <message>
+        <source>The output folder already holds a result file of this test: </source>
+        <translation>La carpeta de salida ya contiene un archivo de resultados de este test: </translation>
+    </message>
+    <message>
+        <source>It is the only record of the earlier correction. Press OK to replace it, or Cancel to choose another output folder.</source>
+        <translation>Es el único registro de la corrección anterior. Pulse Aceptar para sustituirlo, o Cancelar para elegir otra carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>Error saving correction_info!</source>
+        <translation>¡Error al guardar correction_info!</translation>
+    </message>
+    <message>
+        <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
+        <translation>No se ha podido guardar correction_info en la carpeta de salida. ¡¡¡Por favor, compruebe que tiene espacio suficiente en el disco!!!</translation>
+    </message>
+    <message>
         <source>Couldn't open the input directory!!!</source>
         <translation>¡¡¡No se ha podido abrir la carpeta de entrada!!!</translation>
     </message>

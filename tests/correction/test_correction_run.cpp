@@ -1,4 +1,5 @@
 // Folder runs end to end on simulated scans of sheets drawn by our own code.
+#include "app/core/globals.h"
 #include "app/message_box.h"
 #include "correction/correction_hooks.h"
 #include "correction/correction_log.h"
@@ -13,6 +14,8 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -150,9 +153,16 @@ private slots:
                                                    QWidget *) { opened_on = file + ":" + QString::number(flag); };
         qint32 corrected = 0;
         QWidget main_window;
+        // The first test's result file is there: the run asks before replacing it.
         QCOMPARE(correct_exams(input_, exam_.exam, output_, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, &main_window), 0);
         QCOMPARE(corrected, 4);
-        QCOMPARE(boxes.texts, QStringList{"Tests corrected!!!"});
+        QCOMPARE(boxes.texts, (QStringList{"The output folder already holds a result file of this test: " + output_ +
+                                               "1234_zorvik_result_global.xm",
+                                           "Tests corrected!!!"}));
+        const QByteArray info = "Corrected Tests: 4\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\n\n \n \n"
+                                "Skipped images: 2\nd_other.png\ne_photo.png\n\n";
+        // The summary file is there as soon as the run ends.
+        QCOMPARE(read_all(output_ + "correction_info.txt"), info);
         correction_log *summary = open_summary();
         QVERIFY(summary);
         QCOMPARE(summary->findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 4);
@@ -164,15 +174,18 @@ private slots:
         // Skipped scans make closing ask first; Cancel stays.
         boxes.answer = QMessageBox::Cancel;
         QVERIFY(!summary->close());
-        QVERIFY(!QFile::exists(output_ + "correction_info.txt"));
         boxes.answer = QMessageBox::Ok;
+        // A repair in the manual marks editor changes the lists: closing rewrites the file.
+        summary->apply_manual_marks_update(summary->vec_image_marks,
+                                           {"a_first.png", "b_second.jpg", "c_upside.png", "g_landscape.png", "e_photo.png"},
+                                           {"d_other.png"});
         QPointer<correction_log> guard(summary);
         QVERIFY(summary->close());
         QCOMPARE(boxes.texts.last(), QString("There are some test that could not be corrected."));
         QCOMPARE(opened_on, output_ + "1234_zorvik_result_global.xm:0");
         QCOMPARE(read_all(output_ + "correction_info.txt"),
-                 QByteArray("Corrected Tests: 4\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\n\n \n \n"
-                            "Skipped images: 2\nd_other.png\ne_photo.png\n\n"));
+                 QByteArray("Corrected Tests: 5\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\ne_photo.png\n"
+                            "\n \n \nSkipped images: 1\nd_other.png\n\n"));
         QTRY_VERIFY(guard.isNull());
         correction_hooks().open_results_exam = nullptr;
     }
@@ -213,7 +226,9 @@ private slots:
         qint32 corrected = -1;
         QCOMPARE(correct_exams(in, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
         QCOMPARE(corrected, 0);
-        QCOMPARE(boxes.texts, QStringList{message});
+        // Scans to correct and an earlier result file: the run asked first (OK replaces it).
+        QCOMPARE(boxes.texts.size(), summary && !files.isEmpty() ? 2 : 1);
+        QCOMPARE(boxes.texts.last(), message);
         correction_log *log = open_summary();
         QCOMPARE(log != nullptr, summary);
         if (files.isEmpty() || files == QStringList{"-"})
@@ -280,6 +295,65 @@ private slots:
         QCOMPARE(int(o.end), int(run_end::cancelled));
         QCOMPARE(o.vec_corrected.size(), size_t(2));
         QCOMPARE(rows_of(o.QS_File_zorvik).size(), 2);
+    }
+
+    void earlier_result_file_kept_unless_replaced()
+    {
+        QTemporaryDir run;
+        const QString out = run.filePath("out/");
+        QDir().mkpath(out);
+        const QString result = out + "1234_zorvik_result_global.xm";
+        const QByteArray earlier = "%YAML:1.0\r\nTEST_CODE:1234\r\nearlier rows, \xe9 included\r\n";
+        QFile old(result);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(earlier);
+        old.close();
+        captured_messages boxes;
+        qint32 corrected = -1;
+        // Cancel: nothing runs, the earlier file is kept byte for byte.
+        boxes.answer = QMessageBox::Cancel;
+        QCOMPARE(correct_exams(input_, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), -1);
+        QCOMPARE(boxes.texts, QStringList{"The output folder already holds a result file of this test: " + result});
+        QCOMPARE(read_all(result), earlier);
+        QVERIFY(!open_summary());
+        QVERIFY(!QFile::exists(out + "a_first.png_corrected.jpg"));
+        // OK: the run replaces it.
+        boxes.answer = QMessageBox::Ok;
+        QCOMPARE(correct_exams(input_, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
+        QCOMPARE(corrected, 4);
+        QCOMPARE(rows_of(result).size(), 4);
+        correction_log *summary = open_summary();
+        QVERIFY(summary);
+        QVERIFY(QFile::exists(out + "correction_info.txt"));
+        __b_forced_closed = true;
+        summary->close();
+        __b_forced_closed = false;
+        delete summary;
+    }
+
+    void cancelled_run_says_what_it_kept()
+    {
+        QTemporaryDir run;
+        const QString out = run.filePath("out/");
+        QDir().mkpath(out);
+        captured_messages boxes;
+        // The teacher presses Cancel once the first sheet is done.
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, this, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *p = qobject_cast<QProgressDialog *>(w); p && p->isVisible() && p->value() >= 1)
+                    p->cancel();
+        });
+        cancel.start(0);
+        qint32 corrected = 0;
+        QCOMPARE(correct_exams(input_, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), -1);
+        cancel.stop();
+        const QList<QByteArray> rows = rows_of(out + "1234_zorvik_result_global.xm");
+        QVERIFY(rows.size() >= 1 && rows.size() < 4);
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts[0], QString("The correction was cancelled. Sheets corrected before the cancel: %1.")
+                                     .arg(rows.size()));
+        QVERIFY(!open_summary());
     }
 
     void recorrection_replaces_only_on_success()
@@ -364,7 +438,9 @@ private slots:
         QCOMPARE(correct_encuesta(in, survey.encuesta, out, survey.texts, false, count, {}, {1.0, 0.3333, 0.0}, {},
                                   false, nullptr),
                  0);
-        QCOMPARE(boxes.texts, QStringList{"Test images inside the folder don't correspond to the selected test template!!!"});
+        // The first run's result file is there: asked first, OK replaces it.
+        QCOMPARE(boxes.texts, (QStringList{"The output folder already holds a result file of this test: " + o.QS_File_zorvik,
+                                           "Test images inside the folder don't correspond to the selected test template!!!"}));
         delete open_summary();
     }
 };
