@@ -8,6 +8,7 @@
 #include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
+#include <algorithm>
 #include <QScreen>
 #include <QWidget>
 
@@ -18,6 +19,16 @@ void center_child(QWidget *parent, QWidget *child)
     const QRect p = parent->geometry();
     const QRect f = child->frameGeometry();
     child->move(p.x() + p.width() / 2 - f.width() / 2, p.y() + p.height() / 2 - f.height() / 2);
+}
+
+QSize page_window_size(const QWidget *near, int extra_width)
+{
+    const QScreen *screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1024, 768);
+    const int height = available.height() * 9 / 10;
+    // An A4 page is 210 wide for 297 high.
+    const int width = std::min(available.width() * 9 / 10, height * 210 / 297 + extra_width);
+    return QSize(width, height);
 }
 
 void center_on_screen(QWidget *window)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QCursor>
 #include <QRectF>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -13,6 +14,9 @@ class QPainter;
 class QPixmap;
 
 void center_child(QWidget *parent, QWidget *child);
+// The size of a window that shows a whole portrait page: most of the height
+// of the screen `near` is on, and the page's width plus `extra_width`.
+QSize page_window_size(const QWidget *near, int extra_width);
 void center_on_screen(QWidget *window);
 void apply_background_style(const QString &selector, QWidget *widget);
 // The style body of a colour theme (0 silver, 1 gray, 2 black, 3 blue, 4 brown; others silver).

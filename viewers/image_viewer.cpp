@@ -21,12 +21,14 @@ ImageViewer::ImageViewer(const QImage &image, QWidget *caller) : QMainWindow(nul
     scroll_area_ = new ImageWidget(this);
     scroll_area_->setBackgroundRole(QPalette::Dark);
     scroll_area_->setWidget(image_label_);
+    scroll_area_->setAlignment(Qt::AlignCenter);
     setCentralWidget(scroll_area_);
     caller_ = caller;
     createActions();
     createMenus();
     setWindowTitle(tr("Zorvik Viewer"));
-    resize(818, 400);
+    // Large enough to show a scanned page whole.
+    resize(page_window_size(caller, 40));
     center_child(caller_, this);
     image_label_->setPixmap(QPixmap::fromImage(image));
     scale_factor_ = 1.0;
@@ -125,11 +127,29 @@ void ImageViewer::normalSize()
 
 void ImageViewer::fitToWindow()
 {
-    const bool fit = fit_to_window_act_->isChecked();
-    scroll_area_->setWidgetResizable(fit);
-    if (!fit)
+    // The label is sized here, never stretched by the area, so the page keeps its shape.
+    if (fit_to_window_act_->isChecked())
+        fitImageToView();
+    else
         normalSize();
     updateActions();
+}
+
+void ImageViewer::fitImageToView()
+{
+    const QSize natural = image_label_->pixmap().size();
+    if (natural.isEmpty())
+        return;
+    const QSize fitted = natural.scaled(scroll_area_->maximumViewportSize(), Qt::KeepAspectRatio);
+    image_label_->resize(fitted);
+    scale_factor_ = double(fitted.width()) / natural.width();
+}
+
+void ImageViewer::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (fit_to_window_act_->isChecked())
+        fitImageToView();
 }
 
 void ImageViewer::about()

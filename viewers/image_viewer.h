@@ -25,6 +25,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void zoomIn();
@@ -38,6 +39,8 @@ private:
     void createMenus();
     void updateActions();
     void scaleImage(double factor);
+    // Fit to Window: the whole image in the view, its proportions kept.
+    void fitImageToView();
 
     QLabel *image_label_ = nullptr;
     double scale_factor_ = 1.0;

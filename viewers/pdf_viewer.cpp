@@ -29,11 +29,14 @@
 #include <QTreeView>
 
 namespace {
-QSize primary_screen_size()
+QSize available_screen_size(const QWidget *near)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    const QScreen *screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1024, 768);
 }
+
+// Beside the page: the pages list, the tool bar's ends and the frame.
+constexpr int kViewerChromeWidth = 280;
 
 QIcon resource_icon(const QString &name) { return QIcon(QStringLiteral(":/myresources/") + name); }
 }  // namespace
@@ -50,7 +53,8 @@ PdfViewer::PdfViewer(const QString &file, const QString &externalViewerCommand_,
     setWindowIcon(resource_icon(QStringLiteral("IconZorvik.png")));
     apply_background_style(QStringLiteral("PdfViewer"), this);
 
-    const ViewerSettings settings = read_viewer_settings(primary_screen_size());
+    const ViewerSettings settings =
+        read_viewer_settings(available_screen_size(parent), page_window_size(parent, kViewerChromeWidth));
     resize(settings.size);
     center_child(parent, this);
     windowStateBytes = settings.window_state;

@@ -2,6 +2,7 @@
 #include "viewers/outline_model.h"
 #include "viewers/pdf_viewer.h"
 #include "viewers/search_plan.h"
+#include <QStatusBar>
 #include "viewers/zoom_steps.h"
 #include <QAction>
 #include <QComboBox>
@@ -302,8 +303,10 @@ void PdfViewer::searchForwards(const QString &text)
     if (found < 0) {
         searchMatchRect = QRectF();
         searchMatchPage = -1;
+        statusBar()->showMessage(tr("\"%1\" was not found in the document.").arg(text));
         return;
     }
+    statusBar()->clearMessage();
     searchMatchPage = found;
     highlightPath = QPainterPath();
     highlightPath.addRect(searchMatchRect);

@@ -7,14 +7,15 @@ const char *const organisation = "Zorvik";
 const char *const application = "quiltrakpdfview";
 }  // namespace
 
-ViewerSettings read_viewer_settings(const QSize &screen)
+ViewerSettings read_viewer_settings(const QSize &available, const QSize &fallback)
 {
     QSettings s(QSettings::IniFormat, QSettings::UserScope, organisation, application);
     s.beginGroup("pdfviewer");
     ViewerSettings v;
-    const int w = s.value("Geometries/MainwindowWidth", screen.width() / 2).toInt();
-    const int h = s.value("Geometries/MainwindowHeight", screen.height() - 150).toInt();
-    v.size = QSize(std::min(w, 1000), std::min(h, 500));
+    const int w = s.value("Geometries/MainwindowWidth", fallback.width()).toInt();
+    const int h = s.value("Geometries/MainwindowHeight", fallback.height()).toInt();
+    // The window may be as large as the screen: a page needs the height.
+    v.size = QSize(std::min(w, available.width()), std::min(h, available.height()));
     v.position = QPoint(s.value("Geometries/MainwindowX", 0).toInt(), s.value("Geometries/MainwindowY", 0).toInt());
     v.window_state = s.value("MainWindowState", QByteArray()).toByteArray();
     s.endGroup();

@@ -11,7 +11,7 @@ struct ViewerSettings {
     QByteArray window_state;
 };
 
-// Width and height with their defaults (half the primary screen's width, its
-// height less 150), each capped (1000, 500); the stored layout.
-ViewerSettings read_viewer_settings(const QSize &primary_screen);
+// Width and height, `fallback` when none is stored, each at most the
+// screen's `available` size; the stored layout.
+ViewerSettings read_viewer_settings(const QSize &available, const QSize &fallback);
 void write_viewer_settings(const ViewerSettings &settings);

@@ -149,6 +149,10 @@
 <context>
     <name>PdfViewer</name>
     <message>
+        <source>&quot;%1&quot; was not found in the document.</source>
+        <translation>No s&apos;ha trobat «%1» al document.</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edita</translation>
     </message>

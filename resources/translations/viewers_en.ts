@@ -149,6 +149,10 @@
 <context>
     <name>PdfViewer</name>
     <message>
+        <source>&quot;%1&quot; was not found in the document.</source>
+        <translation>&quot;%1&quot; was not found in the document.</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Edit</translation>
     </message>

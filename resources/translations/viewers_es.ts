@@ -149,6 +149,10 @@
 <context>
     <name>PdfViewer</name>
     <message>
+        <source>&quot;%1&quot; was not found in the document.</source>
+        <translation>No se ha encontrado «%1» en el documento.</translation>
+    </message>
+    <message>
         <source>&amp;Edit</source>
         <translation>&amp;Editar</translation>
     </message>

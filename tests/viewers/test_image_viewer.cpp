@@ -1,9 +1,11 @@
 // The image viewer: zoom steps and their limits, Ctrl + wheel, fit to window.
 #include "app/message_box.h"
+#include "app/window_helpers.h"
 #include "viewers/image_viewer.h"
 #include "viewers/image_widget.h"
 #include <QAction>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 class TestImageViewer : public QObject {
@@ -44,7 +46,9 @@ void TestImageViewer::opensAtNaturalSize()
     caller.setGeometry(50, 50, 1000, 800);
     ImageViewer v(picture(), &caller);
     QCOMPARE(v.windowTitle(), QStringLiteral("Zorvik Viewer"));
-    QCOMPARE(v.size(), QSize(818, 400));
+    // Large enough for a page: most of the screen's height.
+    QCOMPARE(v.size(), page_window_size(&caller, 40));
+    QVERIFY(v.height() > QGuiApplication::primaryScreen()->availableGeometry().height() * 8 / 10);
     QCOMPARE(v.imageLabel()->size(), QSize(400, 300));
     QCOMPARE(v.scaleFactor(), 1.0);
     QVERIFY(v.zoomInAction()->isEnabled() && v.zoomOutAction()->isEnabled() && v.normalSizeAction()->isEnabled());
@@ -102,8 +106,16 @@ void TestImageViewer::fitToWindow()
     v.zoomInAction()->trigger();
     v.fitToWindowAction()->trigger();
     QVERIFY(v.fitToWindowAction()->isChecked());
-    QVERIFY(v.scrollArea()->widgetResizable());
     QVERIFY(!v.zoomInAction()->isEnabled() && !v.zoomOutAction()->isEnabled() && !v.normalSizeAction()->isEnabled());
+    // The picture fills the view on one side and keeps its 4:3 shape, also after a resize.
+    for (const QSize window : {QSize(900, 500), QSize(500, 900)}) {
+        v.resize(window);
+        const QSize label = v.imageLabel()->size();
+        const QSize view = v.scrollArea()->maximumViewportSize();
+        QVERIFY2(label.width() == view.width() || label.height() == view.height(), qPrintable(QString("%1x%2").arg(label.width()).arg(label.height())));
+        QVERIFY(label.width() <= view.width() && label.height() <= view.height());
+        QVERIFY(std::abs(label.width() * 3 - label.height() * 4) <= 4);
+    }
     v.fitToWindowAction()->trigger();
     QCOMPARE(v.scaleFactor(), 1.0);
     QCOMPARE(v.imageLabel()->size(), QSize(400, 300));

@@ -1,6 +1,7 @@
 // The PDF preview window: settings, opening, page controls, history, zoom,
 // search, printing, the toggle key and the source jump.
 #include "app/message_box.h"
+#include "app/window_helpers.h"
 #include "tests/viewers/pdf_fixtures.h"
 #include "viewers/page_item.h"
 #include "viewers/pdf_viewer.h"
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeView>
@@ -104,10 +106,11 @@ void TestViewersWindow::settingsSizesAreCapped_data()
 {
     QTest::addColumn<QSize>("stored");
     QTest::addColumn<QSize>("shown");
-    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
-    QTest::newRow("large") << QSize(1600, 900) << QSize(1000, 500);
+    // Stored sizes up to the screen's; without one, a whole page's height.
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    QTest::newRow("large") << QSize(screen.width() + 600, screen.height() + 300) << screen;
     QTest::newRow("small") << QSize(640, 300) << QSize(640, 300);
-    QTest::newRow("none") << QSize() << QSize(std::min(screen.width() / 2, 1000), std::min(screen.height() - 150, 500));
+    QTest::newRow("none") << QSize() << page_window_size(nullptr, 280);
 }
 
 void TestViewersWindow::settingsSizesAreCapped()
@@ -137,7 +140,7 @@ void TestViewersWindow::closingWritesSettingsAndLayout()
     QPointer<PdfViewer> guard(v);
     QVERIFY(v->close());
     QTRY_VERIFY(!guard);
-    const ViewerSettings s = read_viewer_settings(QSize(1920, 1080));
+    const ViewerSettings s = read_viewer_settings(QSize(1920, 1080), QSize(800, 900));
     QCOMPARE(s.size, QSize(700, 400));
     QVERIFY(!s.window_state.isEmpty());
     PdfViewer *again = open(path);
@@ -300,6 +303,8 @@ void TestViewersWindow::searchFindsEveryMatchAndWraps()
     v->searchLineEdit()->setText("absent");
     v->searchDocument();
     QVERIFY(messages.isEmpty());
+    // No box, but the status bar says so.
+    QCOMPARE(v->statusBar()->currentMessage(), QStringLiteral("\"absent\" was not found in the document."));
     QCOMPARE(v->currentShownPage(), 2);
     QVERIFY(item->searchHighlight().isEmpty());
 }
