@@ -15,11 +15,18 @@ void LoginThrottle::forget_old(qint64 now)
             ++it;
 }
 
-int LoginThrottle::refusal_delay_ms(const QString &address)
+QString LoginThrottle::key(const QString &name, const QString &address)
+{
+    return address + QLatin1Char('\n') + name;
+}
+
+void LoginThrottle::forget(const QString &key) { _entries.remove(key); }
+
+int LoginThrottle::refusal_delay_ms(const QString &key)
 {
     const qint64 now = _clock.elapsed();
     forget_old(now);
-    entry &e = _entries[address];
+    entry &e = _entries[key];
     e.refusals += 1;
     e.last_ms = now;
     qint64 delay = _base;
@@ -28,8 +35,8 @@ int LoginThrottle::refusal_delay_ms(const QString &address)
     return int(qMin<qint64>(delay, _max));
 }
 
-int LoginThrottle::recent_refusals(const QString &address)
+int LoginThrottle::recent_refusals(const QString &key)
 {
     forget_old(_clock.elapsed());
-    return _entries.value(address).refusals;
+    return _entries.value(key).refusals;
 }

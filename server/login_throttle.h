@@ -1,6 +1,7 @@
 #pragma once
 // Slows down password guessing: every refused login is answered late, and
-// the delay doubles with each recent refusal from the same address.
+// the delay doubles with each recent refusal of the same key (an account
+// name from one address).
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
@@ -9,10 +10,14 @@ class LoginThrottle {
 public:
     LoginThrottle(int base_delay_ms = 1000, int max_delay_ms = 30000, qint64 forget_after_ms = 15 * 60 * 1000);
 
+    static QString key(const QString &name, const QString &address);
+
     // Records one refusal and gives the delay before it is answered.
-    int refusal_delay_ms(const QString &address);
-    // Refusals remembered for an address.
-    int recent_refusals(const QString &address);
+    int refusal_delay_ms(const QString &key);
+    // Refusals remembered for a key.
+    int recent_refusals(const QString &key);
+    // A right password: the key starts afresh.
+    void forget(const QString &key);
 
 private:
     struct entry {

@@ -1,5 +1,6 @@
 // zorvik-server: the user-space server of the Zorvik program.
 #include "server/account_commands.h"
+#include "server/file_limit.h"
 #include "server/password_hash.h"
 #include "server/server_log.h"
 #include "server/server_options.h"
@@ -46,6 +47,12 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "listening on %s:%u\n", options.listen.toLocal8Bit().constData(), unsigned(server.port()));
     std::fflush(stderr);
     server_log(QStringLiteral("database %1").arg(options.database));
+    // Each client holds a descriptor; the database and the listener need some too.
+    const long long file_limit = raise_file_limit();
+    if (file_limit > 0 && options.max_connections > file_limit - 32)
+        server_log(QStringLiteral("--max-connections %1 is near the open-file limit %2: past it, clients wait")
+                       .arg(options.max_connections)
+                       .arg(file_limit));
 
     // Stopped by a signal: every request is committed when it is answered,
     // so there is nothing to save on the way out.

@@ -43,9 +43,13 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                   QStringLiteral("Seconds without any message before a connection is closed "
                                                  "(default 1800)."),
                                   QStringLiteral("SECONDS"));
+    const QCommandLineOption max_connections({QStringLiteral("max-connections")},
+                                             QStringLiteral("Clients connected at once; further ones wait until one "
+                                                            "leaves (default 256)."),
+                                             QStringLiteral("N"));
     const QCommandLineOption refusal({QStringLiteral("refusal-delay")},
                                      QStringLiteral("Milliseconds before a refused login is answered; doubles with "
-                                                    "each further refusal from the same address (default 500)."),
+                                                    "each further refusal of the same name from the same address (default 500)."),
                                      QStringLiteral("MS"));
     const QCommandLineOption add_user({QStringLiteral("add-user")},
                                       QStringLiteral("Create an account; the password is read from the terminal, "
@@ -57,7 +61,7 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                          QStringLiteral("Remove an account and everything stored for it."),
                                          QStringLiteral("NAME"));
     const QCommandLineOption list_users({QStringLiteral("list-users")}, QStringLiteral("List the accounts."));
-    parser.addOptions({help_option, listen, port, database, max_text, max_image, idle, refusal, add_user, set_password,
+    parser.addOptions({help_option, listen, port, database, max_text, max_image, idle, max_connections, refusal, add_user, set_password,
                        remove_user, list_users});
 
     if (!parser.parse(arguments)) {
@@ -104,10 +108,13 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
         out = v;
         return true;
     };
-    qint64 p = options.port, idle_s = options.idle_timeout_s, refusal_ms = options.refusal_delay_ms;
+    qint64 p = options.port, idle_s = options.idle_timeout_s, refusal_ms = options.refusal_delay_ms,
+           connections = options.max_connections;
     if (!number(port, 0, 65535, p) || !number(max_text, 1024, 1024LL * 1024 * 1024, options.max_text_bytes) ||
-        !number(max_image, 1024, kMaxImageLimit, options.max_image_bytes) || !number(idle, 1, 7 * 24 * 3600, idle_s) || !number(refusal, 1, 60000, refusal_ms))
+        !number(max_image, 1024, kMaxImageLimit, options.max_image_bytes) || !number(idle, 1, 7 * 24 * 3600, idle_s) || !number(refusal, 1, 60000, refusal_ms) ||
+        !number(max_connections, 1, 1000000, connections))
         return false;
+    options.max_connections = int(connections);
     options.refusal_delay_ms = int(refusal_ms);
     options.port = quint16(p);
     options.idle_timeout_s = int(idle_s);

@@ -189,15 +189,16 @@ void Session::handle_login_message(const QByteArray &command, const QByteArray &
     log(QStringLiteral("login attempt for \"%1\" (client %2)")
             .arg(wire_payload::is_plain_name(name) ? name : QStringLiteral("<not a plain name>"),
                  QString::fromLatin1(_version)));
-    _server.check_password(_id, wire_payload::is_plain_name(name) ? name : QString(), password);
+    _server.check_password(_id, wire_payload::is_plain_name(name) ? name : QString(),
+                           _socket->peerAddress().toString(), password);
 }
 
-void Session::login_checked(const QString &name, bool accepted)
+void Session::login_checked(const QString &name, bool accepted, int refusal_delay_ms)
 {
     if (_dropping)
         return;
     if (!accepted) {
-        const int delay = _server.throttle().refusal_delay_ms(_socket->peerAddress().toString());
+        const int delay = refusal_delay_ms;
         log(QStringLiteral("login refused, answered after %1 ms").arg(delay));
         QTimer::singleShot(delay, this, [this]() {
             if (_dropping)

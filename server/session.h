@@ -23,8 +23,9 @@ public:
 
     quint64 id() const { return _id; }
     QString peer() const { return _peer; }
-    // The password check started by CON has finished.
-    void login_checked(const QString &name, bool accepted);
+    // The password check started by CON has finished; a refusal is answered
+    // after `refusal_delay_ms`.
+    void login_checked(const QString &name, bool accepted, int refusal_delay_ms);
 
 signals:
     void finished(quint64 id);

@@ -14,6 +14,10 @@ ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObj
     // Each check takes tens of MiB: two at a time keep a flood of logins small.
     _pool.setMaxThreadCount(2);
     connect(&_tcp, &QTcpServer::newConnection, this, &ZorvikServer::on_new_connection);
+    connect(&_tcp, &QTcpServer::acceptError, this, &ZorvikServer::on_accept_error);
+    _accept_retry.setSingleShot(true);
+    _accept_retry.setInterval(1000);
+    connect(&_accept_retry, &QTimer::timeout, this, &ZorvikServer::resume_accepting);
 }
 
 ZorvikServer::~ZorvikServer()
@@ -35,34 +39,107 @@ bool ZorvikServer::listen(QString &error)
 
 void ZorvikServer::on_new_connection()
 {
-    while (QTcpSocket *socket = _tcp.nextPendingConnection()) {
+    while (_sessions.size() < _options.max_connections && _tcp.hasPendingConnections()) {
+        QTcpSocket *socket = _tcp.nextPendingConnection();
+        if (!socket)
+            break;
         const quint64 id = _next_id++;
         auto *session = new Session(*this, socket, id);
         _sessions.insert(id, session);
         connect(session, &Session::finished, this, &ZorvikServer::on_session_finished);
     }
+    // At the cap, the next clients wait in the listen queue, not in ours.
+    if (_sessions.size() >= _options.max_connections && !_paused) {
+        _paused = true;
+        _tcp.pauseAccepting();
+        server_log(QStringLiteral("%1 clients connected, the most allowed: new connections wait")
+                       .arg(_sessions.size()));
+    }
+}
+
+void ZorvikServer::on_accept_error(QAbstractSocket::SocketError error)
+{
+    // Out of file descriptors the waiting connection stays ready to accept:
+    // trying again at once would only spin.
+    _tcp.pauseAccepting();
+    if (!_paused)
+        server_log(QStringLiteral("cannot accept a connection (%1): new connections wait")
+                       .arg(error == QAbstractSocket::SocketResourceError ? QStringLiteral("out of file descriptors")
+                                                                           : _tcp.errorString()));
+    _paused = true;
+    _accept_retry.start();
+}
+
+void ZorvikServer::resume_accepting()
+{
+    if (!_paused || _sessions.size() >= _options.max_connections)
+        return;
+    _paused = false;
+    _tcp.resumeAccepting();
+    on_new_connection();
 }
 
 void ZorvikServer::on_session_finished(quint64 id)
 {
     if (QPointer<Session> s = _sessions.take(id))
         s->deleteLater();
+    // The session's socket has closed: its descriptor is free again.
+    resume_accepting();
 }
 
-void ZorvikServer::check_password(quint64 session_id, const QString &name, const QByteArray &password)
+void ZorvikServer::check_password(quint64 session_id, const QString &name, const QString &address,
+                                  const QByteArray &password)
 {
+    const QString key = LoginThrottle::key(name, address);
+    login_lane &lane = _lanes[key];
+    lane.waiting.push_back({session_id, name, password});
+    if (!lane.busy)
+        start_next_check(key);
+}
+
+void ZorvikServer::start_next_check(const QString &key)
+{
+    const auto lane = _lanes.find(key);
+    if (lane == _lanes.end())
+        return;
+    // Sessions that have gone meanwhile take no check.
+    while (!lane->waiting.empty() && !_sessions.value(lane->waiting.front().session_id))
+        lane->waiting.pop_front();
+    if (lane->waiting.empty()) {
+        _lanes.erase(lane);
+        return;
+    }
+    const pending_login next = std::move(lane->waiting.front());
+    lane->waiting.pop_front();
+    lane->busy = true;
+
     QByteArray hash;
-    const bool known = _store.account_hash(name, hash);
+    const bool known = _store.account_hash(next.name, hash);
     if (!known)
         hash = _dummy_hash;
-    _pool.start([this, session_id, name, password, hash, known]() {
-        const bool accepted = password_hash::verify(hash, password) && known;
+    _pool.start([this, key, next, hash, known]() {
+        const bool accepted = password_hash::verify(hash, next.password) && known;
         QMetaObject::invokeMethod(
-            this,
-            [this, session_id, name, accepted]() {
-                if (QPointer<Session> s = _sessions.value(session_id))
-                    s->login_checked(name, accepted);
-            },
+            this, [this, key, id = next.session_id, name = next.name, accepted]() { check_finished(key, id, name, accepted); },
             Qt::QueuedConnection);
+    });
+}
+
+void ZorvikServer::check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted)
+{
+    int delay_ms = 0;
+    if (accepted)
+        _throttle.forget(key);
+    else
+        delay_ms = _throttle.refusal_delay_ms(key);
+    if (QPointer<Session> s = _sessions.value(session_id))
+        s->login_checked(name, accepted, delay_ms);
+    // The lane's next attempt is checked once this refusal has been answered.
+    QTimer::singleShot(delay_ms, this, [this, key]() {
+        const auto lane = _lanes.find(key);
+        if (lane == _lanes.end())
+            return;
+        lane->busy = false;
+        start_next_check(key);
     });
 }

@@ -11,6 +11,9 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QThreadPool>
+#include <QTimer>
+
+#include <deque>
 
 class Session;
 class UserStore;
@@ -26,16 +29,33 @@ public:
 
     UserStore &store() { return _store; }
     const server_options &options() const { return _options; }
-    LoginThrottle &throttle() { return _throttle; }
     // Checks a password on the thread pool; the session hears back through
     // Session::login_checked, or not at all when it has gone meanwhile.
-    void check_password(quint64 session_id, const QString &name, const QByteArray &password);
+    // Attempts for one name from one address are checked one at a time, each
+    // after the previous refusal was answered: they wait on a timer, not in
+    // the pool, so a flood of wrong passwords never delays other logins.
+    void check_password(quint64 session_id, const QString &name, const QString &address,
+                        const QByteArray &password);
 
 private slots:
     void on_new_connection();
     void on_session_finished(quint64 id);
+    void on_accept_error(QAbstractSocket::SocketError error);
 
 private:
+    struct pending_login {
+        quint64 session_id = 0;
+        QString name;
+        QByteArray password;
+    };
+    struct login_lane {
+        bool busy = false;  // a check runs, or its refusal waits to be answered
+        std::deque<pending_login> waiting;
+    };
+    void start_next_check(const QString &key);
+    void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
+    void resume_accepting();
+
     UserStore &_store;
     server_options _options;
     QTcpServer _tcp;
@@ -43,5 +63,8 @@ private:
     LoginThrottle _throttle;
     QByteArray _dummy_hash;  // compared against for unknown users, so they take as long
     QHash<quint64, QPointer<Session>> _sessions;
+    QHash<QString, login_lane> _lanes;  // by LoginThrottle::key
+    bool _paused = false;  // at the connection cap, or out of file descriptors
+    QTimer _accept_retry;  // tries again after an accept error, in case no session closes
     quint64 _next_id = 1;
 };

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRegularExpression>
 
+#include <sys/resource.h>
+
 ServerProcess::ServerProcess(const QString &database) : _database(database)
 {
     _process.setProgram(QStringLiteral(ZORVIK_SERVER_EXE));
@@ -67,6 +69,14 @@ bool ServerProcess::start(const QStringList &extra)
             return false;
     }
     return false;
+}
+
+void ServerProcess::set_file_limit(int files)
+{
+    end_with_test(_process, [files]() {
+        const rlimit limit{rlim_t(files), rlim_t(files)};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
 }
 
 void ServerProcess::kill()

@@ -23,6 +23,8 @@ public:
     // Starts the server on a port the system chooses and waits for its
     // "listening on" line.
     bool start(const QStringList &extra = {});
+    // The open-file limit of the next start, soft and hard.
+    void set_file_limit(int files);
     void kill();  // as a crash would
     void stop();
     quint16 port() const { return _port; }

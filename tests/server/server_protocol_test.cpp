@@ -33,10 +33,12 @@ private slots:
         QVERIFY(!log.contains("pw one"));
         QVERIFY(!log.contains("wrong"));
         QVERIFY(!log.contains("#ff0000"));
-        // Each refusal from this address waited twice as long as the one before.
+        // Each refusal of a name from this address waited twice as long as
+        // the one before; the other names counted apart.
         QVERIFY(log.contains("login refused, answered after 20 ms"));
         QVERIFY(log.contains("login refused, answered after 40 ms"));
-        QVERIFY(log.contains("login refused, answered after 320 ms"));
+        QVERIFY(log.contains("login refused, answered after 80 ms"));
+        QVERIFY(!log.contains("login refused, answered after 160 ms"));
     }
 
     void login_replies_in_the_order_the_client_needs()

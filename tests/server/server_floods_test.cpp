@@ -1,0 +1,102 @@
+// Floods of connections and of wrong passwords: a good client is still
+// served, and as soon as there is room.
+#include "server_fixture.h"
+
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+using Clients = std::vector<std::unique_ptr<WireClient>>;
+
+// Clients connected to `port`, each having sent a login; none waits for a reply.
+Clients connect_many(quint16 port, int count, const QByteArray &user, const QByteArray &password)
+{
+    Clients clients;
+    for (int k = 0; k < count; ++k) {
+        clients.push_back(std::make_unique<WireClient>());
+        clients.back()->connect_to(port);
+        if (!user.isEmpty())
+            clients.back()->send_login(user, password);
+    }
+    return clients;
+}
+
+int count_of(const QByteArray &text, const QByteArray &what)
+{
+    int n = 0;
+    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what, at + 1))
+        ++n;
+    return n;
+}
+}  // namespace
+
+class ServerFloodsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir _dir;
+
+    std::unique_ptr<ServerProcess> server(const QString &name)
+    {
+        auto s = std::make_unique<ServerProcess>(_dir.filePath(name + QStringLiteral(".sqlite")));
+        if (!s->add_user(QStringLiteral("teacher1"), "pw one") || !s->add_user(QStringLiteral("teacher2"), "pw two"))
+            return nullptr;
+        return s;
+    }
+
+private slots:
+    void clients_past_the_cap_wait_for_a_free_place()
+    {
+        auto s = server(QStringLiteral("cap"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--max-connections"), QStringLiteral("3")}));
+        Clients first = connect_many(s->port(), 3, "teacher1", "pw one");
+        for (auto &c : first)
+            QCOMPARE(last_command(c->login_replies()), QByteArray("USER_LOGOS_LIST"));
+        WireClient late;
+        QVERIFY(late.connect_to(s->port()));  // the system's listen queue takes it
+        late.send_login("teacher2", "pw two");
+        QTRY_VERIFY_WITH_TIMEOUT(s->log().contains("3 clients connected, the most allowed"), 15000);
+        first.front()->socket().disconnectFromHost();
+        QCOMPARE(last_command(late.login_replies()), QByteArray("USER_LOGOS_LIST"));
+    }
+
+    void out_of_descriptors_the_server_waits_and_recovers()
+    {
+        auto s = server(QStringLiteral("files"));
+        QVERIFY(s);
+        // Far fewer descriptors than the cap allows clients.
+        s->set_file_limit(48);
+        QVERIFY(s->start());
+        Clients idle = connect_many(s->port(), 60, QByteArray(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(s->log().contains("out of file descriptors"), 15000);
+        WireClient good;
+        QVERIFY(good.connect_to(s->port()));
+        good.send_login("teacher2", "pw two");
+        idle.clear();
+        QCOMPARE(last_command(good.login_replies()), QByteArray("USER_LOGOS_LIST"));
+    }
+
+    void wrong_passwords_for_one_name_do_not_delay_another()
+    {
+        auto s = server(QStringLiteral("guess"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200")}));
+        Clients guesses = connect_many(s->port(), 100, "teacher1", "wrong");
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "login attempt for \"teacher1\"") == 100, 30000);
+        WireClient right;
+        QVERIFY(right.connect_to(s->port()));
+        QCOMPARE(last_command(right.login("teacher2", "pw two")), QByteArray("USER_LOGOS_LIST"));
+        // The guesses are checked one after another, each once the one before
+        // was answered: few of them came before the right login, not all.
+        s->stop();
+        const QByteArray log = s->log();
+        const qsizetype logged_in = log.indexOf("user teacher2 logged in");
+        QVERIFY(logged_in > 0);
+        const int refused_before = count_of(log.left(logged_in), "login refused");
+        QVERIFY2(refused_before < 10, qPrintable(QStringLiteral("%1 refusals came first").arg(refused_before)));
+    }
+};
+
+QTEST_GUILESS_MAIN(ServerFloodsTest)
+#include "server_floods_test.moc"
