@@ -1,0 +1,68 @@
+#pragma once
+// Piles of simulated scans with known marks, and one sheet at a time through
+// the correction's own per-sheet step, as a folder run takes it.
+#include "correction/correction_progress.h"
+#include "correction/correction_state.h"
+#include "correction/sheet_engine.h"
+#include "tests/correction/correction_fixture.h"
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <string>
+#include <vector>
+
+// What a student wrote on one sheet, and how.
+struct marked_sheet {
+    std::vector<int> id, code, group;            // digits as written; empty when the test has no such field
+    std::vector<std::vector<int>> boxes;         // per answer-grid row, the boxes filled
+    std::vector<std::vector<double>> fills;      // the same shape: share of each box the pen covers
+    scan_sim::ink pen = scan_sim::ink::blue;
+    int stray_dots = 0;
+};
+
+// One scan of a pile: the test, the sheet and how it was scanned.
+struct pile_scan {
+    std::string name;
+    int fixture = 0;  // index into the pile's fixtures
+    int dpi = 200;
+    marked_sheet sheet;
+    scan_sim::scan_options options;
+};
+
+// Realistic scans without the hard cases: every one read without trouble by
+// the recognition. Deterministic: the same scans on every run.
+struct scan_pile {
+    std::vector<test_fixture> fixtures;
+    std::vector<pile_scan> scans;
+};
+scan_pile clean_pile();
+
+// The printed, marked paper of a scan, before the scanner.
+cv::Mat marked_paper(const test_fixture &fixture, const marked_sheet &sheet, int dpi, unsigned seed);
+cv::Mat scanned(const scan_pile &pile, const pile_scan &scan);
+
+// What the correction made of one sheet.
+struct sheet_outcome_seen {
+    bool corrected = false;
+    bool skipped = false;
+    bool detection_error = false;
+    int roi = -99;
+    QByteArray row;  // the result-file row of a corrected sheet
+    std::vector<cv::Point> points;
+};
+
+// The correction's per-sheet step over one test, its sheet drawn once; rows
+// are held, not appended, and corrected images go to `output_folder`.
+class sheet_corrector {
+public:
+    sheet_corrector(const test_fixture &fixture, const QString &output_folder);
+    ~sheet_corrector();
+    sheet_outcome_seen correct(cv::Mat scan, const QString &name);
+    const correction_run_state &state() const { return state_; }
+
+private:
+    const test_fixture &fixture_;
+    std::unique_ptr<sheet_engine> engine_;
+    correction_run_state state_;
+    SilentProgress progress_;
+};
