@@ -37,6 +37,10 @@ struct correction_run_state {
     box_grid grid_code_squares, grid_id, grid_code, grid_group, grid_answers, grid_aux, grid_sheet_number;
     box_grid grid_answers_template;
     box_grid grid_answers_shifted;
+    // The code squares and digit grids where this sheet shows them.
+    struct located_grids {
+        box_grid code_squares, id, code, group, sheet_number;
+    } grids_shifted;
     int i32_rows_per_column = 32;
     int i32_answer_columns = 0;
     encuesta_cell_grid cells;

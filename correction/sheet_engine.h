@@ -17,7 +17,9 @@ public:
     // 0 upright, 1 turned, negative marks not found. Fills the five points.
     virtual int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) = 0;
     // Moves state.grid_answers to the printed squares of this sheet, copies
-    // them into grid_answers_shifted and redraws the mask.
+    // them into grid_answers_shifted and redraws the mask; the code squares
+    // and digit grids as found on the sheet go into grids_shifted, which the
+    // readers measure.
     virtual void correct_distortion(correction_run_state &state, int boxes_per_question) = 0;
     // 1 when the code squares name the test (the readout is filled and the
     // readings drawn into state.image_marked), 0 otherwise.

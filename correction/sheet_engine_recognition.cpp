@@ -67,17 +67,21 @@ public:
     void correct_distortion(correction_run_state &state, int boxes_per_question) override
     {
         storage_.clear();
+        correction_run_state::located_grids &found = state.grids_shifted;
+        found = {state.grid_code_squares, state.grid_id, state.grid_code, state.grid_group, state.grid_sheet_number};
         squares_process(state.image_aligned, page_work_, state.mask, state.grid_answers, state.grid_answers_shifted,
                         state.grid_answers_template, storage_, buffers_, boxes_per_question,
-                        state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_);
+                        state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
+                        {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number});
     }
 
     int read_exam(correction_run_state &state, sheet_readout &out) override
     {
         answer_list answers;
+        const correction_run_state::located_grids &found = state.grids_shifted;
         const int read = read_exam_boxes(state.image_page, state.mask, state.use_id, state.use_group, state.use_code,
-                                         state.test_code, state.b_correction_file, state.grid_code_squares,
-                                         state.grid_id, state.grid_code, state.grid_group, state.grid_answers,
+                                         state.test_code, state.b_correction_file, found.code_squares, found.id,
+                                         found.code, found.group, state.grid_answers,
                                          state.image_marked, out.id_digits, out.group_digits, out.code_digits,
                                          answers, state.id_columns);
         out.answers = as_char_lists(answers);
@@ -88,10 +92,11 @@ public:
     {
         answer_list answers;
         int page_id = 0;
+        const correction_run_state::located_grids &found = state.grids_shifted;
         const int read = read_encuesta_boxes(
             state.image_page, state.mask, state.use_id, state.use_group, state.use_code, state.test_code,
-            state.b_correction_file, state.grid_code_squares, state.grid_id, state.grid_code, state.grid_group,
-            state.grid_answers, state.grid_sheet_number, state.image_marked, page_id, out.id_digits,
+            state.b_correction_file, found.code_squares, found.id, found.code, found.group, state.grid_answers,
+            found.sheet_number, state.image_marked, page_id, out.id_digits,
             out.group_digits, out.code_digits, answers, state.id_columns);
         out.answers = as_char_lists(answers);
         out.sheet_number = page_id;

@@ -1,6 +1,7 @@
 #include "recognition/box_luminance.h"
 #include "recognition/box_drawing.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,6 +67,29 @@ double marks_threshold(const box_means &means)
                 darkest = m;
         }
     return (darkest + brightest) / 2;
+}
+
+double faint_mark_level(const box_means &means, double t)
+{
+    std::vector<double> light;
+    for (const auto &row : means)
+        for (const double m : row)
+            if (m >= t)
+                light.push_back(m);
+    if (light.size() < 4)
+        return t;
+    auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double centre = median(light);
+    // The spread is taken above the median: faint marks, if any, lie below it.
+    std::vector<double> above;
+    for (const double m : light)
+        if (m > centre)
+            above.push_back(m - centre);
+    const double spread = above.empty() ? 0 : 1.4826 * median(above);  // a standard deviation, were they normal
+    return centre - std::max(5 * spread, 0.4 * (centre - t));
 }
 
 namespace {

@@ -17,6 +17,11 @@ double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2);
 box_means grid_mean_luminance(const box_grid &grid, const cv::Mat &image);
 // Half-way between the darkest mean (at most 100) and the brightest (at least 0).
 double marks_threshold(const box_means &means);
+// The level under which a box that is not dark (at or above t) is still
+// clearly darker than the sheet's empty boxes: their median less five times
+// their spread, and at least two fifths of the way from that median down to t.
+// t itself when too few boxes are light to tell.
+double faint_mark_level(const box_means &means, double t);
 
 // Dark-box bits column by column (box i of every row, then box i + 1).
 std::vector<bool> boxes_to_bits(const box_means &means, double t);

@@ -4,6 +4,7 @@
 #include "recognition/sheet_alignment.h"
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 
 namespace {
 
@@ -57,27 +58,51 @@ cv::Point row_centre(const std::vector<BoxRect> &row)
     return {(row.front().x1 + row.back().x2) / 2, (row.front().y1 + row.back().y2) / 2};
 }
 
+// Boxes of a row lighter than t yet clearly darker than the sheet's empty ones.
+std::vector<int> faint_boxes(const std::vector<double> &row, double t, double faint)
+{
+    std::vector<int> boxes;
+    for (size_t i = 0; i < row.size(); ++i)
+        if (row[i] >= t && row[i] < faint)
+            boxes.push_back(int(i));
+    return boxes;
+}
+
+bool holds(const std::vector<int> &boxes, int j)
+{
+    return std::find(boxes.begin(), boxes.end(), j) != boxes.end();
+}
+
 answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::Mat &corrected, double t,
                          bool correct_option)
 {
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
+    const double faint = faint_mark_level(means, t);
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
         const std::vector<int> &marked = dark.indices[row];
+        const std::vector<int> faint_marked = faint_boxes(means[row], t, faint);
+        const bool has_cancels = correct_option && row + 1 < answer_boxes.size();
         const std::vector<int> none;
-        const std::vector<int> &cancels = (correct_option && row + 1 < answer_boxes.size()) ? dark.indices[row + 1] : none;
+        const std::vector<int> &cancels = has_cancels ? dark.indices[row + 1] : none;
+        const std::vector<int> faint_cancels = has_cancels ? faint_boxes(means[row + 1], t, faint) : none;
         std::string list;
         int kept = 0;
+        // A faint mark, or a mark whose cancel is faint, may be an answer or not.
+        bool uncertain = false;
         for (const int j : marked) {
-            if (std::find(cancels.begin(), cancels.end(), j) != cancels.end())
+            if (holds(cancels, j))
                 continue;
+            uncertain = uncertain || holds(faint_cancels, j);
             list.push_back(char('A' + j));
             ++kept;
             draw_mark_circle(corrected, box_centre(answer_boxes[row][size_t(j)]));
         }
-        if (kept > 1) {
+        for (const int j : faint_marked)
+            uncertain = uncertain || !holds(cancels, j);
+        if (kept > 1 || uncertain) {
             list = "?";
             draw_row_ellipse(corrected, row_centre(answer_boxes[row]));
         }

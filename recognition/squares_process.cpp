@@ -223,6 +223,32 @@ void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const f
     }
 }
 
+void locate_printed_boxes(box_grid &squares, const label_grid &labels, const component_list &components)
+{
+    const box_grid drawn = squares;
+    const found_flags not_found = recentre_boxes(squares, labels, components);
+    std::vector<int> dx, dy;
+    for (size_t i = 0; i < squares.size(); ++i)
+        for (size_t k = 0; k < squares[i].size(); ++k)
+            if (!not_found[i][k]) {
+                dx.push_back(squares[i][k].x1 - drawn[i][k].x1);
+                dy.push_back(squares[i][k].y1 - drawn[i][k].y1);
+            }
+    if (dx.empty())
+        return;
+    auto median = [](std::vector<int> &v) {
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const int mx = median(dx), my = median(dy);
+    for (size_t i = 0; i < squares.size(); ++i)
+        for (size_t k = 0; k < squares[i].size(); ++k)
+            if (not_found[i][k]) {
+                const BoxRect &d = drawn[i][k];
+                squares[i][k] = {d.x1 + mx, d.y1 + my, d.x2 + mx, d.y2 + my};
+            }
+}
+
 void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work)
 {
     const cv::Size page(kSheetWidth, kSheetHeight);
@@ -247,7 +273,7 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
                      square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
-                     const row_slot_layout &layout)
+                     const row_slot_layout &layout, const std::vector<box_grid *> &located)
 {
     find_and_draw_squares(aligned, aligned, storage, buffers);
     storage.clear();
@@ -260,6 +286,8 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
 
     const found_flags not_found = recentre_boxes(pregPoints, labels, components);
     displace_boxes(pregPoints, template_grid, not_found, boxes_per_row, rows_per_column, column_count, layout);
+    for (box_grid *grid : located)
+        locate_printed_boxes(*grid, labels, components);
     rebuild_sheet_mask(pregPoints, mask, page_work);
     corrected = pregPoints;
 }

@@ -32,6 +32,11 @@ found_flags recentre_boxes(box_grid &grid, const label_grid &labels, const compo
 // or, when not found, by the mean of its found neighbours'.
 void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const found_flags &not_found,
                     int boxes_per_row, int rows_per_column, int column_count, const row_slot_layout &layout);
+// A grid of printed boxes or squares (the code squares, the digit grids)
+// where the aligned sheet shows them: a box found is centred on its square,
+// the others follow the median displacement of those found (none found: all
+// stay). Their darkness is then measured where they are, not where expected.
+void locate_printed_boxes(box_grid &grid, const label_grid &labels, const component_list &components);
 // The mask holds only the boxes (x1 <= x < x2, y1 <= y < y2), and their
 // pixels are tinted in the work image.
 void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work);
@@ -39,11 +44,12 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 // `aligned` is the output of create_roi (the found squares are painted green
 // into it); `page_work` is overwritten with a page-size work image; `mask` is
 // rebuilt from the corrected boxes. `pregPoints` is corrected in place and
-// copied into `corrected`; `template_grid` holds the boxes as drawn.
+// copied into `corrected`; `template_grid` holds the boxes as drawn. Each of
+// `located` is moved by locate_printed_boxes (they stay out of the mask).
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
                      square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
-                     const row_slot_layout &layout);
+                     const row_slot_layout &layout, const std::vector<box_grid *> &located = {});
 // The same with the exam layout of `slot_exclusion_bits`.
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,

@@ -2,6 +2,7 @@
 #include <poppler-qt6.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 #include <cmath>
 
 namespace scan_sim {
@@ -69,12 +70,48 @@ cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page)
     return qimage_to_bgr(image);
 }
 
+namespace {
+
+// A few thin slanted strokes across the box, as a hurried pen leaves them:
+// as many, evenly spaced, as cover `m.fill` of the box's area.
+void draw_sparse_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng)
+{
+    const cv::Point2d a = paper_point(m.box.x1, m.box.y1, dpi), b = paper_point(m.box.x2, m.box.y2, dpi);
+    const cv::Rect box(cv::Point(int(a.x), int(a.y)), cv::Point(int(std::ceil(b.x)), int(std::ceil(b.y))));
+    const int thickness = std::max(1, int(std::lround(0.2 / 25.4 * dpi)));
+    const double slant = 0.6 * box.height;
+    const double lean = rng.uniform(-0.3, 0.3);
+    auto strokes = [&](int n, cv::Mat &target, const cv::Point &origin, const cv::Scalar &c) {
+        const double step = (box.width - 2 - slant) / n;
+        for (int i = 0; i < n; ++i) {
+            const double x = box.x + 1 + step * (i + 0.5 + lean) - origin.x;
+            cv::line(target, cv::Point(int(std::lround(x)), box.br().y - 2 - origin.y),
+                     cv::Point(int(std::lround(x + slant)), box.y + 1 - origin.y), c, thickness, cv::LINE_8);
+        }
+    };
+    int n = 1;
+    for (; n < box.width; ++n) {
+        cv::Mat cover = cv::Mat::zeros(box.size(), CV_8UC1);
+        strokes(n, cover, box.tl(), cv::Scalar(255));
+        if (cv::countNonZero(cover) >= m.fill * box.area())
+            break;
+    }
+    strokes(n, paper, cv::Point(0, 0), colour);
+}
+
+}  // namespace
+
 void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed)
 {
     cv::RNG rng(seed);
-    const cv::Scalar colour = pen == ink::blue ? cv::Scalar(150, 50, 20)
-                              : pen == ink::pencil ? cv::Scalar(95, 95, 95) : cv::Scalar(25, 25, 25);
+    const cv::Scalar ink_colour = pen == ink::blue ? cv::Scalar(150, 50, 20)
+                                  : pen == ink::pencil ? cv::Scalar(95, 95, 95) : cv::Scalar(25, 25, 25);
     for (const pen_mark &m : marks) {
+        const cv::Scalar colour = m.grey >= 0 ? cv::Scalar::all(m.grey) : ink_colour;
+        if (m.style == mark_style::sparse_strokes) {
+            draw_sparse_strokes(paper, m, dpi, colour, rng);
+            continue;
+        }
         const double w = (m.box.x2 - m.box.x1) * m.fill;
         // A hand-filled box: slightly off its corners, a little uneven.
         auto jitter = [&] { return rng.uniform(-0.6, 0.6); };
@@ -108,21 +145,118 @@ void whiten_area(cv::Mat &paper, const BoxRect &area, int dpi)
                   cv::Scalar::all(255), cv::FILLED);
 }
 
+namespace {
+
+double pixels_per_mm(const cv::Size &paper)
+{
+    return paper.width / 210.0;
+}
+
+// The paper's shift in scan pixels, as the scanner has always been simulated.
+double shift_pixels(double mm, const cv::Size &paper)
+{
+    const double dpi_x = paper.width / (210.0 / 25.4);
+    return mm / 25.4 * dpi_x;
+}
+
+// Paper to scan: the keystone of a tilted page first, then the skew (about
+// the centre, turned when fed upside down) and the shift.
+cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
+{
+    const cv::Point2f centre(paper.width / 2.0f, paper.height / 2.0f);
+    cv::Mat map = cv::getRotationMatrix2D(centre, o.upside_down ? 180.0 + o.angle_degrees : o.angle_degrees, 1.0);
+    map.at<double>(0, 2) += shift_pixels(o.shift_x_mm, paper);
+    map.at<double>(1, 2) += shift_pixels(o.shift_y_mm, paper);
+    cv::Matx33d m = cv::Matx33d::eye();
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            m(r, c) = map.at<double>(r, c);
+    if (o.perspective == 0)
+        return m;
+    // The paper turned a little about its vertical axis: its left edge shorter.
+    const float w = float(paper.width), h = float(paper.height), d = float(o.perspective * paper.height / 4);
+    const cv::Point2f from[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const cv::Point2f to[4] = {{0, d}, {w, -d}, {w, h + d}, {0, h - d}};
+    return m * cv::Matx33d(cv::getPerspectiveTransform(from, to));
+}
+
+cv::Point2d apply(const cv::Matx33d &m, const cv::Point2d &p)
+{
+    const cv::Vec3d v = m * cv::Vec3d(p.x, p.y, 1.0);
+    return {v[0] / v[2], v[1] / v[2]};
+}
+
+// The sheet's corner circles as the drawer paints them, in page units.
+cv::Point2d circle_centre(sheet_corner corner)
+{
+    const bool left = corner == sheet_corner::top_left || corner == sheet_corner::bottom_left;
+    const bool top = corner == sheet_corner::top_left || corner == sheet_corner::top_right;
+    return {left ? 9.5 : kSheetWidth - 11.5, top ? 9.5 : kSheetHeight - 11.5};
+}
+constexpr double kCircleRadius = 10.0;
+
+struct scanned_circle {
+    cv::Point2d centre;
+    double radius;
+};
+
+scanned_circle circle_in_scan(sheet_corner corner, int dpi, const scan_options &o)
+{
+    return {scanned_point(circle_centre(corner), dpi, a4_pixels(dpi), o), kCircleRadius * page_to_paper(dpi)(0, 0)};
+}
+
+}  // namespace
+
+cv::Point2d scanned_point(const cv::Point2d &page_point, int dpi, const cv::Size &paper_size,
+                          const scan_options &options)
+{
+    return apply(scan_map(paper_size, options), paper_point(page_point.x, page_point.y, dpi));
+}
+
+scan_options push_circle_off(scan_options o, sheet_corner corner, double cut_mm, int dpi)
+{
+    const cv::Size paper = a4_pixels(dpi);
+    const scanned_circle c = circle_in_scan(corner, dpi, o);
+    const double cut = cut_mm * pixels_per_mm(paper);
+    const double move = c.centre.x < paper.width / 2.0 ? -cut - (c.centre.x - c.radius)
+                                                        : paper.width + cut - (c.centre.x + c.radius);
+    o.shift_x_mm += move / pixels_per_mm(paper);
+    return o;
+}
+
+scan_options border_over_circle(scan_options o, sheet_corner corner, double overlap_mm, int dpi)
+{
+    const cv::Size paper = a4_pixels(dpi);
+    const scanned_circle c = circle_in_scan(corner, dpi, o);
+    o.dark_border = true;
+    o.border_left_mm = (c.centre.x - c.radius) / pixels_per_mm(paper) + overlap_mm;
+    return o;
+}
+
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
 {
-    const double dpi_x = paper.cols / (210.0 / 25.4);
-    const cv::Point2f centre(paper.cols / 2.0f, paper.rows / 2.0f);
-    cv::Mat map = cv::getRotationMatrix2D(centre, o.upside_down ? 180.0 + o.angle_degrees : o.angle_degrees, 1.0);
-    map.at<double>(0, 2) += o.shift_x_mm / 25.4 * dpi_x;
-    map.at<double>(1, 2) += o.shift_y_mm / 25.4 * dpi_x;
+    const cv::Matx33d map = scan_map(paper.size(), o);
     const cv::Scalar glass = o.dark_border ? cv::Scalar::all(35) : cv::Scalar::all(255);
     cv::Mat scan;
-    cv::warpAffine(paper, scan, map, paper.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, glass);
+    if (o.perspective == 0)
+        cv::warpAffine(paper, scan, cv::Mat(map).rowRange(0, 2), paper.size(), cv::INTER_LINEAR,
+                       cv::BORDER_CONSTANT, glass);
+    else
+        cv::warpPerspective(paper, scan, cv::Mat(map), paper.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                            glass);
     if (o.dark_border) {
         // The paper is a little smaller than the glass: a dark band on two sides.
         const int band = std::max(3, paper.cols / 150);
-        scan(cv::Rect(0, 0, band, scan.rows)).setTo(glass);
-        scan(cv::Rect(0, scan.rows - band, scan.cols, band)).setTo(glass);
+        auto width_of = [&](double mm, int limit) {
+            return std::clamp(mm > 0 ? int(std::lround(mm * pixels_per_mm(paper.size()))) : band, 1, limit);
+        };
+        const int left = width_of(o.border_left_mm, scan.cols), bottom = width_of(o.border_bottom_mm, scan.rows);
+        scan(cv::Rect(0, 0, left, scan.rows)).setTo(glass);
+        scan(cv::Rect(0, scan.rows - bottom, scan.cols, bottom)).setTo(glass);
+    }
+    if (o.brighten > 0) {
+        // v + (255 - v) b, every channel.
+        scan.convertTo(scan, CV_8UC3, 1.0 - o.brighten, 255.0 * o.brighten);
     }
     if (o.blur_sigma > 0)
         cv::GaussianBlur(scan, scan, cv::Size(0, 0), o.blur_sigma);

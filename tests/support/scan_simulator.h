@@ -23,10 +23,16 @@ cv::Mat print_template(const QImage &template_image, int dpi);
 // Page `page` of a PDF rendered by poppler at `dpi` (8-bit BGR); empty on failure.
 cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
 
-// One box to mark, in page units; `fill` is the share of its width the pen covers.
+// How a box is marked: filled from its left edge over `fill` of its width,
+// or crossed by a few thin strokes that cover `fill` of its area.
+enum class mark_style { filled, sparse_strokes };
+// One box to mark, in page units. `grey`, when set (0..255), is the grey the
+// pen leaves in place of its ink's colour (a faint pencil is about 145).
 struct pen_mark {
     BoxRect box;
     double fill = 1.0;
+    mark_style style = mark_style::filled;
+    int grey = -1;
 };
 enum class ink { blue, pencil, black };
 
@@ -47,9 +53,28 @@ struct scan_options {
     bool upside_down = false;    // the sheet fed turned by 180 degrees
     bool dark_border = false;    // the scanner lid shows round the paper
     unsigned seed = 1;
+    // The dark band's width on the left and bottom sides, when set (else a
+    // narrow band of its own).
+    double border_left_mm = 0;
+    double border_bottom_mm = 0;
+    double perspective = 0;      // the paper's left edge this much shorter than its right edge
+    double brighten = 0;         // the scanner's brightness raised: each grey moves this share toward white
 };
 // The scan of a printed page, the same size as the page.
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &options);
+
+// Where a point of the page layout lands in the scan of a page of `paper_size`.
+cv::Point2d scanned_point(const cv::Point2d &page_point, int dpi, const cv::Size &paper_size,
+                          const scan_options &options);
+// The printed corner circles, in the drawer's order: top-left, top-right,
+// bottom-left, bottom-right of the sheet.
+enum class sheet_corner { top_left, top_right, bottom_left, bottom_right };
+// The options with the paper shifted across so that the sheet's corner circle
+// reaches `cut_mm` past the scan's nearest side edge (its left or right).
+scan_options push_circle_off(scan_options options, sheet_corner corner, double cut_mm, int dpi);
+// The options with a dark band on the scan's left side that reaches
+// `overlap_mm` into the sheet's corner circle (which must lie on that side).
+scan_options border_over_circle(scan_options options, sheet_corner corner, double overlap_mm, int dpi);
 
 // Row indices a digit grid must read for a number written in its columns
 // (digit 0 is the tenth row), and the marks that write it.
