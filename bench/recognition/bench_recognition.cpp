@@ -61,7 +61,8 @@ struct stages {
     square_finder_buffers buffers{1488, 2105};
     sheet_mask mask;
     box_grid answers, fixed;
-    std::vector<int> id, group, code;
+    box_grid reference, id, code, group;  // where the sheet shows them
+    std::vector<int> id_read, group_read, code_read;
     answer_list read;
 
     void align(cv::Mat &scan) { create_roi(scan, aligned, marks); }
@@ -71,14 +72,17 @@ struct stages {
         const fixture &f = sheet();
         answers = f.answers;
         mask = f.mask.clone();
+        reference = f.reference;
+        id = f.id;
+        code = f.code;
+        group = f.group;
         squares_process(aligned, work, mask, answers, fixed, f.answers, storage, buffers, kAnswers, 32, f.columns,
-                        std::vector<bool>(128, true));
+                        exam_row_slots(std::vector<bool>(128, true)), {&reference, &id, &code, &group});
     }
     int read_boxes()
     {
-        const fixture &f = sheet();
-        return read_exam_boxes(page, mask, 1, 1, 1, kReference, false, f.reference, f.id, f.code, f.group, answers,
-                               corrected, id, group, code, read, 8);
+        return read_exam_boxes(page, mask, 1, 1, 1, kReference, false, reference, id, code, group,
+                               answers, corrected, id_read, group_read, code_read, read, 8);
     }
 };
 

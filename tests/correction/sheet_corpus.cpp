@@ -98,7 +98,7 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
     for (size_t q = 0; q < sheet.boxes.size() && q < f.answer_boxes.size(); ++q)
         for (size_t k = 0; k < sheet.boxes[q].size(); ++k) {
             const double fill = q < sheet.fills.size() && k < sheet.fills[q].size() ? sheet.fills[q][k] : 1.0;
-            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill});
+            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, sheet.style, sheet.grey});
         }
     scan_sim::draw_pen_marks(paper, marks, dpi, sheet.pen, seed);
     if (sheet.stray_dots > 0)

@@ -18,6 +18,9 @@ struct marked_sheet {
     std::vector<std::vector<double>> fills;      // the same shape: share of each box the pen covers
     scan_sim::ink pen = scan_sim::ink::blue;
     int stray_dots = 0;
+    // How the answers are marked (the digits are always filled with the pen).
+    scan_sim::mark_style style = scan_sim::mark_style::filled;
+    int grey = -1;  // the grey a faint pencil leaves, when set
 };
 
 // One scan of a pile: the test, the sheet and how it was scanned.

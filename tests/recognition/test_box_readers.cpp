@@ -240,6 +240,71 @@ private slots:
         QCOMPARE(wrong.answers, answer_list{"untouched"});
     }
 
+    void faint_level_follows_the_sheet()
+    {
+        // Light boxes around 200, a spread of about 2: the level is the
+        // median less two fifths of the way down to t, or five spreads.
+        box_means light{{}};
+        for (int i = 0; i < 40; ++i)
+            light[0].push_back(200 + (i % 5) - 2);
+        const double level = faint_mark_level(light, 100);
+        QCOMPARE(level, 200 - 0.4 * 100);
+        // Faint boxes below the median do not widen the spread.
+        box_means faint = light;
+        for (int i = 0; i < 8; ++i)
+            faint[0].push_back(140);
+        QVERIFY(std::fabs(faint_mark_level(faint, 100) - level) <= 2);
+        // A noisy sheet: five spreads are wider than the two fifths.
+        box_means noisy{{}};
+        for (int i = 0; i < 40; ++i)
+            noisy[0].push_back(200 + ((i * 7) % 41) - 20);
+        QVERIFY(faint_mark_level(noisy, 100) < 200 - 0.4 * 100 - 10);
+        // Too few light boxes to tell, and dark boxes take no part.
+        QCOMPARE(faint_mark_level({{200, 201, 199}, {10, 20, 30}}, 100), 100.0);
+    }
+
+    void faint_marks_read_as_uncertain_data()
+    {
+        QTest::addColumn<bool>("correct_option");
+        QTest::addColumn<QString>("answer_row");   // letters: dark, lower case: faint
+        QTest::addColumn<QString>("correction_row");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("faint alone") << false << "c" << "" << "?";
+        QTest::newRow("faint beside a mark") << false << "Ae" << "" << "?";
+        QTest::newRow("faint answer kept") << true << "b" << "" << "?";
+        QTest::newRow("faint answer cancelled") << true << "b" << "B" << "";
+        QTest::newRow("faint cancel") << true << "B" << "b" << "?";
+        QTest::newRow("dark cancel of a dark mark") << true << "BD" << "D" << "B";
+    }
+    void faint_marks_read_as_uncertain()
+    {
+        QFETCH(bool, correct_option);
+        QFETCH(QString, answer_row);
+        QFETCH(QString, correction_row);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        // Faint: a third of the box in a mid grey, lighter than the threshold.
+        auto mark = [&](const BoxRect &b, QChar c) {
+            if (c.isUpper())
+                s.fill(b);
+            else
+                s.page(cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 8, b.y2))).setTo(cv::Scalar::all(120));
+        };
+        for (const QChar c : answer_row)
+            mark(s.answers[2][size_t(c.toUpper().toLatin1() - 'A')], c);
+        for (const QChar c : correction_row)
+            mark(s.answers[3][size_t(c.toUpper().toLatin1() - 'A')], c);
+        const reading r = read_exam(s, 0, correct_option);
+        QCOMPARE(QString::fromStdString(r.answers[correct_option ? 1 : 2]), expected);
+        // Every other question stays blank, and a "?" has its ellipse.
+        for (size_t q = 0; q < r.answers.size(); ++q)
+            if (q != (correct_option ? 1u : 2u))
+                QCOMPARE(r.answers[q], std::string());
+        const BoxRect &first = s.answers[2].front(), &last = s.answers[2].back();
+        const cv::Point row_centre((first.x1 + last.x2) / 2, (first.y1 + last.y2) / 2);
+        QCOMPARE(r.corrected.at<cv::Vec3b>(row_centre + cv::Point(100, 0)) == kCrossRed, expected == "?");
+    }
+
     void rows_without_boxes()
     {
         synthetic_sheet s;

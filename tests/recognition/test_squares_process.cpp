@@ -106,6 +106,36 @@ private slots:
         QVERIFY(recentre(lone, page_with({}))[0][0]);
     }
 
+    void printed_boxes_located_where_found()
+    {
+        // Four squares printed 3 right and 2 down of where they are drawn; the
+        // fifth is not printed (an empty code square) and follows the others.
+        box_grid squares;
+        std::vector<cv::Rect> printed;
+        for (int k = 0; k < 5; ++k) {
+            squares.push_back({{5, 350 + 26 * k, 25, 360 + 26 * k}});
+            if (k != 3)
+                printed.push_back({8 + (k == 4 ? 1 : 0), 352 + 26 * k, 21, 11});
+        }
+        label_grid labels;
+        component_list components;
+        detect_CCs(page_with(printed), labels, components, 8);
+        locate_printed_boxes(squares, labels, components);
+        for (int k = 0; k < 5; ++k) {
+            const BoxRect &b = squares[size_t(k)][0];
+            QCOMPARE(b.y1, 352 + 26 * k);
+            QCOMPARE(b.x1, k == 4 ? 9 : 8);  // the median shift, for the square not printed
+            QCOMPARE(b.x2 - b.x1, 20);
+        }
+        // Nothing found: every box stays where it was drawn.
+        box_grid lone{{{5, 350, 25, 360}}, {{5, 376, 25, 386}}};
+        const box_grid drawn = lone;
+        detect_CCs(page_with({}), labels, components, 8);
+        locate_printed_boxes(lone, labels, components);
+        QCOMPARE(lone[1][0].y1, drawn[1][0].y1);
+        QCOMPARE(lone[0][0].x1, drawn[0][0].x1);
+    }
+
     void missing_boxes_take_their_neighbours_mean_data()
     {
         QTest::addColumn<int>("above");
