@@ -1,4 +1,5 @@
 #include "mainwindow/ventana_principal.h"
+#include "results/results_windows.h"
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
         QTranslator translator;
         (void)translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name());
         QApplication::installTranslator(&translator);
+        install_results_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

@@ -31,15 +31,21 @@ QByteArray digits_field(const std::vector<qint32> &digits, const QByteArray &whe
     return out;
 }
 
+// Each marked letter as its number, "A" 1 to "N" 14 (what the readers read
+// back as letters); any other character as itself.
+void append_answer_char(QByteArray &out, char c)
+{
+    if (c >= 'A' && c <= 'N')
+        out += QByteArray::number(c - 'A' + 1);
+    else
+        out += c;
+}
+
 QByteArray answer_cell(const std::vector<char> &answer)
 {
     QByteArray out;
-    for (const char c : answer) {
-        if (c >= 'A' && c <= 'M')
-            out += QByteArray::number(c - 'A' + 1);
-        else
-            out += c;
-    }
+    for (const char c : answer)
+        append_answer_char(out, c);
     return out;
 }
 
@@ -49,23 +55,41 @@ QByteArray link_cell(const QByteArray &name)
            QByteArrayLiteral("_link\") ");
 }
 
+// The six cells every row starts with.
+QByteArray fixed_cells(const QByteArray &page_id, const QByteArray &id, const QString &file_name,
+                       const QByteArray &code, const QByteArray &group)
+{
+    const QByteArray name = row_safe_file_name(file_name);
+    QByteArray out = page_id;
+    out += ',' + id;
+    out += ',' + name;
+    out += ',' + link_cell(name);
+    out += ',' + code;
+    out += ',' + group;
+    return out;
+}
+
 QByteArray fixed_fields(qint32 page_id, const std::vector<qint32> &dni_digits,
                         const std::vector<qint32> &group_digits, const std::vector<qint32> &code_digits,
                         const QString &file_name)
 {
-    const QByteArray name = row_safe_file_name(file_name);
-    QByteArray out = QByteArray::number(page_id);
-    out += ',' + digits_field(dni_digits, QByteArray());
-    out += ',' + name;
-    out += ',' + link_cell(name);
-    out += ',' + digits_field(code_digits, QByteArrayLiteral("0"));
-    out += ',' + digits_field(group_digits, QByteArrayLiteral("00"));
-    return out;
+    return fixed_cells(QByteArray::number(page_id), digits_field(dni_digits, QByteArray()), file_name,
+                       digits_field(code_digits, QByteArrayLiteral("0")),
+                       digits_field(group_digits, QByteArrayLiteral("00")));
 }
 
-QByteArray fixed_titles()
+QString fixed_titles(const QString &id_title)
 {
-    return QByteArrayLiteral("PAGE ID,DNI,FILE NAME,EXAM LINK,CODE, GROUP,");
+    return QStringLiteral("PAGE ID,") + id_title + QStringLiteral(",FILE NAME,EXAM LINK,CODE, GROUP,");
+}
+
+bool first_line_has_yaml(QByteArray first)
+{
+    if (first.endsWith('\n'))
+        first.chop(1);
+    if (first.endsWith('\r'))
+        first.chop(1);
+    return first.trimmed().contains("%YAML");
 }
 
 bool read_whole(const QString &path, QByteArray &content)
@@ -161,10 +185,7 @@ bool print_header_csv_exam(const QString &path, qint32 question_count, const QSt
                            const QString &num_questions, const QString &num_answers)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
-    QByteArray titles = fixed_titles();
-    for (qint32 i = 0; i < question_count; ++i)
-        titles += 'Q' + QByteArray::number(i) + ',';
-    add_line(out, titles);
+    add_line(out, to_latin1_bytes(exam_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 0, question_count)));
     return write_file_replacing(path, out);
 }
 
@@ -173,22 +194,16 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
                                const QString &num_questions, const QString &num_answers)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
-    std::vector<QByteArray> titles_of_cells;
+    std::vector<QString> titles_of_cells;
     if (!cells.empty()) {
         for_each_present_cell(cells.front(), [&](int) {
             const size_t k = titles_of_cells.size();
             const std::string title = k < texts.subject_titles.size() ? texts.subject_titles[k] : std::string();
-            // Titles are free text: a comma would open a further column.
-            QByteArray t = QByteArray::fromStdString(title);
-            t.replace(',', ' ');
-            titles_of_cells.push_back(t);
+            // The stored bytes, one character each.
+            titles_of_cells.push_back(QString::fromLatin1(title.data(), qsizetype(title.size())));
         });
     }
-    QByteArray line = fixed_titles();
-    for (size_t q = 0; q < cells.size(); ++q)
-        for (const QByteArray &t : titles_of_cells)
-            line += 'Q' + QByteArray::number(static_cast<qint64>(q + 1)) + ' ' + t + ',';
-    add_line(out, line);
+    add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()), titles_of_cells)));
     return write_file_replacing(path, out);
 }
 
@@ -241,12 +256,7 @@ qint32 check_yaml_header(const QString &path)
         return -2;
     if (f.atEnd())
         return -1;
-    QByteArray first = f.readLine();
-    if (first.endsWith('\n'))
-        first.chop(1);
-    if (first.endsWith('\r'))
-        first.chop(1);
-    return first.trimmed().contains("%YAML") ? 1 : 0;
+    return first_line_has_yaml(f.readLine()) ? 1 : 0;
 }
 
 bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row)
@@ -280,4 +290,88 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
 qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_image)
 {
     return replace_rows_of_image(QS_File_xm, QS_name_image, QByteArray()) ? 1 : 0;
+}
+
+QString exam_title_line(const QString &id_title, const QString &question_prefix, int first_number, int count)
+{
+    QString line = fixed_titles(id_title);
+    for (int i = 0; i < count; ++i)
+        line += question_prefix + QString::number(first_number + i) + QLatin1Char(',');
+    return line;
+}
+
+QString survey_title_line(const QString &id_title, const QString &question_prefix, int first_number, int question_count,
+                          const std::vector<QString> &titles_per_question)
+{
+    QString line = fixed_titles(id_title);
+    for (int q = 0; q < question_count; ++q)
+        for (QString t : titles_per_question) {
+            // Titles are free text: a comma would open a further column.
+            t.replace(QLatin1Char(','), QLatin1Char(' '));
+            line += question_prefix + QString::number(first_number + q) + QLatin1Char(' ') + t + QLatin1Char(',');
+        }
+    return line;
+}
+
+QByteArray result_row(const QByteArray &page_id, const QString &id, const QString &file_name, const QString &code,
+                      const QString &group, const QStringList &answers)
+{
+    QByteArray row = fixed_cells(page_id, to_latin1_bytes(id), file_name, to_latin1_bytes(code), to_latin1_bytes(group));
+    for (const QString &a : answers) {
+        row += ',';
+        for (const char c : to_latin1_bytes(a))
+            append_answer_char(row, c);
+    }
+    return row;
+}
+
+bool write_result_file(const QString &path, const std::vector<QString> &lines, const std::vector<QByteArray> &rows)
+{
+    qsizetype size = 0;
+    for (const QByteArray &r : rows)
+        size += r.size() + 2;
+    QByteArray out;
+    out.reserve(size + qsizetype(lines.size()) * 40);
+    for (const QString &l : lines)
+        add_line(out, to_latin1_bytes(l));
+    for (const QByteArray &r : rows)
+        add_line(out, r);
+    return write_file_replacing(path, out);
+}
+
+result_file_status read_result_file(const QString &path, result_file_contents &contents)
+{
+    contents = result_file_contents();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return result_file_status::cannot_open;
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return result_file_status::read_failed;
+    if (all.isEmpty())
+        return result_file_status::empty;
+    const QList<QByteArray> lines = split_lines(all);
+    contents.kind = first_line_has_yaml(lines.first()) ? 1 : 0;
+    qsizetype first_row = 2;
+    if (contents.kind == 1) {
+        qsizetype n = 0;
+        while (n < lines.size()) {
+            contents.header_lines.push_back(QString::fromLatin1(lines[n]));
+            if (lines[n++] == "TEST RESULTS:") {
+                contents.has_results_line = true;
+                break;
+            }
+        }
+        // The column-title line follows the header.
+        first_row = n + 1;
+    } else {
+        for (qsizetype i = 0; i < 2 && i < lines.size(); ++i)
+            contents.header_lines.push_back(QString::fromLatin1(lines[i]));
+    }
+    for (qsizetype i = first_row; i < lines.size(); ++i) {
+        if (contents.kind == 1 && lines[i].size() <= 4)
+            continue;
+        contents.rows.push_back(QString::fromLatin1(lines[i]).split(QLatin1Char(',')));
+    }
+    return result_file_status::read;
 }

@@ -9,6 +9,7 @@
 #include "correction/encuesta_cell_grid.h"
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 inline constexpr char kResultFileSuffix[] = "_zorvik_result_global.xm";
@@ -53,3 +54,35 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
 
 // Appends one line (CR LF added) the same way.
 bool append_line_replacing(const QString &path, const QByteArray &line);
+
+// ---- Whole files, as the results window reads and rewrites them ----------
+
+// A result file read whole, one character per byte. With a settings header
+// (`kind` 1) the header runs to the line "TEST RESULTS:" included (every line
+// when it is missing) and the rows are the lines after the column-title line
+// that are longer than 4 characters; in the older form (`kind` 0) the header
+// is the first two lines and every further line is a row. Rows are split at
+// every ",", empty cells kept.
+struct result_file_contents {
+    int kind = 0;
+    std::vector<QString> header_lines;
+    bool has_results_line = false;
+    std::vector<QStringList> rows;
+};
+enum class result_file_status { read, cannot_open, empty, read_failed };
+result_file_status read_result_file(const QString &path, result_file_contents &contents);
+
+// Column-title lines, every title followed by ",".
+QString exam_title_line(const QString &id_title, const QString &question_prefix, int first_number, int count);
+// One title per question and per title of `titles_per_question`, questions outer.
+QString survey_title_line(const QString &id_title, const QString &question_prefix, int first_number, int question_count,
+                          const std::vector<QString> &titles_per_question);
+
+// A row from the texts of its cells, as the correction run writes them: the
+// link cell made from the file name, the answer letters as their numbers.
+QByteArray result_row(const QByteArray &page_id, const QString &id, const QString &file_name, const QString &code,
+                      const QString &group, const QStringList &answers);
+
+// The lines (header and column titles) and the rows, each ended by CR LF, in
+// one replacement of the file.
+bool write_result_file(const QString &path, const std::vector<QString> &lines, const std::vector<QByteArray> &rows);

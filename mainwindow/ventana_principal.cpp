@@ -221,25 +221,7 @@ void VentanaPrincipal::install_correction_hooks()
         if (auto *main = qobject_cast<VentanaPrincipal *>(w))
             main->write_user_config();
     };
-    // The summary's way on: the results window of the new result file.
-    const auto results = [](bool survey, const QString &file, int flag, QWidget *w) {
-        auto *main = qobject_cast<VentanaPrincipal *>(w);
-        if (!main)
-            return;
-        window_request r;
-        r.kind = survey ? window_kind::results_survey : window_kind::results_exam;
-        r.result_file = file;
-        r.results_flag = flag;
-        r.test_code = main->session()->exam_code;
-        r.test_kind = main->session()->i32_test_kind;
-        main->open_window(r, true);
-    };
-    hooks.open_results_exam = [results](const std::vector<permutations_answers> &, const QString &file,
-                                        const exam_parameters &, const std::vector<struct_student> &, int flag,
-                                        QWidget *w) { results(false, file, flag, w); };
-    hooks.open_results_survey = [results](const std::vector<permutations_answers> &, const QString &file,
-                                          const encuesta_parameters &, const std::vector<struct_student> &,
-                                          int flag, QWidget *w) { results(true, file, flag, w); };
+    // The results windows fill the summary's two hooks themselves.
 }
 
 VentanaPrincipal::~VentanaPrincipal()

@@ -11,6 +11,8 @@
 #include "correction/correction_log.h"
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/ventana_principal.h"
+#include "results/correction_results.h"
+#include "results/results_windows.h"
 #include "sheets/plantilla_entry_points.h"
 #include "support/scan_simulator.h"
 #include "window_fixture.h"
@@ -95,6 +97,7 @@ void TestMainWindowJourney::initTestCase()
     database = home.filePath(QStringLiteral("server.sqlite"));
     QVERIFY(server.start(database, {{"alice", "alice-pass"}, {"bob", "bob-pass"}}));
     set_window_factory(&factory);
+    install_results_windows();
     set_caps_lock_hook([] { return false; });
 }
 
@@ -222,10 +225,20 @@ void TestMainWindowJourney::journey()
     QCOMPARE(int(summary->vec_corrected().size()), 2);
     summary->close();
     QVERIFY(QFileInfo::exists(output + QStringLiteral("/correction_info.txt")));
-    QCOMPARE(factory.count(window_kind::results_exam), 1);
-    QCOMPARE(factory.requests.back().result_file,
-             output + QStringLiteral("/1201_zorvik_result_global.xm"));
-    QVERIFY(QFileInfo::exists(factory.requests.back().result_file));
+    // The journey ends in the results window of the new file, one row per scan.
+    correction_results *results = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *r = qobject_cast<correction_results *>(w))
+            results = r;
+    QVERIFY(results);
+    QVERIFY(results->isVisible());
+    QCOMPARE(results->QS_path_results_file, output + QStringLiteral("/1201_zorvik_result_global.xm"));
+    QCOMPARE(results->treeWidget->topLevelItemCount(), 2);
+    QCOMPARE(results->treeWidget->topLevelItem(0)->text(kColumnTestPath),
+             output + QStringLiteral("/sheet1.png_corrected.jpg"));
+    QPointer<correction_results> closing(results);
+    QVERIFY(results->close());
+    QTRY_VERIFY(closing.isNull());
 
     // Log out; another user sees none of these tests.
     s->accionLogOutLanzada();

@@ -1,0 +1,391 @@
+#pragma once
+// The results window: one result file of an exam or a survey, its tests tree
+// with one row per sheet, the tool pages of the Inspector tab, the corrected
+// sheet of the selected row and the Statistics tab. The result file is the
+// window's record: the window rewrites it whole after every change and when
+// it closes, and never writes a file it could not read whole.
+//
+// The slots are defined in the file that holds their part of the window:
+// correction_results.cpp (construction), results_settings_form.cpp (the
+// settings header on the controls), results_reading.cpp, results_writing.cpp,
+// results_wiring.cpp, results_layout_slots.cpp (side menu, resizing, zoom by
+// wheel); results_scoring.cpp (marks, style, custom values, discarded
+// questions), results_inspector.cpp and results_inspector_view.cpp (the
+// inspected sheet and its view), results_editing.cpp, results_alerts.cpp
+// (alerts and search), results_dialogs.cpp, results_exports.cpp;
+// results_statistics_pages.cpp, results_statistics_view.cpp,
+// results_statistics_navigation.cpp, results_statistics_outputs.cpp (exam
+// statistics) and results_survey_statistics.cpp.
+#include "app/core/records.h"
+#include "results/results_records.h"
+#include "ui_corr_res_DLG.h"
+#include <QBrush>
+#include <QCursor>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class MyGraphicsScene;
+class MyGraphicsScene_inspector;
+class QButtonGroup;
+class QCloseEvent;
+class QGraphicsView;
+class QTreeWidgetItem;
+class my_QScrollArea_corr_res;
+struct result_file_contents;
+struct results_settings;
+struct settings_changes;
+
+// Columns of the tests tree; answer column k (from 1) is 10 + k.
+enum results_column {
+    kColumnId = 0,
+    kColumnName = 1,
+    kColumnSurname = 2,
+    kColumnCode = 3,
+    kColumnGroup = 4,
+    kColumnMark = 5,
+    kColumnPassFail = 6,
+    kColumnTestPath = 7,
+    kColumnCorrect = 8,
+    kColumnWrong = 9,
+    kColumnBlank = 10,
+    kFixedColumns = 11,
+};
+
+class correction_results : public QWidget, public Ui::corr_res_DLG {
+    Q_OBJECT
+public:
+    // An exam's window. `versions` is the caller's list: its answers are cut
+    // or padded to the test's number of questions. `flag` 1: opened from the
+    // main window, the file's own settings; 0: right after a correction run,
+    // the results preferences over the file's settings.
+    correction_results(std::vector<permutations_answers> &versions, const QString &path, const exam_parameters &exam,
+                       const std::vector<struct_student> &students, int flag, QWidget *parent);
+    // A survey's window, the same way.
+    correction_results(std::vector<permutations_answers> &versions, const QString &path,
+                       const encuesta_parameters &survey, const std::vector<struct_student> &students, int flag,
+                       QWidget *parent);
+    ~correction_results() override;
+
+    // Whether the window read its file whole; only then does it write it.
+    bool file_read_whole() const { return b_file_read_whole; }
+
+    // ---- Members, in the order of the window's table ----
+    bool b_edit_results = false;
+    bool b_show_wrong_questions = true;
+    bool b_show_blank_questions = true;
+    bool b_show_correct_questions = true;
+    bool b_show_marks = true;
+    bool b_show_pass_fail = true;
+    bool b_use_manual_marks = false;
+    QWidget *main_window = nullptr;
+    struct_correction exam_params;
+    // Drawing buffers of the inspected sheet and its exports.
+    QImage Qim_corrected, Qim_corrected_mask;
+    QImage Qim_marks, Qim_marks_mask, Qim_info, Qim_info_mask;
+    QImage Qim_marks_info, Qim_marks_info_mask;
+    QImage Qim_inspector_view;
+    // The statistics pages and their sizes.
+    std::vector<std::vector<struct_graphical_results>> vec_vec_str_graph_res;
+    std::vector<qint32> vec_page_width;
+    std::vector<qint32> vec_page_height;
+    QPainter painter;
+    qint32 i32_current_page = 0;
+    bool b_marks_available = false;
+    bool b_order_by_question = true;
+    std::vector<std::vector<int>> answer_correct, answer_blank, answer_wrong;
+    std::vector<permutations_answers> vec_permutations;
+    encuesta_parameters encuesta_parameters_in;
+    exam_parameters exam_parameters_in;
+    std::vector<QString> vec_QS_test_codes, vec_QS_test_groups;
+    QString QS_path_results_folder;
+    bool b_inspector_tab = true;
+    std::vector<std::array<int, 4>> vec_box_rects;
+    std::vector<struct_student> vec_students;
+    QString QS_path_results_file;
+    quint32 ui32_test_kind = 1;
+    bool b_permutations_available = false;
+    qint32 i32_pie_legend_option = 2;
+    my_QScrollArea_corr_res *inspector_panel = nullptr;
+    bool b_alerts_shown = false;
+    bool b_has_students = false;
+    bool b_use_discarded_questions = false;
+    double fl64_threshold = 5.0;
+    qint32 i32_decimals = 2;
+    std::vector<struct_discard_questions> vec_discard_questions;
+    QString QS_discard_code, QS_discard_group;
+    std::vector<std::vector<int>> vec_band_marks;
+    std::vector<QString> vec_band_texts;
+    QStringList list_statistics_csv;
+    bool b_use_threshold = true;
+    bool b_toolbox_menu_visible = true;
+    bool b_reload_statistics = true;
+    QString QS_path_statistic_result, QS_path_statistic_results, QS_path_statistics_csv;
+    QString QS_last_export_file, QS_last_export_folder;
+    QGraphicsView *view_statistics = nullptr;
+    MyGraphicsScene *scene_statistics = nullptr;
+    double fl64_scale_statistics = 1.0;
+    QButtonGroup *buttonGroupStatistics = nullptr;
+    QButtonGroup *buttonGroupInspector = nullptr;
+    qint32 i32_statistics_tool = 1000;
+    qint32 i32_inspector_tool = 1000;
+    QCursor cursor_statistics, cursor_inspector;
+    bool b_statistics_dragging = false;
+    bool b_inspector_dragging = false;
+    QGraphicsView *view_inspector = nullptr;
+    MyGraphicsScene_inspector *scene_inspector = nullptr;
+    QString QS_group_title, QS_code_title;
+    QBrush brush_row_background;
+    QList<QTreeWidgetItem *> list_search_results;
+    qint32 i32_search_index = 0;
+    qint32 i32_id_digits = 0;
+    QString QS_id_zero_prefix;
+    bool b_custom_marks_ready = false;
+    QString QS_last_export_custom_marks, QS_last_import_custom_marks, QS_custom_marks_delimiter;
+    QStringList QS_list_custom_marks_titles;
+    std::vector<struct_custom_mark_value> vec_custom_mark_values;
+    std::vector<struct_force_manual_marks> vec_force_manual_marks;
+    QString QS_alert_text;
+
+    // ---- Further state of the window's parts ----
+    qint32 i32_discard_permutation_index = 0;  // the version shown before a reading
+    qint32 i32_current_alert_column = 0;
+    double fl64_scale_inspector = 1.0;
+    double fl64_max_mark = 10.0;
+    std::vector<QStringList> vec_QSL_custom_marks_rows;
+    QPointer<QWidget> image_viewer;
+    // Page ranges of the statistics.
+    quint32 _num_pages = 0, _num_pages_detected = 0;
+    quint32 ui32_first_page = 0, ui32_last_page = 0;
+    quint32 ui32_page_perm_first = 0, ui32_page_perm_overall = 0;
+    quint32 ui32_page_boxes_first = 0, ui32_page_boxes_overall = 0;
+    quint32 ui32_page_boxes_no_NA_first = 0, ui32_page_boxes_no_NA_overall = 0;
+
+    // The eleven qualitative band rows: their mark lists and their texts.
+    std::array<QListWidget *, 11> band_lists() const;
+    std::array<QLineEdit *, 11> band_text_edits() const;
+
+    // ---- Exports of corrected sheets and reports (results_exports.cpp) ----
+    int print_csv_results_one_file();
+    int print_csv_results_per_test();
+    int print_csv_results_selected();
+    int print_csv_test_report(const QString &path, QTreeWidgetItem *item);
+    void export_selected_sheet_image();
+    void export_all_sheet_images();
+
+public slots:
+    // ---- The settings header (results_settings_form.cpp) ----
+    qint32 read_menu_configuration(const result_file_contents &contents, quint32 &ui32_num_file_header);
+    void set_up_menu_configuration(const std::vector<QString> &vec_QS_config_file);
+    void save_menu_configuration(std::vector<QString> &lines, const QString &QS_code_exam, const QString &QS_num_quest,
+                                 const QString &QS_num_answers);
+
+    // ---- Reading (results_reading.cpp) ----
+    int read_file_results(const QString &file_in);
+    int process_line(const QStringList &cells);
+
+    // ---- Rewriting (results_writing.cpp) ----
+    int save_text_results();
+    void print_header_csv_exam(std::vector<QString> &lines, int star_number_question, const QString &QS_code_exam,
+                               const QString &QS_num_quest, const QString &QS_num_answers);
+    void print_header_csv_encuesta(std::vector<QString> &lines, bool b_res_order_by_question, int star_number_question,
+                                   const QString &QS_code_exam, const QString &QS_num_quest,
+                                   const QString &QS_num_answers);
+
+    // ---- Side menu and layout (results_layout_slots.cpp) ----
+    void resize_widgets();
+    void enable_disable_buttons(int index_tab);
+    void show_hide_toolbox_menu();
+    void scroll_to_item(QTreeWidgetItem *aux, int column);
+
+    // ---- Marks (results_scoring.cpp) ----
+    void init_mark_vectors();
+    void obtain_final_punctuation(str_punctuation &ans_punctuation);
+    void recompute_marks();
+    void recompute_marks_button();
+    void recompute_discard();
+    void apply_new_style_threshold();
+    void set0decimals(bool b_state);
+    void set1decimals(bool b_state);
+    void set2decimals(bool b_state);
+    void set3decimals(bool b_state);
+    void set_apto_no_apto();
+    void radioButton_numeric_pressed(bool b_state);
+    void radioButton_letters_pressed(bool b_state);
+    void update_questions_form(int value);
+    void pushButton_add_mark_pressed();
+    void pushButton_add_mark_pressed1();
+    void pushButton_add_mark_pressed2();
+    void pushButton_add_mark_pressed3();
+    void pushButton_add_mark_pressed4();
+    void pushButton_add_mark_pressed5();
+    void pushButton_add_mark_pressed6();
+    void pushButton_add_mark_pressed7();
+    void pushButton_add_mark_pressed8();
+    void pushButton_add_mark_pressed9();
+    void pushButton_add_mark_pressed10();
+    void pushButton_remove_mark_pressed();
+    void pushButton_remove_mark_pressed1();
+    void pushButton_remove_mark_pressed2();
+    void pushButton_remove_mark_pressed3();
+    void pushButton_remove_mark_pressed4();
+    void pushButton_remove_mark_pressed5();
+    void pushButton_remove_mark_pressed6();
+    void pushButton_remove_mark_pressed7();
+    void pushButton_remove_mark_pressed8();
+    void pushButton_remove_mark_pressed9();
+    void pushButton_remove_mark_pressed10();
+    void checkBox_use_custom_marks_values_checked();
+    void do_insertRow_custom_marks();
+    void do_removeRow_custom_marks();
+    void do_removeRow_all_custom_marks();
+    void pushButton_import_excel_custom_values_checked();
+    void pushButton_export_excel_custom_values_checked();
+    void update_discarded_questions_with_code(const QString &QS_text_selection);
+    void discard_button_pressed();
+    void no_discard_button_pressed();
+
+    // ---- The inspected sheet (results_inspector.cpp) ----
+    void show_exam(QTreeWidgetItem *item_exam);
+    void show_exam2();
+    void pushButton_display_solutions_clicked();
+    void display_marks_in_tests();
+    void load_exam_at_label(QTreeWidgetItem *item_exam);
+    void read_file_aio(const QString &path);
+    void reset_background_inspector_view(QImage &Qim_in, QImage &Qim_in_mask);
+    void change_all_results_exam(QTreeWidgetItem *item_exam);
+    void change_all_results_encuesta(QTreeWidgetItem *item_exam);
+    void draw_top_legend_inspector(qint32 ui32_x_start, qint32 ui32_y_start, qint32 ui32_width, qint32 ui32_height,
+                                   QPainter &painter, QFont &font1, QPen &pen_aux, quint32 &num_wrong,
+                                   quint32 &num_correct, quint32 &num_blank, QString &QS_final_res);
+    void draw_top_legend_inspector(qint32 ui32_x_start, qint32 ui32_y_start, qint32 ui32_width, qint32 ui32_height,
+                                   QPainter &painter, QFont &font1, QPen &pen_aux, QString &QS_final_res);
+    void draw_bottom_legend_inspector(qint32 ui32_x_start, qint32 ui32_y_start, qint32 ui32_width, qint32 ui32_height,
+                                      qint32 &i32_perm_matched, QPainter &painter, QFont &font1, QPen &pen_aux);
+    bool check_code_group(QTreeWidgetItem *item_exam);
+    bool check_selected_permutation_exists(QTreeWidgetItem *item_exam);
+    bool check_permutation(QTreeWidgetItem *item_exam, quint32 num_answer, quint8 answer_result);
+    int check_permutation_solution(QTreeWidgetItem *item, quint32 num_answer);
+    void change_result_exam(int casilla, int pregunta);
+    void change_result(int casilla, int pergunta, int subject);
+    void image_viewer_inspector();
+
+    // ---- The inspector's view and tools (results_inspector_view.cpp) ----
+    void buttonGroupInspectorClicked(int id);
+    void drawCursorInspector(int ui32_kind_of_cursor);
+    void scaleImage_inspector(double factor);
+    void zoomIn_inspector();
+    void zoomOut_inspector();
+    void normalSize_inspector();
+    void fit_in_view_inspector(QRectF rect, Qt::AspectRatioMode aspectRatioMode, double &fl64_scale_factor);
+    void fit_to_window_inspector();
+    void fit_to_width_inspector();
+
+    // ---- Editing one sheet and forced marks (results_editing.cpp) ----
+    void edit_res();
+    void enable_modif_res();
+    void enable_modif_id();
+    void enable_modif_code();
+    void enable_modif_group();
+    void modify_result();
+    void modify_result_manual_marks();
+    void enable_modif_marks();
+    void enable_modif_marks(bool b_state);
+
+    // ---- Alerts and search (results_alerts.cpp) ----
+    void show_hide_alerts();
+    void goto_first_alert();
+    void goto_last_alert();
+    void goto_next_alert();
+    void goto_previous_alert();
+    void clean_previous_alerts_selection();
+    void show_hide_search();
+    void do_search_text();
+    void goto_next_search();
+    void goto_previous_search();
+    void search_text_changed();
+    void pushButton_test_alert_pressed();
+
+    // ---- Dialogs of the menu buttons (results_dialogs.cpp) ----
+    void open_settings_form();
+    void export_results_excel();
+    void open_export_images_form();
+
+    // ---- Exam statistics (results_statistics_*.cpp) ----
+    void load_graphical_results_exam(struct_correction &str_correction, std::vector<std::vector<int>> &answer_correct,
+                                     std::vector<std::vector<int>> &answer_blank,
+                                     std::vector<std::vector<int>> &answer_wrong,
+                                     std::vector<permutations_answers> &vec_permutations,
+                                     exam_parameters &exam_parameters_in);
+    void show_overall_results();
+    void show_permutation_results();
+    void show_overall_perm_results();
+    void show_stat_perm_results();
+    void show_stat_overall_results();
+    void show_next_statistic();
+    void show_previous_statistic();
+    void change_NC_consideration(int NC_use_state);
+    void save_result();
+    void save_overall_result();
+    void export_statistics_csv();
+    void show_image_viewer_slot();
+    void zoomIn();
+    void zoomOut();
+    void fit_to_width();
+    void buttonGroupClicked(int id);
+
+    // ---- Survey statistics (results_survey_statistics.cpp) ----
+    void load_graphical_results_encuesta(struct_correction &str_correction,
+                                         std::vector<std::vector<int>> &answer_correct,
+                                         std::vector<std::vector<int>> &answer_blank,
+                                         std::vector<std::vector<int>> &answer_wrong,
+                                         std::vector<permutations_answers> &vec_permutations,
+                                         encuesta_parameters &encuesta_parameters_in);
+    void change_results_order(int state);
+
+protected:
+    bool eventFilter(QObject *obj, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // What the two constructors read of their record.
+    struct test_fields;
+    void build(std::vector<permutations_answers> &versions, const QString &path, const test_fields &test,
+               const std::vector<struct_student> &students, int flag, QWidget *parent);
+    void take_versions(std::vector<permutations_answers> &versions, const test_fields &test);
+    void set_tree_header(const test_fields &test);
+    void add_tree_rows();
+    QString first_mark_text(double mark) const;
+
+    // The settings header on the controls (results_settings_form.cpp).
+    void read_settings_from_form(results_settings &settings) const;
+    void write_settings_to_form(const results_settings &settings, const settings_changes &changes);
+    // The whole file as lines and rows, and its one write; false when it failed.
+    bool write_results_file();
+
+    void wire_signals();
+    void init_menu_buttons();
+    // Tool panels and helpers of the later parts.
+    void create_statistics_toolbar();
+    void create_inspector_toolbar();
+    void reset_edit_results_form();
+    void refresh_edit_marks_form(QTreeWidgetItem *item);
+    void edit_clicked_box(bool &hit, unsigned &box_value, int &x, int &y);
+    void reload_results_from_file();
+    void obtain_test_mark_text(const QString &path, int &num_correct, int &num_blank, int &num_wrong,
+                               QString &QS_final_res);
+    QString choose_custom_marks_csv();
+
+    bool b_file_read_whole = false;
+    // The resting widths of the band editor's labels (their form width + 40).
+    int i32_label_8_width = 0;
+    int i32_numeric_mark_width = 0;
+};
