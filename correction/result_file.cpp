@@ -35,10 +35,14 @@ QByteArray digits_field(const std::vector<qint32> &digits, const QByteArray &whe
 // back as letters); any other character as itself.
 void append_answer_char(QByteArray &out, char c)
 {
-    if (c >= 'A' && c <= 'N')
-        out += QByteArray::number(c - 'A' + 1);
-    else
+    if (c < 'A' || c > 'N') {
         out += c;
+        return;
+    }
+    const int n = c - 'A' + 1;
+    if (n >= 10)
+        out += '1';
+    out += char('0' + n % 10);
 }
 
 QByteArray answer_cell(const std::vector<char> &answer)
@@ -203,7 +207,8 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
             titles_of_cells.push_back(QString::fromLatin1(title.data(), qsizetype(title.size())));
         });
     }
-    add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()), titles_of_cells)));
+    add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()),
+                                                    titles_of_cells)));
     return write_file_replacing(path, out);
 }
 
@@ -316,11 +321,13 @@ QString survey_title_line(const QString &id_title, const QString &question_prefi
 QByteArray result_row(const QByteArray &page_id, const QString &id, const QString &file_name, const QString &code,
                       const QString &group, const QStringList &answers)
 {
-    QByteArray row = fixed_cells(page_id, to_latin1_bytes(id), file_name, to_latin1_bytes(code), to_latin1_bytes(group));
+    QByteArray row =
+        fixed_cells(page_id, to_latin1_bytes(id), file_name, to_latin1_bytes(code), to_latin1_bytes(group));
+    row.reserve(row.size() + 3 * answers.size());
     for (const QString &a : answers) {
         row += ',';
-        for (const char c : to_latin1_bytes(a))
-            append_answer_char(row, c);
+        for (const QChar c : a)
+            append_answer_char(row, c.unicode() <= 0xFF ? char(c.unicode()) : '?');
     }
     return row;
 }

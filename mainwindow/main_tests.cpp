@@ -3,6 +3,7 @@
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
+#include "app/my_qtreewidgetitem.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/user_session.h"
@@ -16,19 +17,6 @@
 namespace {
 constexpr int kChildType = 1111;
 constexpr int kIndexRole = Qt::UserRole + 1;
-
-// Orders test rows by the sort column without regard to case.
-class test_tree_item : public QTreeWidgetItem {
-public:
-    using QTreeWidgetItem::QTreeWidgetItem;
-    bool operator<(const QTreeWidgetItem &other) const override
-    {
-        const int column = treeWidget() ? treeWidget()->sortColumn() : 3;
-        if (childCount() == 0 || text(column).isEmpty())
-            return false;
-        return text(column).toUpper() < other.text(column).toUpper();
-    }
-};
 
 int session_index(const QTreeWidgetItem *item) { return item ? item->data(0, kIndexRole).toInt() : -1; }
 }  // namespace
@@ -52,7 +40,7 @@ void VentanaPrincipal::rebuild_tree_widget()
     const tests_tree &tree = user_session->tree;
     for (size_t i = 0; i < tree.items.size(); ++i) {
         const tests_tree_item &t = tree.items[i];
-        auto *item = new test_tree_item(treeWidget);
+        auto *item = new my_QTreeWidgetItem(treeWidget);
         item->setData(0, kIndexRole, int(i));
         for (int c = 0; c < 6; ++c)
             item->setText(c, t.columns[size_t(c)]);
@@ -68,7 +56,7 @@ void VentanaPrincipal::rebuild_tree_widget()
             item->setIcon(j, QIcon(swatch));
         }
         for (const QString &child : t.children)
-            (new test_tree_item(item, kChildType))->setText(0, child);
+            (new my_QTreeWidgetItem(item, kChildType))->setText(0, child);
         if (int(i) == user_session->current_test_item)
             current_test_item = item;
     }

@@ -37,6 +37,22 @@ struct correction_results::test_fields {
 namespace {
 int as_int(const QString &text) { return text.toInt(); }
 
+// The fields an exam's and a survey's record share, under the same names.
+template <class Record>
+correction_results::test_fields common_fields(const Record &r)
+{
+    correction_results::test_fields t;
+    t.questions_text = r.QS_num_questions;
+    t.questions = as_int(r.QS_num_questions);
+    t.use_code = as_int(r.QS_use_code);
+    t.use_group = as_int(r.QS_use_group);
+    t.id_digits = r.QS_test_enunciado;
+    t.id_title = r.QS_ID_title;
+    t.code_title = r.QS_CODI_title;
+    t.group_title = r.QS_group_title;
+    return t;
+}
+
 // The answer columns' labels: Q1..., or Q1S1, Q1S2... for a survey.
 QStringList answer_labels(int questions, int subjects, bool survey)
 {
@@ -60,19 +76,11 @@ correction_results::correction_results(std::vector<permutations_answers> &versio
     : QWidget(nullptr)
 {
     exam_parameters_in = exam;
-    test_fields t;
+    test_fields t = common_fields(exam);
     t.kind = 1;
-    t.questions_text = exam.QS_num_questions;
-    t.questions = as_int(exam.QS_num_questions);
     t.answer_cells = t.questions;
     t.answers = as_int(exam.QS_num_answers);
     t.box_count = t.questions * t.answers * (as_int(exam.QS_correct_file) > 0 ? 2 : 1);
-    t.use_code = as_int(exam.QS_use_code);
-    t.use_group = as_int(exam.QS_use_group);
-    t.id_digits = exam.QS_test_enunciado;
-    t.id_title = exam.QS_ID_title;
-    t.code_title = exam.QS_CODI_title;
-    t.group_title = exam.QS_group_title;
     t.column_questions = t.questions;
     build(versions, path, t, students, flag, parent);
 }
@@ -83,27 +91,23 @@ correction_results::correction_results(std::vector<permutations_answers> &versio
     : QWidget(nullptr)
 {
     encuesta_parameters_in = survey;
-    test_fields t;
+    test_fields t = common_fields(survey);
     t.kind = 2;
-    t.questions_text = survey.QS_num_questions;
-    t.questions = as_int(survey.QS_num_questions);
     const int subjects = as_int(survey.QS_num_answers);
     // A survey version holds one letter per question and subject.
     t.answer_cells = t.questions * subjects;
     t.answers = as_int(survey.QS_num_boxes);
     t.box_count = t.questions * subjects * t.answers;
-    t.use_code = as_int(survey.QS_use_code);
-    t.use_group = as_int(survey.QS_use_group);
-    t.id_digits = survey.QS_test_enunciado;
-    t.id_title = survey.QS_ID_title;
-    t.code_title = survey.QS_CODI_title;
-    t.group_title = survey.QS_group_title;
     t.column_questions = int(survey.vec_QS_questions.size());
     t.subject_titles = survey.vec_QS_subject_titles;
     build(versions, path, t, students, flag, parent);
 }
 
-correction_results::~correction_results() = default;
+correction_results::~correction_results()
+{
+    // The views go with the window's children: no wheel may reach them then.
+    qApp->removeEventFilter(this);
+}
 
 void correction_results::build(std::vector<permutations_answers> &versions, const QString &path, const test_fields &t,
                                const std::vector<struct_student> &students, int flag, QWidget *parent)

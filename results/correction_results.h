@@ -349,15 +349,20 @@ public slots:
                                          encuesta_parameters &encuesta_parameters_in);
     void change_results_order(int state);
 
-protected:
+public:
+    // What the two constructors read of their record.
+    struct test_fields;
+
+    // Ctrl and the wheel over the current tab's view zoom it; the window
+    // filters every event of the program.
     bool eventFilter(QObject *obj, QEvent *event) override;
+
+protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // What the two constructors read of their record.
-    struct test_fields;
     void build(std::vector<permutations_answers> &versions, const QString &path, const test_fields &test,
                const std::vector<struct_student> &students, int flag, QWidget *parent);
     void take_versions(std::vector<permutations_answers> &versions, const test_fields &test);

@@ -85,6 +85,78 @@ void swatch(QPainter &p, const QColor &c)
     p.drawRoundedRect(QRectF(8, 8, 48, 48), 6, 6);
 }
 
+// A side panel beside a page: the results window's menu toggle.
+void side_menu(QPainter &p, bool shown)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 8, 52, 48));
+    p.setBrush(shown ? QColor(40, 90, 160) : QColor(200, 205, 215));
+    p.drawRect(QRectF(40, 8, 18, 48));
+    p.setPen(QPen(shown ? Qt::white : QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
+    if (shown)
+        arrow(p, QPointF(54, 32), QPointF(44, 32));
+    else
+        arrow(p, QPointF(44, 32), QPointF(54, 32));
+}
+
+// A sheet with a band of information above or below it, shown or hidden.
+void sheet_band(QPainter &p, bool top, bool shown)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(14, 4, 36, 56));
+    p.setPen(Qt::NoPen);
+    p.setBrush(shown ? QColor(30, 150, 60) : QColor(190, 190, 190));
+    p.drawRect(QRectF(16, top ? 6 : 44, 32, 12));
+    if (!shown) {
+        p.setPen(QPen(QColor(200, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12, top ? 24 : 58), QPointF(52, top ? 2 : 38));
+    }
+}
+
+// A grid of cells, as a spreadsheet shows them.
+void table_grid(QPainter &p)
+{
+    p.setPen(QPen(QColor(30, 110, 60), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 8, 40, 44));
+    for (int y : {19, 30, 41})
+        p.drawLine(QPointF(6, y), QPointF(46, y));
+    p.drawLine(QPointF(19, 8), QPointF(19, 52));
+}
+
+// A picture: a frame with a hill and a sun.
+void picture(QPainter &p, qreal x, qreal y)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(QColor(220, 235, 250));
+    p.drawRect(QRectF(x, y, 36, 30));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(30, 150, 60));
+    QPainterPath hill;
+    hill.moveTo(x + 2, y + 28);
+    hill.lineTo(x + 14, y + 12);
+    hill.lineTo(x + 34, y + 28);
+    hill.closeSubpath();
+    p.drawPath(hill);
+    p.setBrush(QColor(240, 190, 30));
+    p.drawEllipse(QPointF(x + 27, y + 9), 4, 4);
+}
+
+// Table rows with a sign beside them: add, remove, remove all.
+void table_rows(QPainter &p, int rows, const QColor &sign_color, bool plus)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(Qt::white);
+    for (int r = 0; r < rows; ++r)
+        p.drawRect(QRectF(6, 10 + 14 * r, 34, 12));
+    p.setPen(QPen(sign_color, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(44, 32), QPointF(60, 32));
+    if (plus)
+        p.drawLine(QPointF(52, 24), QPointF(52, 40));
+}
+
 const std::map<QString, Draw> &icons()
 {
     static const std::map<QString, Draw> m = {
@@ -211,6 +283,61 @@ const std::map<QString, Draw> &icons()
              for (int r = 0; r < 4; ++r) for (int c = 0; c < 3; ++c) p.drawRect(QRectF(18 + 10 * c, 12 + 11 * r, 7, 7)); }},
         {"IconSwitchBoxesStatement2.png", [](QPainter &p) { sheet_with(p, QColor(40, 60, 90), [](QPainter &q) {
              q.drawLine(QPointF(17, 46), QPointF(32, 46)); }); }},
+        // The results window's menu buttons, tool pages and statistics page.
+        {"IconHideMenu.png", [](QPainter &p) { side_menu(p, false); }},
+        {"IconShowMenu.png", [](QPainter &p) { side_menu(p, true); }},
+        {"IconSettings.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(70, 80, 95), 10, Qt::SolidLine, Qt::FlatCap));
+             for (int i = 0; i < 4; ++i) {
+                 const QLineF tooth = QLineF::fromPolar(27, 45.0 * i).translated(32, 32);
+                 p.drawLine(QLineF(tooth.p2(), QPointF(64, 64) - tooth.p2()));
+             }
+             p.setPen(QPen(QColor(70, 80, 95), 3));
+             p.setBrush(QColor(150, 160, 175));
+             p.drawEllipse(QPointF(32, 32), 18, 18);
+             p.setBrush(Qt::white);
+             p.drawEllipse(QPointF(32, 32), 7, 7); }},
+        {"IconHideTopInfo.png", [](QPainter &p) { sheet_band(p, true, false); }},
+        {"IconShowTopInfo.png", [](QPainter &p) { sheet_band(p, true, true); }},
+        {"IconHideBottomInfo.png", [](QPainter &p) { sheet_band(p, false, false); }},
+        {"IconShowBottomInfo.png", [](QPainter &p) { sheet_band(p, false, true); }},
+        {"IconMarkSolutions.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 2));
+             for (int r = 0; r < 3; ++r) for (int c = 0; c < 3; ++c) {
+                 p.setBrush(c == (r + 1) % 3 ? QColor(50, 0, 255) : Qt::white);
+                 p.drawEllipse(QPointF(14 + 18 * c, 14 + 18 * r), 6, 6); } }},
+        {"IconExportToExcel.png", [](QPainter &p) {
+             table_grid(p);
+             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
+             arrow(p, QPointF(34, 46), QPointF(60, 46)); }},
+        {"IconImportFromExcel.png", [](QPainter &p) {
+             table_grid(p);
+             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
+             arrow(p, QPointF(60, 46), QPointF(34, 46)); }},
+        {"IconExportToJpg.png", [](QPainter &p) {
+             picture(p, 4, 6);
+             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
+             arrow(p, QPointF(34, 50), QPointF(60, 50)); }},
+        {"IconExportAllToJpg.png", [](QPainter &p) {
+             picture(p, 12, 2);
+             picture(p, 4, 10);
+             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
+             arrow(p, QPointF(34, 52), QPointF(60, 52)); }},
+        {"IconAlert.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(120, 80, 0), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             p.setBrush(QColor(250, 200, 40));
+             p.drawPolygon(QPolygonF({QPointF(32, 6), QPointF(60, 56), QPointF(4, 56)}));
+             p.setPen(QPen(QColor(40, 30, 0), 6, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(32, 22), QPointF(32, 40));
+             p.drawPoint(QPointF(32, 49)); }},
+        {"IconAddRow.png", [](QPainter &p) { table_rows(p, 2, QColor(30, 140, 60), true); }},
+        {"IconRemoveRow.png", [](QPainter &p) { table_rows(p, 2, QColor(200, 30, 30), false); }},
+        {"IconRemoveAllRows.png", [](QPainter &p) {
+             table_rows(p, 3, QColor(200, 30, 30), false);
+             p.setPen(QPen(QColor(200, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(8, 8), QPointF(38, 50)); }},
+        {"IconLeftArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(54, 32), QPointF(12, 32)); }},
+        {"IconRightArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(10, 32), QPointF(52, 32)); }},
         {"IconBgSilver.png", [](QPainter &p) { swatch(p, QColor(215, 215, 220)); }},
         {"IconBgGray.png", [](QPainter &p) { swatch(p, QColor(130, 130, 135)); }},
         {"IconBgBlack.png", [](QPainter &p) { swatch(p, QColor(30, 30, 30)); }},

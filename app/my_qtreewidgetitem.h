@@ -1,0 +1,13 @@
+#pragma once
+#include <QTreeWidgetItem>
+
+// A tree item for rows that hold child rows: rows with children sort among
+// themselves by the sort column's text without regard to case; a row
+// without children never sorts before another, so children keep the order
+// in which they were inserted.
+class my_QTreeWidgetItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    ~my_QTreeWidgetItem() override;
+    bool operator<(const QTreeWidgetItem &other) const override;
+};

@@ -1,0 +1,520 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB">
+<context>
+    <name>corr_res_DLG</name>
+    <message>
+        <source>Zorvik Correction Results</source>
+        <translation>Zorvik Correction Results</translation>
+    </message>
+    <message>
+        <source>Warning Message</source>
+        <translation>Warning Message</translation>
+    </message>
+    <message>
+        <source>Inspector</source>
+        <translation>Inspector</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Path_exam</source>
+        <translation>Path_exam</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Correct</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Wrong</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>Blank</translation>
+    </message>
+    <message>
+        <source>Recompute Marks</source>
+        <translation>Recompute Marks</translation>
+    </message>
+    <message>
+        <source>Scores</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>Decimals</source>
+        <translation>Decimals</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>Correct ans score</source>
+        <translation>Correct ans score</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Wrong ans deduct</source>
+        <translation>Wrong ans deduct</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Blank answer deduct </source>
+        <translation>Blank answer deduct </translation>
+    </message>
+    <message>
+        <source>Recompute</source>
+        <translation>Recompute</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail</source>
+        <translation>Threshold mark pass/fail</translation>
+    </message>
+    <message>
+        <source>Text for approved:</source>
+        <translation>Text for approved:</translation>
+    </message>
+    <message>
+        <source>Text for failed:</source>
+        <translation>Text for failed:</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Style</translation>
+    </message>
+    <message>
+        <source>Numeric</source>
+        <translation>Numeric</translation>
+    </message>
+    <message>
+        <source>Top mark:</source>
+        <translation>Top mark:</translation>
+    </message>
+    <message>
+        <source>Tests marks will be scaled inside 0-Top_mark limits</source>
+        <translation>Tests marks will be scaled inside 0-Top_mark limits</translation>
+    </message>
+    <message>
+        <source>Qualitative (Letters)</source>
+        <translation>Qualitative (Letters)</translation>
+    </message>
+    <message>
+        <source>Use qualitative if you need a word to define one or several numeric marks. Example: 9,10-&gt;A;  7,8-&gt;B;  5,6-&gt;C ...  </source>
+        <translation>Use qualitative if you need a word to define one or several numeric marks. Example: 9,10-&gt;A;  7,8-&gt;B;  5,6-&gt;C ...  </translation>
+    </message>
+    <message>
+        <source>num. qualitative:</source>
+        <translation>num. qualitative:</translation>
+    </message>
+    <message>
+        <source>Number of qualitative marks. Example: For A,B,C,D,E -&gt; 5</source>
+        <translation>Number of qualitative marks. Example: For A,B,C,D,E -&gt; 5</translation>
+    </message>
+    <message>
+        <source>Correspondence</source>
+        <translation>Correspondence</translation>
+    </message>
+    <message>
+        <source>-&gt;</source>
+        <translation>-&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;-</source>
+        <translation>&lt;-</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Use customized values</source>
+        <translation>Use customized values</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Discard questions</source>
+        <translation>Discard questions</translation>
+    </message>
+    <message>
+        <source>Permutation:</source>
+        <translation>Permutation:</translation>
+    </message>
+    <message>
+        <source>Code | Group</source>
+        <translation>Code | Group</translation>
+    </message>
+    <message>
+        <source>Questions
+to evaluate</source>
+        <translation>Questions
+to evaluate</translation>
+    </message>
+    <message>
+        <source>Questions
+to discard</source>
+        <translation>Questions
+to discard</translation>
+    </message>
+    <message>
+        <source>Recompute results</source>
+        <translation>Recompute results</translation>
+    </message>
+    <message>
+        <source>Edit Test Results</source>
+        <translation>Edit Test Results</translation>
+    </message>
+    <message>
+        <source>Edit boxes</source>
+        <translation>Edit boxes</translation>
+    </message>
+    <message>
+        <source>Start edit results</source>
+        <translation>Start edit results</translation>
+    </message>
+    <message>
+        <source>Click here to start/stop editing the results.</source>
+        <translation>Click here to start/stop editing the results.</translation>
+    </message>
+    <message>
+        <source>Modify result </source>
+        <translation>Modify result </translation>
+    </message>
+    <message>
+        <source>Question:</source>
+        <translation>Question:</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Box to mark:</source>
+        <translation>Box to mark:</translation>
+    </message>
+    <message>
+        <source>Modify ID:</source>
+        <translation>Modify ID:</translation>
+    </message>
+    <message>
+        <source>Modify Code:</source>
+        <translation>Modify Code:</translation>
+    </message>
+    <message>
+        <source>Modify Group:</source>
+        <translation>Modify Group:</translation>
+    </message>
+    <message>
+        <source>Apply!</source>
+        <translation>Apply!</translation>
+    </message>
+    <message>
+        <source>Edit marks</source>
+        <translation>Edit marks</translation>
+    </message>
+    <message>
+        <source>Force manual marks</source>
+        <translation>Force manual marks</translation>
+    </message>
+    <message>
+        <source>Modify Num. Correct boxes:</source>
+        <translation>Modify Num. Correct boxes:</translation>
+    </message>
+    <message>
+        <source>Modify Num. Blank boxes:</source>
+        <translation>Modify Num. Blank boxes:</translation>
+    </message>
+    <message>
+        <source>Modify Num. Wrong boxes:</source>
+        <translation>Modify Num. Wrong boxes:</translation>
+    </message>
+    <message>
+        <source>Modify Final mark:</source>
+        <translation>Modify Final mark:</translation>
+    </message>
+    <message>
+        <source>Manage Alerts (?) and Search Text</source>
+        <translation>Manage Alerts (?) and Search Text</translation>
+    </message>
+    <message>
+        <source>Alerts (?) treated as wrong answers</source>
+        <translation>Alerts (?) treated as wrong answers</translation>
+    </message>
+    <message>
+        <source>Alerts (?) treated as blank answers</source>
+        <translation>Alerts (?) treated as blank answers</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Show Alerts</translation>
+    </message>
+    <message>
+        <source>Go To</source>
+        <translation>Go To</translation>
+    </message>
+    <message>
+        <source>first alert</source>
+        <translation>first alert</translation>
+    </message>
+    <message>
+        <source>last alert</source>
+        <translation>last alert</translation>
+    </message>
+    <message>
+        <source>Show Search text</source>
+        <translation>Show Search text</translation>
+    </message>
+    <message>
+        <source>Write your search</source>
+        <translation>Write your search</translation>
+    </message>
+    <message>
+        <source>Search Text</source>
+        <translation>Search Text</translation>
+    </message>
+    <message>
+        <source>Text not found</source>
+        <translation>Text not found</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Display Solutions in tests</source>
+        <translation>Display Solutions in tests</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Export the current  result image</source>
+        <translation>Export the current  result image</translation>
+    </message>
+    <message>
+        <source>Export the current result image</source>
+        <translation>Export the current result image</translation>
+    </message>
+    <message>
+        <source>Export all the available result images</source>
+        <translation>Export all the available result images</translation>
+    </message>
+    <message>
+        <source>Export to excel (.csv)</source>
+        <translation>Export to excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Results ordered by suject</source>
+        <translation>Results ordered by suject</translation>
+    </message>
+    <message>
+        <source>Numerical correction </source>
+        <translation>Numerical correction </translation>
+    </message>
+    <message>
+        <source>Show overall results</source>
+        <translation>Show overall results</translation>
+    </message>
+    <message>
+        <source>Show permutations</source>
+        <translation>Show permutations</translation>
+    </message>
+    <message>
+        <source>Show all permutations together</source>
+        <translation>Show all permutations together</translation>
+    </message>
+    <message>
+        <source>Detected answers</source>
+        <translation>Detected answers</translation>
+    </message>
+    <message>
+        <source>Use Not Answered questions (NA)</source>
+        <translation>Use Not Answered questions (NA)</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>correction_results</name>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Modify </source>
+        <translation>Modify </translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Failed</translation>
+    </message>
+    <message>
+        <source>Mark</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Warning! The number of questions of the permutation results are different than the number of questions defined in the test. This can lead to errors in marks and detected answers:</source>
+        <translation>Warning! The number of questions of the permutation results are different than the number of questions defined in the test. This can lead to errors in marks and detected answers:</translation>
+    </message>
+    <message>
+        <source>
+Permutations questions number: </source>
+        <translation>
+Permutations questions number: </translation>
+    </message>
+    <message>
+        <source>
+Test questions number: </source>
+        <translation>
+Test questions number: </translation>
+    </message>
+    <message>
+        <source>
+
+Please, modify again the permutation results in order to have the correct number of questions!!!</source>
+        <translation>
+
+Please, modify again the permutation results in order to have the correct number of questions!!!</translation>
+    </message>
+    <message>
+        <source>NaME</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>SurnaME</source>
+        <translation>Surname</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Pass/Fail</source>
+        <translation>Pass/Fail</translation>
+    </message>
+    <message>
+        <source>Test Path</source>
+        <translation>Test Path</translation>
+    </message>
+    <message>
+        <source>Correct Answers</source>
+        <translation>Correct Answers</translation>
+    </message>
+    <message>
+        <source>Wrong Answers</source>
+        <translation>Wrong Answers</translation>
+    </message>
+    <message>
+        <source>Blank Answers</source>
+        <translation>Blank Answers</translation>
+    </message>
+    <message>
+        <source>Show/Hide menu</source>
+        <translation>Show/Hide menu</translation>
+    </message>
+    <message>
+        <source>Display Marks in test</source>
+        <translation>Display Marks in test</translation>
+    </message>
+    <message>
+        <source>Display correction info</source>
+        <translation>Display correction info</translation>
+    </message>
+    <message>
+        <source>Export to Excel (.csv)</source>
+        <translation>Export to Excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Export tests (images)</source>
+        <translation>Export tests (images)</translation>
+    </message>
+    <message>
+        <source>Could not find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not find the file type. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not open the input file. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Some characters cannot be kept in the result file and are written as "?": </source>
+        <translation>Some characters cannot be kept in the result file and are written as "?": </translation>
+    </message>
+    <message>
+        <source>The result file could not be written. Please, check that the folder can be written and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>The result file could not be written. Please, check that the folder can be written and that there is enough space in the disc.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Try to save it again, or close the window without saving the changes?</source>
+        <translation>Try to save it again, or close the window without saving the changes?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,49 @@
+#pragma once
+// Small helpers of the tests: a file's bytes, read or written whole, and
+// message boxes answered without a screen.
+#include "app/message_box.h"
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace test_files {
+
+inline QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+inline bool write_all(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// The link cell of a result file row for an image name.
+inline QByteArray result_link(const QByteArray &name)
+{
+    return "=HIPERVINCULO(\"" + name + "_corrected.jpg\" ; \" " + name + "_link\") ";
+}
+
+// While it lives, every message box is answered: with `answers` in turn,
+// then with OK; every text shown is kept.
+struct answered_boxes {
+    QStringList texts;
+    QList<int> answers;
+    int asked = 0;
+    answered_boxes()
+    {
+        set_message_hook([this](const MessageRequest &r) {
+            texts << r.text;
+            return asked < answers.size() ? answers[asked++] : int(QMessageBox::Ok);
+        });
+    }
+    ~answered_boxes() { set_message_hook(nullptr); }
+    answered_boxes(const answered_boxes &) = delete;
+    answered_boxes &operator=(const answered_boxes &) = delete;
+};
+
+}  // namespace test_files
