@@ -1,4 +1,5 @@
 #include "app/print_dialog.h"
+#include "app/core/file_replace.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include <QCoreApplication>
@@ -57,8 +58,7 @@ void report_print(QWidget *parent, const QPrinter &printer, int pages)
     const QString file = printer.outputFileName();
     if (pages == kPrintCancelled) {
         show_warning(parent, tr_print("The print was cancelled."),
-                     to_file ? tr_print("The file %1 holds only the pages printed before.")
-                                   .arg(QDir::toNativeSeparators(file))
+                     to_file ? tr_print("Nothing was written to the file %1.").arg(QDir::toNativeSeparators(file))
                              : QString());
         return;
     }
@@ -83,7 +83,21 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
 {
     if (!ask_print_settings(parent, printer, page_count))
         return false;
-    const int pages = paint(printer);
+    int pages = kPrintFailed;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        // A PDF file is printed beside its name and renamed over it only when whole.
+        const QString target = printer.outputFileName();
+        replacing_file file(target);
+        if (!file.temp_path().isEmpty()) {
+            printer.setOutputFileName(file.temp_path());
+            pages = paint(printer);
+            printer.setOutputFileName(target);
+        }
+        if (pages > 0 && !file.commit())
+            pages = kPrintFailed;
+    } else {
+        pages = paint(printer);
+    }
     report_print(parent, printer, pages);
     return pages > 0;
 }

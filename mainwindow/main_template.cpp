@@ -5,6 +5,7 @@
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
+#include "app/print_dialog.h"
 #include "app/window_helpers.h"
 #include "connection/user_session.h"
 #include "mainwindow/statement_sheet.h"
@@ -14,6 +15,9 @@
 #include "sheets/plantilla_entry_points.h"
 #include "sheets/print_general.h"
 #include "viewers/pdf_viewer.h"
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -203,17 +207,28 @@ void VentanaPrincipal::save_mask_statement()
     printer.setFontEmbeddingEnabled(true);
     QString error;
     if (!pdf_file.temp_path().isEmpty())
-        sheet.print(&printer);
+        print_text_pages(*sheet.document(), printer);
+    // Saved or not, the teacher is told.
     if (!pdf_file.commit(&error))
         show_warning(this, tr("The file %1 could not be written.").arg(name), error);
+    else
+        show_success(this, tr("The statement pages were saved in the file %1.").arg(QDir::toNativeSeparators(name)));
     view_statement(false, text_edit_statement);
+}
+
+int VentanaPrincipal::print_text_pages(const QTextDocument &document, QPrinter &printer)
+{
+    QTextDocument copy;
+    copy.setHtml(document.toHtml());
+    copy.setPageSize(printer.pageRect(QPrinter::Point).size());
+    const int pages = copy.pageCount();
+    copy.print(&printer);
+    return pages;
 }
 
 void VentanaPrincipal::printPreview(QPrinter *printer)
 {
-    QTextEdit copy;
-    copy.setHtml(text_edit_statement.document()->toHtml());
-    copy.print(printer);
+    print_text_pages(*text_edit_statement.document(), *printer);
 }
 
 void VentanaPrincipal::view_statement(bool b_open_dialog, QTextEdit &text_edit)
@@ -236,6 +251,19 @@ void VentanaPrincipal::view_statement(bool b_open_dialog, QTextEdit &text_edit)
     }
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &VentanaPrincipal::printPreview);
+    // The preview's Print goes through the program's one print dialog.
+    const QString print_text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *a : dialog.findChildren<QAction *>()) {
+        if (a->text() != print_text)
+            continue;
+        a->disconnect(&dialog);
+        connect(a, &QAction::triggered, &dialog, [this, &dialog, &printer] {
+            printer.setDocName(QStringLiteral("statements_") + user_session->exam_code);
+            if (print_with_dialog(&dialog, printer, 0,
+                                  [this](QPrinter &p) { return print_text_pages(*text_edit_statement.document(), p); }))
+                dialog.accept();
+        });
+    }
     const auto widgets = dialog.findChildren<QPrintPreviewWidget *>();
     if (!widgets.isEmpty())
         widgets.first()->setZoomMode(QPrintPreviewWidget::FitToWidth);

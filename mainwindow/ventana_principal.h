@@ -24,6 +24,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QPrinter;
+class QTextDocument;
 class QProgressDialog;
 class QToolBar;
 class QTreeWidgetItem;
@@ -170,6 +171,8 @@ private slots:
     void show_info_correction();
     void view_statement(bool b_open_dialog, QTextEdit &text_edit);
     void printPreview(QPrinter *printer);
+    // Prints a copy of the document's pages; the number of pages printed.
+    int print_text_pages(const QTextDocument &document, QPrinter &printer);
     void export_tests();
     void checkBox_display_labels_pressed();
 

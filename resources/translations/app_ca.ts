@@ -82,8 +82,8 @@
         <translation>S&apos;ha cancel·lat la impressió.</translation>
     </message>
     <message>
-        <source>The file %1 holds only the pages printed before.</source>
-        <translation>El fitxer %1 només conté les pàgines impreses abans de cancel·lar.</translation>
+        <source>Nothing was written to the file %1.</source>
+        <translation>No s'ha escrit res al fitxer %1.</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>

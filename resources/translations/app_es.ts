@@ -82,8 +82,8 @@
         <translation>Se ha cancelado la impresión.</translation>
     </message>
     <message>
-        <source>The file %1 holds only the pages printed before.</source>
-        <translation>El archivo %1 contiene solo las páginas impresas antes de cancelar.</translation>
+        <source>Nothing was written to the file %1.</source>
+        <translation>No se ha escrito nada en el archivo %1.</translation>
     </message>
     <message>
         <source>The document could not be printed.</source>

@@ -171,6 +171,10 @@
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>The statement pages were saved in the file %1.</source>
+        <translation>Les pàgines d&apos;enunciats s&apos;han desat al fitxer %1.</translation>
+    </message>
+    <message>
         <source>English</source>
         <translation>Anglès</translation>
     </message>

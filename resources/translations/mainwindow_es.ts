@@ -171,6 +171,10 @@
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>The statement pages were saved in the file %1.</source>
+        <translation>Las páginas de enunciados se han guardado en el archivo %1.</translation>
+    </message>
+    <message>
         <source>English</source>
         <translation>Inglés</translation>
     </message>

@@ -7,22 +7,63 @@
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/ventana_principal.h"
 #include "window_fixture.h"
+#include "app/print_dialog.h"
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTcpServer>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <poppler-qt6.h>
 
 namespace {
 // An exam whose name has accents; the name travels as its Latin-1 bytes.
 const QString kAccentName = QStringLiteral("Biolog\u00eda 3\u00ba");
 const QString kAccentExam = QStringLiteral("1202;;;10;;;4;;;0;;;0;;;0;;;0;;;") + kAccentName +
                             QStringLiteral(";;;1;;;ID;;;CODE;;;GROUP;;;Cells;;;Mark one;;;;;;Name;;;Surname;;;Date;;;0");
+
+// With ZORVIK_MAINWINDOW_SHOTS set to a folder, the window is saved there as we look at it.
+void save_shot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_MAINWINDOW_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// The widgets of a panel whose text is cut: narrower than the text needs, and not wrapping.
+QStringList cut_texts(QWidget *panel)
+{
+    QStringList cut;
+    for (QWidget *w : panel->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        QString text;
+        bool wraps = false;
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            text = l->text();
+            wraps = l->wordWrap();
+        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+            auto *tool = qobject_cast<QToolButton *>(w);
+            // A tool button that shows its icon only keeps its text for tips.
+            if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
+                text = b->text();
+        }
+        if (text.isEmpty() || wraps)
+            continue;
+        if (w->width() < w->sizeHint().width())
+            cut << w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
+    }
+    return cut;
+}
 
 // Every action reachable from the menu bar, submenus included.
 QList<QAction *> menu_actions(QMenuBar *bar)
@@ -52,6 +93,8 @@ private slots:
     void unreachable_server_named();
     void menus_whole_in_each_language();
     void accented_test_and_heading();
+    void panels_fit_their_texts();
+    void statement_preview_prints_to_pdf();
 
 private:
     void choose_language(const QString &code);
@@ -93,13 +136,12 @@ void TestMainWindowFirstRun::cleanup()
 
 void TestMainWindowFirstRun::choose_language(const QString &code)
 {
-    const QString user_menu = window->menuUser->title();
     for (QAction *a : window->languageGroup->actions())
         if (a->data().toString() == code)
             a->trigger();
     QCOMPARE(window->current_language(), code);
     // The window re-sets its texts when the language-change event reaches it.
-    QTRY_VERIFY(window->menuUser->title() != user_menu);
+    QTRY_COMPARE(window->menuUser->title(), QCoreApplication::translate("VentanaPrincipal", "&User"));
 }
 
 void TestMainWindowFirstRun::log_in(const QString &user, const QString &password)
@@ -233,6 +275,68 @@ void TestMainWindowFirstRun::accented_test_and_heading()
                  qPrintable(window->label_4->text()));
         QVERIFY(window->label_test_name->text().contains(kAccentName));
     }
+}
+
+void TestMainWindowFirstRun::panels_fit_their_texts()
+{
+    // The window a teacher sees on a small laptop screen.
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(1200, 800);
+    for (const QString code : {QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("ca")}) {
+        if (window->current_language() != code)
+            choose_language(code);
+        if (!window->frame_login->isVisible()) {
+            window->session()->accionLogOutLanzada();
+            QVERIFY(window->frame_login->isVisible());
+        }
+        QVERIFY2(cut_texts(window->centralWidget()).isEmpty(), qPrintable(cut_texts(window->centralWidget()).join(", ")));
+        save_shot(window, QStringLiteral("logged_out_") + code);
+        log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+        QTRY_VERIFY(window->frame_4->isVisible());
+        QVERIFY2(cut_texts(window->centralWidget()).isEmpty(), qPrintable(cut_texts(window->centralWidget()).join(", ")));
+        save_shot(window, QStringLiteral("user_space_") + code);
+        window->actionCorrect->trigger();
+        QVERIFY(window->frame_2->isVisible());
+        window->lineEdit->setText(home.filePath(QStringLiteral("scans/")));
+        QVERIFY2(cut_texts(window->frame_2).isEmpty(), qPrintable(code + ": " + cut_texts(window->frame_2).join(", ")));
+        save_shot(window, QStringLiteral("correction_panel_") + code);
+        QTest::mouseClick(window->but_f2_cancel, Qt::LeftButton);
+    }
+}
+
+void TestMainWindowFirstRun::statement_preview_prints_to_pdf()
+{
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    QTRY_COMPARE(window->session()->exam_code, QStringLiteral("1202"));
+    // The printed test's preview: its Print button prints through the program's dialog.
+    const QString out = home.filePath(QStringLiteral("statements.pdf"));
+    set_print_dialog_hook([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        return true;
+    });
+    bool printed_from_preview = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!preview)
+            return;
+        for (QAction *a : preview->findChildren<QAction *>())
+            if (a->text() == QLatin1String("Print")) {
+                a->trigger();
+                printed_from_preview = true;
+            }
+        preview->reject();
+    });
+    window->pushButton_view_statement->click();
+    QVERIFY(window->pushButton_view_statement->isChecked());
+    window->actionShow->trigger();
+    set_print_dialog_hook(nullptr);
+    QVERIFY(printed_from_preview);
+    std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(out);
+    QVERIFY(pdf);
+    QVERIFY(pdf->numPages() >= 1);
+    QVERIFY(pdf->page(0)->text(QRectF()).contains(QStringLiteral("Cells")));
+    QCOMPARE(answers->count_containing(QStringLiteral("printed to the file")), 1);
 }
 
 QTEST_MAIN(TestMainWindowFirstRun)
