@@ -52,6 +52,15 @@ int show_success(QWidget *parent, const QString &text, const QString &informativ
     return show_message(parent, s);
 }
 
+int show_about(QWidget *parent, const QString &title, const QString &text)
+{
+    MessageRequest s;
+    s.kind = MessageRequest::Information;
+    s.title = title;
+    s.text = text;
+    return show_message(parent, s);
+}
+
 bool ask_yes_no(QWidget *parent, const QString &text, const QString &informative,
                 QMessageBox::StandardButton default_button)
 {

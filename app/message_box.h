@@ -22,6 +22,8 @@ struct MessageRequest {
 int show_message(QWidget *parent, const MessageRequest &request);
 int show_warning(QWidget *parent, const QString &text, const QString &informative = QString());
 int show_success(QWidget *parent, const QString &text, const QString &informative = QString());
+// An information box with its own title: the windows' About entries.
+int show_about(QWidget *parent, const QString &title, const QString &text);
 // Asks "yes or no"; true for Yes.
 bool ask_yes_no(QWidget *parent, const QString &text, const QString &informative = QString(),
                 QMessageBox::StandardButton default_button = QMessageBox::No);

@@ -154,11 +154,7 @@ void ImageViewer::resizeEvent(QResizeEvent *event)
 
 void ImageViewer::about()
 {
-    MessageRequest s;
-    s.kind = MessageRequest::Information;
-    s.title = tr("About Image Viewer");
-    s.text = tr("<p>The Zorvik Image Viewer</b>");
-    show_message(this, s);
+    show_about(this, tr("About Image Viewer"), tr("<p>The Zorvik Image Viewer</b>"));
 }
 
 void ImageViewer::closeEvent(QCloseEvent *event)
