@@ -1,5 +1,6 @@
 #include "mainwindow/ventana_principal.h"
 #include "results/results_windows.h"
+#include "texttools/texttools_windows.h"
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -16,6 +17,7 @@ int main(int argc, char *argv[])
         (void)translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name());
         QApplication::installTranslator(&translator);
         install_results_windows();
+        install_texttools_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

@@ -33,7 +33,7 @@ void prefer_pdf_without_printers(QPrinter &printer)
 
 void set_print_dialog_hook(PrintDialogHook h) { hook() = std::move(h); }
 
-bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count)
+bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count, const PrintOffer &offer)
 {
     if (page_count > 0)
         printer.setFromTo(1, page_count);
@@ -47,8 +47,10 @@ bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count)
         dialog.setMinMax(1, page_count);
         options |= QAbstractPrintDialog::PrintPageRange;
     }
+    if (offer.selection)
+        options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
-    dialog.setWindowTitle(tr_print("Print"));
+    dialog.setWindowTitle(offer.title.isEmpty() ? tr_print("Print") : offer.title);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -79,9 +81,10 @@ void report_print(QWidget *parent, const QPrinter &printer, int pages)
         show_success(parent, tr_print("The document was sent to the printer %1.").arg(printer.printerName()));
 }
 
-bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint)
+bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint,
+                       const PrintOffer &offer)
 {
-    if (!ask_print_settings(parent, printer, page_count))
+    if (!ask_print_settings(parent, printer, page_count, offer))
         return false;
     int pages = kPrintFailed;
     if (printer.outputFormat() == QPrinter::PdfFormat) {

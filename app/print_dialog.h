@@ -14,12 +14,19 @@ inline constexpr int kPrintFailed = -1;
 inline constexpr int kPrintCancelled = -2;
 using PrintPainter = std::function<int(QPrinter &printer)>;
 
+// What a dialog offers beyond the pages: printing only the selected text, and its own title.
+struct PrintOffer {
+    bool selection = false;
+    QString title;
+};
+
 // Asks where and what to print; false when the user cancelled. Without a
 // printer the dialog starts on a PDF file named after the document, in the
 // user's own folder. `page_count` 0 offers no page range.
-bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count);
+bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count, const PrintOffer &offer = {});
 // Asks, paints and reports; true when pages were printed.
-bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint);
+bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint,
+                       const PrintOffer &offer = {});
 // The word after a print, given what the painter returned.
 void report_print(QWidget *parent, const QPrinter &printer, int pages);
 

@@ -157,6 +157,78 @@ void table_rows(QPainter &p, int rows, const QColor &sign_color, bool plus)
         p.drawLine(QPointF(52, 24), QPointF(52, 40));
 }
 
+// A letter drawn in the middle of the icon: the text-format commands.
+void letter(QPainter &p, const QString &text, bool bold, bool italic, QRectF box = QRectF(0, 0, 64, 64),
+            int pixels = 44)
+{
+    QFont f(QStringLiteral("Liberation Serif"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setItalic(italic);
+    p.setFont(f);
+    p.setPen(QColor(30, 40, 60));
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+// Lines of text set to one side: the alignment commands (0 left, 1 centre, 2 right, 3 justify).
+void text_lines(QPainter &p, int align)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 5, Qt::SolidLine, Qt::RoundCap));
+    const double lengths[] = {44, 30, 44, 24, 38};
+    for (int i = 0; i < 5; ++i) {
+        const double len = align == 3 ? 48 : lengths[i];
+        const double x = align == 0 || align == 3 ? 8 : align == 1 ? 32 - len / 2 : 56 - len;
+        const double y = 10 + 11 * i;
+        p.drawLine(QPointF(x, y), QPointF(x + len, y));
+    }
+}
+
+// A turning arrow: undo (to the left) and redo (to the right).
+void turn_arrow(QPainter &p, bool left)
+{
+    p.save();
+    if (!left) {
+        p.translate(64, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(QColor(40, 90, 160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath path;
+    path.moveTo(14, 26);
+    path.cubicTo(30, 10, 58, 18, 54, 42);
+    p.drawPath(path);
+    QPainterPath head;
+    head.moveTo(6, 18);
+    head.lineTo(22, 36);
+    head.lineTo(26, 14);
+    head.closeSubpath();
+    p.setBrush(QColor(40, 90, 160));
+    p.setPen(QPen(QColor(40, 90, 160), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(head);
+    p.restore();
+}
+
+// A small grid: the table commands; `row` marks one row.
+void table_grid(QPainter &p, bool row)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(6, 10, 52, 44));
+    if (row)
+        p.fillRect(QRectF(7.5, 25, 49, 14), QColor(250, 210, 80));
+    p.drawLine(QPointF(6, 24), QPointF(58, 24));
+    p.drawLine(QPointF(6, 39), QPointF(58, 39));
+    p.drawLine(QPointF(23, 10), QPointF(23, 54));
+    p.drawLine(QPointF(41, 10), QPointF(41, 54));
+}
+
+void sheet_outline(QPainter &p, QRectF r, const QColor &fill)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(fill);
+    p.drawRect(r);
+}
+
 const std::map<QString, Draw> &icons()
 {
     static const std::map<QString, Draw> m = {
@@ -338,6 +410,48 @@ const std::map<QString, Draw> &icons()
              p.drawLine(QPointF(8, 8), QPointF(38, 50)); }},
         {"IconLeftArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(54, 32), QPointF(12, 32)); }},
         {"IconRightArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(10, 32), QPointF(52, 32)); }},
+        // The text editors' edit, format and insert commands.
+        {"IconUndo.png", [](QPainter &p) { turn_arrow(p, true); }},
+        {"IconRedo.png", [](QPainter &p) { turn_arrow(p, false); }},
+        {"IconEditCut.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(20, 6), QPointF(40, 40)); p.drawLine(QPointF(44, 6), QPointF(24, 40));
+             p.setBrush(Qt::NoBrush); p.setPen(QPen(QColor(200, 40, 40), 4));
+             p.drawEllipse(QPointF(19, 48), 9, 9); p.drawEllipse(QPointF(45, 48), 9, 9); }},
+        {"IconEditCopy.png", [](QPainter &p) {
+             sheet_outline(p, QRectF(22, 4, 34, 42), QColor(225, 232, 240));
+             sheet_outline(p, QRectF(8, 18, 34, 42), Qt::white); }},
+        {"IconEditPaste.png", [](QPainter &p) {
+             sheet_outline(p, QRectF(8, 8, 40, 52), QColor(200, 160, 100));
+             p.fillRect(QRectF(20, 3, 16, 10), QColor(120, 120, 130));
+             sheet_outline(p, QRectF(26, 24, 32, 36), Qt::white); }},
+        {"IconTextBold.png", [](QPainter &p) { letter(p, QStringLiteral("B"), true, false); }},
+        {"IconTextItalic.png", [](QPainter &p) { letter(p, QStringLiteral("I"), false, true); }},
+        {"IconTextUnder.png", [](QPainter &p) {
+             letter(p, QStringLiteral("U"), false, false, QRectF(0, 0, 64, 56));
+             p.setPen(QPen(QColor(30, 40, 60), 4)); p.drawLine(QPointF(16, 56), QPointF(48, 56)); }},
+        {"IconTextLeft.png", [](QPainter &p) { text_lines(p, 0); }},
+        {"IconTextCenter.png", [](QPainter &p) { text_lines(p, 1); }},
+        {"IconTextRight.png", [](QPainter &p) { text_lines(p, 2); }},
+        {"IconTextJustify.png", [](QPainter &p) { text_lines(p, 3); }},
+        {"IconHighlight.png", [](QPainter &p) {
+             p.fillRect(QRectF(6, 36, 52, 20), QColor(255, 235, 40));
+             letter(p, QStringLiteral("ab"), true, false, QRectF(0, 4, 64, 56), 36); }},
+        {"IconStrikeOut.png", [](QPainter &p) {
+             letter(p, QStringLiteral("S"), false, false);
+             p.setPen(QPen(QColor(200, 40, 40), 4)); p.drawLine(QPointF(10, 34), QPointF(54, 34)); }},
+        {"IconOverLine.png", [](QPainter &p) {
+             letter(p, QStringLiteral("O"), false, false, QRectF(0, 8, 64, 56));
+             p.setPen(QPen(QColor(30, 40, 60), 4)); p.drawLine(QPointF(14, 10), QPointF(50, 10)); }},
+        {"IconSuperScript.png", [](QPainter &p) {
+             letter(p, QStringLiteral("x"), false, false, QRectF(0, 8, 44, 56), 40);
+             letter(p, QStringLiteral("2"), true, false, QRectF(36, 2, 26, 30), 24); }},
+        {"IconSubScript.png", [](QPainter &p) {
+             letter(p, QStringLiteral("x"), false, false, QRectF(0, -2, 44, 56), 40);
+             letter(p, QStringLiteral("2"), true, false, QRectF(36, 34, 26, 30), 24); }},
+        {"IconTable.png", [](QPainter &p) { table_grid(p, false); }},
+        {"IconTableRow.png", [](QPainter &p) { table_grid(p, true); }},
+        {"IconSymbol.png", [](QPainter &p) { letter(p, QString(QChar(0x03A9)), false, false, QRectF(0, 0, 64, 64), 48); }},
         {"IconBgSilver.png", [](QPainter &p) { swatch(p, QColor(215, 215, 220)); }},
         {"IconBgGray.png", [](QPainter &p) { swatch(p, QColor(130, 130, 135)); }},
         {"IconBgBlack.png", [](QPainter &p) { swatch(p, QColor(30, 30, 30)); }},

@@ -1,0 +1,146 @@
+#include "app/input_dialogs.h"
+#include "texttools/rich_text_window.h"
+#include "texttools/table_setting.h"
+#include <QStringList>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextTable>
+
+QString new_table_html(int columns, int rows, int percent)
+{
+    QStringList lines;
+    lines << QStringLiteral("<table border=\"1\" align=\"center\" width=\"%1%\" cellspacing=\"0\" cellpadding=\"0\" "
+                            "bgcolor=\"#ffffff\">")
+                 .arg(percent);
+    for (int r = 0; r < rows; ++r) {
+        lines << QStringLiteral("<tr>");
+        for (int c = 0; c < columns; ++c)
+            lines << QStringLiteral("<td><p></p></td>");
+        lines << QStringLiteral("</tr>");
+    }
+    lines << QStringLiteral("</table>");
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+// The cursor of the editing area when it stands inside a table.
+QTextTable *table_at(QTextEdit *edit, QTextCursor &cursor)
+{
+    cursor = edit->textCursor();
+    return cursor.currentTable();
+}
+}  // namespace
+
+void rich_text_window::CreateanewTable()
+{
+    if (!tableInsertionAllowed())
+        return;
+    bool ok = false;
+    const int columns = ask_integer(this, {tr("New Table cool"), tr("Column:"), 3, 1, 10, 1}, &ok);
+    if (!ok)
+        return;
+    const int rows = ask_integer(this, {tr("New Table row"), tr("Row:"), 3, 1, 100, 1}, &ok);
+    if (!ok)
+        return;
+    const int percent = ask_integer(this, {tr("New Table percent on page"), tr("Percent %:"), 100, 10, 100, 1}, &ok);
+    if (!ok)
+        return;
+    if (columns > 0 && rows > 0 && percent > 0)
+        editing_area->textCursor().insertFragment(
+            QTextDocumentFragment::fromHtml(new_table_html(columns, rows, percent)));
+}
+
+void rich_text_window::AppendTableRows()
+{
+    QTextCursor cursor;
+    QTextTable *table = table_at(editing_area, cursor);
+    if (!table)
+        return;
+    bool ok = false;
+    const int n = ask_integer(this, {tr("Append NR. line row"), tr("Row:"), 1, 1, 100, 1}, &ok);
+    if (ok && n > 0)
+        table->insertRows(table->cellAt(cursor).row() + 1, n);
+}
+
+void rich_text_window::AppendTableCools()
+{
+    QTextCursor cursor;
+    QTextTable *table = table_at(editing_area, cursor);
+    if (!table)
+        return;
+    bool ok = false;
+    const int n = ask_integer(this, {tr("Append table column"), tr("Column:"), 1, 1, 10, 1}, &ok);
+    if (ok && n > 0)
+        table->insertColumns(table->cellAt(cursor).column() + 1, n);
+}
+
+void rich_text_window::RemoveRowByCursorPosition()
+{
+    QTextCursor cursor;
+    if (QTextTable *table = table_at(editing_area, cursor))
+        table->removeRows(table->cellAt(cursor).row(), 1);
+}
+
+void rich_text_window::RemoveCoolByCursorPosition()
+{
+    QTextCursor cursor;
+    if (QTextTable *table = table_at(editing_area, cursor))
+        table->removeColumns(table->cellAt(cursor).column(), 1);
+}
+
+void rich_text_window::MergeCellByCursorPosition()
+{
+    QTextCursor cursor;
+    if (QTextTable *table = table_at(editing_area, cursor))
+        table->mergeCells(cursor);
+}
+
+void rich_text_window::SetTableCellColor()
+{
+    QTextCursor cursor;
+    QTextTable *table = table_at(editing_area, cursor);
+    if (!table)
+        return;
+    QColor col = choose_color(this, Qt::black, QColorDialog::ShowAlphaChannel);
+    if (!col.isValid())
+        return;
+    col.setAlpha(255);
+    QTextTableCell cell = table->cellAt(cursor);
+    QTextCharFormat fmt = cell.format();
+    fmt.setBackground(QBrush(col, Qt::SolidPattern));
+    cell.setFormat(fmt);
+}
+
+void rich_text_window::SetColumLarge()
+{
+    QTextCursor cursor;
+    QTextTable *table = table_at(editing_area, cursor);
+    if (!table)
+        return;
+    QTextTableFormat fmt = table->format();
+    const int column = table->cellAt(cursor).column();
+    bool ok = false;
+    const int percent = ask_integer(this, {tr("Set Cell Width"), tr("Percentage Length:"), 10, 1, 100, 1}, &ok);
+    if (!ok || percent <= 0)
+        return;
+    QList<QTextLength> widths = fmt.columnWidthConstraints();
+    if (column < widths.size())
+        widths[column] = QTextLength(QTextLength::PercentageLength, percent);
+    fmt.setColumnWidthConstraints(widths);
+    table->setFormat(fmt);
+}
+
+void rich_text_window::TableSetting()
+{
+    QTextCursor cursor;
+    QTextTable *table = table_at(editing_area, cursor);
+    if (!table)
+        return;
+    Table_Setting *dialog = Table_Setting::self(this);
+    dialog->SetFormat(table);
+    dialog->exec();
+    const QTextTableFormat fmt = dialog->GetFormat();
+    // However the dialog was closed, what it holds is applied.
+    if (fmt.isTableFormat())
+        table->setFormat(fmt);
+}
