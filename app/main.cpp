@@ -1,3 +1,4 @@
+#include "editors/editors_windows.h"
 #include "mainwindow/ventana_principal.h"
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&translator);
         install_results_windows();
         install_texttools_windows();
+        install_editors_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

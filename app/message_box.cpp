@@ -24,6 +24,7 @@ int show_message(QWidget *parent, const MessageRequest &request)
     case MessageRequest::Information: box.setIcon(QMessageBox::Information); break;
     case MessageRequest::Question: box.setIcon(QMessageBox::Question); break;
     case MessageRequest::Warning: box.setIcon(QMessageBox::Warning); break;
+    case MessageRequest::Plain: break;
     }
     box.setText(request.text);
     if (!request.informative.isEmpty())

@@ -9,7 +9,7 @@
 class QWidget;
 
 struct MessageRequest {
-    enum Kind { Warning, Success, Information, Question };
+    enum Kind { Warning, Success, Information, Question, Plain };  // Plain: no icon
     Kind kind = Warning;
     QString title = QStringLiteral("Zorvik");
     QString text;

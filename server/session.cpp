@@ -256,6 +256,9 @@ void Session::send_login_replies()
     send_text("LABELS", _store.user_text(_user, UserText::Labels));
     send_text("SUBJ", _store.user_text(_user, UserText::Subjects));
     send_text("GRAD", _store.user_text(_user, UserText::Grades));
+    // The bank before the tests: an editor opened on a test then shows its
+    // statements, and its save keeps them.
+    send_text("STATEMENTS", build_statements(_store.statements(_user)));
     send_test_lists();
     send_text("USER_LOGOS_LIST", build_logo_list(_store.image_names(_user, ImageKind::Logo)));
     _store.commit();

@@ -64,9 +64,28 @@ void struct_statement_config::read_fields(const QString &text)
     }
 }
 
+namespace {
+// The options travel as Latin-1: other characters go as HTML character
+// references, which the rich text reads back as the same characters.
+QString latin1_html(const QString &html)
+{
+    QString out;
+    out.reserve(html.size());
+    for (const char32_t c : html.toUcs4()) {
+        if (c <= 0xff)
+            out += QChar(char16_t(c));
+        else
+            out += QStringLiteral("&#%1;").arg(quint32(c));
+    }
+    return out;
+}
+}  // namespace
+
 QString struct_statement_config::fields_text() const
 {
     const QString sep = QString::fromLatin1(wire::sep_fields);
+    // Entries of the server's list are joined by the answers separator.
+    const QString answers_sep = QString::fromLatin1(wire::sep_answers);
     QStringList out;
     for (const Field &f : table()) {
         switch (f.kind) {
@@ -76,8 +95,9 @@ QString struct_statement_config::fields_text() const
         case Kind::RichText: {
             QString s = this->*f.s;
             s.replace(sep, QStringLiteral("|"));
+            s.replace(answers_sep, QStringLiteral("|"));
             s.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-            out << s;
+            out << latin1_html(s);
             break;
         }
         }

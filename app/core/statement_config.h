@@ -60,7 +60,8 @@ struct struct_statement_config {
 
     // Sets the 40 options only when the text holds at least 40 fields.
     void read_fields(const QString &fields);
-    // The 40 options in wire form (rich texts cleaned of the separator, quotes doubled).
+    // The 40 options in wire form: in rich texts both list separators become
+    // "|", quotes are doubled and characters beyond Latin-1 become "&#N;".
     QString fields_text() const;
     // "<code>||<fields>", the form of one entry of the server's list.
     QString entry_text() const;

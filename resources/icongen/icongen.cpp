@@ -229,6 +229,34 @@ void sheet_outline(QPainter &p, QRectF r, const QColor &fill)
     p.drawRect(r);
 }
 
+// A small table with a header row: the statement and version tables' row commands.
+void table_with(QPainter &p, const QColor &sign_color, const std::function<void(QPainter &)> &sign_draw)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4, 8, 44, 40));
+    p.setBrush(QColor(150, 175, 210));
+    p.drawRect(QRectF(4, 8, 44, 10));
+    for (int y : {28, 38})
+        p.drawLine(QPointF(4, y), QPointF(48, y));
+    p.drawLine(QPointF(22, 8), QPointF(22, 48));
+    p.setPen(QPen(sign_color, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    sign_draw(p);
+}
+
+void plus_at(QPainter &p, QPointF c, double r)
+{
+    p.drawLine(c - QPointF(r, 0), c + QPointF(r, 0));
+    p.drawLine(c - QPointF(0, r), c + QPointF(0, r));
+}
+
+void cross_at(QPainter &p, QPointF c, double r)
+{
+    p.drawLine(c - QPointF(r, r), c + QPointF(r, r));
+    p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+}
+
 const std::map<QString, Draw> &icons()
 {
     static const std::map<QString, Draw> m = {
@@ -452,6 +480,34 @@ const std::map<QString, Draw> &icons()
         {"IconTable.png", [](QPainter &p) { table_grid(p, false); }},
         {"IconTableRow.png", [](QPainter &p) { table_grid(p, true); }},
         {"IconSymbol.png", [](QPainter &p) { letter(p, QString(QChar(0x03A9)), false, false, QRectF(0, 0, 64, 64), 48); }},
+        // The test editor's tools and tables.
+        {"IconPointer.png", [](QPainter &p) {
+             QPainterPath a; a.moveTo(16, 6); a.lineTo(16, 52); a.lineTo(27, 41); a.lineTo(36, 58); a.lineTo(43, 55);
+             a.lineTo(34, 38); a.lineTo(49, 38); a.closeSubpath();
+             p.setPen(QPen(QColor(30, 40, 60), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); p.setBrush(Qt::white); p.drawPath(a); }},
+        {"IconHand.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(90, 60, 30), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin)); p.setBrush(QColor(245, 215, 180));
+             for (int i = 0; i < 4; ++i) p.drawRoundedRect(QRectF(16 + 9 * i, 8 + (i == 0 || i == 3 ? 6 : 0), 8, 30), 4, 4);
+             p.drawRoundedRect(QRectF(14, 28, 38, 28), 10, 10);
+             p.drawRoundedRect(QRectF(4, 26, 16, 9), 4, 4); }},
+        {"IconZoomFitNormal.png", [](QPainter &p) {
+             magnifier(p); p.setPen(QPen(QColor(40, 60, 90), 4, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(26, 17), QPointF(26, 35)); p.drawLine(QPointF(21, 21), QPointF(26, 17)); }},
+        {"IconSave.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(30, 50, 80), 3)); p.setBrush(QColor(60, 100, 170)); p.drawRoundedRect(QRectF(6, 6, 52, 52), 4, 4);
+             p.setBrush(Qt::white); p.drawRect(QRectF(16, 6, 30, 18)); p.setBrush(QColor(200, 210, 225)); p.drawRect(QRectF(14, 34, 36, 24));
+             p.setBrush(QColor(30, 50, 80)); p.drawRect(QRectF(36, 10, 6, 10)); }},
+        {"IconLeftBlueArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(54, 32), QPointF(12, 32)); }},
+        {"IconRightBlueArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(10, 32), QPointF(52, 32)); }},
+        {"IconPdfPreview.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 3)); p.setBrush(Qt::white); p.drawRoundedRect(QRectF(10, 4, 44, 56), 3, 3);
+             p.setPen(Qt::NoPen); p.setBrush(QColor(200, 30, 30)); p.drawRect(QRectF(10, 30, 44, 18));
+             QFont f(QStringLiteral("Liberation Sans")); f.setPixelSize(15); f.setBold(true); p.setFont(f); p.setPen(Qt::white);
+             p.drawText(QRectF(10, 30, 44, 18), Qt::AlignCenter, QStringLiteral("PDF")); }},
+        {"IconSum.png", [](QPainter &p) { p.setPen(QPen(QColor(30, 140, 60), 9, Qt::SolidLine, Qt::RoundCap)); plus_at(p, QPointF(32, 32), 20); }},
+        {"IconDeleteManualMarks.png", [](QPainter &p) { p.setPen(QPen(QColor(200, 30, 30), 9, Qt::SolidLine, Qt::RoundCap)); cross_at(p, QPointF(32, 32), 18); }},
+        {"IconDuplicateRow.png", [](QPainter &p) { table_with(p, QColor(40, 90, 160), [](QPainter &q) {
+             q.drawRect(QRectF(38, 38, 14, 14)); q.drawRect(QRectF(46, 46, 14, 14)); }); }},
         {"IconBgSilver.png", [](QPainter &p) { swatch(p, QColor(215, 215, 220)); }},
         {"IconBgGray.png", [](QPainter &p) { swatch(p, QColor(130, 130, 135)); }},
         {"IconBgBlack.png", [](QPainter &p) { swatch(p, QColor(30, 30, 30)); }},

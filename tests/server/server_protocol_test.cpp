@@ -46,7 +46,7 @@ private slots:
         WireClient c;
         QVERIFY(c.connect_to(_server->port()));
         const QList<wire_item> items = c.login("teacher1", "pw one");
-        const QList<QByteArray> expected = {"VALIDATION", "USER_PATH", "LABELS", "SUBJ", "GRAD",
+        const QList<QByteArray> expected = {"VALIDATION", "USER_PATH", "LABELS", "SUBJ", "GRAD", "STATEMENTS",
                                             "USER_EX_COLUMN_ID", "USER_EXAMS", "USER_EX_DATE", "USER_EX_LABELS",
                                             "USER_EX_COLUMN_ID", "USER_EXAMS_STATEMENTS",
                                             "USER_EXAMS_STATEMENT_CONFIG", "USER_LOGOS_LIST"};

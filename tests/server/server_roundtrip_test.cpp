@@ -208,7 +208,10 @@ private slots:
                                       "+++ +++ +++ +++ +++ +++ ");
 
         c.send_text("ASKSTATEMENTS", U);
-        const QList<QByteArray> bank = wire_payload::split(c.next().payload, wire::sep_records);
+        const QByteArray asked = c.next().payload;
+        // The login brings the same bank before the tests.
+        QCOMPARE(payload_of(items, "STATEMENTS"), asked);
+        const QList<QByteArray> bank = wire_payload::split(asked, wire::sep_records);
         QCOMPARE(bank.size(), 2);
         QCOMPARE(wire_payload::split(bank[0], wire::sep_fields)[2], QByteArray("First renamed"));
         QCOMPARE(wire_payload::split(bank[1], wire::sep_fields)[0], QByteArray("4"));

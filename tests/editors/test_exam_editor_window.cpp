@@ -1,0 +1,825 @@
+// The exam editor's window without a server: its form, the field rules, the
+// print options, the statements tab, the sheets it draws and the printed test.
+#include "app/core/globals.h"
+#include "app/message_box.h"
+#include "connection/client_connection.h"
+#include "editor_fixture.h"
+#include "editors/exam_editor.h"
+#include "mainwindow/ventana_principal.h"
+#include "mainwindow/window_factory.h"
+#include "ui_create_edit_test_basic_DLG.h"
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDockWidget>
+#include <QGraphicsView>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QTextFrame>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <QtTest>
+#include <memory>
+#include <poppler-qt6.h>
+
+namespace {
+struct RecordingFactory : WindowFactory {
+    std::vector<window_request> requests;
+    QWidget *create_window(const window_request &r, VentanaPrincipal *) override
+    {
+        requests.push_back(r);
+        return nullptr;
+    }
+};
+
+struct Answers {
+    Answers()
+    {
+        set_message_hook([this](const MessageRequest &r) {
+            boxes.push_back(r);
+            return button;
+        });
+    }
+    ~Answers() { set_message_hook(nullptr); }
+    std::vector<MessageRequest> boxes;
+    int button = QMessageBox::Ok;
+    int count(const QString &part) const
+    {
+        int n = 0;
+        for (const auto &b : boxes)
+            n += b.text.contains(part) || b.title.contains(part);
+        return n;
+    }
+};
+
+// Ctrl + wheel over the sheet view; true when the event went no further.
+void wheel(myQtApp &editor, int delta, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *viewport = editor.sheet_view()->viewport();
+    const QPointF at(10, 10);
+    QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, modifiers,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &e);
+}
+
+QString pdf_text(const QString &path)
+{
+    std::unique_ptr<Poppler::Document> doc(Poppler::Document::load(path));
+    if (!doc || doc->numPages() < 1)
+        return {};
+    QString text;
+    for (int k = 0; k < doc->numPages(); ++k)
+        text += std::unique_ptr<Poppler::Page>(doc->page(k))->text(QRectF());
+    return text;
+}
+}  // namespace
+
+class TestExamEditorWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void form_defaults_and_ranges_data();
+    void form_defaults_and_ranges();
+    void form_frame();
+    void new_test_defaults();
+    void existing_test_filled_without_limits();
+    void answers_by_questions_data();
+    void answers_by_questions();
+    void correction_file_limits_questions();
+    void label_boxes();
+    void show_and_hide_rules_data();
+    void show_and_hide_rules();
+    void ctrl_wheel_zoom_data();
+    void ctrl_wheel_zoom();
+    void options_start_values();
+    void stored_options_clamped_data();
+    void stored_options_clamped();
+    void incomplete_options_keep_defaults_data();
+    void incomplete_options_keep_defaults();
+    void import_statements();
+    void move_and_remove_statements();
+    void changed_statement_from_server();
+    void frame_on_selected_statement();
+    void layouts_the_limits_allow_data();
+    void layouts_the_limits_allow();
+    void layout_that_does_not_fit();
+    void printed_test_to_pdf();
+    void save_without_connection();
+    void closing_questions();
+    void later_windows_requested();
+    void screenshots();
+
+private:
+    myQtApp *new_editor(const std::vector<int> &codes = {}, bool correction_file = false);
+    myQtApp *existing_editor(const exam_parameters &exam, const struct_statement_config &options = {},
+                             const QStringList &statement_ids = {}, bool duplicate = false);
+
+    std::unique_ptr<EditorFolders> folders;
+    VentanaPrincipal *main_window = nullptr;
+    ClientConnection *offline = nullptr;
+    RecordingFactory factory;
+    std::unique_ptr<Answers> answers;
+    std::vector<myQtApp *> editors;
+};
+
+void TestExamEditorWindow::initTestCase()
+{
+    folders = std::make_unique<EditorFolders>();
+    main_window = new VentanaPrincipal();
+    offline = new ClientConnection();
+    set_window_factory(&factory);
+}
+
+void TestExamEditorWindow::cleanupTestCase()
+{
+    set_window_factory(nullptr);
+    delete main_window;
+    delete offline;
+}
+
+void TestExamEditorWindow::init()
+{
+    answers = std::make_unique<Answers>();
+    factory.requests.clear();
+}
+
+void TestExamEditorWindow::cleanup()
+{
+    __b_forced_closed = true;  // close without questions
+    for (myQtApp *e : editors)
+        delete e;
+    __b_forced_closed = false;
+    editors.clear();
+    answers.reset();
+}
+
+myQtApp *TestExamEditorWindow::new_editor(const std::vector<int> &codes, bool correction_file)
+{
+    auto *e = new myQtApp(__QS_path_user, QStringLiteral("teacher"), offline, codes, correction_file, sample_labels(),
+                          sample_bank({5, 7, 9, 12}), struct_label_attributes(), main_window);
+    editors.push_back(e);
+    return e;
+}
+
+myQtApp *TestExamEditorWindow::existing_editor(const exam_parameters &exam, const struct_statement_config &options,
+                                               const QStringList &statement_ids, bool duplicate)
+{
+    struct_test_statements ts;
+    ts.i32_test_code = exam.QS_code_in.toInt();
+    ts.QS_list_test_staments = statement_ids;
+    auto *e = new myQtApp(__QS_path_user, QStringLiteral("teacher"), offline, exam, {1201, 1111, 1112},
+                          sample_labels(), sample_bank({5, 7, 9, 12}), struct_label_attributes(), {QStringLiteral("Maths")},
+                          options, ts, duplicate, main_window);
+    editors.push_back(e);
+    return e;
+}
+
+// The form as the designer file builds it.
+void TestExamEditorWindow::form_defaults_and_ranges_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::newRow("reference") << "spinBox_code" << 1111 << 1111 << 1399;
+    QTest::newRow("questions") << "spinBox1" << 1 << 1 << 128;
+    QTest::newRow("answers") << "spinBox2" << 2 << 2 << 12;
+    QTest::newRow("ID digits") << "spinBox_num_id_cols" << 8 << 1 << 8;
+    QTest::newRow("logo size") << "spinBox_size" << 0 << -50 << 50;
+    QTest::newRow("logo alignment") << "spinBox_logo_alignment" << 0 << 0 << 2;
+    QTest::newRow("lines between statements") << "spinBox_statements_lines_between" << 2 << 0 << 10;
+    QTest::newRow("lines after statement") << "spinBox_answers_lines_after_statement" << 1 << 0 << 10;
+    QTest::newRow("lines between answers") << "spinBox_answers_lines_between" << 0 << 0 << 10;
+}
+
+void TestExamEditorWindow::form_defaults_and_ranges()
+{
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QMainWindow window;
+    Ui::create_edit_test_basic_DLG form;
+    form.setupUi(&window);
+    auto *spin = window.findChild<QSpinBox *>(name);
+    QVERIFY(spin);
+    QCOMPARE(spin->value(), value);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+}
+
+void TestExamEditorWindow::form_frame()
+{
+    QMainWindow window;
+    Ui::create_edit_test_basic_DLG form;
+    form.setupUi(&window);
+    QCOMPARE(window.windowTitle(), QStringLiteral("Create/edit test"));
+    QCOMPARE(window.size(), QSize(1015, 823));
+    QStringList menus;
+    for (QAction *a : form.menubar->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"File", "View", "Edit", "About"}));
+    QCOMPARE(window.toolBarArea(form.toolBar), Qt::RightToolBarArea);
+    QVERIFY(form.toolBar->actions().isEmpty());
+    QVERIFY(form.actionPointer->isChecked());
+    QVERIFY(form.actionGrabber->isCheckable() && !form.actionGrabber->isChecked());
+    QVERIFY(!form.actionShow_all_labels->isChecked());
+    QCOMPARE(form.actionZoom_In->shortcut(), QKeySequence(QStringLiteral("Ctrl++")));
+    for (QDockWidget *d : {form.dockWidget, form.dockWidget_statement_options})
+        QCOMPARE(d->features(), QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    QCOMPARE(window.dockWidgetArea(form.dockWidget), Qt::LeftDockWidgetArea);
+    QCOMPARE(window.dockWidgetArea(form.dockWidget_statement_options), Qt::RightDockWidgetArea);
+    QCOMPARE(form.tabWidget->currentIndex(), 0);
+    QCOMPARE(form.tabWidget->tabText(1), QStringLiteral("Statement"));
+
+    // Captions and lengths of the identification and caption fields.
+    const std::vector<std::tuple<QLineEdit *, QString, int>> edits = {
+        {form.lineEdit_DNI, "ID", 20},        {form.lineEdit_CODE, "CoDe", 10},
+        {form.lineEdit_GROUP, "GRouP", 10},   {form.lineEdit_field_name, "NamE", 20},
+        {form.lineEdit_field_surname, "SurnamE", 20}, {form.lineEdit_field_date, "DatE", 20}};
+    for (const auto &[edit, text, length] : edits) {
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->maxLength(), length);
+    }
+    QVERIFY(form.lineEdit_test_logo->isReadOnly());
+    for (QTextEdit *sample : {form.textEdit_st_info_style, form.textEdit_statements_style, form.textEdit_title_answers,
+                              form.textEdit_answers_style})
+        QVERIFY(sample->isReadOnly());
+    QVERIFY(!form.textEdit_title->isReadOnly());
+
+    // Every check box of the first tab starts off; the print options as the table says.
+    for (QCheckBox *c : form.tab->findChildren<QCheckBox *>())
+        QVERIFY2(!c->isChecked(), qPrintable(c->objectName()));
+    QStringList on;
+    for (QCheckBox *c : form.tab_2->findChildren<QCheckBox *>())
+        if (c->isChecked())
+            on << c->objectName();
+    on.sort();
+    QStringList expected = {"checkBox_show_logo", "checkBox_logo_inline", "checkBox_student_info", "checkBox_st_name",
+                            "checkBox_st_surname", "checkBox_st_date", "checkBox_st_ID", "checkBox_st_code",
+                            "checkBox_st_group", "checkBox_questions_title_style", "checkBox_questions_title_inline",
+                            "checkBox_use_statements_size", "checkBox_use_statements_color",
+                            "checkBox_use_statements_type", "checkBox_use_statements_alignment",
+                            "checkBox_use_statements_bold", "checkBox_answers_use_inline", "checkBox_use_answers_size",
+                            "checkBox_use_answers_color", "checkBox_use_answers_type", "checkBox_use_answers_bold"};
+    expected.sort();
+    QCOMPARE(on, expected);
+    QCOMPARE(form.textEdit_title_statements->toPlainText(), QStringLiteral("Question"));
+    QCOMPARE(form.textEdit_answers_style->toPlainText(), QStringLiteral("Answer"));
+
+    // The statements table.
+    QCOMPARE(form.table_data->columnCount(), 20);
+    QCOMPARE(form.table_data->rowCount(), 0);
+    QCOMPARE(form.table_data->horizontalHeaderItem(15)->text(), QStringLiteral("number_answers_correct"));
+    QCOMPARE(form.table_data->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(form.table_data->selectionMode(), QAbstractItemView::ExtendedSelection);
+    QVERIFY(!form.table_data->isSortingEnabled());
+    QCOMPARE(form.pushButton_rem_row->toolTip(), QStringLiteral("Remove statement"));
+    QVERIFY(form.pushButton_rem_row->text().isEmpty());
+}
+
+void TestExamEditorWindow::new_test_defaults()
+{
+    myQtApp &e = *new_editor({1111, 1112});
+    QCOMPARE(e.spinBox_code->value(), 1113);
+    QVERIFY(e.spinBox_code->isEnabled());
+    QCOMPARE(e.lineEdit_name->text(), QStringLiteral("New test"));
+    QCOMPARE(e.spinBox1->value(), 20);
+    QCOMPARE(e.spinBox2->value(), 4);
+    QVERIFY(e.checkBox->isChecked() && e.checkBox_2->isChecked() && e.checkBox_group->isChecked());
+    QVERIFY(e.checkBox_4->isHidden());
+    QCOMPARE(e.lineEdit_test_title->text(), QStringLiteral("Write the title for your test"));
+    QCOMPARE(e.textEdit_title->toPlainText(), QStringLiteral("Write the title for your test"));
+    QVERIFY(!e.modifications_done());
+    QVERIFY(!e.actionSave->isEnabled());
+    QVERIFY(!e.test_in_server());
+    QVERIFY(!e.sheet_image().isNull());
+    QVERIFY(!e.menuEdit->isEnabled());
+    // A new test shows every column but the second and third label.
+    QVERIFY(!e.table_data->isColumnHidden(0));
+    QVERIFY(e.table_data->isColumnHidden(2) && e.table_data->isColumnHidden(3));
+    // With a correction file the box is checked (and hidden).
+    QVERIFY(new_editor({}, true)->checkBox_4->isChecked());
+}
+
+void TestExamEditorWindow::existing_test_filled_without_limits()
+{
+    exam_parameters exam = sample_exam();
+    exam.QS_num_questions = QStringLiteral("128");
+    exam.QS_num_answers = QStringLiteral("12");
+    exam.QS_correct_file = QStringLiteral("1");
+    exam.QS_logo_file = folders->logo_name;
+    myQtApp &e = *existing_editor(exam);
+    QCOMPARE(e.spinBox_code->value(), 1201);
+    QVERIFY(!e.spinBox_code->isEnabled());
+    QCOMPARE(e.spinBox_num_id_cols->value(), 6);
+    // The limits apply from the next change on, not when the record fills the form.
+    QCOMPARE(e.spinBox1->value(), 128);
+    QCOMPARE(e.spinBox2->value(), 12);
+    QVERIFY(e.checkBox_4->isChecked());
+    QCOMPARE(e.lineEdit_test_title->text(), QString::fromUtf8("Física final"));
+    QCOMPARE(e.textEdit_instructions->toPlainText(), QStringLiteral("Mark one answer"));
+    QVERIFY(e.checkBox_logo->isChecked());
+    QCOMPARE(e.lineEdit_test_logo->text(), folders->logo_name);
+    QCOMPARE(e.comboBox_label1->currentText(), QStringLiteral("Maths"));
+    QVERIFY(e.comboBox_label2->isHidden());
+    QVERIFY(!e.modifications_done());
+    QVERIFY(e.table_data->isColumnHidden(0));
+    // Closing at once asks nothing.
+    e.close();
+    QCOMPARE(answers->boxes.size(), size_t(0));
+}
+
+void TestExamEditorWindow::answers_by_questions_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("maximum");
+    for (auto [q, a] : {std::pair{32, 12}, {33, 11}, {64, 11}, {65, 7}, {96, 7}, {97, 5}})
+        QTest::addRow("%d questions", q) << q << a;
+}
+
+void TestExamEditorWindow::answers_by_questions()
+{
+    QFETCH(int, questions);
+    QFETCH(int, maximum);
+    myQtApp &e = *new_editor();
+    e.spinBox2->setValue(4);
+    e.spinBox1->setValue(questions);
+    QCOMPARE(e.spinBox2->maximum(), maximum);
+    QVERIFY(e.modifications_done());
+    // Lowering the maximum below the value lowers the value.
+    e.spinBox1->setValue(20);
+    e.spinBox2->setValue(12);
+    e.spinBox1->setValue(questions);
+    QCOMPARE(e.spinBox2->value(), maximum);
+}
+
+void TestExamEditorWindow::correction_file_limits_questions()
+{
+    exam_parameters exam = sample_exam();
+    exam.QS_num_questions = QStringLiteral("100");
+    exam.QS_num_answers = QStringLiteral("5");
+    myQtApp &e = *existing_editor(exam);
+    QCOMPARE(e.spinBox1->value(), 100);
+    e.checkBox_4->setChecked(true);
+    QCOMPARE(e.spinBox1->value(), 64);
+    e.checkBox_4->setChecked(false);
+    QCOMPARE(e.spinBox1->maximum(), 128);
+    QCOMPARE(e.spinBox1->value(), 64);
+}
+
+void TestExamEditorWindow::label_boxes()
+{
+    myQtApp &e = *new_editor();
+    QCOMPARE(e.comboBox_label1->count(), 3);
+    QCOMPARE(e.comboBox_label3->itemText(2), QStringLiteral("Exam"));
+    QMetaObject::invokeMethod(&e, "add_label");
+    QVERIFY(!e.comboBox_label2->isHidden() && e.comboBox_label3->isHidden());
+    QVERIFY(e.button_del_label->isEnabled());
+    QMetaObject::invokeMethod(&e, "add_label");
+    QVERIFY(!e.comboBox_label3->isHidden());
+    QVERIFY(!e.button_add_label->isEnabled());
+    QVERIFY(e.modifications_done());
+    e.comboBox_label2->setCurrentIndex(1);
+    e.comboBox_label3->setCurrentIndex(2);
+    QMetaObject::invokeMethod(&e, "del_label");
+    QMetaObject::invokeMethod(&e, "del_label");
+    QVERIFY(e.comboBox_label2->isHidden() && e.comboBox_label3->isHidden());
+    QVERIFY(!e.button_del_label->isEnabled() && e.button_add_label->isEnabled());
+    QCOMPARE(e.comboBox_label2->currentIndex(), 0);
+    QCOMPARE(e.comboBox_label3->currentIndex(), 0);
+    QMetaObject::invokeMethod(&e, "del_label");
+    QVERIFY(!e.comboBox_label1->isHidden());
+
+    // A test with two known labels opens with two boxes; unknown names leave the first empty.
+    exam_parameters exam = sample_exam();
+    struct_test_statements none;
+    auto *two = new myQtApp(__QS_path_user, "teacher", offline, exam, {}, sample_labels(), {}, {},
+                            {"Maths", " Exam "}, {}, none, false, main_window);
+    editors.push_back(two);
+    QVERIFY(!two->comboBox_label2->isHidden());
+    QCOMPARE(two->comboBox_label2->currentText(), QStringLiteral("Exam"));
+    auto *unknown = new myQtApp(__QS_path_user, "teacher", offline, exam, {}, sample_labels(), {}, {}, {"Art"}, {},
+                                none, false, main_window);
+    editors.push_back(unknown);
+    QCOMPARE(unknown->comboBox_label1->currentIndex(), -1);
+    QVERIFY(unknown->comboBox_label2->isHidden());
+}
+
+// A check box, a widget that follows it, whether it shows when the box is on.
+void TestExamEditorWindow::show_and_hide_rules_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<bool>("shown_when_on");
+    QTest::newRow("use ID: digits") << "checkBox" << "spinBox_num_id_cols" << true;
+    QTest::newRow("student info: fields") << "checkBox_student_info" << "frame" << true;
+    QTest::newRow("student style: sample") << "checkBox_st_info_style" << "textEdit_st_info_style" << true;
+    QTest::newRow("use logo: size") << "checkBox_show_logo" << "spinBox_size" << true;
+    QTest::newRow("logo inline: alignment") << "checkBox_logo_inline" << "spinBox_logo_alignment" << false;
+    QTest::newRow("statements style: frame") << "checkBox_statements_style" << "frame_2" << true;
+    QTest::newRow("answer letters: sample") << "checkBox_answers_letters_style" << "textEdit_title_answers" << true;
+    QTest::newRow("defined position: frame") << "checkBox_answers_use_position" << "frame_5" << true;
+    QTest::newRow("new line: lines between") << "checkBox_answers_use_new_line" << "spinBox_answers_lines_between" << true;
+    QTest::newRow("answers style: frame") << "checkBox_answers_style" << "frame_3" << true;
+}
+
+void TestExamEditorWindow::show_and_hide_rules()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, widget);
+    QFETCH(bool, shown_when_on);
+    myQtApp &e = *new_editor();
+    auto *check = e.findChild<QCheckBox *>(box);
+    auto *follower = e.findChild<QWidget *>(widget);
+    QVERIFY(check && follower);
+    // The two answer layouts are exclusive: the other one switches this one off.
+    QCheckBox *off = box == QLatin1String("checkBox_answers_use_new_line") ? e.checkBox_answers_use_inline : check;
+    for (bool on : {true, false, true}) {
+        if (on)
+            check->setChecked(true);
+        else
+            off->setChecked(off != check);
+        QCOMPARE(check->isChecked(), on);
+        QCOMPARE(!follower->isHidden(), on == shown_when_on);
+    }
+    if (box == QLatin1String("checkBox_student_info")) {
+        // Off hides the style box too, whatever its own state.
+        e.checkBox_st_info_style->setChecked(true);
+        check->setChecked(false);
+        QVERIFY(e.checkBox_st_info_style->isHidden() && e.textEdit_st_info_style->isHidden());
+    }
+}
+
+void TestExamEditorWindow::ctrl_wheel_zoom_data()
+{
+    QTest::addColumn<int>("delta");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("a notch forward") << 120 << int(Qt::ControlModifier) << 1.25;
+    QTest::newRow("a notch back") << -120 << int(Qt::ControlModifier) << 0.8;
+    QTest::newRow("half a notch") << 60 << int(Qt::ControlModifier) << 1.0;
+    QTest::newRow("no Ctrl scrolls") << 120 << int(Qt::NoModifier) << 1.0;
+    QTest::newRow("Ctrl and Shift scroll") << 120 << int(Qt::ControlModifier | Qt::ShiftModifier) << 1.0;
+}
+
+void TestExamEditorWindow::ctrl_wheel_zoom()
+{
+    QFETCH(int, delta);
+    QFETCH(int, modifiers);
+    QFETCH(double, scale);
+    myQtApp &e = *new_editor();
+    QCOMPARE(e.view_scale(), 1.0);
+    wheel(e, delta, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(e.view_scale(), scale);
+    QCOMPARE(e.sheet_view()->transform().m11(), scale);
+}
+
+void TestExamEditorWindow::options_start_values()
+{
+    myQtApp &e = *new_editor();
+    const QString text = e.build_statement_config();
+    QVERIFY(text.startsWith(QStringLiteral("0|-|++++1|-|++++0|-|++++1|-|++++0|-|++++")));
+    const QStringList fields = text.split(QStringLiteral("|-|++++"));
+    QCOMPARE(fields.size(), 40);
+    QCOMPARE(fields.last(), QStringLiteral("1"));
+    QTextEdit title;
+    title.setHtml(QString(fields[5]).replace(QStringLiteral("\"\""), QStringLiteral("\"")));
+    QCOMPARE(title.toPlainText(), QStringLiteral("Write the title for your test"));
+    e.comboBox_header_template->setCurrentIndex(1);
+    e.spinBox_size->setValue(-5);
+    // A character beyond Latin-1 travels as a character reference.
+    e.textEdit_title->setPlainText(QString::fromUtf8("Examen 5 €"));
+    const QStringList changed = e.build_statement_config().split(QStringLiteral("|-|++++"));
+    QCOMPARE(changed[0], QStringLiteral("1"));
+    QCOMPARE(changed[2], QStringLiteral("-5"));
+    QVERIFY(changed[5].contains(QStringLiteral("&#8364;")));
+    title.setHtml(QString(changed[5]).replace(QStringLiteral("\"\""), QStringLiteral("\"")));
+    QCOMPARE(title.toPlainText(), QString::fromUtf8("Examen 5 €"));
+}
+
+void TestExamEditorWindow::stored_options_clamped_data()
+{
+    QTest::addColumn<int>("option");  // 1-based, as the option table numbers them
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("logo size -60") << 3 << -60 << -50;
+    QTest::newRow("lines between 12") << 20 << 12 << 10;
+    QTest::newRow("template 5") << 1 << 5 << -1;
+    QTest::newRow("alignment 7") << 5 << 7 << 2;
+}
+
+void TestExamEditorWindow::stored_options_clamped()
+{
+    QFETCH(int, option);
+    QFETCH(int, stored);
+    QFETCH(int, read);
+    struct_statement_config c = stored_options();
+    QStringList fields = c.fields_text().split(QStringLiteral("|-|++++"));
+    fields[option - 1] = QString::number(stored);
+    c.read_fields(fields.join(QStringLiteral("|-|++++")));
+    myQtApp &e = *existing_editor(sample_exam(), c);
+    QCOMPARE(e.build_statement_config().split(QStringLiteral("|-|++++"))[option - 1], QString::number(read));
+    QVERIFY(!e.modifications_done());
+}
+
+void TestExamEditorWindow::incomplete_options_keep_defaults_data()
+{
+    QTest::addColumn<int>("missing");
+    QTest::newRow("no statements sample") << 22;
+    QTest::newRow("no answer letters sample") << 29;
+    QTest::newRow("no answers sample") << 36;
+    QTest::newRow("complete") << 0;
+}
+
+void TestExamEditorWindow::incomplete_options_keep_defaults()
+{
+    QFETCH(int, missing);
+    struct_statement_config c = stored_options();
+    c.i32_logo_size = -7;
+    c.b_answers_use_inline = true;
+    c.b_answers_use_new_line = true;
+    if (missing == 22)
+        c.QS_statements_style.clear();
+    if (missing == 29)
+        c.QS_title_answers.clear();
+    if (missing == 36)
+        c.QS_answers_style.clear();
+    myQtApp &e = *existing_editor(sample_exam(), c);
+    if (missing) {
+        QCOMPARE(e.spinBox_size->value(), 0);
+        QVERIFY(e.checkBox_answers_use_inline->isChecked());
+        QCOMPARE(e.textEdit_title->toPlainText(), QString::fromUtf8("Física final"));
+    } else {
+        QCOMPARE(e.spinBox_size->value(), -7);
+        // Both on: written in order, the second wins.
+        QVERIFY(e.checkBox_answers_use_new_line->isChecked());
+        QVERIFY(!e.checkBox_answers_use_inline->isChecked());
+        QCOMPARE(e.textEdit_title->toPlainText(), QStringLiteral("Stored title"));
+    }
+}
+
+void TestExamEditorWindow::import_statements()
+{
+    myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7"});
+    QCOMPARE(table_ids(e), (QStringList{"5", "7"}));
+    const std::vector<struct_statement> bank = sample_bank({5, 7, 9, 12, 30});
+    e.import_statements(sample_bank({7, 12, 5}), bank);
+    QCOMPARE(table_ids(e), (QStringList{"5", "7", "12"}));
+    QCOMPARE(answers->count(QStringLiteral("Statement Alert")), 1);
+    QCOMPARE(answers->boxes.back().text, QStringLiteral("One or more statements have been already added to the test."));
+    QCOMPARE(e.caller_bank().size(), size_t(5));
+    e.import_statements(sample_bank({30}), bank);
+    QCOMPARE(answers->count(QStringLiteral("Statement Alert")), 1);
+    QCOMPARE(e.build_test_statements(), QStringLiteral("5|-|++++7|-|++++12|-|++++30"));
+}
+
+void TestExamEditorWindow::move_and_remove_statements()
+{
+    myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7", "9"});
+    QVERIFY(e.pushButton_move_down->isEnabled());
+    e.table_data->setCurrentCell(1, 4);
+    QCOMPARE(e.current_row(), 1);
+    e.pushButton_move_down->click();
+    QCOMPARE(e.build_test_statements(), QStringLiteral("5|-|++++9|-|++++7"));
+    QCOMPARE(e.current_row(), 2);
+    e.pushButton_move_down->click();  // the last row goes nowhere
+    QCOMPARE(e.build_test_statements(), QStringLiteral("5|-|++++9|-|++++7"));
+    e.pushButton_move_up->click();
+    QCOMPARE(e.build_test_statements(), QStringLiteral("5|-|++++7|-|++++9"));
+
+    // Remove one: the current row goes, after the question.
+    answers->button = QMessageBox::Cancel;
+    e.pushButton_rem_row->click();
+    QCOMPARE(e.table_data->rowCount(), 3);
+    answers->button = QMessageBox::Ok;
+    e.table_data->clearSelection();
+    e.pushButton_rem_row->click();
+    QCOMPARE(table_ids(e), (QStringList{"5", "9"}));
+    // Remove all, answered Cancel then Ok.
+    answers->button = QMessageBox::Cancel;
+    e.pushButton_rem_all_rows->click();
+    QCOMPARE(e.table_data->rowCount(), 2);
+    answers->button = QMessageBox::Ok;
+    e.pushButton_rem_all_rows->click();
+    QCOMPARE(e.table_data->rowCount(), 0);
+    for (QWidget *w : std::initializer_list<QWidget *>{e.pushButton_rem_row, e.pushButton_rem_all_rows,
+                                                       e.pushButton_move_up, e.pushButton_move_down})
+        QVERIFY(!w->isEnabled());
+    QVERIFY(e.pushButton_add_row->isEnabled());
+    QCOMPARE(e.build_test_statements(), QString());
+}
+
+void TestExamEditorWindow::changed_statement_from_server()
+{
+    myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7"});
+    QVERIFY(!e.modifications_done());
+    struct_statement changed = sample_statement(7, QString::fromUtf8("Renamed ñ"));
+    const QString wire = QString::fromLatin1(changed.to_fields().join(QStringLiteral("|-|++++")).toUtf8());
+    QStringList short_fields = changed.to_fields();
+    short_fields.removeLast();
+    emit offline->newMessage(offline, QStringLiteral("STATEMENTS2"),
+                             QString::fromLatin1(short_fields.join(QStringLiteral("|-|++++")).toUtf8()));
+    emit offline->newMessage(offline, QStringLiteral("STATEMENTS"), wire);
+    QCOMPARE(e.table_data->item(1, 4)->text(), QStringLiteral("Statement 7"));
+    QVERIFY(!e.modifications_done());
+    emit offline->newMessage(offline, QStringLiteral("STATEMENTS2"), wire);
+    QCOMPARE(e.table_data->item(1, 4)->text(), QString::fromUtf8("Renamed ñ"));
+    QVERIFY(e.modifications_done());
+}
+
+void TestExamEditorWindow::frame_on_selected_statement()
+{
+    NumberingSheetWriter writer;
+    myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7", "9", "12"});
+    e.tabWidget->setCurrentIndex(1);
+    QVERIFY(!e.printed_test()->isHidden());
+    QVERIFY(e.sheet_view()->isHidden());
+    QVERIFY(!e.modifications_done());  // entering the tab redraws without a change
+    e.table_data->setCurrentCell(3, 5);
+    QCOMPARE(e.current_row(), 3);
+    const QList<QTextFrame *> frames = e.printed_test()->document()->rootFrame()->childFrames();
+    QCOMPARE(frames.size(), 1);
+    const QTextFrameFormat f = frames.first()->frameFormat();
+    QCOMPARE(f.border(), 2.0);
+    QCOMPARE(f.borderBrush().color(), QColor(255, 124, 124));
+    QCOMPARE(f.borderStyle(), QTextFrameFormat::BorderStyle_Solid);
+    QTextCursor inside(frames.first());
+    inside.setPosition(frames.first()->lastPosition(), QTextCursor::KeepAnchor);
+    QVERIFY(inside.selectedText().startsWith(QStringLiteral("Question 4: Statement 12")));
+    QVERIFY(e.modifications_done());
+    // Back on the first tab the sheet view returns.
+    e.tabWidget->setCurrentIndex(0);
+    QVERIFY(e.printed_test()->isHidden());
+    QVERIFY(!e.sheet_view()->isHidden());
+    QVERIFY(e.dockWidget_statement_options->isHidden());
+}
+
+void TestExamEditorWindow::layouts_the_limits_allow_data()
+{
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("answers");
+    QTest::addColumn<bool>("correction_file");
+    QTest::addColumn<bool>("logo");
+    QTest::addColumn<bool>("big_letters");
+    QTest::newRow("128 x 5") << 128 << 5 << false << false << false;
+    QTest::newRow("96 x 7") << 96 << 7 << false << false << false;
+    QTest::newRow("64 x 5 with correction file") << 64 << 5 << true << false << false;
+    QTest::newRow("32 x 11 with correction file") << 32 << 11 << true << false << false;
+    QTest::newRow("64 x 11") << 64 << 11 << false << false << false;
+    QTest::newRow("32 x 12") << 32 << 12 << false << false << false;
+    QTest::newRow("logo") << 40 << 4 << false << true << false;
+    QTest::newRow("big letters") << 40 << 4 << false << false << true;
+}
+
+void TestExamEditorWindow::layouts_the_limits_allow()
+{
+    QFETCH(int, questions);
+    QFETCH(int, answers);
+    QFETCH(bool, correction_file);
+    QFETCH(bool, logo);
+    QFETCH(bool, big_letters);
+    myQtApp &e = *new_editor({}, correction_file);
+    e.spinBox1->setValue(questions);
+    e.spinBox2->setValue(answers);
+    QCOMPARE(e.spinBox2->value(), answers);
+    e.checkBox_big_letters->setChecked(big_letters);
+    if (logo) {
+        e.checkBox_logo->setChecked(true);
+        e.listWidget_logo->setCurrentRow(0);
+        QCOMPARE(e.lineEdit_test_logo->text(), folders->logo_name);
+    }
+    QImage image;
+    QCOMPARE(e.generate_test(false, false, true, QString(), image), 1);
+    QCOMPARE(image.size(), QSize(795, 1124));
+    QCOMPARE(e.sheet_image(), image);
+    const QString pdf = __QS_path_user + QStringLiteral("layout.pdf");
+    QImage unused;
+    QCOMPARE(e.generate_test(true, false, false, pdf, unused), 1);
+    QVERIFY(QFileInfo(pdf).size() > 0);
+    QCOMPARE(this->answers->boxes.size(), size_t(0));
+}
+
+void TestExamEditorWindow::layout_that_does_not_fit()
+{
+    exam_parameters exam = sample_exam();
+    exam.QS_num_questions = QStringLiteral("120");
+    exam.QS_num_answers = QStringLiteral("12");
+    myQtApp &e = *existing_editor(exam);
+    const QImage shown = e.sheet_image();
+    e.spinBox1->setValue(100);  // also lowers the answers to 5: it fits
+    QVERIFY(e.sheet_image() != shown);
+    const QImage fitting = e.sheet_image();
+    e.spinBox2->setMaximum(12);
+    e.spinBox2->setValue(12);
+    QCOMPARE(e.sheet_image(), fitting);  // the live picture keeps the last sheet that fitted
+    QCOMPARE(answers->boxes.size(), size_t(0));
+    // The PDF preview refuses with a message and writes nothing.
+    const QString aux = __QS_path_user + QStringLiteral("pdf_aux.pdf");
+    QFile::remove(aux);
+    e.show_mask();
+    QCOMPARE(answers->count(QStringLiteral("does not fit")), 1);
+    QVERIFY(!QFile::exists(aux));
+    QVERIFY(factory.requests.empty());
+    QCOMPARE(QDir(__QS_path_user).entryList(QDir::Files | QDir::Hidden).filter(QStringLiteral("tmp")).size(), 0);
+}
+
+void TestExamEditorWindow::printed_test_to_pdf()
+{
+    myQtApp &e = *new_editor();
+    e.textEdit_title->setHtml(QString::fromUtf8("<p align=\"center\"><b>Álgebra lineal</b></p>"));
+    e.textEdit_title_instructions->setPlainText(QStringLiteral("Answer every question"));
+    const QString pdf = __QS_path_user + QStringLiteral("printed.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    QVERIFY(QMetaObject::invokeMethod(&e, "printPreview", Q_ARG(QPrinter *, &printer)));
+    const QString text = pdf_text(pdf);
+    QVERIFY2(text.contains(QString::fromUtf8("Álgebra lineal")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Answer every question")));
+}
+
+void TestExamEditorWindow::save_without_connection()
+{
+    myQtApp &e = *new_editor();
+    e.lineEdit_name->setText(QStringLiteral("Offline"));
+    QVERIFY(e.modifications_done());
+    e.actionSave->trigger();
+    QCOMPARE(answers->count(QStringLiteral("no connection")), 1);
+    QVERIFY(e.modifications_done());
+    QVERIFY(!e.test_in_server());
+    QVERIFY(e.spinBox_code->isEnabled());
+}
+
+void TestExamEditorWindow::closing_questions()
+{
+    myQtApp &e = *new_editor();
+    e.show();
+    e.lineEdit_name->setText(QStringLiteral("Unsaved"));
+    answers->button = QMessageBox::Cancel;
+    QVERIFY(!e.close());
+    QVERIFY(e.isVisible());
+    QCOMPARE(e.lineEdit_name->text(), QStringLiteral("Unsaved"));
+    // Save refused (no connection): the window and its edits stay.
+    answers->button = QMessageBox::Save;
+    QVERIFY(!e.close());
+    QVERIFY(e.modifications_done());
+    answers->button = QMessageBox::Discard;
+    QVERIFY(e.close());
+    QVERIFY(!QDir(__QS_path_workspace).exists(QStringLiteral("1111_Unsaved")));
+}
+
+void TestExamEditorWindow::later_windows_requested()
+{
+    myQtApp &e = *new_editor();
+    QMetaObject::invokeMethod(&e, "open_set_labels");
+    e.pushButton_add_row->click();
+    e.pushButton_format->click();
+    e.checkBox_answers_style->setChecked(true);
+    e.pushButton_format_answers->click();
+    QCOMPARE(factory.requests.size(), size_t(4));
+    QCOMPARE(int(factory.requests[0].kind), int(window_kind::labels));
+    QCOMPARE(factory.requests[0].caller, &e);
+    QVERIFY(dynamic_cast<labels_caller *>(factory.requests[0].caller));
+    QCOMPARE(int(factory.requests[1].kind), int(window_kind::statements));
+    QCOMPARE(factory.requests[1].for_test, 1);
+    auto *caller = dynamic_cast<statements_caller *>(factory.requests[1].caller);
+    QVERIFY(caller);
+    QCOMPARE(caller->caller_bank().size(), size_t(4));
+    QCOMPARE(int(factory.requests[2].kind), int(window_kind::text_editor));
+    QCOMPARE(factory.requests[2].target, e.textEdit_title);
+    QCOMPARE(factory.requests[2].mode, 0);
+    QCOMPARE(factory.requests[3].target, e.textEdit_answers_style);
+    QCOMPARE(factory.requests[3].mode, 1);
+    // The PDF preview asks for the viewer on the sheet it wrote.
+    e.show_mask();
+    QCOMPARE(int(factory.requests.back().kind), int(window_kind::pdf_viewer));
+    QCOMPARE(factory.requests.back().result_file, __QS_path_user + QStringLiteral("pdf_aux.pdf"));
+    QVERIFY(QFileInfo(factory.requests.back().result_file).size() > 0);
+}
+
+// With ZORVIK_EDITOR_SHOTS set to a folder, both tabs are saved there as we look at them.
+void TestExamEditorWindow::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_EDITOR_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ZORVIK_EDITOR_SHOTS is not set");
+    NumberingSheetWriter writer;
+    exam_parameters exam = sample_exam();
+    exam.QS_logo_file = folders->logo_name;
+    myQtApp &e = *existing_editor(exam, stored_options(), {"5", "7", "9"});
+    e.resize(1280, 860);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.grab().save(folder + QStringLiteral("/editor_basic.png"));
+    e.tabWidget->setCurrentIndex(1);
+    e.table_data->setCurrentCell(1, 4);
+    QCoreApplication::processEvents();
+    e.grab().save(folder + QStringLiteral("/editor_statements.png"));
+}
+
+QTEST_MAIN(TestExamEditorWindow)
+#include "test_exam_editor_window.moc"
