@@ -120,6 +120,8 @@ private slots:
         c.i32_answers_lines_between = 7;
         c.QS_title = QStringLiteral("<p align=\"center\">Física |-|++++ final</p>");
         c.QS_answers_style = QStringLiteral("<b>a)</b>");
+        // The server's list of entries is joined by "++||----"; the wire is Latin-1.
+        c.QS_statements_style = QString::fromUtf8("<p>a++||----b 5 € 𝑥</p>");
         const struct_statement_config back(c.entry_text());
         QCOMPARE(back.i32_test_code, 321);
         QCOMPARE(back.i32_header_template, 1);
@@ -128,6 +130,7 @@ private slots:
         // The separator inside a rich text travels as a bar; quotes are doubled.
         QCOMPARE(back.QS_title, QStringLiteral("<p align=\"\"center\"\">Física | final</p>"));
         QCOMPARE(back.QS_answers_style, c.QS_answers_style);
+        QCOMPARE(back.QS_statements_style, QStringLiteral("<p>a|b 5 &#8364; &#119909;</p>"));
         QCOMPARE(back.fields_text().split(kSep).size(), 40);
     }
 

@@ -16,6 +16,7 @@
 #include <QPrinter>
 #include <QTextFrame>
 #include <QToolBar>
+#include <QTranslator>
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
@@ -807,6 +808,11 @@ void TestExamEditorWindow::screenshots()
     const QString folder = qEnvironmentVariable("ZORVIK_EDITOR_SHOTS");
     if (folder.isEmpty())
         QSKIP("ZORVIK_EDITOR_SHOTS is not set");
+    // ZORVIK_EDITOR_SHOTS_LANG (es, ca) shows the window in that language.
+    QTranslator translator;
+    const QString lang = qEnvironmentVariable("ZORVIK_EDITOR_SHOTS_LANG");
+    if (!lang.isEmpty() && translator.load(QStringLiteral(":/myresources/trans_") + lang))
+        QCoreApplication::installTranslator(&translator);
     NumberingSheetWriter writer;
     exam_parameters exam = sample_exam();
     exam.QS_logo_file = folders->logo_name;
@@ -819,6 +825,21 @@ void TestExamEditorWindow::screenshots()
     e.table_data->setCurrentCell(1, 4);
     QCoreApplication::processEvents();
     e.grab().save(folder + QStringLiteral("/editor_statements.png"));
+    // The PDF preview in the program's viewer.
+    e.tabWidget->setCurrentIndex(0);
+    set_window_factory(nullptr);
+    e.show_mask();
+    set_window_factory(&factory);
+    QFile::copy(__QS_path_user + QStringLiteral("pdf_aux.pdf"), folder + QStringLiteral("/pdf_aux.pdf"));
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->inherits("PdfViewer")) {
+            w->resize(1000, 800);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QTest::qWait(1500);  // pages render on the thread pool; this only takes a picture
+            w->grab().save(folder + QStringLiteral("/pdf_preview.png"));
+            w->close();
+        }
+    }
 }
 
 QTEST_MAIN(TestExamEditorWindow)

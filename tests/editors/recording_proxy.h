@@ -1,0 +1,30 @@
+#pragma once
+// A loopback relay between the program and the real server that keeps every
+// text message the program sends, so a test can read the exact wire.
+#include <QObject>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+class RecordingProxy : public QObject {
+public:
+    // Listens on a free loopback port and relays to the server's port.
+    bool start(quint16 server_port);
+    quint16 port() const { return listener.serverPort(); }
+    // The program's messages so far, end markers removed, as Latin-1 text.
+    const QStringList &messages() const { return sent; }
+    // The messages from `index` on.
+    QStringList since(int index) const { return sent.mid(index); }
+    void clear() { sent.clear(); }
+
+private:
+    void accept_client();
+    void client_bytes();
+
+    QTcpServer listener;
+    QTcpSocket *client = nullptr;
+    QTcpSocket *server = nullptr;
+    quint16 upstream = 0;
+    QByteArray pending;
+    QStringList sent;
+};

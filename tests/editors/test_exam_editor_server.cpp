@@ -1,0 +1,391 @@
+// The exam editor against the real server, opened from the main window as a
+// teacher does, with the program's wire read through a relay.
+#include "../mainwindow/window_fixture.h"
+#include "app/core/globals.h"
+#include "app/core/text_helpers.h"
+#include "app/my_qscrollarea.h"
+#include "connection/user_session.h"
+#include "editor_fixture.h"
+#include "editors/editors_windows.h"
+#include "editors/exam_editor.h"
+#include "mainwindow/caps_lock.h"
+#include "mainwindow/ventana_principal.h"
+#include "recording_proxy.h"
+#include <QApplication>
+#include <QMenuBar>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+namespace {
+constexpr int kWait = 20000;
+const QString kExam = QStringLiteral("1201;;;10;;;4;;;1;;;0;;;0;;;0;;;Maths;;;1;;;ID;;;CODE;;;GROUP;;;Maths test;;;"
+                                     "Mark one answer;;; ;;;Name;;;Surname;;;Date;;;0");
+
+// Builds the editors for real; every other window is only recorded.
+struct EditorsFactory : WindowFactory {
+    std::vector<window_request> requests;
+    QWidget *create_window(const window_request &r, VentanaPrincipal *main_window) override
+    {
+        requests.push_back(r);
+        return r.kind == window_kind::exam_editor ? default_window_factory()->create_window(r, main_window) : nullptr;
+    }
+    int count(window_kind kind) const
+    {
+        int n = 0;
+        for (const auto &r : requests)
+            n += r.kind == kind;
+        return n;
+    }
+};
+
+// What the editors sent, without the main window's requests.
+QStringList editor_messages(const RecordingProxy &proxy)
+{
+    QStringList out;
+    for (const QString &m : proxy.messages())
+        for (const char *command : {"CIN:", "MOD_NUM_COLS_ID:", "MODLABELS:", "MOD_TEST_STATEMENT_CONFIG:",
+                                    "MOD_TEST_STATEMENTS:", "CEN:"})
+            if (m.startsWith(QLatin1String(command)))
+                out << m;
+    return out;
+}
+
+myQtApp *open_editor()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *e = qobject_cast<myQtApp *>(w); e && e->isVisible())
+            return e;
+    return nullptr;
+}
+
+QTreeWidgetItem *tree_item(VentanaPrincipal *w, const QString &code)
+{
+    for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i)
+        if (w->treeWidget->topLevelItem(i)->text(4) == code)
+            return w->treeWidget->topLevelItem(i);
+    return nullptr;
+}
+
+// The record fields of a listed test, as the session keeps them.
+QStringList record_of(UserSession *s, const QString &code)
+{
+    for (const auto &r : s->vec_tests_records)
+        if (r.size() > 1 && r[1] == code)
+            return QStringList(r.begin() + 1, r.end());
+    return {};
+}
+}  // namespace
+
+class TestExamEditorServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void edit_from_the_main_window();
+    void new_test_on_the_wire();
+    void duplicate_keeps_the_original();
+    void refused_saves_send_nothing_data();
+    void refused_saves_send_nothing();
+    void texts_beyond_ascii();
+    void statements_right_after_login();
+
+private:
+    void login(const QString &user);
+    myQtApp *new_test_editor();
+    void select(const QString &code);
+    // Sends a request the server answers and waits for the answer: what was
+    // sent before it has been handled.
+    void settle();
+    void store_exam(const QString &record);
+
+    QTemporaryDir home;
+    TestServer server;
+    RecordingProxy proxy;
+    EditorsFactory factory;
+    std::unique_ptr<ScreenlessAnswers> answers;
+    VentanaPrincipal *window = nullptr;
+};
+
+void TestExamEditorServer::initTestCase()
+{
+
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    QVERIFY(server.start(home.filePath(QStringLiteral("server.sqlite")),
+                         {{"alice", "pw"}, {"teacher", "pw"}, {"bob", "pw"}, {"erin", "pw"}, {"frank", "pw"},
+                          {"grace", "pw"}}));
+    QVERIFY(proxy.start(server.port()));
+    install_editors_windows();
+    set_window_factory(&factory);
+    set_caps_lock_hook([] { return false; });
+}
+
+void TestExamEditorServer::cleanup()
+{
+
+    __b_forced_closed = true;
+    while (myQtApp *e = open_editor())
+        delete e;
+    __b_forced_closed = false;
+    delete window;
+    window = nullptr;
+    answers.reset();
+    factory.requests.clear();
+}
+
+void TestExamEditorServer::login(const QString &user)
+{
+    answers.reset();  // its hooks go before the next one's are set
+    answers = std::make_unique<ScreenlessAnswers>();
+    window = new VentanaPrincipal();
+    window->session()->set_server(QStringLiteral("127.0.0.1"), proxy.port());
+    window->show();
+    window->lineEdit_user->setText(user);
+    window->lineEdit_pass->setText(QStringLiteral("pw"));
+    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    // The login's lists have all arrived once the logo list has.
+    settle();
+    proxy.clear();
+}
+
+void TestExamEditorServer::settle()
+{
+    const int asked = factory.count(window_kind::labels);
+    window->session()->send(QStringLiteral("ASKLABELS:") + window->session()->QS_user_name + QStringLiteral("---"));
+    QTRY_COMPARE_WITH_TIMEOUT(factory.count(window_kind::labels), asked + 1, kWait);
+}
+
+void TestExamEditorServer::store_exam(const QString &record)
+{
+    UserSession *s = window->session();
+    s->send(QStringLiteral("CIN:") + s->QS_user_name + QStringLiteral("---") + record);
+    s->send(QStringLiteral("CEN:") + s->QS_user_name + QStringLiteral("---") + record);
+    const QString code = record.section(QStringLiteral(";;;"), 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, code), kWait);
+}
+
+void TestExamEditorServer::select(const QString &code)
+{
+    QTreeWidgetItem *item = tree_item(window, code);
+    QVERIFY(item);
+    const QRect row = window->treeWidget->visualItemRect(item);
+    QTest::mouseClick(window->treeWidget->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(window->session()->exam_code, code);
+}
+
+// As the new-test chooser opens it.
+myQtApp *TestExamEditorServer::new_test_editor()
+{
+    UserSession *s = window->session();
+    auto *e = new myQtApp(s->user_path, s->QS_user_name, window->connection_ptr(), s->vec_test_codes, false,
+                          s->vec_labels, s->vec_statements, s->label_attributes, window);
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->show();
+    return e;
+}
+
+void TestExamEditorServer::edit_from_the_main_window()
+{
+    login(QStringLiteral("alice"));
+    UserSession *s = window->session();
+    const QString labels = QStringLiteral("#ff0000+++Maths+++1+++ +++ +++ +++ +++ +++ +++ +++7");
+    s->send(QStringLiteral("LABELS:alice---") + labels);
+    window->load_labels(labels);
+    store_exam(kExam);
+    select(QStringLiteral("1201"));
+
+    window->actionEdit->trigger();
+    myQtApp *e = open_editor();
+    QVERIFY(e);
+    QVERIFY(e->isMaximized());
+    QCOMPARE(e->lineEdit_name->text(), QStringLiteral("Maths"));
+    QVERIFY(!e->spinBox_code->isEnabled());
+    e->lineEdit_test_title->setText(QStringLiteral("Algebra test"));
+    e->spinBox_num_id_cols->setValue(5);
+    e->comboBox_label1->setCurrentIndex(e->comboBox_label1->findText(QStringLiteral("Maths")));
+    proxy.clear();
+    e->actionSave->trigger();
+    QVERIFY(!e->modifications_done());
+
+    QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), 5, kWait);
+    QVERIFY(editor_messages(proxy)[0].startsWith(QStringLiteral("MOD_NUM_COLS_ID:alice---1201---5")));
+    QCOMPARE(editor_messages(proxy)[1], QStringLiteral("MODLABELS:alice---1201---7+++ +++ "));
+    QVERIFY(editor_messages(proxy)[4].startsWith(QStringLiteral("CEN:alice---1201;;;")));
+
+    // The tree comes back with the test current and changed.
+    QTRY_COMPARE_WITH_TIMEOUT(window->current_exam().QS_test_title, QStringLiteral("Algebra test"), kWait);
+    QCOMPARE(s->exam_code, QStringLiteral("1201"));
+    QCOMPARE(window->current_exam().QS_test_enunciado, QStringLiteral("5"));
+    QCOMPARE(tree_item(window, QStringLiteral("1201"))->text(0), QStringLiteral("Maths"));
+    auto *preview = qobject_cast<QLabel *>(window->scrollArea_template->widget());
+    QVERIFY(preview);
+    QTRY_COMPARE_WITH_TIMEOUT(preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                              e->sheet_image().convertToFormat(QImage::Format_RGB32), kWait);
+    // An edited test makes no folder when it closes.
+    QVERIFY(e->close());
+    QVERIFY(!QDir(__QS_path_workspace).exists(QStringLiteral("1201_Maths")));
+}
+
+void TestExamEditorServer::new_test_on_the_wire()
+{
+    login(QStringLiteral("teacher"));
+    myQtApp *e = new_test_editor();
+    QCOMPARE(e->spinBox_code->value(), 1111);
+    QVERIFY(!e->actionSave->isEnabled());
+    // Save is offered once something changed.
+    e->checkBox_big_letters->setChecked(true);
+    e->checkBox_big_letters->setChecked(false);
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), 6, kWait);
+    const QString record = QStringLiteral("1111;;;20;;;4;;;1;;;1;;;1;;;0;;;New test;;;1;;;ID;;;CoDe;;;GRouP;;;"
+                                          "Write the title for your test;;; ;;; ;;;NamE;;;SurnamE;;;DatE;;;0");
+    const QString options = e->build_statement_config();
+    QVERIFY(options.startsWith(QStringLiteral("0|-|++++1|-|++++0|-|++++1|-|++++0|-|++++")));
+    QCOMPARE(editor_messages(proxy),
+             (QStringList{QStringLiteral("CIN:teacher---") + record, "MOD_NUM_COLS_ID:teacher---1111---8",
+                          "MODLABELS:teacher---1111--- +++ +++ ",
+                          QStringLiteral("MOD_TEST_STATEMENT_CONFIG:teacher+|-+|-1111|||+++---") + options,
+                          "MOD_TEST_STATEMENTS:teacher+|-+|-1111|||+++---", QStringLiteral("CEN:teacher---") + record}));
+    QVERIFY(!e->spinBox_code->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
+    QCOMPARE(tree_item(window, QStringLiteral("1111"))->text(3), QStringLiteral("New test"));
+
+    // A second save sends five messages.
+    e->lineEdit_test_title->setText(QStringLiteral("Second version"));
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), 11, kWait);
+    QVERIFY(editor_messages(proxy)[6].startsWith(QStringLiteral("MOD_NUM_COLS_ID:teacher---1111---8")));
+    QVERIFY(editor_messages(proxy)[10].contains(QStringLiteral(";;;Second version;;;")));
+
+    // Closing makes the test's folders and tells where to put the scans.
+    const int notices = answers->count_containing(QStringLiteral("scanned"));
+    QVERIFY(e->close());
+    const QString folder = __QS_path_workspace + QStringLiteral("/1111_New test");
+    QVERIFY(QDir(folder + QStringLiteral("/scanned_tests")).exists());
+    QVERIFY(QDir(folder + QStringLiteral("/results")).exists());
+    QCOMPARE(answers->count_containing(QStringLiteral("scanned")), notices + 1);
+}
+
+void TestExamEditorServer::duplicate_keeps_the_original()
+{
+    login(QStringLiteral("bob"));
+    store_exam(QString(kExam).replace(0, 4, QStringLiteral("1111")));
+    store_exam(QString(kExam).replace(0, 4, QStringLiteral("1112")));
+    const QStringList original = record_of(window->session(), QStringLiteral("1111"));
+    QCOMPARE(original.size(), 19);
+    select(QStringLiteral("1111"));
+    window->actionDuplicate->trigger();
+    myQtApp *e = open_editor();
+    QVERIFY(e);
+    QCOMPARE(e->spinBox_code->value(), 1113);
+    QVERIFY(!e->spinBox_code->isEnabled());
+    QVERIFY(!e->test_in_server());
+    e->lineEdit_name->setText(QStringLiteral("Maths copy"));
+    proxy.clear();
+    e->actionSave->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1113")), kWait);
+    QVERIFY(editor_messages(proxy)[0].startsWith(QStringLiteral("CIN:bob---1113;;;10;;;4;;;")));
+    QCOMPARE(record_of(window->session(), QStringLiteral("1111")), original);
+    QCOMPARE(tree_item(window, QStringLiteral("1113"))->text(3), QStringLiteral("Maths copy"));
+}
+
+void TestExamEditorServer::refused_saves_send_nothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty name") << "" << 0 << "Please, fill all the fields!!";
+    QTest::newRow("code in use") << "Other" << 1201 << "already in use";
+    QTest::newRow("name beyond Latin-1") << QString::fromUtf8("Prueba €") << 0 << "\"Test Name\"";
+    QTest::newRow("slash") << "a/b" << 0 << "name of a folder";
+    QTest::newRow("backslash") << "a\\b" << 0 << "name of a folder";
+    QTest::newRow("dot dot") << ".." << 0 << "name of a folder";
+}
+
+void TestExamEditorServer::refused_saves_send_nothing()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    login(QStringLiteral("erin"));
+    if (!tree_item(window, QStringLiteral("1201"))) {
+        store_exam(kExam);
+        proxy.clear();
+    }
+    myQtApp *e = new_test_editor();
+    e->lineEdit_name->setText(name);
+    if (code)
+        e->spinBox_code->setValue(code);
+    const int before = answers->count_containing(message);
+    e->actionSave->trigger();
+    QCOMPARE(answers->count_containing(message), before + 1);
+    QVERIFY(e->modifications_done());
+    QVERIFY(!e->test_in_server());
+    settle();
+    QCOMPARE(proxy.messages(), (QStringList{QStringLiteral("ASKLABELS:erin---")}));
+}
+
+void TestExamEditorServer::texts_beyond_ascii()
+{
+    login(QStringLiteral("frank"));
+    myQtApp *e = new_test_editor();
+    const QString name = QString::fromUtf8("Biología 3º");
+    e->lineEdit_name->setText(name);
+    e->lineEdit_test_title->setText(QString::fromUtf8("Física € final"));
+    e->textEdit_title->setHtml(QString::fromUtf8("<p align=\"center\"><b>Física 5 €</b></p>"));
+    e->actionSave->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
+    // The name is Latin-1 on the wire, the title UTF-8 bytes.
+    QVERIFY(editor_messages(proxy)[0].startsWith(QStringLiteral("CIN:frank---1111;;;20;;;4;;;1;;;1;;;1;;;0;;;") + name));
+    QCOMPARE(tree_item(window, QStringLiteral("1111"))->text(3), name);
+    QCOMPARE(latin1_as_utf8(record_of(window->session(), QStringLiteral("1111")).value(12)),
+             QString::fromUtf8("Física € final"));
+    // The print options come back with the euro.
+    struct_statement_config stored;
+    window->session()->get_test_options(QStringLiteral("1111"), stored);
+    QTextEdit title;
+    title.setHtml(stored.QS_title);
+    QCOMPARE(title.toPlainText(), QString::fromUtf8("Física 5 €"));
+
+    select(QStringLiteral("1111"));
+    QCOMPARE(window->label_test_name->text().right(name.size()), name);
+    QVERIFY(e->close());
+    QVERIFY(QDir(__QS_path_workspace + QStringLiteral("/1111_") + name + QStringLiteral("/scanned_tests")).exists());
+}
+
+void TestExamEditorServer::statements_right_after_login()
+{
+    login(QStringLiteral("grace"));
+    UserSession *s = window->session();
+    for (quint32 id : {4u, 17u})
+        s->send(QStringLiteral("ADD_STATEMENT:grace+|-+|-") +
+                sample_statement(id).to_fields().join(QStringLiteral("|-|++++")));
+    s->send(QStringLiteral("CIN:grace---") + kExam);
+    s->send(QStringLiteral("MOD_TEST_STATEMENTS:grace+|-+|-1201|||+++---17|-|++++4"));
+    s->send(QStringLiteral("CEN:grace---") + kExam);
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1201")), kWait);
+    settle();
+    delete window;
+    window = nullptr;
+
+    // A new session: the bank arrives with the login, before any "My Statements".
+    login(QStringLiteral("grace"));
+    QCOMPARE(window->session()->vec_statements.size(), size_t(2));
+    select(QStringLiteral("1201"));
+    window->actionEdit->trigger();
+    myQtApp *e = open_editor();
+    QVERIFY(e);
+    QCOMPARE(table_ids(*e), (QStringList{"17", "4"}));
+    e->lineEdit_test_title->setText(QStringLiteral("Statements kept"));
+    proxy.clear();
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), 5, kWait);
+    QCOMPARE(editor_messages(proxy)[3], QStringLiteral("MOD_TEST_STATEMENTS:grace+|-+|-1201|||+++---17|-|++++4"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->current_exam().QS_test_title, QStringLiteral("Statements kept"), kWait);
+    QCOMPARE(window->get_current_test_statements().QS_list_test_staments, (QStringList{"17", "4"}));
+}
+
+QTEST_MAIN(TestExamEditorServer)
+#include "test_exam_editor_server.moc"
