@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QAction>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -103,4 +105,18 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
     }
     report_print(parent, printer, pages);
     return pages > 0;
+}
+
+void route_preview_printing(QPrintPreviewDialog &dialog, QPrinter &printer, const PrintPainter &paint)
+{
+    const QString print_text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction *action : dialog.findChildren<QAction *>()) {
+        if (action->text() != print_text)
+            continue;
+        QObject::disconnect(action, nullptr, &dialog, nullptr);
+        QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printer, paint] {
+            if (print_with_dialog(&dialog, printer, 0, paint))
+                dialog.accept();
+        });
+    }
 }

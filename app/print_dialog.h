@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -29,6 +30,10 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
                        const PrintOffer &offer = {});
 // The word after a print, given what the painter returned.
 void report_print(QWidget *parent, const QPrinter &printer, int pages);
+
+// A print-preview dialog's own print button asks and reports through
+// print_with_dialog too; the dialog closes after a print.
+void route_preview_printing(QPrintPreviewDialog &dialog, QPrinter &printer, const PrintPainter &paint);
 
 using PrintDialogHook = std::function<bool(QPrinter &printer)>;
 void set_print_dialog_hook(PrintDialogHook hook);

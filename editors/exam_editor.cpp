@@ -31,13 +31,9 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
                  const struct_statement_config &options, const struct_test_statements &test_statements,
                  bool duplicate, VentanaPrincipal *main_window)
 {
-    set_up_window(main_window);
-    _vec_test_codes = test_codes;
+    set_up_window(main_window, user_path, user, connection, test_codes);
     _b_test_in_server = true;
     _b_duplicate = duplicate;
-    _QS_user_path = user_path;
-    _QS_user = user;
-    _connection = connection;
     exam_param = exam;
 
     // The reference of a stored test cannot change; a duplicate gets a proposed one.
@@ -94,13 +90,9 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
                  const std::vector<struct_statement> &bank, const struct_label_attributes &label_attributes,
                  VentanaPrincipal *main_window)
 {
-    set_up_window(main_window);
-    _vec_test_codes = test_codes;
+    set_up_window(main_window, user_path, user, connection, test_codes);
     _b_test_in_server = false;
     _b_duplicate = false;
-    _QS_user_path = user_path;
-    _QS_user = user;
-    _connection = connection;
 
     spinBox_code->setValue(exam_rules::propose_free_code(_vec_test_codes));
     lineEdit_test_logo->setEnabled(false);
@@ -134,9 +126,14 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
 
 myQtApp::~myQtApp() = default;
 
-void myQtApp::set_up_window(VentanaPrincipal *main_window)
+void myQtApp::set_up_window(VentanaPrincipal *main_window, const QString &user_path, const QString &user,
+                            ClientConnection *connection, const std::vector<int> &test_codes)
 {
     _main_window = main_window;
+    _QS_user_path = user_path;
+    _QS_user = user;
+    _connection = connection;
+    _vec_test_codes = test_codes;
     setupUi(this);
     if (main_window)
         center_child(main_window, this);

@@ -154,7 +154,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void set_up_window(VentanaPrincipal *main_window);
+    // The form, the window's look and the copies both constructors take first.
+    void set_up_window(VentanaPrincipal *main_window, const QString &user_path, const QString &user,
+                       ClientConnection *connection, const std::vector<int> &test_codes);
     void finish_construction(bool existing);
     void connect_first_tab();
     void setUp_labels();

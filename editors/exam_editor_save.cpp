@@ -5,6 +5,7 @@
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
+#include "app/print_dialog.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/wire_messages.h"
@@ -265,6 +266,10 @@ void myQtApp::filePrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &myQtApp::printPreview);
+    route_preview_printing(dialog, printer, [this](QPrinter &p) {
+        printPreview(&p);
+        return 1;  // the printed test always has its header page
+    });
     const auto widgets = dialog.findChildren<QPrintPreviewWidget *>();
     if (!widgets.isEmpty())
         widgets.first()->setZoomMode(QPrintPreviewWidget::FitToWidth);

@@ -2,6 +2,7 @@
 // print options, the statements tab, the sheets it draws and the printed test.
 #include "app/core/globals.h"
 #include "app/message_box.h"
+#include "app/print_dialog.h"
 #include "connection/client_connection.h"
 #include "editor_fixture.h"
 #include "editors/exam_editor.h"
@@ -13,7 +14,9 @@
 #include <QDockWidget>
 #include <QGraphicsView>
 #include <QMenuBar>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 #include <QTextFrame>
 #include <QToolBar>
 #include <QTranslator>
@@ -741,6 +744,34 @@ void TestExamEditorWindow::printed_test_to_pdf()
     const QString text = pdf_text(pdf);
     QVERIFY2(text.contains(QString::fromUtf8("Álgebra lineal")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Answer every question")));
+
+    // "PDF Preview" on the statements tab: the preview's print button prints
+    // through the program's print dialog, to a PDF file here.
+    const QString printed = __QS_path_user + QStringLiteral("from_preview.pdf");
+    set_print_dialog_hook([&](QPrinter &p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(printed);
+        return true;
+    });
+    bool pressed = false;
+    QTimer::singleShot(0, &e, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        for (QAction *a : dialog->findChildren<QAction *>())
+            if (a->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print") && !pressed) {
+                pressed = true;
+                a->trigger();
+            }
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    e.tabWidget->setCurrentIndex(1);
+    e.actionPrint_Preview->trigger();
+    set_print_dialog_hook(nullptr);
+    QVERIFY(pressed);
+    QVERIFY(pdf_text(printed).contains(QString::fromUtf8("Álgebra lineal")));
+    QCOMPARE(answers->count(QStringLiteral("from_preview.pdf")), 1);
 }
 
 void TestExamEditorWindow::save_without_connection()

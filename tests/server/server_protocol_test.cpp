@@ -143,7 +143,7 @@ private slots:
         }
         for (int k = 0; k < kClients; ++k) {
             const QList<wire_item> items = clients[size_t(k)]->login_replies();
-            QVERIFY2(items.size() == 13 && last_command(items) == "USER_LOGOS_LIST",
+            QVERIFY2(items.size() == 14 && last_command(items) == "USER_LOGOS_LIST",
                      qPrintable(QStringLiteral("client %1 got %2 replies").arg(k).arg(items.size())));
         }
         QVERIFY(clients.front()->wait_closed());
