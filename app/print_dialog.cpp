@@ -10,6 +10,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextDocument>
 
 namespace {
 PrintDialogHook &hook()
@@ -105,6 +106,16 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
     }
     report_print(parent, printer, pages);
     return pages > 0;
+}
+
+int print_text_document(const QTextDocument &document, QPrinter &printer)
+{
+    QTextDocument copy;
+    copy.setHtml(document.toHtml());
+    copy.setPageSize(printer.pageRect(QPrinter::Point).size());
+    const int pages = copy.pageCount();
+    copy.print(&printer);
+    return pages;
 }
 
 void route_preview_printing(QPrintPreviewDialog &dialog, QPrinter &printer, const PrintPainter &paint)

@@ -8,6 +8,7 @@
 
 class QPrintPreviewDialog;
 class QPrinter;
+class QTextDocument;
 class QWidget;
 
 // What a painter returns besides the number of pages it printed.
@@ -30,6 +31,9 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
                        const PrintOffer &offer = {});
 // The word after a print, given what the painter returned.
 void report_print(QWidget *parent, const QPrinter &printer, int pages);
+
+// Prints a rich-text document as its pages; returns how many there are.
+int print_text_document(const QTextDocument &document, QPrinter &printer);
 
 // A print-preview dialog's own print button asks and reports through
 // print_with_dialog too; the dialog closes after a print.

@@ -266,9 +266,10 @@ void myQtApp::filePrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &myQtApp::printPreview);
+    printer.setDocName(QStringLiteral("test_") + QString::number(spinBox_code->value()));
     route_preview_printing(dialog, printer, [this](QPrinter &p) {
-        printPreview(&p);
-        return 1;  // the printed test always has its header page
+        draw_text_edit();
+        return print_text_document(*_text_edit_test.document(), p);
     });
     const auto widgets = dialog.findChildren<QPrintPreviewWidget *>();
     if (!widgets.isEmpty())
@@ -279,7 +280,5 @@ void myQtApp::filePrintPreview()
 void myQtApp::printPreview(QPrinter *printer)
 {
     draw_text_edit();
-    QTextEdit copy;
-    copy.setHtml(_text_edit_test.document()->toHtml());
-    copy.print(printer);
+    print_text_document(*_text_edit_test.document(), *printer);
 }

@@ -15,8 +15,6 @@
 #include "sheets/plantilla_entry_points.h"
 #include "sheets/print_general.h"
 #include "viewers/pdf_viewer.h"
-#include <QAction>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
@@ -218,12 +216,7 @@ void VentanaPrincipal::save_mask_statement()
 
 int VentanaPrincipal::print_text_pages(const QTextDocument &document, QPrinter &printer)
 {
-    QTextDocument copy;
-    copy.setHtml(document.toHtml());
-    copy.setPageSize(printer.pageRect(QPrinter::Point).size());
-    const int pages = copy.pageCount();
-    copy.print(&printer);
-    return pages;
+    return print_text_document(document, printer);
 }
 
 void VentanaPrincipal::printPreview(QPrinter *printer)
@@ -252,18 +245,9 @@ void VentanaPrincipal::view_statement(bool b_open_dialog, QTextEdit &text_edit)
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &VentanaPrincipal::printPreview);
     // The preview's Print goes through the program's one print dialog.
-    const QString print_text = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-    for (QAction *a : dialog.findChildren<QAction *>()) {
-        if (a->text() != print_text)
-            continue;
-        a->disconnect(&dialog);
-        connect(a, &QAction::triggered, &dialog, [this, &dialog, &printer] {
-            printer.setDocName(QStringLiteral("statements_") + user_session->exam_code);
-            if (print_with_dialog(&dialog, printer, 0,
-                                  [this](QPrinter &p) { return print_text_pages(*text_edit_statement.document(), p); }))
-                dialog.accept();
-        });
-    }
+    printer.setDocName(QStringLiteral("statements_") + user_session->exam_code);
+    route_preview_printing(dialog, printer,
+                           [this](QPrinter &p) { return print_text_pages(*text_edit_statement.document(), p); });
     const auto widgets = dialog.findChildren<QPrintPreviewWidget *>();
     if (!widgets.isEmpty())
         widgets.first()->setZoomMode(QPrintPreviewWidget::FitToWidth);
