@@ -521,11 +521,18 @@ private slots:
         });
         text_editor *e = open();
         e->textEdit->append("Unsaved line");
+        // A list and a table, unsaved too, reach the PDF as the editor shows them.
+        place(e->textEdit, e->textEdit->toPlainText().indexOf("Read"));
+        e->textStyle(4);
+        QTextTable *t = insert_table(e);
+        t->cellAt(1, 1).firstCursorPosition().insertText("Cell text");
         answer_path = dir->filePath("notes");
         e->actionExportPdf->trigger();
         QCOMPARE(offered, QString("Export PDF|*.pdf"));
         const QString text = pdf_text(dir->filePath("notes.pdf"));
-        QVERIFY2(text.contains("Final exam of Physics") && text.contains("Unsaved line"), qPrintable(text));
+        QVERIFY2(text.contains("Final exam of Physics") && text.contains("Unsaved line") &&
+                     text.contains("Cell text") && text.contains("1."),
+                 qPrintable(text));
         answer_path = dir->filePath("notes.txt");
         e->actionExportPdf->trigger();
         QVERIFY(pdf_text(dir->filePath("notes.txt")).contains("Read every question"));
@@ -548,7 +555,7 @@ private slots:
                 dark += qGray(page.pixel(x, y)) < 128;
         QVERIFY(dark > 50);
         if (qEnvironmentVariableIsSet("ZORVIK_TEXTTOOLS_SHOTS"))
-            page.save(qEnvironmentVariable("ZORVIK_TEXTTOOLS_SHOTS") + "/export.png");
+            QFile::copy(dir->filePath("notes.pdf"), qEnvironmentVariable("ZORVIK_TEXTTOOLS_SHOTS") + "/export.pdf");
         delete e;
     }
 
