@@ -86,6 +86,11 @@ QString myQtApp::build_statement_config() const
 
 bool myQtApp::save_allowed()
 {
+    if (!_connection || !_connection->isConnected()) {
+        show_warning(nullptr, tr("There is no connection with the server: the test has not been saved."),
+                     tr("Please, connect again and save it."));
+        return false;
+    }
     const struct {
         QString caption;
         QString text;
@@ -102,11 +107,6 @@ bool myQtApp::save_allowed()
         show_warning(nullptr, tr("The test name can not be the name of a folder: it must not be \".\" or \"..\" nor "
                                  "hold \"/\", \"\\\" or control characters."),
                      tr("Please, change it and save again."));
-        return false;
-    }
-    if (!_connection || !_connection->isConnected()) {
-        show_warning(nullptr, tr("There is no connection with the server: the test has not been saved."),
-                     tr("Please, connect again and save it."));
         return false;
     }
     return true;

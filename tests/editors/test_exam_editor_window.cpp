@@ -8,6 +8,7 @@
 #include "editors/exam_editor.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
+#include "texttools/texttools_windows.h"
 #include "ui_create_edit_test_basic_DLG.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -856,12 +857,23 @@ void TestExamEditorWindow::screenshots()
     e.table_data->setCurrentCell(1, 4);
     QCoreApplication::processEvents();
     e.grab().save(folder + QStringLiteral("/editor_statements.png"));
+    // The formatted-text editor on the exam title, from its "A" button.
+    install_texttools_windows();
+    set_window_factory(nullptr);
+    e.pushButton_format->click();
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->windowType() == Qt::Dialog && w != &e) {
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            w->grab().save(folder + QStringLiteral("/text_editor.png"));
+            w->close();
+        }
+    }
     // The PDF preview in the program's viewer.
     e.tabWidget->setCurrentIndex(0);
-    set_window_factory(nullptr);
     e.show_mask();
     set_window_factory(&factory);
     QFile::copy(__QS_path_user + QStringLiteral("pdf_aux.pdf"), folder + QStringLiteral("/pdf_aux.pdf"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->inherits("PdfViewer")) {
             w->resize(1000, 800);
