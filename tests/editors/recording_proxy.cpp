@@ -41,9 +41,15 @@ void RecordingProxy::client_bytes()
     const QByteArray bytes = client->readAll();
     server->write(bytes);
     pending += bytes;
-    const QByteArray &marker = wire::message_end_marker();
-    for (qsizetype at = pending.indexOf(marker); at >= 0; at = pending.indexOf(marker)) {
-        sent << QString::fromLatin1(pending.left(at));
+    for (;;) {
+        // An image block: length, tag, PNG, image end marker; kept as its tag.
+        const QByteArray tag = pending.mid(4, 4);
+        const bool image = tag == "IMG:" || tag == "IMP:";
+        const QByteArray &marker = image ? wire::image_end_marker() : wire::message_end_marker();
+        const qsizetype at = pending.indexOf(marker, image ? 8 : 0);
+        if (at < 0)
+            return;
+        sent << (image ? QString::fromLatin1(tag) : QString::fromLatin1(pending.left(at)));
         pending.remove(0, at + marker.size());
     }
 }

@@ -11,7 +11,8 @@ public:
     // Listens on a free loopback port and relays to the server's port.
     bool start(quint16 server_port);
     quint16 port() const { return listener.serverPort(); }
-    // The program's messages so far, end markers removed, as Latin-1 text.
+    // The program's messages so far, end markers removed, as Latin-1 text;
+    // an image block is kept as its tag ("IMG:", "IMP:").
     const QStringList &messages() const { return sent; }
     // The messages from `index` on.
     QStringList since(int index) const { return sent.mid(index); }

@@ -89,6 +89,7 @@ private slots:
     void refused_saves_send_nothing();
     void texts_beyond_ascii();
     void statements_right_after_login();
+    void logo_added_and_removed();
 
 private:
     void login(const QString &user);
@@ -385,6 +386,29 @@ void TestExamEditorServer::statements_right_after_login()
     QCOMPARE(editor_messages(proxy)[3], QStringLiteral("MOD_TEST_STATEMENTS:grace+|-+|-1201|||+++---17|-|++++4"));
     QTRY_COMPARE_WITH_TIMEOUT(window->current_exam().QS_test_title, QStringLiteral("Statements kept"), kWait);
     QCOMPARE(window->get_current_test_statements().QS_list_test_staments, (QStringList{"17", "4"}));
+}
+
+void TestExamEditorServer::logo_added_and_removed()
+{
+    login(QStringLiteral("frank"));
+    const QString picked = home.filePath(QStringLiteral("crest.png"));
+    QImage crest(300, 150, QImage::Format_RGB32);
+    crest.fill(QColor(160, 30, 30));
+    QVERIFY(crest.save(picked));
+    answers->open_file = picked;
+    myQtApp *e = new_test_editor();
+    const QImage without = e->sheet_image();
+    e->checkBox_logo->setChecked(true);
+    e->button_add_logo->click();
+    QVERIFY(QFile::exists(__QS_path_logos + QStringLiteral("crest.png")));
+    QCOMPARE(e->lineEdit_test_logo->text(), QStringLiteral("crest.png"));
+    QVERIFY(e->sheet_image() != without);
+    QTRY_VERIFY_WITH_TIMEOUT(proxy.messages().contains(QStringLiteral("IMG:")), kWait);
+
+    e->button_del_logo->click();
+    QTRY_VERIFY_WITH_TIMEOUT(proxy.messages().contains(QStringLiteral("REM_LOGO:frank---crest.png")), kWait);
+    QVERIFY(!QFile::exists(__QS_path_logos + QStringLiteral("crest.png")));
+    QVERIFY(e->listWidget_logo->findItems(QStringLiteral("crest.png"), Qt::MatchExactly).isEmpty());
 }
 
 QTEST_MAIN(TestExamEditorServer)
