@@ -2,6 +2,7 @@
 #include "app/core/file_replace.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "app/print_dialog.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ PrintPreviewHook &preview_hook()
 
 void set_print_preview_hook(PrintPreviewHook hook) { preview_hook() = std::move(hook); }
 
-void run_document_print_preview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter *)> &paint,
+void run_document_print_preview(QWidget *parent, QPrinter &printer, const std::function<int(QPrinter *)> &paint,
                                 bool fit_width)
 {
     if (preview_hook()) {
@@ -28,21 +29,22 @@ void run_document_print_preview(QWidget *parent, QPrinter &printer, const std::f
         return;
     }
     QPrintPreviewDialog preview(&printer, parent, Qt::Window);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, paint);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [paint](QPrinter *p) { paint(p); });
+    route_preview_printing(preview, printer, [paint](QPrinter &p) { return paint(&p); });
     if (fit_width)
         if (auto *widget = preview.findChild<QPrintPreviewWidget *>())
             widget->fitToWidth();
     preview.exec();
 }
 
-void print_html_document(const QString &html, QPagedPaintDevice *device)
+int print_html_document(const QString &html, QPrinter &printer)
 {
     QTextDocument document;
     if (Qt::mightBeRichText(html))
         document.setHtml(html);
     else
         document.setPlainText(html);
-    document.print(device);
+    return print_text_document(document, printer);
 }
 
 bool export_html_to_pdf(QWidget *parent, const QString &html)
@@ -58,7 +60,7 @@ bool export_html_to_pdf(QWidget *parent, const QString &html)
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file.temp_path());
-            print_html_document(html, &printer);
+            print_html_document(html, printer);
         }
         // A printer that could not start writes nothing: the earlier file stays.
         if (QFileInfo(file.temp_path()).size() > 0 && file.commit(&error))

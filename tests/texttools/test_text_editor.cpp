@@ -582,10 +582,10 @@ private slots:
         QVERIFY2(selected.contains("Final exam") && !selected.contains("question"), qPrintable(selected));
 
         const QString previewed = dir->filePath("preview.pdf");
-        set_print_preview_hook([&](QPrinter &printer, const std::function<void(QPrinter *)> &paint) {
+        set_print_preview_hook([&](QPrinter &printer, const std::function<int(QPrinter *)> &paint) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(previewed);
-            paint(&printer);
+            QCOMPARE(paint(&printer), 1);
         });
         e->actionPrintPreview->trigger();
         QVERIFY(pdf_text(previewed).contains("Final exam of Physics"));
