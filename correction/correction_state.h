@@ -61,6 +61,8 @@ struct correction_run_state {
     qint32 i32_lines_written = 0;
     qint32 i32_processed = 0;
     qint32 i32_roi_status = 0;
+    // The corner mark of the last sheet taken from the other three (0..3), or -1.
+    int i32_estimated_mark = -1;
     bool b_detection_error = false;
     bool b_row_write_failed = false;
 

@@ -43,8 +43,11 @@ void draw_detected_marks(QImage &image, const QString &image_path, const std::ve
         painter.drawLine(x, y, x + dx * 3 * L, y);
         const int left = dx > 0 ? x : x - 2 * L;
         const int top = dy > 0 ? y : y - 2 * L;
+        // A corner taken from the other three shows as a ring: no mark was seen there.
+        painter.setBrush(i == entry->i32_estimated_mark ? QBrush(Qt::NoBrush) : QBrush(red, Qt::SolidPattern));
         painter.drawEllipse(QRect(left, top, 2 * L, 2 * L));
     }
+    painter.setBrush(QBrush(red, Qt::SolidPattern));
     if (found(4))
         painter.drawRect(QRect(QPoint(p[4].x - L, p[4].y - L), QPoint(p[4].x + L - 1, p[4].y + L - 1)));
     painter.end();

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the reference marks found on a scan over the scan's picture: a blue
 // dash-dot outline through the corners, a red bracket and disc in each found
-// corner and a red square on the middle mark.
+// corner (a ring in a corner taken from the other three) and a red square on
+// the middle mark.
 #include "correction/image_marks.h"
 #include <QImage>
 #include <QString>

@@ -77,7 +77,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
             correct_encuesta_test(state, *engine, scan, name, progress, points);
         else
             correct_exam_test(state, *engine, scan, name, progress, points);
-        out.vec_image_marks.push_back({name, points});
+        out.vec_image_marks.push_back({name, points, state.i32_estimated_mark});
         if (progress.was_canceled()) {
             cancelled = true;
             break;

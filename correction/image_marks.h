@@ -10,6 +10,9 @@ inline constexpr int kMarkAbsent = -1000;
 struct struct_image_marks {
     QString QS_file_name;
     std::vector<cv::Point> vec_points;
+    // The corner mark taken from the other three when one was cut off or
+    // hidden (0..3), or -1.
+    int i32_estimated_mark = -1;
 };
 
 using vec_image_marks_t = std::vector<struct_image_marks>;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTreeWidget>
 
 scan_list_window::scan_list_window(QWidget *main_window_) : QWidget(nullptr), main_window(main_window_) {}
@@ -64,11 +65,21 @@ void scan_list_window::fill_lists()
     w_.tree->clear();
     w_.tree_skipped->clear();
     for (const QString &n : vec_first)
-        new QTreeWidgetItem(w_.tree, QStringList{n});
+        flag_three_marks(new QTreeWidgetItem(w_.tree, QStringList{n}));
     for (const QString &n : vec_skipped)
-        new QTreeWidgetItem(w_.tree_skipped, QStringList{n});
+        flag_three_marks(new QTreeWidgetItem(w_.tree_skipped, QStringList{n}));
     w_.count_first->setText(QString::number(vec_first.size()));
     w_.count_skipped->setText(QString::number(vec_skipped.size()));
+}
+
+void scan_list_window::flag_three_marks(QTreeWidgetItem *item) const
+{
+    const struct_image_marks *marks = find_image_marks(vec_image_marks, item->text(0));
+    if (!marks || marks->i32_estimated_mark < 0)
+        return;
+    item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    item->setToolTip(0, tr("Aligned from three reference marks (the fourth is cut off or hidden): check its "
+                           "reading."));
 }
 
 void scan_list_window::apply_manual_marks_update(const std::vector<struct_image_marks> &marks,

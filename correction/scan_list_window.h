@@ -109,5 +109,7 @@ protected:
 
 private:
     void fill_lists();
+    // A scan aligned from three reference marks is marked in its list.
+    void flag_three_marks(QTreeWidgetItem *item) const;
     void show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item);
 };

@@ -18,6 +18,7 @@ sheet_outcome align_and_read(correction_run_state &state, sheet_engine &engine, 
     try {
         if (!survey)
             progress.process_events();
+        state.i32_estimated_mark = -1;
         state.i32_roi_status = engine.align(scan, state, points);
         if (state.i32_roi_status >= 0) {
             cv::resize(state.image_aligned, state.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,

@@ -61,7 +61,7 @@ public:
 
     int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) override
     {
-        return create_roi(scan, state.image_aligned, points);
+        return align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark);
     }
 
     void correct_distortion(correction_run_state &state, int boxes_per_question) override

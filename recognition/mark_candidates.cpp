@@ -77,6 +77,11 @@ cv::Point corner_point(int zone, const cv::Point &centroid, int width, int heigh
     return {left ? centroid.x - hw : centroid.x + hw, top ? centroid.y - hh : centroid.y + hh};
 }
 
+cv::Rect candidate_extent(const mark_candidate &c)
+{
+    return {c.min_x, c.min_y, c.max_x - c.min_x + 1, c.max_y - c.min_y + 1};
+}
+
 void find_corner_mark_candidates(const cv::Mat &image, const component_list &components, corner_zones &zones)
 {
     const int W = image.cols;
@@ -99,6 +104,7 @@ void find_corner_mark_candidates(const cv::Mat &image, const component_list &com
             zone.extreme = centroid;
             zone.width = c.width;
             zone.height = c.height;
+            zone.extent = candidate_extent(c);
             for (mark_candidate &other : zone.candidates)
                 other.extreme = false;
             c.extreme = true;

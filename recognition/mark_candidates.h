@@ -30,8 +30,12 @@ struct corner_zone {
     cv::Point extreme;
     int width = 0;
     int height = 0;
+    cv::Rect extent;     // the extreme's pixels, min to max
     bool found = false;  // at least one candidate was seen in the zone
 };
+
+// The pixels a candidate spans, min to max inclusive.
+cv::Rect candidate_extent(const mark_candidate &c);
 
 using corner_zones = std::array<corner_zone, 4>;
 // [0] near the middle of the top edge, [1] of the bottom edge.

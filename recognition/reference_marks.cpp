@@ -61,12 +61,6 @@ double edge_length(const cv::Point &a, const cv::Point &b)
     return std::sqrt(double(dx * dx + dy * dy));
 }
 
-struct chosen_circle {
-    cv::Point centroid;
-    int width = 0;
-    int height = 0;
-};
-
 }  // namespace
 
 void binarize_image(cv::Mat &image, int threshold)
@@ -83,15 +77,10 @@ void binarize_image(cv::Mat &image, int threshold)
 
 namespace {
 
-// `work` holds a copy of the scan when `work_is_scan`, else any image of the
-// scan's size.
-int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
-                      bool work_is_scan)
+// Steps 1 to 8. `work` holds a copy of the scan when `work_is_scan`, else any
+// image of the scan's size.
+mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan)
 {
-    marks.assign(5, kMarkNotFound);
-    const int W = work.cols;
-    const int H = work.rows;
-
     // The work image and the filtered copy of the scan go through the same
     // filters; they are one plane when the work image is the scan's copy.
     const cv::Mat work_plane = filtered_plane(work_is_scan ? scan : work);
@@ -105,63 +94,104 @@ int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point>
     component_list components;
     detect_CCs(dark_filtered, labels, components, 8);
 
-    corner_zones zones;
-    middle_candidate_lists middle;
-    find_corner_mark_candidates(work, components, zones);
-    find_middle_mark_candidates(work, components, middle);
+    mark_search found;
+    find_corner_mark_candidates(work, components, found.zones);
+    find_middle_mark_candidates(work, components, found.middle);
 
     // A hollow shape has its centroid on paper.
-    bool all_zones_hold = true;
-    for (corner_zone &zone : zones) {
+    for (corner_zone &zone : found.zones) {
         auto &list = zone.candidates;
         list.erase(std::remove_if(list.begin(), list.end(),
                                   [&](const mark_candidate &c) { return !dark_pixel(scan, c.mean_x, c.mean_y, 150); }),
                    list.end());
-        all_zones_hold = all_zones_hold && !list.empty();
     }
+    return found;
+}
 
-    std::array<chosen_circle, 4> circles;
-    for (int z = 0; z < 4; ++z)
-        circles[z] = {zones[z].extreme, zones[z].width, zones[z].height};
-    if (all_zones_hold) {
-        const std::array<int, 4> chosen = choose_corner_combination(zones);
-        for (int z = 0; z < 4; ++z) {
-            const mark_candidate &c = zones[z].candidates[size_t(chosen[z])];
-            circles[z] = {{c.mean_x, c.mean_y}, c.width, c.height};
-        }
-    }
-
+std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
+{
     std::array<cv::Point, 4> corners;
     for (int z = 0; z < 4; ++z)
-        corners[z] = corner_point(z, circles[z].centroid, circles[z].width, circles[z].height);
+        corners[size_t(z)] = corner_point(z, circles[size_t(z)].centroid, circles[size_t(z)].width,
+                                          circles[size_t(z)].height);
+    return corners;
+}
+
+int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
+                      bool work_is_scan, chosen_circles *chosen)
+{
+    marks.assign(5, kMarkNotFound);
+    const mark_search found = search_from(scan, work, work_is_scan);
+    const corner_zones &zones = found.zones;
+    bool all_zones_hold = true;
+    for (const corner_zone &zone : zones)
+        all_zones_hold = all_zones_hold && !zone.candidates.empty();
+
+    chosen_circles circles;
+    for (int z = 0; z < 4; ++z)
+        circles[size_t(z)] = {zones[z].extreme, zones[z].width, zones[z].height, zones[z].extent};
+    if (all_zones_hold) {
+        const std::array<int, 4> choice = choose_corner_combination(zones);
+        for (int z = 0; z < 4; ++z)
+            circles[size_t(z)] = circle_of(zones[z].candidates[size_t(choice[z])]);
+    }
+    if (chosen)
+        *chosen = circles;
+    const std::array<cv::Point, 4> corners = corner_points(circles);
 
     if (!(zones[0].found && zones[1].found && zones[2].found && zones[3].found)) {
         std::printf("ERROR: centers of the borders are not inside of the reliability borders! %d %d %d %d\n",
                     int(zones[0].found), int(zones[1].found), int(zones[2].found), int(zones[3].found));
         for (int z = 0; z < 4; ++z)
             if (zones[z].found)
-                marks[size_t(z)] = corners[z];
+                marks[size_t(z)] = corners[size_t(z)];
         return marks_corner_missing;
     }
 
+    if (!edges_in_proportion(circles)) {
+        std::printf("ERROR: Eje superior y eje inferior difieren demasiado! Puede que un punto no se haya detectado!\n");
+        for (int z = 0; z < 4; ++z)
+            marks[size_t(z)] = corners[size_t(z)];
+        return marks_edges_out_of_proportion;
+    }
+    return orient_marks(circles, found.middle, work, marks, upside_down);
+}
+
+}  // namespace
+
+chosen_circle circle_of(const mark_candidate &c)
+{
+    return {{c.mean_x, c.mean_y}, c.width, c.height, candidate_extent(c)};
+}
+
+mark_search search_marks(const cv::Mat &scan, cv::Mat &work)
+{
+    work.create(scan.size(), scan.type());
+    return search_from(scan, work, true);
+}
+
+bool edges_in_proportion(const chosen_circles &circles)
+{
+    return !(edge_ratio(edge_length(circles[zone_top_left].centroid, circles[zone_top_right].centroid),
+                        edge_length(circles[zone_bottom_left].centroid, circles[zone_bottom_right].centroid)) > 1.03);
+}
+
+int orient_marks(const chosen_circles &circles, const middle_candidate_lists &middle, cv::Mat &work,
+                 std::vector<cv::Point> &marks, bool &upside_down)
+{
+    marks.resize(5, kMarkNotFound);
+    const std::array<cv::Point, 4> corners = corner_points(circles);
     const cv::Point &pTI = circles[zone_top_left].centroid;
     const cv::Point &pTD = circles[zone_top_right].centroid;
     const cv::Point &pDI = circles[zone_bottom_left].centroid;
     const cv::Point &pDD = circles[zone_bottom_right].centroid;
-    if (edge_ratio(edge_length(pTI, pTD), edge_length(pDI, pDD)) > 1.03) {
-        std::printf("ERROR: Eje superior y eje inferior difieren demasiado! Puede que un punto no se haya detectado!\n");
-        for (int z = 0; z < 4; ++z)
-            marks[size_t(z)] = corners[z];
-        return marks_edges_out_of_proportion;
-    }
-
     const std::vector<cv::Point> centroid_quad{pTI, pTD, pDD, pDI};
     const std::vector<cv::Point> corner_quad{corners[zone_top_left], corners[zone_top_right],
                                              corners[zone_bottom_right], corners[zone_bottom_left]};
     cv::polylines(work, centroid_quad, true, cv::Scalar(255, 0, 0), 1, cv::LINE_8);
     cv::polylines(work, corner_quad, true, cv::Scalar(0, 0, 255), 1, cv::LINE_8);
 
-    ImageMask lines(W, H);
+    ImageMask lines(work.cols, work.rows);
     cv::line(lines, pTI, pTD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(lines, pDI, pDD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(lines, pTI, pDD, cv::Scalar(255), 3, cv::LINE_8);
@@ -170,7 +200,7 @@ int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point>
     cv::Point middle_point;
     const int rotated = checkRotation2(lines, middle, pTI, pTD, pDI, pDD, middle_point);
     for (int z = 0; z < 4; ++z)
-        marks[size_t(z)] = corners[z];
+        marks[size_t(z)] = corners[size_t(z)];
     if (rotated != 0 && rotated != 1)
         return marks_orientation_undecided;
     marks[4] = middle_point;
@@ -178,17 +208,16 @@ int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point>
     return rotated;
 }
 
-}  // namespace
-
 int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
 {
     const bool work_is_scan = scan.size() == work.size() && scan.type() == work.type() &&
                               cv::norm(scan, work, cv::NORM_INF) == 0;
-    return detect_marks_from(scan, work, marks, upside_down, work_is_scan);
+    return detect_marks_from(scan, work, marks, upside_down, work_is_scan, nullptr);
 }
 
-int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
+                         chosen_circles *chosen)
 {
     work.create(scan.size(), scan.type());
-    return detect_marks_from(scan, work, marks, upside_down, true);
+    return detect_marks_from(scan, work, marks, upside_down, true, chosen);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Finding the four corner circles and the middle mark of a scanned sheet.
+#include "recognition/mark_candidates.h"
 #include <opencv2/core.hpp>
+#include <array>
 #include <vector>
 
 // Result codes of the mark detection, shared by the alignment entries.
@@ -24,6 +26,36 @@ void binarize_image(cv::Mat &image, int threshold);
 // filtered, with the mark quadrilaterals drawn on results 0, 1 and -3.
 // `upside_down` is written only on results 0 and 1.
 int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down);
+
+// The circle a corner zone settled on.
+struct chosen_circle {
+    cv::Point centroid;
+    int width = 0;
+    int height = 0;
+    cv::Rect extent;  // its pixels, min to max
+};
+// In zone order: top-left, top-right, bottom-left, bottom-right.
+using chosen_circles = std::array<chosen_circle, 4>;
+chosen_circle circle_of(const mark_candidate &c);
+
 // The same as detect_marks given a copy of `scan` as `work`, without making
-// the copy: `work` is (re)allocated to the scan's size and type.
-int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down);
+// the copy: `work` is (re)allocated to the scan's size and type. `chosen`,
+// when given, receives the circles the corner points come from.
+int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
+                         chosen_circles *chosen = nullptr);
+
+// The steps of detect_marks, for the recovery of a sheet it gives up on.
+// The candidates of a scan, the corner lists after the centroid test;
+// `work` is reallocated and left binarised and filtered.
+struct mark_search {
+    corner_zones zones;
+    middle_candidate_lists middle;
+};
+mark_search search_marks(const cv::Mat &scan, cv::Mat &work);
+// From four chosen circles: the quadrilaterals drawn on `work`, the
+// orientation told by the middle mark, the corner points in marks 0 to 3 and
+// the middle mark in mark 4. 0 upright, 1 upside down, -3 undecided.
+int orient_marks(const chosen_circles &circles, const middle_candidate_lists &middle, cv::Mat &work,
+                 std::vector<cv::Point> &marks, bool &upside_down);
+// Whether the top and bottom edges between the centroids are near enough equal.
+bool edges_in_proportion(const chosen_circles &circles);

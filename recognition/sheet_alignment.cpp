@@ -1,7 +1,9 @@
 #include "recognition/sheet_alignment.h"
+#include "recognition/mark_recovery.h"
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <array>
 
 cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int threshold)
 {
@@ -90,18 +92,60 @@ void drop_coloured_and_dark(cv::Mat &image)
     });
 }
 
-// The two filters and the mark detection both entries share; the work image
-// is left as the detection made it.
-int filter_and_detect(cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+// The two filters; false (with no marks found) for a scan that is no image.
+bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks)
 {
     if (!ensure_bgr8(scan)) {
         marks.assign(5, kMarkNotFound);
         qWarning("Scan is empty or of an unsupported pixel type");
-        return marks_corner_missing;
+        return false;
     }
     drop_coloured_and_dark(scan);
+    return true;
+}
+
+// The two filters and the mark detection both entries share; the work image
+// is left as the detection made it.
+int filter_and_detect(cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down)
+{
+    if (!filter_scan(scan, marks))
+        return marks_corner_missing;
     return detect_marks_in_scan(scan, work, marks, upside_down);
 }
+
+bool output_ready(const cv::Mat &output)
+{
+    if (output.empty() || output.type() != CV_8UC3) {
+        qWarning("create_roi: the output image must be allocated 8-bit BGR");
+        return false;
+    }
+    return true;
+}
+
+// Maps the outer corner points of three corner zones onto the corners of an
+// image of the scan's size, scales it into `output` and turns it upright.
+// Outside the scan the warp keeps what `work` holds.
+void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::vector<cv::Point> &marks,
+                const std::array<int, 3> &zones, bool upside_down)
+{
+    const cv::Point2f corners[4] = {{0.f, 0.f}, {float(scan.cols - 1), 0.f}, {0.f, float(scan.rows - 1)},
+                                    {float(scan.cols - 1), float(scan.rows - 1)}};
+    cv::Point2f from[3], to[3];
+    for (int i = 0; i < 3; ++i) {
+        from[i] = cv::Point2f(marks[size_t(zones[size_t(i)])]);
+        to[i] = corners[zones[size_t(i)]];
+    }
+    const cv::Mat map = cv::getAffineTransform(from, to);
+    cv::warpAffine(scan, work, map, scan.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    cv::resize(work, output, output.size(), 0, 0, cv::INTER_CUBIC);
+    if (upside_down) {
+        cv::Mat turned(output.size(), CV_8UC3);
+        rotate_180(output, turned);
+        turned.copyTo(output);
+    }
+}
+
+constexpr std::array<int, 3> kTopAndLeft = {0, 1, 2};
 
 // Engine entries report what went wrong instead of letting it escape.
 template <class Body>
@@ -126,22 +170,49 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
         const int code = filter_and_detect(scan, work, marks, upside_down);
         if (code < 0)
             return code;
-        if (output.empty() || output.type() != CV_8UC3) {
-            qWarning("create_roi: the output image must be allocated 8-bit BGR");
+        if (!output_ready(output))
             return int(marks_corner_missing);
-        }
-        const cv::Point2f from[3] = {cv::Point2f(marks[0]), cv::Point2f(marks[1]), cv::Point2f(marks[2])};
-        const cv::Point2f to[3] = {{0.f, 0.f}, {float(work.cols - 1), 0.f}, {0.f, float(work.rows - 1)}};
-        const cv::Mat map = cv::getAffineTransform(from, to);
         // Outside the scan the work image keeps what the detection left there.
-        cv::warpAffine(scan, work, map, work.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
-        cv::resize(work, output, output.size(), 0, 0, cv::INTER_CUBIC);
-        if (upside_down) {
-            cv::Mat turned(output.size(), CV_8UC3);
-            rotate_180(output, turned);
-            turned.copyTo(output);
-        }
+        warp_sheet(scan, work, output, marks, kTopAndLeft, upside_down);
         return upside_down ? 1 : 0;
+    });
+}
+
+int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark)
+{
+    estimated_mark = -1;
+    return guarded("align_sheet", marks, [&] {
+        if (!filter_scan(scan, marks))
+            return int(marks_corner_missing);
+        cv::Mat work;
+        bool upside_down = false;
+        chosen_circles circles;
+        int code = detect_marks_in_scan(scan, work, marks, upside_down, &circles);
+        if (!output_ready(output))
+            return int(marks_corner_missing);
+        const bool sound = code >= 0 && std::none_of(circles.begin(), circles.end(), [&](const chosen_circle &c) {
+                               return circle_at_edge(c, scan.size(), 2);
+                           });
+        std::array<int, 3> zones = kTopAndLeft;
+        if (!sound) {
+            const recovered_marks recovered = recover_marks(scan);
+            if (recovered.code >= 0) {
+                code = recovered.code;
+                marks = recovered.marks;
+                upside_down = code == 1;
+                estimated_mark = recovered.estimated;
+                // The corner taken from the others does not enter the map.
+                if (estimated_mark >= 0 && estimated_mark < 3)
+                    zones = {estimated_mark == 0 ? 3 : 0, estimated_mark == 1 ? 3 : 1, estimated_mark == 2 ? 3 : 2};
+                // A sheet partly off the scan is white there.
+                work.create(scan.size(), CV_8UC3);
+                work.setTo(cv::Scalar::all(255));
+            }
+        }
+        if (code < 0)
+            return code;
+        warp_sheet(scan, work, output, marks, zones, upside_down);
+        return code;
     });
 }
 

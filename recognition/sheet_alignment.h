@@ -22,6 +22,14 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks);
 // The same filters and mark detection, without alignment.
 int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks);
 
+// create_roi for the correction: a sheet whose corner circle is cut by the
+// scan's edge or merged with a dark scanner border is found and aligned all
+// the same, from the other three circles when one stays missing or broken.
+// `estimated_mark` is then the index (0..3) of the corner point taken from
+// those three, else -1. Sheets create_roi aligns with sound circles are
+// aligned exactly as it does.
+int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark);
+
 // Makes `image` 8-bit with three channels in B, G, R order (16-bit, grey and
 // alpha images are converted); false when it is empty or cannot be converted.
 bool ensure_bgr8(cv::Mat &image);

@@ -253,5 +253,9 @@
         <source>Are you sure you want to close without correcting them?</source>
         <translation>Segur que voleu tancar sense corregir-los?</translation>
     </message>
+    <message>
+        <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
+        <translation>Alineada amb tres marques de referència (la quarta està tallada o amagada): reviseu-ne la lectura.</translation>
+    </message>
 </context>
 </TS>

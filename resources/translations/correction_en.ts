@@ -229,5 +229,9 @@
         <source>Are you sure you want to close without correcting them?</source>
         <translation>Are you sure you want to close without correcting them?</translation>
     </message>
+    <message>
+        <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
+        <translation>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</translation>
+    </message>
 </context>
 </TS>

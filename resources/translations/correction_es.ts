@@ -253,5 +253,9 @@
         <source>Are you sure you want to close without correcting them?</source>
         <translation>¿Seguro que quiere cerrar sin corregirlos?</translation>
     </message>
+    <message>
+        <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
+        <translation>Alineada con tres marcas de referencia (la cuarta está cortada u oculta): revise su lectura.</translation>
+    </message>
 </context>
 </TS>

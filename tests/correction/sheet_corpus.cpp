@@ -146,6 +146,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name)
     seen.skipped = !state_.vec_skipped.empty();
     seen.detection_error = state_.b_detection_error;
     seen.roi = state_.i32_roi_status;
+    seen.estimated_mark = state_.i32_estimated_mark;
     seen.row = state_.held_row;
     return seen;
 }

@@ -50,6 +50,7 @@ struct sheet_outcome_seen {
     bool skipped = false;
     bool detection_error = false;
     int roi = -99;
+    int estimated_mark = -1;  // the corner point taken from the other three
     QByteArray row;  // the result-file row of a corrected sheet
     std::vector<cv::Point> points;
 };

@@ -3,8 +3,12 @@
 // perspective with an upside-down sheet, faint pencil and sparse strokes.
 // Every sheet is recognised, no answer is wrong as certain, and no mark is
 // lost without a "?".
+#include "correction/correction_log.h"
+#include "correction/detected_marks_drawing.h"
+#include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 using namespace scan_sim;
@@ -89,6 +93,19 @@ class TestHardScans : public QObject {
         }
     }
 
+    // Full marks on a readable sheet: read exactly, the double mark as "?".
+    static void verify_exact_reading(const sheet_outcome_seen &seen, const marked_sheet &s)
+    {
+        QVERIFY(seen.corrected);
+        QCOMPARE(id_cell(seen.row), digits_of(s.id));
+        const QList<QByteArray> cells = answer_cells(seen.row);
+        for (int q = 0; q < kQuestions; ++q) {
+            const auto &boxes = s.boxes[size_t(q)];
+            QCOMPARE(cells.value(q), boxes.empty() ? QByteArray() : boxes.size() > 1 ? QByteArray("?")
+                                                                                   : QByteArray::number(boxes[0] + 1));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -126,16 +143,134 @@ private slots:
         QFETCH(scan_options, options);
         const marked_sheet s = student(options.seed);
         const sheet_outcome_seen seen = correct(s, dpi, options);
-        QVERIFY(seen.corrected);
         QCOMPARE(seen.roi, options.upside_down ? 1 : 0);
-        // Full marks on a readable sheet: read exactly, the double mark as "?".
-        const QList<QByteArray> cells = answer_cells(seen.row);
-        QCOMPARE(id_cell(seen.row), digits_of(s.id));
-        for (int q = 0; q < kQuestions; ++q) {
-            const auto &boxes = s.boxes[size_t(q)];
-            QCOMPARE(cells.value(q), boxes.empty() ? QByteArray() : boxes.size() > 1 ? QByteArray("?")
-                                                                                   : QByteArray::number(boxes[0] + 1));
+        QCOMPARE(seen.estimated_mark, -1);
+        verify_exact_reading(seen, s);
+    }
+
+    void circle_off_the_scan_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<scan_options>("options");
+        QTest::addColumn<int>("estimated");  // the corner of the scan taken from the other three
+        const char *names[4] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+        unsigned seed = 300;
+        for (int corner = 0; corner < 4; ++corner)
+            for (const double cut : {1.0, 2.0, 3.0}) {
+                const int dpi = 150 + 50 * ((corner + int(cut)) % 3);
+                const double skew = 1.6 + 0.3 * cut;
+                scan_options o;
+                o.seed = ++seed;
+                // The skew that brings this circle nearest its side of the glass.
+                o.angle_degrees = corner == 0 || corner == 3 ? skew : -skew;
+                o.upside_down = corner == 2 && cut == 2.0;
+                o.shift_y_mm = o.angle_degrees > 0 ? -1.5 : 1.5;
+                o.jpeg_quality = 50 + 10 * corner;
+                o = push_circle_off(o, sheet_corner(corner), cut, dpi);
+                QTest::addRow("%s circle %.0f mm off, %d dpi%s", names[corner], cut, dpi,
+                              o.upside_down ? ", upside down" : "")
+                    << dpi << o << (o.upside_down ? 3 - corner : corner);
+            }
+        scan_options example;
+        example.angle_degrees = -2.45;
+        example.shift_x_mm = -0.016 * 210;
+        example.shift_y_mm = 0.019 * 297;
+        example.jpeg_quality = 54;
+        example.seed = 320;
+        QTest::newRow("150 dpi, -2.45 degrees, shifted -1.6 % and +1.9 %") << 150 << example << 2;
+        for (const double overlap : {0.0, 1.5}) {
+            scan_options o;
+            o.angle_degrees = 1.5;
+            o.shift_x_mm = -2;
+            o.jpeg_quality = 70;
+            o.seed = 330 + unsigned(overlap * 2);
+            QTest::addRow("dark border %.1f mm into the top-left circle", overlap)
+                << 200 << border_over_circle(o, sheet_corner::top_left, overlap, 200) << 0;
         }
+        scan_options low;
+        low.angle_degrees = -1.5;
+        low.shift_x_mm = -2;
+        low.seed = 340;
+        QTest::newRow("dark border over the bottom-left circle, 300 dpi")
+            << 300 << border_over_circle(low, sheet_corner::bottom_left, 1.0, 300) << 2;
+    }
+    void circle_off_the_scan()
+    {
+        QFETCH(int, dpi);
+        QFETCH(scan_options, options);
+        QFETCH(int, estimated);
+        const marked_sheet s = student(options.seed);
+        const sheet_outcome_seen seen = correct(s, dpi, options);
+        QCOMPARE(seen.roi, options.upside_down ? 1 : 0);
+        QCOMPARE(seen.estimated_mark, estimated);
+        QCOMPARE(seen.points.size(), size_t(5));
+        verify_exact_reading(seen, s);
+    }
+
+    void three_mark_sheets_flagged_in_the_summary()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+        scan_options cut;
+        cut.angle_degrees = -2.0;
+        cut.seed = 500;
+        cut = push_circle_off(cut, sheet_corner::top_right, 2.5, 150);
+        scan_options sound;
+        sound.angle_degrees = 0.5;
+        sound.seed = 501;
+        const marked_sheet s = student(500);
+        QVERIFY(write_scan(scan_paper(marked_paper(exam_, s, 150, 500), cut), in + "a_cut.png"));
+        QVERIFY(write_scan(scan_paper(marked_paper(exam_, s, 150, 501), sound), in + "b_sound.png"));
+        SilentProgress progress;
+        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out, progress);
+        QCOMPARE(o.vec_corrected, (std::vector<QString>{"a_cut.png", "b_sound.png"}));
+        QCOMPARE(o.vec_image_marks.size(), size_t(2));
+        QCOMPARE(o.vec_image_marks[0].i32_estimated_mark, 1);
+        QCOMPARE(o.vec_image_marks[1].i32_estimated_mark, -1);
+
+        // The summary marks the sheet aligned from three marks, and only it.
+        correction_log log({}, o.QS_File_zorvik, exam_.exam, {}, 0, o.vec_corrected, o.vec_skipped, out, in,
+                           o.vec_image_marks, nullptr);
+        auto *tree = log.findChild<QTreeWidget *>("treeWidget");
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        const QTreeWidgetItem *flagged = tree->topLevelItem(0), *plain = tree->topLevelItem(1);
+        QCOMPARE(flagged->text(0), QString("a_cut.png"));
+        QVERIFY(!flagged->icon(0).isNull());
+        QVERIFY(flagged->toolTip(0).contains("three reference marks"));
+        QVERIFY(plain->icon(0).isNull());
+        QVERIFY(plain->toolTip(0).isEmpty());
+    }
+
+    void estimated_corner_drawn_as_a_ring()
+    {
+        QImage image(1000, 1400, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        const int L = 12;  // 0.012 x the width
+        struct_image_marks m{"s.png", {{100, 100}, {900, 100}, {100, 1300}, {900, 1300}, {500, 100}}, 1};
+        draw_detected_marks(image, "s.png", {m});
+        auto red = [&](int x, int y) { return qRed(image.pixel(x, y)) > 200 && qGreen(image.pixel(x, y)) < 150; };
+        QVERIFY(red(100 + L, 100 + L));      // the disc of a corner found
+        QVERIFY(!red(900 - L, 100 + L));     // the taken corner: a ring, empty inside
+        QVERIFY(red(900 - 2 * L, 100 + L));  // its rim
+        QVERIFY(red(500, 100));              // the middle mark as before
+    }
+
+    void two_circles_lost_stay_skipped()
+    {
+        // Two corners torn off: the sheet is skipped as one whose marks were not found.
+        const marked_sheet s = student(400);
+        cv::Mat paper = marked_paper(exam_, s, 200, 400);
+        whiten_area(paper, {-2, -2, 24, 24}, 200);
+        whiten_area(paper, {kSheetWidth - 24, kSheetHeight - 24, kSheetWidth + 2, kSheetHeight + 2}, 200);
+        scan_options o;
+        o.angle_degrees = 0.7;
+        const sheet_outcome_seen seen = corrector_->correct(scan_paper(paper, o), "torn.png");
+        QVERIFY(seen.skipped);
+        QVERIFY(seen.detection_error);
+        QVERIFY(seen.roi < 0);
+        QCOMPARE(seen.estimated_mark, -1);
+        QCOMPARE(seen.points[0], cv::Point(-1000, -1000));
     }
 
     void faint_and_sparse_marks_data()

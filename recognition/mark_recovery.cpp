@@ -1,0 +1,206 @@
+#include "recognition/mark_recovery.h"
+#include "recognition/corner_combination.h"
+#include "sheets/sheet_boxes.h"
+#include <opencv2/imgproc.hpp>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// The corner circles' centres lie 1103 page units apart down the sheet and
+// 774 across it; a scan keeps that proportion.
+constexpr double kCircleSpanRatio = double(kSheetHeight - 21) / double(kSheetWidth - 21);
+constexpr double kSpanTolerance = 0.04;
+constexpr double kRightAngleTolerance = 0.035;  // cosine, about 2 degrees
+
+// One side of the image, walked line by line from its edge inwards.
+struct side_walk {
+    int lines;   // rows for the left and right sides, columns for the top and bottom
+    int length;  // pixels from the edge to the far side
+    std::function<cv::Point(int line, int depth)> at;
+};
+
+std::vector<side_walk> sides_of(const cv::Size &s)
+{
+    return {{s.height, s.width, [](int l, int d) { return cv::Point(d, l); }},
+            {s.height, s.width, [w = s.width](int l, int d) { return cv::Point(w - 1 - d, l); }},
+            {s.width, s.height, [](int l, int d) { return cv::Point(l, d); }},
+            {s.width, s.height, [h = s.height](int l, int d) { return cv::Point(l, h - 1 - d); }}};
+}
+
+// How far a band along the side reaches in at each line: the median of the
+// dark runs from the edge over a stretch of about an eighth of the side, so
+// that a shape touching the edge over a short stretch does not count.
+std::vector<int> band_depths(const std::vector<int> &runs)
+{
+    const int n = int(runs.size());
+    const int half = std::max(1, n / 16);
+    const int stride = std::max(1, half / 16);
+    std::vector<int> depth(runs.size(), 0);
+    std::vector<int> window;
+    for (int i = 0; i < n; i += stride) {
+        window.assign(runs.begin() + std::max(0, i - half), runs.begin() + std::min(n, i + half + 1));
+        std::nth_element(window.begin(), window.begin() + std::ptrdiff_t(window.size() / 2), window.end());
+        std::fill(depth.begin() + i, depth.begin() + std::min(n, i + stride), window[window.size() / 2]);
+    }
+    return depth;
+}
+
+double distance(const cv::Point &a, const cv::Point &b)
+{
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+}
+
+struct attempt {
+    int code = marks_corner_missing;
+    std::vector<cv::Point> marks;
+    int estimated = -1;
+    double score = 1e9;
+};
+
+// The three circles of the zones other than `missing` that best make the
+// sheet's right angle and proportion, the fourth centroid completing their
+// parallelogram; the orientation then comes from the middle mark.
+attempt from_three(const mark_search &found, int missing, cv::Mat &work)
+{
+    attempt best;
+    const int corner = 3 - missing;   // the circle opposite the missing one
+    const int across = corner ^ 1;    // its neighbour on the same edge
+    const int down = corner ^ 2;      // and on the same side
+    const auto &a_list = found.zones[size_t(corner)].candidates;
+    const auto &h_list = found.zones[size_t(across)].candidates;
+    const auto &v_list = found.zones[size_t(down)].candidates;
+    const mark_candidate *pick[3] = {nullptr, nullptr, nullptr};
+    for (const mark_candidate &a : a_list)
+        for (const mark_candidate &h : h_list)
+            for (const mark_candidate &v : v_list) {
+                const cv::Point pa(a.mean_x, a.mean_y), ph(h.mean_x, h.mean_y), pv(v.mean_x, v.mean_y);
+                const double lh = distance(pa, ph), lv = distance(pa, pv);
+                if (lh == 0 || lv == 0)
+                    continue;
+                const double cosine = std::fabs(double((ph - pa).dot(pv - pa))) / (lh * lv);
+                const double span = std::fabs(lv / lh / kCircleSpanRatio - 1);
+                if (cosine >= kRightAngleTolerance || span >= kSpanTolerance || cosine + span >= best.score)
+                    continue;
+                best.score = cosine + span;
+                pick[0] = &a;
+                pick[1] = &h;
+                pick[2] = &v;
+            }
+    if (!pick[0])
+        return best;
+    chosen_circles circles;
+    const int zones[3] = {corner, across, down};
+    for (int i = 0; i < 3; ++i)
+        circles[size_t(zones[i])] = circle_of(*pick[i]);
+    const chosen_circle &a = circles[size_t(corner)], &h = circles[size_t(across)], &v = circles[size_t(down)];
+    circles[size_t(missing)] = {h.centroid + v.centroid - a.centroid, (a.width + h.width + v.width) / 3,
+                                (a.height + h.height + v.height) / 3, cv::Rect()};
+    bool upside_down = false;
+    best.code = orient_marks(circles, found.middle, work, best.marks, upside_down);
+    best.estimated = missing;
+    return best;
+}
+
+}  // namespace
+
+bool circle_at_edge(const chosen_circle &circle, const cv::Size &image, int margin)
+{
+    const cv::Rect grown(circle.extent.x - margin, circle.extent.y - margin, circle.extent.width + 2 * margin,
+                         circle.extent.height + 2 * margin);
+    return (grown & cv::Rect(cv::Point(0, 0), image)) != grown;
+}
+
+void clean_dark_border(cv::Mat &image, cv::Mat &outside)
+{
+    std::vector<cv::Mat> planes;
+    cv::split(image, planes);
+    cv::Mat lightest = planes[0];
+    for (size_t c = 1; c < planes.size() && c < 3; ++c)
+        lightest = cv::min(lightest, planes[c]);
+    const cv::Mat dark = lightest <= 180;  // not white where the detection binarises
+    outside.create(image.size(), CV_8UC1);
+    outside.setTo(cv::Scalar(0));
+    for (const side_walk &side : sides_of(image.size())) {
+        const int cap = side.length / 4;
+        std::vector<int> runs(size_t(side.lines), 0);
+        for (int l = 0; l < side.lines; ++l) {
+            int d = 0;
+            while (d < cap && dark.at<uchar>(side.at(l, d)))
+                ++d;
+            runs[size_t(l)] = d;
+        }
+        const std::vector<int> depth = band_depths(runs);
+        for (int l = 0; l < side.lines; ++l) {
+            if (depth[size_t(l)] == 0)
+                continue;
+            // The band's blurred inner edge goes with it.
+            for (int d = 0; d < std::min(side.length, depth[size_t(l)] + 2); ++d)
+                outside.at<uchar>(side.at(l, d)) = 255;
+        }
+    }
+    image.setTo(cv::Scalar::all(255), outside);
+}
+
+recovered_marks recover_marks(const cv::Mat &scan)
+{
+    recovered_marks result;
+    result.marks.assign(5, kMarkNotFound);
+    if (scan.empty())
+        return result;
+    cv::Mat cleaned = scan.clone(), outside_scan;
+    clean_dark_border(cleaned, outside_scan);
+    const int pad = std::max(4, int(std::lround(0.015 * scan.cols)));
+    cv::Mat padded, outside;
+    cv::copyMakeBorder(cleaned, padded, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+    cv::copyMakeBorder(outside_scan, outside, pad, pad, pad, pad, cv::BORDER_CONSTANT, cv::Scalar(255));
+
+    cv::Mat work;
+    mark_search found = search_marks(padded, work);
+    // A circle touching the margin or the border is cut: its centre is not where it seems.
+    cv::Mat counts;
+    cv::integral(outside / 255, counts, CV_32S);
+    const cv::Rect whole(0, 0, padded.cols, padded.rows);
+    auto broken = [&](const mark_candidate &c) {
+        const cv::Rect e = candidate_extent(c);
+        const cv::Rect r = cv::Rect(e.x - 2, e.y - 2, e.width + 4, e.height + 4) & whole;
+        return counts.at<int>(r.br()) - counts.at<int>(r.y, r.br().x) - counts.at<int>(r.br().y, r.x) +
+                   counts.at<int>(r.tl()) >
+               0;
+    };
+    int holding = 0;
+    for (corner_zone &zone : found.zones) {
+        auto &list = zone.candidates;
+        list.erase(std::remove_if(list.begin(), list.end(), broken), list.end());
+        holding += !list.empty();
+    }
+
+    attempt chosen;
+    if (holding == 4) {
+        const std::array<int, 4> choice = choose_corner_combination(found.zones);
+        chosen_circles circles;
+        for (int z = 0; z < 4; ++z)
+            circles[size_t(z)] = circle_of(found.zones[size_t(z)].candidates[size_t(choice[size_t(z)])]);
+        if (edges_in_proportion(circles)) {
+            bool upside_down = false;
+            chosen.code = orient_marks(circles, found.middle, work, chosen.marks, upside_down);
+        }
+    }
+    // One circle missing, or four that do not make a sheet: the best three.
+    if (chosen.code < 0 && holding >= 3)
+        for (int z = 0; z < 4; ++z) {
+            if (holding == 3 && !found.zones[size_t(z)].candidates.empty())
+                continue;
+            attempt a = from_three(found, z, work);
+            if (a.code >= 0 && (chosen.code < 0 || a.score < chosen.score))
+                chosen = a;
+        }
+    if (chosen.code < 0)
+        return result;
+    result.code = chosen.code;
+    result.estimated = chosen.estimated;
+    for (size_t i = 0; i < 5; ++i)
+        result.marks[i] = chosen.marks[i] - cv::Point(pad, pad);
+    return result;
+}

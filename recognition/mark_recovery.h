@@ -1,0 +1,26 @@
+#pragma once
+// The reference marks of a sheet the detection gives up on, or finds with a
+// circle cut by the scan's edge: the scan is padded with a white margin and
+// cleaned of a dark scanner border touching its edge, circles touching the
+// edge or the border are set aside as broken, and a sheet with one circle
+// missing or broken is aligned from the other three.
+#include "recognition/reference_marks.h"
+#include <opencv2/core.hpp>
+#include <vector>
+
+// Whether a circle's pixels come within `margin` pixels of the image's edge.
+bool circle_at_edge(const chosen_circle &circle, const cv::Size &image, int margin);
+
+// Where dark pixels reach in from each side of `image` as a band along that
+// side (a scanner's lid or glass showing round the paper): `outside` (8-bit,
+// the image's size) gets 255 there, and those pixels are made white. Dark
+// shapes touching the edge over a short stretch (a cut circle) stay.
+void clean_dark_border(cv::Mat &image, cv::Mat &outside);
+
+struct recovered_marks {
+    int code = marks_corner_missing;  // 0 upright, 1 upside down; negative: not recovered
+    std::vector<cv::Point> marks;     // five points, in the scan's pixels
+    int estimated = -1;               // the corner point taken from the other three (0..3), else -1
+};
+// From the filtered scan (as the alignment entries leave it).
+recovered_marks recover_marks(const cv::Mat &scan);
