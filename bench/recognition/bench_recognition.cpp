@@ -20,6 +20,7 @@ struct fixture {
     box_grid reference, id, code, group, answers, right;
     int columns = 0;
     std::vector<uchar> jpeg;  // the scan as the scanner wrote it
+    std::vector<uchar> cut_jpeg;  // the same sheet, its top-left circle 3 mm off the scan
 
     fixture()
     {
@@ -39,6 +40,10 @@ struct fixture {
         o.jpeg_quality = 0;
         const cv::Mat scan = scan_sim::scan_paper(paper, o);
         cv::imencode(".jpg", scan, jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
+        o.angle_degrees = 2.0;
+        const cv::Mat cut =
+            scan_sim::scan_paper(paper, scan_sim::push_circle_off(o, scan_sim::sheet_corner::top_left, 3, 300));
+        cv::imencode(".jpg", cut, cut_jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
     }
 };
 
@@ -48,9 +53,9 @@ fixture &sheet()
     return f;
 }
 
-cv::Mat decode()
+cv::Mat decode(bool cut = false)
 {
-    return cv::imdecode(sheet().jpeg, cv::IMREAD_COLOR);
+    return cv::imdecode(cut ? sheet().cut_jpeg : sheet().jpeg, cv::IMREAD_COLOR);
 }
 
 struct stages {
@@ -65,7 +70,8 @@ struct stages {
     std::vector<int> id_read, group_read, code_read;
     answer_list read;
 
-    void align(cv::Mat &scan) { create_roi(scan, aligned, marks); }
+    int estimated = -1;
+    void align(cv::Mat &scan) { align_sheet(scan, aligned, marks, estimated); }
     void copy_page() { cv::resize(aligned, page, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR); }
     void squares()
     {
@@ -92,14 +98,19 @@ void BM_decode(benchmark::State &state)
         benchmark::DoNotOptimize(decode());
 }
 
-void BM_create_roi(benchmark::State &state)
+// The alignment of a sound sheet, and of one whose corner circle is cut off
+// (found again on the padded, cleaned scan and aligned from three circles).
+void BM_align_sheet(benchmark::State &state)
 {
     stages s;
+    const bool cut = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        cv::Mat scan = decode();
+        cv::Mat scan = decode(cut);
         state.ResumeTiming();
         s.align(scan);
+        if (cut && s.estimated != 0)
+            state.SkipWithError("the cut circle was not taken from the other three");
     }
 }
 
@@ -160,7 +171,7 @@ void BM_recognition_total(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_create_roi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_exam_boxes)->Unit(benchmark::kMillisecond);
