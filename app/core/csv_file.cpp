@@ -1,0 +1,135 @@
+#include "app/core/csv_file.h"
+#include "app/core/file_replace.h"
+#include <QFile>
+
+namespace {
+#ifdef Q_OS_WIN
+constexpr char kLineEnd[] = "\r\n";
+#else
+constexpr char kLineEnd[] = "\n";
+#endif
+
+// Decimal numbers with a point or a comma: "-1000", "-2.5", "+3,75".
+bool is_number(const QString &text)
+{
+    bool ok = false;
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    t.toDouble(&ok);
+    return ok;
+}
+
+bool starts_like_formula(const QString &cell)
+{
+    if (cell.isEmpty())
+        return false;
+    const QChar c = cell.at(0);
+    return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
+}
+}  // namespace
+
+QString csv_field(const QString &cell)
+{
+    QString out = starts_like_formula(cell) && !is_number(cell) ? QLatin1Char('\'') + cell : cell;
+    if (out.contains(kCsvSeparator) || out.contains(QLatin1Char('"')) || out.contains(QLatin1Char('\n')) ||
+        out.contains(QLatin1Char('\r'))) {
+        out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+        out = QLatin1Char('"') + out + QLatin1Char('"');
+    }
+    return out;
+}
+
+QString csv_line(const QStringList &cells)
+{
+    QStringList fields;
+    fields.reserve(cells.size());
+    for (const QString &cell : cells)
+        fields << csv_field(cell);
+    return fields.join(kCsvSeparator);
+}
+
+QByteArray csv_content(const std::vector<QStringList> &rows)
+{
+    QByteArray out;
+    for (const QStringList &row : rows) {
+        out += csv_line(row).toUtf8();
+        out += kLineEnd;
+    }
+    return out;
+}
+
+bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error)
+{
+    return write_file_replacing(path, csv_content(rows), error);
+}
+
+bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QString text = QString::fromUtf8(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    lines = text.split(QLatin1Char('\n'));
+    // The end of the last line is no line of its own.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return true;
+}
+
+QStringList split_csv_line(const QString &line, const QString &delimiter)
+{
+    if (delimiter.isEmpty())
+        return {line};
+    QStringList fields;
+    QString field;
+    bool quoted = false;
+    int i = 0;
+    const int n = int(line.size());
+    bool field_start = true;
+    while (i < n) {
+        if (field_start && line.at(i) == QLatin1Char('"')) {
+            quoted = true;
+            field_start = false;
+            ++i;
+            continue;
+        }
+        field_start = false;
+        if (quoted) {
+            if (line.at(i) == QLatin1Char('"')) {
+                if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
+                    field += QLatin1Char('"');
+                    i += 2;
+                    continue;
+                }
+                quoted = false;
+                ++i;
+                continue;
+            }
+            field += line.at(i++);
+            continue;
+        }
+        if (line.mid(i, delimiter.size()) == delimiter) {
+            fields << field;
+            field.clear();
+            field_start = true;
+            i += int(delimiter.size());
+            continue;
+        }
+        field += line.at(i++);
+    }
+    fields << field;
+    return fields;
+}

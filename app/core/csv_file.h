@@ -1,0 +1,32 @@
+#pragma once
+// The program's one CSV form, for every table it hands to a spreadsheet and
+// takes back: fields separated by ";", UTF-8 without byte-order mark, the
+// platform's line ends. A field holding the separator, a quote or a line
+// break is quoted (quotes doubled inside). A field that starts with "=",
+// "+", "-" or "@" and is no number gets a leading "'", so that a spreadsheet
+// never runs it as a formula. Widget-free.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+inline constexpr QChar kCsvSeparator = QLatin1Char(';');
+
+// One field as it is written.
+QString csv_field(const QString &cell);
+// One line without its end: the fields, each through csv_field, joined by ";".
+QString csv_line(const QStringList &cells);
+// The whole file: each row a line (an empty row is an empty line), every
+// line ended by the platform's line end, as UTF-8 bytes.
+QByteArray csv_content(const std::vector<QStringList> &rows);
+// Writes the rows through the program's file replacement; false with the
+// reason in `error` when the file could not be written whole.
+bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error = nullptr);
+
+// The lines of a text file as the CSV imports read it: UTF-8 (a leading
+// byte-order mark dropped), any line end; false when it cannot be read.
+bool read_csv_lines(const QString &path, QStringList &lines, QString *error = nullptr);
+// The fields of one line cut at `delimiter`; quoted fields lose their quotes
+// (doubled quotes inside become one). A field written by csv_field reads back
+// as it was written, its formula guard included.
+QStringList split_csv_line(const QString &line, const QString &delimiter);

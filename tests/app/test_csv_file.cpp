@@ -1,0 +1,99 @@
+// The program's one CSV form: what a field becomes, the bytes of a file, and
+// a file read back the way the imports read it.
+#include "app/core/csv_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestCsvFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fields_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("plain") << "A" << "A" << "A";
+        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("accented") << "Código" << "Código" << "Código";
+        QTest::newRow("negative number") << "-1000" << "-1000" << "-1000";
+        QTest::newRow("signed decimal, comma") << "+2,5" << "+2,5" << "+2,5";
+        QTest::newRow("formula") << "=SUM(A1:A3)" << "'=SUM(A1:A3)" << "'=SUM(A1:A3)";
+        QTest::newRow("plus text") << "+x" << "'+x" << "'+x";
+        QTest::newRow("minus text") << "-A" << "'-A" << "'-A";
+        QTest::newRow("at") << "@cmd" << "'@cmd" << "'@cmd";
+        QTest::newRow("separator") << "a;b" << "\"a;b\"" << "a;b";
+        QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"" << "say \"hi\"";
+        QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"" << "two\nlines";
+        QTest::newRow("formula with separator") << "=A1;B1" << "\"'=A1;B1\"" << "'=A1;B1";
+    }
+    void fields()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QString, written);
+        QCOMPARE(csv_field(cell), written);
+        // A line of it reads back field by field, the guard kept.
+        QFETCH(QString, read);
+        QCOMPARE(split_csv_line(csv_line({cell, QStringLiteral("x")}), QStringLiteral(";")),
+                 (QStringList{read, QStringLiteral("x")}));
+    }
+
+    void file_bytes_and_read_back()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("t.csv"));
+        const std::vector<QStringList> rows = {
+            {QStringLiteral("Permutations for Test ID: 7")}, {}, {"Código", "Grupo", "Q1"}, {"1", "05", "A"}};
+        QString error;
+        QVERIFY2(write_csv_file(path, rows, &error), qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes, QByteArray("Permutations for Test ID: 7\n\nC\xC3\xB3" "digo;Grupo;Q1\n1;05;A\n"));
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        QCOMPARE(lines, (QStringList{"Permutations for Test ID: 7", "", "Código;Grupo;Q1", "1;05;A"}));
+    }
+
+    void reads_bom_and_any_line_end()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("w.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF" "1;05;A\r\n2;05;B\r3;05;C");
+        f.close();
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        QCOMPARE(lines, (QStringList{"1;05;A", "2;05;B", "3;05;C"}));
+        QVERIFY(!read_csv_lines(dir.filePath(QStringLiteral("missing.csv")), lines));
+    }
+
+    void split_with_other_delimiters()
+    {
+        QCOMPARE(split_csv_line(QStringLiteral("1\t05\tA"), QStringLiteral("\t")), (QStringList{"1", "05", "A"}));
+        QCOMPARE(split_csv_line(QStringLiteral("1;;A;"), QStringLiteral(";")), (QStringList{"1", "", "A", ""}));
+        QCOMPARE(split_csv_line(QStringLiteral("\"a;b\";c"), QStringLiteral(";")), (QStringList{"a;b", "c"}));
+        QCOMPARE(split_csv_line(QStringLiteral("1;05"), QString()), (QStringList{"1;05"}));
+    }
+
+    void unwritable_folder_reported()
+    {
+        QTemporaryDir dir;
+        const QString locked = dir.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        if (QFileInfo(locked).isWritable())
+            QSKIP("running with rights that ignore folder permissions");
+        QString error;
+        QVERIFY(!write_csv_file(locked + QStringLiteral("/t.csv"), {{"a"}}, &error));
+        QVERIFY(!error.isEmpty());
+        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCsvFile)
+#include "test_csv_file.moc"
