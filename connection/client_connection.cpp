@@ -113,9 +113,12 @@ void ClientConnection::handleFrames()
                 emit newMessage(this, QStringLiteral("LOGO_DOWNLOADED"), QString());
             break;
         case MessageFramer::Result::Error:
-            qWarning() << "server stream cannot be framed; closing the connection";
+            // Said before the connection goes, so the teacher knows why.
             tcpSocket->abort();
             receiveBuffer.clear();
+            show_warning(nullptr, tr("The server sent a message this program cannot read: it is larger than %1 MB "
+                                     "or damaged. The connection has been closed.")
+                                      .arg(MessageFramer::kDefaultMaxFrame / (1024 * 1024)));
             return;
         }
     }

@@ -2,12 +2,13 @@
 // Cuts the byte stream of the server connection into frames by position: at
 // a frame boundary, a length and an "IMG:"/"IMP:" tag start an image block,
 // anything else is a text message running to the message end marker.
+#include "app/core/wire_constants.h"
 #include <QByteArray>
 
 class MessageFramer {
 public:
     enum class Result { NeedMore, Text, Block, Error };
-    static constexpr qsizetype kDefaultMaxFrame = 8 * 1024 * 1024;
+    static constexpr qsizetype kDefaultMaxFrame = wire::max_reply_text_bytes;
 
     explicit MessageFramer(qsizetype max_frame = kDefaultMaxFrame);
 

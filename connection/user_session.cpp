@@ -295,6 +295,13 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
     // Everything else belongs to a logged-in user.
     if (_b_logged_out)
         return;
+    if (comando == QLatin1String("NOT_STORED")) {
+        show_warning(nullptr,
+                     tr_main("The server did not store the change: the tests or statements of this user would "
+                             "become too large to be sent to the program."),
+                     tr_main("Delete tests or statements that are no longer needed and try again."));
+        return;
+    }
     if (comando == QLatin1String("USER_EX_ANS") || comando == QLatin1String("USER_EX_STA_PERM") ||
         comando == QLatin1String("USER_EX_NAM"))
         handle_current_test_reply(comando, mensaje);

@@ -2,6 +2,14 @@
 
 #include <sys/resource.h>
 
+long long open_file_limit()
+{
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return -1;
+    return static_cast<long long>(limit.rlim_cur);
+}
+
 long long raise_file_limit()
 {
     rlimit limit{};

@@ -37,6 +37,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "zorvik-server: libsodium could not be started\n");
         return 1;
     }
+    // Each client holds a descriptor: as many as the system allows.
+    raise_file_limit();
     ZorvikServer server(store, options);
     if (!server.listen(error)) {
         std::fprintf(stderr, "zorvik-server: cannot listen on %s:%u: %s\n", options.listen.toLocal8Bit().constData(),
@@ -47,12 +49,7 @@ int main(int argc, char **argv)
     std::fprintf(stderr, "listening on %s:%u\n", options.listen.toLocal8Bit().constData(), unsigned(server.port()));
     std::fflush(stderr);
     server_log(QStringLiteral("database %1").arg(options.database));
-    // Each client holds a descriptor; the database and the listener need some too.
-    const long long file_limit = raise_file_limit();
-    if (file_limit > 0 && options.max_connections > file_limit - 32)
-        server_log(QStringLiteral("--max-connections %1 is near the open-file limit %2: past it, clients wait")
-                       .arg(options.max_connections)
-                       .arg(file_limit));
+
 
     // Stopped by a signal: every request is committed when it is answered,
     // so there is nothing to save on the way out.

@@ -1,5 +1,6 @@
 #pragma once
 // The server's command line.
+#include "app/core/wire_constants.h"
 #include <QString>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ struct server_options {
     QString listen = QStringLiteral("127.0.0.1");
     quint16 port = 7788;
     QString database;
-    qint64 max_text_bytes = 4 * 1024 * 1024;
+    qint64 max_text_bytes = wire::max_request_text_bytes;
     qint64 max_image_bytes = 8 * 1024 * 1024;
     int idle_timeout_s = 1800;
     int max_connections = 256;  // clients connected at once; further ones wait to be accepted

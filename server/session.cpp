@@ -7,6 +7,7 @@
 #include "server/wire_payload.h"
 #include "server/zorvik_server.h"
 
+#include <QSet>
 #include <QTcpSocket>
 
 #include <cctype>
@@ -16,6 +17,31 @@ namespace {
 // fill the memory.
 constexpr qint64 kMaxUnsentBytes = 64 * 1024 * 1024;
 constexpr int kClosingGraceMs = 30000;
+
+// Whether the program can receive the message.
+bool fits(const char *command, const QByteArray &payload)
+{
+    return qsizetype(qstrlen(command)) + 1 + payload.size() <= wire::max_reply_text_bytes;
+}
+
+bool test_lists_fit(const test_list_payloads &l)
+{
+    return fits("USER_EXAMS", l.exams) && fits("USER_EX_DATE", l.dates) && fits("USER_EX_LABELS", l.labels) &&
+           fits("USER_EX_COLUMN_ID", l.id_columns) && fits("USER_EXAMS_STATEMENTS", l.statements) &&
+           fits("USER_EXAMS_STATEMENT_CONFIG", l.statement_config);
+}
+
+// Requests that store nothing, or only take away: their replies cannot grow.
+bool cannot_grow_replies(const QByteArray &command)
+{
+    static const QSet<QByteArray> commands = {"EX_STA_PERM", "ANS", "NAM", "ASKLABELS", "ASKSTATEMENTS",
+                                              "EXAM_LIST", "DIN", "REM_STATEMENT", "REM_IM_STATEMENT",
+                                              "IMS", "REM_LOGO"};
+    return commands.contains(command);
+}
+
+const QByteArray kTooLargeNotice =
+    "Some of your data is too large for the program to receive: it is kept on the server but not shown.";
 }  // namespace
 
 Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
@@ -251,23 +277,69 @@ void Session::send_login_replies()
         log(QStringLiteral("database error: %1").arg(_store.last_error()));
         return;
     }
-    send_text("VALIDATION", "OK");
+    // Data stored before its lists were kept within the program's limit is
+    // sent empty, so that the login still works, and the notice says so.
+    bool all_fit = true;
+    const test_list_payloads lists = test_lists_to_send(all_fit);
+    const QByteArray labels = within_limit("LABELS", _store.user_text(_user, UserText::Labels), all_fit);
+    const QByteArray subjects = within_limit("SUBJ", _store.user_text(_user, UserText::Subjects), all_fit);
+    const QByteArray grades = within_limit("GRAD", _store.user_text(_user, UserText::Grades), all_fit);
+    const QByteArray statements = within_limit("STATEMENTS", build_statements(_store.statements(_user)), all_fit);
+    send_text("VALIDATION", all_fit ? QByteArray("OK") : kTooLargeNotice);
     send_text("USER_PATH", "users/" + _user_bytes + '/');
-    send_text("LABELS", _store.user_text(_user, UserText::Labels));
-    send_text("SUBJ", _store.user_text(_user, UserText::Subjects));
-    send_text("GRAD", _store.user_text(_user, UserText::Grades));
+    send_text("LABELS", labels);
+    send_text("SUBJ", subjects);
+    send_text("GRAD", grades);
     // The bank before the tests: an editor opened on a test then shows its
     // statements, and its save keeps them.
-    send_text("STATEMENTS", build_statements(_store.statements(_user)));
-    send_test_lists();
+    send_text("STATEMENTS", statements);
+    send_test_lists(lists);
     send_text("USER_LOGOS_LIST", build_logo_list(_store.image_names(_user, ImageKind::Logo)));
     _store.commit();
     flush();
 }
 
-void Session::send_test_lists()
+test_list_payloads Session::test_lists_to_send(bool &all_fit)
 {
     const test_list_payloads lists = build_test_lists(_store.tests(_user));
+    if (test_lists_fit(lists))
+        return lists;
+    all_fit = false;
+    log(QStringLiteral("the list of tests is larger than the program accepts: sent empty"));
+    return {};
+}
+
+QByteArray Session::within_limit(const char *command, const QByteArray &payload, bool &all_fit)
+{
+    if (fits(command, payload))
+        return payload;
+    all_fit = false;
+    log(QStringLiteral("%1 is larger than the program accepts: sent empty").arg(QLatin1String(command)));
+    return QByteArray("");
+}
+
+QString Session::oversized_reply()
+{
+    if (!test_lists_fit(build_test_lists(_store.tests(_user))))
+        return QStringLiteral("the list of tests");
+    const std::pair<const char *, UserText> texts[] = {
+        {"LABELS", UserText::Labels}, {"SUBJ", UserText::Subjects}, {"GRAD", UserText::Grades}};
+    for (const auto &[command, kind] : texts)
+        if (!fits(command, _store.user_text(_user, kind)))
+            return QLatin1String(command);
+    if (!fits("STATEMENTS", build_statements(_store.statements(_user))))
+        return QStringLiteral("the statements");
+    return {};
+}
+
+void Session::send_test_lists()
+{
+    bool all_fit = true;
+    send_test_lists(test_lists_to_send(all_fit));
+}
+
+void Session::send_test_lists(const test_list_payloads &lists)
+{
     // The column counts also go first: the client reads them when it selects
     // the first test, which it does as soon as the tests arrive.
     send_text("USER_EX_COLUMN_ID", lists.id_columns);
@@ -335,6 +407,20 @@ void Session::handle_request(const QByteArray &command, const QByteArray &payloa
     _request_failed = false;
     _outbox.clear();
     (*handler)(*this, payload);
+    // A save that would make one of the user's lists too large for the
+    // program would lock the teacher out at the next login.
+    if (!_request_failed && !cannot_grow_replies(command)) {
+        const QString too_large = oversized_reply();
+        if (!too_large.isEmpty()) {
+            _store.rollback();
+            _outbox.clear();
+            log(QStringLiteral("%1 refused: %2 would be larger than the program accepts")
+                    .arg(QString::fromLatin1(command), too_large));
+            send_text("NOT_STORED", command);
+            flush();
+            return;
+        }
+    }
     if (!_request_failed && _store.commit()) {
         flush();
         return;

@@ -3,6 +3,7 @@
 // logged-in user. Every request is checked against the session's user and
 // runs in one database transaction.
 #include "server/frame_reader.h"
+#include "server/user_lists.h"
 #include "server/user_store.h"
 
 #include <QByteArray>
@@ -54,6 +55,13 @@ private:
     void flush();
     void send_login_replies();
     void send_test_lists();
+    void send_test_lists(const test_list_payloads &lists);
+    // The lists as they may be sent: empty, with `all_fit` cleared, when too large for the program.
+    test_list_payloads test_lists_to_send(bool &all_fit);
+    // The payload, or an empty one with `all_fit` cleared when too large for the program.
+    QByteArray within_limit(const char *command, const QByteArray &payload, bool &all_fit);
+    // Which of the user's lists would be too large for the program; empty when none.
+    QString oversized_reply();
 
     // Payload helpers: false (logged) when the payload names another user or
     // does not have the request's form.

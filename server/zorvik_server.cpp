@@ -1,5 +1,6 @@
 #include "server/zorvik_server.h"
 
+#include "server/file_limit.h"
 #include "server/password_hash.h"
 #include "server/server_log.h"
 #include "server/session.h"
@@ -15,6 +16,14 @@ ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObj
     _pool.setMaxThreadCount(2);
     connect(&_tcp, &QTcpServer::newConnection, this, &ZorvikServer::on_new_connection);
     connect(&_tcp, &QTcpServer::acceptError, this, &ZorvikServer::on_accept_error);
+    // Out of descriptors, Qt's accept can fail without a word and try again
+    // at once: the cap keeps the clients within the open-file limit.
+    _max_sessions = _options.max_connections;
+    const long long files = open_file_limit();
+    if (files > 0 && _max_sessions > files - kReservedFiles) {
+        _max_sessions = int(qMax(1LL, files - kReservedFiles));
+        server_log(QStringLiteral("at most %1 clients at once: the open-file limit is %2").arg(_max_sessions).arg(files));
+    }
     _accept_retry.setSingleShot(true);
     _accept_retry.setInterval(1000);
     connect(&_accept_retry, &QTimer::timeout, this, &ZorvikServer::resume_accepting);
@@ -39,7 +48,7 @@ bool ZorvikServer::listen(QString &error)
 
 void ZorvikServer::on_new_connection()
 {
-    while (_sessions.size() < _options.max_connections && _tcp.hasPendingConnections()) {
+    while (_sessions.size() < _max_sessions && _tcp.hasPendingConnections()) {
         QTcpSocket *socket = _tcp.nextPendingConnection();
         if (!socket)
             break;
@@ -49,7 +58,7 @@ void ZorvikServer::on_new_connection()
         connect(session, &Session::finished, this, &ZorvikServer::on_session_finished);
     }
     // At the cap, the next clients wait in the listen queue, not in ours.
-    if (_sessions.size() >= _options.max_connections && !_paused) {
+    if (_sessions.size() >= _max_sessions && !_paused) {
         _paused = true;
         _tcp.pauseAccepting();
         server_log(QStringLiteral("%1 clients connected, the most allowed: new connections wait")
@@ -72,7 +81,7 @@ void ZorvikServer::on_accept_error(QAbstractSocket::SocketError error)
 
 void ZorvikServer::resume_accepting()
 {
-    if (!_paused || _sessions.size() >= _options.max_connections)
+    if (!_paused || _sessions.size() >= _max_sessions)
         return;
     _paused = false;
     _tcp.resumeAccepting();

@@ -64,6 +64,7 @@ private:
     QByteArray _dummy_hash;  // compared against for unknown users, so they take as long
     QHash<quint64, QPointer<Session>> _sessions;
     QHash<QString, login_lane> _lanes;  // by LoginThrottle::key
+    int _max_sessions = 0;  // the cap, within the open-file limit
     bool _paused = false;  // at the connection cap, or out of file descriptors
     QTimer _accept_retry;  // tries again after an accept error, in case no session closes
     quint64 _next_id = 1;

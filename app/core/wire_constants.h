@@ -10,6 +10,16 @@ const QByteArray &message_end_marker();
 // 98 bytes; byte 8 is 0xF1; no line end.
 const QByteArray &image_end_marker();
 
+// The largest text message, without its end marker, that the program
+// accepts from the server, and the largest the server accepts from the
+// program by default. Lists the server sends (the login's list of tests)
+// join many stored records, so the server refuses a save that would grow one
+// of them past max_reply_text_bytes; one record of the largest request size
+// always fits, with room for the command and the lists' separators.
+inline constexpr qint64 max_reply_text_bytes = 8 * 1024 * 1024;
+inline constexpr qint64 max_request_text_bytes = 4 * 1024 * 1024;
+static_assert(max_request_text_bytes + 64 * 1024 <= max_reply_text_bytes);
+
 inline constexpr const char *sep_records = "|||+++---";
 inline constexpr const char *sep_fields = "|-|++++";
 inline constexpr const char *sep_answers = "++||----";

@@ -31,6 +31,10 @@
         <source>Chat Client</source>
         <translation>Client</translation>
     </message>
+    <message>
+        <source>The server sent a message this program cannot read: it is larger than %1 MB or damaged. The connection has been closed.</source>
+        <translation>El servidor ha enviat un missatge que aquest programa no pot llegir: ocupa més de %1 MB o està malmès. S'ha tancat la connexió.</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
@@ -77,6 +81,14 @@
     <message>
         <source>The user name and password could not be remembered.</source>
         <translation>No s'han pogut recordar el nom d'usuari i la contrasenya.</translation>
+    </message>
+    <message>
+        <source>The server did not store the change: the tests or statements of this user would become too large to be sent to the program.</source>
+        <translation>El servidor no ha desat el canvi: els tests o els enunciats d'aquest usuari serien massa grans per enviar-los al programa.</translation>
+    </message>
+    <message>
+        <source>Delete tests or statements that are no longer needed and try again.</source>
+        <translation>Esborreu els tests o enunciats que ja no necessiteu i torneu-ho a provar.</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,10 @@
         <source>Chat Client</source>
         <translation>Chat Client</translation>
     </message>
+    <message>
+        <source>The server sent a message this program cannot read: it is larger than %1 MB or damaged. The connection has been closed.</source>
+        <translation>The server sent a message this program cannot read: it is larger than %1 MB or damaged. The connection has been closed.</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
@@ -73,6 +77,14 @@
     <message>
         <source>The user name and password could not be remembered.</source>
         <translation>The user name and password could not be remembered.</translation>
+    </message>
+    <message>
+        <source>The server did not store the change: the tests or statements of this user would become too large to be sent to the program.</source>
+        <translation>The server did not store the change: the tests or statements of this user would become too large to be sent to the program.</translation>
+    </message>
+    <message>
+        <source>Delete tests or statements that are no longer needed and try again.</source>
+        <translation>Delete tests or statements that are no longer needed and try again.</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>Chat Client</source>
         <translation>Cliente</translation>
     </message>
+    <message>
+        <source>The server sent a message this program cannot read: it is larger than %1 MB or damaged. The connection has been closed.</source>
+        <translation>El servidor ha enviado un mensaje que este programa no puede leer: ocupa más de %1 MB o está dañado. Se ha cerrado la conexión.</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
@@ -77,6 +81,14 @@
     <message>
         <source>The user name and password could not be remembered.</source>
         <translation>No se han podido recordar el nombre de usuario y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The server did not store the change: the tests or statements of this user would become too large to be sent to the program.</source>
+        <translation>El servidor no ha guardado el cambio: los tests o los enunciados de este usuario serían demasiado grandes para enviarlos al programa.</translation>
+    </message>
+    <message>
+        <source>Delete tests or statements that are no longer needed and try again.</source>
+        <translation>Borre los tests o enunciados que ya no necesite e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>

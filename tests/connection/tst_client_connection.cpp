@@ -92,6 +92,7 @@ private slots:
             << Replies{{"USER_ID", "3"}};
         QTest::newRow("statement image block is not a logo")
             << Chunks{logo_block("pic.png", "IMP:") + wire_message("USER_ID:4")} << Replies{{"USER_ID", "4"}};
+        QTest::newRow("refused save") << Chunks{wire_message("NOT_STORED:CIN")} << Replies{{"NOT_STORED", "CIN"}};
         QTest::newRow("large message") << Chunks{wire_message("STATEMENTS:" + big)}
                                        << Replies{{"STATEMENTS", QString::fromLatin1(big)}};
     }
@@ -170,6 +171,7 @@ private slots:
     void broken_stream_closes_the_connection()
     {
         QFETCH(QByteArray, bytes);
+        BoxRecorder boxes;
         LocalPeer peer;
         ClientConnection c;
         open(c, peer);
@@ -179,6 +181,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!c.isConnected(), 10000);
         QVERIFY(gone.size() >= 1);
         QCOMPARE(spy.size(), 0);
+        // The teacher is told why, not only that the connection was lost.
+        QCOMPARE(boxes.boxes.size(), size_t(1));
+        QVERIFY(boxes.texts().first().contains(QStringLiteral("cannot read")));
     }
 
     void login_sends_three_messages_in_order()

@@ -102,6 +102,15 @@ private slots:
         QVERIFY(session->_b_logged_out);
     }
 
+    void refused_save_box()
+    {
+        log_in();
+        reply("NOT_STORED", QStringLiteral("CIN"));
+        QCOMPARE(boxes->boxes.size(), size_t(1));
+        QVERIFY(boxes->texts().first().startsWith(QStringLiteral("The server did not store the change")));
+        QVERIFY(!session->_b_logged_out);
+    }
+
     void notice_data()
     {
         QTest::addColumn<QString>("payload");

@@ -61,15 +61,17 @@ private slots:
         QCOMPARE(last_command(late.login_replies()), QByteArray("USER_LOGOS_LIST"));
     }
 
-    void out_of_descriptors_the_server_waits_and_recovers()
+    void clients_past_the_file_limit_wait_for_a_free_place()
     {
         auto s = server(QStringLiteral("files"));
         QVERIFY(s);
-        // Far fewer descriptors than the cap allows clients.
+        // Fewer descriptors than the cap allows clients: the clients are kept
+        // within them, with the server waiting instead of spinning on accept.
         s->set_file_limit(48);
         QVERIFY(s->start());
-        Clients idle = connect_many(s->port(), 60, QByteArray(), QByteArray());
-        QTRY_VERIFY_WITH_TIMEOUT(s->log().contains("out of file descriptors"), 15000);
+        QVERIFY(s->log().contains("at most 16 clients at once: the open-file limit is 48"));
+        Clients idle = connect_many(s->port(), 40, QByteArray(), QByteArray());
+        QTRY_VERIFY_WITH_TIMEOUT(s->log().contains("16 clients connected, the most allowed"), 15000);
         WireClient good;
         QVERIFY(good.connect_to(s->port()));
         good.send_login("teacher2", "pw two");

@@ -181,6 +181,37 @@ private slots:
 
 private:
     bool c_login(WireClient &c) { return login(c, "alice"); }
+
+    void save_past_the_login_limit_is_refused()
+    {
+        WireClient c;
+        QVERIFY(login(c, "bob"));
+        // Each record as large as one request may be: one fits in the login's
+        // list with room to spare; two would not.
+        auto record = [](const QByteArray &code) {
+            const QByteArray head = code + ";;;3;;;4;;;1;;;0;;;0;;;0;;;";
+            const QByteArray tail = ";;;1;;;I;;;C;;;G;;;T;;;In;;; ;;;N;;;S;;;D;;;0";
+            const qsizetype room = wire::max_request_text_bytes - qsizetype(qstrlen("CIN:bob---")) - head.size() - tail.size();
+            return "bob---" + head + QByteArray(room, 'x') + tail;
+        };
+        c.send_text("CIN", record("2001"));
+        c.send_text("CIN", record("2002"));
+        c.send_text("ASKLABELS", "bob");
+        const wire_item refused = c.next(60000);
+        QCOMPARE(refused.command, QByteArray("NOT_STORED"));
+        QCOMPARE(refused.payload, QByteArray("CIN"));
+        QCOMPARE(c.next(60000).command, QByteArray("GETLABELS"));
+
+        WireClient again;
+        QVERIFY(again.connect_to(_server->port()));
+        const QList<wire_item> items = again.login("bob", "pw");
+        QCOMPARE(last_command(items), QByteArray("USER_LOGOS_LIST"));
+        const QByteArray exams = payload_of(items, "USER_EXAMS");
+        QVERIFY(exams.contains("2001;;;"));
+        QVERIFY(!exams.contains("2002;;;"));
+        QVERIFY(qsizetype(qstrlen("USER_EXAMS:")) + exams.size() <= wire::max_reply_text_bytes);
+        QCOMPARE(payload_of(items, "VALIDATION"), QByteArray("OK"));
+    }
 };
 
 QTEST_GUILESS_MAIN(ServerSafetyTest)
