@@ -1,28 +1,13 @@
-// The exam editor's construction, its set-ups (labels, statements tab, sheet
-// view and tool bar), the modification flag, closing, and what it hears from
-// the server and the labels window.
+// The exam editor's construction, its set-ups (statements tab, sheet view),
+// the statements tab's modification flag, and what it hears from the server.
 #include "editors/exam_editor.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
-#include "app/file_helpers.h"
-#include "app/label_widgets.h"
-#include "app/message_box.h"
-#include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/payload_parsers.h"
-#include "connection/user_session.h"
-#include "editors/exam_field_rules.h"
-#include "editors/exam_record_wire.h"
-#include "mainwindow/ventana_principal.h"
 #include "statements/header_templates.h"
 #include "statements/statement_table.h"
-#include <QActionGroup>
-#include <QCloseEvent>
 #include <QGraphicsView>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QLabel>
-#include <QToolBar>
 
 myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection *connection,
                  const exam_parameters &exam, const std::vector<int> &test_codes,
@@ -32,8 +17,8 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
                  bool duplicate, VentanaPrincipal *main_window)
 {
     set_up_window(main_window, user_path, user, connection, test_codes);
-    _b_test_in_server = true;
-    _b_duplicate = duplicate;
+    b_existing = true;
+    b_duplicate = duplicate;
     exam_param = exam;
 
     // The reference of a stored test cannot change; a duplicate gets a proposed one.
@@ -52,9 +37,9 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
             preview_logo();
         }
     }
-    _i32_big_letters = 0;
-    if (_b_duplicate)
-        _b_test_in_server = false;
+    i32_big_letters = 0;
+    if (b_duplicate)
+        b_existing = false;
     create_logo_menu();
     fill_fields();
     connect_first_tab();
@@ -74,10 +59,10 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     }
     update_statement_buttons();
 
-    _QS_list_test_labels = test_label_names;
-    _vec_labels = labels;
-    setUp_labels();
-    set_test_labels(_QS_list_test_labels);
+    QSL_test_labels = test_label_names;
+    vec_labels = labels;
+    setup_label_widgets();
+    select_test_labels(QSL_test_labels);
     _struct_label_attributes = label_attributes;
     set_modifications_false();
     setUp_zoom_view();
@@ -91,29 +76,23 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
                  VentanaPrincipal *main_window)
 {
     set_up_window(main_window, user_path, user, connection, test_codes);
-    _b_test_in_server = false;
-    _b_duplicate = false;
+    b_existing = false;
+    b_duplicate = false;
 
-    spinBox_code->setValue(exam_rules::propose_free_code(_vec_test_codes));
     lineEdit_test_logo->setEnabled(false);
     check_insert_logo(0);
     checkBox_4->setHidden(true);
     checkBox_4->setChecked(correction_file);
-    lineEdit_name->setText(tr("New test"));
     spinBox1->setValue(20);
     spinBox2->setValue(4);
-    checkBox->setChecked(true);
-    checkBox_2->setChecked(true);
-    checkBox_group->setChecked(true);
-    lineEdit_test_title->setText(tr("Write the title for your test"));
-    lineEdit_test_logo->setText(QStringLiteral(" "));
-    _i32_big_letters = 0;
+    set_new_test_defaults();
+    i32_big_letters = 0;
     create_logo_menu();
     connect_first_tab();
 
     setUp_statements();
-    _vec_labels = labels;
-    setUp_labels();
+    vec_labels = labels;
+    setup_label_widgets();
     _vec_statements = bank;
     _b_inside_setup = false;
     draw_text_edit();
@@ -126,44 +105,13 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
 
 myQtApp::~myQtApp() = default;
 
-void myQtApp::set_up_window(VentanaPrincipal *main_window, const QString &user_path, const QString &user,
-                            ClientConnection *connection, const std::vector<int> &test_codes)
+void myQtApp::set_up_window(VentanaPrincipal *main, const QString &user_path, const QString &user,
+                            ClientConnection *con, const std::vector<int> &test_codes)
 {
-    _main_window = main_window;
     _QS_user_path = user_path;
-    _QS_user = user;
-    _connection = connection;
-    _vec_test_codes = test_codes;
     setupUi(this);
-    if (main_window)
-        center_child(main_window, this);
-    setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
-    apply_background_style(QStringLiteral("myQtApp"), this);
-    lineEdit_test_logo->hide();
-
-    _label_logo = new QLabel(this);
-    _label_logo->setBackgroundRole(QPalette::Base);
-    _label_logo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    _label_logo->setScaledContents(false);
-    scrollArea_logo->setBackgroundRole(QPalette::Dark);
-    scrollArea_logo->setWidget(_label_logo);
-
-    QStringList logos;
-    list_logo_files(logos);
-    listWidget_logo->addItems(logos);
-    listWidget_logo->setToolTip(tr("Click right button to add/remove logo"));
-    textEdit_instructions->setToolTip(tr("Only available if no ID is used."));
-}
-
-void myQtApp::create_logo_menu()
-{
-    _action_add_logo = new QAction(QIcon(QStringLiteral(":/myresources/IconSum.png")), tr("Add logo"), this);
-    _action_remove_logo =
-        new QAction(QIcon(QStringLiteral(":/myresources/IconDeleteManualMarks.png")), tr("Remove logo"), this);
-    _menu_logo.addAction(_action_add_logo);
-    _menu_logo.addAction(_action_remove_logo);
-    connect(_action_add_logo, &QAction::triggered, this, &myQtApp::add_logo);
-    connect(_action_remove_logo, &QAction::triggered, this, &myQtApp::removeLogo);
+    set_up_shared(main, user, con, test_codes, QStringLiteral("myQtApp"), widgets_of(this));
+    b_refill_logos_on_insert = true;
     connect(actionShow_all_labels, &QAction::triggered, this, &myQtApp::actionShow_all_labels_pressed);
 }
 
@@ -174,7 +122,7 @@ void myQtApp::finish_construction(bool existing)
     menuEdit->setEnabled(false);
     _i32_current_tab = 0;
     if (existing)
-        checkBox_use_ID_pressed();
+        check_use_id();
 }
 
 // Made after the form holds the record, so that filling it neither redraws
@@ -183,85 +131,12 @@ void myQtApp::connect_first_tab()
 {
     connect(spinBox1, &QSpinBox::valueChanged, this, &myQtApp::update_answers_max);
     connect(spinBox1, &QSpinBox::valueChanged, this, &myQtApp::preview_mask_label);
-    connect(checkBox_logo, &QCheckBox::stateChanged, this, &myQtApp::check_insert_logo);
     connect(checkBox_4, &QCheckBox::stateChanged, this, &myQtApp::set_limit_questions);
     connect(checkBox_4, &QCheckBox::stateChanged, this, &myQtApp::preview_mask_label);
-    connect(checkBox_big_letters, &QCheckBox::stateChanged, this, &myQtApp::set_big_letters);
-    connect(checkBox_big_letters, &QCheckBox::stateChanged, this, &myQtApp::preview_mask_label);
-    connect(listWidget_logo, &QListWidget::itemSelectionChanged, this, &myQtApp::preview_logo);
-    listWidget_logo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(listWidget_logo, &QWidget::customContextMenuRequested, this, &myQtApp::ShowContextMenu);
-    for (QSpinBox *s : {spinBox_code, spinBox2, spinBox_num_id_cols})
-        connect(s, &QSpinBox::valueChanged, this, &myQtApp::preview_mask_label);
-    connect(checkBox, &QCheckBox::stateChanged, this, &myQtApp::preview_mask_label);
-    connect(checkBox, &QCheckBox::stateChanged, this, &myQtApp::checkBox_use_ID_pressed);
-    connect(checkBox_2, &QCheckBox::stateChanged, this, &myQtApp::preview_mask_label);
-    connect(checkBox_group, &QCheckBox::stateChanged, this, &myQtApp::preview_mask_label);
-    for (QLineEdit *e : {lineEdit_name, lineEdit_DNI, lineEdit_CODE, lineEdit_GROUP, lineEdit_test_title,
-                         lineEdit_field_name, lineEdit_field_surname, lineEdit_field_date, lineEdit_test_logo})
-        connect(e, &QLineEdit::textChanged, this, &myQtApp::preview_mask_label);
-    connect(textEdit_instructions, &QTextEdit::textChanged, this, &myQtApp::preview_mask_label);
-    connect(button_add_logo, &QPushButton::clicked, this, &myQtApp::add_logo);
-    connect(button_del_logo, &QPushButton::clicked, this, &myQtApp::removeLogo);
-    if (_connection)
-        connect(_connection, &ClientConnection::newMessage, this, &myQtApp::procesarMensaje);
-}
-
-void myQtApp::setUp_labels()
-{
-    comboBox_label1->setStyleSheet(
-        QStringLiteral("border: 1px solid gray;background-color:rgb(250, 250,250);border-width: 1px;border-radius: 5px;"));
-    const QString style =
-        QStringLiteral("border: 1px solid gray;background-color:rgb(250, 250, 250);border-width: 1px;border-radius: 5px;");
-    comboBox_label2->setStyleSheet(style);
-    comboBox_label3->setStyleSheet(style);
-    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3})
-        connect(c, &QComboBox::currentIndexChanged, this, &myQtApp::set_modifications_true);
-    connect(button_add_label, &QPushButton::clicked, this, &myQtApp::add_label);
-    connect(button_del_label, &QPushButton::clicked, this, &myQtApp::del_label);
-    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3})
-        c->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(comboBox_label1, &QWidget::customContextMenuRequested, this, &myQtApp::ShowContextMenu_comboLabel1);
-    connect(comboBox_label2, &QWidget::customContextMenuRequested, this, &myQtApp::ShowContextMenu_comboLabel2);
-    connect(comboBox_label3, &QWidget::customContextMenuRequested, this, &myQtApp::ShowContextMenu_comboLabel3);
-    _action_open_labels =
-        new QAction(QIcon(QStringLiteral(":/myresources/IconRightBlueArrow.png")), tr("Open Labels Menu"), this);
-    for (QMenu *m : {&_menu_label1, &_menu_label2, &_menu_label3})
-        m->addAction(_action_open_labels);
-    connect(_action_open_labels, &QAction::triggered, this, &myQtApp::open_set_labels);
-    for (QComboBox *c : {comboBox_label2, comboBox_label3}) {
-        c->hide();
-        c->setEnabled(false);
-    }
-    button_del_label->setEnabled(false);
-    fill_comboboxes_with_labels(comboBox_label1, comboBox_label2, comboBox_label3, _vec_labels);
-}
-
-void myQtApp::set_test_labels(const QStringList &names)
-{
-    if (names.isEmpty())
-        return;
-    QComboBox *combos[3] = {comboBox_label1, comboBox_label2, comboBox_label3};
-    int found = 0;
-    for (int k = 0; k < 3 && k < names.size(); ++k) {
-        const int index = combos[k]->findText(names[k].trimmed(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-        combos[k]->setCurrentIndex(index);
-        found += index > 0;
-    }
-    if (found == 2) {
-        comboBox_label2->show();
-        comboBox_label2->setEnabled(true);
-        comboBox_label3->hide();
-        comboBox_label3->setEnabled(false);
-        button_del_label->setEnabled(true);
-    } else if (found == 3) {
-        for (QComboBox *c : {comboBox_label2, comboBox_label3}) {
-            c->show();
-            c->setEnabled(true);
-        }
-        button_del_label->setEnabled(true);
-        button_add_label->setEnabled(false);
-    }
+    connect(spinBox2, &QSpinBox::valueChanged, this, &myQtApp::preview_mask_label);
+    connect_shared_fields();
+    if (connection)
+        connect(connection, &ClientConnection::newMessage, this, &myQtApp::procesarMensaje);
 }
 
 void myQtApp::setUp_statements()
@@ -351,72 +226,13 @@ void myQtApp::setUp_statements()
     checkBox_answers_use_new_line_checked();
 }
 
-void myQtApp::create_tool_actions()
-{
-    _action_group_tools = new QActionGroup(this);
-    _action_group_tools->setExclusive(true);
-    for (QAction *a : {actionPointer, actionGrabber, actionZoom_In, actionZoom_out, actionFit_to_width,
-                       actionFit_to_window, actionOriginal_Size})
-        _action_group_tools->addAction(a);
-    toolBar->addAction(actionPrint_Preview);
-    toolBar->addSeparator();
-    toolBar->addActions(_action_group_tools->actions());
-    toolBar->addSeparator();
-    toolBar->addAction(actionSave);
-    auto *spacer = new QWidget(toolBar);
-    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    toolBar->addWidget(spacer);
-    toolBar->addAction(actionClose);
-    connect(actionSave, &QAction::triggered, this, &myQtApp::doSomething);
-    connect(actionClose, &QAction::triggered, this, &myQtApp::cancel_new_exam);
-    connect(actionHelp, &QAction::triggered, this, &myQtApp::show_help);
-    connect(_action_group_tools, &QActionGroup::triggered, this, &myQtApp::actionGroupClicked);
-}
-
 void myQtApp::setUp_zoom_view()
 {
-    create_tool_actions();
-    _d_scale = 1.0;
-    _i32_tool_mode = kToolNone;
-    _scene_zoom = new MyGraphicsScene_zoom<myQtApp>(QRectF(0, 0, 1, 1), this);
-    _view_zoom = new QGraphicsView(_scene_zoom);
-    _view_zoom->setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-    _view_zoom->setRenderHint(QPainter::Antialiasing, true);
-    _view_zoom->setBackgroundBrush(QBrush(QColor(173, 193, 220), Qt::SolidPattern));
-    _view_zoom->setWindowTitle(QStringLiteral("Zorvik Create/Edit test"));
-
-    auto *central = new QWidget(this);
-    _layout_central = new QHBoxLayout(central);
-    _layout_central->addWidget(_view_zoom);
-    _layout_central->addWidget(&_text_edit_test);
-    _view_zoom->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    _text_edit_test.setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setCentralWidget(central);
-
-    _view_zoom->viewport()->installEventFilter(this);
-    setCursor(Qt::ArrowCursor);
-    _i32_tool_mode = kToolNone;
-    actionGroupClicked(actionPointer);
-    _view_zoom->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
-
-    refresh_sheet_preview();
-    set_scene_image(_view_zoom, _scene_zoom, _image_sheet);
-    reset_view_zoom(_view_zoom, _d_scale);
+    setup_view(actionPrint_Preview, &_text_edit_test);
+    graphicsView->setWindowTitle(QStringLiteral("Zorvik Create/Edit test"));
 }
 
-// ---- modification flag and closing ---------------------------------------------
-
-void myQtApp::set_modifications_true()
-{
-    _b_modifications_done = true;
-    actionSave->setEnabled(true);
-}
-
-void myQtApp::set_modifications_false()
-{
-    _b_modifications_done = false;
-    actionSave->setEnabled(false);
-}
+// ---- the statements tab's modification flag --------------------------------------
 
 void myQtApp::changed_done()
 {
@@ -424,40 +240,7 @@ void myQtApp::changed_done()
         set_modifications_true();
 }
 
-void myQtApp::closeEvent(QCloseEvent *event)
-{
-    if (__b_forced_closed) {
-        event->accept();
-        return;
-    }
-    if (_b_modifications_done) {
-        MessageRequest m;
-        m.kind = MessageRequest::Warning;
-        m.text = tr("There are changes that have not been saved.");
-        m.informative = tr("Do you want to save them before closing?");
-        m.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-        const int answer = show_message(nullptr, m);
-        if (answer == QMessageBox::Save) {
-            // A refused save keeps the window, and the edits, open.
-            if (save_test() != 1) {
-                event->ignore();
-                return;
-            }
-        } else if (answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
-    }
-    if (_b_test_created)
-        create_test_folders(nullptr, QString::number(spinBox_code->value()), _QS_saved_name, true);
-    event->accept();
-    if (_main_window)
-        _main_window->activateWindow();
-}
-
-void myQtApp::cancel_new_exam() { close(); }
-
-// ---- the server and the labels window ---------------------------------------------
+// ---- what the server says while the editor is open ---------------------------------------------
 
 void myQtApp::procesarMensaje(ClientConnection *, QString comando, QString mensaje)
 {
@@ -485,18 +268,8 @@ void myQtApp::modify_edit_row(const struct_statement &statement)
     for (int r = 0; r < table_data->rowCount(); ++r) {
         const QTableWidgetItem *item = table_data->item(r, statements::col_id);
         if (item && item->text().toUInt(nullptr, 10) == statement.ui32_statement_id) {
-            statements::modify_row_values(table_data, r, statement, _vec_labels);
+            statements::modify_row_values(table_data, r, statement, vec_labels);
             return;
         }
     }
-}
-
-void myQtApp::refresh_labels(const QString &payload)
-{
-    if (!_main_window)
-        return;
-    _main_window->load_labels(payload);
-    _vec_labels = _main_window->session()->vec_labels;
-    fill_comboboxes_with_labels(comboBox_label1, comboBox_label2, comboBox_label3, _vec_labels);
-    set_test_labels(_QS_list_test_labels);
 }

@@ -56,7 +56,7 @@ void myQtApp::open_text_editor(QTextEdit *target, int mode)
     r.target = target;
     r.mode = mode;
     r.caller = this;
-    QWidget *editor = window_factory()->create_window(r, _main_window);
+    QWidget *editor = window_factory()->create_window(r, main_window);
     if (!editor)
         return;
     editor->setParent(this, Qt::Dialog);

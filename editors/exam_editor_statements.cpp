@@ -36,9 +36,9 @@ void myQtApp::draw_text_edit()
     statements::write_test_sheet_edit(textEdit_title->document()->toHtml(), lineEdit_field_name->text(),
                                       lineEdit_field_surname->text(), lineEdit_field_date->text(), id_title,
                                       code_title, group_title, textEdit_title_instructions->document()->toHtml(),
-                                      _QS_logo_path, textEdit_title_answers->document()->toHtml(),
-                                      textEdit_st_info_style->document()->toHtml(), _i32_logo_width,
-                                      _i32_logo_height, table_data, options, spinBox2->value(), &_text_edit_test);
+                                      QS_logo_path, textEdit_title_answers->document()->toHtml(),
+                                      textEdit_st_info_style->document()->toHtml(), i32_logo_width,
+                                      i32_logo_height, table_data, options, spinBox2->value(), &_text_edit_test);
 }
 
 void myQtApp::change_current_row_cursor()
@@ -63,13 +63,13 @@ void myQtApp::change_current_row_cursor()
 
 void myQtApp::open_set_statements()
 {
-    if (!_main_window)
+    if (!main_window)
         return;
     window_request r;
     r.kind = window_kind::statements;
     r.for_test = 1;
     r.caller = this;
-    _set_statements_window = _main_window->open_window(r, false);
+    _set_statements_window = main_window->open_window(r, false);
 }
 
 void myQtApp::import_statements(const std::vector<struct_statement> &chosen, const std::vector<struct_statement> &bank)
@@ -83,7 +83,7 @@ void myQtApp::import_statements(const std::vector<struct_statement> &chosen, con
         }
         int row = table_data->rowCount();
         table_data->insertRow(row);
-        statements::modify_row_values(table_data, row, s, _vec_labels);
+        statements::modify_row_values(table_data, row, s, vec_labels);
     }
     if (already_there) {
         MessageRequest m;
@@ -171,8 +171,8 @@ void myQtApp::change_tab(int i_tab_index)
         dockWidget_statement_options->hide();
         show_view_tools(true);
         _text_edit_test.hide();
-        if (_view_zoom)
-            _view_zoom->show();
+        if (graphicsView)
+            graphicsView->show();
         _i32_current_tab = 0;
     } else if (i_tab_index == 1) {
         change_label_ID();
@@ -182,8 +182,8 @@ void myQtApp::change_tab(int i_tab_index)
         menuEdit->setEnabled(true);
         dockWidget_statement_options->show();
         show_view_tools(false);
-        if (_view_zoom)
-            _view_zoom->hide();
+        if (graphicsView)
+            graphicsView->hide();
         _text_edit_test.show();
         draw_text_edit();
         _i32_current_tab = 1;

@@ -1,41 +1,17 @@
 #pragma once
-// The exam record as the server stores it (19 texts joined by ";;;"), the
-// cleaning of its free texts, and the messages of one save. Widget-free.
+// The exam record as the server stores it (19 texts joined by ";;;") and the
+// messages of one save. Widget-free.
+#include "editors/record_wire.h"
 #include <QString>
 #include <QStringList>
 
 namespace exam_wire {
 // What the editor's form holds, as typed.
-struct exam_form {
-    int code = 0;
+struct exam_form : record_wire::common_fields {
     int num_questions = 0;
     int num_answers = 0;
-    bool use_id = false;
-    bool use_code = false;
-    bool use_group = false;
     bool correction_file = false;
-    QString test_name;
-    QString id_title, code_title, group_title;
-    QString test_title;
-    QString instructions;  // plain text
-    QString logo_file;
-    QString field_name, field_surname, field_date;
-    bool big_letters = false;
 };
-
-// ";;;" becomes "; " and "---" becomes "- " (the title's "---" becomes "-")
-// until none is left, a last ";" is followed by " "; then "'" and '"' are
-// doubled.
-QString clean_free_text(QString text);
-QString clean_title_text(QString text);
-// The test name as the server stores it and the test's folder is named:
-// the separators cleaned, the quotes as typed.
-QString stored_test_name(QString name);
-// A free text as the record and the sheet drawers carry it: its UTF-8 bytes,
-// " " when empty; not cleaned.
-QString wire_text(const QString &typed);
-// True when every character of the text is Latin-1.
-bool is_latin1(const QString &text);
 
 // The 19 fields joined by ";;;": numbers and flags, the name and the logo
 // file as typed (Latin-1), the other texts as UTF-8 bytes, empty ones " ".

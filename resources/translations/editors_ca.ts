@@ -659,6 +659,33 @@ p, li { white-space: pre-wrap; }
     <context>
         <name>myQtApp</name>
         <message>
+            <source>Test Name</source>
+            <translation>Nom del test</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logotip</translation>
+        </message>
+        <message>
+            <source>Please, reduce the number of questions or of answers.</source>
+            <translation>Reduïu el nombre de preguntes o de respostes.</translation>
+        </message>
+        <message>
+            <source>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</source>
+            <translation>Traureu l'enunciat de la llista del test. Si el voleu tornar a incloure, l'haureu de tornar a seleccionar a la finestra d'enunciats.</translation>
+        </message>
+        <message>
+            <source>You are going to remove the content of the table.</source>
+            <translation>Traureu el contingut de la taula.</translation>
+        </message>
+        <message>
+            <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
+            <translation>Si el voleu tornar a incloure, l'haureu de tornar a seleccionar a la finestra d'enunciats. Voleu continuar?</translation>
+        </message>
+    </context>
+    <context>
+        <name>sheet_editor_window</name>
+        <message>
             <source>New test</source>
             <translation>Test nou</translation>
         </message>
@@ -707,14 +734,6 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>Test Name</source>
-            <translation>Nom del test</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logotip</translation>
-        </message>
-        <message>
             <source>The field "%1" holds characters that can not be saved.</source>
             <translation>El camp «%1» conté caràcters que no es poden desar.</translation>
         </message>
@@ -747,28 +766,12 @@ p, li { white-space: pre-wrap; }
             <translation>El full de respostes no hi cap a la pàgina.</translation>
         </message>
         <message>
-            <source>Please, reduce the number of questions or of answers.</source>
-            <translation>Reduïu el nombre de preguntes o de respostes.</translation>
-        </message>
-        <message>
             <source>Ups, this test reference is already in use. Please, change it!!</source>
             <translation>Vaja! Aquesta referència de test ja es fa servir. Canvieu-la!</translation>
         </message>
         <message>
             <source>Please, fill all the fields!!</source>
             <translation>Ompliu tots els camps!</translation>
-        </message>
-        <message>
-            <source>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</source>
-            <translation>Traureu l'enunciat de la llista del test. Si el voleu tornar a incloure, l'haureu de tornar a seleccionar a la finestra d'enunciats.</translation>
-        </message>
-        <message>
-            <source>You are going to remove the content of the table.</source>
-            <translation>Traureu el contingut de la taula.</translation>
-        </message>
-        <message>
-            <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
-            <translation>Si el voleu tornar a incloure, l'haureu de tornar a seleccionar a la finestra d'enunciats. Voleu continuar?</translation>
         </message>
     </context>
 </TS>

@@ -659,6 +659,33 @@ p, li { white-space: pre-wrap; }
     <context>
         <name>myQtApp</name>
         <message>
+            <source>Test Name</source>
+            <translation>Test Name</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Please, reduce the number of questions or of answers.</source>
+            <translation>Please, reduce the number of questions or of answers.</translation>
+        </message>
+        <message>
+            <source>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</source>
+            <translation>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</translation>
+        </message>
+        <message>
+            <source>You are going to remove the content of the table.</source>
+            <translation>You are going to remove the content of the table.</translation>
+        </message>
+        <message>
+            <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
+            <translation>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</translation>
+        </message>
+    </context>
+    <context>
+        <name>sheet_editor_window</name>
+        <message>
             <source>New test</source>
             <translation>New test</translation>
         </message>
@@ -707,14 +734,6 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>Test Name</source>
-            <translation>Test Name</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
             <source>The field "%1" holds characters that can not be saved.</source>
             <translation>The field "%1" holds characters that can not be saved.</translation>
         </message>
@@ -747,28 +766,12 @@ p, li { white-space: pre-wrap; }
             <translation>The answer sheet does not fit on the page.</translation>
         </message>
         <message>
-            <source>Please, reduce the number of questions or of answers.</source>
-            <translation>Please, reduce the number of questions or of answers.</translation>
-        </message>
-        <message>
             <source>Ups, this test reference is already in use. Please, change it!!</source>
             <translation>Ups, this test reference is already in use. Please, change it!!</translation>
         </message>
         <message>
             <source>Please, fill all the fields!!</source>
             <translation>Please, fill all the fields!!</translation>
-        </message>
-        <message>
-            <source>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</source>
-            <translation>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</translation>
-        </message>
-        <message>
-            <source>You are going to remove the content of the table.</source>
-            <translation>You are going to remove the content of the table.</translation>
-        </message>
-        <message>
-            <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
-            <translation>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</translation>
         </message>
     </context>
 </TS>

@@ -659,6 +659,33 @@ p, li { white-space: pre-wrap; }
     <context>
         <name>myQtApp</name>
         <message>
+            <source>Test Name</source>
+            <translation>Nombre del test</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Please, reduce the number of questions or of answers.</source>
+            <translation>Reduzca el número de preguntas o de respuestas.</translation>
+        </message>
+        <message>
+            <source>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</source>
+            <translation>Va a quitar el enunciado de la lista del test. Si quiere volver a incluirlo, tendrá que seleccionarlo otra vez en la ventana de enunciados.</translation>
+        </message>
+        <message>
+            <source>You are going to remove the content of the table.</source>
+            <translation>Va a quitar el contenido de la tabla.</translation>
+        </message>
+        <message>
+            <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
+            <translation>Si quiere volver a incluirlo, tendrá que seleccionarlo otra vez en la ventana de enunciados. ¿Desea continuar?</translation>
+        </message>
+    </context>
+    <context>
+        <name>sheet_editor_window</name>
+        <message>
             <source>New test</source>
             <translation>Nuevo test</translation>
         </message>
@@ -707,14 +734,6 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>Test Name</source>
-            <translation>Nombre del test</translation>
-        </message>
-        <message>
-            <source>Logo</source>
-            <translation>Logo</translation>
-        </message>
-        <message>
             <source>The field "%1" holds characters that can not be saved.</source>
             <translation>El campo «%1» contiene caracteres que no se pueden guardar.</translation>
         </message>
@@ -747,28 +766,12 @@ p, li { white-space: pre-wrap; }
             <translation>La hoja de respuestas no cabe en la página.</translation>
         </message>
         <message>
-            <source>Please, reduce the number of questions or of answers.</source>
-            <translation>Reduzca el número de preguntas o de respuestas.</translation>
-        </message>
-        <message>
             <source>Ups, this test reference is already in use. Please, change it!!</source>
             <translation>¡Vaya! Esta referencia de test ya se usa. ¡Cámbiela!</translation>
         </message>
         <message>
             <source>Please, fill all the fields!!</source>
             <translation>¡Rellene todos los campos!</translation>
-        </message>
-        <message>
-            <source>You are going to remove the statement from the test list. If you want to include it again, you have to reselect it from set statements window.</source>
-            <translation>Va a quitar el enunciado de la lista del test. Si quiere volver a incluirlo, tendrá que seleccionarlo otra vez en la ventana de enunciados.</translation>
-        </message>
-        <message>
-            <source>You are going to remove the content of the table.</source>
-            <translation>Va a quitar el contenido de la tabla.</translation>
-        </message>
-        <message>
-            <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
-            <translation>Si quiere volver a incluirlo, tendrá que seleccionarlo otra vez en la ventana de enunciados. ¿Desea continuar?</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,6 @@
 // The exam record's wire form, the messages of one save and the field rules,
 // without widgets.
+#include "editors/editor_rules.h"
 #include "editors/exam_field_rules.h"
 #include "editors/exam_record_wire.h"
 #include <QtTest>
@@ -101,24 +102,24 @@ private slots:
 
     void stored_name_and_latin1()
     {
-        QCOMPARE(exam_wire::stored_test_name(QStringLiteral("a---b;;;c 'q' \"x\"")), QStringLiteral("a- b; c 'q' \"x\""));
-        QCOMPARE(exam_wire::stored_test_name(QStringLiteral("Quiz;")), QStringLiteral("Quiz; "));
-        QVERIFY(exam_wire::is_latin1(QString::fromUtf8("Biología 3º ÿ")));
-        QVERIFY(!exam_wire::is_latin1(QString::fromUtf8("Prueba €")));
-        QVERIFY(!exam_wire::is_latin1(QString::fromUtf8("数学")));
+        QCOMPARE(record_wire::stored_test_name(QStringLiteral("a---b;;;c 'q' \"x\"")), QStringLiteral("a- b; c 'q' \"x\""));
+        QCOMPARE(record_wire::stored_test_name(QStringLiteral("Quiz;")), QStringLiteral("Quiz; "));
+        QVERIFY(record_wire::is_latin1(QString::fromUtf8("Biología 3º ÿ")));
+        QVERIFY(!record_wire::is_latin1(QString::fromUtf8("Prueba €")));
+        QVERIFY(!record_wire::is_latin1(QString::fromUtf8("数学")));
     }
 
     void free_code_proposed()
     {
-        QCOMPARE(exam_rules::propose_free_code({}), 1111);
-        QCOMPARE(exam_rules::propose_free_code({1112, 1111}), 1113);
-        QCOMPARE(exam_rules::propose_free_code({1111, 1300, 1113}), 1112);
+        QCOMPARE(editor_rules::propose_free_code({}), 1111);
+        QCOMPARE(editor_rules::propose_free_code({1112, 1111}), 1113);
+        QCOMPARE(editor_rules::propose_free_code({1111, 1300, 1113}), 1112);
         std::vector<int> all;
         for (int c = 1111; c <= 1399; ++c)
             all.push_back(c);
-        QCOMPARE(exam_rules::propose_free_code(all), 1111);
+        QCOMPARE(editor_rules::propose_free_code(all), 1111);
         all.back() = 1400;
-        QCOMPARE(exam_rules::propose_free_code(all), 1399);
+        QCOMPARE(editor_rules::propose_free_code(all), 1399);
     }
 
     void answers_by_questions_data()
@@ -137,11 +138,11 @@ private slots:
 
     void wheel_and_question_limits()
     {
-        QCOMPARE(exam_rules::wheel_steps(120), 1);
-        QCOMPARE(exam_rules::wheel_steps(-120), -1);
-        QCOMPARE(exam_rules::wheel_steps(60), 0);
-        QCOMPARE(exam_rules::wheel_steps(-119), 0);
-        QCOMPARE(exam_rules::wheel_steps(240), 2);
+        QCOMPARE(editor_rules::wheel_steps(120), 1);
+        QCOMPARE(editor_rules::wheel_steps(-120), -1);
+        QCOMPARE(editor_rules::wheel_steps(60), 0);
+        QCOMPARE(editor_rules::wheel_steps(-119), 0);
+        QCOMPARE(editor_rules::wheel_steps(240), 2);
         QCOMPARE(exam_rules::max_questions(true), 64);
         QCOMPARE(exam_rules::max_questions(false), 128);
     }
