@@ -1,5 +1,7 @@
 #include "server/password_hash.h"
 
+#include <QRegularExpression>
+
 #include <sodium.h>
 
 namespace password_hash {
@@ -28,6 +30,16 @@ bool verify(const QByteArray &encoded_hash, const QByteArray &password)
         return false;
     return crypto_pwhash_str_verify(encoded_hash.constData(), password.constData(),
                                     size_t(password.size())) == 0;
+}
+
+qint64 verify_memory_bytes(const QByteArray &encoded_hash)
+{
+    // "$argon2id$v=19$m=65536,t=2,p=1$...": m counts KiB.
+    static const QRegularExpression memory(QStringLiteral("^\\$argon2i?d?\\$(?:v=\\d+\\$)?m=(\\d{1,10}),"));
+    const QRegularExpressionMatch m = memory.match(QString::fromLatin1(encoded_hash.left(64)));
+    bool ok = false;
+    const qint64 kib = m.hasMatch() ? m.captured(1).toLongLong(&ok) : 0;
+    return ok && kib > 0 ? kib * 1024 : qint64(crypto_pwhash_MEMLIMIT_INTERACTIVE);
 }
 
 }  // namespace password_hash

@@ -14,5 +14,8 @@ bool init();
 // The encoded hash string, or an empty array when hashing failed.
 QByteArray hash(const QByteArray &password, Strength strength = Strength::Interactive);
 bool verify(const QByteArray &encoded_hash, const QByteArray &password);
+// The memory a check against `encoded_hash` takes, as its parameters ask;
+// that of a new account's hash when they cannot be read.
+qint64 verify_memory_bytes(const QByteArray &encoded_hash);
 
 }  // namespace password_hash

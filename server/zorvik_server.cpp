@@ -7,13 +7,21 @@
 #include "server/user_store.h"
 
 #include <QTcpSocket>
+#include <QThread>
+
+namespace {
+// What the checks running at once may take together; one check always runs.
+constexpr qint64 kCheckMemoryCap = qint64(1) << 30;
+}  // namespace
 
 ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObject *parent)
     : QObject(parent), _store(store), _options(options), _throttle(options.refusal_delay_ms, 30000)
 {
     _dummy_hash = password_hash::hash(QByteArrayLiteral("no such account"));
-    // Each check takes tens of MiB: two at a time keep a flood of logins small.
-    _pool.setMaxThreadCount(2);
+    // A class logging in at once is served by every core; the memory cap
+    // bounds what those checks take together.
+    _check_slots = qMax(1, QThread::idealThreadCount());
+    _pool.setMaxThreadCount(_check_slots);
     connect(&_tcp, &QTcpServer::newConnection, this, &ZorvikServer::on_new_connection);
     connect(&_tcp, &QTcpServer::acceptError, this, &ZorvikServer::on_accept_error);
     // Out of descriptors, Qt's accept can fail without a word and try again
@@ -103,10 +111,11 @@ void ZorvikServer::check_password(quint64 session_id, const QString &name, const
     login_lane &lane = _lanes[key];
     lane.waiting.push_back({session_id, name, password});
     if (!lane.busy)
-        start_next_check(key);
+        queue_next_check(key);
+    run_waiting_checks();
 }
 
-void ZorvikServer::start_next_check(const QString &key)
+void ZorvikServer::queue_next_check(const QString &key)
 {
     const auto lane = _lanes.find(key);
     if (lane == _lanes.end())
@@ -118,20 +127,58 @@ void ZorvikServer::start_next_check(const QString &key)
         _lanes.erase(lane);
         return;
     }
-    const pending_login next = std::move(lane->waiting.front());
+    check_job job;
+    job.key = key;
+    job.login = std::move(lane->waiting.front());
     lane->waiting.pop_front();
     lane->busy = true;
+    job.known = _store.account_hash(job.login.name, job.hash);
+    if (!job.known)
+        job.hash = _dummy_hash;
+    job.memory = password_hash::verify_memory_bytes(job.hash);
+    _checks_waiting.push_back(std::move(job));
+}
 
-    QByteArray hash;
-    const bool known = _store.account_hash(next.name, hash);
-    if (!known)
-        hash = _dummy_hash;
-    _pool.start([this, key, next, hash, known]() {
-        const bool accepted = password_hash::verify(hash, next.password) && known;
-        QMetaObject::invokeMethod(
-            this, [this, key, id = next.session_id, name = next.name, accepted]() { check_finished(key, id, name, accepted); },
-            Qt::QueuedConnection);
-    });
+void ZorvikServer::lane_free(const QString &key)
+{
+    const auto lane = _lanes.find(key);
+    if (lane == _lanes.end())
+        return;
+    lane->busy = false;
+    queue_next_check(key);
+}
+
+void ZorvikServer::run_waiting_checks()
+{
+    while (!_checks_waiting.empty() && _checks_running < _check_slots) {
+        check_job &front = _checks_waiting.front();
+        if (!_sessions.value(front.login.session_id)) {
+            const QString key = front.key;
+            _checks_waiting.pop_front();
+            lane_free(key);
+            continue;
+        }
+        // In order: a check that does not fit waits for memory, and those behind it too.
+        if (_checks_running > 0 && _check_memory + front.memory > kCheckMemoryCap)
+            return;
+        check_job job = std::move(front);
+        _checks_waiting.pop_front();
+        ++_checks_running;
+        _check_memory += job.memory;
+        _pool.start([this, job]() {
+            const bool accepted = password_hash::verify(job.hash, job.login.password) && job.known;
+            QMetaObject::invokeMethod(
+                this,
+                [this, key = job.key, id = job.login.session_id, name = job.login.name, memory = job.memory,
+                 accepted]() {
+                    --_checks_running;
+                    _check_memory -= memory;
+                    check_finished(key, id, name, accepted);
+                    run_waiting_checks();
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 void ZorvikServer::check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted)
@@ -145,10 +192,7 @@ void ZorvikServer::check_finished(const QString &key, quint64 session_id, const 
         s->login_checked(name, accepted, delay_ms);
     // The lane's next attempt is checked once this refusal has been answered.
     QTimer::singleShot(delay_ms, this, [this, key]() {
-        const auto lane = _lanes.find(key);
-        if (lane == _lanes.end())
-            return;
-        lane->busy = false;
-        start_next_check(key);
+        lane_free(key);
+        run_waiting_checks();
     });
 }

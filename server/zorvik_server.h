@@ -34,6 +34,8 @@ public:
     // Attempts for one name from one address are checked one at a time, each
     // after the previous refusal was answered: they wait on a timer, not in
     // the pool, so a flood of wrong passwords never delays other logins.
+    // Checks run one per core at most, and only as many at once as fit the
+    // memory cap with what each hash asks for.
     void check_password(quint64 session_id, const QString &name, const QString &address,
                         const QByteArray &password);
 
@@ -52,7 +54,17 @@ private:
         bool busy = false;  // a check runs, or its refusal waits to be answered
         std::deque<pending_login> waiting;
     };
-    void start_next_check(const QString &key);
+    struct check_job {
+        QString key;
+        pending_login login;
+        QByteArray hash;
+        bool known = false;
+        qint64 memory = 0;
+    };
+    // The lane's next attempt joins the checks waiting for a thread.
+    void queue_next_check(const QString &key);
+    void lane_free(const QString &key);
+    void run_waiting_checks();
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void resume_accepting();
 
@@ -65,6 +77,10 @@ private:
     QHash<quint64, QPointer<Session>> _sessions;
     QHash<QString, login_lane> _lanes;  // by LoginThrottle::key
     int _max_sessions = 0;  // the cap, within the open-file limit
+    std::deque<check_job> _checks_waiting;
+    int _check_slots = 1;
+    int _checks_running = 0;
+    qint64 _check_memory = 0;  // what the running checks take
     bool _paused = false;  // at the connection cap, or out of file descriptors
     QTimer _accept_retry;  // tries again after an accept error, in case no session closes
     quint64 _next_id = 1;

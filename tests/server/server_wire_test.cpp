@@ -1,6 +1,7 @@
 // The server's framing and payload helpers, on bytes in memory.
 #include "app/core/wire_constants.h"
 #include "server/frame_reader.h"
+#include "server/password_hash.h"
 #include "server/wire_payload.h"
 
 #include <QtTest>
@@ -145,6 +146,20 @@ private slots:
                                    QStringLiteral("a/b.png"), QStringLiteral("a\\b.png"), QStringLiteral("a..b"),
                                    QStringLiteral("tab\there"), QStringLiteral("nl\n")})
             QVERIFY2(!is_plain_name(bad), qPrintable(bad));
+    }
+
+    // The login pool reserves what each check needs, read from the hash itself.
+    void check_memory_follows_the_hash()
+    {
+        QVERIFY(password_hash::init());
+        const QByteArray minimal = password_hash::hash("pw", password_hash::Strength::Minimal);
+        const QByteArray interactive = password_hash::hash("pw");
+        QCOMPARE(password_hash::verify_memory_bytes(minimal), qint64(8 * 1024));
+        QCOMPARE(password_hash::verify_memory_bytes(interactive), qint64(64 * 1024 * 1024));
+        // Unreadable parameters count as a new account's.
+        for (const QByteArray &bad : {QByteArray(), QByteArray("$argon2id$v=19$m=,t=2,p=1$"), QByteArray("plain"),
+                                      QByteArray("$argon2id$v=19$m=0,t=2,p=1$x$y")})
+            QCOMPARE(password_hash::verify_memory_bytes(bad), qint64(64 * 1024 * 1024));
     }
 };
 
