@@ -2,6 +2,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
+#include "marks/marks_windows.h"
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
         install_results_windows();
         install_texttools_windows();
         install_editors_windows();
+        install_marks_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

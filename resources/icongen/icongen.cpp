@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
 #include <functional>
 #include <map>
 
@@ -255,6 +256,81 @@ void cross_at(QPainter &p, QPointF c, double r)
 {
     p.drawLine(c - QPointF(r, r), c + QPointF(r, r));
     p.drawLine(c + QPointF(-r, r), c + QPointF(r, -r));
+}
+
+// The manual marks editor's tools: a translucent green mark as the editor paints it.
+const QColor kMarkGreen(0, 200, 0, 200);
+
+void rotate_arrow(QPainter &p, bool clockwise)
+{
+    p.setPen(QPen(QColor(40, 90, 160), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF r(12, 12, 40, 40);
+    p.drawArc(r, clockwise ? 200 * 16 : -20 * 16, clockwise ? -250 * 16 : 250 * 16);
+    // The head at the arc's end.
+    const double end = (clockwise ? 200 - 250 : -20 + 250) * M_PI / 180.0;
+    const QPointF tip(32 + 20 * std::cos(end), 32 - 20 * std::sin(end));
+    const double dir = end + (clockwise ? -M_PI / 2 : M_PI / 2);
+    const QPointF d(std::cos(dir), -std::sin(dir));
+    const QPointF n(-d.y(), d.x());
+    QPainterPath head;
+    head.moveTo(tip + 9 * d);
+    head.lineTo(tip - 3 * d + 8 * n);
+    head.lineTo(tip - 3 * d - 8 * n);
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(40, 90, 160));
+    p.drawPath(head);
+}
+
+void folder_shape(QPainter &p)
+{
+    p.setPen(QPen(QColor(140, 100, 20), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(250, 205, 90));
+    QPainterPath f;
+    f.moveTo(6, 16);
+    f.lineTo(24, 16);
+    f.lineTo(29, 22);
+    f.lineTo(58, 22);
+    f.lineTo(58, 54);
+    f.lineTo(6, 54);
+    f.closeSubpath();
+    p.drawPath(f);
+}
+
+void page(QPainter &p, const QRectF &r, const QColor &line)
+{
+    p.setPen(QPen(line, 3));
+    p.setBrush(Qt::white);
+    p.drawRect(r);
+}
+
+void red_cross(QPainter &p, const QColor &c)
+{
+    p.setPen(QPen(c, 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(36, 36), QPointF(56, 56));
+    p.drawLine(QPointF(56, 36), QPointF(36, 56));
+}
+
+void close_file(QPainter &p, bool enabled)
+{
+    page(p, QRectF(10, 6, 34, 46), enabled ? QColor(40, 60, 90) : QColor(160, 160, 160));
+    red_cross(p, enabled ? QColor(200, 30, 30) : QColor(175, 175, 175));
+}
+
+void close_all(QPainter &p, bool enabled)
+{
+    const QColor line = enabled ? QColor(40, 60, 90) : QColor(160, 160, 160);
+    page(p, QRectF(20, 4, 32, 42), line);
+    page(p, QRectF(8, 12, 32, 42), line);
+    red_cross(p, enabled ? QColor(200, 30, 30) : QColor(175, 175, 175));
+}
+
+void green_box(QPainter &p, const QRectF &r)
+{
+    p.setPen(QPen(QColor(20, 20, 20), 2));
+    p.setBrush(kMarkGreen);
+    p.drawRect(r);
 }
 
 const std::map<QString, Draw> &icons()
@@ -513,6 +589,38 @@ const std::map<QString, Draw> &icons()
         {"IconBgBlack.png", [](QPainter &p) { swatch(p, QColor(30, 30, 30)); }},
         {"IconBgBlue.png", [](QPainter &p) { swatch(p, QColor(60, 100, 180)); }},
         {"IconBgBrown.png", [](QPainter &p) { swatch(p, QColor(140, 95, 55)); }},
+        // The manual marks editor.
+        {"IconRubber.png", [](QPainter &p) {
+             p.translate(32, 32); p.rotate(-35);
+             p.setPen(QPen(QColor(90, 40, 60), 3)); p.setBrush(QColor(245, 150, 170)); p.drawRoundedRect(QRectF(-24, -11, 30, 22), 4, 4);
+             p.setBrush(Qt::white); p.drawRoundedRect(QRectF(6, -11, 18, 22), 4, 4); }},
+        {"IconCornerMark.png", [](QPainter &p) {
+             page(p, QRectF(6, 6, 60, 60), QColor(40, 60, 90));
+             p.setPen(Qt::NoPen); p.setBrush(Qt::black); p.drawEllipse(QRectF(11, 11, 18, 18));
+             p.setPen(QPen(QColor(20, 20, 20), 2)); p.setBrush(kMarkGreen); p.drawEllipse(QRectF(8, 8, 24, 24)); }},
+        {"IconTestReference.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 2)); p.setBrush(Qt::white);
+             for (int i = 0; i < 5; ++i) p.drawRect(QRectF(6 + 11 * i, 26, 8, 8));
+             green_box(p, QRectF(24, 24, 18, 12)); }},
+        {"IconIdMarks.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 2)); p.setBrush(Qt::white);
+             for (int r = 0; r < 4; ++r) for (int c = 0; c < 4; ++c) p.drawRect(QRectF(8 + 13 * c, 8 + 13 * r, 9, 6));
+             green_box(p, QRectF(18, 19, 22, 10)); }},
+        {"IconBoxAnswers.png", [](QPainter &p) {
+             p.setPen(QPen(QColor(40, 60, 90), 2)); p.setBrush(Qt::white);
+             for (int r = 0; r < 3; ++r) for (int c = 0; c < 4; ++c) p.drawRect(QRectF(8 + 13 * c, 12 + 16 * r, 9, 9));
+             green_box(p, QRectF(32, 26, 16, 12)); }},
+        {"IconRotateLeft.png", [](QPainter &p) { rotate_arrow(p, false); }},
+        {"IconRotateRight.png", [](QPainter &p) { rotate_arrow(p, true); }},
+        {"IconOpenFolder.png", folder_shape},
+        {"IconOpenFile.png", [](QPainter &p) {
+             page(p, QRectF(12, 4, 34, 46), QColor(40, 60, 90));
+             p.setPen(QPen(QColor(30, 140, 60), 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+             arrow(p, QPointF(46, 60), QPointF(46, 32)); }},
+        {"IconCloseAll.png", [](QPainter &p) { close_all(p, true); }},
+        {"IconCloseAllDisabled.png", [](QPainter &p) { close_all(p, false); }},
+        {"IconCloseFile.png", [](QPainter &p) { close_file(p, true); }},
+        {"IconCloseFileDisabled.png", [](QPainter &p) { close_file(p, false); }},
     };
     return m;
 }

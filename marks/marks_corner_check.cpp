@@ -1,0 +1,87 @@
+// Whether the reference marks are found on the sheet as it would be saved,
+// with the marks found drawn over it.
+#include "app/image_helpers.h"
+#include "app/message_box.h"
+#include "marks/core/corner_overlay.h"
+#include "marks/core/working_image.h"
+#include "marks/diagram_scene.h"
+#include "marks/manual_marks_detector.h"
+#include "recognition/sheet_alignment.h"
+#include <QApplication>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsLineItem>
+#include <QGraphicsRectItem>
+#include <algorithm>
+
+namespace {
+int detect_marks_safely(const QImage &cut, std::vector<cv::Point> &points)
+{
+    cv::Mat scan = qimage_to_ipl(cut);
+    try {
+        if (!scan.empty())
+            return detect_corner_roi(scan, points);
+    } catch (const std::exception &) {
+    }
+    // Counted as marks not found.
+    points = no_marks_found();
+    return -2;
+}
+}  // namespace
+
+void manual_marks_detector::check_corner_marks_from_image()
+{
+    if (!test_shown())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    print_marks();
+    const QString name = QFileInfo(_QS_path_test).fileName();
+    if (_b_is_for_check_marks) {
+        auto it = std::find(_vec_corrected_tests.begin(), _vec_corrected_tests.end(), name);
+        if (it != _vec_corrected_tests.end())
+            _vec_corrected_tests.erase(it);
+        else if ((it = std::find(_vec_skipped_tests.begin(), _vec_skipped_tests.end(), name)) !=
+                 _vec_skipped_tests.end())
+            _vec_skipped_tests.erase(it);
+    }
+    QImage cut;
+    QPoint origin;
+    crop_padded_image(_QIm_original, _QIm_image_padding, cut, _i32_offset_x, _i32_offset_y, &origin);
+    const double pen_width = 0.0025 * _QIm_image_padding.width();
+    std::vector<cv::Point> points;
+    const int status = detect_marks_safely(cut, points);
+    std::vector<QPoint> in_scene;
+    for (const cv::Point &p : points)
+        in_scene.push_back(p.x == kNoValue ? QPoint(kNoValue, kNoValue) : QPoint(p.x + origin.x(), p.y + origin.y()));
+
+    const int S = _DiagramScene_scene->size_mark();
+    const corner_overlay overlay = corner_overlay_for(in_scene, S, _DiagramScene_scene->sceneRect().width());
+    const QPen edge_pen(QBrush(QColor(0, 0, 255, 180), Qt::SolidPattern), pen_width, Qt::DashDotLine, Qt::SquareCap,
+                        Qt::BevelJoin);
+    const QPen arm_pen(QBrush(QColor(255, 0, 0, 180), Qt::SolidPattern), pen_width, Qt::SolidLine, Qt::SquareCap,
+                       Qt::BevelJoin);
+    const QBrush red(QColor(255, 0, 0, 180), Qt::SolidPattern);
+    for (const QLineF &l : overlay.edges)
+        _DiagramScene_scene->addLine(l, edge_pen);
+    for (size_t i = 0; i < overlay.discs.size(); ++i) {
+        _DiagramScene_scene->addLine(overlay.arms[2 * i], arm_pen);
+        _DiagramScene_scene->addLine(overlay.arms[2 * i + 1], arm_pen);
+        _DiagramScene_scene->addEllipse(overlay.discs[i], QPen(), red);
+    }
+    for (const QRectF &r : overlay.squares)
+        _DiagramScene_scene->addRect(r, QPen(), red);
+
+    if (_b_is_for_check_marks) {
+        (status < 0 ? _vec_skipped_tests : _vec_corrected_tests).push_back(name);
+        for (struct_image_marks &m : _vec_detected_corner_marks)
+            if (m.QS_file_name == name) {
+                m.vec_points = points;
+                break;
+            }
+        write_lists_back();
+    }
+    QApplication::restoreOverrideCursor();
+    if (status < 0)
+        show_warning(nullptr, tr("There are errors in corner marks detection. Please, use the painting tool to correct it!!!"));
+    else
+        show_success(nullptr, tr("Congratulations, corner marks are correctly detected!!!"));
+}

@@ -1,0 +1,159 @@
+// Burning the marks into the working image, writing the sheet over its scan,
+// and having the sheet corrected again by the correction run that opened it.
+#include "app/image_helpers.h"
+#include "app/message_box.h"
+#include "correction/check_marks_log.h"
+#include "correction/correction_log.h"
+#include "correction/correction_runs.h"
+#include "marks/core/mark_shapes.h"
+#include "marks/core/working_image.h"
+#include "marks/diagram_items.h"
+#include "marks/diagram_scene.h"
+#include "marks/manual_marks_detector.h"
+#include "viewers/image_viewer.h"
+#include <QApplication>
+#include <QGraphicsEllipseItem>
+#include <QGraphicsRectItem>
+#include <algorithm>
+
+namespace {
+// Restores the cursor however the scope is left.
+struct wait_cursor {
+    wait_cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~wait_cursor() { QApplication::restoreOverrideCursor(); }
+};
+
+bool remove_first(std::vector<QString> &list, const QString &name, size_t &index)
+{
+    const auto it = std::find(list.begin(), list.end(), name);
+    if (it == list.end())
+        return false;
+    index = size_t(it - list.begin());
+    list.erase(it);
+    return true;
+}
+}  // namespace
+
+bool manual_marks_detector::test_shown() const { return _b_image_loaded && !_QIm_image_padding.isNull(); }
+
+bool manual_marks_detector::image_changed() const
+{
+    return _b_turned_since_written || _QIm_image_padding != _QIm_image_written;
+}
+
+void manual_marks_detector::print_marks()
+{
+    if (!test_shown())
+        return;
+    const wait_cursor waiting;
+    std::vector<burnt_mark> marks;
+    for (const QGraphicsItem *item : _DiagramScene_scene->items()) {
+        if (!is_unburnt_mark(item))
+            continue;
+        const bool round = mark_kind_of(item) == kRoundCorner;
+        const QRectF shape = round ? static_cast<const QGraphicsEllipseItem *>(item)->rect()
+                                   : static_cast<const QGraphicsRectItem *>(item)->rect();
+        const QPointF at = item->scenePos();
+        marks.push_back({round, QRectF(at.x() - shape.width() / 2, at.y() - shape.height() / 2, shape.width(),
+                                       shape.height())});
+    }
+    burn_marks(_QIm_image_padding, marks);
+    _DiagramScene_scene->clear();
+    _DiagramScene_scene->addPixmap(QPixmap::fromImage(_QIm_image_padding));
+}
+
+bool manual_marks_detector::write_test_image()
+{
+    if (!test_shown())
+        return false;
+    QImage cut;
+    {
+        const wait_cursor waiting;
+        print_marks();
+        crop_padded_image(_QIm_original, _QIm_image_padding, cut, _i32_offset_x, _i32_offset_y);
+    }
+    if (!save_qimage_replacing(cut, _QS_path_test)) {
+        report_save_error();
+        return false;
+    }
+    _QIm_image_written = _QIm_image_padding;
+    _b_turned_since_written = false;
+    return true;
+}
+
+bool manual_marks_detector::write_back_if_changed()
+{
+    if (!test_shown() || _QS_path_test.isEmpty() || !image_changed())
+        return true;
+    return write_test_image();
+}
+
+void manual_marks_detector::save_image() { write_test_image(); }
+
+void manual_marks_detector::write_lists_back()
+{
+    scan_list_window *opener = nullptr;
+    if (_b_is_for_check_marks)
+        opener = _check_marks_log.data();
+    else
+        opener = _correction_log.data();
+    if (opener)
+        opener->apply_manual_marks_update(_vec_detected_corner_marks, _vec_corrected_tests, _vec_skipped_tests);
+}
+
+void manual_marks_detector::correct_test()
+{
+    if (!test_shown() || (_i32_kind_of_test != 1 && _i32_kind_of_test != 2))
+        return;
+    // Correcting the unedited scan would only repeat the failure.
+    if (!write_test_image())
+        return;
+    const QString name = QFileInfo(_QS_path_test).fileName();
+    size_t index = 0;
+    std::vector<QString> *came_from = nullptr;
+    if (remove_first(_vec_corrected_tests, name, index))
+        came_from = &_vec_corrected_tests;
+    else if (remove_first(_vec_skipped_tests, name, index))
+        came_from = &_vec_skipped_tests;
+
+    std::vector<cv::Point> points;
+    qint32 corrected_count = 0;
+    int result = kNoValue;
+    if (_i32_kind_of_test == 1)
+        result = recorrect_exam_test(_QS_path_test, _exam_parameters, _QS_path_output, corrected_count,
+                                     _QS_path_result_file, true, _vec_corrected_tests, _vec_skipped_tests, points);
+    else
+        result = recorrect_encuesta_test(_QS_path_test, _encuesta_parameters, _plantilla_texts, _QS_path_output,
+                                         corrected_count, _QS_path_result_file, true, _vec_corrected_tests,
+                                         _vec_skipped_tests, points);
+
+    // A sheet that neither list holds now kept its old row: it goes back where it was.
+    const auto listed = [&name](const std::vector<QString> &l) {
+        return std::find(l.begin(), l.end(), name) != l.end();
+    };
+    if (came_from && !listed(_vec_corrected_tests) && !listed(_vec_skipped_tests))
+        came_from->insert(came_from->begin() + std::ptrdiff_t(std::min(index, came_from->size())), name);
+
+    for (struct_image_marks &m : _vec_detected_corner_marks)
+        if (m.QS_file_name == name) {
+            m.vec_points = points;
+            break;
+        }
+    write_lists_back();
+    if (result < 0)
+        return;
+    show_success(nullptr, tr("Test corrected!!!"));
+    _QIm_corrected = QImage(_QS_path_output + name + QStringLiteral("_corrected.jpg"));
+    show_corrected_image(_QIm_corrected);
+}
+
+void manual_marks_detector::show_corrected_image(const QImage &image)
+{
+    _ImageViewer_corrected = new ImageViewer(image, this);
+    _ImageViewer_corrected->setParent(this, Qt::Window);
+    _ImageViewer_corrected->setAttribute(Qt::WA_DeleteOnClose);
+    _ImageViewer_corrected->setWindowModality(Qt::ApplicationModal);
+    _ImageViewer_corrected->show();
+    _ImageViewer_corrected->raise();
+    _ImageViewer_corrected->activateWindow();
+}
