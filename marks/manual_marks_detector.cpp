@@ -4,9 +4,9 @@
 #include "correction/correction_log.h"
 #include "marks/core/working_image.h"
 #include "marks/diagram_scene.h"
+#include "viewers/image_viewer.h"
 #include <QDir>
 #include <QGraphicsView>
-#include "viewers/image_viewer.h"
 
 manual_marks_detector::manual_marks_detector(const QString &QS_path_image,
                                              const std::vector<permutations_answers> &vec_permutations,
@@ -17,19 +17,9 @@ manual_marks_detector::manual_marks_detector(const QString &QS_path_image,
                                              correction_log *summary)
     : QMainWindow(nullptr)
 {
-    _QWidget_parent = summary;
-    set_up_window();
-    open_on_image(QS_path_image);
-    connect_commands(true);
-    _i32_kind_of_test = 1;
-    _correction_log = summary;
-    _vec_permutations = vec_permutations;
-    _QS_path_result_file = QS_path_result_file;
+    open_for_correction(QS_path_image, 1, vec_permutations, QS_path_result_file, vec_corrected, vec_skipped, vec_marks,
+                        summary);
     _exam_parameters = exam_params;
-    _QS_path_output = QFileInfo(QS_path_result_file).absolutePath() + QLatin1Char('/');
-    _vec_corrected_tests = vec_corrected;
-    _vec_skipped_tests = vec_skipped;
-    _vec_detected_corner_marks = vec_marks;
 }
 
 manual_marks_detector::manual_marks_detector(const QString &QS_path_image,
@@ -42,16 +32,28 @@ manual_marks_detector::manual_marks_detector(const QString &QS_path_image,
                                              const struct_plantilla_texts &plantilla_texts, correction_log *summary)
     : QMainWindow(nullptr)
 {
+    open_for_correction(QS_path_image, 2, vec_permutations, QS_path_result_file, vec_corrected, vec_skipped, vec_marks,
+                        summary);
+    _encuesta_parameters = encuesta_params;
+    _plantilla_texts = plantilla_texts;
+}
+
+void manual_marks_detector::open_for_correction(const QString &QS_path_image, int kind_of_test,
+                                                const std::vector<permutations_answers> &vec_permutations,
+                                                const QString &QS_path_result_file,
+                                                const std::vector<QString> &vec_corrected,
+                                                const std::vector<QString> &vec_skipped,
+                                                const std::vector<struct_image_marks> &vec_marks,
+                                                correction_log *summary)
+{
     _QWidget_parent = summary;
     set_up_window();
     open_on_image(QS_path_image);
     connect_commands(true);
-    _i32_kind_of_test = 2;
+    _i32_kind_of_test = kind_of_test;
     _correction_log = summary;
     _vec_permutations = vec_permutations;
     _QS_path_result_file = QS_path_result_file;
-    _encuesta_parameters = encuesta_params;
-    _plantilla_texts = plantilla_texts;
     _QS_path_output = QFileInfo(QS_path_result_file).absolutePath() + QLatin1Char('/');
     _vec_corrected_tests = vec_corrected;
     _vec_skipped_tests = vec_skipped;

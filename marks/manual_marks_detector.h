@@ -133,6 +133,12 @@ private:
     enum class fit_mode { width, window };
 
     void set_up_window();
+    // The exam and survey openings: the sheet, and what the summary hands over.
+    void open_for_correction(const QString &QS_path_image, int kind_of_test,
+                             const std::vector<permutations_answers> &vec_permutations,
+                             const QString &QS_path_result_file, const std::vector<QString> &vec_corrected,
+                             const std::vector<QString> &vec_skipped, const std::vector<struct_image_marks> &vec_marks,
+                             correction_log *summary);
     void open_on_image(const QString &QS_path_image);
     void connect_commands(bool with_correct);
     void create_actions();

@@ -13,6 +13,8 @@ QWidget *button_cell(QToolButton *button, const QString &label)
 {
     auto *cell = new QWidget;
     auto *layout = new QGridLayout(cell);
+    // Narrow margins, so that five cells and their captions fit the dock's width.
+    layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(button, 0, 0, Qt::AlignHCenter);
     layout->addWidget(new QLabel(label), 1, 0, Qt::AlignCenter);
     return cell;

@@ -76,6 +76,12 @@ void manual_marks_detector::load_image_in_scene(bool turn_landscape)
     if (QWidget *old = takeCentralWidget())
         old->deleteLater();
     setCentralWidget(central);
+    if (isVisible()) {
+        // The fit below needs the view at its size in the window.
+        central->show();
+        if (QLayout *window_layout = QMainWindow::layout())
+            window_layout->activate();
+    }
 
     _d_scale_factor = 1.0;
     enable_view_actions();

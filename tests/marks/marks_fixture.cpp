@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QTranslator>
 #include <QtTest>
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -109,6 +110,14 @@ unwritable_folder::~unwritable_folder()
 QStringList folder_entries(const QString &path)
 {
     return QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void use_shot_language()
+{
+    static QTranslator translator;
+    const QString language = qEnvironmentVariable("ZORVIK_MARKS_SHOTS_LANG");
+    if (!language.isEmpty() && translator.load(QStringLiteral(":/myresources/trans_") + language))
+        QCoreApplication::installTranslator(&translator);
 }
 
 void save_shot(QWidget *window, const QString &name)

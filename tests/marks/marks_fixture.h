@@ -48,7 +48,9 @@ private:
     bool immutable_ = false;
 };
 
-// With ZORVIK_MARKS_SHOTS set to a folder, the window is saved there as NAME.png.
+// With ZORVIK_MARKS_SHOTS set to a folder, the window is saved there as NAME.png,
+// in the language ZORVIK_MARKS_SHOTS_LANG names (es, ca) once use_shot_language ran.
+void use_shot_language();
 void save_shot(QWidget *window, const QString &name);
 
 // The names in a folder, hidden ones included.

@@ -1,0 +1,350 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ca_ES">
+<context>
+    <name>manual_marks_detector</name>
+    <message>
+        <source>Test Edition options</source>
+        <translation>Opcions d&apos;edició de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Tests List</source>
+        <translation>Llista d&apos;exàmens</translation>
+    </message>
+    <message>
+        <source>Zorvik Test Image Editor</source>
+        <translation>Editor d&apos;imatges d&apos;exàmens de Zorvik</translation>
+    </message>
+    <message>
+        <source>There are errors in corner marks detection. Please, use the painting tool to correct it!!!</source>
+        <translation>Hi ha errors en la detecció de les marques de les cantonades. Si us plau, feu servir l&apos;eina de pintura per corregir-ho!!!</translation>
+    </message>
+    <message>
+        <source>Congratulations, corner marks are correctly detected!!!</source>
+        <translation>Enhorabona, les marques de les cantonades es detecten correctament!!!</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Ajusta a l&apos;amplada</translation>
+    </message>
+    <message>
+        <source>Fit</source>
+        <translation>Ajusta</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>Ajusta a la finestra</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Apropa</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Allunya</translation>
+    </message>
+    <message>
+        <source>Pointer selector</source>
+        <translation>Selector punter</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Punter</translation>
+    </message>
+    <message>
+        <source>Scroll grabber</source>
+        <translation>Mà per desplaçar</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <translation>Mà</translation>
+    </message>
+    <message>
+        <source>Rotate image 90º to the Left</source>
+        <translation>Gira la imatge 90º a l&apos;esquerra</translation>
+    </message>
+    <message>
+        <source>Rotate
+Left</source>
+        <translation>Gira
+esquerra</translation>
+    </message>
+    <message>
+        <source>Rotate image 90º to the Right</source>
+        <translation>Gira la imatge 90º a la dreta</translation>
+    </message>
+    <message>
+        <source>Rotate
+Right</source>
+        <translation>Gira
+dreta</translation>
+    </message>
+    <message>
+        <source>Corner mark</source>
+        <translation>Marca de cantonada</translation>
+    </message>
+    <message>
+        <source>Corner</source>
+        <translation>Cantonada</translation>
+    </message>
+    <message>
+        <source>Reference number mark</source>
+        <translation>Marca del número de referència</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referència</translation>
+    </message>
+    <message>
+        <source>ID mark</source>
+        <translation>Marca d&apos;ID</translation>
+    </message>
+    <message>
+        <source>Answer box mark</source>
+        <translation>Marca de casella de resposta</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Rubber</source>
+        <translation>Goma</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Obre</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Obre una carpeta</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Obre un fitxer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Tanca-ho tot</translation>
+    </message>
+    <message>
+        <source>Close file</source>
+        <translation>Tanca el fitxer</translation>
+    </message>
+    <message>
+        <source>Error when saving the test image. Please, try again.</source>
+        <translation>Error en desar la imatge de l&apos;examen. Si us plau, torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Test corrected!!!</source>
+        <translation>Examen corregit!!!</translation>
+    </message>
+    <message>
+        <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
+        <translation>Fitxers d&apos;imatge (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</translation>
+    </message>
+    <message>
+        <source>There are marks that have not been written in the image.</source>
+        <translation>Hi ha marques que no s&apos;han escrit a la imatge.</translation>
+    </message>
+    <message>
+        <source>Open test image</source>
+        <translation>Obre una imatge d&apos;examen</translation>
+    </message>
+    <message>
+        <source>Choose a file inside to select the folder</source>
+        <translation>Trieu un fitxer de la carpeta per seleccionar-la</translation>
+    </message>
+    <message>
+        <source>Empty folder. Please, try again.</source>
+        <translation>Carpeta buida. Si us plau, torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>No readable images to open.</source>
+        <translation>No hi ha imatges llegibles per obrir.</translation>
+    </message>
+    <message>
+        <source>Do you want to change without saving?</source>
+        <translation>Voleu canviar sense desar?</translation>
+    </message>
+    <message>
+        <source>Error opening the test path. Please, try again.</source>
+        <translation>Error en obrir el camí de l&apos;examen. Si us plau, torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Path is Empty</source>
+        <translation>El camí és buit</translation>
+    </message>
+    <message>
+        <source>Error opening the test image. Please, try again.</source>
+        <translation>Error en obrir la imatge de l&apos;examen. Si us plau, torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Image is Empty</source>
+        <translation>La imatge és buida</translation>
+    </message>
+    <message>
+        <source>Test image is too small to be analyzed by the system. Minimum size: 795x1124 pixels.</source>
+        <translation>La imatge de l&apos;examen és massa petita perquè el sistema l&apos;analitzi. Mida mínima: 795x1124 píxels.</translation>
+    </message>
+    <message>
+        <source>Do you want to close without saving?</source>
+        <translation>Voleu tancar sense desar?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Desa</translation>
+    </message>
+    <message>
+        <source>Ctrl+S</source>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Close and back</source>
+        <translation>Tanca i torna</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Esborra</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Delete item from test</source>
+        <translation>Esborra l&apos;element de l&apos;examen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecciona-ho &amp;tot</translation>
+    </message>
+    <message>
+        <source>Ctrl+A</source>
+        <translation>Ctrl+A</translation>
+    </message>
+    <message>
+        <source>Select all items</source>
+        <translation>Selecciona tots els elements</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>No seleccionis &amp;res</translation>
+    </message>
+    <message>
+        <source>Ctrl+W</source>
+        <translation>Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Unselect items</source>
+        <translation>Desselecciona els elements</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In (25%)</source>
+        <translation>&amp;Apropa (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl++</source>
+        <translation>Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out (25%)</source>
+        <translation>A&amp;llunya (25%)</translation>
+    </message>
+    <message>
+        <source>Ctrl+-</source>
+        <translation>Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Normal Size</source>
+        <translation>Mida &amp;normal</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>A&amp;justa a la finestra</translation>
+    </message>
+    <message>
+        <source>Ctrl+F</source>
+        <translation>Ctrl+F</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Quant a</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fitxer</translation>
+    </message>
+    <message>
+        <source>&amp;Item</source>
+        <translation>&amp;Element</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Visualitza</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>About Zorvik Image Editor</source>
+        <translation>Quant a l&apos;editor d&apos;imatges de Zorvik</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</source>
+        <translation>&lt;p&gt;L&apos;editor d&apos;imatges d&apos;exàmens de Zorvik&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>manual_mask_DLG</name>
+    <message>
+        <source>Set manual marks</source>
+        <translation>Marques manuals</translation>
+    </message>
+    <message>
+        <source>-         Marks Size        +</source>
+        <translation>-      Mida de les marques      +</translation>
+    </message>
+    <message>
+        <source>Print marks</source>
+        <translation>Imprimeix marques</translation>
+    </message>
+    <message>
+        <source>check corners</source>
+        <translation>Veure cantonades</translation>
+    </message>
+    <message>
+        <source>Clear marks</source>
+        <translation>Esborra marques</translation>
+    </message>
+    <message>
+        <source>Undo all</source>
+        <translation>Desfés-ho tot</translation>
+    </message>
+    <message>
+        <source>Correct</source>
+        <translation>Corregeix</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Desa</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>Barra d&apos;eines</translation>
+    </message>
+</context>
+</TS>

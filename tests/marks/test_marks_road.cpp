@@ -1,0 +1,353 @@
+// The editor opened by a correction run: a sheet skipped for a torn reference
+// mark is repaired by hand and corrected again from the summary; a survey
+// sheet likewise; the corner check on clean and damaged scans, and from the
+// reference-marks check window.
+#include "correction/check_marks_log.h"
+#include "correction/correction_log.h"
+#include "correction/correction_runs.h"
+#include "correction/sheet_engine.h"
+#include "marks/diagram_items.h"
+#include "marks/diagram_scene.h"
+#include "marks/manual_marks_detector.h"
+#include "marks/marks_windows.h"
+#include "tests/correction/correction_fixture.h"
+#include "tests/marks/marks_fixture.h"
+#include "viewers/image_viewer.h"
+#include <QApplication>
+#include <QGraphicsView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+const int kDpi = 150;
+const QString kCongratulations = QStringLiteral("Congratulations, corner marks are correctly detected!!!");
+const QString kCornerErrors =
+    QStringLiteral("There are errors in corner marks detection. Please, use the painting tool to correct it!!!");
+
+scan_sim::scan_options straight(unsigned seed)
+{
+    scan_sim::scan_options o;
+    o.seed = seed;
+    return o;
+}
+
+// A blank sheet of the test with one page-unit area whitened before the scan.
+cv::Mat scan_with_area_whitened(const test_fixture &test, const BoxRect &area, unsigned seed)
+{
+    cv::Mat paper = scan_sim::print_template(test.template_image, kDpi);
+    scan_sim::whiten_area(paper, area, kDpi);
+    return scan_sim::scan_paper(paper, straight(seed));
+}
+
+const BoxRect kTopLeftMark{-2, -2, 24, 24};
+const BoxRect kBottomRightMark{770, 1099, 797, 1126};
+
+// Where the printed top-left circle lies in the editor's scene, and its radius.
+QPointF printed_top_left_centre(const manual_marks_detector *editor)
+{
+    const cv::Point2d c = scan_sim::paper_point(10, 10, kDpi);
+    return QPointF(c.x + editor->offset_x(), c.y + editor->offset_y());
+}
+
+template <typename W>
+W *top_level()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *found = qobject_cast<W *>(w))
+            return found;
+    return nullptr;
+}
+
+QList<QByteArray> result_rows(const QString &file)
+{
+    QList<QByteArray> rows;
+    for (const QByteArray &line : file_bytes(file).split('\n'))
+        if (line.contains("_corrected.jpg"))
+            rows << line;
+    return rows;
+}
+
+// The editor the summary's or the check window's manual button opens on the row chosen.
+manual_marks_detector *open_from(QWidget *window, QTreeWidget *list, const QString &name)
+{
+    const QList<QTreeWidgetItem *> rows = list->findItems(name, Qt::MatchExactly);
+    if (rows.isEmpty())
+        return nullptr;
+    list->setCurrentItem(rows.first());
+    window->findChild<QPushButton *>("pushButton_manual_detection")->click();
+    return window->findChild<manual_marks_detector *>();
+}
+
+std::vector<QGraphicsItem *> overlays(manual_marks_detector *editor, int type)
+{
+    std::vector<QGraphicsItem *> found;
+    for (QGraphicsItem *item : editor->scene()->items())
+        if (item->type() == type && !is_mark_item(item))
+            found.push_back(item);
+    return found;
+}
+
+int dash_dot_lines(manual_marks_detector *editor)
+{
+    int n = 0;
+    for (QGraphicsItem *item : overlays(editor, QGraphicsLineItem::Type))
+        n += static_cast<QGraphicsLineItem *>(item)->pen().style() == Qt::DashDotLine;
+    return n;
+}
+
+std::vector<QRectF> disc_rects(manual_marks_detector *editor)
+{
+    std::vector<QRectF> rects;
+    for (QGraphicsItem *item : overlays(editor, QGraphicsEllipseItem::Type))
+        rects.push_back(static_cast<QGraphicsEllipseItem *>(item)->rect());
+    std::sort(rects.begin(), rects.end(), [](const QRectF &a, const QRectF &b) {
+        return std::make_pair(a.y(), a.x()) < std::make_pair(b.y(), b.x());
+    });
+    return rects;
+}
+
+void paint_top_left_corner(manual_marks_detector *editor)
+{
+    choose_tool(editor, 2);
+    click(editor, printed_top_left_centre(editor));
+}
+}  // namespace
+
+class TestMarksRoad : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    test_fixture exam_ = make_exam_fixture("1234", 10, 4);
+    QString scans_;  // a clean sheet and sheets with a mark whitened
+
+    // A run over a good sheet and the torn one, ending in its summary.
+    correction_log *run_exam(QTemporaryDir &run, QString &out)
+    {
+        const QString in = run.filePath("in/");
+        out = run.filePath("out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        QFile::copy(scans_ + "clean.png", in + "a_good.png");
+        QFile::copy(scans_ + "torn.png", in + "b_torn.png");
+        qint32 count = 0;
+        correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
+        return top_level<correction_log>();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!make_recognition_engine())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+        install_marks_windows();
+        use_shot_language();
+        scans_ = dir_.filePath("scans/");
+        QVERIFY(QDir().mkpath(scans_));
+        const student_sheet answers{{1, 2, 3, 4, 5, 6, 7, 8}, {1}, {0, 5}, {{0}, {1}, {2}, {3}, {0}, {1}, {2}, {3}, {0}, {1}}};
+        QVERIFY(write_scan(exam_.scan(answers, kDpi, straight(1)), scans_ + "clean.png"));
+        QVERIFY(write_scan(scan_with_area_whitened(exam_, kTopLeftMark, 2), scans_ + "torn.png"));
+        QVERIFY(write_scan(scan_with_area_whitened(exam_, kBottomRightMark, 3), scans_ + "no_br.png"));
+    }
+
+    void repaired_sheet_corrected_from_the_summary()
+    {
+        QTemporaryDir run;
+        QString out;
+        answered_boxes boxes;
+        QPointer<correction_log> summary = run_exam(run, out);
+        QVERIFY(summary);
+        QCOMPARE(summary->vec_skipped, std::vector<QString>{"b_torn.png"});
+
+        manual_marks_detector *editor = open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"),
+                                                  "b_torn.png");
+        QVERIFY(editor);
+        QVERIFY(editor->isVisible() && editor->isWindow());
+        QCOMPARE(editor->parentWidget(), summary.data());
+        QCOMPARE(editor->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(editor->kind_of_test(), 1);
+        QCOMPARE(editor->path_output(), out);
+        QVERIFY(editor->pushButton_correct->isVisible());
+        QVERIFY(!editor->dockWidget_list_names->isVisible());
+
+        paint_top_left_corner(editor);
+        choose_tool(editor, 4);
+        click(editor, printed_top_left_centre(editor) + QPointF(300, 420));
+        editor->fit_to_window();
+        save_shot(editor, "editor_from_summary_marks");
+        editor->pushButton_check_corners->click();
+        editor->fit_to_window();
+        save_shot(editor, "editor_from_summary_checked");
+        QCOMPARE(boxes.texts.last(), kCongratulations);
+        QCOMPARE(dash_dot_lines(editor), 4);
+
+        const QString result = out + "1234_zorvik_result_global.xm";
+        QCOMPARE(result_rows(result).size(), 1);
+        editor->pushButton_correct->click();
+        QCOMPARE(boxes.texts.last(), QString("Test corrected!!!"));
+        QCOMPARE(summary->vec_first, (std::vector<QString>{"a_good.png", "b_torn.png"}));
+        QVERIFY(summary->vec_skipped.empty());
+        QCOMPARE(summary->findChild<QLabel *>("label_corrected")->text(), QString("2"));
+        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("0"));
+        QCOMPARE(summary->findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 2);
+        QCOMPARE(summary->findChild<QTreeWidget *>("treeWidget_skipped")->topLevelItemCount(), 0);
+        const QList<QByteArray> rows = result_rows(result);
+        QCOMPARE(rows.size(), 2);
+        QVERIFY(rows[1].contains(",b_torn.png,"));
+        QVERIFY(QFile::exists(out + "b_torn.png_corrected.jpg"));
+        QVERIFY(QFile::exists(out + "b_torn.png_corrected.aio"));
+        // The sheet's marks record now holds the marks found on it.
+        for (const struct_image_marks &m : summary->vec_image_marks)
+            if (m.QS_file_name == "b_torn.png")
+                QVERIFY(m.vec_points.size() == 5 && m.vec_points[0].x != -1000);
+        // The image viewer shows the new corrected image.
+        ImageViewer *viewer = editor->corrected_viewer();
+        QVERIFY(viewer);
+        QVERIFY(viewer->isVisible());
+        QCOMPARE(viewer->imageLabel()->pixmap().size(), QSize(795, 1124));
+        QCOMPARE(viewer->parentWidget(), editor);
+        delete summary.data();
+    }
+
+    void nothing_painted_stays_skipped()
+    {
+        QTemporaryDir run;
+        QString out;
+        answered_boxes boxes;
+        QPointer<correction_log> summary = run_exam(run, out);
+        QVERIFY(summary);
+        manual_marks_detector *editor =
+            open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"), "b_torn.png");
+        QVERIFY(editor);
+        boxes.texts.clear();
+        editor->pushButton_correct->click();
+        QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
+        QCOMPARE(summary->vec_skipped, std::vector<QString>{"b_torn.png"});
+        QCOMPARE(summary->vec_first, std::vector<QString>{"a_good.png"});
+        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("1"));
+        QVERIFY(!editor->corrected_viewer());
+        QCOMPARE(result_rows(out + "1234_zorvik_result_global.xm").size(), 1);
+        delete summary.data();
+    }
+
+    void survey_sheet_corrected_again()
+    {
+        const test_fixture survey = make_survey_fixture("77", 3, 4, 5);
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        student_sheet s;
+        s.id = {1, 1, 2, 2, 3, 3, 4, 4};
+        for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
+            s.marks.push_back({int(k % 5)});
+        QVERIFY(write_scan(survey.scan(s, kDpi, straight(6)), in + "p1.png"));
+        answered_boxes boxes;
+        qint32 count = 0;
+        QCOMPARE(correct_encuesta(in, survey.encuesta, out, survey.texts, false, count, {}, {1.0, 0.3333, 0.0}, {},
+                                  false, nullptr),
+                 0);
+        QPointer<correction_log> summary = top_level<correction_log>();
+        QVERIFY(summary);
+        manual_marks_detector *editor = open_from(summary, summary->findChild<QTreeWidget *>("treeWidget"), "p1.png");
+        QVERIFY(editor);
+        QCOMPARE(editor->kind_of_test(), 2);
+        const QByteArray before = file_bytes(out + "77_zorvik_result_global.xm");
+        editor->pushButton_correct->click();
+        QCOMPARE(boxes.texts.last(), QString("Test corrected!!!"));
+        QCOMPARE(summary->vec_first, std::vector<QString>{"p1.png"});
+        QCOMPARE(summary->findChild<QLabel *>("label_corrected")->text(), QString("1"));
+        // The same row again, written anew.
+        QCOMPARE(file_bytes(out + "77_zorvik_result_global.xm"), before);
+        QVERIFY(editor->corrected_viewer());
+        delete summary.data();
+    }
+
+    void corner_check_on_clean_and_damaged_scans()
+    {
+        QTemporaryDir copy;
+        for (const char *name : {"clean.png", "no_br.png"})
+            QVERIFY(QFile::copy(scans_ + name, copy.filePath(name)));
+        answered_boxes boxes;
+
+        // Clean: every mark found, drawn where the detection put it.
+        auto *editor = new manual_marks_detector(copy.filePath("clean.png"), {}, {"clean.png"},
+                                                 {{"clean.png", no_marks_found()}}, nullptr);
+        editor->show();
+        editor->pushButton_check_corners->click();
+        QCOMPARE(boxes.texts, QStringList{kCongratulations});
+        QCOMPARE(editor->corrected_tests(), std::vector<QString>{"clean.png"});
+        QVERIFY(editor->skipped_tests().empty());
+        const std::vector<cv::Point> points = editor->detected_corner_marks()[0].vec_points;
+        QCOMPARE(points.size(), size_t(5));
+        const int S = editor->scene()->size_mark();
+        const int ox = editor->offset_x(), oy = editor->offset_y();
+        const auto at = [&](int i) { return QPointF(points[size_t(i)].x + ox, points[size_t(i)].y + oy); };
+        QCOMPARE(dash_dot_lines(editor), 4);
+        QCOMPARE(overlays(editor, QGraphicsLineItem::Type).size(), size_t(4 + 8));
+        QCOMPARE(disc_rects(editor), (std::vector<QRectF>{QRectF(at(0), QSizeF(2 * S, 2 * S)),
+                                                          QRectF(at(1) - QPointF(2 * S, 0), QSizeF(2 * S, 2 * S)),
+                                                          QRectF(at(2) - QPointF(0, 2 * S), QSizeF(2 * S, 2 * S)),
+                                                          QRectF(at(3) - QPointF(2 * S, 2 * S), QSizeF(2 * S, 2 * S))}));
+        const std::vector<QGraphicsItem *> squares = overlays(editor, QGraphicsRectItem::Type);
+        QCOMPARE(squares.size(), size_t(1));
+        QCOMPARE(static_cast<QGraphicsRectItem *>(squares[0])->rect(),
+                 QRectF(at(4) - QPointF(S, S), QSizeF(2 * S, 2 * S)));
+        // A check writes nothing; the check-marks opening writes on closing only what changed.
+        const QByteArray clean_bytes = file_bytes(copy.filePath("clean.png"));
+        QVERIFY(editor->close());
+        QCOMPARE(file_bytes(copy.filePath("clean.png")), clean_bytes);
+        delete editor;
+
+        // The bottom-right mark missing: its two edges and its marker are not drawn.
+        boxes.texts.clear();
+        editor = new manual_marks_detector(copy.filePath("no_br.png"), {"no_br.png"}, {}, {}, nullptr);
+        editor->show();
+        editor->pushButton_check_corners->click();
+        QCOMPARE(boxes.texts, QStringList{kCornerErrors});
+        QCOMPARE(dash_dot_lines(editor), 2);
+        QCOMPARE(disc_rects(editor).size(), size_t(3));
+        QCOMPARE(editor->skipped_tests(), std::vector<QString>{"no_br.png"});
+        delete editor;
+    }
+
+    void check_window_gets_the_repaired_scan()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("torn.png");
+        for (const char *name : {"clean.png", "torn.png"})
+            QVERIFY(QFile::copy(scans_ + name, folder.filePath(name)));
+        const std::vector<struct_image_marks> marks{{"clean.png", no_marks_found()}, {"torn.png", no_marks_found()}};
+        auto *check = new check_marks_log({"clean.png"}, {"torn.png"}, marks, folder.path() + "/", nullptr);
+        check->show();
+        answered_boxes boxes;
+        manual_marks_detector *editor = open_from(check, check->findChild<QTreeWidget *>("treeWidget_skipped"), "torn.png");
+        QVERIFY(editor);
+        QVERIFY(editor->is_for_check_marks());
+        QVERIFY(!editor->pushButton_correct->isVisible());
+        paint_top_left_corner(editor);
+        editor->pushButton_check_corners->click();
+        QCOMPARE(boxes.texts, QStringList{kCongratulations});
+        QCOMPARE(check->vec_first, (std::vector<QString>{"clean.png", "torn.png"}));
+        QVERIFY(check->vec_skipped.empty());
+        QCOMPARE(check->findChild<QLabel *>("label_corrected")->text(), QString("2"));
+        QCOMPARE(check->findChild<QLabel *>("label_skipped")->text(), QString("0"));
+        QTreeWidget *detected = check->findChild<QTreeWidget *>("treeWidget");
+        QCOMPARE(detected->topLevelItemCount(), 2);
+        // Its points are pixels of the scan as it would be saved: the page's corner on the paper.
+        const cv::Point tl = check->vec_image_marks[1].vec_points[0];
+        const cv::Point2d page_corner = scan_sim::paper_point(0, 0, kDpi);
+        QVERIFY2(std::abs(tl.x - page_corner.x) < 6 && std::abs(tl.y - page_corner.y) < 6,
+                 qPrintable(QStringLiteral("%1 %2").arg(tl.x).arg(tl.y)));
+
+        // Closing the check-marks opening writes the repaired scan.
+        const QPointF centre = printed_top_left_centre(editor) - QPointF(editor->offset_x(), editor->offset_y());
+        QVERIFY(editor->close());
+        QCOMPARE(QImage(path).pixel(centre.toPoint()), qRgb(0, 0, 0));
+        delete check;
+    }
+};
+
+QTEST_MAIN(TestMarksRoad)
+#include "test_marks_road.moc"
