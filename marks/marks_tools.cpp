@@ -269,9 +269,5 @@ void manual_marks_detector::rotate_90_degrees_right() { turn_image(90); }
 
 void manual_marks_detector::about()
 {
-    MessageRequest about;
-    about.kind = MessageRequest::Information;
-    about.title = tr("About Zorvik Image Editor");
-    about.text = tr("<p>The Zorvik Test Image Editor</b>");
-    show_message(this, about);
+    show_about(this, tr("About Zorvik Image Editor"), tr("<p>The Zorvik Test Image Editor</b>"));
 }
