@@ -1,4 +1,4 @@
-// The editor opened by a correction run: a sheet skipped for a torn reference
+// The editor opened by a correction run: a sheet skipped for torn reference
 // mark is repaired by hand and corrected again from the summary; a survey
 // sheet likewise; the corner check on clean and damaged scans, and from the
 // reference-marks check window.
@@ -34,23 +34,25 @@ scan_sim::scan_options straight(unsigned seed)
     return o;
 }
 
-// A blank sheet of the test with one page-unit area whitened before the scan.
-cv::Mat scan_with_area_whitened(const test_fixture &test, const BoxRect &area, unsigned seed)
+// A blank sheet of the test with page-unit areas whitened before the scan.
+cv::Mat scan_with_areas_whitened(const test_fixture &test, const std::vector<BoxRect> &areas, unsigned seed)
 {
     cv::Mat paper = scan_sim::print_template(test.template_image, kDpi);
-    scan_sim::whiten_area(paper, area, kDpi);
+    for (const BoxRect &area : areas)
+        scan_sim::whiten_area(paper, area, kDpi);
     return scan_sim::scan_paper(paper, straight(seed));
 }
 
 const BoxRect kTopLeftMark{-2, -2, 24, 24};
 const BoxRect kBottomRightMark{770, 1099, 797, 1126};
 
-// Where the printed top-left circle lies in the editor's scene, and its radius.
-QPointF printed_top_left_centre(const manual_marks_detector *editor)
+// Where a printed corner circle lies in the editor's scene: its centre on the page.
+QPointF printed_centre(const manual_marks_detector *editor, double x, double y)
 {
-    const cv::Point2d c = scan_sim::paper_point(10, 10, kDpi);
+    const cv::Point2d c = scan_sim::paper_point(x, y, kDpi);
     return QPointF(c.x + editor->offset_x(), c.y + editor->offset_y());
 }
+QPointF printed_top_left_centre(const manual_marks_detector *editor) { return printed_centre(editor, 10, 10); }
 
 template <typename W>
 W *top_level()
@@ -109,10 +111,12 @@ std::vector<QRectF> disc_rects(manual_marks_detector *editor)
     return rects;
 }
 
-void paint_top_left_corner(manual_marks_detector *editor)
+// Round corners where the torn sheet lost its top-left and bottom-right circles.
+void paint_missing_corners(manual_marks_detector *editor)
 {
     choose_tool(editor, 2);
     click(editor, printed_top_left_centre(editor));
+    click(editor, printed_centre(editor, 784, 1113));
 }
 }  // namespace
 
@@ -120,7 +124,7 @@ class TestMarksRoad : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     test_fixture exam_ = make_exam_fixture("1234", 10, 4);
-    QString scans_;  // a clean sheet and sheets with a mark whitened
+    QString scans_;  // a clean sheet and sheets with corner circles whitened
 
     // A run over a good sheet and the torn one, ending in its summary.
     correction_log *run_exam(QTemporaryDir &run, QString &out)
@@ -147,8 +151,9 @@ private slots:
         QVERIFY(QDir().mkpath(scans_));
         const student_sheet answers{{1, 2, 3, 4, 5, 6, 7, 8}, {1}, {0, 5}, {{0}, {1}, {2}, {3}, {0}, {1}, {2}, {3}, {0}, {1}}};
         QVERIFY(write_scan(exam_.scan(answers, kDpi, straight(1)), scans_ + "clean.png"));
-        QVERIFY(write_scan(scan_with_area_whitened(exam_, kTopLeftMark, 2), scans_ + "torn.png"));
-        QVERIFY(write_scan(scan_with_area_whitened(exam_, kBottomRightMark, 3), scans_ + "no_br.png"));
+        // Two circles lost: too few for the alignment, so the run skips the sheet.
+        QVERIFY(write_scan(scan_with_areas_whitened(exam_, {kTopLeftMark, kBottomRightMark}, 2), scans_ + "torn.png"));
+        QVERIFY(write_scan(scan_with_areas_whitened(exam_, {kBottomRightMark}, 3), scans_ + "no_br.png"));
     }
 
     void repaired_sheet_corrected_from_the_summary()
@@ -171,7 +176,7 @@ private slots:
         QVERIFY(editor->pushButton_correct->isVisible());
         QVERIFY(!editor->dockWidget_list_names->isVisible());
 
-        paint_top_left_corner(editor);
+        paint_missing_corners(editor);
         choose_tool(editor, 4);
         click(editor, printed_top_left_centre(editor) + QPointF(300, 420));
         editor->fit_to_window();
@@ -326,7 +331,7 @@ private slots:
         QVERIFY(editor);
         QVERIFY(editor->is_for_check_marks());
         QVERIFY(!editor->pushButton_correct->isVisible());
-        paint_top_left_corner(editor);
+        paint_missing_corners(editor);
         editor->pushButton_check_corners->click();
         QCOMPARE(boxes.texts, QStringList{kCongratulations});
         QCOMPARE(check->vec_first, (std::vector<QString>{"clean.png", "torn.png"}));
