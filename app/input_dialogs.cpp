@@ -12,8 +12,14 @@ IntegerHook &integer_hook()
     static IntegerHook h;
     return h;
 }
+TextHook &text_hook()
+{
+    static TextHook h;
+    return h;
+}
 }  // namespace
 
+void set_text_hook(TextHook hook) { text_hook() = std::move(hook); }
 void set_color_hook(ColorHook hook) { color_hook() = std::move(hook); }
 void set_integer_hook(IntegerHook hook) { integer_hook() = std::move(hook); }
 
@@ -34,4 +40,15 @@ int ask_integer(QWidget *parent, const IntegerRequest &request, bool *ok)
     }
     return QInputDialog::getInt(parent, request.title, request.label, request.value, request.minimum,
                                 request.maximum, request.step, ok);
+}
+
+QString ask_text(QWidget *parent, const TextRequest &request, bool *ok)
+{
+    if (text_hook()) {
+        const auto [text, accepted] = text_hook()(request);
+        if (ok)
+            *ok = accepted;
+        return text;
+    }
+    return QInputDialog::getText(parent, request.title, request.label, QLineEdit::Normal, request.text, ok);
 }

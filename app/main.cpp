@@ -1,4 +1,5 @@
 #include "editors/editors_windows.h"
+#include "labels/labels_windows.h"
 #include "mainwindow/ventana_principal.h"
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
         install_texttools_windows();
         install_editors_windows();
         install_marks_windows();
+        install_labels_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

@@ -116,6 +116,21 @@ void sheet_band(QPainter &p, bool top, bool shown)
     }
 }
 
+// Bars from short to long beside a downward arrow: sorting, on or off.
+void sort_bars(QPainter &p, bool on)
+{
+    const QColor bars = on ? QColor(40, 90, 160) : QColor(160, 165, 175);
+    p.setPen(QPen(bars, 6, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 4; ++k)
+        p.drawLine(QPointF(8, 12 + 13 * k), QPointF(18 + 8 * k, 12 + 13 * k));
+    p.setPen(QPen(on ? QColor(30, 140, 60) : QColor(160, 165, 175), 5, Qt::SolidLine, Qt::RoundCap));
+    arrow(p, QPointF(52, 8), QPointF(52, 56));
+    if (!on) {
+        p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 58), QPointF(58, 6));
+    }
+}
+
 // A grid of cells, as a spreadsheet shows them.
 void table_grid(QPainter &p)
 {
@@ -513,6 +528,8 @@ const std::map<QString, Draw> &icons()
              p.setPen(QPen(QColor(200, 30, 30), 4, Qt::SolidLine, Qt::RoundCap));
              p.drawLine(QPointF(8, 8), QPointF(38, 50)); }},
         {"IconLeftArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(54, 32), QPointF(12, 32)); }},
+        {"IconSort.png", [](QPainter &p) { sort_bars(p, true); }},
+        {"IconSortOff.png", [](QPainter &p) { sort_bars(p, false); }},
         {"IconRightArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(10, 32), QPointF(52, 32)); }},
         // The text editors' edit, format and insert commands.
         {"IconUndo.png", [](QPainter &p) { turn_arrow(p, true); }},
