@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -488,6 +489,11 @@ void TestLabelsWindow::screenshots()
     const QString folder = qEnvironmentVariable("ZORVIK_LABELS_SHOTS");
     if (folder.isEmpty())
         QSKIP("ZORVIK_LABELS_SHOTS not set");
+    QTranslator translator;
+    if (const QString lang = qEnvironmentVariable("ZORVIK_LABELS_SHOTS_LANG"); !lang.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + lang));
+        QApplication::installTranslator(&translator);
+    }
     std::vector<struct_labels> labels{
         make_label("#3c78d8", "Maths 2B", true, "School", "Mathematics", "Algebra", "Second year", "Sciences", "2B",
                    "Equations and functions", "7"),
