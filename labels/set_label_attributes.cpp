@@ -6,6 +6,7 @@
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/wire_messages.h"
+#include "labels/close_question.h"
 #include "labels/label_wire.h"
 #include "labels/set_labels.h"
 #include <QCloseEvent>
@@ -213,24 +214,12 @@ void set_label_attributes::cancel_new_exam() { close(); }
 
 void set_label_attributes::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    // Not saved for want of a connection: the changes stay in the dialog.
+    if (!may_close(this, b_modified, [this] { return save_attributes(); })) {
+        event->ignore();
         return;
     }
-    if (b_modified) {
-        MessageRequest q;
-        q.kind = MessageRequest::Warning;
-        q.text = tr("There are changes that have not been saved.");
-        q.informative = tr("Do you want to save them before closing?");
-        q.buttons = QMessageBox::Ok | QMessageBox::No;
-        q.default_button = QMessageBox::Ok;
-        // Not saved for want of a connection: the changes stay in the dialog.
-        if (show_message(this, q) == QMessageBox::Ok && !save_attributes()) {
-            event->ignore();
-            return;
-        }
-    }
     event->accept();
-    if (labels_window)
+    if (!__b_forced_closed && labels_window)
         labels_window->activateWindow();
 }

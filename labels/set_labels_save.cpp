@@ -8,6 +8,7 @@
 #include "connection/client_connection.h"
 #include "connection/wire_messages.h"
 #include "editors/labels_caller.h"
+#include "labels/close_question.h"
 #include "labels/label_wire.h"
 #include "labels/set_labels.h"
 #include "mainwindow/ventana_principal.h"
@@ -120,23 +121,13 @@ bool set_labels::send_answers_to_bbdd2() { return save_labels(); }
 
 void set_labels::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    if (!may_close(this, b_modified, [this] { return send_answers_to_bbdd2(); })) {
+        event->ignore();
         return;
     }
-    if (b_modified) {
-        MessageRequest q;
-        q.kind = MessageRequest::Warning;
-        q.text = tr("There are changes that have not been saved.");
-        q.informative = tr("Do you want to save them before closing?");
-        q.buttons = QMessageBox::Ok | QMessageBox::No;
-        q.default_button = QMessageBox::Ok;
-        if (show_message(this, q) == QMessageBox::Ok && !send_answers_to_bbdd2()) {
-            event->ignore();
-            return;
-        }
-    }
     event->accept();
+    if (__b_forced_closed)
+        return;
     QWidget *back = caller ? caller.data() : static_cast<QWidget *>(main_window.data());
     if (back)
         back->activateWindow();

@@ -139,13 +139,9 @@ void TestExamEditorServer::login(const QString &user)
 {
     answers.reset();  // its hooks go before the next one's are set
     answers = std::make_unique<ScreenlessAnswers>();
-    window = new VentanaPrincipal();
-    window->session()->set_server(QStringLiteral("127.0.0.1"), proxy.port());
-    window->show();
-    window->lineEdit_user->setText(user);
-    window->lineEdit_pass->setText(QStringLiteral("pw"));
-    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    log_in(window, proxy.port(), user, QStringLiteral("pw"), kWait);
+    if (QTest::currentTestFailed())
+        return;
     // The login's lists have all arrived once the logo list has.
     settle();
     proxy.clear();

@@ -1,7 +1,7 @@
 #pragma once
-// What the labels tests share: label records, the windows open on screen,
+// What the labels window tests share: the label records, the windows open,
 // a caller that keeps what it is handed back, and table reading helpers.
-#include "app/core/records.h"
+#include "label_records.h"
 #include "editors/labels_caller.h"
 #include <QApplication>
 #include <QStringList>
@@ -9,15 +9,6 @@
 #include <vector>
 
 class set_labels;
-
-struct_labels make_label(const QString &color, const QString &name, bool academic = false,
-                         const QString &degree = QString(), const QString &matter = QString(),
-                         const QString &subject = QString(), const QString &grade = QString(),
-                         const QString &department = QString(), const QString &group = QString(),
-                         const QString &description = QString(), const QString &ref = QString());
-// The two labels whose "LABELS:" bytes the tests know.
-std::vector<struct_labels> wire_fixture();
-QString wire_fixture_message(const QString &user);
 
 template <class T> QList<T *> open_windows()
 {

@@ -1,42 +1,22 @@
 // The labels, subjects and grades messages and the CSV lines, without widgets.
 #include "app/core/csv_writer.h"
 #include "app/core/text_helpers.h"
+#include "label_records.h"
 #include "labels/label_wire.h"
 #include <QtTest>
 
-namespace {
-struct_labels label(const QString &color, const QString &name, bool academic, const QString &degree,
-                    const QString &matter, const QString &subject, const QString &grade, const QString &department,
-                    const QString &group, const QString &description, const QString &ref)
-{
-    struct_labels l;
-    l.color = QColor(color);
-    l.label_name = name;
-    l.b_academic = academic;
-    l.QS_degree = degree;
-    l.QS_matter = matter;
-    l.QS_subject = subject;
-    l.QS_grade = grade;
-    l.QS_department = department;
-    l.QS_group = group;
-    l.QS_description = description;
-    l.QS_ref_number = ref;
-    return l;
-}
-}  // namespace
 
 class TestLabelWire : public QObject {
     Q_OBJECT
 private slots:
     void labels_message()
     {
-        const std::vector<struct_labels> two{
-            label("#FF0000", "Maths \"A\"", true, "School", "Art", "Algebra", " ", "", "", "x---y", "7"),
-            label("#00ff00", "a|b+c", false, " ", " ", " ", " ", "D", "G", "d", "12")};
+        std::vector<struct_labels> two = wire_fixture();
+        // As the window reads them: a degree not in its list as " ".
+        two[1].QS_degree = QStringLiteral(" ");
+        two[0].color = QColor("#FF0000");
         const QString payload = label_wire::labels_payload(two);
-        QCOMPARE(label_wire::labels_message("bob", payload),
-                 QStringLiteral("LABELS:bob---#ff0000+++Maths \"\"A\"\"+++1+++School+++Art+++Algebra+++ +++ +++ +++"
-                                "x   y+++7||#00ff00+++a.b.c+++0+++ +++ +++ +++ +++D+++G+++d+++12"));
+        QCOMPARE(label_wire::labels_message("bob", payload), wire_fixture_message("bob"));
         // The callers get what the server stores, quotes single.
         QCOMPARE(label_wire::stored_form(payload).section("+++", 1, 1), QStringLiteral("Maths \"A\""));
         // Stored and saved again: the same bytes, not doubled twice.
@@ -46,7 +26,7 @@ private slots:
 
         QCOMPARE(label_wire::labels_message("bob", label_wire::labels_payload({})), QStringLiteral("LABELS:bob---"));
         const QString accented = label_wire::labels_message(
-            "bob", label_wire::label_entry(label("#000000", "Biología", false, "", "", "", "", "", "", "", "1")));
+            "bob", label_wire::label_entry(make_label("#000000", "Biología", false, "", "", "", "", "", "", "", "1")));
         QVERIFY(accented.contains(QString::fromLatin1(QByteArray("Biolog\xc3\xad" "a"))));
         QCOMPARE(latin1_as_utf8(accented).section("+++", 1, 1), QStringLiteral("Biología"));
     }

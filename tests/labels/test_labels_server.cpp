@@ -118,13 +118,9 @@ void TestLabelsServer::login(const QString &user)
     delete window;
     answers.reset();  // its hooks go before the next one's are set
     answers = std::make_unique<ScreenlessAnswers>();
-    window = new VentanaPrincipal();
-    window->session()->set_server(QStringLiteral("127.0.0.1"), proxy.port());
-    window->show();
-    window->lineEdit_user->setText(user);
-    window->lineEdit_pass->setText(QStringLiteral("pw"));
-    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    log_in(window, proxy.port(), user, QStringLiteral("pw"), kWait);
+    if (QTest::currentTestFailed())
+        return;
     settle();
     proxy.clear();
 }

@@ -1,10 +1,25 @@
 #include "window_fixture.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "connection/user_session.h"
+#include "mainwindow/ventana_principal.h"
 #include "tests/support/child_process.h"
+#include <QMenuBar>
 #include <QRegularExpression>
+#include <QtTest>
 
 TestServer::~TestServer() { kill(); }
+
+void log_in(VentanaPrincipal *&window, quint16 port, const QString &user, const QString &password, int wait_ms)
+{
+    window = new VentanaPrincipal();
+    window->session()->set_server(QStringLiteral("127.0.0.1"), port);
+    window->show();
+    window->lineEdit_user->setText(user);
+    window->lineEdit_pass->setText(password);
+    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), wait_ms);
+}
 
 bool TestServer::start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts)
 {

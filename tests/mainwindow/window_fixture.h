@@ -37,6 +37,10 @@ struct RecordingFactory : WindowFactory {
     }
 };
 
+// A new main window, shown, that logs in as `user` with `password` on the
+// loopback `port` and waits for its menus (the test fails when they never show).
+void log_in(VentanaPrincipal *&window, quint16 port, const QString &user, const QString &password, int wait_ms);
+
 // Message boxes and choosers answered by the test; every box text is kept.
 struct ScreenlessAnswers {
     ScreenlessAnswers();
