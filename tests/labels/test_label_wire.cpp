@@ -1,5 +1,4 @@
-// The labels, subjects and grades messages and the CSV lines, without widgets.
-#include "app/core/csv_writer.h"
+// The labels, subjects and grades messages, without widgets.
 #include "app/core/text_helpers.h"
 #include "label_records.h"
 #include "labels/label_wire.h"
@@ -65,25 +64,6 @@ private slots:
         QCOMPARE(label_wire::next_reference_number({"7", "12", "x"}, 99), QStringLiteral("112"));
         QCOMPARE(label_wire::next_reference_number({}, 0), QStringLiteral("1"));
         QCOMPARE(label_wire::next_reference_number({" ", "-4"}, 5), QStringLiteral("6"));
-    }
-
-    void csv_fields_data()
-    {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("plain") << "Maths A" << "Maths A";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("separator") << "a;b" << "\"a;b\"";
-        QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"";
-        QTest::newRow("line break") << "one\ntwo" << "\"one\ntwo\"";
-        QTest::newRow("carriage return") << "one\rtwo" << "\"one\rtwo\"";
-    }
-    void csv_fields()
-    {
-        QFETCH(QString, value);
-        QFETCH(QString, field);
-        QCOMPARE(csv_field(value), field);
-        QCOMPARE(csv_line({value, "x"}), field + ";x\n");
     }
 };
 

@@ -2,6 +2,7 @@
 // server): the form, the rows, sorting, the CSV export, the colour picker,
 // closing, and saving refused while there is no connection.
 #include "../mainwindow/window_fixture.h"
+#include "app/core/csv_file.h"
 #include "app/core/globals.h"
 #include "app/input_dialogs.h"
 #include "connection/client_connection.h"
@@ -37,33 +38,6 @@ template <class T> T *control(set_labels &w, int row, int column)
     return cell ? cell->findChild<T *>() : nullptr;
 }
 
-// Reads a CSV line of ";" fields, quoted fields with doubled quotes.
-QStringList read_csv_line(const QString &line)
-{
-    QStringList out;
-    QString field;
-    bool quoted = false;
-    for (int k = 0; k < line.size(); ++k) {
-        const QChar c = line[k];
-        if (quoted) {
-            if (c == '"' && k + 1 < line.size() && line[k + 1] == '"')
-                field += c, ++k;
-            else if (c == '"')
-                quoted = false;
-            else
-                field += c;
-        } else if (c == '"') {
-            quoted = true;
-        } else if (c == ';') {
-            out << field;
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    out << field;
-    return out;
-}
 }  // namespace
 
 class TestLabelsWindow : public QObject {
@@ -386,13 +360,13 @@ void TestLabelsWindow::csv_export()
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 4);  // three lines and the end
     QVERIFY(lines[3].isEmpty());
-    QCOMPARE(read_csv_line(lines[0]),
+    QCOMPARE(split_csv_line(lines[0], ";"),
              (QStringList{"Color", "Label Name", "Academic", "Degree", "Matter", "Topic", "Year", "Department",
                           "Group", "Description", "Ref_number"}));
-    QCOMPARE(read_csv_line(lines[1]), (QStringList{"#ff0000", "Maths; A", "1", "School", "Art", "Algebra", " ",
+    QCOMPARE(split_csv_line(lines[1], ";"), (QStringList{"#ff0000", "Maths; A", "1", "School", "Art", "Algebra", " ",
                                                    "Sci", "1A", "say \"hi\"", "7"}));
-    QCOMPARE(read_csv_line(lines[2]).size(), 11);
-    QCOMPARE(read_csv_line(lines[2])[1], QStringLiteral("Biología"));
+    QCOMPARE(split_csv_line(lines[2], ";").size(), 11);
+    QCOMPARE(split_csv_line(lines[2], ";")[1], QStringLiteral("Biología"));
 
     // A file that cannot be written: the box, the earlier one kept.
     answers->save_file = dir.filePath(QStringLiteral("missing/labels.csv"));
