@@ -3,6 +3,7 @@
 #include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "marks/core/corner_overlay.h"
+#include "marks/core/sheet_lists.h"
 #include "marks/core/working_image.h"
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
@@ -11,7 +12,6 @@
 #include <QGraphicsEllipseItem>
 #include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
-#include <algorithm>
 
 namespace {
 int detect_marks_safely(const QImage &cut, std::vector<cv::Point> &points)
@@ -35,14 +35,8 @@ void manual_marks_detector::check_corner_marks_from_image()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     print_marks();
     const QString name = QFileInfo(_QS_path_test).fileName();
-    if (_b_is_for_check_marks) {
-        auto it = std::find(_vec_corrected_tests.begin(), _vec_corrected_tests.end(), name);
-        if (it != _vec_corrected_tests.end())
-            _vec_corrected_tests.erase(it);
-        else if ((it = std::find(_vec_skipped_tests.begin(), _vec_skipped_tests.end(), name)) !=
-                 _vec_skipped_tests.end())
-            _vec_skipped_tests.erase(it);
-    }
+    if (_b_is_for_check_marks)
+        take_sheet_name(name, _vec_corrected_tests, _vec_skipped_tests);
     QImage cut;
     QPoint origin;
     crop_padded_image(_QIm_original, _QIm_image_padding, cut, _i32_offset_x, _i32_offset_y, &origin);
@@ -72,11 +66,7 @@ void manual_marks_detector::check_corner_marks_from_image()
 
     if (_b_is_for_check_marks) {
         (status < 0 ? _vec_skipped_tests : _vec_corrected_tests).push_back(name);
-        for (struct_image_marks &m : _vec_detected_corner_marks)
-            if (m.QS_file_name == name) {
-                m.vec_points = points;
-                break;
-            }
+        set_sheet_points(_vec_detected_corner_marks, name, points);
         write_lists_back();
     }
     QApplication::restoreOverrideCursor();

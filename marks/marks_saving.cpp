@@ -6,6 +6,7 @@
 #include "correction/correction_log.h"
 #include "correction/correction_runs.h"
 #include "marks/core/mark_shapes.h"
+#include "marks/core/sheet_lists.h"
 #include "marks/core/working_image.h"
 #include "marks/diagram_items.h"
 #include "marks/diagram_scene.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
-#include <algorithm>
 
 namespace {
 // Restores the cursor however the scope is left.
@@ -23,15 +23,6 @@ struct wait_cursor {
     ~wait_cursor() { QApplication::restoreOverrideCursor(); }
 };
 
-bool remove_first(std::vector<QString> &list, const QString &name, size_t &index)
-{
-    const auto it = std::find(list.begin(), list.end(), name);
-    if (it == list.end())
-        return false;
-    index = size_t(it - list.begin());
-    list.erase(it);
-    return true;
-}
 }  // namespace
 
 bool manual_marks_detector::test_shown() const { return _b_image_loaded && !_QIm_image_padding.isNull(); }
@@ -109,12 +100,7 @@ void manual_marks_detector::correct_test()
     if (!write_test_image())
         return;
     const QString name = QFileInfo(_QS_path_test).fileName();
-    size_t index = 0;
-    std::vector<QString> *came_from = nullptr;
-    if (remove_first(_vec_corrected_tests, name, index))
-        came_from = &_vec_corrected_tests;
-    else if (remove_first(_vec_skipped_tests, name, index))
-        came_from = &_vec_skipped_tests;
+    const sheet_list_place came_from = take_sheet_name(name, _vec_corrected_tests, _vec_skipped_tests);
 
     std::vector<cv::Point> points;
     qint32 corrected_count = 0;
@@ -128,17 +114,8 @@ void manual_marks_detector::correct_test()
                                          _vec_skipped_tests, points);
 
     // A sheet that neither list holds now kept its old row: it goes back where it was.
-    const auto listed = [&name](const std::vector<QString> &l) {
-        return std::find(l.begin(), l.end(), name) != l.end();
-    };
-    if (came_from && !listed(_vec_corrected_tests) && !listed(_vec_skipped_tests))
-        came_from->insert(came_from->begin() + std::ptrdiff_t(std::min(index, came_from->size())), name);
-
-    for (struct_image_marks &m : _vec_detected_corner_marks)
-        if (m.QS_file_name == name) {
-            m.vec_points = points;
-            break;
-        }
+    return_unlisted_name(name, came_from, _vec_corrected_tests, _vec_skipped_tests);
+    set_sheet_points(_vec_detected_corner_marks, name, points);
     write_lists_back();
     if (result < 0)
         return;

@@ -204,6 +204,16 @@ private slots:
         QCOMPARE(editor->corner_marks()[0], QPoint(150, 200));
         QCOMPARE(editor->corner_marks()[1], QPoint(400, 100));
 
+        // A size change re-shapes the selected marks around their centres, and no others.
+        editor->scene()->clearSelection();
+        mark_at(editor, {150, 200})->setSelected(true);
+        mark_at(editor, {170, 300})->setSelected(true);
+        editor->horizontalSlider->setValue(12);
+        QCOMPARE(shape_of(mark_at(editor, {150, 200})), QRectF(-12, -12, 24, 24));
+        QVERIFY(qAbs(shape_of(mark_at(editor, {170, 300})).width() - 2.28 * 12) < 1e-9);
+        QCOMPARE(shape_of(mark_at(editor, {400, 100})), QRectF(-10, -10, 20, 20));
+        editor->scene()->clearSelection();
+
         // At size 11: the reference mark's top is -(11 / 2), the answer box's -5.5.
         editor->horizontalSlider->setValue(11);
         QCOMPARE(editor->size_cursor(), 27);

@@ -1,8 +1,9 @@
 // The editor's widget-free rules: the working image's sizes and zones, the
 // margin trim, the cut written over the scan, the mark shapes, burning, the
-// cursor pictures and the corner check's overlay.
+// cursor pictures, the corner check's overlay and the opener's lists.
 #include "marks/core/corner_overlay.h"
 #include "marks/core/mark_shapes.h"
+#include "marks/core/sheet_lists.h"
 #include "marks/core/working_image.h"
 #include <QPainter>
 #include <QtTest>
@@ -267,6 +268,37 @@ private slots:
         QCOMPARE(o.edges, std::vector<QLineF>{QLineF(100, 1300, 100, 100)});
         QCOMPARE(o.discs.size(), size_t(3));
         QVERIFY(o.squares.empty());
+    }
+
+    void sheet_lists()
+    {
+        // A name in both lists leaves the first one only.
+        std::vector<QString> first{"a", "b", "c"}, skipped{"b", "d"};
+        sheet_list_place place = take_sheet_name("b", first, skipped);
+        QCOMPARE(place.list, 0);
+        QCOMPARE(first, (std::vector<QString>{"a", "c"}));
+        QCOMPARE(skipped, (std::vector<QString>{"b", "d"}));
+        // Listed again by the re-correction: it stays where that put it.
+        skipped.push_back("b");
+        return_unlisted_name("b", place, first, skipped);
+        QCOMPARE(first, (std::vector<QString>{"a", "c"}));
+
+        // In neither list afterwards: back at its own place.
+        first = {"a", "b", "c"};
+        skipped = {"d", "e"};
+        place = take_sheet_name("e", first, skipped);
+        QCOMPARE(place.list, 1);
+        place = take_sheet_name("b", first, skipped);
+        return_unlisted_name("b", place, first, skipped);
+        QCOMPARE(first, (std::vector<QString>{"a", "b", "c"}));
+        QCOMPARE(take_sheet_name("z", first, skipped).list, -1);
+        return_unlisted_name("z", {}, first, skipped);
+        QCOMPARE(first.size() + skipped.size(), size_t(4));
+
+        std::vector<struct_image_marks> marks{{"a", no_marks_found()}, {"b", no_marks_found()}};
+        set_sheet_points(marks, "b", {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}});
+        QCOMPARE(marks[1].vec_points[4], cv::Point(9, 10));
+        QCOMPARE(marks[0].vec_points[0], cv::Point(-1000, -1000));
     }
 };
 

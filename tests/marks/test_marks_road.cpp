@@ -236,6 +236,31 @@ private slots:
         delete summary.data();
     }
 
+    void failed_save_corrects_nothing()
+    {
+        QTemporaryDir run;
+        QString out;
+        answered_boxes boxes;
+        QPointer<correction_log> summary = run_exam(run, out);
+        QVERIFY(summary);
+        manual_marks_detector *editor =
+            open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"), "b_torn.png");
+        QVERIFY(editor);
+        paint_missing_corners(editor);
+        const QString result = out + "1234_zorvik_result_global.xm";
+        const QByteArray rows_before = file_bytes(result);
+        unwritable_folder locked(run.filePath("in"));
+        if (!locked.ready)
+            QSKIP("no folder could be made unwritable here");
+        boxes.texts.clear();
+        editor->pushButton_correct->click();
+        QCOMPARE(boxes.texts, QStringList{"Error when saving the test image. Please, try again."});
+        QCOMPARE(file_bytes(result), rows_before);
+        QCOMPARE(summary->vec_skipped, std::vector<QString>{"b_torn.png"});
+        QCOMPARE(editor->skipped_tests(), std::vector<QString>{"b_torn.png"});
+        delete summary.data();
+    }
+
     void survey_sheet_corrected_again()
     {
         const test_fixture survey = make_survey_fixture("77", 3, 4, 5);
