@@ -215,7 +215,7 @@ private slots:
         delete summary.data();
     }
 
-    void nothing_painted_stays_skipped()
+    void unrepaired_or_unsaved_sheet_stays_skipped()
     {
         QTemporaryDir run;
         QString out;
@@ -225,6 +225,9 @@ private slots:
         manual_marks_detector *editor =
             open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"), "b_torn.png");
         QVERIFY(editor);
+        const QString result = out + "1234_zorvik_result_global.xm";
+
+        // Nothing painted: the correction's own warning.
         boxes.texts.clear();
         editor->pushButton_correct->click();
         QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
@@ -232,26 +235,16 @@ private slots:
         QCOMPARE(summary->vec_first, std::vector<QString>{"a_good.png"});
         QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("1"));
         QVERIFY(!editor->corrected_viewer());
-        QCOMPARE(result_rows(out + "1234_zorvik_result_global.xm").size(), 1);
-        delete summary.data();
-    }
+        QCOMPARE(result_rows(result).size(), 1);
 
-    void failed_save_corrects_nothing()
-    {
-        QTemporaryDir run;
-        QString out;
-        answered_boxes boxes;
-        QPointer<correction_log> summary = run_exam(run, out);
-        QVERIFY(summary);
-        manual_marks_detector *editor =
-            open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"), "b_torn.png");
-        QVERIFY(editor);
+        // Painted, but the scan cannot be written: nothing is corrected.
         paint_missing_corners(editor);
-        const QString result = out + "1234_zorvik_result_global.xm";
         const QByteArray rows_before = file_bytes(result);
         unwritable_folder locked(run.filePath("in"));
-        if (!locked.ready)
+        if (!locked.ready) {
+            delete summary.data();
             QSKIP("no folder could be made unwritable here");
+        }
         boxes.texts.clear();
         editor->pushButton_correct->click();
         QCOMPARE(boxes.texts, QStringList{"Error when saving the test image. Please, try again."});
