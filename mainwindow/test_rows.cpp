@@ -91,10 +91,11 @@ bool survey_texts_from_row(const QStringList &c, int first_text_column, struct_p
     if (nq < 0 || ns < 0 || first < 1 || first + nq + ns > c.size())
         return false;
     texts = struct_plantilla_texts();
-    // Texts from the server are one UTF-8 byte per character already.
+    // Questions and subjects travel as Latin-1: the stored text is the text
+    // itself, and the drawers take its UTF-8 bytes.
     for (int k = 0; k < nq; ++k)
-        texts.question_texts.push_back(c[first + k].toLatin1().toStdString());
+        texts.question_texts.push_back(c[first + k].toUtf8().toStdString());
     for (int k = 0; k < ns; ++k)
-        texts.subject_titles.push_back(c[first + nq + k].toLatin1().toStdString());
+        texts.subject_titles.push_back(c[first + nq + k].toUtf8().toStdString());
     return true;
 }

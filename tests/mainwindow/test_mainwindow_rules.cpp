@@ -252,6 +252,13 @@ void TestMainWindowRules::survey_rows()
     QVERIFY(survey_texts_from_row(row, first, texts));
     QCOMPARE(texts.question_texts.front(), std::string("q1"));
     QCOMPARE(texts.subject_titles.back(), std::string("s2"));
+    // Questions and subjects are stored as the texts themselves; the drawers get UTF-8.
+    QStringList accented = row;
+    accented[21] = QString::fromUtf8("¿Qué tal?");
+    accented[24] = QString::fromUtf8("Matemáticas");
+    QVERIFY(survey_texts_from_row(accented, first, texts));
+    QCOMPARE(texts.question_texts.front(), std::string("\xc2\xbfQu\xc3\xa9 tal?"));
+    QCOMPARE(texts.subject_titles.front(), std::string("Matem\xc3\xa1ticas"));
     // Without captions and flag the texts start at child 17.
     QStringList old = row.mid(0, 17) + row.mid(21);
     QVERIFY(survey_from_row(old, QStringLiteral("8"), default_captions(), s, first));
