@@ -21,6 +21,19 @@ void center_child(QWidget *parent, QWidget *child)
     child->move(p.x() + p.width() / 2 - f.width() / 2, p.y() + p.height() / 2 - f.height() / 2);
 }
 
+void show_modal_window(QWidget *window, bool maximised)
+{
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowFlags(window->windowFlags() | Qt::Window);
+    window->setWindowModality(Qt::ApplicationModal);
+    if (maximised)
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 QSize page_window_size(const QWidget *near, int extra_width)
 {
     const QScreen *screen = near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();

@@ -14,6 +14,9 @@ class QPainter;
 class QPixmap;
 
 void center_child(QWidget *parent, QWidget *child);
+// A window of its own over the others: deleted on close, application-modal,
+// shown (maximised when asked), raised and activated.
+void show_modal_window(QWidget *window, bool maximised);
 // The size of a window that shows a whole portrait page: most of the height
 // of the screen `near` is on, and the page's width plus `extra_width`.
 QSize page_window_size(const QWidget *near, int extra_width);

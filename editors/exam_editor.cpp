@@ -26,17 +26,7 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     spinBox_num_id_cols->setValue(exam_param.QS_test_enunciado.toInt(nullptr, 10));
     spinBox_code->setEnabled(false);
 
-    if (exam_param.QS_logo_file.size() <= 4) {
-        check_insert_logo(0);
-    } else {
-        checkBox_logo->setChecked(true);
-        check_insert_logo(1);
-        const auto matches = listWidget_logo->findItems(exam_param.QS_logo_file, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        if (!matches.isEmpty()) {
-            listWidget_logo->setCurrentItem(matches.first());
-            preview_logo();
-        }
-    }
+    set_stored_logo(exam_param.QS_logo_file);
     i32_big_letters = 0;
     if (b_duplicate)
         b_existing = false;

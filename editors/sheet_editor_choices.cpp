@@ -186,6 +186,22 @@ void sheet_editor_window::check_insert_logo(int state)
     w_.button_del_logo->setEnabled(false);
 }
 
+void sheet_editor_window::set_stored_logo(const QString &logo_file)
+{
+    if (logo_file.size() <= 4) {
+        check_insert_logo(0);
+        return;
+    }
+    // The redraw this asks for waits for the view, which comes last.
+    w_.checkBox_logo->setChecked(true);
+    check_insert_logo(1);
+    const auto matches = w_.listWidget_logo->findItems(logo_file, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (!matches.isEmpty()) {
+        w_.listWidget_logo->setCurrentItem(matches.first());
+        preview_logo();
+    }
+}
+
 void sheet_editor_window::preview_logo()
 {
     const auto selected = w_.listWidget_logo->selectedItems();

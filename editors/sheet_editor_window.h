@@ -138,6 +138,8 @@ protected:
     // A new test's name, identification boxes, title and logo.
     void set_new_test_defaults();
     void create_logo_menu();
+    // A stored test's logo: chosen and previewed when its name is a logo of the list.
+    void set_stored_logo(const QString &logo_file);
     // The shared fields' reactions and their redraws; each editor connects
     // its own slots of a signal before calling this.
     void connect_shared_fields();

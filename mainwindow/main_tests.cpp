@@ -208,17 +208,8 @@ struct_test_statements VentanaPrincipal::get_current_test_statements() const
 QWidget *VentanaPrincipal::open_window(const window_request &request, bool maximised)
 {
     QWidget *w = window_factory()->create_window(request, this);
-    if (!w)
-        return nullptr;
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->setWindowFlags(w->windowFlags() | Qt::Window);
-    w->setWindowModality(Qt::ApplicationModal);
-    if (maximised)
-        w->showMaximized();
-    else
-        w->show();
-    w->raise();
-    w->activateWindow();
+    if (w)
+        show_modal_window(w, maximised);
     return w;
 }
 

@@ -774,4 +774,427 @@ p, li { white-space: pre-wrap; }
             <translation>Ompliu tots els camps!</translation>
         </message>
     </context>
+    <context>
+        <name>create_edit_test_encuesta_DLG</name>
+        <message>
+            <source>Create/edit test</source>
+            <translation>Crear/editar test</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Desa</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Tanca</translation>
+        </message>
+        <message>
+            <source>Pointer</source>
+            <translation>Punter</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Grabber</source>
+            <translation>Mà</translation>
+        </message>
+        <message>
+            <source>Ctrl+H</source>
+            <translation>Ctrl+H</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Amplia</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Redueix</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Fit to width</source>
+            <translation>Ajusta a l'amplada</translation>
+        </message>
+        <message>
+            <source>Ctrl+1</source>
+            <translation>Ctrl+1</translation>
+        </message>
+        <message>
+            <source>Fit to window</source>
+            <translation>Ajusta a la finestra</translation>
+        </message>
+        <message>
+            <source>Ctrl+2</source>
+            <translation>Ctrl+2</translation>
+        </message>
+        <message>
+            <source>Normal Size</source>
+            <translation>Mida normal</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation>Ctrl+N</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ajuda</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Fitxer</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Visualitza</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Quant a</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>Barra d'eines</translation>
+        </message>
+        <message>
+            <source>Zorvik: Test options</source>
+            <translation>Zorvik: opcions del test</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Etiquetes</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Afegeix una etiqueta</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>Delete label</source>
+            <translation>Elimina l'etiqueta</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Test configuration</source>
+            <translation>Configuració del test</translation>
+        </message>
+        <message>
+            <source>Test Name</source>
+            <translation>Nom del test</translation>
+        </message>
+        <message>
+            <source>Test reference</source>
+            <translation>Referència</translation>
+        </message>
+        <message>
+            <source>Number questions</source>
+            <translation>Núm. preguntes</translation>
+        </message>
+        <message>
+            <source>Number subjects</source>
+            <translation>Nombre d'assignatures</translation>
+        </message>
+        <message>
+            <source>Number casillas</source>
+            <translation>Nombre de caselles</translation>
+        </message>
+        <message>
+            <source>Big letters</source>
+            <translation>Lletres grans</translation>
+        </message>
+        <message>
+            <source>Person and permutation identification</source>
+            <translation>Identificació de la persona i de la permutació</translation>
+        </message>
+        <message>
+            <source>Person ID title</source>
+            <translation>Títol de l'ID personal</translation>
+        </message>
+        <message>
+            <source>Use personal IDentifier Number</source>
+            <translation>Fes servir el número d'IDentificació personal</translation>
+        </message>
+        <message>
+            <source>PERSON ID -&gt;</source>
+            <translation>ID PERSONAL -&gt;</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Number ID digits -&gt;</source>
+            <translation>Nombre de dígits de l'ID -&gt;</translation>
+        </message>
+        <message>
+            <source>Code title</source>
+            <translation>Títol del codi</translation>
+        </message>
+        <message>
+            <source>Use Permutation IDentifier for correction</source>
+            <translation>Fes servir l'IDentificador de permutació en la correcció</translation>
+        </message>
+        <message>
+            <source>CODE ID -&gt;</source>
+            <translation>ID CODI -&gt;</translation>
+        </message>
+        <message>
+            <source>CoDe</source>
+            <translation>Codi</translation>
+        </message>
+        <message>
+            <source>Group title</source>
+            <translation>Títol del grup</translation>
+        </message>
+        <message>
+            <source>GROUP ID -&gt;</source>
+            <translation>ID GRUP -&gt;</translation>
+        </message>
+        <message>
+            <source>GRouP</source>
+            <translation>Grup</translation>
+        </message>
+        <message>
+            <source>Personalize titles</source>
+            <translation>Personalitza els títols</translation>
+        </message>
+        <message>
+            <source>Test Title</source>
+            <translation>Títol del test</translation>
+        </message>
+        <message>
+            <source>Title Field 1</source>
+            <translation>Títol del camp 1</translation>
+        </message>
+        <message>
+            <source>Title Field 2</source>
+            <translation>Títol del camp 2</translation>
+        </message>
+        <message>
+            <source>Title Field 3</source>
+            <translation>Títol del camp 3</translation>
+        </message>
+        <message>
+            <source>NamE</source>
+            <translation>Nom</translation>
+        </message>
+        <message>
+            <source>SurnamE</source>
+            <translation>Cognoms</translation>
+        </message>
+        <message>
+            <source>DatE</source>
+            <translation>Data</translation>
+        </message>
+        <message>
+            <source>Personalize logo</source>
+            <translation>Personalitza el logotip</translation>
+        </message>
+        <message>
+            <source>Insert logo</source>
+            <translation>Insereix el logotip</translation>
+        </message>
+        <message>
+            <source>Add logo</source>
+            <translation>Afegeix un logotip</translation>
+        </message>
+        <message>
+            <source>Delete logo</source>
+            <translation>Elimina el logotip</translation>
+        </message>
+        <message>
+            <source>Personalize informative text</source>
+            <translation>Personalitza el text informatiu</translation>
+        </message>
+        <message>
+            <source>Basic configuration</source>
+            <translation>Configuració bàsica</translation>
+        </message>
+        <message>
+            <source>Subject titles</source>
+            <translation>Títols de les assignatures</translation>
+        </message>
+        <message>
+            <source>Subject 1</source>
+            <translation>Assignatura 1</translation>
+        </message>
+        <message>
+            <source>Subject 2</source>
+            <translation>Assignatura 2</translation>
+        </message>
+        <message>
+            <source>Subject 3</source>
+            <translation>Assignatura 3</translation>
+        </message>
+        <message>
+            <source>Subject 4</source>
+            <translation>Assignatura 4</translation>
+        </message>
+        <message>
+            <source>Subject 5</source>
+            <translation>Assignatura 5</translation>
+        </message>
+        <message>
+            <source>Subject 6</source>
+            <translation>Assignatura 6</translation>
+        </message>
+        <message>
+            <source>Subject 7</source>
+            <translation>Assignatura 7</translation>
+        </message>
+        <message>
+            <source>Subject 8</source>
+            <translation>Assignatura 8</translation>
+        </message>
+        <message>
+            <source>Subject 9</source>
+            <translation>Assignatura 9</translation>
+        </message>
+        <message>
+            <source>Subject 10</source>
+            <translation>Assignatura 10</translation>
+        </message>
+        <message>
+            <source>Subject 11</source>
+            <translation>Assignatura 11</translation>
+        </message>
+        <message>
+            <source>Subject 12</source>
+            <translation>Assignatura 12</translation>
+        </message>
+        <message>
+            <source>Question titles</source>
+            <translation>Títols de les preguntes</translation>
+        </message>
+        <message>
+            <source>Question 1</source>
+            <translation>Pregunta 1</translation>
+        </message>
+        <message>
+            <source>Question 2</source>
+            <translation>Pregunta 2</translation>
+        </message>
+        <message>
+            <source>Question 3</source>
+            <translation>Pregunta 3</translation>
+        </message>
+        <message>
+            <source>Question 4</source>
+            <translation>Pregunta 4</translation>
+        </message>
+        <message>
+            <source>Question 5</source>
+            <translation>Pregunta 5</translation>
+        </message>
+        <message>
+            <source>Question 6</source>
+            <translation>Pregunta 6</translation>
+        </message>
+        <message>
+            <source>Question 7</source>
+            <translation>Pregunta 7</translation>
+        </message>
+        <message>
+            <source>Question 8</source>
+            <translation>Pregunta 8</translation>
+        </message>
+        <message>
+            <source>Question 9</source>
+            <translation>Pregunta 9</translation>
+        </message>
+        <message>
+            <source>Question 10</source>
+            <translation>Pregunta 10</translation>
+        </message>
+        <message>
+            <source>Question 11</source>
+            <translation>Pregunta 11</translation>
+        </message>
+        <message>
+            <source>Questions Statements</source>
+            <translation>Enunciats de les preguntes</translation>
+        </message>
+    </context>
+    <context>
+        <name>myQtAppDLG_encuesta</name>
+        <message>
+            <source>Create new test</source>
+            <translation>Crea un test nou</translation>
+        </message>
+        <message>
+            <source>Statement writing model polls</source>
+            <translation>Model d'enquesta amb enunciats</translation>
+        </message>
+        <message>
+            <source>Standard model</source>
+            <translation>Model estàndard</translation>
+        </message>
+        <message>
+            <source>Standard model with 
+correction file</source>
+            <translation>Model estàndard amb
+fitxer de correcció</translation>
+        </message>
+        <message>
+            <source>Statement writing model</source>
+            <translation>Model amb enunciats</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Següent</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Enrere</translation>
+        </message>
+    </context>
+    <context>
+        <name>temp_enc_zel</name>
+        <message>
+            <source>Click right to add/remove logo</source>
+            <translation>Feu clic amb el botó dret per afegir o treure logos</translation>
+        </message>
+        <message>
+            <source>Question %1: Here your statement for this question</source>
+            <translation>Pregunta %1: escriviu aquí l'enunciat d'aquesta pregunta</translation>
+        </message>
+        <message>
+            <source>sub %1</source>
+            <translation>assig %1</translation>
+        </message>
+        <message>
+            <source>Test Name</source>
+            <translation>Nom del test</translation>
+        </message>
+        <message>
+            <source>Question %1</source>
+            <translation>Pregunta %1</translation>
+        </message>
+        <message>
+            <source>Subject %1</source>
+            <translation>Assignatura %1</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Please, reduce the number of questions, subjects or boxes.</source>
+            <translation>Reduïu el nombre de preguntes, d'assignatures o de caselles.</translation>
+        </message>
+    </context>
 </TS>

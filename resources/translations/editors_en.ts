@@ -774,4 +774,427 @@ p, li { white-space: pre-wrap; }
             <translation>Please, fill all the fields!!</translation>
         </message>
     </context>
+    <context>
+        <name>create_edit_test_encuesta_DLG</name>
+        <message>
+            <source>Create/edit test</source>
+            <translation>Create/edit test</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Pointer</source>
+            <translation>Pointer</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Grabber</source>
+            <translation>Grabber</translation>
+        </message>
+        <message>
+            <source>Ctrl+H</source>
+            <translation>Ctrl+H</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Zoom In</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Zoom Out</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Fit to width</source>
+            <translation>Fit to width</translation>
+        </message>
+        <message>
+            <source>Ctrl+1</source>
+            <translation>Ctrl+1</translation>
+        </message>
+        <message>
+            <source>Fit to window</source>
+            <translation>Fit to window</translation>
+        </message>
+        <message>
+            <source>Ctrl+2</source>
+            <translation>Ctrl+2</translation>
+        </message>
+        <message>
+            <source>Normal Size</source>
+            <translation>Normal Size</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation>Ctrl+N</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Help</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>View</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>About</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>toolBar</translation>
+        </message>
+        <message>
+            <source>Zorvik: Test options</source>
+            <translation>Zorvik: Test options</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Labels</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Add label</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>Delete label</source>
+            <translation>Delete label</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Test configuration</source>
+            <translation>Test configuration</translation>
+        </message>
+        <message>
+            <source>Test Name</source>
+            <translation>Test Name</translation>
+        </message>
+        <message>
+            <source>Test reference</source>
+            <translation>Test reference</translation>
+        </message>
+        <message>
+            <source>Number questions</source>
+            <translation>Number questions</translation>
+        </message>
+        <message>
+            <source>Number subjects</source>
+            <translation>Number subjects</translation>
+        </message>
+        <message>
+            <source>Number casillas</source>
+            <translation>Number casillas</translation>
+        </message>
+        <message>
+            <source>Big letters</source>
+            <translation>Big letters</translation>
+        </message>
+        <message>
+            <source>Person and permutation identification</source>
+            <translation>Person and permutation identification</translation>
+        </message>
+        <message>
+            <source>Person ID title</source>
+            <translation>Person ID title</translation>
+        </message>
+        <message>
+            <source>Use personal IDentifier Number</source>
+            <translation>Use personal IDentifier Number</translation>
+        </message>
+        <message>
+            <source>PERSON ID -&gt;</source>
+            <translation>PERSON ID -&gt;</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Number ID digits -&gt;</source>
+            <translation>Number ID digits -&gt;</translation>
+        </message>
+        <message>
+            <source>Code title</source>
+            <translation>Code title</translation>
+        </message>
+        <message>
+            <source>Use Permutation IDentifier for correction</source>
+            <translation>Use Permutation IDentifier for correction</translation>
+        </message>
+        <message>
+            <source>CODE ID -&gt;</source>
+            <translation>CODE ID -&gt;</translation>
+        </message>
+        <message>
+            <source>CoDe</source>
+            <translation>CoDe</translation>
+        </message>
+        <message>
+            <source>Group title</source>
+            <translation>Group title</translation>
+        </message>
+        <message>
+            <source>GROUP ID -&gt;</source>
+            <translation>GROUP ID -&gt;</translation>
+        </message>
+        <message>
+            <source>GRouP</source>
+            <translation>GRouP</translation>
+        </message>
+        <message>
+            <source>Personalize titles</source>
+            <translation>Personalize titles</translation>
+        </message>
+        <message>
+            <source>Test Title</source>
+            <translation>Test Title</translation>
+        </message>
+        <message>
+            <source>Title Field 1</source>
+            <translation>Title Field 1</translation>
+        </message>
+        <message>
+            <source>Title Field 2</source>
+            <translation>Title Field 2</translation>
+        </message>
+        <message>
+            <source>Title Field 3</source>
+            <translation>Title Field 3</translation>
+        </message>
+        <message>
+            <source>NamE</source>
+            <translation>NamE</translation>
+        </message>
+        <message>
+            <source>SurnamE</source>
+            <translation>SurnamE</translation>
+        </message>
+        <message>
+            <source>DatE</source>
+            <translation>DatE</translation>
+        </message>
+        <message>
+            <source>Personalize logo</source>
+            <translation>Personalize logo</translation>
+        </message>
+        <message>
+            <source>Insert logo</source>
+            <translation>Insert logo</translation>
+        </message>
+        <message>
+            <source>Add logo</source>
+            <translation>Add logo</translation>
+        </message>
+        <message>
+            <source>Delete logo</source>
+            <translation>Delete logo</translation>
+        </message>
+        <message>
+            <source>Personalize informative text</source>
+            <translation>Personalize informative text</translation>
+        </message>
+        <message>
+            <source>Basic configuration</source>
+            <translation>Basic configuration</translation>
+        </message>
+        <message>
+            <source>Subject titles</source>
+            <translation>Subject titles</translation>
+        </message>
+        <message>
+            <source>Subject 1</source>
+            <translation>Subject 1</translation>
+        </message>
+        <message>
+            <source>Subject 2</source>
+            <translation>Subject 2</translation>
+        </message>
+        <message>
+            <source>Subject 3</source>
+            <translation>Subject 3</translation>
+        </message>
+        <message>
+            <source>Subject 4</source>
+            <translation>Subject 4</translation>
+        </message>
+        <message>
+            <source>Subject 5</source>
+            <translation>Subject 5</translation>
+        </message>
+        <message>
+            <source>Subject 6</source>
+            <translation>Subject 6</translation>
+        </message>
+        <message>
+            <source>Subject 7</source>
+            <translation>Subject 7</translation>
+        </message>
+        <message>
+            <source>Subject 8</source>
+            <translation>Subject 8</translation>
+        </message>
+        <message>
+            <source>Subject 9</source>
+            <translation>Subject 9</translation>
+        </message>
+        <message>
+            <source>Subject 10</source>
+            <translation>Subject 10</translation>
+        </message>
+        <message>
+            <source>Subject 11</source>
+            <translation>Subject 11</translation>
+        </message>
+        <message>
+            <source>Subject 12</source>
+            <translation>Subject 12</translation>
+        </message>
+        <message>
+            <source>Question titles</source>
+            <translation>Question titles</translation>
+        </message>
+        <message>
+            <source>Question 1</source>
+            <translation>Question 1</translation>
+        </message>
+        <message>
+            <source>Question 2</source>
+            <translation>Question 2</translation>
+        </message>
+        <message>
+            <source>Question 3</source>
+            <translation>Question 3</translation>
+        </message>
+        <message>
+            <source>Question 4</source>
+            <translation>Question 4</translation>
+        </message>
+        <message>
+            <source>Question 5</source>
+            <translation>Question 5</translation>
+        </message>
+        <message>
+            <source>Question 6</source>
+            <translation>Question 6</translation>
+        </message>
+        <message>
+            <source>Question 7</source>
+            <translation>Question 7</translation>
+        </message>
+        <message>
+            <source>Question 8</source>
+            <translation>Question 8</translation>
+        </message>
+        <message>
+            <source>Question 9</source>
+            <translation>Question 9</translation>
+        </message>
+        <message>
+            <source>Question 10</source>
+            <translation>Question 10</translation>
+        </message>
+        <message>
+            <source>Question 11</source>
+            <translation>Question 11</translation>
+        </message>
+        <message>
+            <source>Questions Statements</source>
+            <translation>Questions Statements</translation>
+        </message>
+    </context>
+    <context>
+        <name>myQtAppDLG_encuesta</name>
+        <message>
+            <source>Create new test</source>
+            <translation>Create new test</translation>
+        </message>
+        <message>
+            <source>Statement writing model polls</source>
+            <translation>Statement writing model polls</translation>
+        </message>
+        <message>
+            <source>Standard model</source>
+            <translation>Standard model</translation>
+        </message>
+        <message>
+            <source>Standard model with 
+correction file</source>
+            <translation>Standard model with 
+correction file</translation>
+        </message>
+        <message>
+            <source>Statement writing model</source>
+            <translation>Statement writing model</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Next</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+    </context>
+    <context>
+        <name>temp_enc_zel</name>
+        <message>
+            <source>Click right to add/remove logo</source>
+            <translation>Click right to add/remove logo</translation>
+        </message>
+        <message>
+            <source>Question %1: Here your statement for this question</source>
+            <translation>Question %1: Here your statement for this question</translation>
+        </message>
+        <message>
+            <source>sub %1</source>
+            <translation>sub %1</translation>
+        </message>
+        <message>
+            <source>Test Name</source>
+            <translation>Test Name</translation>
+        </message>
+        <message>
+            <source>Question %1</source>
+            <translation>Question %1</translation>
+        </message>
+        <message>
+            <source>Subject %1</source>
+            <translation>Subject %1</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Please, reduce the number of questions, subjects or boxes.</source>
+            <translation>Please, reduce the number of questions, subjects or boxes.</translation>
+        </message>
+    </context>
 </TS>

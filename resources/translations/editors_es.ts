@@ -774,4 +774,427 @@ p, li { white-space: pre-wrap; }
             <translation>¡Rellene todos los campos!</translation>
         </message>
     </context>
+    <context>
+        <name>create_edit_test_encuesta_DLG</name>
+        <message>
+            <source>Create/edit test</source>
+            <translation>Crear/editar test</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Guardar</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
+            <source>Pointer</source>
+            <translation>Puntero</translation>
+        </message>
+        <message>
+            <source>Ctrl+P</source>
+            <translation>Ctrl+P</translation>
+        </message>
+        <message>
+            <source>Grabber</source>
+            <translation>Mano</translation>
+        </message>
+        <message>
+            <source>Ctrl+H</source>
+            <translation>Ctrl+H</translation>
+        </message>
+        <message>
+            <source>Zoom In</source>
+            <translation>Ampliar</translation>
+        </message>
+        <message>
+            <source>Ctrl++</source>
+            <translation>Ctrl++</translation>
+        </message>
+        <message>
+            <source>Zoom Out</source>
+            <translation>Reducir</translation>
+        </message>
+        <message>
+            <source>Ctrl+-</source>
+            <translation>Ctrl+-</translation>
+        </message>
+        <message>
+            <source>Fit to width</source>
+            <translation>Ajustar al ancho</translation>
+        </message>
+        <message>
+            <source>Ctrl+1</source>
+            <translation>Ctrl+1</translation>
+        </message>
+        <message>
+            <source>Fit to window</source>
+            <translation>Ajustar a la ventana</translation>
+        </message>
+        <message>
+            <source>Ctrl+2</source>
+            <translation>Ctrl+2</translation>
+        </message>
+        <message>
+            <source>Normal Size</source>
+            <translation>Tamaño normal</translation>
+        </message>
+        <message>
+            <source>Ctrl+N</source>
+            <translation>Ctrl+N</translation>
+        </message>
+        <message>
+            <source>Help</source>
+            <translation>Ayuda</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>Archivo</translation>
+        </message>
+        <message>
+            <source>View</source>
+            <translation>Ver</translation>
+        </message>
+        <message>
+            <source>About</source>
+            <translation>Acerca de</translation>
+        </message>
+        <message>
+            <source>toolBar</source>
+            <translation>Barra de herramientas</translation>
+        </message>
+        <message>
+            <source>Zorvik: Test options</source>
+            <translation>Zorvik: opciones del test</translation>
+        </message>
+        <message>
+            <source>Labels</source>
+            <translation>Etiquetas</translation>
+        </message>
+        <message>
+            <source>Add label</source>
+            <translation>Añadir etiqueta</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>Delete label</source>
+            <translation>Eliminar etiqueta</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>Test configuration</source>
+            <translation>Configuración del test</translation>
+        </message>
+        <message>
+            <source>Test Name</source>
+            <translation>Nombre del test</translation>
+        </message>
+        <message>
+            <source>Test reference</source>
+            <translation>Referencia</translation>
+        </message>
+        <message>
+            <source>Number questions</source>
+            <translation>Núm. preguntas</translation>
+        </message>
+        <message>
+            <source>Number subjects</source>
+            <translation>Número de asignaturas</translation>
+        </message>
+        <message>
+            <source>Number casillas</source>
+            <translation>Número de casillas</translation>
+        </message>
+        <message>
+            <source>Big letters</source>
+            <translation>Letras grandes</translation>
+        </message>
+        <message>
+            <source>Person and permutation identification</source>
+            <translation>Identificación de la persona y de la permutación</translation>
+        </message>
+        <message>
+            <source>Person ID title</source>
+            <translation>Título del ID personal</translation>
+        </message>
+        <message>
+            <source>Use personal IDentifier Number</source>
+            <translation>Usar el número de IDentificación personal</translation>
+        </message>
+        <message>
+            <source>PERSON ID -&gt;</source>
+            <translation>ID PERSONAL -&gt;</translation>
+        </message>
+        <message>
+            <source>ID</source>
+            <translation>ID</translation>
+        </message>
+        <message>
+            <source>Number ID digits -&gt;</source>
+            <translation>Número de dígitos del ID -&gt;</translation>
+        </message>
+        <message>
+            <source>Code title</source>
+            <translation>Título del código</translation>
+        </message>
+        <message>
+            <source>Use Permutation IDentifier for correction</source>
+            <translation>Usar el IDentificador de permutación en la corrección</translation>
+        </message>
+        <message>
+            <source>CODE ID -&gt;</source>
+            <translation>ID CÓDIGO -&gt;</translation>
+        </message>
+        <message>
+            <source>CoDe</source>
+            <translation>Código</translation>
+        </message>
+        <message>
+            <source>Group title</source>
+            <translation>Título del grupo</translation>
+        </message>
+        <message>
+            <source>GROUP ID -&gt;</source>
+            <translation>ID GRUPO -&gt;</translation>
+        </message>
+        <message>
+            <source>GRouP</source>
+            <translation>Grupo</translation>
+        </message>
+        <message>
+            <source>Personalize titles</source>
+            <translation>Personalizar los títulos</translation>
+        </message>
+        <message>
+            <source>Test Title</source>
+            <translation>Título del test</translation>
+        </message>
+        <message>
+            <source>Title Field 1</source>
+            <translation>Título del campo 1</translation>
+        </message>
+        <message>
+            <source>Title Field 2</source>
+            <translation>Título del campo 2</translation>
+        </message>
+        <message>
+            <source>Title Field 3</source>
+            <translation>Título del campo 3</translation>
+        </message>
+        <message>
+            <source>NamE</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>SurnamE</source>
+            <translation>Apellidos</translation>
+        </message>
+        <message>
+            <source>DatE</source>
+            <translation>Fecha</translation>
+        </message>
+        <message>
+            <source>Personalize logo</source>
+            <translation>Personalizar el logo</translation>
+        </message>
+        <message>
+            <source>Insert logo</source>
+            <translation>Insertar logo</translation>
+        </message>
+        <message>
+            <source>Add logo</source>
+            <translation>Añadir logo</translation>
+        </message>
+        <message>
+            <source>Delete logo</source>
+            <translation>Eliminar logo</translation>
+        </message>
+        <message>
+            <source>Personalize informative text</source>
+            <translation>Personalizar el texto informativo</translation>
+        </message>
+        <message>
+            <source>Basic configuration</source>
+            <translation>Configuración básica</translation>
+        </message>
+        <message>
+            <source>Subject titles</source>
+            <translation>Títulos de las asignaturas</translation>
+        </message>
+        <message>
+            <source>Subject 1</source>
+            <translation>Asignatura 1</translation>
+        </message>
+        <message>
+            <source>Subject 2</source>
+            <translation>Asignatura 2</translation>
+        </message>
+        <message>
+            <source>Subject 3</source>
+            <translation>Asignatura 3</translation>
+        </message>
+        <message>
+            <source>Subject 4</source>
+            <translation>Asignatura 4</translation>
+        </message>
+        <message>
+            <source>Subject 5</source>
+            <translation>Asignatura 5</translation>
+        </message>
+        <message>
+            <source>Subject 6</source>
+            <translation>Asignatura 6</translation>
+        </message>
+        <message>
+            <source>Subject 7</source>
+            <translation>Asignatura 7</translation>
+        </message>
+        <message>
+            <source>Subject 8</source>
+            <translation>Asignatura 8</translation>
+        </message>
+        <message>
+            <source>Subject 9</source>
+            <translation>Asignatura 9</translation>
+        </message>
+        <message>
+            <source>Subject 10</source>
+            <translation>Asignatura 10</translation>
+        </message>
+        <message>
+            <source>Subject 11</source>
+            <translation>Asignatura 11</translation>
+        </message>
+        <message>
+            <source>Subject 12</source>
+            <translation>Asignatura 12</translation>
+        </message>
+        <message>
+            <source>Question titles</source>
+            <translation>Títulos de las preguntas</translation>
+        </message>
+        <message>
+            <source>Question 1</source>
+            <translation>Pregunta 1</translation>
+        </message>
+        <message>
+            <source>Question 2</source>
+            <translation>Pregunta 2</translation>
+        </message>
+        <message>
+            <source>Question 3</source>
+            <translation>Pregunta 3</translation>
+        </message>
+        <message>
+            <source>Question 4</source>
+            <translation>Pregunta 4</translation>
+        </message>
+        <message>
+            <source>Question 5</source>
+            <translation>Pregunta 5</translation>
+        </message>
+        <message>
+            <source>Question 6</source>
+            <translation>Pregunta 6</translation>
+        </message>
+        <message>
+            <source>Question 7</source>
+            <translation>Pregunta 7</translation>
+        </message>
+        <message>
+            <source>Question 8</source>
+            <translation>Pregunta 8</translation>
+        </message>
+        <message>
+            <source>Question 9</source>
+            <translation>Pregunta 9</translation>
+        </message>
+        <message>
+            <source>Question 10</source>
+            <translation>Pregunta 10</translation>
+        </message>
+        <message>
+            <source>Question 11</source>
+            <translation>Pregunta 11</translation>
+        </message>
+        <message>
+            <source>Questions Statements</source>
+            <translation>Enunciados de las preguntas</translation>
+        </message>
+    </context>
+    <context>
+        <name>myQtAppDLG_encuesta</name>
+        <message>
+            <source>Create new test</source>
+            <translation>Crear un test nuevo</translation>
+        </message>
+        <message>
+            <source>Statement writing model polls</source>
+            <translation>Modelo de encuesta con enunciados</translation>
+        </message>
+        <message>
+            <source>Standard model</source>
+            <translation>Modelo estándar</translation>
+        </message>
+        <message>
+            <source>Standard model with 
+correction file</source>
+            <translation>Modelo estándar con
+archivo de corrección</translation>
+        </message>
+        <message>
+            <source>Statement writing model</source>
+            <translation>Modelo con enunciados</translation>
+        </message>
+        <message>
+            <source>Next</source>
+            <translation>Siguiente</translation>
+        </message>
+        <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+    </context>
+    <context>
+        <name>temp_enc_zel</name>
+        <message>
+            <source>Click right to add/remove logo</source>
+            <translation>Pulse con el botón derecho para añadir o quitar logos</translation>
+        </message>
+        <message>
+            <source>Question %1: Here your statement for this question</source>
+            <translation>Pregunta %1: escriba aquí el enunciado de esta pregunta</translation>
+        </message>
+        <message>
+            <source>sub %1</source>
+            <translation>asig %1</translation>
+        </message>
+        <message>
+            <source>Test Name</source>
+            <translation>Nombre del test</translation>
+        </message>
+        <message>
+            <source>Question %1</source>
+            <translation>Pregunta %1</translation>
+        </message>
+        <message>
+            <source>Subject %1</source>
+            <translation>Asignatura %1</translation>
+        </message>
+        <message>
+            <source>Logo</source>
+            <translation>Logo</translation>
+        </message>
+        <message>
+            <source>Please, reduce the number of questions, subjects or boxes.</source>
+            <translation>Reduzca el número de preguntas, de asignaturas o de casillas.</translation>
+        </message>
+    </context>
 </TS>

@@ -2,6 +2,7 @@
 #include "app/core/globals.h"
 #include "editors/exam_editor.h"
 #include "statements/test_sheet_writer.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -127,4 +128,38 @@ QStringList table_ids(myQtApp &editor)
     for (int r = 0; r < editor.table_data->rowCount(); ++r)
         ids << editor.table_data->item(r, 0)->text();
     return ids;
+}
+
+EditorShots::EditorShots() : folder(qEnvironmentVariable("ZORVIK_EDITOR_SHOTS"))
+{
+    const QString lang = qEnvironmentVariable("ZORVIK_EDITOR_SHOTS_LANG");
+    if (!lang.isEmpty() && translator.load(QStringLiteral(":/myresources/trans_") + lang)) {
+        QCoreApplication::installTranslator(&translator);
+        language = lang;
+    }
+}
+
+EditorShots::~EditorShots() { QCoreApplication::removeTranslator(&translator); }
+
+QString EditorShots::path(const QString &name) const
+{
+    return folder + QLatin1Char('/') + name + QLatin1Char('_') + language + QStringLiteral(".png");
+}
+
+MessageAnswers::MessageAnswers()
+{
+    set_message_hook([this](const MessageRequest &r) {
+        boxes.push_back(r);
+        return button;
+    });
+}
+
+MessageAnswers::~MessageAnswers() { set_message_hook(nullptr); }
+
+int MessageAnswers::count(const QString &part) const
+{
+    int n = 0;
+    for (const auto &b : boxes)
+        n += b.text.contains(part) || b.title.contains(part);
+    return n;
 }

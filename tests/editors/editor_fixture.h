@@ -4,8 +4,11 @@
 // printed-test writer that numbers the statements of the table.
 #include "app/core/records.h"
 #include "app/core/statement_config.h"
+#include "app/message_box.h"
+#include "mainwindow/window_factory.h"
 #include <QString>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <vector>
 
 class QTextEdit;
@@ -34,3 +37,37 @@ struct NumberingSheetWriter {
 
 // The ids of the editor's statement table, in row order.
 QStringList table_ids(myQtApp &editor);
+
+// With ZORVIK_EDITOR_SHOTS set to a folder, a test saves its windows there as
+// we look at them; with ZORVIK_EDITOR_SHOTS_LANG (es, ca) they show in that
+// language while this lives.
+struct EditorShots {
+    EditorShots();
+    ~EditorShots();
+    bool wanted() const { return !folder.isEmpty(); }
+    // The folder's "<name>_<language>.png".
+    QString path(const QString &name) const;
+    QString folder;
+    QString language = QStringLiteral("en");
+    QTranslator translator;
+};
+
+// Message boxes answered without a screen with `button`; every box is kept.
+struct MessageAnswers {
+    MessageAnswers();
+    ~MessageAnswers();
+    std::vector<MessageRequest> boxes;
+    int button = QMessageBox::Ok;
+    // Boxes whose text or title holds `part`.
+    int count(const QString &part) const;
+};
+
+// A window factory that builds nothing and keeps every request.
+struct RequestedWindows : WindowFactory {
+    std::vector<window_request> requests;
+    QWidget *create_window(const window_request &r, VentanaPrincipal *) override
+    {
+        requests.push_back(r);
+        return nullptr;
+    }
+};

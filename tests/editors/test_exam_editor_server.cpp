@@ -1,16 +1,13 @@
 // The exam editor against the real server, opened from the main window as a
 // teacher does, with the program's wire read through a relay.
-#include "../mainwindow/window_fixture.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "app/my_qscrollarea.h"
 #include "connection/user_session.h"
 #include "editor_fixture.h"
-#include "editors/editors_windows.h"
+#include "editor_session.h"
 #include "editors/exam_editor.h"
-#include "mainwindow/caps_lock.h"
 #include "mainwindow/ventana_principal.h"
-#include "recording_proxy.h"
 #include <QApplication>
 #include <QMenuBar>
 #include <QTreeWidget>
@@ -22,62 +19,17 @@ constexpr int kWait = 20000;
 const QString kExam = QStringLiteral("1201;;;10;;;4;;;1;;;0;;;0;;;0;;;Maths;;;1;;;ID;;;CODE;;;GROUP;;;Maths test;;;"
                                      "Mark one answer;;; ;;;Name;;;Surname;;;Date;;;0");
 
-// Builds the editors for real; every other window is only recorded.
-struct EditorsFactory : WindowFactory {
-    std::vector<window_request> requests;
-    QWidget *create_window(const window_request &r, VentanaPrincipal *main_window) override
-    {
-        requests.push_back(r);
-        return r.kind == window_kind::exam_editor ? default_window_factory()->create_window(r, main_window) : nullptr;
-    }
-    int count(window_kind kind) const
-    {
-        int n = 0;
-        for (const auto &r : requests)
-            n += r.kind == kind;
-        return n;
-    }
-};
-
 // What the editors sent, without the main window's requests.
 QStringList editor_messages(const RecordingProxy &proxy)
 {
-    QStringList out;
-    for (const QString &m : proxy.messages())
-        for (const char *command : {"CIN:", "MOD_NUM_COLS_ID:", "MODLABELS:", "MOD_TEST_STATEMENT_CONFIG:",
-                                    "MOD_TEST_STATEMENTS:", "CEN:"})
-            if (m.startsWith(QLatin1String(command)))
-                out << m;
-    return out;
+    return messages_of(proxy, {"CIN:", "MOD_NUM_COLS_ID:", "MODLABELS:", "MOD_TEST_STATEMENT_CONFIG:",
+                               "MOD_TEST_STATEMENTS:", "CEN:"});
 }
 
-myQtApp *open_editor()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (auto *e = qobject_cast<myQtApp *>(w); e && e->isVisible())
-            return e;
-    return nullptr;
-}
-
-QTreeWidgetItem *tree_item(VentanaPrincipal *w, const QString &code)
-{
-    for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i)
-        if (w->treeWidget->topLevelItem(i)->text(4) == code)
-            return w->treeWidget->topLevelItem(i);
-    return nullptr;
-}
-
-// The record fields of a listed test, as the session keeps them.
-QStringList record_of(UserSession *s, const QString &code)
-{
-    for (const auto &r : s->vec_tests_records)
-        if (r.size() > 1 && r[1] == code)
-            return QStringList(r.begin() + 1, r.end());
-    return {};
-}
+myQtApp *open_editor() { return shown_window<myQtApp>(); }
 }  // namespace
 
-class TestExamEditorServer : public QObject {
+class TestExamEditorServer : public QObject, public EditorSession {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -92,67 +44,16 @@ private slots:
     void logo_added_and_removed();
 
 private:
-    void login(const QString &user);
     myQtApp *new_test_editor();
-    void select(const QString &code);
-    // Sends a request the server answers and waits for the answer: what was
-    // sent before it has been handled.
-    void settle();
     void store_exam(const QString &record);
-
-    QTemporaryDir home;
-    TestServer server;
-    RecordingProxy proxy;
-    EditorsFactory factory;
-    std::unique_ptr<ScreenlessAnswers> answers;
-    VentanaPrincipal *window = nullptr;
 };
 
 void TestExamEditorServer::initTestCase()
 {
-
-    QVERIFY(home.isValid());
-    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
-    QVERIFY(server.start(home.filePath(QStringLiteral("server.sqlite")),
-                         {{"alice", "pw"}, {"teacher", "pw"}, {"bob", "pw"}, {"erin", "pw"}, {"frank", "pw"},
-                          {"grace", "pw"}}));
-    QVERIFY(proxy.start(server.port()));
-    install_editors_windows();
-    set_window_factory(&factory);
-    set_caps_lock_hook([] { return false; });
+    start_server({"alice", "teacher", "bob", "erin", "frank", "grace"});
 }
 
-void TestExamEditorServer::cleanup()
-{
-
-    __b_forced_closed = true;
-    while (myQtApp *e = open_editor())
-        delete e;
-    __b_forced_closed = false;
-    delete window;
-    window = nullptr;
-    answers.reset();
-    factory.requests.clear();
-}
-
-void TestExamEditorServer::login(const QString &user)
-{
-    answers.reset();  // its hooks go before the next one's are set
-    answers = std::make_unique<ScreenlessAnswers>();
-    log_in(window, proxy.port(), user, QStringLiteral("pw"), kWait);
-    if (QTest::currentTestFailed())
-        return;
-    // The login's lists have all arrived once the logo list has.
-    settle();
-    proxy.clear();
-}
-
-void TestExamEditorServer::settle()
-{
-    const int asked = factory.count(window_kind::labels);
-    window->session()->send(QStringLiteral("ASKLABELS:") + window->session()->QS_user_name + QStringLiteral("---"));
-    QTRY_COMPARE_WITH_TIMEOUT(factory.count(window_kind::labels), asked + 1, kWait);
-}
+void TestExamEditorServer::cleanup() { close_session(); }
 
 void TestExamEditorServer::store_exam(const QString &record)
 {
@@ -161,15 +62,8 @@ void TestExamEditorServer::store_exam(const QString &record)
     s->send(QStringLiteral("CEN:") + s->QS_user_name + QStringLiteral("---") + record);
     const QString code = record.section(QStringLiteral(";;;"), 0, 0);
     QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, code), kWait);
-}
-
-void TestExamEditorServer::select(const QString &code)
-{
-    QTreeWidgetItem *item = tree_item(window, code);
-    QVERIFY(item);
-    const QRect row = window->treeWidget->visualItemRect(item);
-    QTest::mouseClick(window->treeWidget->viewport(), Qt::LeftButton, {}, row.center());
-    QCOMPARE(window->session()->exam_code, code);
+    // The requests the tree's selection sent have passed the relay.
+    settle();
 }
 
 // As the new-test chooser opens it.

@@ -27,35 +27,6 @@
 #include <poppler-qt6.h>
 
 namespace {
-struct RecordingFactory : WindowFactory {
-    std::vector<window_request> requests;
-    QWidget *create_window(const window_request &r, VentanaPrincipal *) override
-    {
-        requests.push_back(r);
-        return nullptr;
-    }
-};
-
-struct Answers {
-    Answers()
-    {
-        set_message_hook([this](const MessageRequest &r) {
-            boxes.push_back(r);
-            return button;
-        });
-    }
-    ~Answers() { set_message_hook(nullptr); }
-    std::vector<MessageRequest> boxes;
-    int button = QMessageBox::Ok;
-    int count(const QString &part) const
-    {
-        int n = 0;
-        for (const auto &b : boxes)
-            n += b.text.contains(part) || b.title.contains(part);
-        return n;
-    }
-};
-
 // Ctrl + wheel over the sheet view; true when the event went no further.
 void wheel(myQtApp &editor, int delta, Qt::KeyboardModifiers modifiers)
 {
@@ -125,8 +96,8 @@ private:
     std::unique_ptr<EditorFolders> folders;
     VentanaPrincipal *main_window = nullptr;
     ClientConnection *offline = nullptr;
-    RecordingFactory factory;
-    std::unique_ptr<Answers> answers;
+    RequestedWindows factory;
+    std::unique_ptr<MessageAnswers> answers;
     std::vector<myQtApp *> editors;
 };
 
@@ -147,7 +118,7 @@ void TestExamEditorWindow::cleanupTestCase()
 
 void TestExamEditorWindow::init()
 {
-    answers = std::make_unique<Answers>();
+    answers = std::make_unique<MessageAnswers>();
     factory.requests.clear();
 }
 

@@ -3,25 +3,16 @@
 #include "editors/editor_rules.h"
 #include "editors/exam_field_rules.h"
 #include "editors/exam_record_wire.h"
+#include "new_test_fields.h"
 #include <QtTest>
 
 namespace {
 exam_wire::exam_form new_test_form()
 {
     exam_wire::exam_form f;
-    f.code = 1111;
+    set_new_test_fields(f);
     f.num_questions = 20;
     f.num_answers = 4;
-    f.use_id = f.use_code = f.use_group = true;
-    f.test_name = QStringLiteral("New test");
-    f.id_title = QStringLiteral("ID");
-    f.code_title = QStringLiteral("CoDe");
-    f.group_title = QStringLiteral("GRouP");
-    f.test_title = QStringLiteral("Write the title for your test");
-    f.logo_file = QStringLiteral(" ");
-    f.field_name = QStringLiteral("NamE");
-    f.field_surname = QStringLiteral("SurnamE");
-    f.field_date = QStringLiteral("DatE");
     return f;
 }
 
