@@ -4,6 +4,7 @@
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
 #include "marks/marks_windows.h"
+#include "versions/versions_windows.h"
 #include <QApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -24,6 +25,7 @@ int main(int argc, char *argv[])
         install_editors_windows();
         install_marks_windows();
         install_labels_windows();
+        install_versions_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

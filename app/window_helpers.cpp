@@ -107,7 +107,12 @@ void fit_view_to_scene(QGraphicsView *view, const QRectF &rect, int mode, double
         return;
     const double rx = vp.width() / scene.width();
     const double ry = vp.height() / scene.height();
-    const double s = mode == 0 ? rx : qMin(rx, ry);
+    // 0 ignores the aspect ratio (width), 1 keeps it, 2 keeps it by expanding.
+    if (mode < 0 || mode > 2) {
+        scale = rx;
+        return;
+    }
+    const double s = mode == 0 ? rx : mode == 1 ? qMin(rx, ry) : qMax(rx, ry);
     view->scale(s, s);
     scale = s;
 }

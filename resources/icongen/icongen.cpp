@@ -348,6 +348,20 @@ void green_box(QPainter &p, const QRectF &r)
     p.drawRect(r);
 }
 
+// A sheet with marked answer boxes and a pencil: editing a version on its sheet.
+void edit_boxes(QPainter &p, bool on)
+{
+    sheet_outline(p, QRectF(8, 6, 38, 52), Qt::white);
+    p.setPen(QPen(QColor(40, 60, 90), 2));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) {
+            p.setBrush(c == (r + 1) % 3 ? QColor(30, 30, 30) : QColor(255, 255, 255));
+            p.drawRect(QRectF(13 + 10 * c, 14 + 13 * r, 7, 7));
+        }
+    p.setPen(QPen(on ? QColor(200, 120, 20) : QColor(150, 150, 150), 6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(58, 20), QPointF(36, 52));
+}
+
 const std::map<QString, Draw> &icons()
 {
     static const std::map<QString, Draw> m = {
@@ -601,6 +615,16 @@ const std::map<QString, Draw> &icons()
         {"IconDeleteManualMarks.png", [](QPainter &p) { p.setPen(QPen(QColor(200, 30, 30), 9, Qt::SolidLine, Qt::RoundCap)); cross_at(p, QPointF(32, 32), 18); }},
         {"IconDuplicateRow.png", [](QPainter &p) { table_with(p, QColor(40, 90, 160), [](QPainter &q) {
              q.drawRect(QRectF(38, 38, 14, 14)); q.drawRect(QRectF(46, 46, 14, 14)); }); }},
+        {"IconAddRowRand.png", [](QPainter &p) {
+             table_rows(p, 2, QColor(30, 140, 60), true);
+             p.setPen(QPen(QColor(40, 60, 90), 2));
+             p.setBrush(Qt::white);
+             p.drawRoundedRect(QRectF(10, 38, 20, 20), 4, 4);
+             p.setBrush(QColor(40, 60, 90));
+             for (const QPointF &d : {QPointF(15, 43), QPointF(20, 48), QPointF(25, 53)})
+                 p.drawEllipse(d, 2, 2); }},
+        {"IconEditPermutations.png", [](QPainter &p) { edit_boxes(p, true); }},
+        {"IconEditPermutations_disabled.png", [](QPainter &p) { edit_boxes(p, false); }},
         {"IconBgSilver.png", [](QPainter &p) { swatch(p, QColor(215, 215, 220)); }},
         {"IconBgGray.png", [](QPainter &p) { swatch(p, QColor(130, 130, 135)); }},
         {"IconBgBlack.png", [](QPainter &p) { swatch(p, QColor(30, 30, 30)); }},
