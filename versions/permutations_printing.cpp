@@ -105,7 +105,7 @@ bool set_permutations::save_mask_image_label_pdf(QString &QS_path_save_images, b
 
 void set_permutations::export_permutation_tests()
 {
-    auto *dialog = new print_permutations(table_statements->isVisible(), this);
+    auto *dialog = new print_permutations(!table_statements->isHidden(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowFlags(dialog->windowFlags() | Qt::Window);
     dialog->setWindowModality(Qt::ApplicationModal);

@@ -21,6 +21,9 @@ print_permutations::print_permutations(bool show_statements, set_permutations *w
     connect(pushButton_print_answers, &QPushButton::clicked, this, &print_permutations::print_answers);
     connect(pushButton_print_statements, &QPushButton::clicked, this, &print_permutations::print_statements);
     connect(pushButton_cancel, &QPushButton::clicked, this, &print_permutations::cancel);
+    // The dialog belongs to its window and goes with it.
+    if (window)
+        connect(window, &QObject::destroyed, this, &QObject::deleteLater);
 }
 
 print_permutations::~print_permutations() = default;

@@ -1,6 +1,7 @@
 // The program's one CSV form: what a field becomes, the bytes of a file, and
 // a file read back the way the imports read it.
 #include "app/core/csv_file.h"
+#include "tests/support/read_only_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,14 +85,12 @@ private slots:
     {
         QTemporaryDir dir;
         const QString locked = dir.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(locked));
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (QFileInfo(locked).isWritable())
-            QSKIP("running with rights that ignore folder permissions");
+        read_only_folder folder(locked);
+        if (!folder.lock())
+            QSKIP("no way to make a folder read-only for this user here");
         QString error;
         QVERIFY(!write_csv_file(locked + QStringLiteral("/t.csv"), {{"a"}}, &error));
         QVERIFY(!error.isEmpty());
-        QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 };
 

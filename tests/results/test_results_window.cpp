@@ -10,6 +10,7 @@
 #include "results/correction_results.h"
 #include "results/results_layout.h"
 #include "tests/correction/correction_fixture.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/test_files.h"
 #include <QApplication>
 #include <QDir>
@@ -43,37 +44,6 @@ QList<QByteArray> lines_of(const QString &path)
         lines.removeLast();
     return lines;
 }
-
-// A folder that refuses writes: remounted read-only when the test runs as
-// root (for whom permissions do not count), else without write permission.
-class read_only_folder {
-public:
-    explicit read_only_folder(const QString &path) : path_(path)
-    {
-        QDir().mkpath(path);
-        if (geteuid() == 0)
-            mounted_ = mount("zorvik-test", qPrintable(path), "tmpfs", 0, "size=4m") == 0;
-    }
-    ~read_only_folder()
-    {
-        if (mounted_)
-            umount(qPrintable(path_));
-        else
-            chmod(qPrintable(path_), 0755);
-    }
-    // False when the folder could not be made read-only here.
-    bool lock()
-    {
-        if (mounted_)
-            return mount("zorvik-test", qPrintable(path_), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=4m") == 0;
-        return geteuid() != 0 && chmod(qPrintable(path_), 0555) == 0;
-    }
-    bool usable() const { return mounted_ || geteuid() != 0; }
-
-private:
-    QString path_;
-    bool mounted_ = false;
-};
 
 scan_sim::scan_options options(unsigned seed)
 {
