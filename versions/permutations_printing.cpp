@@ -237,16 +237,28 @@ bool print_document(const QTextDocument &document, const QString &file, QString 
     return out.commit(&error);
 }
 
+// Three centred red paragraphs, each opening with a line break, in front of
+// the version's sheet; the sheet then starts in a plain paragraph.
 void insert_solutions_warning(QTextCursor &cursor)
 {
-    const QString paragraph =
-        QStringLiteral("<p align=\"center\" style=\"margin:0; text-indent:0; color:#ff0000; font-size:12pt;\"><br/>%1</p>");
-    cursor.insertHtml(
-        paragraph.arg(set_permutations::tr("WARNING!!! THIS TEST STATEMENT DISPLAYS THE SOLUTIONS OF THE QUESTIONS.")
-                          .toHtmlEscaped()) +
-        paragraph.arg(set_permutations::tr("All the correct answers are highlighted by the \"*\" symbol.").toHtmlEscaped()) +
-        paragraph.arg(QString()));
-    cursor.insertBlock();
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignCenter);
+    centred.setTopMargin(0);
+    centred.setBottomMargin(0);
+    centred.setLeftMargin(0);
+    centred.setRightMargin(0);
+    centred.setTextIndent(0);
+    QTextCharFormat red;
+    red.setForeground(QColor(0xff, 0, 0));
+    red.setFontPointSize(12);
+    const QString lines[] = {
+        set_permutations::tr("WARNING!!! THIS TEST STATEMENT DISPLAYS THE SOLUTIONS OF THE QUESTIONS."),
+        set_permutations::tr("All the correct answers are highlighted by the \"*\" symbol."), QString()};
+    for (const QString &line : lines) {
+        cursor.mergeBlockFormat(centred);
+        cursor.insertText(QString(QChar::LineSeparator) + line, red);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    }
 }
 }  // namespace
 

@@ -12,6 +12,9 @@
 #include <QGraphicsView>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -86,6 +89,7 @@ private slots:
     void ctrl_wheel();
     void statement_sheet_letters();
     void save_without_connection();
+    void screenshots();
 
 private:
     VersionsFolders folders;
@@ -605,6 +609,55 @@ void TestVersionsWindow::save_without_connection()
     QVERIFY(w->isVisible());
     answers->button = QMessageBox::Discard;
     QVERIFY(w->close());
+}
+
+// With ZORVIK_VERSIONS_SHOTS set to a folder (and ZORVIK_VERSIONS_LANGUAGE to
+// en, es or ca), the windows are saved there as a teacher sees them.
+void TestVersionsWindow::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_VERSIONS_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set ZORVIK_VERSIONS_SHOTS to a folder to save the screenshots");
+    const QString language = qEnvironmentVariable("ZORVIK_VERSIONS_LANGUAGE", QStringLiteral("en"));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+    QApplication::installTranslator(&translator);
+    exam_setup s = journey_exam();
+    s.versions.push_back(version(0, 12, "BDA"));
+    auto w = exam_window(s);
+    w->resize(1280, 860);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->table_answers->setCurrentCell(1, 3);
+    QCoreApplication::processEvents();
+    const QString prefix = folder + QLatin1Char('/') + language + QLatin1Char('_');
+    QVERIFY(w->grab().save(prefix + QStringLiteral("versions_boxes.png")));
+    w->actionSwitch_view_boxes_statement->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(prefix + QStringLiteral("versions_statements.png")));
+    w->button_permutation_tests->click();
+    QWidget *dialog = QApplication::activeModalWidget();
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("print_permutations_DLG") && top->isVisible())
+            dialog = top;
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->grab().save(prefix + QStringLiteral("versions_print_dialog.png")));
+    // The printed files too, to be turned into pictures.
+    auto *print = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_print_solutions"));
+    QVERIFY(print);
+    print->setChecked(true);
+    answers->save_file = prefix + QStringLiteral("versions_sheets.pdf");
+    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_print_answers"))->click();
+    answers->save_file = prefix + QStringLiteral("versions_statements.pdf");
+    dialog->findChild<QPushButton *>(QStringLiteral("pushButton_print_statements"))->click();
+    dialog->close();
+    auto survey = survey_window({version(1, 3, "ABCDEA")}, 3, {"Maths", "Physics"}, 5);
+    survey->resize(1280, 860);
+    survey->show();
+    QVERIFY(QTest::qWaitForWindowExposed(survey.get()));
+    QVERIFY(survey->grab().save(prefix + QStringLiteral("versions_survey.png")));
+    QApplication::removeTranslator(&translator);
 }
 
 QTEST_MAIN(TestVersionsWindow)
