@@ -3,22 +3,13 @@
 #include "app/message_box.h"
 #include "statements/version_rows.h"
 #include "versions/set_permutations.h"
+#include "versions/table_cells.h"
 #include "versions/version_cells.h"
 
-namespace {
-QString cell_text(QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
+using versions::cell_text;
+using versions::set_cell;
 
-void set_cell(QTableWidget *table, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = table->item(row, column))
-        item->setText(text);
-    else
-        table->setItem(row, column, new QTableWidgetItem(text));
-}
+namespace {
 
 // Sorting off for a change and back on after it.
 struct sorting_paused {
@@ -236,6 +227,41 @@ void set_permutations::fill_struct_permutation_solutions(int row)
     }
 }
 
+QString set_permutations::check_pair_cell(QTableWidget *table, int row, int column, const QString &previous,
+                                          const QString &duplicate_warning, QTableWidget *other, int twin_row)
+{
+    if ((column == 0 ? _use_code : _use_group) != 1) {
+        set_cell(table, row, column, versions::kUnusedCell);
+        return {};
+    }
+    const QString text = cell_text(table, row, column);
+    QString value;
+    bool in_form = false;
+    if (column == 0) {
+        in_form = versions::normalise_code(text, value);
+    } else {
+        const versions::group_form form = versions::normalise_group(text, value);
+        // Text that is no number reads as group 0.
+        if (form == versions::group_form::not_a_number)
+            value = QStringLiteral("00");
+        in_form = form != versions::group_form::out_of_range;
+    }
+    if (!in_form) {
+        set_cell(table, row, column, previous);
+        return {};
+    }
+    set_cell(table, row, column, value);
+    QString group = cell_text(table, row, 1);
+    if (statements::check_code_group_unique(table, cell_text(table, row, 0), group) < 0) {
+        show_warning(this, duplicate_warning);
+        set_cell(table, row, column, previous);
+        return {};
+    }
+    if (twin_row >= 0)
+        set_cell(other, twin_row, column, value);
+    return value;
+}
+
 void set_permutations::check_inserted_value(int row, int column)
 {
     _b_answers_table_active = true;
@@ -251,51 +277,17 @@ void set_permutations::check_inserted_value(int row, int column)
             const QString text = cell_text(table_answers, row, column);
             // The version's statement order is found by the pair it had.
             const int twin = statements::find_code_group_row(table_statements, _QS_code_selected, _QS_group_selected);
-            if (column == 0) {
-                QString code;
-                if (_use_code != 1) {
-                    set_cell(table_answers, row, 0, versions::kUnusedCell);
-                } else if (!versions::normalise_code(text, code)) {
-                    set_cell(table_answers, row, 0, _QS_code_selected);
-                } else {
-                    set_cell(table_answers, row, 0, code);
-                    QString group = cell_text(table_answers, row, 1);
-                    if (statements::check_code_group_unique(table_answers, code, group) < 0) {
-                        show_warning(this, tr("This permutation already exists!"));
-                        set_cell(table_answers, row, 0, _QS_code_selected);
-                    } else {
-                        if (twin >= 0)
-                            set_cell(table_statements, twin, 0, code);
-                        _QS_code_selected = code;
-                        if (twin >= 0 && twin == _row_index_statements)
-                            _QS_code_selected_statements = code;
-                    }
-                }
-            } else if (column == 1) {
-                QString group;
-                if (_use_group != 1) {
-                    set_cell(table_answers, row, 1, versions::kUnusedCell);
-                } else {
-                    const versions::group_form form = versions::normalise_group(text, group);
-                    if (form == versions::group_form::not_a_number)
-                        group = QStringLiteral("00");
-                    if (form == versions::group_form::out_of_range) {
-                        set_cell(table_answers, row, 1, _QS_group_selected);
-                    } else {
-                        set_cell(table_answers, row, 1, group);
-                        QString padded = group;
-                        if (statements::check_code_group_unique(table_answers, cell_text(table_answers, row, 0),
-                                                                padded) < 0) {
-                            show_warning(this, tr("This permutation already exist!"));
-                            set_cell(table_answers, row, 1, _QS_group_selected);
-                        } else {
-                            if (twin >= 0)
-                                set_cell(table_statements, twin, 1, group);
-                            _QS_group_selected = group;
-                            if (twin >= 0 && twin == _row_index_statements)
-                                _QS_group_selected_statements = group;
-                        }
-                    }
+            if (column <= 1) {
+                QString &selected = column == 0 ? _QS_code_selected : _QS_group_selected;
+                const QString accepted =
+                    check_pair_cell(table_answers, row, column, selected,
+                                    column == 0 ? tr("This permutation already exists!")
+                                                : tr("This permutation already exist!"),
+                                    table_statements, twin);
+                if (!accepted.isEmpty()) {
+                    selected = accepted;
+                    if (twin >= 0 && twin == _row_index_statements)
+                        (column == 0 ? _QS_code_selected_statements : _QS_group_selected_statements) = accepted;
                 }
             } else {
                 const QString checked = versions::checked_answer_cell(text, _num_answers);

@@ -177,7 +177,7 @@ void set_permutations::export_answers_one_file()
     show_success(nullptr, tr("Tests exported successfully!!!"));
 }
 
-void set_permutations::export_answer_sheets_several_files()
+void set_permutations::export_each_version(const QString &kind, const std::function<bool(int, const QString &)> &write)
 {
     const QString base = ask_export_file();
     if (base.isEmpty())
@@ -188,12 +188,12 @@ void set_permutations::export_answer_sheets_several_files()
     for (int i = 0; i < n; ++i) {
         fill_struct_permutation_solutions(i);
         const permutation_display &d = _str_perm_sol_display;
-        QString file = base + QStringLiteral("_permutation_tests_%1_%2%3_%4.pdf")
-                                  .arg(d.i32_code)
-                                  .arg(d.i32_group_tens)
-                                  .arg(d.i32_group_units)
-                                  .arg(i + 1);
-        if (!save_mask_image_label_pdf(file, _b_print_solutions))
+        const QString file = base + kind + QStringLiteral("%1_%2%3_%4.pdf")
+                                               .arg(d.i32_code)
+                                               .arg(d.i32_group_tens)
+                                               .arg(d.i32_group_units)
+                                               .arg(i + 1);
+        if (!write(i, file))
             return;
         progress.set_value(i);
         progress.process_events();
@@ -202,6 +202,14 @@ void set_permutations::export_answer_sheets_several_files()
     }
     progress.set_value(n);
     show_success(nullptr, tr("Permutation tests exported successfully!!!"));
+}
+
+void set_permutations::export_answer_sheets_several_files()
+{
+    export_each_version(QStringLiteral("_permutation_tests_"), [this](int, const QString &file) {
+        QString path = file;
+        return save_mask_image_label_pdf(path, _b_print_solutions);
+    });
 }
 
 void set_permutations::load_version(int row)
@@ -300,30 +308,12 @@ void set_permutations::export_statements_one_file()
 
 void set_permutations::export_statement_sheets_several_files()
 {
-    const QString base = ask_export_file();
-    if (base.isEmpty())
-        return;
-    const int n = table_answers->rowCount();
-    correction_progress_dialog progress(QStringLiteral("Export permutation Tests!!!"), n);
-    progress.process_events();
-    for (int i = 0; i < n; ++i) {
-        load_version(i);
-        const permutation_display &d = _str_perm_sol_display;
-        const QString file = base + QStringLiteral("_permutation_statements_test_%1_%2%3_%4.pdf")
-                                        .arg(d.i32_code)
-                                        .arg(d.i32_group_tens)
-                                        .arg(d.i32_group_units)
-                                        .arg(i + 1);
+    export_each_version(QStringLiteral("_permutation_statements_test_"), [this](int row, const QString &file) {
+        load_version(row);
         QString error;
-        if (!print_document(*_text_edit_statements.document(), file, error)) {
-            show_warning(this, tr("The file %1 could not be written.").arg(file), error);
-            return;
-        }
-        progress.set_value(i);
-        progress.process_events();
-        if (progress.was_canceled())
-            return;
-    }
-    progress.set_value(n);
-    show_success(nullptr, tr("Permutation tests exported successfully!!!"));
+        if (print_document(*_text_edit_statements.document(), file, error))
+            return true;
+        show_warning(this, tr("The file %1 could not be written.").arg(file), error);
+        return false;
+    });
 }

@@ -4,24 +4,15 @@
 #include "app/message_box.h"
 #include "statements/version_rows.h"
 #include "versions/set_permutations.h"
+#include "versions/table_cells.h"
 #include "versions/version_cells.h"
 #include <QActionGroup>
 #include <QGraphicsView>
 
-namespace {
-QString cell_text(QTableWidget *table, int row, int column)
-{
-    const QTableWidgetItem *item = table->item(row, column);
-    return item ? item->text() : QString();
-}
+using versions::cell_text;
+using versions::set_cell;
 
-void set_cell(QTableWidget *table, int row, int column, const QString &text)
-{
-    if (QTableWidgetItem *item = table->item(row, column))
-        item->setText(text);
-    else
-        table->setItem(row, column, new QTableWidgetItem(text));
-}
+namespace {
 
 QString two_digits(int g) { return QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0')); }
 }  // namespace
@@ -146,51 +137,14 @@ void set_permutations::check_inserted_value_statements(int row, int column)
         const QString text = cell_text(table_statements, row, column);
         const int twin =
             statements::find_code_group_row(table_answers, _QS_code_selected_statements, _QS_group_selected_statements);
-        if (column == 0) {
-            QString code;
-            if (_use_code != 1) {
-                set_cell(table_statements, row, 0, versions::kUnusedCell);
-            } else if (!versions::normalise_code(text, code)) {
-                set_cell(table_statements, row, 0, _QS_code_selected_statements);
-            } else {
-                set_cell(table_statements, row, 0, code);
-                QString group = cell_text(table_statements, row, 1);
-                if (statements::check_code_group_unique(table_statements, code, group) < 0) {
-                    show_warning(this, tr("This permutation already exist!"));
-                    set_cell(table_statements, row, 0, _QS_code_selected_statements);
-                } else {
-                    if (twin >= 0)
-                        set_cell(table_answers, twin, 0, code);
-                    if (twin >= 0 && twin == _row_index)
-                        _QS_code_selected = code;
-                    _QS_code_selected_statements = code;
-                }
-            }
-        } else if (column == 1) {
-            QString group;
-            if (_use_group != 1) {
-                set_cell(table_statements, row, 1, versions::kUnusedCell);
-            } else {
-                const versions::group_form form = versions::normalise_group(text, group);
-                if (form == versions::group_form::not_a_number)
-                    group = QStringLiteral("00");
-                if (form == versions::group_form::out_of_range) {
-                    set_cell(table_statements, row, 1, _QS_group_selected_statements);
-                } else {
-                    set_cell(table_statements, row, 1, group);
-                    QString padded = group;
-                    if (statements::check_code_group_unique(table_statements, cell_text(table_statements, row, 0),
-                                                            padded) < 0) {
-                        show_warning(this, tr("This permutation already exist!"));
-                        set_cell(table_statements, row, 1, _QS_group_selected_statements);
-                    } else {
-                        if (twin >= 0)
-                            set_cell(table_answers, twin, 1, group);
-                        if (twin >= 0 && twin == _row_index)
-                            _QS_group_selected = group;
-                        _QS_group_selected_statements = group;
-                    }
-                }
+        if (column <= 1) {
+            QString &selected = column == 0 ? _QS_code_selected_statements : _QS_group_selected_statements;
+            const QString accepted = check_pair_cell(table_statements, row, column, selected,
+                                                     tr("This permutation already exist!"), table_answers, twin);
+            if (!accepted.isEmpty()) {
+                selected = accepted;
+                if (twin >= 0 && twin == _row_index)
+                    (column == 0 ? _QS_code_selected : _QS_group_selected) = accepted;
             }
         } else {
             const QString t = text.trimmed();

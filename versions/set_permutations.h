@@ -18,6 +18,7 @@
 #include <QTableWidget>
 #include <QTextEdit>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -218,12 +219,21 @@ private:
     std::vector<int> survey_slots() const;
     // The PDF file to export to: asked, remembered, checked; empty when there is none.
     QString ask_export_file();
+    // One PDF per version, named after the chosen file, `kind`, the pair and
+    // the row from 1; `write` writes one and says whether it could.
+    void export_each_version(const QString &kind, const std::function<bool(int row, const QString &file)> &write);
     // Loads answers row `row` and its statement order, and writes its statement sheet.
     void load_version(int row);
     // What the sheet of the loaded version is marked with.
     versions::marks_request marks_for_display(bool answers) const;
     int mark_pdf_sheet(QPainter &painter, bool answers);
     QString table_name(bool answers) const;
+    // The code (column 0) or group (column 1) typed into `row` of `table`, put
+    // in its form; `previous` comes back when it is out of form or makes a
+    // pair twice. An accepted value is copied into `twin_row` of `other` and
+    // returned; empty when nothing was accepted.
+    QString check_pair_cell(QTableWidget *table, int row, int column, const QString &previous,
+                            const QString &duplicate_warning, QTableWidget *other, int twin_row);
 
     QRandomGenerator _random;
 };
