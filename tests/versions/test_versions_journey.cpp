@@ -126,13 +126,9 @@ void TestVersionsJourney::login(const QString &user)
 {
     answers.reset();
     answers = std::make_unique<ScreenlessAnswers>();
-    window = new VentanaPrincipal();
-    window->session()->set_server(QStringLiteral("127.0.0.1"), server.port());
-    window->show();
-    window->lineEdit_user->setText(user);
-    window->lineEdit_pass->setText(QStringLiteral("pw"));
-    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    log_in(window, server.port(), user, QStringLiteral("pw"), kWait);
+    if (QTest::currentTestFailed())
+        return;
     settle();
 }
 
