@@ -236,6 +236,12 @@ void TestNewTestChooser::screenshots()
     myQtApp_encuesta &c = *chooser();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
     c.grab().save(shots.path(QStringLiteral("chooser")));
+    // The survey model's picture enlarged.
+    const QRect r = c.scrollArea_image_statement->geometry();
+    QTest::mouseClick(c.childAt(r.center()), Qt::LeftButton, {}, c.childAt(r.center())->mapFrom(&c, r.center()));
+    QVERIFY(c.last_picture_viewer());
+    QVERIFY(QTest::qWaitForWindowExposed(c.last_picture_viewer()));
+    c.last_picture_viewer()->grab().save(shots.path(QStringLiteral("chooser_picture")));
 }
 
 QTEST_MAIN(TestNewTestChooser)

@@ -10,6 +10,7 @@
 #include "connection/user_session.h"
 #include "editors/editors_windows.h"
 #include "editors/exam_editor.h"
+#include "editors/survey_editor.h"
 #include "labels/labels_windows.h"
 #include "labels/set_label_attributes.h"
 #include "labels/set_labels.h"
@@ -56,7 +57,8 @@ private slots:
     void cleanup();
     void labels_on_the_wire();
     void journey_from_the_main_window();
-    void opened_from_the_exam_editor();
+    void opened_from_an_editor_data();
+    void opened_from_an_editor();
     void duplicate_names();
     void row_without_colour();
     void closing_with_save();
@@ -83,7 +85,7 @@ void TestLabelsServer::initTestCase()
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QVERIFY(server.start(home.filePath(QStringLiteral("server.sqlite")),
                          {{"bob", "pw"}, {"carol", "pw"}, {"dan", "pw"}, {"erin", "pw"}, {"fay", "pw"},
-                          {"gus", "pw"}, {"hal", "pw"}}));
+                          {"gus", "pw"}, {"hal", "pw"}, {"ivy", "pw"}}));
     QVERIFY(proxy.start(server.port()));
     install_editors_windows();
     install_labels_windows();
@@ -99,6 +101,8 @@ void TestLabelsServer::close_all()
     for (auto *w : open_windows<set_labels>())
         delete w;
     for (auto *e : open_windows<myQtApp>())
+        delete e;
+    for (auto *e : open_windows<temp_enc_zel>())
         delete e;
     __b_forced_closed = false;
 }
@@ -212,18 +216,47 @@ void TestLabelsServer::journey_from_the_main_window()
     QVERIFY(window->session()->vec_labels[0].b_academic);
 }
 
-void TestLabelsServer::opened_from_the_exam_editor()
+void TestLabelsServer::opened_from_an_editor_data()
 {
-    login(QStringLiteral("dan"));
+    QTest::addColumn<bool>("survey");
+    QTest::newRow("exam editor") << false;
+    QTest::newRow("survey editor") << true;
+}
+
+void TestLabelsServer::opened_from_an_editor()
+{
+    QFETCH(bool, survey);
+    login(survey ? QStringLiteral("ivy") : QStringLiteral("dan"));
     UserSession *s = window->session();
     s->vec_labels = sample_labels();
-    auto *e = new myQtApp(s->user_path, s->QS_user_name, window->connection_ptr(), sample_exam(), s->vec_test_codes,
-                          s->vec_labels, {}, s->label_attributes, QStringList{"Maths"}, struct_statement_config(),
-                          struct_test_statements(), false, window);
-    e->setAttribute(Qt::WA_DeleteOnClose);
-    e->show();
-    QCOMPARE(e->comboBox_label1->currentText(), QStringLiteral("Maths"));
-    QVERIFY(QMetaObject::invokeMethod(e, "open_set_labels"));
+    QMainWindow *editor = nullptr;
+    QComboBox *first_box = nullptr;
+    if (survey) {
+        encuesta_parameters poll;
+        poll.QS_code_in = QStringLiteral("1250");
+        poll.QS_num_questions = poll.QS_num_answers = QStringLiteral("1");
+        poll.QS_num_boxes = QStringLiteral("3");
+        poll.QS_test_name = QStringLiteral("Poll");
+        poll.QS_test_kind = QStringLiteral("2");
+        poll.vec_QS_questions = {QStringLiteral("How was it?")};
+        poll.vec_QS_subject_titles = {QStringLiteral("Maths")};
+        poll.QS_logo_file = QStringLiteral(" ");
+        poll.QS_test_enunciado = QStringLiteral("8");
+        auto *e = new temp_enc_zel(s->QS_user_name, window->connection_ptr(), poll, s->vec_test_codes,
+                                   QStringList{"Maths"}, 0, window);
+        editor = e;
+        first_box = e->comboBox_label1;
+    } else {
+        auto *e = new myQtApp(s->user_path, s->QS_user_name, window->connection_ptr(), sample_exam(),
+                              s->vec_test_codes, s->vec_labels, {}, s->label_attributes, QStringList{"Maths"},
+                              struct_statement_config(), struct_test_statements(), false, window);
+        editor = e;
+        first_box = e->comboBox_label1;
+    }
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->show();
+    QCOMPARE(first_box->currentText(), QStringLiteral("Maths"));
+    QVERIFY(QMetaObject::invokeMethod(editor, "open_set_labels"));
     QList<set_labels *> open = open_windows<set_labels>();
     QCOMPARE(open.size(), 1);
     set_labels *w = open.first();
@@ -232,11 +265,11 @@ void TestLabelsServer::opened_from_the_exam_editor()
     w->actionSave->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(starting_with(proxy.messages(), "LABELS:").size(), 1, kWait);
     // The editor's boxes hold the new list, on the test's label still.
-    QCOMPARE(combo_texts(e->comboBox_label1), (QStringList{"", "Maths", "Exam", "Geometry"}));
-    QCOMPARE(e->comboBox_label1->currentText(), QStringLiteral("Maths"));
+    QCOMPARE(combo_texts(first_box), (QStringList{"", "Maths", "Exam", "Geometry"}));
+    QCOMPARE(first_box->currentText(), QStringLiteral("Maths"));
     QCOMPARE(label_names(s->vec_labels), (QStringList{"Maths", "Exam", "Geometry"}));
     QVERIFY(w->close());
-    QVERIFY(e->isVisible());
+    QVERIFY(editor->isVisible());
 }
 
 void TestLabelsServer::duplicate_names()
