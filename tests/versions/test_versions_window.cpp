@@ -82,6 +82,7 @@ private slots:
     void statements_rules();
     void remove_current_middle_row();
     void remove_all_asks();
+    void sorting();
     void random_versions();
     void preview_clicks_exam();
     void preview_clicks_correction_rows();
@@ -359,6 +360,37 @@ void TestVersionsWindow::remove_all_asks()
     QCOMPARE(w->table_statements->rowCount(), 0);
     QVERIFY(!w->table_statements->isEnabled());
     QVERIFY(w->_b_unsaved_changes);
+}
+
+void TestVersionsWindow::sorting()
+{
+    exam_setup s = journey_exam();
+    s.versions = {version(2, 5, "DAA"), version(1, 5, "ACB"), version(0, 12, "BBB")};
+    auto w = exam_window(s);
+    w->button_sort->click();
+    QVERIFY(w->_b_sorting);
+    auto codes = [](QTableWidget *t) {
+        QStringList out;
+        for (int r = 0; r < t->rowCount(); ++r)
+            out << t->item(r, 0)->text() + QLatin1Char('/') + t->item(r, 1)->text();
+        return out;
+    };
+    QCOMPARE(codes(w->table_answers), (QStringList{"0/12", "1/05", "2/05"}));
+    QCOMPARE(codes(w->table_statements), codes(w->table_answers));
+    // A new version is sorted in; the last row becomes current.
+    w->pushButton_add_row->click();
+    QCOMPARE(codes(w->table_answers).size(), 4);
+    QCOMPARE(codes(w->table_answers).last(), QStringLiteral("2/05"));
+    QCOMPARE(w->_row_index, 3);
+    // Editing a code with sorting on: the row keeps its version's cells.
+    w->table_answers->setCurrentCell(3, 0);
+    w->table_answers->item(3, 0)->setText(QStringLiteral("7"));
+    QVERIFY(codes(w->table_answers).contains(QStringLiteral("7/05")));
+    QVERIFY(codes(w->table_statements).contains(QStringLiteral("7/05")));
+    const int moved = statements::find_code_group_row(w->table_answers, "7", "05");
+    QCOMPARE(row_texts(w->table_answers, moved).mid(2), (QStringList{"D", "A", "A"}));
+    w->button_sort->click();
+    QVERIFY(!w->table_answers->isSortingEnabled());
 }
 
 void TestVersionsWindow::random_versions()
