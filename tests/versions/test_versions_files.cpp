@@ -70,6 +70,7 @@ private slots:
 
     void answer_sheets_in_one_file();
     void answer_sheets_in_several_files();
+    void survey_sheet();
     void file_names_chosen_data();
     void file_names_chosen();
     void unwritable_folder_reported();
@@ -134,6 +135,30 @@ void TestVersionsFiles::answer_sheets_in_several_files()
     QCOMPARE(pdf_pages(folders.path("exam_permutation_statements_test_0_12_3.pdf")), 1);
     QVERIFY(pdf_text(folders.path("exam_permutation_statements_test_2_05_2.pdf"), 0)
                 .contains(QStringLiteral("Statement 22")));
+}
+
+void TestVersionsFiles::survey_sheet()
+{
+    auto w = survey_window({version(1, 3, "ABCDEA")}, 3, {"Maths", "Physics"}, 5);
+    w->_b_print_solutions = true;
+    answers->save_file = folders.path("survey.pdf");
+    w->export_answers_one_file();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    const QImage page = pdf_page(answers->save_file);
+    // The six cells in the order of the columns: question 1 Maths, Physics, question 2 ...
+    std::vector<int> rows;
+    for (const auto &table : w->_vec_casillas)
+        for (int c = 0; c < 3; ++c)
+            for (int r = 0; r < 4; ++r)
+                if (table[size_t(r)][size_t(c)] != 1000)
+                    rows.push_back(table[size_t(r)][size_t(c)]);
+    QCOMPARE(rows.size(), size_t(6));
+    const char *letters = "ABCDEA";
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const auto &row = w->_vec_pdf_grids[4][size_t(rows[k])];
+        for (int a = 0; a < 5; ++a)
+            QCOMPARE(dark(page, row[size_t(a)]), a == letters[k] - 'A');
+    }
 }
 
 void TestVersionsFiles::file_names_chosen_data()
