@@ -156,20 +156,27 @@ cv::Mat load_image_bgr(const QString &file_name)
     return out;
 }
 
-bool write_image_replacing(const cv::Mat &image, const QString &file_name)
+bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes)
 {
     if (image.empty())
         return false;
-    // Encoded in memory, so that the bytes go through the one file writer.
-    std::vector<uchar> bytes;
+    std::vector<uchar> encoded;
     try {
         const std::string extension = '.' + QFileInfo(file_name).suffix().toStdString();
-        if (!cv::imencode(extension, image, bytes))
+        if (!cv::imencode(extension, image, encoded))
             return false;
     } catch (const cv::Exception &) {
         return false;
     }
-    return write_file_replacing(file_name, QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size())));
+    bytes = QByteArray(reinterpret_cast<const char *>(encoded.data()), qsizetype(encoded.size()));
+    return true;
+}
+
+bool write_image_replacing(const cv::Mat &image, const QString &file_name)
+{
+    // Encoded in memory, so that the bytes go through the one file writer.
+    QByteArray bytes;
+    return encode_image(image, file_name, bytes) && write_file_replacing(file_name, bytes);
 }
 
 bool encode_qimage(const QImage &image, const QString &file_name, int quality, QByteArray &bytes,

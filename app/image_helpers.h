@@ -25,6 +25,8 @@ cv::Mat qimage_to_ipl(const QImage &image);
 
 // Loads a file as 8-bit BGR whatever its depth and channels; empty when it cannot.
 cv::Mat load_image_bgr(const QString &file_name);
+// The image encoded in the format of the file name's suffix; false when it cannot be.
+bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes);
 // Replace the file with the image (format from the suffix) through
 // write_file_replacing; false, with the old file kept, when it failed.
 bool write_image_replacing(const cv::Mat &image, const QString &file_name);

@@ -4,8 +4,13 @@
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
+#include "correction/sheet_workers.h"
 #include "correction/test_images.h"
 #include <QDir>
+#include <QMutex>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
 
 namespace {
 bool accepted_size(const cv::Mat &scan)
@@ -23,7 +28,7 @@ int id_columns_of(const QString &text)
 }
 
 folder_run_outcome run_folder(const QString &input_given, const QString &output_given, const run_kind &kind,
-                              CorrectionProgress &progress, sheet_engine *given_engine)
+                              CorrectionProgress &progress, sheet_engine *given_engine, int workers)
 {
     // File paths are the folder and the name joined.
     const QString input = as_folder(input_given), output = as_folder(output_given);
@@ -64,25 +69,41 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     progress.process_events();
     state.reset_outcome();
 
+    const int wanted = workers > 0 ? workers : QThread::idealThreadCount();
+    const int worker_count = int(std::clamp<qsizetype>(wanted, 1, names.size()));
+    const opencv_threads_off one_thread_per_sheet(worker_count > 1);
+    sheet_workers sheets(input, names, kind.survey, state, *engine, worker_count, progress);
+    // Each sheet's own files are written beside the run; its row goes with
+    // those of the sheets ready with it, in one rewrite of the result file.
+    QThreadPool writers;
+    writers.setMaxThreadCount(sheets.worker_count());
+    std::vector<QByteArray> rows;
+    auto write_rows = [&]() {
+        if (!rows.empty() && !append_lines_replacing(state.File_zorvik, rows))
+            state.b_row_write_failed = true;
+        rows.clear();
+    };
+
     bool cancelled = false;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        QString name = names[i];
-        cv::Mat scan = load_scan_for_correction(input, name, true);
-        names[i] = name;
-        if (scan.empty())
+        if (!sheets.ready(i))
+            write_rows();
+        sheet_result sheet = sheets.take(i);
+        names[i] = sheet.name;
+        if (!sheet.loaded)
             continue;
-        state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
-        std::vector<cv::Point> points = no_marks_found();
-        if (kind.survey)
-            correct_encuesta_test(state, *engine, scan, name, progress, points);
-        else
-            correct_exam_test(state, *engine, scan, name, progress, points);
-        out.vec_image_marks.push_back({name, points, state.i32_estimated_mark});
+        account_sheet(state, sheet, progress, &rows);
+        out.vec_image_marks.push_back({sheet.name, sheet.points, sheet.estimated_mark});
+        if (sheet.read)
+            writers.start([output, sheet = std::move(sheet)] { write_sheet_files(output, sheet); });
         if (progress.was_canceled()) {
             cancelled = true;
             break;
         }
     }
+    sheets.stop();
+    write_rows();
+    writers.waitForDone();
 
     out.i32_corrected_count = state.i32_corrected_count;
     out.vec_corrected = state.vec_corrected;
@@ -172,15 +193,22 @@ void read_encuesta_record(const encuesta_parameters &p, correction_run_state &st
     state.num_boxes = record_int(p.QS_num_boxes);
 }
 
+namespace {
+// A new name is drawn and checked free, then taken: one scan at a time.
+QMutex renaming;
+}  // namespace
+
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename)
 {
     if (allow_rename && name_breaks_rows(name)) {
+        const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1 && QFile::exists(folder + renamed))
             name = renamed;
     }
     cv::Mat scan = load_image_bgr(folder + name);
     if (scan.empty() && allow_rename) {
+        const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
             name = renamed;
@@ -197,20 +225,21 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
 }
 
 folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
-                                   const QString &path_output, CorrectionProgress &progress, sheet_engine *engine)
+                                   const QString &path_output, CorrectionProgress &progress, sheet_engine *engine,
+                                   int workers)
 {
     run_kind kind;
     kind.exam = &exam_params;
-    return run_folder(QS_path_input, path_output, kind, progress, engine);
+    return run_folder(QS_path_input, path_output, kind, progress, engine, workers);
 }
 
 folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
                                        const QString &path_output, const struct_plantilla_texts &plantilla_texts,
-                                       CorrectionProgress &progress, sheet_engine *engine)
+                                       CorrectionProgress &progress, sheet_engine *engine, int workers)
 {
     run_kind kind;
     kind.survey = true;
     kind.encuesta = &encuesta_params;
     kind.texts = &plantilla_texts;
-    return run_folder(QS_path_input, path_output, kind, progress, engine);
+    return run_folder(QS_path_input, path_output, kind, progress, engine, workers);
 }

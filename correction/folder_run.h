@@ -37,17 +37,24 @@ QString as_folder(const QString &path);
 // The result file of a test in an output folder: the code read as a number.
 QString result_file_path(const QString &path_output, const QString &test_code);
 
+// Sheets are loaded and recognised on `workers` threads (0: one a core), and
+// accounted for on the calling thread in scan order: the outcome and every
+// file written are those of one worker. A given engine must clone itself for
+// more than one worker. Cancel starts no further sheet; the rows written are
+// those of the sheets accounted for before it.
 folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
                                    const QString &path_output, CorrectionProgress &progress,
-                                   sheet_engine *engine = nullptr);
+                                   sheet_engine *engine = nullptr, int workers = 0);
 folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
                                        const QString &path_output, const struct_plantilla_texts &plantilla_texts,
-                                       CorrectionProgress &progress, sheet_engine *engine = nullptr);
+                                       CorrectionProgress &progress, sheet_engine *engine = nullptr,
+                                       int workers = 0);
 
 // Loads a scan of the run, renaming it first when its name cannot be used
 // (or when it does not load as it is); `name` follows the rename. Then the
 // size rule, the turn to portrait and the width limit, each written over
-// the file. Empty when the scan is passed over.
+// the file. Empty when the scan is passed over. Safe on several threads at
+// once for different scans.
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename);
 
 // The test of a run: an exam, or a survey with its texts.

@@ -1,5 +1,6 @@
 #include "correction/progress_dialog.h"
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QIcon>
 
 correction_progress_dialog::correction_progress_dialog(const QString &label, int maximum)
@@ -17,3 +18,13 @@ void correction_progress_dialog::set_range(int maximum) { dialog_.setRange(0, ma
 void correction_progress_dialog::set_value(int value) { dialog_.setValue(value); }
 void correction_progress_dialog::process_events() { QCoreApplication::processEvents(); }
 bool correction_progress_dialog::was_canceled() const { return dialog_.wasCanceled(); }
+
+void correction_progress_dialog::sheets_ready()
+{
+    QMetaObject::invokeMethod(&dialog_, [] {}, Qt::QueuedConnection);
+}
+
+void correction_progress_dialog::wait_for_sheets()
+{
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}

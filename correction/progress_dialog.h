@@ -10,6 +10,9 @@ public:
     void set_value(int value) override;
     void process_events() override;
     bool was_canceled() const override;
+    // The wait is the event loop's: a ready sheet posts an event to wake it.
+    void sheets_ready() override;
+    void wait_for_sheets() override;
 
 private:
     QProgressDialog dialog_;

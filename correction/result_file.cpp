@@ -130,14 +130,21 @@ QList<QByteArray> split_lines(const QByteArray &content)
 }
 }  // namespace
 
-bool append_line_replacing(const QString &path, const QByteArray &line)
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines)
 {
     QByteArray content;
     if (!read_whole(path, content))
         return false;
-    content += line;
-    content += kEol;
+    for (const QByteArray &line : lines) {
+        content += line;
+        content += kEol;
+    }
     return write_file_replacing(path, content);
+}
+
+bool append_line_replacing(const QString &path, const QByteArray &line)
+{
+    return append_lines_replacing(path, {line});
 }
 
 QByteArray print_header_yaml(const QString &test_code, const QString &num_questions, const QString &num_answers)

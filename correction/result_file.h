@@ -54,6 +54,8 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
 
 // Appends one line (CR LF added) the same way.
 bool append_line_replacing(const QString &path, const QByteArray &line);
+// Appends lines in one rewrite; the file ends as after appending them one by one.
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines);
 
 // ---- Whole files, as the results window reads and rewrites them ----------
 

@@ -3,81 +3,105 @@
 #include "correction/box_file.h"
 #include "correction/image_marks.h"
 #include "correction/result_file.h"
-#include <exception>
 #include <opencv2/imgproc.hpp>
 
 namespace {
-enum class sheet_outcome { marks_not_found, other_test, read };
-
-// Steps shared by both kinds up to the reading; a sheet the engine cannot
-// process counts as one whose marks were not found.
-sheet_outcome align_and_read(correction_run_state &state, sheet_engine &engine, cv::Mat &scan, bool survey,
-                             CorrectionProgress &progress, std::vector<cv::Point> &points, sheet_readout &readout)
+void take_events(CorrectionProgress *progress)
 {
-    sheet_outcome outcome = sheet_outcome::marks_not_found;
+    if (progress)
+        progress->process_events();
+}
+
+QString corrected_image_name(const QString &name) { return name + QStringLiteral("_corrected.jpg"); }
+}  // namespace
+
+sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
+                             bool survey, CorrectionProgress *progress)
+{
+    sheet_result result;
+    result.name = name;
+    result.loaded = true;
+    result.marks_not_found = true;
+    result.points = no_marks_found();
+    sheet_readout r;
+    // A sheet the engine cannot process counts as one whose marks were not found.
     try {
         if (!survey)
-            progress.process_events();
-        state.i32_estimated_mark = -1;
-        state.i32_roi_status = engine.align(scan, state, points);
-        if (state.i32_roi_status >= 0) {
-            cv::resize(state.image_aligned, state.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,
+            take_events(progress);
+        work.i32_estimated_mark = -1;
+        work.i32_roi_status = engine.align(scan, work, result.points);
+        if (work.i32_roi_status >= 0) {
+            cv::resize(work.image_aligned, work.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,
                        cv::INTER_LINEAR);
-            engine.correct_distortion(state, survey ? state.num_boxes : state.num_answers);
+            engine.correct_distortion(work, survey ? work.num_boxes : work.num_answers);
         }
         if (!survey)
-            progress.process_events();
-        if (state.i32_roi_status >= 0) {
-            const int read = survey ? engine.read_encuesta(state, readout) : engine.read_exam(state, readout);
-            outcome = read == 1 ? sheet_outcome::read : sheet_outcome::other_test;
+            take_events(progress);
+        if (work.i32_roi_status >= 0) {
+            result.read = (survey ? engine.read_encuesta(work, r) : engine.read_exam(work, r)) == 1;
+            result.marks_not_found = false;
         }
-    } catch (const std::exception &) {
-        state.i32_roi_status = -1;
-        outcome = sheet_outcome::marks_not_found;
+    } catch (...) {
+        work.i32_roi_status = -1;
+        result.read = false;
+        result.marks_not_found = true;
     }
-    if (points.size() != 5)
-        points = no_marks_found();
-    if (outcome == sheet_outcome::marks_not_found)
+    if (result.points.size() != 5)
+        result.points = no_marks_found();
+    result.estimated_mark = work.i32_estimated_mark;
+    if (result.read) {
+        result.row = survey ? encuesta_row(r.sheet_number, r.id_digits, r.group_digits, r.code_digits, r.answers,
+                                           name, work.cells)
+                            : exam_row(0, r.id_digits, r.group_digits, r.code_digits, name, r.answers);
+        encode_image(work.image_marked, corrected_image_name(name), result.corrected_image);
+        result.boxes = survey ? aio_encuesta_content(work.grid_answers_shifted, work.cells)
+                              : aio_exam_content(work.grid_answers_shifted);
+    }
+    work.grid_answers = work.grid_answers_template;
+    return result;
+}
+
+void account_sheet(correction_run_state &state, const sheet_result &result, CorrectionProgress &progress,
+                   std::vector<QByteArray> *rows)
+{
+    if (result.marks_not_found)
         state.b_detection_error = true;
-    state.grid_answers = state.grid_answers_template;
     ++state.i32_processed;
     progress.set_value(state.i32_processed);
     progress.process_events();
-    return outcome;
-}
-
-void write_row(correction_run_state &state, const QByteArray &row)
-{
+    if (!result.read) {
+        state.vec_skipped.push_back(result.name);
+        return;
+    }
+    state.vec_corrected.push_back(result.name);
+    ++state.i32_corrected_count;
     if (state.b_hold_row)
-        state.held_row = row;
-    else if (!append_line_replacing(state.File_zorvik, row))
+        state.held_row = result.row;
+    else if (rows)
+        rows->push_back(result.row);
+    else if (!append_line_replacing(state.File_zorvik, result.row))
         state.b_row_write_failed = true;
     ++state.i32_lines_written;
 }
 
+void write_sheet_files(const QString &path_output, const sheet_result &result)
+{
+    if (!result.read)
+        return;
+    const QString base = path_output + result.name;
+    if (!result.corrected_image.isEmpty())
+        write_file_replacing(path_output + corrected_image_name(result.name), result.corrected_image);
+    write_file_replacing(base + QStringLiteral("_corrected.aio"), result.boxes);
+}
+
+namespace {
 void correct_sheet(correction_run_state &state, sheet_engine &engine, cv::Mat &scan, const QString &name,
                    bool survey, CorrectionProgress &progress, std::vector<cv::Point> &points)
 {
-    sheet_readout r;
-    const sheet_outcome outcome = align_and_read(state, engine, scan, survey, progress, points, r);
-    if (outcome != sheet_outcome::read) {
-        state.vec_skipped.push_back(name);
-        return;
-    }
-    state.vec_corrected.push_back(name);
-    ++state.i32_corrected_count;
-    if (survey)
-        write_row(state, encuesta_row(r.sheet_number, r.id_digits, r.group_digits, r.code_digits, r.answers, name,
-                                      state.cells));
-    else
-        write_row(state, exam_row(0, r.id_digits, r.group_digits, r.code_digits, name, r.answers));
-    // A corrected image or box file that cannot be written leaves the sheet corrected.
-    const QString base = state.path_output + name;
-    write_image_replacing(state.image_marked, base + QStringLiteral("_corrected.jpg"));
-    if (survey)
-        print_aio_encuesta(state.grid_answers_shifted, base + QStringLiteral("_corrected.aio"), state.cells);
-    else
-        print_aio_exam(state.grid_answers_shifted, base + QStringLiteral("_corrected.aio"));
+    const sheet_result result = recognise_sheet(state, engine, scan, name, survey, &progress);
+    points = result.points;
+    account_sheet(state, result, progress);
+    write_sheet_files(state.path_output, result);
 }
 }  // namespace
 

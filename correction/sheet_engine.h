@@ -25,6 +25,9 @@ public:
     // readings drawn into state.image_marked), 0 otherwise.
     virtual int read_exam(correction_run_state &state, sheet_readout &out) = 0;
     virtual int read_encuesta(correction_run_state &state, sheet_readout &out) = 0;
+    // For another thread: the sheet as drawn here, with work buffers of its
+    // own. Null when the engine cannot be copied; a run then has one worker.
+    virtual std::unique_ptr<sheet_engine> clone() const { return nullptr; }
 };
 
 // The engine of the program: the sheet drawers and the mark recognition.

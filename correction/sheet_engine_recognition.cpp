@@ -103,6 +103,16 @@ public:
         return read;
     }
 
+    std::unique_ptr<sheet_engine> clone() const override
+    {
+        auto copy = std::make_unique<recognition_engine>();
+        copy->exclusion_bits_ = exclusion_bits_;
+        copy->rows_kept_ = rows_kept_;
+        copy->slots_ = slots_;
+        copy->make_buffers();
+        return copy;
+    }
+
 private:
     void make_buffers()
     {

@@ -1,121 +1,152 @@
-// A headless exam folder run over 50 simulated 300-dpi scans: sheets per
-// second and the share of the time spent decoding, recognising and writing.
-#include "app/image_helpers.h"
+// Headless exam folder runs over simulated 300-dpi scans, each in a fresh
+// process: 50 and 200 sheets, on one worker and on one per core. Prints per
+// sheet the CPU time and the wall time, the peak memory, and the time to
+// decode the same scans in colour, with the ratios between them.
+//
+//   bench_correction_folder_run              the whole table
+//   bench_correction_folder_run --run IN N W one run of N sheets of IN on W workers
 #include "correction/folder_run.h"
-#include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <chrono>
+#include <QThread>
+#include <cstdio>
+#include <opencv2/imgcodecs.hpp>
+#include <sys/resource.h>
 
 namespace {
-using clock_type = std::chrono::steady_clock;
+constexpr int kDistinctScans = 25;
+constexpr int kQuestions = 40;
 
-// Times every recognition step of the engine it wraps.
-class timed_engine : public sheet_engine {
-public:
-    explicit timed_engine(std::unique_ptr<sheet_engine> inner) : inner_(std::move(inner)) {}
-    double seconds = 0;
-    bool draw_exam_sheet(correction_run_state &s) override { return inner_->draw_exam_sheet(s); }
-    bool draw_encuesta_sheet(correction_run_state &s, const struct_plantilla_texts &t) override
-    {
-        return inner_->draw_encuesta_sheet(s, t);
-    }
-    int align(cv::Mat &scan, correction_run_state &s, std::vector<cv::Point> &p) override
-    {
-        return timed([&] { return inner_->align(scan, s, p); });
-    }
-    void correct_distortion(correction_run_state &s, int boxes) override
-    {
-        timed([&] { inner_->correct_distortion(s, boxes); return 0; });
-    }
-    int read_exam(correction_run_state &s, sheet_readout &r) override
-    {
-        return timed([&] { return inner_->read_exam(s, r); });
-    }
-    int read_encuesta(correction_run_state &s, sheet_readout &r) override
-    {
-        return timed([&] { return inner_->read_encuesta(s, r); });
-    }
-
-private:
-    template <typename F>
-    int timed(F f)
-    {
-        const auto t0 = clock_type::now();
-        const int r = f();
-        seconds += std::chrono::duration<double>(clock_type::now() - t0).count();
-        return r;
-    }
-    std::unique_ptr<sheet_engine> inner_;
-};
-
-struct scan_folder {
-    QTemporaryDir dir;
-    QString in;
-    test_fixture exam = make_exam_fixture("1234", 40, 5);
-    scan_folder()
-    {
-        in = dir.filePath("in/");
-        QDir().mkpath(in);
-        for (int k = 0; k < 5; ++k) {
-            student_sheet s;
-            s.id = {1, 2, 3, 4, 5, 6, 7, k};
-            s.code = {k % 2};
-            s.group = {0, k};
-            for (int q = 0; q < 40; ++q)
-                s.marks.push_back({(q + k) % 5});
-            scan_sim::scan_options o;
-            o.seed = unsigned(k + 1);
-            o.angle_degrees = 0.3 * (k - 2);
-            const QString first = in + QString("s%1_00.jpg").arg(k);
-            write_scan(exam.scan(s, 300, o), first);
-            for (int copy = 1; copy < 10; ++copy)
-                QFile::copy(first, in + QString("s%1_%2.jpg").arg(k).arg(copy, 2, 10, QChar('0')));
-        }
-    }
-};
-
-void BM_exam_folder_run_300dpi(benchmark::State &state)
+double cpu_seconds()
 {
-    static scan_folder folder;
-    const QStringList names = QDir(folder.in).entryList(QDir::Files);
-    double decode = 0, recognition = 0, total = 0;
-    qint64 sheets = 0;
-    for (auto _ : state) {
-        QTemporaryDir out;
-        timed_engine engine(make_recognition_engine());
-        SilentProgress progress;
-        const auto t0 = clock_type::now();
-        const folder_run_outcome o = run_exam_folder(folder.in, folder.exam.exam, out.path() + "/", progress, &engine);
-        total += std::chrono::duration<double>(clock_type::now() - t0).count();
-        recognition += engine.seconds;
-        sheets += o.i32_corrected_count;
-        // The run decodes every scan once; the same decoding, timed alone.
-        const auto d0 = clock_type::now();
-        for (const QString &n : names)
-            benchmark::DoNotOptimize(load_image_bgr(folder.in + n));
-        decode += std::chrono::duration<double>(clock_type::now() - d0).count();
-    }
-    state.counters["sheets_per_second"] = benchmark::Counter(double(sheets) / total);
-    state.counters["share_decode"] = decode / total;
-    state.counters["share_recognition"] = recognition / total;
-    state.counters["share_writing_and_rest"] = (total - decode - recognition) / total;
-    state.counters["sheets"] = benchmark::Counter(double(sheets), benchmark::Counter::kAvgIterations);
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
-BENCHMARK(BM_exam_folder_run_300dpi)->Unit(benchmark::kSecond)->Iterations(1);
+
+double peak_mib()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_maxrss) / 1024.0;
+}
+
+test_fixture bench_exam() { return make_exam_fixture("1234", kQuestions, 5); }
+
+// kDistinctScans sheets, each with its own marks and skew.
+void write_scans(const QString &folder)
+{
+    const test_fixture exam = bench_exam();
+    for (int k = 0; k < kDistinctScans; ++k) {
+        student_sheet s;
+        s.id = {1, 2, 3, 4, 5, 6, k / 10, k % 10};
+        s.code = {k % 2};
+        s.group = {0, k % 10};
+        for (int q = 0; q < kQuestions; ++q)
+            s.marks.push_back({(q + k) % 5});
+        scan_sim::scan_options o;
+        o.seed = unsigned(k + 1);
+        o.angle_degrees = 0.1 * (k % 7) - 0.3;
+        o.upside_down = k % 10 == 9;
+        write_scan(exam.scan(s, 300, o), folder + QString("distinct_%1.jpg").arg(k, 2, 10, QChar('0')));
+    }
+}
+
+// `sheets` scans in `folder`, copies of the distinct ones.
+void fill_folder(const QString &distinct, const QString &folder, int sheets)
+{
+    QDir().mkpath(folder);
+    for (int k = 0; k < sheets; ++k)
+        QFile::copy(distinct + QString("distinct_%1.jpg").arg(k % kDistinctScans, 2, 10, QChar('0')),
+                    folder + QString("s%1.jpg").arg(k, 3, 10, QChar('0')));
+}
+
+// One run in this process; prints "cpu wall peak corrected".
+int run_once(const QString &input, int workers)
+{
+    const test_fixture exam = bench_exam();
+    QTemporaryDir out;
+    SilentProgress progress;
+    const double cpu0 = cpu_seconds();
+    QElapsedTimer wall;
+    wall.start();
+    const folder_run_outcome o = run_exam_folder(input, exam.exam, out.path() + "/", progress, nullptr, workers);
+    const double seconds = double(wall.nsecsElapsed()) / 1e9;
+    std::printf("%.4f %.4f %.1f %d\n", cpu_seconds() - cpu0, seconds, peak_mib(), o.i32_corrected_count);
+    return o.i32_corrected_count > 0 ? 0 : 1;
+}
+
+// CPU seconds a sheet to decode the distinct scans in colour, one thread.
+double colour_decode_seconds(const QString &distinct)
+{
+    const double cpu0 = cpu_seconds();
+    int decoded = 0;
+    for (int round = 0; round < 2; ++round)
+        for (int k = 0; k < kDistinctScans; ++k) {
+            const QString path = distinct + QString("distinct_%1.jpg").arg(k, 2, 10, QChar('0'));
+            decoded += cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR).empty() ? 0 : 1;
+        }
+    return (cpu_seconds() - cpu0) / std::max(1, decoded);
+}
+
+struct figures {
+    double cpu = 0, wall = 0, peak = 0;
+    int corrected = 0;
+};
+
+bool run_child(const QString &input, int sheets, int workers, figures &f)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--run"), input, QString::number(sheets), QString::number(workers)});
+    if (!p.waitForFinished(-1) || p.exitCode() != 0)
+        return false;
+    const QList<QByteArray> v = p.readAllStandardOutput().trimmed().split(' ');
+    if (v.size() != 4)
+        return false;
+    f = {v[0].toDouble(), v[1].toDouble(), v[2].toDouble(), v[3].toInt()};
+    return f.corrected == sheets;
+}
 }  // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const QStringList args = app.arguments();
+    if (args.size() == 5 && args[1] == "--run")
+        return run_once(as_folder(args[2]), args[4].toInt());
+
+    QTemporaryDir dir;
+    const QString distinct = dir.filePath("distinct/");
+    QDir().mkpath(distinct);
+    write_scans(distinct);
+    const double decode = colour_decode_seconds(distinct);
+    const int cores = QThread::idealThreadCount();
+    std::printf("cores %d; colour decode of a 300-dpi scan: %.1f ms CPU\n\n", cores, decode * 1e3);
+    std::printf("%7s %8s %13s %14s %9s %13s %16s\n", "sheets", "workers", "CPU/sheet ms", "wall/sheet ms",
+                "peak MiB", "CPU/decode", "wall/(CPU/N)");
+    for (int sheets : {50, 200}) {
+        const QString input = dir.filePath(QString("in%1/").arg(sheets));
+        fill_folder(distinct, input, sheets);
+        for (int workers : {1, cores}) {
+            figures f;
+            if (!run_child(input, sheets, workers, f)) {
+                std::printf("%7d %8d   run failed\n", sheets, workers);
+                return 1;
+            }
+            const double cpu = f.cpu / sheets, wall = f.wall / sheets;
+            std::printf("%7d %8d %13.1f %14.1f %9.0f %13.2f %16.2f\n", sheets, workers, cpu * 1e3, wall * 1e3, f.peak,
+                        cpu / decode, wall / (cpu / workers));
+            std::fflush(stdout);
+        }
+    }
     return 0;
 }

@@ -1,0 +1,133 @@
+#include "correction/sheet_workers.h"
+#include "correction/folder_run.h"
+#include "correction/image_marks.h"
+#include <opencv2/core/utility.hpp>
+
+correction_run_state copy_for_worker(const correction_run_state &state)
+{
+    correction_run_state copy = state;
+    copy.mask = state.mask.clone();
+    copy.image_aligned = state.image_aligned.clone();
+    copy.image_page = state.image_page.clone();
+    copy.image_marked = state.image_marked.clone();
+    return copy;
+}
+
+sheet_workers::sheet_workers(const QString &input_folder, const QStringList &names, bool survey,
+                             const correction_run_state &state, sheet_engine &engine, int workers,
+                             CorrectionProgress &progress)
+    : input_(input_folder), names_(names), survey_(survey), progress_(progress)
+{
+    engines_.push_back(&engine);
+    for (int k = 1; k < workers; ++k) {
+        std::unique_ptr<sheet_engine> copy = engine.clone();
+        if (!copy)
+            break;
+        engines_.push_back(copy.get());
+        own_engines_.push_back(std::move(copy));
+    }
+    if (int(engines_.size()) < workers) {
+        // All or nothing: an engine that cannot be cloned runs alone.
+        engines_.resize(1);
+        own_engines_.clear();
+    }
+    for (size_t k = 0; k < engines_.size(); ++k)
+        states_.push_back(copy_for_worker(state));
+    ahead_ = 2 * qsizetype(engines_.size());
+    pool_.setMaxThreadCount(int(engines_.size()));
+    for (size_t k = 0; k < engines_.size(); ++k)
+        pool_.start([this, k] { work(k); });
+}
+
+sheet_workers::~sheet_workers()
+{
+    stop();
+}
+
+void sheet_workers::stop()
+{
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    room_.notify_all();
+    pool_.waitForDone();
+}
+
+bool sheet_workers::ready(qsizetype index)
+{
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return results_.count(index) > 0;
+}
+
+sheet_result sheet_workers::take(qsizetype index)
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (results_.count(index) == 0) {
+        lock.unlock();
+        progress_.wait_for_sheets();
+        lock.lock();
+    }
+    sheet_result result = std::move(results_[index]);
+    results_.erase(index);
+    taken_ = index + 1;
+    lock.unlock();
+    room_.notify_all();
+    return result;
+}
+
+void sheet_workers::work(size_t worker)
+{
+    for (;;) {
+        qsizetype index = 0;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            room_.wait(lock, [this] { return stopping_ || next_ >= names_.size() || next_ < taken_ + ahead_; });
+            if (stopping_ || next_ >= names_.size())
+                return;
+            index = next_++;
+        }
+        sheet_result result = load_and_recognise(worker, index);
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            results_[index] = std::move(result);
+        }
+        progress_.sheets_ready();
+    }
+}
+
+sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
+{
+    QString name = names_[index];
+    try {
+        cv::Mat scan = load_scan_for_correction(input_, name, true);
+        if (scan.empty()) {
+            sheet_result passed_over;
+            passed_over.name = name;
+            return passed_over;
+        }
+        return recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr);
+    } catch (...) {
+        // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.
+        sheet_result failed;
+        failed.name = name;
+        failed.loaded = true;
+        failed.marks_not_found = true;
+        failed.points = no_marks_found();
+        return failed;
+    }
+}
+
+opencv_threads_off::opencv_threads_off(bool off)
+{
+    if (!off)
+        return;
+    before_ = cv::getNumThreads();
+    cv::setNumThreads(0);
+}
+
+opencv_threads_off::~opencv_threads_off()
+{
+    if (before_ >= 0)
+        cv::setNumThreads(before_);
+}
