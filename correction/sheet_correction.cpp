@@ -15,14 +15,20 @@ void take_events(CorrectionProgress *progress)
 QString corrected_image_name(const QString &name) { return name + QStringLiteral("_corrected.jpg"); }
 }  // namespace
 
-sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
-                             bool survey, CorrectionProgress *progress)
+sheet_result unreadable_sheet(const QString &name)
 {
     sheet_result result;
     result.name = name;
     result.loaded = true;
     result.marks_not_found = true;
     result.points = no_marks_found();
+    return result;
+}
+
+sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
+                             bool survey, CorrectionProgress *progress)
+{
+    sheet_result result = unreadable_sheet(name);
     sheet_readout r;
     // A sheet the engine cannot process counts as one whose marks were not found.
     try {

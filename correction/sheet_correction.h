@@ -26,6 +26,8 @@ struct sheet_result {
     QByteArray boxes;            // of a read sheet, its box file
 };
 
+// A loaded sheet whose marks were not found.
+sheet_result unreadable_sheet(const QString &name);
 // Aligns and reads the sheet on `work` and `engine`. `progress` (may be null)
 // only takes events between the steps.
 sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,

@@ -1,6 +1,5 @@
 #include "correction/sheet_workers.h"
 #include "correction/folder_run.h"
-#include "correction/image_marks.h"
 #include <opencv2/core/utility.hpp>
 
 correction_run_state copy_for_worker(const correction_run_state &state)
@@ -109,12 +108,7 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
         return recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr);
     } catch (...) {
         // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.
-        sheet_result failed;
-        failed.name = name;
-        failed.loaded = true;
-        failed.marks_not_found = true;
-        failed.points = no_marks_found();
-        return failed;
+        return unreadable_sheet(name);
     }
 }
 
