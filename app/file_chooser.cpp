@@ -39,6 +39,8 @@ QString ask(QWidget *parent, ChooserRequest r)
     case ChooserRequest::OpenFile: return QFileDialog::getOpenFileName(parent, r.title, r.start, r.filter);
     case ChooserRequest::SaveFile: return ask_save(parent, r);
     case ChooserRequest::Folder: return QFileDialog::getExistingDirectory(parent, r.title, r.start);
+    case ChooserRequest::OpenFiles:
+        return QFileDialog::getOpenFileNames(parent, r.title, r.start, r.filter).join(QLatin1Char('\n'));
     }
     return QString();
 }
@@ -90,4 +92,10 @@ QString choose_save_file(QWidget *parent, const QString &title, const QString &s
 QString choose_folder(QWidget *parent, const QString &title, const QString &start)
 {
     return ask(parent, {ChooserRequest::Folder, title, start, QString()});
+}
+
+QStringList choose_open_files(QWidget *parent, const QString &title, const QString &start, const QString &filter)
+{
+    const QString answer = ask(parent, {ChooserRequest::OpenFiles, title, start, filter});
+    return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
 }

@@ -2,12 +2,13 @@
 // The file and folder choosers every window uses. Tests set a hook that gives
 // the path a teacher would have picked.
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
 
 struct ChooserRequest {
-    enum Kind { OpenFile, SaveFile, Folder };
+    enum Kind { OpenFile, SaveFile, Folder, OpenFiles };
     Kind kind = OpenFile;
     QString title;
     QString start;
@@ -20,6 +21,8 @@ struct ChooserRequest {
 QString choose_open_file(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 QString choose_save_file(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 QString choose_folder(QWidget *parent, const QString &title, const QString &start);
+// Several files at once; the hook answers them one a line.
+QStringList choose_open_files(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 
 // The user's documents folder, or the home folder when there is none.
 QString user_own_folder();

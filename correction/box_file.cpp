@@ -1,5 +1,6 @@
 #include "correction/box_file.h"
 #include "correction/result_file.h"
+#include <QFile>
 
 namespace {
 void add_boxes(QByteArray &out, const std::vector<BoxRect> &boxes)
@@ -40,4 +41,17 @@ bool print_aio_exam(const box_grid &grid, const QString &path)
 bool print_aio_encuesta(const box_grid &grid, const QString &path, const encuesta_cell_grid &cells)
 {
     return write_file_replacing(path, aio_encuesta_content(grid, cells));
+}
+
+bool read_file_aio(const QString &path, std::vector<std::array<int, 4>> &boxes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    for (size_t i = 0; i < boxes.size() && !f.atEnd(); ++i) {
+        const QList<QByteArray> fields = f.readLine().trimmed().split(',');
+        for (int k = 0; k < 4; ++k)
+            boxes[i][size_t(k)] = k < fields.size() ? fields[k].trimmed().toInt() : 0;
+    }
+    return true;
 }

@@ -5,6 +5,7 @@
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "results/inspector_scene.h"
+#include "results/mark_computation.h"
 #include "results/results_layout.h"
 #include "results/statistics_scene.h"
 #include "statements/version_lookup.h"
@@ -230,11 +231,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     read_file_results(file);
     if (flag == 0)
         set_up_menu_configuration(vec_results_configuration);
-    const size_t sheets = exam_params.vec_code_digits.size();
-    exam_params.vec_marks.resize(sheets, 0.0);
-    exam_params.vec_correct_answers.resize(sheets, 0.0);
-    exam_params.vec_wrong_answers.resize(sheets, 0.0);
-    exam_params.vec_blank_answers.resize(sheets, 0.0);
+    size_sheet_results(exam_params);
 
     b_reload_statistics = false;
     if (b_permutations_available) {
@@ -438,28 +435,12 @@ void correction_results::set_tree_header(const test_fields &t)
 QString correction_results::first_mark_text(double mark) const
 {
     QString text;
-    if (radioButton_numeric->isChecked()) {
+    if (radioButton_numeric->isChecked())
         text = QString::number(mark, 'g', 6);
-    } else if (radioButton_letters->isChecked()) {
-        const int whole = int(mark);
-        for (size_t b = 0; b < vec_band_marks.size() && b < vec_band_texts.size(); ++b)
-            if (std::find(vec_band_marks[b].begin(), vec_band_marks[b].end(), whole) != vec_band_marks[b].end()) {
-                text = vec_band_texts[b];
-                break;
-            }
-    }
-    if (checkBox_use_custom_marks_values->isChecked() && !vec_custom_mark_values.empty()) {
-        size_t nearest = 0;
-        long long best = -1;
-        for (size_t i = 0; i < vec_custom_mark_values.size(); ++i) {
-            const long long d = std::llabs((long long)std::trunc(mark - vec_custom_mark_values[i].value));
-            if (best < 0 || d < best) {
-                best = d;
-                nearest = i;
-            }
-        }
-        text = vec_custom_mark_values[nearest].text;
-    }
+    else if (radioButton_letters->isChecked())
+        text = band_text(mark, vec_band_marks, vec_band_texts, QString());
+    if (checkBox_use_custom_marks_values->isChecked())
+        text = nearest_custom_text(mark, vec_custom_mark_values, text);
     return text;
 }
 

@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <array>
+#include <utility>
 #include <vector>
 
 class MyGraphicsScene;
@@ -38,9 +39,14 @@ class QCloseEvent;
 class QGraphicsView;
 class QTreeWidgetItem;
 class my_QScrollArea_corr_res;
+struct answer_counts;
+struct mark_outcome;
+struct mark_rules;
 struct result_file_contents;
 struct results_settings;
 struct settings_changes;
+struct top_legend;
+enum class alert_rule;
 
 // Columns of the tests tree; answer column k (from 1) is 10 + k.
 enum results_column {
@@ -147,7 +153,7 @@ public:
     qint32 i32_id_digits = 0;
     QString QS_id_zero_prefix;
     bool b_custom_marks_ready = false;
-    QString QS_last_export_custom_marks, QS_last_import_custom_marks, QS_custom_marks_delimiter;
+    QString QS_last_export_custom_marks, QS_last_import_custom_marks, QS_custom_marks_folder;
     QStringList QS_list_custom_marks_titles;
     std::vector<struct_custom_mark_value> vec_custom_mark_values;
     std::vector<struct_force_manual_marks> vec_force_manual_marks;
@@ -160,6 +166,12 @@ public:
     double fl64_max_mark = 10.0;
     std::vector<QStringList> vec_QSL_custom_marks_rows;
     QPointer<QWidget> image_viewer;
+    // The inspected sheet's code and group name a version.
+    bool b_permutation_found = false;
+    // Its corrected image was loaded (else a blank page is shown).
+    bool b_sheet_loaded = false;
+    // The box mask of the layer shown: the scene reads the box under the pointer here.
+    QImage Qim_shown_mask;
     // Page ranges of the statistics.
     quint32 _num_pages = 0, _num_pages_detected = 0;
     quint32 ui32_first_page = 0, ui32_last_page = 0;
@@ -363,6 +375,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    friend class MyGraphicsScene_inspector;
     void build(std::vector<permutations_answers> &versions, const QString &path, const test_fields &test,
                const std::vector<struct_student> &students, int flag, QWidget *parent);
     void take_versions(std::vector<permutations_answers> &versions, const test_fields &test);
@@ -388,6 +401,55 @@ private:
     void obtain_test_mark_text(const QString &path, int &num_correct, int &num_blank, int &num_wrong,
                                QString &QS_final_res);
     QString choose_custom_marks_csv();
+
+    // Marks (results_scoring.cpp).
+    alert_rule current_alert_rule() const;
+    // The answer cells a version's solutions are counted over.
+    int counted_question_bound() const;
+    mark_rules current_mark_rules() const;
+    // The sheet's forced values while forced marks are in use.
+    const struct_force_manual_marks *forced_marks_of(const QString &path) const;
+    mark_outcome sheet_mark_of(const QString &path, const answer_counts &counts) const;
+    // Saves the file and reads it back; false (nothing read) when the save failed.
+    bool save_and_reload();
+    void apply_decimals(int decimals, bool b_state);
+    void move_band_marks(int band, bool into_band);
+    void enable_custom_marks_buttons(bool on);
+    void begin_custom_marks_edit();
+    void end_custom_marks_edit();
+    QString custom_marks_start(const QString &last) const;
+    void move_discard_questions(bool discard);
+
+    // The inspected sheet (results_inspector.cpp).
+    void paint_sheet(QTreeWidgetItem *item_exam);
+    // The layer the display buttons choose: image and mask.
+    std::pair<QImage *, QImage *> chosen_layer();
+    void show_message_layer(const QString &message);
+    // The solutions of the versions of the row's code and group.
+    std::vector<const std::vector<char> *> sheet_versions(QTreeWidgetItem *item_exam) const;
+    QStringList answer_cells(QTreeWidgetItem *item_exam) const;
+    // The sheet's mark, with the forced-marks alert of the inspector.
+    mark_outcome inspected_mark(const QString &path, const answer_counts &counts);
+    top_legend legend_of(const mark_outcome &mark) const;
+    // Writes the image as 8-bit BGR over the file; reports a failure.
+    bool write_sheet_picture(const QImage &image, const QString &path);
+    void change_answer(int first_box, int letter, int column);
+
+    // The inspector's tools (results_inspector_view.cpp).
+    QWidget *create_inspector_tool_button(const QString &tool_tip, const QString &icon, int id);
+
+    // Editing (results_editing.cpp): refuses "," and line breaks in the fields.
+    bool edited_fields_refused();
+
+    // Alerts (results_alerts.cpp).
+    void go_to_alert_cell(QTreeWidgetItem *item, int column);
+    void go_to_first_alert_of(QTreeWidgetItem *item);
+    void go_to_last_alert_of(QTreeWidgetItem *item);
+
+    // Exports (results_exports.cpp).
+    // Loads and paints the row's sheet; the picture the display buttons choose.
+    const QImage &prepare_sheet_picture(QTreeWidgetItem *item);
+    QString export_start_folder() const;
 
     bool b_file_read_whole = false;
     // The resting widths of the band editor's labels (their form width + 40).

@@ -1,9 +1,280 @@
-// CSV reports and image exports of the sheets. Filled by the scoring work.
+// CSV reports and image exports of the sheets. The reports' text is built by
+// csv_reports.h from the tree as it stands; names made of a sheet's ID, name
+// and surname become one safe file name each, never twice in one export.
+#include "app/core/csv_file.h"
+#include "app/core/globals.h"
+#include "app/core/safe_name.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
 #include "results/correction_results.h"
+#include "results/csv_reports.h"
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QSet>
+#include <QTreeWidgetItem>
 
-int correction_results::print_csv_results_one_file() { return 0; }
-int correction_results::print_csv_results_per_test() { return 0; }
-int correction_results::print_csv_results_selected() { return 0; }
-int correction_results::print_csv_test_report(const QString &, QTreeWidgetItem *) { return 0; }
-void correction_results::export_selected_sheet_image() {}
-void correction_results::export_all_sheet_images() {}
+namespace {
+QTreeWidgetItem *first_selected(QTreeWidget *tree)
+{
+    const QList<QTreeWidgetItem *> selected = tree->selectedItems();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QStringList row_texts(const QTreeWidget *tree, const QTreeWidgetItem *item)
+{
+    QStringList cells;
+    for (int c = 0; c < tree->columnCount(); ++c)
+        cells << item->text(c);
+    return cells;
+}
+
+QString id_name_surname(const QTreeWidgetItem *item)
+{
+    return item->text(kColumnId) + QLatin1Char('_') + item->text(kColumnName) + QLatin1Char('_') +
+           item->text(kColumnSurname);
+}
+
+// `base` + `suffix` as one file name of `folder`; a name given before in this
+// export gets "_2", "_3"...
+QString unique_file(const QString &folder, const QString &base, const QString &suffix, QSet<QString> &used)
+{
+    const QString safe = safe_path_component(base);
+    QString name = safe + suffix;
+    for (int n = 2; used.contains(name); ++n)
+        name = safe + QStringLiteral("_") + QString::number(n) + suffix;
+    used.insert(name);
+    return QDir(folder).filePath(name);
+}
+
+bool lies_in(const QString &path, const QString &folder)
+{
+    return QDir::cleanPath(QFileInfo(path).absolutePath()) == QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+// A name the image writer knows the format of; others get ".jpg".
+QString with_image_suffix(const QString &path)
+{
+    static const QStringList known{"jpg", "jpeg", "png", "bmp", "tif", "tiff"};
+    return known.contains(QFileInfo(path).suffix().toLower()) ? path : path + QStringLiteral(".jpg");
+}
+
+void show_exports_done(const QString &text)
+{
+    MessageRequest m;
+    m.kind = MessageRequest::Success;
+    m.text = text;
+    show_message(nullptr, m);
+}
+}  // namespace
+
+QString correction_results::export_start_folder() const
+{
+    const QFileInfo last(QS_last_export_folder);
+    if (!QS_last_export_folder.isEmpty()) {
+        if (last.isDir())
+            return last.absoluteFilePath();
+        if (last.absoluteDir().exists())
+            return last.absolutePath();
+    }
+    return QS_path_results_folder.isEmpty() ? user_own_folder() : QS_path_results_folder;
+}
+
+namespace {
+report_context context_of(const correction_results &w)
+{
+    report_context c;
+    const bool survey = w.ui32_test_kind == 2;
+    c.test_code = survey ? w.encuesta_parameters_in.QS_code_in : w.exam_parameters_in.QS_code_in;
+    c.questions = (survey ? w.encuesta_parameters_in.QS_num_questions : w.exam_parameters_in.QS_num_questions).toInt();
+    c.threshold = w.fl64_threshold;
+    c.decimal_point = __QS_decimal_point;
+    c.discards = w.vec_discard_questions;
+    c.versions = w.vec_permutations;
+    for (int col = 0; col < w.treeWidget->columnCount(); ++col)
+        c.titles << w.treeWidget->headerItem()->text(col);
+    return c;
+}
+}  // namespace
+
+int correction_results::print_csv_test_report(const QString &path, QTreeWidgetItem *item)
+{
+    const csv_report report = sheet_report(context_of(*this), row_texts(treeWidget, item));
+    if (!write_csv_file(path, report.rows, nullptr, report.ends)) {
+        setCursor(Qt::ArrowCursor);
+        return 0;
+    }
+    QS_last_export_file = path;
+    return 1;
+}
+
+int correction_results::print_csv_results_one_file()
+{
+    setCursor(Qt::WaitCursor);
+    if (QS_last_export_file.isEmpty())
+        QS_last_export_file = QDir(export_start_folder()).filePath(QStringLiteral("test_results"));
+    const QString path = choose_save_file(this, tr("Save file"), QS_last_export_file, QStringLiteral("*.csv"));
+    if (path.isEmpty()) {
+        setCursor(Qt::ArrowCursor);
+        return 0;
+    }
+    std::vector<QStringList> rows;
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
+        rows.push_back(row_texts(treeWidget, treeWidget->topLevelItem(i)));
+    const csv_report report = all_sheets_report(context_of(*this), rows);
+    const bool written = write_csv_file(path, report.rows, nullptr, report.ends);
+    setCursor(Qt::ArrowCursor);
+    if (!written) {
+        show_warning(this, tr("Error writing file. Please, select a writable one."));
+        return 0;
+    }
+    QS_last_export_file = path;
+    show_exports_done(tr("Results successfully exported to .csv file!!!"));
+    return 1;
+}
+
+int correction_results::print_csv_results_selected()
+{
+    QTreeWidgetItem *item = first_selected(treeWidget);
+    if (!item) {
+        show_warning(this, tr("There is no selected test. Please, select a test to export."));
+        return 0;
+    }
+    QS_last_export_file = QDir(export_start_folder())
+                              .filePath(safe_path_component(QStringLiteral("test_results_") + id_name_surname(item)));
+    const QString path = choose_save_file(this, tr("Save file"), QS_last_export_file, QStringLiteral("*.csv"));
+    if (path.isEmpty())
+        return 0;
+    setCursor(Qt::WaitCursor);
+    const int written = print_csv_test_report(path, item);
+    setCursor(Qt::ArrowCursor);
+    if (!written) {
+        show_warning(this, tr("Error writing file. Please, select a writable one."));
+        return 0;
+    }
+    show_exports_done(tr("Result successfully exported to .csv file!!!"));
+    return 1;
+}
+
+int correction_results::print_csv_results_per_test()
+{
+    const QString folder =
+        choose_folder(this, tr("Choose a folder to save results"),
+                      QS_last_export_folder.isEmpty() ? export_start_folder() : QS_last_export_folder);
+    if (folder.isEmpty())
+        return 0;
+    setCursor(Qt::WaitCursor);
+    QSet<QString> used;
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = treeWidget->topLevelItem(i);
+        const QString path =
+            unique_file(folder, QStringLiteral("test_results_") + id_name_surname(item), QStringLiteral(".csv"), used);
+        if (!lies_in(path, folder) || !print_csv_test_report(path, item)) {
+            setCursor(Qt::ArrowCursor);
+            show_warning(this, tr("Error writing file. Please, select a writable one.") + QStringLiteral("\n") + path);
+            return 0;
+        }
+    }
+    setCursor(Qt::ArrowCursor);
+    show_exports_done(tr("Results successfully exported to .csv file!!!"));
+    return 1;
+}
+
+const QImage &correction_results::prepare_sheet_picture(QTreeWidgetItem *item)
+{
+    paint_sheet(item);
+    return *chosen_layer().first;
+}
+
+namespace {
+// The export's progress, shown at once.
+struct export_progress {
+    QProgressDialog dialog;
+    explicit export_progress(int maximum)
+        : dialog(QStringLiteral("Exporting results!!!"), QStringLiteral("Cancel"), 0, maximum)
+    {
+        dialog.setWindowTitle(QStringLiteral("Zorvik"));
+        dialog.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.setMinimumDuration(0);
+        dialog.setValue(0);
+    }
+};
+}  // namespace
+
+void correction_results::export_selected_sheet_image()
+{
+    QTreeWidgetItem *item = first_selected(treeWidget);
+    if (!item) {
+        show_warning(this, tr("There is no selected test. Please, select a test to export."));
+        return;
+    }
+    const QString proposal =
+        QDir(export_start_folder())
+            .filePath(safe_path_component(QStringLiteral("test_result_image_") + id_name_surname(item)));
+    const QString chosen = choose_save_file(this, tr("Save file"), proposal, QStringLiteral("*.jpg"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = with_image_suffix(chosen);
+    QS_last_export_folder = path;
+    export_progress progress(1);
+    setCursor(Qt::WaitCursor);
+    const bool written = write_sheet_picture(prepare_sheet_picture(item), path);
+    QCoreApplication::processEvents();
+    setCursor(Qt::ArrowCursor);
+    if (progress.dialog.wasCanceled() || !written)
+        return;
+    QCoreApplication::processEvents();
+    progress.dialog.setValue(1);
+    show_exports_done(tr("Corrected tests successfully exported!!!"));
+}
+
+void correction_results::export_all_sheet_images()
+{
+    const QString folder = choose_folder(this, tr("Choose a folder to open"), export_start_folder());
+    if (folder.isEmpty())
+        return;
+    QS_last_export_folder = folder;
+    if (QDir(folder).isRoot()) {
+        show_warning(this, tr("Error while selecting the file. Please, select a correct one."));
+        return;
+    }
+    const int rows = treeWidget->topLevelItemCount();
+    export_progress progress(rows);
+    setCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+    QTreeWidgetItem *remembered = first_selected(treeWidget);
+    QSet<QString> used;
+    const auto show_remembered = [&] {
+        if (remembered)
+            paint_sheet(remembered);
+        setCursor(Qt::ArrowCursor);
+    };
+    for (int i = 0; i < rows; ++i) {
+        QTreeWidgetItem *item = treeWidget->topLevelItem(i);
+        const QString path =
+            unique_file(folder, item->text(kColumnTestPath).section(QLatin1Char('/'), -1) + QStringLiteral("_test"),
+                        QStringLiteral(".jpg"), used);
+        if (!lies_in(path, folder)) {
+            show_remembered();
+            show_warning(this, tr("Error writing file. Please, select a writable one.") + QStringLiteral("\n") + path);
+            return;
+        }
+        // The first failure says why and ends the export: the rest would fail alike.
+        if (!write_sheet_picture(prepare_sheet_picture(item), path)) {
+            show_remembered();
+            return;
+        }
+        progress.dialog.setValue(i);
+        QCoreApplication::processEvents();
+        if (progress.dialog.wasCanceled()) {
+            show_remembered();
+            return;
+        }
+    }
+    show_remembered();
+    QCoreApplication::processEvents();
+    progress.dialog.setValue(rows);
+    show_exports_done(tr("Corrected tests successfully exported!!!"));
+}

@@ -2,9 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-const QColor __QC_legend_green(0, 107, 0, 255);
-const QColor __QC_answer_correct(0, 250, 0, 255);
-const QColor __QC_solution(50, 0, 255, 255);
+// The painting's colours are defined with the painting (sheet_painting.cpp).
 const unsigned char __ui8_alert_test_rgb[3] = {255, 232, 138};
 const unsigned char __ui8_alert_cell_rgb[3] = {255, 100, 24};
 const QBrush __QB_alert_test(QColor(255, 232, 138, 120), Qt::SolidPattern);

@@ -36,6 +36,8 @@ struct struct_correction {
 struct_correction &clear_struct_correction(struct_correction &record);
 // The count table as 11 lists of 101 zeros, before a file is read.
 void reset_count_table(struct_correction &record);
+// The marks and the three counts as long as the sheets read (new entries 0).
+void size_sheet_results(struct_correction &record);
 
 // The discarded questions of one version; question numbers count from 1.
 struct struct_discard_questions {

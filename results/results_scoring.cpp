@@ -1,52 +1,567 @@
-// Marks of the sheets: counting, the formula and its recomputation, the mark
-// style, decimals, threshold and qualitative bands, custom mark values and
-// discarded questions. Filled by the scoring work; empty until then.
+// Marks of the sheets: counting, the formula and its recomputation cycle, the
+// mark style, decimals, threshold and qualitative bands, custom mark values
+// and discarded questions. The arithmetic is the mark engine's
+// (mark_computation.h); here it meets the window's controls and tree.
+#include "app/core/csv_file.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
 #include "results/correction_results.h"
+#include "results/custom_mark_values.h"
+#include "results/custom_marks_import.h"
+#include "results/mark_computation.h"
+#include "results/mark_lists.h"
+#include "results/results_settings.h"
+#include "results/sheet_identity.h"
+#include <QDir>
+#include <QHash>
+#include <QSignalBlocker>
+#include <QTreeWidgetItem>
+#include <cmath>
 
-void correction_results::init_mark_vectors() {}
-void correction_results::obtain_final_punctuation(str_punctuation &) {}
-void correction_results::obtain_test_mark_text(const QString &, int &, int &, int &, QString &) {}
-void correction_results::recompute_marks() {}
-void correction_results::recompute_marks_button() {}
-void correction_results::recompute_discard() {}
-void correction_results::apply_new_style_threshold() {}
-void correction_results::set0decimals(bool) {}
-void correction_results::set1decimals(bool) {}
-void correction_results::set2decimals(bool) {}
-void correction_results::set3decimals(bool) {}
-void correction_results::set_apto_no_apto() {}
-void correction_results::radioButton_numeric_pressed(bool) {}
-void correction_results::radioButton_letters_pressed(bool) {}
-void correction_results::update_questions_form(int) {}
-void correction_results::pushButton_add_mark_pressed() {}
-void correction_results::pushButton_add_mark_pressed1() {}
-void correction_results::pushButton_add_mark_pressed2() {}
-void correction_results::pushButton_add_mark_pressed3() {}
-void correction_results::pushButton_add_mark_pressed4() {}
-void correction_results::pushButton_add_mark_pressed5() {}
-void correction_results::pushButton_add_mark_pressed6() {}
-void correction_results::pushButton_add_mark_pressed7() {}
-void correction_results::pushButton_add_mark_pressed8() {}
-void correction_results::pushButton_add_mark_pressed9() {}
-void correction_results::pushButton_add_mark_pressed10() {}
-void correction_results::pushButton_remove_mark_pressed() {}
-void correction_results::pushButton_remove_mark_pressed1() {}
-void correction_results::pushButton_remove_mark_pressed2() {}
-void correction_results::pushButton_remove_mark_pressed3() {}
-void correction_results::pushButton_remove_mark_pressed4() {}
-void correction_results::pushButton_remove_mark_pressed5() {}
-void correction_results::pushButton_remove_mark_pressed6() {}
-void correction_results::pushButton_remove_mark_pressed7() {}
-void correction_results::pushButton_remove_mark_pressed8() {}
-void correction_results::pushButton_remove_mark_pressed9() {}
-void correction_results::pushButton_remove_mark_pressed10() {}
-void correction_results::checkBox_use_custom_marks_values_checked() {}
-void correction_results::do_insertRow_custom_marks() {}
-void correction_results::do_removeRow_custom_marks() {}
-void correction_results::do_removeRow_all_custom_marks() {}
-void correction_results::pushButton_import_excel_custom_values_checked() {}
-void correction_results::pushButton_export_excel_custom_values_checked() {}
-QString correction_results::choose_custom_marks_csv() { return QString(); }
-void correction_results::update_discarded_questions_with_code(const QString &) {}
-void correction_results::discard_button_pressed() {}
-void correction_results::no_discard_button_pressed() {}
+// ---- Counting and marks ------------------------------------------------------
+
+alert_rule correction_results::current_alert_rule() const
+{
+    if (radioButton_alert->isChecked())
+        return alert_rule::as_wrong;
+    return radioButton_alert2->isChecked() ? alert_rule::as_blank : alert_rule::not_counted;
+}
+
+int correction_results::counted_question_bound() const
+{
+    // A survey version holds one letter per question and subject.
+    if (ui32_test_kind == 2)
+        return encuesta_parameters_in.QS_num_questions.toInt() * encuesta_parameters_in.QS_num_answers.toInt();
+    return exam_parameters_in.QS_num_questions.toInt();
+}
+
+mark_rules correction_results::current_mark_rules() const
+{
+    mark_rules r;
+    r.scores = {spin_box_correct->value(), spin_box_wrong->value(), spin_box_blank->value()};
+    r.numeric = radioButton_numeric->isChecked();
+    r.max_mark = doubleSpinBox_max_mark->value();
+    r.letters = radioButton_letters->isChecked();
+    r.bands = vec_band_marks;
+    r.band_texts = vec_band_texts;
+    r.use_custom = checkBox_use_custom_marks_values->isChecked();
+    r.custom = vec_custom_mark_values;
+    r.decimals = i32_decimals;
+    r.threshold = fl64_threshold;
+    return r;
+}
+
+const struct_force_manual_marks *correction_results::forced_marks_of(const QString &path) const
+{
+    if (!b_use_manual_marks)
+        return nullptr;
+    for (const struct_force_manual_marks &f : vec_force_manual_marks)
+        if (f.QS_test_path == path)
+            return &f;
+    return nullptr;
+}
+
+void correction_results::init_mark_vectors()
+{
+    const bool discard = b_use_discarded_questions && !vec_discard_questions.empty();
+    count_all_sheets(exam_params, vec_QS_test_codes, vec_QS_test_groups, vec_permutations, counted_question_bound(),
+                     discard ? &vec_discard_questions : nullptr, current_alert_rule(),
+                     {&answer_correct, &answer_blank, &answer_wrong});
+}
+
+namespace {
+answer_counts counts_of(const struct_correction &r, size_t t)
+{
+    const auto whole = [](const std::vector<double> &v, size_t i) {
+        return i < v.size() ? int(std::max(0.0, std::trunc(v[i]))) : 0;
+    };
+    return {whole(r.vec_correct_answers, t), whole(r.vec_wrong_answers, t), whole(r.vec_blank_answers, t)};
+}
+}  // namespace
+
+void correction_results::obtain_final_punctuation(str_punctuation &ans_punctuation)
+{
+    mark_rules rules = current_mark_rules();
+    rules.scores = ans_punctuation;
+    if (rules.numeric)
+        fl64_max_mark = rules.max_mark;
+    const size_t sheets = exam_params.vec_correct_answers.size();
+    exam_params.vec_marks.resize(sheets, 0.0);
+    for (size_t t = 0; t < sheets; ++t)
+        exam_params.vec_marks[t] = sheet_mark_value(counts_of(exam_params, t), rules);
+}
+
+mark_outcome correction_results::sheet_mark_of(const QString &path, const answer_counts &counts) const
+{
+    return sheet_mark(counts, forced_marks_of(path), current_mark_rules());
+}
+
+mark_outcome correction_results::inspected_mark(const QString &path, const answer_counts &counts)
+{
+    const mark_outcome o = sheet_mark_of(path, counts);
+    if (o.forces_something) {
+        QS_alert_text = tr("The test presents forced manual marks imposed by you. You can disable it in settings or "
+                           "Edit marks tab.");
+        pushButton_test_alert->show();
+    } else {
+        pushButton_test_alert->hide();
+    }
+    return o;
+}
+
+void correction_results::obtain_test_mark_text(const QString &path, int &num_correct, int &num_blank, int &num_wrong,
+                                               QString &QS_final_res)
+{
+    const mark_outcome o = inspected_mark(path, {num_correct, num_wrong, num_blank});
+    num_correct = o.counts.correct;
+    num_blank = o.counts.blank;
+    num_wrong = o.counts.wrong;
+    QS_final_res = o.text;
+}
+
+void correction_results::recompute_marks()
+{
+    treeWidget->setSortingEnabled(false);
+    const QList<QTreeWidgetItem *> selected = treeWidget->selectedItems();
+    const QString remembered = selected.isEmpty() ? QString() : selected.first()->text(kColumnTestPath);
+
+    if (b_permutations_available)
+        b_marks_available = true;
+    str_punctuation scores{spin_box_correct->value(), spin_box_wrong->value(), spin_box_blank->value()};
+    obtain_final_punctuation(scores);
+    i32_current_page = 0;
+    if (b_reload_statistics) {
+        if (ui32_test_kind == 1)
+            load_graphical_results_exam(exam_params, answer_correct, answer_blank, answer_wrong, vec_permutations,
+                                        exam_parameters_in);
+        else if (ui32_test_kind == 2)
+            load_graphical_results_encuesta(exam_params, answer_correct, answer_blank, answer_wrong, vec_permutations,
+                                            encuesta_parameters_in);
+    }
+
+    // Each row finds its sheet by its Test Path: the first sheet of that path.
+    QHash<QString, int> sheet_of_path;
+    sheet_of_path.reserve(qsizetype(exam_params.vec_QS_image_paths.size()));
+    for (size_t t = 0; t < exam_params.vec_QS_image_paths.size(); ++t)
+        if (!sheet_of_path.contains(exam_params.vec_QS_image_paths[t]))
+            sheet_of_path.insert(exam_params.vec_QS_image_paths[t], int(t));
+
+    const mark_rules rules = current_mark_rules();
+    const QString approved = lineEdit_approved->text(), failed = lineEdit_failed->text();
+    const QString blank = QStringLiteral(" ");
+    {
+        // The cells change in place; a changed cell is not a choice of row.
+        const QSignalBlocker quiet(treeWidget);
+        const int rows = treeWidget->topLevelItemCount();
+        for (int i = 0; i < rows; ++i) {
+            QTreeWidgetItem *item = treeWidget->topLevelItem(i);
+            const sheet_identity id = read_sheet_identity(item->text(kColumnCode), item->text(kColumnGroup));
+            if (find_sheet_version(id, vec_permutations) < 0) {
+                for (int c : {int(kColumnMark), int(kColumnCorrect), int(kColumnWrong), int(kColumnBlank),
+                              int(kColumnPassFail)})
+                    item->setData(c, Qt::DisplayRole, blank);
+                continue;
+            }
+            const auto found = sheet_of_path.constFind(item->text(kColumnTestPath));
+            if (found == sheet_of_path.constEnd())
+                continue;
+            const QString path = item->text(kColumnTestPath);
+            const mark_outcome o = sheet_mark(counts_of(exam_params, size_t(*found)), forced_marks_of(path), rules);
+            bool number = false;
+            const double value = o.text.toDouble(&number);
+            if (o.forced_final || (!rules.use_custom && rules.letters) || (rules.use_custom && !number))
+                item->setData(kColumnMark, Qt::DisplayRole, o.text);
+            else
+                item->setData(kColumnMark, Qt::DisplayRole, value);
+            item->setData(kColumnCorrect, Qt::DisplayRole, uint(o.counts.correct));
+            item->setData(kColumnWrong, Qt::DisplayRole, uint(o.counts.wrong));
+            item->setData(kColumnBlank, Qt::DisplayRole, uint(o.counts.blank));
+            item->setData(kColumnPassFail, Qt::DisplayRole, o.passes ? approved : failed);
+        }
+    }
+
+    QTreeWidgetItem *current = nullptr;
+    if (!selected.isEmpty()) {
+        for (int i = 0; i < treeWidget->topLevelItemCount() && !current; ++i)
+            if (treeWidget->topLevelItem(i)->text(kColumnTestPath) == remembered)
+                current = treeWidget->topLevelItem(i);
+    }
+    if (current) {
+        {
+            const QSignalBlocker quiet(treeWidget);
+            treeWidget->setCurrentItem(current, 0);
+        }
+        show_exam2();
+    }
+    treeWidget->setSortingEnabled(true);
+}
+
+bool correction_results::save_and_reload()
+{
+    // A file that could not be written is not read back: the tree keeps the edit.
+    if (!save_text_results())
+        return false;
+    reload_results_from_file();
+    return true;
+}
+
+void correction_results::recompute_marks_button()
+{
+    setCursor(Qt::WaitCursor);
+    save_and_reload();
+    if (b_permutations_available)
+        init_mark_vectors();
+    recompute_marks();
+    setCursor(Qt::ArrowCursor);
+}
+
+void correction_results::recompute_discard() { recompute_marks_button(); }
+
+// ---- Style, decimals, threshold and bands -------------------------------------
+
+void correction_results::apply_new_style_threshold()
+{
+    fl64_threshold = spin_box_threshold->value();
+    if (radioButton_letters->isChecked()) {
+        const auto lists = band_lists();
+        const auto texts = band_text_edits();
+        vec_band_marks.assign(size_t(kQualitativeBands), {});
+        vec_band_texts.clear();
+        for (size_t k = 0; k < size_t(kQualitativeBands); ++k) {
+            for (int i = 0; i < lists[k]->count(); ++i)
+                vec_band_marks[k].push_back(lists[k]->item(i)->text().toInt(nullptr, 10));
+            vec_band_texts.push_back(texts[k]->text());
+        }
+    }
+    if (checkBox_use_custom_marks_values->isChecked()) {
+        vec_custom_mark_values.clear();
+        const QTableWidget *table = tableWidget_custom_mark_values;
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const QTableWidgetItem *mark = table->item(r, 0);
+            const QTableWidgetItem *text = table->item(r, 1);
+            // A row whose mark cell holds nothing names no mark.
+            if (!mark)
+                continue;
+            vec_custom_mark_values.push_back({mark->text().toDouble(), text ? text->text() : QString()});
+        }
+    }
+    const bool no_source_marks = listWidget_numeric_mark->count() == 0;
+    recompute_marks_button();
+    // Reading back an empty MARK_QUALITATIVE gives one empty item.
+    if (no_source_marks)
+        listWidget_numeric_mark->clear();
+}
+
+void correction_results::apply_decimals(int decimals, bool b_state)
+{
+    if (!b_state)
+        return;
+    i32_decimals = decimals;
+    spin_box_threshold->setDecimals(decimals);
+    spin_box_threshold->setSingleStep(std::pow(10.0, -decimals));
+}
+
+void correction_results::set0decimals(bool b_state) { apply_decimals(0, b_state); }
+void correction_results::set1decimals(bool b_state) { apply_decimals(1, b_state); }
+void correction_results::set2decimals(bool b_state) { apply_decimals(2, b_state); }
+void correction_results::set3decimals(bool b_state) { apply_decimals(3, b_state); }
+
+void correction_results::set_apto_no_apto()
+{
+    const bool on = checkBox_apto->isChecked();
+    b_use_threshold = on;
+    treeWidget->setColumnHidden(kColumnPassFail, !on);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{label_blank_punc_4, lineEdit_approved, label_blank_punc_5, lineEdit_failed})
+        w->setEnabled(on);
+}
+
+void correction_results::radioButton_numeric_pressed(bool b_state)
+{
+    label_blank_punc_6->setEnabled(b_state);
+    doubleSpinBox_max_mark->setEnabled(b_state);
+    for (QWidget *w : std::initializer_list<QWidget *>{label_blank_punc_7, spinBox_qualitative, frame_letters_mark})
+        w->setEnabled(!b_state);
+}
+
+void correction_results::radioButton_letters_pressed(bool b_state) { radioButton_numeric_pressed(!b_state); }
+
+void correction_results::update_questions_form(int value)
+{
+    const auto lists = band_lists();
+    const auto texts = band_text_edits();
+    const std::array<QPushButton *, 11> adds{pushButton_add_mark,  pushButton_add_mark1, pushButton_add_mark2,
+                                             pushButton_add_mark3, pushButton_add_mark4, pushButton_add_mark5,
+                                             pushButton_add_mark6, pushButton_add_mark7, pushButton_add_mark8,
+                                             pushButton_add_mark9, pushButton_add_mark10};
+    const std::array<QPushButton *, 11> removes{
+        pushButton_remove_mark,  pushButton_remove_mark1, pushButton_remove_mark2, pushButton_remove_mark3,
+        pushButton_remove_mark4, pushButton_remove_mark5, pushButton_remove_mark6, pushButton_remove_mark7,
+        pushButton_remove_mark8, pushButton_remove_mark9, pushButton_remove_mark10};
+    const int shown = std::min(std::max(value, 0), int(kQualitativeBands));
+    for (size_t k = 0; k < size_t(kQualitativeBands); ++k) {
+        const bool on = int(k) < shown;
+        for (QWidget *w : std::initializer_list<QWidget *>{adds[k], removes[k], lists[k], texts[k]}) {
+            w->setEnabled(on);
+            w->setVisible(on);
+        }
+    }
+    // The caption over the bands rests at its own width (see resize_widgets).
+    if (i32_label_8_width > 0)
+        label_8->setGeometry(listWidget_marks_added->x(), label_8->y(), i32_label_8_width, label_8->height());
+}
+
+void correction_results::move_band_marks(int band, bool into_band)
+{
+    QListWidget *list = band_lists()[size_t(band)];
+    if (into_band)
+        move_selected_numbers(listWidget_numeric_mark, list);
+    else
+        move_selected_numbers(list, listWidget_numeric_mark);
+}
+
+void correction_results::pushButton_add_mark_pressed() { move_band_marks(0, true); }
+void correction_results::pushButton_add_mark_pressed1() { move_band_marks(1, true); }
+void correction_results::pushButton_add_mark_pressed2() { move_band_marks(2, true); }
+void correction_results::pushButton_add_mark_pressed3() { move_band_marks(3, true); }
+void correction_results::pushButton_add_mark_pressed4() { move_band_marks(4, true); }
+void correction_results::pushButton_add_mark_pressed5() { move_band_marks(5, true); }
+void correction_results::pushButton_add_mark_pressed6() { move_band_marks(6, true); }
+void correction_results::pushButton_add_mark_pressed7() { move_band_marks(7, true); }
+void correction_results::pushButton_add_mark_pressed8() { move_band_marks(8, true); }
+void correction_results::pushButton_add_mark_pressed9() { move_band_marks(9, true); }
+void correction_results::pushButton_add_mark_pressed10() { move_band_marks(10, true); }
+void correction_results::pushButton_remove_mark_pressed() { move_band_marks(0, false); }
+void correction_results::pushButton_remove_mark_pressed1() { move_band_marks(1, false); }
+void correction_results::pushButton_remove_mark_pressed2() { move_band_marks(2, false); }
+void correction_results::pushButton_remove_mark_pressed3() { move_band_marks(3, false); }
+void correction_results::pushButton_remove_mark_pressed4() { move_band_marks(4, false); }
+void correction_results::pushButton_remove_mark_pressed5() { move_band_marks(5, false); }
+void correction_results::pushButton_remove_mark_pressed6() { move_band_marks(6, false); }
+void correction_results::pushButton_remove_mark_pressed7() { move_band_marks(7, false); }
+void correction_results::pushButton_remove_mark_pressed8() { move_band_marks(8, false); }
+void correction_results::pushButton_remove_mark_pressed9() { move_band_marks(9, false); }
+void correction_results::pushButton_remove_mark_pressed10() { move_band_marks(10, false); }
+
+// ---- Custom mark values ------------------------------------------------------
+
+void correction_results::enable_custom_marks_buttons(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             tableWidget_custom_mark_values, pushButton_remove_row_custom_value,
+             pushButton_remove_all_rows_custom_value, pushButton_export_excel_custom_values})
+        w->setEnabled(on);
+}
+
+void correction_results::checkBox_use_custom_marks_values_checked()
+{
+    const bool on = checkBox_use_custom_marks_values->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{tableWidget_custom_mark_values, pushButton_add_row_custom_value,
+                                                       pushButton_import_excel_custom_values})
+        w->setEnabled(on);
+    if (!on || tableWidget_custom_mark_values->rowCount() > 0) {
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{pushButton_export_excel_custom_values, pushButton_remove_row_custom_value,
+                                              pushButton_remove_all_rows_custom_value})
+            w->setEnabled(on);
+    }
+}
+
+void correction_results::begin_custom_marks_edit()
+{
+    QTableWidget *table = tableWidget_custom_mark_values;
+    if (table->isSortingEnabled()) {
+        b_custom_marks_ready = true;
+        table->setSortingEnabled(false);
+    }
+}
+
+void correction_results::end_custom_marks_edit()
+{
+    if (!b_custom_marks_ready)
+        return;
+    tableWidget_custom_mark_values->setSortingEnabled(true);
+    b_custom_marks_ready = false;
+}
+
+void correction_results::do_insertRow_custom_marks()
+{
+    begin_custom_marks_edit();
+    QTableWidget *table = tableWidget_custom_mark_values;
+    const int row = table->rowCount();
+    table->insertRow(row);
+    for (int c = 0; c < table->columnCount(); ++c)
+        table->setItem(row, c, new QTableWidgetItem(QStringLiteral("0")));
+    enable_custom_marks_buttons(true);
+    table->setCurrentCell(row, 0);
+    end_custom_marks_edit();
+}
+
+void correction_results::do_removeRow_custom_marks()
+{
+    begin_custom_marks_edit();
+    QTableWidget *table = tableWidget_custom_mark_values;
+    const int last = table->rowCount() - 1;
+    int removed = -1;
+    for (int r = last; r >= 0 && removed < 0; --r)
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *cell = table->item(r, c);
+            if (cell && cell->isSelected()) {
+                table->removeRow(r);
+                removed = r;
+                break;
+            }
+        }
+    if (table->rowCount() == 0)
+        enable_custom_marks_buttons(false);
+    else if (removed >= 0)
+        table->setCurrentCell(removed == last ? removed - 1 : removed, 0);
+    end_custom_marks_edit();
+}
+
+void correction_results::do_removeRow_all_custom_marks()
+{
+    MessageRequest ask;
+    ask.kind = MessageRequest::Warning;
+    ask.text = tr("You are going to remove the content of the table.");
+    ask.informative = tr("This step can not be undone. Do you want to continue?");
+    ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    ask.default_button = QMessageBox::Cancel;
+    QTableWidget *table = tableWidget_custom_mark_values;
+    if (show_message(this, ask) == QMessageBox::Ok) {
+        begin_custom_marks_edit();
+        for (int r = table->rowCount() - 1; r >= 0; --r)
+            table->removeRow(r);
+        end_custom_marks_edit();
+    }
+    if (table->rowCount() == 0)
+        enable_custom_marks_buttons(false);
+}
+
+QString correction_results::custom_marks_start(const QString &last) const
+{
+    if (!last.isEmpty())
+        return last;
+    if (!QS_custom_marks_folder.isEmpty())
+        return QS_custom_marks_folder;
+    return QS_path_results_folder;
+}
+
+void correction_results::pushButton_export_excel_custom_values_checked()
+{
+    const QString chosen = choose_save_file(this, tr("Save File"), custom_marks_start(QS_last_export_custom_marks),
+                                            QStringLiteral("excel .csv (*.csv)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = QDir::fromNativeSeparators(chosen);
+    QS_last_export_custom_marks = path;
+    if (QS_custom_marks_folder.isEmpty())
+        QS_custom_marks_folder = path;
+    const QTableWidget *table = tableWidget_custom_mark_values;
+    std::vector<QStringList> rows;
+    for (int r = 0; r < table->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < table->columnCount(); ++c)
+            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        rows.push_back(cells);
+    }
+    if (!write_csv_file(path, custom_values_csv(QS_list_custom_marks_titles, rows), nullptr, kCustomValuesLineEnds)) {
+        MessageRequest m;
+        m.kind = MessageRequest::Plain;
+        m.text = tr("Error when opening the file. Please try again!!!");
+        show_message(this, m);
+        return;
+    }
+    show_success(this, tr("Table successfully exported!!!"));
+}
+
+QString correction_results::choose_custom_marks_csv()
+{
+    const QString chosen =
+        choose_open_file(this, tr("Open .csv file with custom marks"), custom_marks_start(QS_last_import_custom_marks),
+                         QStringLiteral("Excel Files (*.csv )"));
+    if (chosen.isEmpty())
+        return QString();
+    const QString path = QDir::fromNativeSeparators(chosen);
+    QS_last_import_custom_marks = path;
+    if (QS_custom_marks_folder.isEmpty())
+        QS_custom_marks_folder = path;
+    return path;
+}
+
+void correction_results::pushButton_import_excel_custom_values_checked()
+{
+    const QString path = choose_custom_marks_csv();
+    if (path.isEmpty())
+        return;
+    begin_custom_marks_edit();
+    QStringList lines;
+    if (!read_csv_lines(path, lines)) {
+        MessageRequest m;
+        m.kind = MessageRequest::Information;
+        m.title = tr("Error when opening the file");
+        m.text = tr("Try again.");
+        show_message(this, m);
+        return;
+    }
+    custom_marks_import_request request;
+    request.delimiter = guess_csv_delimiter(lines);
+    request.lines = std::move(lines);
+    const custom_marks_import_preview &preview = custom_marks_import_preview_hook();
+    // Without the preview the import ends after the guess; the table is as it was.
+    if (!preview) {
+        end_custom_marks_edit();
+        return;
+    }
+    request.rows = &vec_QSL_custom_marks_rows;
+    request.table = tableWidget_custom_mark_values;
+    request.remove_row = pushButton_remove_row_custom_value;
+    request.export_table = pushButton_export_excel_custom_values;
+    request.remove_all = pushButton_remove_all_rows_custom_value;
+    request.captions = QS_list_custom_marks_titles;
+    request.restore_sorting = &b_custom_marks_ready;
+    request.owner = this;
+    preview(request);
+}
+
+// ---- Discarded questions -----------------------------------------------------
+
+void correction_results::update_discarded_questions_with_code(const QString &QS_text_selection)
+{
+    QS_discard_code = QS_text_selection.left(1);
+    QS_discard_group = QS_text_selection.right(2);
+    for (const struct_discard_questions &d : vec_discard_questions) {
+        if (d.QS_code != QS_discard_code || d.QS_group != QS_discard_group)
+            continue;
+        listWidget_question_evaluate->clear();
+        listWidget_questions_discard->clear();
+        listWidget_question_evaluate->addItems(d.QSL_evaluated);
+        listWidget_questions_discard->addItems(d.QSL_discarded);
+        return;
+    }
+}
+
+void correction_results::move_discard_questions(bool discard)
+{
+    if (discard)
+        move_selected_numbers(listWidget_question_evaluate, listWidget_questions_discard);
+    else
+        move_selected_numbers(listWidget_questions_discard, listWidget_question_evaluate);
+    const auto texts = [](const QListWidget *list) {
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i)
+            out << list->item(i)->text();
+        return out;
+    };
+    for (struct_discard_questions &d : vec_discard_questions) {
+        if (d.QS_code != QS_discard_code || d.QS_group != QS_discard_group)
+            continue;
+        d.QSL_evaluated = texts(listWidget_question_evaluate);
+        d.QSL_discarded = texts(listWidget_questions_discard);
+        return;
+    }
+}
+
+void correction_results::discard_button_pressed() { move_discard_questions(true); }
+
+void correction_results::no_discard_button_pressed() { move_discard_questions(false); }

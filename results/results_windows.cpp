@@ -3,6 +3,7 @@
 #include "correction/correction_hooks.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
+#include "results/combine_results.h"
 #include "results/correction_results.h"
 
 namespace {
@@ -33,6 +34,9 @@ void install_results_windows()
 {
     register_window_builder(window_kind::results_exam, build_from_main_window);
     register_window_builder(window_kind::results_survey, build_from_main_window);
+    register_window_builder(window_kind::combine_results, [](const window_request &r, VentanaPrincipal *main) {
+        return new combine_results(r.test_code, r.test_kind, r.num_questions, r.num_answers, main);
+    });
     correction_window_hooks &hooks = correction_hooks();
     hooks.open_results_exam = [](const std::vector<permutations_answers> &versions, const QString &file,
                                  const exam_parameters &exam, const std::vector<struct_student> &students, int flag,

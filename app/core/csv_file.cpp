@@ -48,19 +48,22 @@ QString csv_line(const QStringList &cells)
     return fields.join(kCsvSeparator);
 }
 
-QByteArray csv_content(const std::vector<QStringList> &rows)
+QByteArray csv_content(const std::vector<QStringList> &rows, const csv_line_ends &ends)
 {
+    const char *line_end = ends.crlf ? "\r\n" : kLineEnd;
     QByteArray out;
-    for (const QStringList &row : rows) {
-        out += csv_line(row).toUtf8();
-        out += kLineEnd;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        out += csv_line(rows[i]).toUtf8();
+        if (ends.after_last_line || i + 1 < rows.size())
+            out += line_end;
     }
     return out;
 }
 
-bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error)
+bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error,
+                    const csv_line_ends &ends)
 {
-    return write_file_replacing(path, csv_content(rows), error);
+    return write_file_replacing(path, csv_content(rows, ends), error);
 }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)

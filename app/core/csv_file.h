@@ -16,12 +16,19 @@ inline constexpr QChar kCsvSeparator = QLatin1Char(';');
 QString csv_field(const QString &cell);
 // One line without its end: the fields, each through csv_field, joined by ";".
 QString csv_line(const QStringList &cells);
-// The whole file: each row a line (an empty row is an empty line), every
-// line ended by the platform's line end, as UTF-8 bytes.
-QByteArray csv_content(const std::vector<QStringList> &rows);
+// How the lines of a file end: by default the platform's line end after
+// every line; the results' reports and custom values end theirs in CR LF,
+// and a report's last line in nothing.
+struct csv_line_ends {
+    bool crlf = false;
+    bool after_last_line = true;
+};
+// The whole file: each row a line (an empty row is an empty line), as UTF-8 bytes.
+QByteArray csv_content(const std::vector<QStringList> &rows, const csv_line_ends &ends = {});
 // Writes the rows through the program's file replacement; false with the
 // reason in `error` when the file could not be written whole.
-bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error = nullptr);
+bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error = nullptr,
+                    const csv_line_ends &ends = {});
 
 // The lines of a text file as the CSV imports read it: UTF-8 (a leading
 // byte-order mark dropped), any line end; false when it cannot be read.

@@ -1,11 +1,17 @@
 // A result file of 5000 sheets and 100 questions: read whole and parsed
-// into the window's record, opened in the results window, and rewritten
-// from its tree as after every edit.
+// into the window's record, opened in the results window, rewritten from
+// its tree as after every edit; the marks counted and computed by the mark
+// engine alone, and the whole recomputation cycle that every change of a
+// mark setting and every click on an answer box runs.
 #include "correction/result_file.h"
 #include "results/correction_results.h"
+#include "results/inspector_scene.h"
+#include "results/mark_computation.h"
 #include "results/results_settings.h"
 #include "results/sheet_rows.h"
 #include <QApplication>
+#include <QFile>
+#include <QGraphicsSceneMouseEvent>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -113,6 +119,82 @@ void BM_rewrite_after_an_edit(benchmark::State &state)
             state.SkipWithError("the rewrite failed");
 }
 BENCHMARK(BM_rewrite_after_an_edit)->Unit(benchmark::kMillisecond);
+
+// The widget-free share of a recomputation: every sheet counted against its
+// version and its mark text made.
+void BM_count_and_marks(benchmark::State &state)
+{
+    result_file_contents contents;
+    read_result_file(result_file(), contents);
+    struct_correction record;
+    reset_count_table(record);
+    std::vector<QString> codes, groups;
+    const std::vector<permutations_answers> v = versions();
+    for (const QStringList &cells : contents.rows)
+        append_sheet_row(cells, folder().path() + "/", v, record, codes, groups);
+    std::vector<std::vector<int>> correct(v.size(), std::vector<int>(kQuestions)), blank = correct, wrong = correct;
+    mark_rules rules;
+    rules.scores = {1.0, 0.3333, 0.0};
+    for (auto _ : state) {
+        count_all_sheets(record, codes, groups, v, kQuestions, nullptr, alert_rule::as_wrong,
+                         {&correct, &blank, &wrong});
+        for (size_t t = 0; t < record.vec_answers.size(); ++t)
+            benchmark::DoNotOptimize(sheet_mark({int(record.vec_correct_answers[t]), int(record.vec_wrong_answers[t]),
+                                                 int(record.vec_blank_answers[t])},
+                                                nullptr, rules)
+                                         .passes);
+    }
+}
+BENCHMARK(BM_count_and_marks)->Unit(benchmark::kMillisecond);
+
+// The inspected sheet's corrected image and box file, where its row says.
+void give_current_sheet_its_files(correction_results &w)
+{
+    const QString image = w.treeWidget->currentItem()->text(kColumnTestPath);
+    QImage page(795, 1124, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    page.save(image);
+    QByteArray boxes;
+    for (int q = 0; q < kQuestions; ++q)
+        for (int a = 0; a < 4; ++a)
+            boxes += QByteArray::number(300 + 30 * a) + "," + QByteArray::number(320 + 30 * a) + "," +
+                     QByteArray::number(100 + 9 * q) + "," + QByteArray::number(107 + 9 * q) + "\r\n";
+    QFile f(image.left(image.lastIndexOf('.') + 1) + "aio");
+    if (f.open(QIODevice::WriteOnly))
+        f.write(boxes);
+}
+
+// Save, read back, count, rewrite every row and repaint the inspected sheet.
+void BM_recompute_cycle(benchmark::State &state)
+{
+    std::vector<permutations_answers> v = versions();
+    correction_results w(v, result_file(), exam(), {}, 1, nullptr);
+    give_current_sheet_its_files(w);
+    w.show_exam2();
+    for (auto _ : state)
+        w.recompute_marks_button();
+    if (w.treeWidget->topLevelItemCount() != kSheets)
+        state.SkipWithError("the tree lost rows");
+}
+BENCHMARK(BM_recompute_cycle)->Unit(benchmark::kMillisecond);
+
+// A press on an answer box in edit mode: the answer, the corrected image, and the cycle.
+void BM_click_on_an_answer_box(benchmark::State &state)
+{
+    std::vector<permutations_answers> v = versions();
+    correction_results w(v, result_file(), exam(), {}, 1, nullptr);
+    give_current_sheet_its_files(w);
+    w.edit_res();
+    const std::array<int, 4> &box = w.vec_box_rects[5];
+    for (auto _ : state) {
+        QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+        press.setButton(Qt::LeftButton);
+        press.setButtons(Qt::LeftButton);
+        press.setScenePos(QPointF((box[0] + box[1]) / 2.0, (box[2] + box[3]) / 2.0 + 45));
+        QCoreApplication::sendEvent(w.scene_inspector, &press);
+    }
+}
+BENCHMARK(BM_click_on_an_answer_box)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv)

@@ -516,5 +516,446 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <source>Try to save it again, or close the window without saving the changes?</source>
         <translation>Voleu provar de desar-lo de nou, o tancar la finestra sense desar els canvis?</translation>
     </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Preguntes descartades per a cada permutació:</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Nota de tall aprovat/suspès: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Preguntes avaluades: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Preguntes descartades: </translation>
+    </message>
+    <message>
+        <source>Solutions for this permutation</source>
+        <translation>Solucions d&apos;aquesta permutació</translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Resultat: </translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanc</translation>
+    </message>
+    <message>
+        <source>Hide Alerts</source>
+        <translation>Amagar alertes</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Mostrar alertes</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>No hi ha alertes!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>Hi ha </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alertes, repartides en </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> tests.</translation>
+    </message>
+    <message>
+        <source>Start edit results</source>
+        <translation>Començar a editar</translation>
+    </message>
+    <message>
+        <source>Stop edit results</source>
+        <translation>Deixar d&apos;editar</translation>
+    </message>
+    <message>
+        <source>A comma or a line break cannot be part of an ID, a code or a group: it would split the sheet&apos;s row in the result file. Please, remove it and apply again.</source>
+        <translation>Una coma o un salt de línia no poden formar part d&apos;un ID, un codi o un grup: partirien la fila del full al fitxer de resultats. Si us plau, traieu-lo i torneu a aplicar.</translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>El codi i el grup no coincideixen amb cap permutació definida</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Desar el fitxer</translation>
+    </message>
+    <message>
+        <source>Error writing file. Please, select a writable one.</source>
+        <translation>Error en escriure el fitxer. Si us plau, seleccioneu-ne un on es pugui escriure.</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>Resultats exportats correctament al fitxer .csv!!!</translation>
+    </message>
+    <message>
+        <source>There is no selected test. Please, select a test to export.</source>
+        <translation>No hi ha cap test seleccionat. Si us plau, seleccioneu un test per exportar.</translation>
+    </message>
+    <message>
+        <source>Result successfully exported to .csv file!!!</source>
+        <translation>Resultat exportat correctament al fitxer .csv!!!</translation>
+    </message>
+    <message>
+        <source>Choose a folder to save results</source>
+        <translation>Trieu una carpeta per desar els resultats</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>Tests corregits exportats correctament!!!</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Trieu una carpeta</translation>
+    </message>
+    <message>
+        <source>Error while selecting the file. Please, select a correct one.</source>
+        <translation>Error en seleccionar el fitxer. Si us plau, seleccioneu-ne un de correcte.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>boxes are not detected</source>
+        <translation>no s&apos;han detectat les caselles</translation>
+    </message>
+    <message>
+        <source>Code and Group boxes are not detected</source>
+        <translation>No s&apos;han detectat les caselles de codi i grup</translation>
+    </message>
+    <message>
+        <source>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>No s&apos;ha pogut escriure la imatge. Si us plau, comproveu que es pot escriure a la carpeta i que hi ha prou espai al disc.
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>Pdf viewer</source>
+        <translation>Visor</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Punter</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <translation>Mà</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduir</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>Ajustar a la finestra</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Mida original</translation>
+    </message>
+    <message>
+        <source>Edit box detection</source>
+        <translation>Editar la detecció de caselles</translation>
+    </message>
+    <message>
+        <source>The test presents forced manual marks imposed by you. You can disable it in settings or Edit marks tab.</source>
+        <translation>El test té notes manuals forçades imposades per vós. Les podeu desactivar a la configuració o a la pestanya Editar notes.</translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>Esteu a punt d&apos;eliminar el contingut de la taula.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>Aquest pas no es pot desfer. Voleu continuar?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Desar el fitxer</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error en obrir el fitxer. Si us plau, torneu-ho a provar!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Taula exportada correctament!!!</translation>
+    </message>
+    <message>
+        <source>Open .csv file with custom marks</source>
+        <translation>Obrir un fitxer .csv amb notes personalitzades</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error en obrir el fitxer</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>Wrong: </source>
+        <translation>Incorrectes: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>En blanc: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correctes: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Nombre de preguntes avaluades: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Nombre de preguntes descartades: </translation>
+    </message>
+</context>
+<context>
+    <name>combine_results</name>
+    <message>
+        <source>Choose one or several files .xm to combine</source>
+        <translation>Trieu un o diversos fitxers .xm per combinar</translation>
+    </message>
+    <message>
+        <source>Zorvik results (*.xm)</source>
+        <translation>Resultats de Zorvik (*.xm)</translation>
+    </message>
+    <message>
+        <source>Choose a file inside the folder</source>
+        <translation>Trieu un fitxer dins de la carpeta</translation>
+    </message>
+    <message>
+        <source>Output file is empty. Please, select one !!</source>
+        <translation>El fitxer de sortida és buit. Si us plau, seleccioneu-ne un !!</translation>
+    </message>
+    <message>
+        <source>Please, select at least 2 input files to merge!!</source>
+        <translation>Si us plau, seleccioneu com a mínim 2 fitxers d&apos;entrada per combinar!!</translation>
+    </message>
+    <message>
+        <source>Files correctly combined!!!</source>
+        <translation>Fitxers combinats correctament!!!</translation>
+    </message>
+    <message>
+        <source>Files combined, but some corrected images or box files are not beside the output file.</source>
+        <translation>Fitxers combinats, però algunes imatges corregides o fitxers de caselles no són al costat del fitxer de sortida.</translation>
+    </message>
+    <message>
+        <source>These rows name no file of their folder, nothing was copied for them:</source>
+        <translation>Aquestes files no anomenen cap fitxer de la seva carpeta; no s&apos;hi ha copiat res:</translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation>No s&apos;han pogut copiar aquests fitxers:</translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No s&apos;ha pogut obrir el fitxer d&apos;entrada. Si us plau, seleccioneu-ne un de correcte!!
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No s&apos;ha pogut trobar el tipus de fitxer. Si us plau, seleccioneu-ne un de correcte!!
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>El codi del fitxer no coincideix amb el codi del test. Si us plau, seleccioneu un fitxer de resultats correcte!!
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>El nombre de preguntes del fitxer seleccionat no coincideix amb el nombre de preguntes del test seleccionat. Si us plau, seleccioneu un fitxer de resultats correcte!!
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>The output file is one of the input files. Please, select another output file!!
+ Error in file: </source>
+        <translation>El fitxer de sortida és un dels fitxers d&apos;entrada. Si us plau, seleccioneu un altre fitxer de sortida!!
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>Two sheets of the inputs would leave different files under one name in the output folder. Nothing was written. Please, choose another output folder!!
+ Error in file: </source>
+        <translation>Dos fulls de les entrades deixarien fitxers diferents amb un mateix nom a la carpeta de sortida. No s&apos;ha escrit res. Si us plau, trieu una altra carpeta de sortida!!
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
+        <translation>No s&apos;ha pogut obrir el fitxer de sortida. Si us plau, comproveu que teniu permisos d&apos;escriptura a la carpeta seleccionada i torneu-ho a provar!!</translation>
+    </message>
+</context>
+<context>
+    <name>combine_resultsDLG</name>
+    <message>
+        <source>Combine Results</source>
+        <translation>Combinar resultats</translation>
+    </message>
+    <message>
+        <source>Test reference:</source>
+        <translation>Referència del test:</translation>
+    </message>
+    <message>
+        <source>1.-&gt; Result .xm files to combine:</source>
+        <translation>1.-&gt; Fitxers de resultats .xm a combinar:</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Afegir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>2.-&gt; Select output file</source>
+        <translation>2.-&gt; Seleccioneu el fitxer de sortida</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>3.-&gt; Combine Files into output file</source>
+        <translation>3.-&gt; Combinar els fitxers al fitxer de sortida</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Close and back</source>
+        <translation>Tancar i tornar</translation>
+    </message>
+</context>
+<context>
+    <name>print_excel_results_DLG</name>
+    <message>
+        <source>Export results to excel (.csv)</source>
+        <translation>Exportar els resultats a excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Print Statement Pages</source>
+        <translation>Imprimir les pàgines d&apos;enunciats</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>Export all in one file</source>
+        <translation>Tot en un fitxer</translation>
+    </message>
+    <message>
+        <source>Export all in one file per entry</source>
+        <translation>Un fitxer per entrada</translation>
+    </message>
+    <message>
+        <source>Export only selected test</source>
+        <translation>Exportar només el test seleccionat</translation>
+    </message>
+</context>
+<context>
+    <name>print_image_results_DLG</name>
+    <message>
+        <source>Export image results</source>
+        <translation>Exportar els resultats en imatges</translation>
+    </message>
+    <message>
+        <source>Print Statement Pages</source>
+        <translation>Imprimir les pàgines d&apos;enunciats</translation>
+    </message>
+    <message>
+        <source>Export images</source>
+        <translation>Exportar imatges</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>Print in  the pages the solutions for each question</source>
+        <translation>Imprimir a les pàgines les solucions de cada pregunta</translation>
+    </message>
+    <message>
+        <source>Export all</source>
+        <translation>Exportar-ho tot</translation>
+    </message>
+    <message>
+        <source>Export only selected test</source>
+        <translation>Exportar només el test seleccionat</translation>
+    </message>
+</context>
+<context>
+    <name>setting_results_DLG</name>
+    <message>
+        <source>Setting results</source>
+        <translation>Configuració dels resultats</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tancar</translation>
+    </message>
+    <message>
+        <source>Show number wrong answers</source>
+        <translation>Mostrar n.º de respostes incorrectes</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Capçalera</translation>
+    </message>
+    <message>
+        <source>Show number blank questions</source>
+        <translation>Mostrar n.º de preguntes en blanc</translation>
+    </message>
+    <message>
+        <source>Show number correct answers</source>
+        <translation>Mostrar n.º de respostes correctes</translation>
+    </message>
+    <message>
+        <source>Show Marks</source>
+        <translation>Mostrar la nota</translation>
+    </message>
+    <message>
+        <source>Show pass/fail</source>
+        <translation>Mostrar aprovat/suspès</translation>
+    </message>
+    <message>
+        <source>Edit  test results</source>
+        <translation>Editar els resultats del test</translation>
+    </message>
+    <message>
+        <source>Force manual marks if added by user</source>
+        <translation>Forçar les notes manuals de l&apos;usuari</translation>
+    </message>
 </context>
 </TS>

@@ -516,5 +516,446 @@ Please, modify again the permutation results in order to have the correct number
         <source>Try to save it again, or close the window without saving the changes?</source>
         <translation>Try to save it again, or close the window without saving the changes?</translation>
     </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Questions discarded for each permutation:</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Threshold mark pass/fail: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Questions evaluated: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Questions discarded: </translation>
+    </message>
+    <message>
+        <source>Solutions for this permutation</source>
+        <translation>Solutions for this permutation</translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Result: </translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>blank</translation>
+    </message>
+    <message>
+        <source>Hide Alerts</source>
+        <translation>Hide Alerts</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Show Alerts</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>There are no alerts!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>There are </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alerts, distributed in </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> tests.</translation>
+    </message>
+    <message>
+        <source>Start edit results</source>
+        <translation>Start edit results</translation>
+    </message>
+    <message>
+        <source>Stop edit results</source>
+        <translation>Stop edit results</translation>
+    </message>
+    <message>
+        <source>A comma or a line break cannot be part of an ID, a code or a group: it would split the sheet&apos;s row in the result file. Please, remove it and apply again.</source>
+        <translation>A comma or a line break cannot be part of an ID, a code or a group: it would split the sheet&apos;s row in the result file. Please, remove it and apply again.</translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>Code and Group does not match with any permutation defined</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Error writing file. Please, select a writable one.</source>
+        <translation>Error writing file. Please, select a writable one.</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>Results successfully exported to .csv file!!!</translation>
+    </message>
+    <message>
+        <source>There is no selected test. Please, select a test to export.</source>
+        <translation>There is no selected test. Please, select a test to export.</translation>
+    </message>
+    <message>
+        <source>Result successfully exported to .csv file!!!</source>
+        <translation>Result successfully exported to .csv file!!!</translation>
+    </message>
+    <message>
+        <source>Choose a folder to save results</source>
+        <translation>Choose a folder to save results</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>Corrected tests successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Choose a folder to open</translation>
+    </message>
+    <message>
+        <source>Error while selecting the file. Please, select a correct one.</source>
+        <translation>Error while selecting the file. Please, select a correct one.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>boxes are not detected</source>
+        <translation>boxes are not detected</translation>
+    </message>
+    <message>
+        <source>Code and Group boxes are not detected</source>
+        <translation>Code and Group boxes are not detected</translation>
+    </message>
+    <message>
+        <source>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Pdf viewer</source>
+        <translation>Pdf viewer</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Pointer</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <translation>Grabber</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>Fit window</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Original size</translation>
+    </message>
+    <message>
+        <source>Edit box detection</source>
+        <translation>Edit box detection</translation>
+    </message>
+    <message>
+        <source>The test presents forced manual marks imposed by you. You can disable it in settings or Edit marks tab.</source>
+        <translation>The test presents forced manual marks imposed by you. You can disable it in settings or Edit marks tab.</translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>You are going to remove the content of the table.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>This step can not be undone. Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error when opening the file. Please try again!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Table successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Open .csv file with custom marks</source>
+        <translation>Open .csv file with custom marks</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error when opening the file</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Try again.</translation>
+    </message>
+    <message>
+        <source>Wrong: </source>
+        <translation>Wrong: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>Blank: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correct: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Mark: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Number questions evaluated: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Number questions discarded: </translation>
+    </message>
+</context>
+<context>
+    <name>combine_results</name>
+    <message>
+        <source>Choose one or several files .xm to combine</source>
+        <translation>Choose one or several files .xm to combine</translation>
+    </message>
+    <message>
+        <source>Zorvik results (*.xm)</source>
+        <translation>Zorvik results (*.xm)</translation>
+    </message>
+    <message>
+        <source>Choose a file inside the folder</source>
+        <translation>Choose a file inside the folder</translation>
+    </message>
+    <message>
+        <source>Output file is empty. Please, select one !!</source>
+        <translation>Output file is empty. Please, select one !!</translation>
+    </message>
+    <message>
+        <source>Please, select at least 2 input files to merge!!</source>
+        <translation>Please, select at least 2 input files to merge!!</translation>
+    </message>
+    <message>
+        <source>Files correctly combined!!!</source>
+        <translation>Files correctly combined!!!</translation>
+    </message>
+    <message>
+        <source>Files combined, but some corrected images or box files are not beside the output file.</source>
+        <translation>Files combined, but some corrected images or box files are not beside the output file.</translation>
+    </message>
+    <message>
+        <source>These rows name no file of their folder, nothing was copied for them:</source>
+        <translation>These rows name no file of their folder, nothing was copied for them:</translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation>These files could not be copied:</translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not open the input file. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>Could not  find the file type. Please, select a correct one!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>The output file is one of the input files. Please, select another output file!!
+ Error in file: </source>
+        <translation>The output file is one of the input files. Please, select another output file!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Two sheets of the inputs would leave different files under one name in the output folder. Nothing was written. Please, choose another output folder!!
+ Error in file: </source>
+        <translation>Two sheets of the inputs would leave different files under one name in the output folder. Nothing was written. Please, choose another output folder!!
+ Error in file: </translation>
+    </message>
+    <message>
+        <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
+        <translation>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</translation>
+    </message>
+</context>
+<context>
+    <name>combine_resultsDLG</name>
+    <message>
+        <source>Combine Results</source>
+        <translation>Combine Results</translation>
+    </message>
+    <message>
+        <source>Test reference:</source>
+        <translation>Test reference:</translation>
+    </message>
+    <message>
+        <source>1.-&gt; Result .xm files to combine:</source>
+        <translation>1.-&gt; Result .xm files to combine:</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Add Files</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>2.-&gt; Select output file</source>
+        <translation>2.-&gt; Select output file</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>3.-&gt; Combine Files into output file</source>
+        <translation>3.-&gt; Combine Files into output file</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Close and back</source>
+        <translation>Close and back</translation>
+    </message>
+</context>
+<context>
+    <name>print_excel_results_DLG</name>
+    <message>
+        <source>Export results to excel (.csv)</source>
+        <translation>Export results to excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Print Statement Pages</source>
+        <translation>Print Statement Pages</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Export to Excel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Export all in one file</source>
+        <translation>Export all in one file</translation>
+    </message>
+    <message>
+        <source>Export all in one file per entry</source>
+        <translation>Export all in one file per entry</translation>
+    </message>
+    <message>
+        <source>Export only selected test</source>
+        <translation>Export only selected test</translation>
+    </message>
+</context>
+<context>
+    <name>print_image_results_DLG</name>
+    <message>
+        <source>Export image results</source>
+        <translation>Export image results</translation>
+    </message>
+    <message>
+        <source>Print Statement Pages</source>
+        <translation>Print Statement Pages</translation>
+    </message>
+    <message>
+        <source>Export images</source>
+        <translation>Export images</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Print in  the pages the solutions for each question</source>
+        <translation>Print in  the pages the solutions for each question</translation>
+    </message>
+    <message>
+        <source>Export all</source>
+        <translation>Export all</translation>
+    </message>
+    <message>
+        <source>Export only selected test</source>
+        <translation>Export only selected test</translation>
+    </message>
+</context>
+<context>
+    <name>setting_results_DLG</name>
+    <message>
+        <source>Setting results</source>
+        <translation>Setting results</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Show number wrong answers</source>
+        <translation>Show number wrong answers</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Show number blank questions</source>
+        <translation>Show number blank questions</translation>
+    </message>
+    <message>
+        <source>Show number correct answers</source>
+        <translation>Show number correct answers</translation>
+    </message>
+    <message>
+        <source>Show Marks</source>
+        <translation>Show Marks</translation>
+    </message>
+    <message>
+        <source>Show pass/fail</source>
+        <translation>Show pass/fail</translation>
+    </message>
+    <message>
+        <source>Edit  test results</source>
+        <translation>Edit  test results</translation>
+    </message>
+    <message>
+        <source>Force manual marks if added by user</source>
+        <translation>Force manual marks if added by user</translation>
+    </message>
 </context>
 </TS>

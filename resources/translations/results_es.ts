@@ -516,5 +516,446 @@ Please, modify again the permutation results in order to have the correct number
         <source>Try to save it again, or close the window without saving the changes?</source>
         <translation>¿Intentar guardarlo de nuevo, o cerrar la ventana sin guardar los cambios?</translation>
     </message>
+    <message>
+        <source>Questions discarded for each permutation:</source>
+        <translation>Preguntas descartadas para cada permutación:</translation>
+    </message>
+    <message>
+        <source>Threshold mark pass/fail: </source>
+        <translation>Nota de corte aprobado/suspenso: </translation>
+    </message>
+    <message>
+        <source>  -&gt;  Questions evaluated: </source>
+        <translation>  -&gt;  Preguntas evaluadas: </translation>
+    </message>
+    <message>
+        <source>     Questions discarded: </source>
+        <translation>     Preguntas descartadas: </translation>
+    </message>
+    <message>
+        <source>Solutions for this permutation</source>
+        <translation>Soluciones de esta permutación</translation>
+    </message>
+    <message>
+        <source>Result: </source>
+        <translation>Resultado: </translation>
+    </message>
+    <message>
+        <source>blank</source>
+        <translation>en blanco</translation>
+    </message>
+    <message>
+        <source>Hide Alerts</source>
+        <translation>Ocultar alertas</translation>
+    </message>
+    <message>
+        <source>Show Alerts</source>
+        <translation>Mostrar alertas</translation>
+    </message>
+    <message>
+        <source>There are no alerts!</source>
+        <translation>No hay alertas!</translation>
+    </message>
+    <message>
+        <source>There are </source>
+        <translation>Hay </translation>
+    </message>
+    <message>
+        <source> alerts, distributed in </source>
+        <translation> alertas, repartidas en </translation>
+    </message>
+    <message>
+        <source> tests.</source>
+        <translation> tests.</translation>
+    </message>
+    <message>
+        <source>Start edit results</source>
+        <translation>Empezar a editar</translation>
+    </message>
+    <message>
+        <source>Stop edit results</source>
+        <translation>Dejar de editar</translation>
+    </message>
+    <message>
+        <source>A comma or a line break cannot be part of an ID, a code or a group: it would split the sheet&apos;s row in the result file. Please, remove it and apply again.</source>
+        <translation>Una coma o un salto de línea no pueden formar parte de un ID, un código o un grupo: partirían la fila de la hoja en el archivo de resultados. Por favor, quítelo y vuelva a aplicar.</translation>
+    </message>
+    <message>
+        <source>Code and Group does not match with any permutation defined</source>
+        <translation>El código y el grupo no coinciden con ninguna permutación definida</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Error writing file. Please, select a writable one.</source>
+        <translation>Error al escribir el archivo. Por favor, seleccione uno en el que se pueda escribir.</translation>
+    </message>
+    <message>
+        <source>Results successfully exported to .csv file!!!</source>
+        <translation>Resultados exportados correctamente al archivo .csv!!!</translation>
+    </message>
+    <message>
+        <source>There is no selected test. Please, select a test to export.</source>
+        <translation>No hay ningún test seleccionado. Por favor, seleccione un test para exportar.</translation>
+    </message>
+    <message>
+        <source>Result successfully exported to .csv file!!!</source>
+        <translation>Resultado exportado correctamente al archivo .csv!!!</translation>
+    </message>
+    <message>
+        <source>Choose a folder to save results</source>
+        <translation>Elija una carpeta para guardar los resultados</translation>
+    </message>
+    <message>
+        <source>Corrected tests successfully exported!!!</source>
+        <translation>Tests corregidos exportados correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Choose a folder to open</source>
+        <translation>Elija una carpeta</translation>
+    </message>
+    <message>
+        <source>Error while selecting the file. Please, select a correct one.</source>
+        <translation>Error al seleccionar el archivo. Por favor, seleccione uno correcto.</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>boxes are not detected</source>
+        <translation>no se han detectado las casillas</translation>
+    </message>
+    <message>
+        <source>Code and Group boxes are not detected</source>
+        <translation>No se han detectado las casillas de código y grupo</translation>
+    </message>
+    <message>
+        <source>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
+ Error in file: </source>
+        <translation>No se ha podido escribir la imagen. Por favor, compruebe que se puede escribir en la carpeta y que hay espacio suficiente en el disco.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Pdf viewer</source>
+        <translation>Visor</translation>
+    </message>
+    <message>
+        <source>Pointer</source>
+        <translation>Puntero</translation>
+    </message>
+    <message>
+        <source>Grabber</source>
+        <translation>Mano</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Fit window</source>
+        <translation>Ajustar a la ventana</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Tamaño original</translation>
+    </message>
+    <message>
+        <source>Edit box detection</source>
+        <translation>Editar la detección de casillas</translation>
+    </message>
+    <message>
+        <source>The test presents forced manual marks imposed by you. You can disable it in settings or Edit marks tab.</source>
+        <translation>El test tiene notas manuales forzadas impuestas por usted. Puede desactivarlas en la configuración o en la pestaña Editar notas.</translation>
+    </message>
+    <message>
+        <source>You are going to remove the content of the table.</source>
+        <translation>Va a eliminar el contenido de la tabla.</translation>
+    </message>
+    <message>
+        <source>This step can not be undone. Do you want to continue?</source>
+        <translation>Este paso no se puede deshacer. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Error when opening the file. Please try again!!!</source>
+        <translation>Error al abrir el archivo. Por favor, vuelva a intentarlo!!!</translation>
+    </message>
+    <message>
+        <source>Table successfully exported!!!</source>
+        <translation>Tabla exportada correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Open .csv file with custom marks</source>
+        <translation>Abrir un archivo .csv con notas personalizadas</translation>
+    </message>
+    <message>
+        <source>Error when opening the file</source>
+        <translation>Error al abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Try again.</source>
+        <translation>Vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Wrong: </source>
+        <translation>Incorrectas: </translation>
+    </message>
+    <message>
+        <source>Blank: </source>
+        <translation>En blanco: </translation>
+    </message>
+    <message>
+        <source>Correct: </source>
+        <translation>Correctas: </translation>
+    </message>
+    <message>
+        <source>Mark: </source>
+        <translation>Nota: </translation>
+    </message>
+    <message>
+        <source>Number questions evaluated: </source>
+        <translation>Número de preguntas evaluadas: </translation>
+    </message>
+    <message>
+        <source>   Number questions discarded: </source>
+        <translation>   Número de preguntas descartadas: </translation>
+    </message>
+</context>
+<context>
+    <name>combine_results</name>
+    <message>
+        <source>Choose one or several files .xm to combine</source>
+        <translation>Elija uno o varios archivos .xm para combinar</translation>
+    </message>
+    <message>
+        <source>Zorvik results (*.xm)</source>
+        <translation>Resultados de Zorvik (*.xm)</translation>
+    </message>
+    <message>
+        <source>Choose a file inside the folder</source>
+        <translation>Elija un archivo dentro de la carpeta</translation>
+    </message>
+    <message>
+        <source>Output file is empty. Please, select one !!</source>
+        <translation>El archivo de salida está vacío. Por favor, seleccione uno !!</translation>
+    </message>
+    <message>
+        <source>Please, select at least 2 input files to merge!!</source>
+        <translation>Por favor, seleccione al menos 2 archivos de entrada para combinar!!</translation>
+    </message>
+    <message>
+        <source>Files correctly combined!!!</source>
+        <translation>Archivos combinados correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Files combined, but some corrected images or box files are not beside the output file.</source>
+        <translation>Archivos combinados, pero algunas imágenes corregidas o archivos de casillas no están junto al archivo de salida.</translation>
+    </message>
+    <message>
+        <source>These rows name no file of their folder, nothing was copied for them:</source>
+        <translation>Estas filas no nombran ningún archivo de su carpeta; no se ha copiado nada para ellas:</translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation>No se han podido copiar estos archivos:</translation>
+    </message>
+    <message>
+        <source>Could not open the input file. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se ha podido abrir el archivo de entrada. Por favor, seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not  find the file type. Please, select a correct one!!
+ Error in file: </source>
+        <translation>No se ha podido encontrar el tipo de archivo. Por favor, seleccione uno correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>File code doesn&apos;t match the test code. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>El código del archivo no coincide con el código del test. Por favor, seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
+ Error in file: </source>
+        <translation>El número de preguntas del archivo seleccionado no coincide con el número de preguntas del test seleccionado. Por favor, seleccione un archivo de resultados correcto!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>The output file is one of the input files. Please, select another output file!!
+ Error in file: </source>
+        <translation>El archivo de salida es uno de los archivos de entrada. Por favor, seleccione otro archivo de salida!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Two sheets of the inputs would leave different files under one name in the output folder. Nothing was written. Please, choose another output folder!!
+ Error in file: </source>
+        <translation>Dos hojas de las entradas dejarían archivos distintos con un mismo nombre en la carpeta de salida. No se ha escrito nada. Por favor, elija otra carpeta de salida!!
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
+        <translation>No se ha podido abrir el archivo de salida. Por favor, compruebe que tiene permisos de escritura en la carpeta seleccionada y vuelva a intentarlo!!</translation>
+    </message>
+</context>
+<context>
+    <name>combine_resultsDLG</name>
+    <message>
+        <source>Combine Results</source>
+        <translation>Combinar resultados</translation>
+    </message>
+    <message>
+        <source>Test reference:</source>
+        <translation>Referencia del test:</translation>
+    </message>
+    <message>
+        <source>1.-&gt; Result .xm files to combine:</source>
+        <translation>1.-&gt; Archivos de resultados .xm a combinar:</translation>
+    </message>
+    <message>
+        <source>Add Files</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>2.-&gt; Select output file</source>
+        <translation>2.-&gt; Seleccione el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>3.-&gt; Combine Files into output file</source>
+        <translation>3.-&gt; Combinar los archivos en el archivo de salida</translation>
+    </message>
+    <message>
+        <source>Combine</source>
+        <translation>Combinar</translation>
+    </message>
+    <message>
+        <source>Close and back</source>
+        <translation>Cerrar y volver</translation>
+    </message>
+</context>
+<context>
+    <name>print_excel_results_DLG</name>
+    <message>
+        <source>Export results to excel (.csv)</source>
+        <translation>Exportar los resultados a excel (.csv)</translation>
+    </message>
+    <message>
+        <source>Print Statement Pages</source>
+        <translation>Imprimir las páginas de enunciados</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Exportar a Excel</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Export all in one file</source>
+        <translation>Todo en un archivo</translation>
+    </message>
+    <message>
+        <source>Export all in one file per entry</source>
+        <translation>Un archivo por entrada</translation>
+    </message>
+    <message>
+        <source>Export only selected test</source>
+        <translation>Exportar solo el test seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>print_image_results_DLG</name>
+    <message>
+        <source>Export image results</source>
+        <translation>Exportar los resultados en imágenes</translation>
+    </message>
+    <message>
+        <source>Print Statement Pages</source>
+        <translation>Imprimir las páginas de enunciados</translation>
+    </message>
+    <message>
+        <source>Export images</source>
+        <translation>Exportar imágenes</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Print in  the pages the solutions for each question</source>
+        <translation>Imprimir en las páginas las soluciones de cada pregunta</translation>
+    </message>
+    <message>
+        <source>Export all</source>
+        <translation>Exportar todo</translation>
+    </message>
+    <message>
+        <source>Export only selected test</source>
+        <translation>Exportar solo el test seleccionado</translation>
+    </message>
+</context>
+<context>
+    <name>setting_results_DLG</name>
+    <message>
+        <source>Setting results</source>
+        <translation>Configuración de los resultados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Show number wrong answers</source>
+        <translation>Mostrar n.º de respuestas incorrectas</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Cabecera</translation>
+    </message>
+    <message>
+        <source>Show number blank questions</source>
+        <translation>Mostrar n.º de preguntas en blanco</translation>
+    </message>
+    <message>
+        <source>Show number correct answers</source>
+        <translation>Mostrar n.º de respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Show Marks</source>
+        <translation>Mostrar la nota</translation>
+    </message>
+    <message>
+        <source>Show pass/fail</source>
+        <translation>Mostrar aprobado/suspenso</translation>
+    </message>
+    <message>
+        <source>Edit  test results</source>
+        <translation>Editar los resultados del test</translation>
+    </message>
+    <message>
+        <source>Force manual marks if added by user</source>
+        <translation>Forzar las notas manuales del usuario</translation>
+    </message>
 </context>
 </TS>

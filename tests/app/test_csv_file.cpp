@@ -59,6 +59,13 @@ private slots:
         QCOMPARE(lines, (QStringList{"Permutations for Test ID: 7", "", "Código;Grupo;Q1", "1;05;A"}));
     }
 
+    void crlf_line_ends()
+    {
+        const std::vector<QStringList> rows = {{"Mark", "Value"}, {}, {"5", "Pass", ""}};
+        QCOMPARE(csv_content(rows, {true, true}), QByteArray("Mark;Value\r\n\r\n5;Pass;\r\n"));
+        QCOMPARE(csv_content(rows, {true, false}), QByteArray("Mark;Value\r\n\r\n5;Pass;"));
+    }
+
     void reads_bom_and_any_line_end()
     {
         QTemporaryDir dir;

@@ -71,6 +71,7 @@ ScreenlessAnswers::ScreenlessAnswers()
     set_chooser_hook([this](const ChooserRequest &r) {
         switch (r.kind) {
         case ChooserRequest::OpenFile:
+        case ChooserRequest::OpenFiles:
             return open_file;
         case ChooserRequest::SaveFile:
             return save_file;

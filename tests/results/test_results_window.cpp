@@ -11,6 +11,7 @@
 #include "results/results_layout.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/read_only_folder.h"
+#include "tests/results/results_fixture.h"
 #include "tests/support/test_files.h"
 #include <QApplication>
 #include <QDir>
@@ -22,44 +23,14 @@
 #include <QWheelEvent>
 #include <QtTest>
 #include <memory>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
-const int kDpi = 150;
 
 using test_files::answered_boxes;
 using test_files::read_all;
 using test_files::result_link;
 using test_files::write_all;
 
-QList<QByteArray> lines_of(const QString &path)
-{
-    QList<QByteArray> lines = read_all(path).split('\n');
-    for (QByteArray &l : lines)
-        if (l.endsWith('\r'))
-            l.chop(1);
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-scan_sim::scan_options options(unsigned seed)
-{
-    scan_sim::scan_options o;
-    o.seed = seed;
-    o.angle_degrees = seed % 2 ? 0.3 : -0.2;
-    return o;
-}
-
-// The rows of a file after its column-title line.
-QList<QByteArray> rows_of(const QString &path)
-{
-    const QList<QByteArray> lines = lines_of(path);
-    const qsizetype title = lines.indexOf("TEST RESULTS:") + 1;
-    return lines.mid(title + 1);
-}
 
 QStringList header_labels(const QTreeWidget *tree)
 {
@@ -72,37 +43,14 @@ QStringList header_labels(const QTreeWidget *tree)
 
 class TestResultsWindow : public QObject {
     Q_OBJECT
-    QTemporaryDir dir_;
-    test_fixture exam_ = make_exam_fixture("1234", 5, 4);
-    test_fixture survey_ = make_survey_fixture("77", 2, 2, 3);
-    QString exam_run_, survey_run_;
-    int copies_ = 0;
-
-    // A fresh copy of a run's output folder; the path of its result file.
-    QString copy_run(const QString &run)
-    {
-        const QString to = dir_.filePath(QStringLiteral("copy%1/").arg(++copies_));
-        QDir().mkpath(to);
-        QString result;
-        for (const QString &f : QDir(run).entryList(QDir::Files)) {
-            QFile::copy(run + f, to + f);
-            if (f.endsWith(kResultFileSuffix))
-                result = to + f;
-        }
-        return result;
-    }
-
-    // A result file holding the run's exam header and these rows.
+    results_runs runs_;
+    const test_fixture &exam_ = runs_.exam;
+    QString copy_run(const QString &run) { return runs_.copy_run(run); }
     QString exam_file(const QList<QByteArray> &rows, const QString &name = QStringLiteral("made.xm"))
     {
-        const QString to = dir_.filePath(QStringLiteral("made%1/").arg(++copies_));
-        QDir().mkpath(to);
-        const QString path = to + name;
-        print_header_csv_exam(path, 5, "1234", "5", "4");
-        for (const QByteArray &r : rows)
-            append_line_replacing(path, r);
-        return path;
+        return runs_.exam_file(rows, name);
     }
+    QString folder_path(const QString &name) const { return runs_.path(name); }
 
     std::unique_ptr<correction_results> open_exam(const QString &path, std::vector<permutations_answers> versions,
                                                   int flag = 1, const exam_parameters *exam = nullptr,
@@ -111,40 +59,14 @@ class TestResultsWindow : public QObject {
         return std::make_unique<correction_results>(versions, path, exam ? *exam : exam_.exam, students, flag, nullptr);
     }
 
-    encuesta_parameters survey_record() const
-    {
-        encuesta_parameters s = survey_.encuesta;
-        s.vec_QS_questions = {"q1", "q2"};
-        s.vec_QS_subject_titles = {"Math", "Art"};
-        return s;
-    }
+    encuesta_parameters survey_record() const { return runs_.survey_record(); }
 
 private slots:
     void initTestCase()
     {
-        if (!make_recognition_engine())
+        if (!runs_.make())
             QSKIP("the sheet drawers or the mark recognition are not part of this build");
-        const QString in = dir_.filePath("exam_in/"), survey_in = dir_.filePath("survey_in/");
-        exam_run_ = dir_.filePath("exam_out/");
-        survey_run_ = dir_.filePath("survey_out/");
-        for (const QString &d : {in, survey_in, exam_run_, survey_run_})
-            QVERIFY(QDir().mkpath(d));
-        const student_sheet first{{1, 2, 3, 4, 5, 6, 7, 8}, {1}, {0, 2}, {{0}, {1}, {}, {2}, {3}}};
-        const student_sheet second{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {0, 5}, {{3}, {2}, {1}, {0}, {0}}};
-        QVERIFY(write_scan(exam_.scan(first, kDpi, options(1)), in + "a.png"));
-        QVERIFY(write_scan(exam_.scan(second, kDpi, options(2)), in + "b.png"));
-        SilentProgress progress;
-        folder_run_outcome o = run_exam_folder(in, exam_.exam, exam_run_, progress);
-        QCOMPARE(int(o.end), int(run_end::corrected));
-        QCOMPARE(int(rows_of(o.QS_File_zorvik).size()), 2);
-
-        student_sheet s;
-        s.id = {1, 1, 2, 2, 3, 3, 4, 4};
-        for (size_t k = 0; k < survey_.answer_boxes.size(); ++k)
-            s.marks.push_back({int(k % 3)});
-        QVERIFY(write_scan(survey_.scan(s, kDpi, options(3)), survey_in + "p.png"));
-        o = run_encuesta_folder(survey_in, survey_.encuesta, survey_run_, survey_.texts, progress);
-        QCOMPARE(int(o.end), int(run_end::corrected));
+        QCOMPARE(int(rows_of(runs_.exam_run + "1234" + kResultFileSuffix).size()), 2);
     }
 
     void cleanup()
@@ -155,7 +77,7 @@ private slots:
 
     void fresh_header_and_rows_rewritten()
     {
-        const QString path = copy_run(exam_run_);
+        const QString path = copy_run(runs_.exam_run);
         const QList<QByteArray> before = rows_of(path);
         QCOMPARE(before[0], "0,12345678,a.png," + result_link("a.png") + ",1,02,1,2,,3,4");
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
@@ -226,7 +148,7 @@ private slots:
 
     void survey_title_line_and_columns()
     {
-        const QString path = copy_run(survey_run_);
+        const QString path = copy_run(runs_.survey_run);
         std::vector<permutations_answers> versions;
         const encuesta_parameters record = survey_record();
         correction_results w(versions, path, record, {}, 1, nullptr);
@@ -289,7 +211,7 @@ private slots:
         QFETCH(QList<QByteArray>, lines);
         QFETCH(QList<QByteArray>, written);
         // The lines follow the run's own header, so they override it.
-        const QString path = copy_run(exam_run_);
+        const QString path = copy_run(runs_.exam_run);
         QByteArray bytes = read_all(path);
         bytes.replace("\r\n\r\nTEST RESULTS:", "\r\n" + lines.join("\r\n") + "\r\n\r\nTEST RESULTS:");
         QVERIFY(write_all(path, bytes));
@@ -305,7 +227,7 @@ private slots:
 
     void writer_escapes_on_a_copy()
     {
-        const QString path = copy_run(exam_run_);
+        const QString path = copy_run(runs_.exam_run);
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         QTableWidget *table = w->tableWidget_custom_mark_values;
         table->setSortingEnabled(false);
@@ -330,7 +252,7 @@ private slots:
 
     void preferences_only_after_a_run()
     {
-        const QString path = copy_run(exam_run_);
+        const QString path = copy_run(runs_.exam_run);
         QByteArray bytes = read_all(path);
         bytes.replace("DECIMALS:2", "DECIMALS:3");
         QVERIFY(write_all(path, bytes));
@@ -346,7 +268,7 @@ private slots:
     void unreadable_files_stay_as_they_are()
     {
         answered_boxes boxes;
-        const QString missing = dir_.filePath("nowhere/1234_zorvik_result_global.xm");
+        const QString missing = folder_path("nowhere/1234_zorvik_result_global.xm");
         {
             auto w = open_exam(missing, {});
             QCOMPARE(w->treeWidget->topLevelItemCount(), 0);
@@ -360,7 +282,7 @@ private slots:
         QVERIFY(!QFile::exists(missing));
 
         boxes.texts.clear();
-        const QString empty = dir_.filePath("empty_zorvik_result_global.xm");
+        const QString empty = folder_path("empty_zorvik_result_global.xm");
         QVERIFY(write_all(empty, QByteArray()));
         {
             auto w = open_exam(empty, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
@@ -373,7 +295,7 @@ private slots:
         QCOMPARE(QFileInfo(empty).size(), 0);
 
         // A header that ends before "TEST RESULTS:" is shown but never written.
-        const QString cut = copy_run(exam_run_);
+        const QString cut = copy_run(runs_.exam_run);
         QByteArray bytes = read_all(cut);
         bytes.truncate(bytes.indexOf("DISCARD_QUESTIONS"));
         QVERIFY(write_all(cut, bytes));
@@ -387,15 +309,16 @@ private slots:
 
     void failed_write_keeps_the_file_and_the_tree()
     {
-        const QString folder = dir_.filePath("locked");
+        const QString folder = folder_path("locked");
         read_only_folder locked(folder);
         if (!locked.usable())
             QSKIP("no way to make a folder read-only for this user here");
         const QString path = folder + "/1234_zorvik_result_global.xm";
-        QVERIFY(QFile::copy(copy_run(exam_run_), path));
-        const QByteArray before = read_all(path);
+        QVERIFY(QFile::copy(copy_run(runs_.exam_run), path));
         answered_boxes boxes;
+        // Opening with versions recomputes the marks and rewrites the file once.
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+        const QByteArray before = read_all(path);
         QVERIFY(locked.lock());
         w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "C");
         QCOMPARE(w->save_text_results(), 0);
@@ -413,7 +336,8 @@ private slots:
 
     void forced_close_writes_nothing()
     {
-        const QString path = copy_run(exam_run_);
+        const QString path = copy_run(runs_.exam_run);
+        auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         const QDateTime old = QDateTime::currentDateTime().addDays(-3);
         {
             QFile f(path);
@@ -421,7 +345,6 @@ private slots:
             QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
         }
         const QByteArray before = read_all(path);
-        auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         __b_forced_closed = true;
         QVERIFY(w->close());
         QCOMPARE(read_all(path), before);
@@ -434,7 +357,7 @@ private slots:
         std::vector<permutations_answers> versions{{0, 2, 7, {'A', 'B', 'C', 'D', 'A', 'B', 'C'}},
                                                    {0, 3, 23, {'B', 'C', 'D'}},
                                                    {0, 2, 7, {'D', 'D', 'D', 'D', 'D'}}};
-        correction_results w(versions, copy_run(exam_run_), exam_.exam, {}, 1, nullptr);
+        correction_results w(versions, copy_run(runs_.exam_run), exam_.exam, {}, 1, nullptr);
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().contains("\nPermutations questions number: 7"));
         QVERIFY(boxes.texts.first().contains("\nTest questions number: 5"));
@@ -459,7 +382,7 @@ private slots:
         exam_parameters plain = exam_.exam;
         plain.QS_use_code = plain.QS_use_group = "0";
         std::vector<permutations_answers> two{{0, 4, 9, {'A'}}, {0, 5, 1, {'B'}}};
-        correction_results p(two, copy_run(exam_run_), plain, {}, 1, nullptr);
+        correction_results p(two, copy_run(runs_.exam_run), plain, {}, 1, nullptr);
         QCOMPARE(p.comboBox_discard_permutation->count(), 1);
         QCOMPARE(p.comboBox_discard_permutation->itemText(0), QString("0 | 00"));
         QCOMPARE(p.vec_discard_questions.front().QS_code + p.vec_discard_questions.front().QS_group, QString("000"));
@@ -547,7 +470,7 @@ private slots:
 
     void layout_follows_the_window_and_the_menu()
     {
-        auto w = open_exam(copy_run(exam_run_), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+        auto w = open_exam(copy_run(runs_.exam_run), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         w->resize(1110, 711);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -602,7 +525,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(double, scale);
         QFETCH(bool, consumed);
-        auto w = open_exam(copy_run(exam_run_), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+        auto w = open_exam(copy_run(runs_.exam_run), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         w->tabWidget->setCurrentIndex(tab);
@@ -618,11 +541,13 @@ private slots:
                 QTest::keyPress(w->windowHandle(), keys[k], held);
             }
         QCOMPARE(QApplication::keyboardModifiers(), modifiers);
+        // The inspector opens fitted to its width: the step multiplies that scale.
+        const double start = view->transform().m11();
         QWheelEvent wheel(QPointF(10, 10), view->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, delta),
                           Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
         const bool filtered = w->eventFilter(view->viewport(), &wheel);
         QCOMPARE(filtered, consumed);
-        QCOMPARE(view->transform().m11(), scale);
+        QCOMPARE(view->transform().m11(), start * scale);
         // The other view's wheel is never taken.
         QVERIFY(!w->eventFilter(other->viewport(), &wheel));
         QVERIFY(!w->eventFilter(w->treeWidget->viewport(), &wheel));
@@ -635,19 +560,20 @@ private slots:
 
     void changed_item_becomes_current_and_survey_leaves_out_the_discard_wiring()
     {
-        auto w = open_exam(copy_run(exam_run_), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
-        // The file's first sheet is current, wherever the tree's sort put it.
-        QCOMPARE(w->treeWidget->currentItem()->text(kColumnId), QString("12345678"));
-        QTreeWidgetItem *second = w->treeWidget->topLevelItem(0);
+        auto w = open_exam(copy_run(runs_.exam_run), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+        // The recomputation at opening sorts the tree; its first row is then current.
+        QCOMPARE(w->treeWidget->currentItem(), w->treeWidget->topLevelItem(0));
+        QCOMPARE(w->treeWidget->currentItem()->text(kColumnId), QString("87654321"));
+        QTreeWidgetItem *second = w->treeWidget->topLevelItem(1);
         QVERIFY(second != w->treeWidget->currentItem());
-        second->setText(kFixedColumns + 1, "B");
+        second->setText(kFixedColumns + 1, "D");
         QCOMPARE(w->treeWidget->currentItem(), second);
         QCOMPARE(w->treeWidget->currentColumn(), kFixedColumns + 1);
         QVERIFY(QObject::disconnect(w->comboBox_discard_permutation, &QComboBox::currentTextChanged, w.get(), nullptr));
         QVERIFY(QObject::disconnect(w->pushButton_recompute_discard, &QPushButton::clicked, w.get(), nullptr));
 
         std::vector<permutations_answers> versions{{0, 0, 0, {'A', 'A', 'A', 'A'}}};
-        correction_results s(versions, copy_run(survey_run_), survey_record(), {}, 1, nullptr);
+        correction_results s(versions, copy_run(runs_.survey_run), survey_record(), {}, 1, nullptr);
         QVERIFY(!QObject::disconnect(s.comboBox_discard_permutation, &QComboBox::currentTextChanged, &s, nullptr));
         QVERIFY(!QObject::disconnect(s.pushButton_recompute_discard, &QPushButton::clicked, &s, nullptr));
         QVERIFY(QObject::disconnect(s.pushButton_discard, &QPushButton::clicked, &s, nullptr));
@@ -662,22 +588,18 @@ private slots:
     // we look at them (ZORVIK_RESULTS_LANGUAGE: es or ca for a translation).
     void screenshots()
     {
-        const QString folder = qEnvironmentVariable("ZORVIK_RESULTS_SHOTS");
-        if (folder.isEmpty())
+        results_shots shots;
+        if (!shots.active())
             QSKIP("no folder for screenshots");
-        const QString language = qEnvironmentVariable("ZORVIK_RESULTS_LANGUAGE", "en");
-        QTranslator translator;
-        QVERIFY(translator.load(":/myresources/trans_" + language));
-        QApplication::installTranslator(&translator);
+        QVERIFY(shots.translated());
         const auto shot = [&](QWidget *w, const QString &name, QSize size) {
             w->resize(size);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            QCoreApplication::processEvents();
-            QVERIFY(w->grab().save(folder + "/" + name + "_" + language + ".png"));
+            QVERIFY(shots.save(w, name));
         };
         {
-            auto w = open_exam(copy_run(exam_run_), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+            auto w = open_exam(copy_run(runs_.exam_run), {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
             shot(w.get(), "exam_1110", QSize(1110, 711));
             QTest::mouseClick(w->pushButton_show_menu, Qt::LeftButton);
             shot(w.get(), "exam_menu_hidden", QSize(1110, 711));
@@ -695,10 +617,9 @@ private slots:
             __b_forced_closed = true;
         }
         std::vector<permutations_answers> versions{{0, 0, 0, {'A', 'A', 'A', 'A'}}};
-        correction_results s(versions, copy_run(survey_run_), survey_record(), {}, 1, nullptr);
+        correction_results s(versions, copy_run(runs_.survey_run), survey_record(), {}, 1, nullptr);
         s.toolBox->setCurrentIndex(2);
         shot(&s, "survey_1280", QSize(1280, 860));
-        QApplication::removeTranslator(&translator);
     }
 };
 

@@ -1,0 +1,24 @@
+#pragma once
+// The custom mark values table as a CSV file: the export's text, the
+// delimiter guess of an import and the rows an import takes. The results
+// window and the results preferences share them. Widget-free.
+#include "app/core/csv_file.h"
+#include "results/results_records.h"
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// How the file's lines end: CR LF, after the last line too.
+inline constexpr csv_line_ends kCustomValuesLineEnds{true, true};
+
+// The caption line, then one line per row of the table.
+std::vector<QStringList> custom_values_csv(const QStringList &captions, const std::vector<QStringList> &rows);
+
+// ";" or a tab when the lines longer than 2 characters hold, on average,
+// at least two fields split at it (";" when both do and it has at least as
+// many); empty when neither.
+QString guess_csv_delimiter(const QStringList &lines);
+
+// The rows an import takes: every line of at least two fields at
+// `delimiter` whose first field is a number, as that number and the second field.
+std::vector<struct_custom_mark_value> custom_value_rows(const QStringList &lines, const QString &delimiter);

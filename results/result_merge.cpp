@@ -1,0 +1,270 @@
+#include "results/result_merge.h"
+#include "app/core/safe_name.h"
+#include "correction/result_file.h"
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+
+namespace {
+QString tr_combine(const char *text) { return QCoreApplication::translate("combine_results", text); }
+
+const char kCannotOpen[] = QT_TRANSLATE_NOOP(
+    "combine_results", "Could not open the input file. Please, select a correct one!!\n Error in file: ");
+const char kNoKind[] = QT_TRANSLATE_NOOP(
+    "combine_results", "Could not  find the file type. Please, select a correct one!!\n Error in file: ");
+const char kCodeDiffers[] = QT_TRANSLATE_NOOP(
+    "combine_results",
+    "File code doesn't match the test code. Please, select a correct result file!!\n Error in file: ");
+const char kCountDiffers[] = QT_TRANSLATE_NOOP(
+    "combine_results", "The number of questions of the selected file doesn't match the selected test number of "
+                       "questions. Please, select a correct result file!!\n Error in file: ");
+
+const char kOutputIsInput[] = QT_TRANSLATE_NOOP(
+    "combine_results",
+    "The output file is one of the input files. Please, select another output file!!\n Error in file: ");
+const char kClash[] =
+    QT_TRANSLATE_NOOP("combine_results", "Two sheets of the inputs would leave different files under one name in the "
+                                         "output folder. Nothing was written. Please, choose another output "
+                                         "folder!!\n Error in file: ");
+const char kOutputUnwritable[] =
+    QT_TRANSLATE_NOOP("combine_results", "Could not open the output file. Please, check that you have "
+                                         "permissions to write in the selected folder, and try again!!");
+
+// A line without its line end; false at the end of the file.
+bool next_line(QFile &f, QByteArray &line)
+{
+    if (f.atEnd())
+        return false;
+    line = f.readLine();
+    if (line.endsWith('\n'))
+        line.chop(1);
+    if (line.endsWith('\r'))
+        line.chop(1);
+    return true;
+}
+
+result_check refused(int result, const char *text, const QString &path, const QString &detail = QString())
+{
+    result_check c;
+    c.result = result;
+    c.message = tr_combine(text) + path + (detail.isEmpty() ? QString() : QStringLiteral("\n") + detail);
+    return c;
+}
+
+QString canonical_or_planned(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+}
+
+bool same_bytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    return fa.readAll() == fb.readAll();
+}
+
+// The index of an input's title line: after "TEST RESULTS:" with a header, 1 without.
+bool title_index(const merge_input &in, qint64 &title)
+{
+    if (!in.has_header) {
+        title = 1;
+        return true;
+    }
+    QFile f(in.path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray line;
+    qint64 i = 0;
+    title = -1;
+    while (next_line(f, line)) {
+        if (title < 0 && line == "TEST RESULTS:")
+            title = i + 1;
+        ++i;
+    }
+    if (title < 0)
+        title = i;
+    return true;
+}
+
+struct planned_copy {
+    QString from, to;
+};
+}  // namespace
+
+result_check check_result_file(const QString &path, const QString &test_code, int kind, int questions, int answers)
+{
+    const qint32 probe = check_yaml_header(path);
+    if (probe == -2)
+        return refused(0, kCannotOpen, path);
+    if (probe == -1)
+        return refused(0, kNoKind, path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return refused(0, kCannotOpen, path);
+    result_check ok;
+    ok.result = 1;
+    ok.has_header = probe == 1;
+    QByteArray line;
+    if (ok.has_header) {
+        QString code, num_questions, num_answers;
+        int seen = 0;
+        while (seen < 3 && next_line(f, line)) {
+            const QStringList parts = QString::fromLatin1(line.trimmed()).split(QLatin1Char(':'));
+            if (parts.size() < 2)
+                continue;
+            if (parts[0] == QLatin1String("TEST_CODE"))
+                code = parts[1];
+            else if (parts[0] == QLatin1String("NUM_QUESTIONS"))
+                num_questions = parts[1];
+            else if (parts[0] == QLatin1String("NUM_ANSWERS"))
+                num_answers = parts[1];
+            else
+                continue;
+            ++seen;
+        }
+        if (code != test_code)
+            return refused(-1, kCodeDiffers, path, code + QStringLiteral("!=") + test_code);
+        if (kind == 1 && num_questions.toInt() != questions)
+            return refused(-2, kCountDiffers, path, num_questions + QStringLiteral("!=") + QString::number(questions));
+        if (kind == 2 && (num_questions.toInt() != questions || num_answers.toInt() != answers))
+            return refused(-2, kCountDiffers, path,
+                           QString::number(num_questions.toInt() * num_answers.toInt()) + QStringLiteral("!=") +
+                               QString::number(questions * answers));
+        ok.has_header = true;
+        return ok;
+    }
+    next_line(f, line);
+    const QString first = QString::fromLatin1(line.trimmed());
+    if (first != test_code)
+        return refused(-1, kCodeDiffers, path, first + QStringLiteral("!=") + test_code);
+    if (!next_line(f, line) || (kind != 1 && kind != 2))
+        return ok;
+    const qsizetype found = QString::fromLatin1(line.trimmed()).split(QLatin1Char(',')).size();
+    const int expected = kind == 1 ? questions + 7 : questions * answers + 7;
+    if (found != expected)
+        return refused(-2, kCountDiffers, path,
+                       QString::number(found) + QStringLiteral("!=") + QString::number(expected));
+    return ok;
+}
+
+QString merge_refusal_text(int result)
+{
+    switch (result) {
+    case -1: return tr_combine(kCodeDiffers);
+    case -2: return tr_combine(kCountDiffers);
+    default: return tr_combine(kCannotOpen);
+    }
+}
+
+merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const QString &output_path,
+                                 const QString &output_folder)
+{
+    merge_outcome out;
+    const QString output = canonical_or_planned(output_path);
+    for (const merge_input &in : inputs)
+        if (canonical_or_planned(in.path) == output) {
+            out.result = merge_outcome::output_is_input;
+            out.message = tr_combine(kOutputIsInput) + output_path;
+            return out;
+        }
+
+    // First pass: the title line of every input and the files its rows bring.
+    std::vector<qint64> titles(inputs.size(), 1);
+    std::vector<planned_copy> copies;
+    QHash<QString, QString> planned;  // destination -> source
+    bool header_pending = true;
+    for (size_t n = 0; n < inputs.size(); ++n) {
+        const merge_input &in = inputs[n];
+        QFile f(in.path);
+        if (!title_index(in, titles[n]) || !f.open(QIODevice::ReadOnly)) {
+            out.result = merge_outcome::input_unreadable;
+            out.message = tr_combine(kCannotOpen) + in.path;
+            return out;
+        }
+        QByteArray line;
+        for (qint64 i = 0; next_line(f, line); ++i) {
+            const bool row = !header_pending && i > titles[n];
+            if (header_pending && i == titles[n])
+                header_pending = false;
+            if (!row)
+                continue;
+            const QList<QByteArray> cells = line.split(',');
+            if (cells.size() < 3)
+                continue;
+            const QString name = QString::fromLatin1(cells[2]);
+            if (!is_safe_path_component(name)) {
+                out.unsafe_names << name;
+                continue;
+            }
+            for (const char *suffix : {"_corrected.jpg", "_corrected.aio"}) {
+                const QString from = in.folder + name + QLatin1String(suffix);
+                const QString to = output_folder + name + QLatin1String(suffix);
+                const QString to_key = canonical_or_planned(to);
+                if (canonical_or_planned(from) == to_key)
+                    continue;
+                if (!QFileInfo::exists(from)) {
+                    if (!out.failed_copies.contains(from))
+                        out.failed_copies << from;
+                    continue;
+                }
+                const auto earlier = planned.constFind(to_key);
+                const bool differs = earlier != planned.constEnd() ? !same_bytes(*earlier, from)
+                                                                   : QFileInfo::exists(to) && !same_bytes(to, from);
+                if (differs) {
+                    out.result = merge_outcome::clash;
+                    out.message = tr_combine(kClash) + to;
+                    return out;
+                }
+                if (earlier == planned.constEnd() && !QFileInfo::exists(to)) {
+                    planned.insert(to_key, from);
+                    copies.push_back({from, to});
+                }
+            }
+        }
+    }
+
+    QSaveFile file(output_path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        out.result = merge_outcome::output_unwritable;
+        out.message = tr_combine(kOutputUnwritable);
+        return out;
+    }
+    header_pending = true;
+    for (size_t n = 0; n < inputs.size(); ++n) {
+        QFile f(inputs[n].path);
+        if (!f.open(QIODevice::ReadOnly)) {
+            out.result = merge_outcome::input_unreadable;
+            out.message = tr_combine(kCannotOpen) + inputs[n].path;
+            return out;
+        }
+        QByteArray line;
+        for (qint64 i = 0; next_line(f, line); ++i) {
+            bool write = false;
+            if (header_pending) {
+                write = i <= titles[n];
+                if (i == titles[n])
+                    header_pending = false;
+            } else {
+                write = i > titles[n];
+            }
+            if (write)
+                file.write(line + "\r\n");
+        }
+    }
+    if (!file.commit()) {
+        out.result = merge_outcome::output_unwritable;
+        out.message = tr_combine(kOutputUnwritable);
+        return out;
+    }
+    for (const planned_copy &c : copies)
+        if (!QFile::copy(c.from, c.to))
+            out.failed_copies << c.from;
+    return out;
+}

@@ -1,0 +1,396 @@
+// What leaves the results window: the CSV reports and the images of
+// corrected sheets, through their dialogs, and the merging of result files
+// with the Combine Results window, on the files of real correction runs.
+#include "app/core/globals.h"
+#include "app/file_chooser.h"
+#include "correction/result_file.h"
+#include "mainwindow/window_factory.h"
+#include "results/combine_results.h"
+#include "results/correction_results.h"
+#include "results/print_excel_results.h"
+#include "results/print_image_results.h"
+#include "results/result_merge.h"
+#include "results/results_windows.h"
+#include "tests/results/results_fixture.h"
+#include "tests/support/test_files.h"
+#include <QDir>
+#include <QTranslator>
+#include <QtTest>
+#include <memory>
+
+namespace {
+using test_files::answered_boxes;
+using test_files::read_all;
+using test_files::result_link;
+using test_files::write_all;
+
+const std::vector<permutations_answers> kVersions{{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}};
+
+QByteArray row(const QByteArray &id, const QByteArray &name, const QByteArray &answers = "1,2,3,4,1")
+{
+    return "," + id + "," + name + "," + result_link(name) + ",1,02," + answers;
+}
+
+QTreeWidgetItem *row_of(const correction_results &w, const QString &id)
+{
+    const QList<QTreeWidgetItem *> rows = w.treeWidget->findItems(id, Qt::MatchExactly, kColumnId);
+    return rows.isEmpty() ? nullptr : rows.first();
+}
+
+template <class T> T *top_level()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *t = qobject_cast<T *>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+
+// The chooser answers with `answer` and keeps what it was asked.
+struct chooser {
+    QString answer;
+    QList<ChooserRequest> asked;
+    chooser()
+    {
+        set_chooser_hook([this](const ChooserRequest &r) {
+            asked << r;
+            return answer;
+        });
+    }
+    ~chooser() { set_chooser_hook(nullptr); }
+};
+
+const QByteArray kTitles = "ID;NaME;SurnaME;Code;Group;Mark;Pass/Fail;Test Path;Correct Answers;Wrong Answers;"
+                           "Blank Answers;Q1;Q2;Q3;Q4;Q5;\r\n";
+}  // namespace
+
+class TestResultsExports : public QObject {
+    Q_OBJECT
+    results_runs runs_;
+
+    std::unique_ptr<correction_results> open(const QString &path, const std::vector<struct_student> &students = {})
+    {
+        std::vector<permutations_answers> v = kVersions;
+        return std::make_unique<correction_results>(v, path, runs_.exam.exam, students, 1, nullptr);
+    }
+
+    // An older-form result file of one sheet named `name`, with that sheet's files beside it.
+    QString older_form_file(const QString &folder, const QByteArray &name, const QByteArray &code = "1234")
+    {
+        QFile::copy(runs_.exam_run + "a.png_corrected.jpg", folder + name + "_corrected.jpg");
+        QFile::copy(runs_.exam_run + "a.png_corrected.aio", folder + name + "_corrected.aio");
+        const QString path = folder + "older.xm";
+        write_all(path, code + "\r\nPAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1,Q2,Q3,Q4,Q5,\r\n" + "3" +
+                            row("33333333", name) + "\r\n");
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!runs_.make())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+    }
+
+    void cleanup() { __QS_decimal_point = "."; }
+
+    void reports_through_the_dialog()
+    {
+        const QString path = runs_.copy_run(runs_.exam_run);
+        const QString folder = QFileInfo(path).absolutePath() + "/";
+        auto w = open(path);
+        w->export_results_excel();
+        auto *dialog = top_level<print_excel_results>();
+        QVERIFY(dialog);
+        chooser pick;
+        answered_boxes boxes;
+        pick.answer = runs_.folder() + "all";
+        __QS_decimal_point = ",";
+        dialog->pushButton_export_toExcel->click();
+        // Proposed in the result file's folder; the chosen name gets ".csv".
+        QCOMPARE(pick.asked.first().start, folder + "test_results");
+        const QByteArray all = read_all(pick.answer + ".csv");
+        QVERIFY(all.startsWith("Test reference: 1234\r\n\r\nThreshold mark pass/fail: 5\r\n\r\n"
+                               "Questions discarded for each permutation:\r\n"
+                               "Code: 1   Group: 02  ->  Questions evaluated: 5     Questions discarded: 0 ()\r\n"
+                               "\r\n" +
+                               kTitles));
+        QVERIFY(all.contains(";1;02;2,67;Failed;"));
+        QCOMPARE(boxes.texts, QStringList{"Results successfully exported to .csv file!!!"});
+
+        // The selected sheet, with its solutions and the outcome of each question.
+        w->treeWidget->setCurrentItem(row_of(*w, "12345678"));
+        dialog->checkBox_export_selected_file->setChecked(true);
+        pick.answer = runs_.folder() + "one.csv";
+        dialog->pushButton_export_toExcel->click();
+        QCOMPARE(pick.asked.last().start, folder + "test_results_12345678__");
+        QVERIFY(read_all(pick.answer)
+                    .endsWith("Solutions for this permutation;;;;;;;;;;;A;B;C;D;A;\r\n\r\n"
+                              "Result: ;;;;;;;;;;;OK;OK;X;X;X;"));
+        // A cancel says nothing; a file that cannot be written says so.
+        boxes.texts.clear();
+        pick.answer.clear();
+        dialog->pushButton_export_toExcel->click();
+        QVERIFY(boxes.texts.isEmpty());
+        pick.answer = runs_.path("no/such/folder/x.csv");
+        dialog->pushButton_export_toExcel->click();
+        QCOMPARE(boxes.texts, QStringList{"Error writing file. Please, select a writable one."});
+        dialog->pushButton_cancel->click();
+        QTRY_VERIFY(!top_level<print_excel_results>());
+    }
+
+    void one_report_per_sheet()
+    {
+        // Two sheets without names share one ID; a "/" in a name stays in its file's name.
+        struct_student joan;
+        joan.QS_name = "Jo/an";
+        joan.QS_surname = "Pla";
+        joan.QS_id = "33333333";
+        auto w = open(
+            runs_.exam_file({row("11111111", "s1.png"), row("11111111", "s2.png"), row("33333333", "s3.png")}), {joan});
+        const QString folder = runs_.folder();
+        chooser pick;
+        pick.answer = folder;
+        answered_boxes boxes;
+        QCOMPARE(w->print_csv_results_per_test(), 1);
+        QStringList files = QDir(folder).entryList(QDir::Files);
+        files.sort();
+        QCOMPARE(files, (QStringList{"test_results_11111111__.csv", "test_results_11111111___2.csv",
+                                     "test_results_33333333_Jo_an_Pla.csv"}));
+        QVERIFY(read_all(folder + "test_results_33333333_Jo_an_Pla.csv").contains("33333333;Jo/an;Pla;"));
+        QCOMPARE(boxes.texts, QStringList{"Results successfully exported to .csv file!!!"});
+        // Nothing chosen: nothing written, nothing said.
+        pick.answer.clear();
+        boxes.texts.clear();
+        QCOMPARE(w->print_csv_results_per_test(), 0);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void images_of_corrected_sheets()
+    {
+        const QString path = runs_.copy_run(runs_.exam_run);
+        auto w = open(path);
+        w->treeWidget->setCurrentItem(row_of(*w, "12345678"));
+        w->open_export_images_form();
+        auto *dialog = top_level<print_image_results>();
+        QVERIFY(dialog);
+        const QString folder = runs_.folder();
+        chooser pick;
+        pick.answer = folder;
+        answered_boxes boxes;
+        dialog->pushButton_export_images->click();
+        QStringList files = QDir(folder).entryList(QDir::Files);
+        files.sort();
+        QCOMPARE(files, (QStringList{"a.png_corrected.jpg_test.jpg", "b.png_corrected.jpg_test.jpg"}));
+        for (const QString &f : files) {
+            QImage exported;
+            QVERIFY(exported.load(folder + f));
+            QCOMPARE(exported.size(), QSize(795, 1214));
+        }
+        QCOMPARE(boxes.texts, QStringList{"Corrected tests successfully exported!!!"});
+        // The inspector shows the selected sheet again.
+        QCOMPARE(w->treeWidget->currentItem(), row_of(*w, "12345678"));
+        QCOMPARE(w->Qim_shown_mask.size(), QSize(795, 1214));
+
+        // The selected sheet alone; both bands off: the corrected image as it is.
+        w->pushButton_display_marks->click();
+        w->pushButton_display_info->click();
+        dialog->checkBox_export_selected_file->setChecked(true);
+        pick.answer = folder + "one";
+        dialog->pushButton_export_images->click();
+        // Proposed where the last export went.
+        QCOMPARE(pick.asked.last().start, folder + "test_result_image_12345678__");
+        QImage one;
+        QVERIFY(one.load(folder + "one.jpg"));
+        QCOMPARE(one.size(), w->Qim_corrected.size());
+        pick.answer = folder + "two.xyz";
+        dialog->pushButton_export_images->click();
+        QVERIFY(QFile::exists(folder + "two.xyz.jpg"));
+
+        // Failures are reported, and no success box follows them.
+        boxes.texts.clear();
+        dialog->checkBox_export_all->setChecked(true);
+        pick.answer = runs_.path("no/such/folder");
+        dialog->pushButton_export_images->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith("The image could not be written."));
+        boxes.texts.clear();
+        pick.answer = "/";
+        dialog->pushButton_export_images->click();
+        QCOMPARE(boxes.texts, QStringList{"Error while selecting the file. Please, select a correct one."});
+        dialog->close();
+    }
+
+    void result_file_checks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<bool>("header");
+        const QByteArray head = "%YAML:1.0\r\nTEST_CODE:1234\r\n";
+        QTest::newRow("exam") << 1 << head + "NUM_QUESTIONS:5\r\nNUM_ANSWERS:4\r\nTEST RESULTS:\r\n" << 1 << true;
+        QTest::newRow("code with a blank")
+            << 1 << QByteArray("%YAML:1.0\r\nTEST_CODE: 1234\r\nNUM_QUESTIONS:5\r\nNUM_ANSWERS:4\r\n") << -1 << true;
+        QTest::newRow("exam answers differ") << 1 << head + "NUM_QUESTIONS:5\r\nNUM_ANSWERS:9\r\n" << 1 << true;
+        QTest::newRow("exam questions differ") << 1 << head + "NUM_QUESTIONS:6\r\nNUM_ANSWERS:4\r\n" << -2 << true;
+        QTest::newRow("survey answers differ") << 2 << head + "NUM_QUESTIONS:5\r\nNUM_ANSWERS:3\r\n" << -2 << true;
+        QTest::newRow("survey questions differ") << 2 << head + "NUM_QUESTIONS:2\r\nNUM_ANSWERS:4\r\n" << -2 << true;
+        QTest::newRow("survey") << 2 << head + "NUM_QUESTIONS:5\r\nNUM_ANSWERS:4\r\n" << 1 << true;
+        const QByteArray twelve = "PAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1,Q2,Q3,Q4,Q5,";
+        QTest::newRow("older form") << 1 << "1234\r\n" + twelve + "\r\n" << 1 << false;
+        QTest::newRow("older form, q + 6")
+            << 1 << QByteArray("1234\r\nPAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1,Q2,Q3,Q4,\r\n") << -2 << false;
+        QTest::newRow("older form, other code") << 1 << "4321\r\n" + twelve + "\r\n" << -1 << false;
+        QTest::newRow("older form, code alone") << 1 << QByteArray("1234\r\n") << 1 << false;
+        QTest::newRow("empty") << 1 << QByteArray() << 0 << false;
+    }
+    void result_file_checks()
+    {
+        QFETCH(int, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(int, result);
+        QFETCH(bool, header);
+        const QString path = runs_.folder() + "checked.xm";
+        QVERIFY(write_all(path, content));
+        const result_check c = check_result_file(path, "1234", kind, 5, 4);
+        QCOMPARE(c.result, result);
+        QCOMPARE(c.has_header, result == 1 && header);
+        QCOMPARE(c.message.isEmpty(), result == 1);
+    }
+
+    void merging_result_files()
+    {
+        const QString first = runs_.copy_run(runs_.exam_run);
+        const QString first_folder = QFileInfo(first).absolutePath() + "/";
+        const QString older = older_form_file(runs_.folder(), "c.png");
+        const QString older_folder = QFileInfo(older).absolutePath() + "/";
+        const QString out_folder = runs_.folder();
+        const QString out = out_folder + "merged.xm";
+        const std::vector<merge_input> inputs{{first, first_folder, true}, {older, older_folder, false}};
+        merge_outcome m = merge_result_files(inputs, out, out_folder);
+        QCOMPARE(int(m.result), int(merge_outcome::merged));
+        QVERIFY(m.failed_copies.isEmpty());
+        // The first file's header through its title line, its rows, then the other's rows.
+        QList<QByteArray> expected = lines_of(first);
+        expected << lines_of(older).mid(2);
+        QCOMPARE(lines_of(out), expected);
+        for (const char *f :
+             {"a.png_corrected.jpg", "a.png_corrected.aio", "b.png_corrected.jpg", "c.png_corrected.aio"})
+            QVERIFY2(QFile::exists(out_folder + f), f);
+
+        // Again into the same folder: the files there are the same, nothing is replaced.
+        const QByteArray before = read_all(out_folder + "c.png_corrected.jpg");
+        QCOMPARE(int(merge_result_files(inputs, out, out_folder).result), int(merge_outcome::merged));
+        QCOMPARE(read_all(out_folder + "c.png_corrected.jpg"), before);
+
+        // A different file under a name already there stops it, and the earlier output stays.
+        const QByteArray merged = read_all(out);
+        QVERIFY(write_all(out_folder + "c.png_corrected.aio", "1,2,3,4\r\n"));
+        m = merge_result_files(inputs, out, out_folder);
+        QCOMPARE(int(m.result), int(merge_outcome::clash));
+        QVERIFY(m.message.endsWith(out_folder + "c.png_corrected.aio"));
+        QCOMPARE(read_all(out), merged);
+        // Two inputs whose sheets share a name but not their files.
+        const QString other = older_form_file(runs_.folder(), "a.png");
+        QVERIFY(write_all(QFileInfo(other).absolutePath() + "/a.png_corrected.aio", "9,9,9,9\r\n"));
+        m = merge_result_files({{first, first_folder, true}, {other, QFileInfo(other).absolutePath() + "/", false}},
+                               runs_.folder() + "x.xm", runs_.folder());
+        QCOMPARE(int(m.result), int(merge_outcome::clash));
+
+        // The output may not be one of the inputs; an input gone at merge time writes nothing.
+        QCOMPARE(int(merge_result_files(inputs, older, out_folder).result), int(merge_outcome::output_is_input));
+        QCOMPARE(int(merge_result_files({inputs[0], {runs_.path("gone.xm"), "", false}}, out, out_folder).result),
+                 int(merge_outcome::input_unreadable));
+        QCOMPARE(read_all(out), merged);
+
+        // A FILE NAME that is no file name of its folder gets no copies and is reported.
+        const QString odd = runs_.folder() + "odd.xm";
+        QVERIFY(write_all(odd, "1234\r\nPAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1,Q2,Q3,Q4,Q5,\r\n" +
+                                   row("44444444", "../up.png") + "\r\n"));
+        m = merge_result_files({inputs[0], {odd, QFileInfo(odd).absolutePath() + "/", false}}, runs_.folder() + "y.xm",
+                               runs_.folder());
+        QCOMPARE(int(m.result), int(merge_outcome::merged));
+        QCOMPARE(m.unsafe_names, QStringList{"../up.png"});
+    }
+
+    void combine_window()
+    {
+        install_results_windows();
+        window_request request;
+        request.kind = window_kind::combine_results;
+        request.test_code = "1234";
+        request.test_kind = 1;
+        request.num_questions = 5;
+        request.num_answers = 4;
+        std::unique_ptr<QWidget> made(window_factory()->create_window(request, nullptr));
+        auto *w = qobject_cast<combine_results *>(made.get());
+        QVERIFY(w);
+        QCOMPARE(w->label_code->text(), QString("Test reference: 1234"));
+        QVERIFY(!w->pushButton_do->isEnabled());
+        const QString first = runs_.copy_run(runs_.exam_run);
+        const QString older = older_form_file(runs_.folder(), "c.png");
+        const QString wrong = older_form_file(runs_.folder(), "d.png", "9999");
+        chooser pick;
+        answered_boxes boxes;
+        // The same file twice is listed once; a file of another test is refused.
+        pick.answer = first + "\n" + older + "\n" + first + "\n" + wrong;
+        w->pushButton_browse->click();
+        QCOMPARE(w->listWidget->count(), 2);
+        QCOMPARE(w->QS_list_path_files_in, (QStringList{first, older}));
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith("File code doesn't match the test code."));
+        QVERIFY(w->pushButton_do->isEnabled());
+        boxes.texts.clear();
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts, QStringList{"Output file is empty. Please, select one !!"});
+        const QString out = runs_.folder() + "merged";
+        pick.answer = out;
+        w->pushButton_browse_output->click();
+        QCOMPARE(w->lineEdit_output->text(), QString("merged.xm"));
+        boxes.texts.clear();
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts, QStringList{"Files correctly combined!!!"});
+        QCOMPARE(rows_of(out + ".xm").size(), 3);
+        // The output chosen as one of the inputs is refused.
+        pick.answer = older;
+        w->pushButton_browse_output->click();
+        boxes.texts.clear();
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.first().startsWith("The output file is one of the input files."));
+        // Deleting keeps the rows and the paths in step.
+        w->listWidget->item(0)->setSelected(true);
+        w->pushButton_delete->click();
+        QCOMPARE(w->QS_list_path_files_in, QStringList{older});
+        QCOMPARE(w->listWidget->item(0)->text(), QString("older.xm"));
+        boxes.texts.clear();
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts, QStringList{"Please, select at least 2 input files to merge!!"});
+        w->listWidget->item(0)->setSelected(true);
+        w->pushButton_delete->click();
+        QVERIFY(!w->pushButton_do->isEnabled());
+    }
+
+    // With ZORVIK_RESULTS_SHOTS set, the combine window and an exported image are saved there.
+    void screenshots()
+    {
+        results_shots shots;
+        if (!shots.active())
+            QSKIP("no folder for screenshots");
+        QVERIFY(shots.translated());
+        combine_results w("1234", 1, 5, 4, nullptr);
+        chooser pick;
+        pick.answer = runs_.copy_run(runs_.exam_run) + "\n" + older_form_file(runs_.folder(), "c.png");
+        w.pushButton_browse->click();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(shots.save(&w, "combine"));
+        auto r = open(runs_.copy_run(runs_.exam_run));
+        r->treeWidget->setCurrentItem(row_of(*r, "12345678"));
+        pick.answer = shots.file("exported").chopped(4) + ".jpg";
+        answered_boxes boxes;
+        r->export_selected_sheet_image();
+    }
+};
+
+QTEST_MAIN(TestResultsExports)
+#include "test_results_exports.moc"
