@@ -49,7 +49,8 @@ int combine_results::check_result_file(const QString &path)
 
 void combine_results::get_files_in(QStringList &names, QStringList &folders, QStringList &paths)
 {
-    QString start = QStringLiteral("/");
+    // Before any choice: the tests folder (the user's own folder without one), not the root.
+    QString start = __QS_path_workspace;
     if (!QS_list_folder_files_in.isEmpty())
         start = QS_list_folder_files_in.last();
     else if (!QS_path_first_selected.isEmpty())
@@ -104,7 +105,7 @@ void combine_results::delete_file()
 
 void combine_results::get_path_output()
 {
-    QString start = QStringLiteral("/");
+    QString start = __QS_path_workspace;
     if (!QS_folder_file_out.isEmpty())
         start = QS_folder_file_out;
     else if (!QS_path_first_selected.isEmpty())
