@@ -1,13 +1,24 @@
 # Precompiled headers: three shared ones (Qt Core; Core and Gui; Core, Gui and
-# Widgets), each compiled once and reused by every target of that level.
+# Widgets), each compiled once and reused by every library of that level, and
+# the same three again for the test programs, which are built without
+# optimisation (their own code is not what is measured, and optimising it took
+# half the build). The test library's headers stay out: they read a macro that
+# each test folder defines apart, which would void a shared header.
 set(_zorvik_pch_dir ${CMAKE_CURRENT_LIST_DIR}/pch)
+set(ZORVIK_TEST_COMPILE_OPTIONS -O0)
 foreach(level IN ITEMS core gui widgets)
   add_library(zorvik_pch_${level} STATIC ${_zorvik_pch_dir}/anchor.cpp)
   target_precompile_headers(zorvik_pch_${level} PRIVATE ${_zorvik_pch_dir}/${level}.h)
+  add_library(zorvik_pch_${level}_test STATIC ${_zorvik_pch_dir}/anchor.cpp)
+  target_precompile_headers(zorvik_pch_${level}_test PRIVATE ${_zorvik_pch_dir}/${level}.h)
+  target_compile_options(zorvik_pch_${level}_test PRIVATE ${ZORVIK_TEST_COMPILE_OPTIONS})
 endforeach()
 target_link_libraries(zorvik_pch_core PRIVATE Qt6::Core)
 target_link_libraries(zorvik_pch_gui PRIVATE Qt6::Gui)
 target_link_libraries(zorvik_pch_widgets PRIVATE Qt6::Widgets)
+target_link_libraries(zorvik_pch_core_test PRIVATE Qt6::Core)
+target_link_libraries(zorvik_pch_gui_test PRIVATE Qt6::Gui)
+target_link_libraries(zorvik_pch_widgets_test PRIVATE Qt6::Widgets)
 
 # The highest Qt level that a target links, directly or through its libraries.
 function(_zorvik_qt_level target out visited)
@@ -43,10 +54,15 @@ function(_zorvik_qt_level target out visited)
   set(${out} "${level}" PARENT_SCOPE)
 endfunction()
 
-# zorvik_use_pch(TARGET): the shared precompiled header of the target's level.
+# zorvik_use_pch(TARGET [SUFFIX]): the shared precompiled header of the
+# target's level (SUFFIX "_test" for test programs).
 function(zorvik_use_pch target)
+  set(suffix "")
+  if(ARGC GREATER 1)
+    set(suffix ${ARGV1})
+  endif()
   _zorvik_qt_level(${target} level "")
   if(level)
-    target_precompile_headers(${target} REUSE_FROM zorvik_pch_${level})
+    target_precompile_headers(${target} REUSE_FROM zorvik_pch_${level}${suffix})
   endif()
 endfunction()
