@@ -99,8 +99,7 @@ void myQtApp_encuesta::mousePressEvent(QMouseEvent *event)
         // One pixel past the right and bottom columns counts too.
         if (at.x() < r.left() || at.x() > r.right() + 1 || at.y() < r.top() || at.y() > r.bottom() + 1)
             continue;
-        picture_viewer = new ImageViewer(QImage(QString::fromLatin1(kPictures[k])), this);
-        show_over(picture_viewer, this, false);
+        picture_viewer = open_image_viewer(QImage(QString::fromLatin1(kPictures[k])), this);
         return;
     }
 }

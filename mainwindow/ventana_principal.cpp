@@ -11,6 +11,7 @@
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/user_folders.h"
 #include "mainwindow/window_factory.h"
+#include "viewers/image_viewer.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -221,6 +222,7 @@ void VentanaPrincipal::install_correction_hooks()
         if (auto *main = qobject_cast<VentanaPrincipal *>(w))
             main->write_user_config();
     };
+    hooks.open_image_viewer = [](const QImage &image, QWidget *owner) { open_image_viewer(image, owner); };
     // The results windows fill the summary's two hooks themselves.
 }
 

@@ -126,11 +126,5 @@ void manual_marks_detector::correct_test()
 
 void manual_marks_detector::show_corrected_image(const QImage &image)
 {
-    _ImageViewer_corrected = new ImageViewer(image, this);
-    _ImageViewer_corrected->setParent(this, Qt::Window);
-    _ImageViewer_corrected->setAttribute(Qt::WA_DeleteOnClose);
-    _ImageViewer_corrected->setWindowModality(Qt::ApplicationModal);
-    _ImageViewer_corrected->show();
-    _ImageViewer_corrected->raise();
-    _ImageViewer_corrected->activateWindow();
+    _ImageViewer_corrected = open_image_viewer(image, this);
 }

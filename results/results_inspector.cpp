@@ -387,12 +387,5 @@ void correction_results::image_viewer_inspector()
     if (!item)
         return;
     const QImage &shown = check_selected_permutation_exists(item) ? *chosen_layer().first : Qim_marks;
-    auto *viewer = new ImageViewer(shown, this);
-    image_viewer = viewer;
-    viewer->setWindowFlags(viewer->windowFlags() | Qt::Window);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowModality(Qt::ApplicationModal);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    image_viewer = open_image_viewer(shown, this);
 }

@@ -241,13 +241,5 @@ void set_permutations::edit_noedit_test_permutation() { _b_edit_permutation = ac
 
 void set_permutations::show_mask()
 {
-    auto *viewer = new ImageViewer(_Qim_display, this);
-    _image_viewer = viewer;
-    viewer->setParent(this);
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->setWindowFlags(viewer->windowFlags() | Qt::Window);
-    viewer->setWindowModality(Qt::ApplicationModal);
-    viewer->show();
-    viewer->raise();
-    viewer->activateWindow();
+    _image_viewer = open_image_viewer(_Qim_display, this);
 }

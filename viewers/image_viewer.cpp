@@ -163,3 +163,12 @@ void ImageViewer::closeEvent(QCloseEvent *event)
     if (caller_)
         caller_->activateWindow();
 }
+
+ImageViewer *open_image_viewer(const QImage &image, QWidget *owner)
+{
+    auto *viewer = new ImageViewer(image, owner);
+    if (owner)
+        viewer->setParent(owner, viewer->windowFlags() | Qt::Window);
+    show_modal_window(viewer, false);
+    return viewer;
+}

@@ -56,3 +56,7 @@ private:
     ImageWidget *scroll_area_ = nullptr;
     QPointer<QWidget> caller_;
 };
+
+// A new viewer on the image as a window of the owner's own: deleted on close,
+// application-modal, shown, raised and activated.
+ImageViewer *open_image_viewer(const QImage &image, QWidget *owner);

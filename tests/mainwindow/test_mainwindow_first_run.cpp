@@ -4,6 +4,8 @@
 // has accents, before and after a language switch.
 #include "app/core/globals.h"
 #include "connection/user_session.h"
+#include "correction/correction_hooks.h"
+#include "viewers/image_viewer.h"
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/ventana_principal.h"
 #include "window_fixture.h"
@@ -95,6 +97,7 @@ private slots:
     void accented_test_and_heading();
     void panels_fit_their_texts();
     void statement_preview_prints_to_pdf();
+    void summary_images_open_the_viewer();
 
 private:
     void choose_language(const QString &code);
@@ -340,4 +343,23 @@ void TestMainWindowFirstRun::statement_preview_prints_to_pdf()
 }
 
 QTEST_MAIN(TestMainWindowFirstRun)
+// A click on a scan in the correction summary shows it in the image viewer.
+void TestMainWindowFirstRun::summary_images_open_the_viewer()
+{
+    QVERIFY(correction_hooks().open_image_viewer);
+    QWidget owner;
+    QImage scan(40, 30, QImage::Format_RGB32);
+    scan.fill(Qt::red);
+    correction_hooks().open_image_viewer(scan, &owner);
+    const auto viewers = owner.findChildren<ImageViewer *>();
+    QCOMPARE(viewers.size(), 1);
+    ImageViewer *viewer = viewers.first();
+    QVERIFY(viewer->isWindow());
+    QVERIFY(viewer->isVisible());
+    QCOMPARE(viewer->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(viewer->imageLabel()->pixmap().toImage().pixelColor(5, 5), QColor(Qt::red));
+    viewer->close();
+    QTRY_VERIFY(owner.findChildren<ImageViewer *>().isEmpty());
+}
+
 #include "test_mainwindow_first_run.moc"
