@@ -1,5 +1,6 @@
 #include "connection/payload_parsers.h"
 #include "app/core/globals.h"
+#include "app/core/text_helpers.h"
 
 namespace {
 const QString kRowSep = QStringLiteral("|");
@@ -45,14 +46,16 @@ void parse_names_list(const QString &payload, int use_code, int use_group, std::
         const QStringList f = row.split(kFieldSep);
         if (f.size() < 7)
             continue;
+        // Cells travel as UTF-8 bytes; a list stored in the old one-byte form reads as Latin-1.
+        const auto cell = [&f](int k) { return utf8_or_latin1(f[k].toLatin1()); };
         struct_student s;
-        s.QS_name = f[0];
-        s.QS_surname = f[1];
-        s.QS_id = f[2];
+        s.QS_name = cell(0);
+        s.QS_surname = cell(1);
+        s.QS_id = cell(2);
         s.i32_code = use_code == 1 ? number_or(f[3], -1000) : -1000;
         s.i32_group = use_group == 1 ? number_or(f[4], -1000) : -1000;
-        s.QS_date = f[5];
-        s.QS_mail = f[6];
+        s.QS_date = cell(5);
+        s.QS_mail = cell(6);
         out.push_back(std::move(s));
     }
 }

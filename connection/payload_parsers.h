@@ -11,7 +11,8 @@ int parse_statement_fields(const QStringList &fields, struct_statement &statemen
 // Rows "code+++group+++A;B;..." joined by "|"; rows of fewer than three fields are skipped.
 void parse_permutation_answers(const QString &payload, int use_code, int use_group,
                                std::vector<permutations_answers> &out);
-// Rows of seven "+++" fields joined by "|"; shorter rows are skipped.
+// Rows of seven "+++" fields joined by "|"; shorter rows are skipped. The
+// text cells are decoded from UTF-8, or taken as Latin-1 when they are no UTF-8.
 void parse_names_list(const QString &payload, int use_code, int use_group, std::vector<struct_student> &out);
 // One row "code+++group+++id;id;..."; a row of fewer than three pieces leaves the record as it was.
 // False, record untouched, for a row of fewer than three pieces.

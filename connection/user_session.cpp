@@ -430,7 +430,8 @@ void UserSession::handle_current_test_reply(const QString &comando, const QStrin
         vec_students.clear();
         if (!mensaje.isEmpty())
             parse_names_list(mensaje, i32_use_code, i32_use_group, vec_students);
-        if (has_test && _b_set_names_asked && !says_null(QS_names_message)) {
+        // Only the payload "NULL" itself means an unknown test: a name may hold those letters.
+        if (has_test && _b_set_names_asked && QS_names_message != QLatin1String("NULL")) {
             i32_num_questions = current_test_child(2).toInt(nullptr, 10);
             i32_use_id = current_test_child(4).toInt(nullptr, 10);
             if (i32_use_id == 1)

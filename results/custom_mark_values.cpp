@@ -7,28 +7,7 @@ std::vector<QStringList> custom_values_csv(const QStringList &captions, const st
     return lines;
 }
 
-QString guess_csv_delimiter(const QStringList &lines)
-{
-    long semicolons = 0, tabs = 0, counted = 0;
-    for (const QString &line : lines) {
-        if (line.size() <= 2)
-            continue;
-        ++counted;
-        if (line.contains(QLatin1Char(';')))
-            semicolons += line.split(QLatin1Char(';')).size();
-        if (line.contains(QLatin1Char('\t')))
-            tabs += line.split(QLatin1Char('\t')).size();
-    }
-    // Means truncated to whole fields, as a count of fields is.
-    const long mean_semicolons = counted ? semicolons / counted : 0;
-    const long mean_tabs = counted ? tabs / counted : 0;
-    const bool by_semicolon = mean_semicolons > 1.9, by_tab = mean_tabs > 1.9;
-    if (by_semicolon && (!by_tab || mean_semicolons >= mean_tabs))
-        return QStringLiteral(";");
-    if (by_tab)
-        return QStringLiteral("\t");
-    return QString();
-}
+QString guess_csv_delimiter(const QStringList &lines) { return csv_delimiter_guess(lines, 2); }
 
 std::vector<struct_custom_mark_value> custom_value_rows(const QStringList &lines, const QString &delimiter)
 {

@@ -14,9 +14,7 @@ inline constexpr csv_line_ends kCustomValuesLineEnds{true, true};
 // The caption line, then one line per row of the table.
 std::vector<QStringList> custom_values_csv(const QStringList &captions, const std::vector<QStringList> &rows);
 
-// ";" or a tab when the lines longer than 2 characters hold, on average,
-// at least two fields split at it (";" when both do and it has at least as
-// many); empty when neither.
+// The program's delimiter guess, counting the lines longer than 2 characters.
 QString guess_csv_delimiter(const QStringList &lines);
 
 // The rows an import takes: every line of at least two fields at

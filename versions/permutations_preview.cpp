@@ -3,7 +3,7 @@
 #include "app/core/globals.h"
 #include "correction/encuesta_cell_grid.h"
 #include "mainwindow/test_rows.h"
-#include "sheets/plantilla_entry_points.h"
+#include "sheets/test_entry_sheet.h"
 #include "versions/permutations_scene.h"
 #include "versions/set_permutations.h"
 #include "versions/version_marks.h"
@@ -31,9 +31,6 @@ void paint_box(QImage &map, QImage &sheet, const BoxRect &b, QRgb colour)
             sheet.setPixel(x, y, qRgb(150, qGreen(old), qBlue(old)));
         }
 }
-
-// Empty texts are drawn as a blank, as the main window draws its template.
-QString sheet_text(const QString &text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
 }  // namespace
 
 std::vector<int> set_permutations::survey_slots() const
@@ -50,42 +47,16 @@ std::vector<int> set_permutations::survey_slots() const
 void set_permutations::compute_template_image()
 {
     const QStringList &e = _test_entry;
-    const QString code = e.value(1);
-    const int nq = field(e, 2), na = field(e, 3);
     _use_id = field(e, 4);
-    const bool correct_option = field(e, 7) != 0;
     _test_kind = field(e, 9);
-    QImage picture(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    for (auto &g : _vec_preview_grids)
-        clear_grid(g);
-    BoxRect *r = _preview_field_rects.data();
-    if (_test_kind == 1) {
-        const exam_parameters &p = _exam_parameters;
-        const QString logo = p.QS_logo_file.size() > 4 ? __QS_path_logos + p.QS_logo_file : QString();
-        plantilla_exam_image_personalized(
-            code, nq, na, _use_id != 0, field(e, 5) != 0, field(e, 6) != 0, sheet_text(p.QS_ID_title),
-            sheet_text(p.QS_CODI_title), sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
-            sheet_text(p.QS_instructions), sheet_text(p.QS_field_name), sheet_text(p.QS_field_surname),
-            sheet_text(p.QS_field_date), correct_option, p.QS_big_letters.toInt(), logo, picture,
-            _vec_preview_grids[0], _vec_preview_grids[1], _vec_preview_grids[2], _vec_preview_grids[3],
-            _vec_preview_grids[4], _vec_preview_grids[5], r[0], r[1], r[2], r[3], r[4], r[5],
-            p.QS_test_enunciado.toInt());
-    } else {
-        const encuesta_parameters &p = _encuesta_parameters;
-        const QString logo = p.QS_logo_file.size() > 4 ? __QS_path_logos + p.QS_logo_file : QString();
-        struct_plantilla_texts texts;
+    struct_plantilla_texts texts;
+    if (_test_kind != 1)
         survey_texts_from_row(e, int(__ui32_first_text_column), texts);
-        plantilla_encuesta_image_personalized(
-            code, nq, na, field(e, 10), _use_id != 0, field(e, 5) != 0, field(e, 6) != 0, sheet_text(p.QS_ID_title),
-            sheet_text(p.QS_CODI_title), sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
-            sheet_text(p.QS_instructions), sheet_text(p.QS_field_name), sheet_text(p.QS_field_surname),
-            sheet_text(p.QS_field_date), true, p.QS_big_letters.toInt(), texts, logo, picture,
-            _vec_preview_grids[0], _vec_preview_grids[1], _vec_preview_grids[2], _vec_preview_grids[3],
-            _vec_preview_grids[4], _vec_preview_grids[5], r[0], r[1], r[2], r[3], r[4], r[5],
-            p.QS_test_enunciado.toInt());
-        build_encuesta_cell_grid(_vec_preview_grids[4], quint32(qMax(0, nq)), na, _vec_casillas);
-    }
+    QImage picture;
+    draw_test_entry_image({e, _exam_parameters, _encuesta_parameters, texts}, picture, _vec_preview_grids,
+                          _preview_field_rects);
+    if (_test_kind != 1)
+        build_encuesta_cell_grid(_vec_preview_grids[4], quint32(qMax(0, field(e, 2))), field(e, 3), _vec_casillas);
     _Qim_template = picture;
     _Qim_display = picture;
     reset_background_view(_Qim_display, _Qim_mask);

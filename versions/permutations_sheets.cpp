@@ -7,6 +7,7 @@
 #include "statements/statement_table.h"
 #include "statements/test_sheet_version.h"
 #include "statements/title_fields.h"
+#include "statements/version_lookup.h"
 #include "versions/set_permutations.h"
 #include "versions/version_cells.h"
 #include "viewers/pdf_viewer.h"
@@ -14,7 +15,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <set>
 
 void set_permutations::show_save_mask_image_label_statements(bool, QString &)
 {
@@ -24,25 +24,8 @@ void set_permutations::show_save_mask_image_label_statements(bool, QString &)
     const QStringList &ids = _struct_permutation_staments_display.QS_list_statements_id;
     statements::load_statements_into_table_test_edit(ids, _vec_statements, _vec_labels, &work);
 
-    // Each statement row keeps the letter of the position it is printed at;
-    // a position that gave no row (no statement, not in the bank, repeated)
-    // gives no letter either.
-    std::vector<unsigned> letters;
-    std::set<quint32> placed;
-    const std::vector<int> &answers = _str_perm_sol_display.vec_answers;
-    for (int i = 0; i < ids.size() && i < _num_questions; ++i) {
-        bool ok = false;
-        const quint32 id = ids.at(i).toUInt(&ok);
-        if (!ok || placed.count(id))
-            continue;
-        bool in_bank = false;
-        for (const struct_statement &s : _vec_statements)
-            in_bank = in_bank || s.ui32_statement_id == id;
-        if (!in_bank)
-            continue;
-        placed.insert(id);
-        letters.push_back(size_t(i) < answers.size() ? unsigned(qMax(0, answers[size_t(i)])) : 0u);
-    }
+    const std::vector<unsigned> letters =
+        statements::row_target_letters(ids, _vec_statements, _num_questions, _str_perm_sol_display.vec_answers);
 
     const exam_parameters &p = _exam_parameters;
     QString id_title = latin1_as_utf8(p.QS_ID_title), code_title = latin1_as_utf8(p.QS_CODI_title),

@@ -3,6 +3,7 @@
 // between the answer sheet and the statement sheet.
 #include "app/message_box.h"
 #include "statements/version_rows.h"
+#include "statements/version_lookup.h"
 #include "versions/set_permutations.h"
 #include "versions/table_cells.h"
 #include "versions/version_cells.h"
@@ -192,12 +193,11 @@ void set_permutations::fill_struct_permutation_solutions_statements(int row)
     struct_permutation_statements &d = _struct_permutation_staments_display;
     d.i32_code = cell_text(table_statements, row, 0).trimmed().toInt();
     d.i32_group = cell_text(table_statements, row, 1).trimmed().toInt();
-    d.QS_list_statements_id.clear();
-    const QStringList &ids = _struct_test_statements.QS_list_test_staments;
-    for (int c = 2; c < table_statements->columnCount(); ++c) {
-        const int p = cell_text(table_statements, row, c).trimmed().toInt();
-        d.QS_list_statements_id << (p < 1 || p > ids.size() ? versions::kNoStatement : ids.at(p - 1));
-    }
+    QStringList numbers;
+    for (int c = 2; c < table_statements->columnCount(); ++c)
+        numbers << cell_text(table_statements, row, c);
+    d.QS_list_statements_id =
+        statements::statement_ids_of_order(numbers, _struct_test_statements.QS_list_test_staments);
 }
 
 void set_permutations::switch_view_boxes_statement_checked()

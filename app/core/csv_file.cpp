@@ -1,5 +1,6 @@
 #include "app/core/csv_file.h"
 #include "app/core/file_replace.h"
+#include "app/core/text_helpers.h"
 #include <QFile>
 
 namespace {
@@ -26,11 +27,13 @@ bool starts_like_formula(const QString &cell)
     const QChar c = cell.at(0);
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
 }
+// A cell a spreadsheet would run as a formula.
+bool is_guarded(const QString &cell) { return starts_like_formula(cell) && !is_number(cell); }
 }  // namespace
 
 QString csv_field(const QString &cell)
 {
-    QString out = starts_like_formula(cell) && !is_number(cell) ? QLatin1Char('\'') + cell : cell;
+    QString out = is_guarded(cell) ? QLatin1Char('\'') + cell : cell;
     if (out.contains(kCsvSeparator) || out.contains(QLatin1Char('"')) || out.contains(QLatin1Char('\n')) ||
         out.contains(QLatin1Char('\r'))) {
         out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -82,7 +85,7 @@ bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
     }
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    QString text = QString::fromUtf8(bytes);
+    QString text = utf8_or_latin1(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     lines = text.split(QLatin1Char('\n'));
@@ -134,5 +137,31 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
         field += line.at(i++);
     }
     fields << field;
+    for (QString &f : fields)
+        if (f.startsWith(QLatin1Char('\'')) && is_guarded(f.mid(1)))
+            f.remove(0, 1);
     return fields;
+}
+
+QString csv_delimiter_guess(const QStringList &lines, int longer_than)
+{
+    long semicolons = 0, tabs = 0, counted = 0;
+    for (const QString &line : lines) {
+        if (line.size() <= longer_than)
+            continue;
+        ++counted;
+        if (line.contains(QLatin1Char(';')))
+            semicolons += line.split(QLatin1Char(';')).size();
+        if (line.contains(QLatin1Char('\t')))
+            tabs += line.split(QLatin1Char('\t')).size();
+    }
+    // Means truncated to whole fields, as a count of fields is.
+    const long mean_semicolons = counted ? semicolons / counted : 0;
+    const long mean_tabs = counted ? tabs / counted : 0;
+    const bool by_semicolon = mean_semicolons >= 2, by_tab = mean_tabs >= 2;
+    if (by_semicolon && (!by_tab || mean_semicolons >= mean_tabs))
+        return QStringLiteral(";");
+    if (by_tab)
+        return QStringLiteral("\t");
+    return QString();
 }

@@ -31,9 +31,17 @@ bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, Q
                     const csv_line_ends &ends = {});
 
 // The lines of a text file as the CSV imports read it: UTF-8 (a leading
-// byte-order mark dropped), any line end; false when it cannot be read.
+// byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a file a
+// spreadsheet saved in the old 8-bit form); any line end; false when it
+// cannot be read.
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error = nullptr);
 // The fields of one line cut at `delimiter`; quoted fields lose their quotes
-// (doubled quotes inside become one). A field written by csv_field reads back
-// as it was written, its formula guard included.
+// (doubled quotes inside become one), and a formula guard "'" written by
+// csv_field goes again, so a field reads back as the cell it was written from.
 QStringList split_csv_line(const QString &line, const QString &delimiter);
+
+// The delimiter of an import's lines: ";" or the tab when the lines longer
+// than `longer_than` characters split at it into at least two fields on
+// average (the mean truncated to whole fields); when both do, the larger
+// mean, ";" on a tie; empty when neither does.
+QString csv_delimiter_guess(const QStringList &lines, int longer_than);

@@ -1,4 +1,5 @@
 #include "app/core/text_helpers.h"
+#include <QStringDecoder>
 #include <cmath>
 
 void replace_all_repeatedly(QString &text, const QString &pattern, const QString &replacement)
@@ -32,6 +33,13 @@ QString utf8_as_latin1(const QString &text)
 QString latin1_as_utf8(const QString &text)
 {
     return QString::fromUtf8(text.toLatin1());
+}
+
+QString utf8_or_latin1(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 float round_to_decimals(float value, unsigned decimals)

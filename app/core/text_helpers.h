@@ -12,6 +12,9 @@ void sanitize_message_field(QString &text);
 QString utf8_as_latin1(const QString &text);
 // Inverse of utf8_as_latin1: a wire text back to the text it carries.
 QString latin1_as_utf8(const QString &text);
+// Bytes read as UTF-8, or as Latin-1 when they are no UTF-8 (a text stored
+// or saved in the old 8-bit form).
+QString utf8_or_latin1(const QByteArray &bytes);
 
 float round_to_decimals(float value, unsigned decimals);
 QString double_to_text(double value, int decimals);

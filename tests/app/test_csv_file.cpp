@@ -22,21 +22,22 @@ private slots:
         QTest::newRow("accented") << "Código" << "Código" << "Código";
         QTest::newRow("negative number") << "-1000" << "-1000" << "-1000";
         QTest::newRow("signed decimal, comma") << "+2,5" << "+2,5" << "+2,5";
-        QTest::newRow("formula") << "=SUM(A1:A3)" << "'=SUM(A1:A3)" << "'=SUM(A1:A3)";
-        QTest::newRow("plus text") << "+x" << "'+x" << "'+x";
-        QTest::newRow("minus text") << "-A" << "'-A" << "'-A";
-        QTest::newRow("at") << "@cmd" << "'@cmd" << "'@cmd";
+        QTest::newRow("formula") << "=SUM(A1:A3)" << "'=SUM(A1:A3)" << "=SUM(A1:A3)";
+        QTest::newRow("plus text") << "+x" << "'+x" << "+x";
+        QTest::newRow("minus text") << "-A" << "'-A" << "-A";
+        QTest::newRow("at") << "@cmd" << "'@cmd" << "@cmd";
+        QTest::newRow("quote before a number") << "'-5" << "'-5" << "'-5";
         QTest::newRow("separator") << "a;b" << "\"a;b\"" << "a;b";
         QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"" << "say \"hi\"";
         QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"" << "two\nlines";
-        QTest::newRow("formula with separator") << "=A1;B1" << "\"'=A1;B1\"" << "'=A1;B1";
+        QTest::newRow("formula with separator") << "=A1;B1" << "\"'=A1;B1\"" << "=A1;B1";
     }
     void fields()
     {
         QFETCH(QString, cell);
         QFETCH(QString, written);
         QCOMPARE(csv_field(cell), written);
-        // A line of it reads back field by field, the guard kept.
+        // A line of it reads back field by field as the cell was, the guard gone.
         QFETCH(QString, read);
         QCOMPARE(split_csv_line(csv_line({cell, QStringLiteral("x")}), QStringLiteral(";")),
                  (QStringList{read, QStringLiteral("x")}));
@@ -78,6 +79,47 @@ private slots:
         QVERIFY(read_csv_lines(path, lines));
         QCOMPARE(lines, (QStringList{"1;05;A", "2;05;B", "3;05;C"}));
         QVERIFY(!read_csv_lines(dir.filePath(QStringLiteral("missing.csv")), lines));
+    }
+
+    void reads_latin1_when_no_utf8()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("l.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("Jos\xE9;N\xFA\xF1" "ez\r\n");
+        f.close();
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        QCOMPARE(lines, QStringList{QStringLiteral("José;Núñez")});
+    }
+
+    void delimiter_guess_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<int>("longer_than");
+        QTest::addColumn<QString>("guess");
+        const QString seven = QStringLiteral("Ann;Lee;00000123;1;05;;ann@x.org");
+        QString tabs = seven;
+        tabs.replace(';', '\t');
+        QTest::newRow("seven fields at ;") << QStringList{seven, seven} << 9 << ";";
+        QTest::newRow("seven fields at tabs") << QStringList{tabs, tabs} << 9 << "\t";
+        QTest::newRow("all short") << QStringList{"1;2;3", "a;b"} << 9 << "";
+        QTest::newRow("empty file") << QStringList{} << 9 << "";
+        QTest::newRow("one ; a line is two fields") << QStringList{"abcdefgh;ij", "klmnopqr;st"} << 9 << ";";
+        QTest::newRow("mean 3/3 is one field") << QStringList{"aaaa;bbbb;cc", "abcdefghijkl", "mnopqrstuvwx"} << 9
+                                                << "";
+        QTest::newRow("short lines count with 2") << QStringList{"5;A", "7;B"} << 2 << ";";
+        QTest::newRow("both: more tab fields") << QStringList{"a;b\tc\td\te\tf"} << 9 << "\t";
+        QTest::newRow("both: more ; fields") << QStringList{"a;b;c;d\te;ff"} << 9 << ";";
+        QTest::newRow("both: a tie is ;") << QStringList{"aaaa;bb\tcccc"} << 9 << ";";
+    }
+    void delimiter_guess()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(int, longer_than);
+        QFETCH(QString, guess);
+        QCOMPARE(csv_delimiter_guess(lines, longer_than), guess);
     }
 
     void split_with_other_delimiters()

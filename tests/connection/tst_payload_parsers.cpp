@@ -2,6 +2,7 @@
 // statement texts.
 #include "app/core/globals.h"
 #include "connection/payload_parsers.h"
+#include "app/core/text_helpers.h"
 #include "connection/statement_images.h"
 #include "connection/tests_tree.h"
 #include "connection/user_lists.h"
@@ -90,6 +91,11 @@ private slots:
         QTest::newRow("empty and letter numbers") << "A+++B+++1+++++++x+++d+++m" << 1 << "A B 1 -1000 -1000 d m";
         QTest::newRow("test without code or group") << "A+++B+++1+++3+++4+++d+++m" << 0 << "A B 1 -1000 -1000 d m";
         QTest::newRow("short row skipped") << "A+++B|C+++D+++2+++1+++1+++e+++f" << 1 << "C D 2 1 1 e f";
+        QTest::newRow("UTF-8 cells decoded")
+            << utf8_as_latin1(QStringLiteral("Łukasz+++Wójcik+++1+++1+++1+++3 maig+++l@w.pl")) << 1
+            << QStringLiteral("Łukasz Wójcik 1 1 1 3 maig l@w.pl");
+        QTest::newRow("Latin-1 cells kept") << QStringLiteral("José+++Núñez+++1+++1+++1+++d+++m") << 1
+                                            << QStringLiteral("José Núñez 1 1 1 d m");
         QTest::newRow("NULL") << "NULL" << 1 << "";
         QTest::newRow("empty") << "" << 1 << "";
     }

@@ -219,7 +219,8 @@ private slots:
         session->_b_set_names_asked = true;
         reply("USER_EX_NAM", QStringLiteral("NULL"));
         QVERIFY(session->_b_set_names_asked);
-        reply("USER_EX_NAM", QStringLiteral("Ana+++Puig+++12345678+++1+++2+++d+++m"));
+        // Only "NULL" itself keeps the window shut, not a name that holds it.
+        reply("USER_EX_NAM", QStringLiteral("Ana+++Nullman+++12345678+++1+++2+++d+++m"));
         QCOMPARE(session->vec_students.size(), size_t(1));
         QCOMPARE(session->vec_students[0].i32_code, 1);
         QCOMPARE(view->calls.contains("names_window"), !opened.isEmpty());

@@ -1,0 +1,72 @@
+#include "app/pdf_export.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+#include "app/print_dialog.h"
+#include "app/window_helpers.h"
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &first_path, const QString &filter,
+                            const QString &too_short)
+{
+    const QString start = !last_export.isEmpty() ? last_export
+                          : !first_path.isEmpty() ? first_path
+                                                  : QStringLiteral("test");
+    const QString answer = choose_save_file(parent, QStringLiteral("Save file"), start, filter);
+    if (answer.isEmpty())
+        return {};
+    last_export = answer;
+    if (first_path.isEmpty())
+        first_path = answer;
+    if (answer.size() <= 4) {
+        show_warning(nullptr, too_short);
+        return {};
+    }
+    if (answer.contains(QLatin1String(".png")) && answer.contains(QLatin1String(".jpg")))
+        return answer;
+    return answer.left(answer.size() - 4);
+}
+
+pdf_sheet_file::pdf_sheet_file(const QString &path) : out_(path), printer_(QPrinter::ScreenResolution) {}
+
+bool pdf_sheet_file::begin(quint32 use_margins)
+{
+    return !out_.temp_path().isEmpty() && setup_pdf_printer(printer_, painter_, out_.temp_path(), use_margins);
+}
+
+bool pdf_sheet_file::finish(QString *error)
+{
+    const bool ended = !painter_.isActive() || painter_.end();
+    return ended && out_.commit(error);
+}
+
+bool print_document_pdf(const QTextDocument &document, const QString &path, QString *error)
+{
+    replacing_file out(path);
+    if (out.temp_path().isEmpty())
+        return false;
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.temp_path());
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFontEmbeddingEnabled(true);
+    if (print_text_document(document, printer) <= 0)
+        return false;
+    return out.commit(error);
+}
+
+void start_document_page(QTextCursor &cursor)
+{
+    QTextBlockFormat page_break;
+    page_break.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.insertBlock(page_break);
+}
+
+void append_document_page(QTextCursor &cursor, const QTextDocument &page, bool new_page)
+{
+    if (new_page)
+        start_document_page(cursor);
+    cursor.insertFragment(QTextDocumentFragment(&page));
+}

@@ -1,0 +1,74 @@
+#pragma once
+// What the exports of one PDF page per version or per person share: the
+// file they write, a PDF of sheet pages drawn with a painter, a PDF of a
+// text document, and the loop over the rows under a progress dialog.
+#include "app/core/file_replace.h"
+#include <QPainter>
+#include <QPrinter>
+#include <QString>
+
+class QTextCursor;
+class QTextDocument;
+class QWidget;
+
+// Asks for the PDF ("Save file", `filter`), offering the window's last answer,
+// else the first path any of its file dialogs returned, else "test"; keeps
+// the answer in both as they say. Returns the base name: the answer without
+// its last 4 characters, or whole when it holds both ".png" and ".jpg".
+// Empty when cancelled, or when the answer has 4 characters or fewer (then
+// `too_short` is shown).
+QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &first_path, const QString &filter,
+                            const QString &too_short);
+
+// Sheet pages drawn on a painter set up as setup_pdf_printer does, written
+// to a temporary file and put in place by finish().
+class pdf_sheet_file {
+public:
+    explicit pdf_sheet_file(const QString &path);
+    // False when the file cannot be started.
+    bool begin(quint32 use_margins);
+    QPainter &painter() { return painter_; }
+    void new_page() { printer_.newPage(); }
+    // Ends the painter and puts the file in place; false (reason in `error`) when it could not.
+    bool finish(QString *error = nullptr);
+
+private:
+    replacing_file out_;
+    QPrinter printer_;
+    QPainter painter_;
+};
+
+// A document's pages as a PDF (A4, full page, fonts embedded), written
+// through the file replacement; false when it could not be written.
+bool print_document_pdf(const QTextDocument &document, const QString &path, QString *error = nullptr);
+// Starts a new page in a collecting document.
+void start_document_page(QTextCursor &cursor);
+// Appends a page's content to a collecting document, on a new page when asked.
+void append_document_page(QTextCursor &cursor, const QTextDocument &page, bool new_page);
+
+enum class export_end { done, cancelled, failed };
+// Runs `row(i)` for the n rows under `progress`: after each row its value is
+// i, events are processed and a cancel ends the loop; `between(i)` runs
+// before row i + 1. A row that returns false ends it as failed. When all are
+// done the value is n.
+template <typename Progress, typename Row, typename Between>
+export_end export_rows(Progress &progress, int n, Row row, Between between)
+{
+    for (int i = 0; i < n; ++i) {
+        if (!row(i))
+            return export_end::failed;
+        progress.set_value(i);
+        progress.process_events();
+        if (progress.was_canceled())
+            return export_end::cancelled;
+        if (i != n - 1)
+            between(i);
+    }
+    progress.set_value(n);
+    return export_end::done;
+}
+template <typename Progress, typename Row>
+export_end export_rows(Progress &progress, int n, Row row)
+{
+    return export_rows(progress, n, row, [](int) {});
+}
