@@ -242,7 +242,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     str_punctuation scores{spin_box_correct->value(), spin_box_wrong->value(), spin_box_blank->value()};
     obtain_final_punctuation(scores);
 
-    i32_current_page = 0;
+    ui32_current_page = 0;
     Qim_corrected = QImage(795, 1124, QImage::Format_ARGB32);
     Qim_corrected_mask = QImage(795, 1124, QImage::Format_ARGB32);
     Qim_marks = QImage(795, 1169, QImage::Format_ARGB32);

@@ -18,6 +18,7 @@
 // statistics) and results_survey_statistics.cpp.
 #include "app/core/records.h"
 #include "results/results_records.h"
+#include "results/statistics_pages.h"
 #include "ui_corr_res_DLG.h"
 #include <QBrush>
 #include <QCursor>
@@ -102,7 +103,7 @@ public:
     std::vector<qint32> vec_page_width;
     std::vector<qint32> vec_page_height;
     QPainter painter;
-    qint32 i32_current_page = 0;
+    quint32 ui32_current_page = 0;
     bool b_marks_available = false;
     bool b_order_by_question = true;
     std::vector<std::vector<int>> answer_correct, answer_blank, answer_wrong;
@@ -128,7 +129,7 @@ public:
     QString QS_discard_code, QS_discard_group;
     std::vector<std::vector<int>> vec_band_marks;
     std::vector<QString> vec_band_texts;
-    QStringList list_statistics_csv;
+    QStringList QSList_export_statistics_csv;
     bool b_use_threshold = true;
     bool b_toolbox_menu_visible = true;
     bool b_reload_statistics = true;
@@ -347,10 +348,27 @@ public slots:
     void save_overall_result();
     void export_statistics_csv();
     void show_image_viewer_slot();
+    void paint_graphs_label(quint32 index);
+    void paint_graphs_label_visor(quint32 index);
+    void reset_background_statistics_view(QImage &Qim_in);
     void zoomIn();
     void zoomOut();
+    void scaleImage(double factor);
     void fit_to_width();
+    void fit_to_window();
+    void fit_in_view(QRectF rect, Qt::AspectRatioMode aspectRatioMode, double &fl64_scale_factor);
+    void drawCursor(int ui32_kind_of_cursor);
     void buttonGroupClicked(int id);
+    // Page 0 of the statistics from gathered counts; the survey builder calls it too.
+    void load_graphical_results_overall_graphs(
+        struct_graphical_results &str_graph_res_aux, std::vector<struct_graphical_results> &vec_str_graph_res_aux,
+        QStringList &QSList_export_statistics_csv, struct_correction &exam_params, quint32 &pos_x_max, quint32 &pos_x,
+        quint32 &pos_y, quint32 &exams_big_five, quint32 &num_decimals, std::vector<quint32> &percentage_marks,
+        quint32 &percentage_mark_9, quint32 &percentage_mark_10,
+        std::vector<std::vector<quint32>> &vec_perm_percentage_marks, std::vector<quint32> &vec_perm_percentage_mark_9,
+        std::vector<quint32> &vec_perm_percentage_mark_10, QStringList &vec_colors,
+        std::vector<std::vector<qint32>> &vec_permutation_results, QString &QS_code_title, QString &QS_group_title,
+        QString &QS_ref_number, QString &QS_date_in, quint32 &ui32_num_page);
 
     // ---- Survey statistics (results_survey_statistics.cpp) ----
     void load_graphical_results_encuesta(struct_correction &str_correction,
@@ -362,6 +380,17 @@ public slots:
     void change_results_order(int state);
 
 public:
+    // ---- Statistics pages shared by the exam and survey builders ----
+    void draw_statistics_header(std::vector<struct_graphical_results> &vec_str_graph_res_aux, quint32 pos_x,
+                                quint32 pos_y, QString &QS_ref_number, QString &QS_date_in, quint32 ui32_num_page);
+    QString print_header_csv_statistics_exam(exam_parameters &exam_parameters_in, bool b_use_NC);
+    // The mark style, threshold, bands and decimal point the pages are built with.
+    statistics_style current_statistics_style() const;
+    // A finished build into the window's pages; the page range stays within them.
+    void take_statistics_pages(statistics_pages &&pages);
+    // Page `index` as an image; a null image when no such page was built.
+    QImage render_statistics_page_of(quint32 index) const;
+
     // What the two constructors read of their record.
     struct test_fields;
 
@@ -393,6 +422,7 @@ private:
     void init_menu_buttons();
     // Tool panels and helpers of the later parts.
     void create_statistics_toolbar();
+    QWidget *create_statistics_tool_button(const QString &caption, const QString &icon, int id);
     void create_inspector_toolbar();
     void reset_edit_results_form();
     void refresh_edit_marks_form(QTreeWidgetItem *item);

@@ -68,18 +68,19 @@ struct str_punctuation {
     double blank = 0.0;
 };
 
-// One element of a statistics page: a text, or a chart with its title.
+// One element of a statistics page: a text, or a chart with its title. A
+// text's baseline starts at (pos_x, pos_y); a chart is drawn 50 below it.
 struct struct_graphical_results {
     qint32 pos_x = 0;
     qint32 pos_y = 0;
     qint32 width = 0;
     qint32 height = 0;
-    qint32 chart_type = 0;   // 0 bars, 1 pie, 2 three-dimensional pie
-    qint32 legend_type = 0;  // 0 list beside the chart, 1 labels round it, other none
+    qint32 type_graph = 0;   // 0 bars, 1 pie
+    qint32 type_legend = 0;  // 0 the list beside the chart
     QString QS_text;
-    std::vector<QString> vec_QS_piece_names;
+    std::vector<QString> vec_piece_names;
     std::vector<float> vec_piece_percentages;
     std::vector<QColor> vec_piece_colors;
-    bool b_chart = false;
+    bool b_graph = false;  // a chart under its title; else only the text
     QFont font;
 };

@@ -129,7 +129,7 @@ void correction_results::recompute_marks()
         b_marks_available = true;
     str_punctuation scores{spin_box_correct->value(), spin_box_wrong->value(), spin_box_blank->value()};
     obtain_final_punctuation(scores);
-    i32_current_page = 0;
+    ui32_current_page = 0;
     if (b_reload_statistics) {
         if (ui32_test_kind == 1)
             load_graphical_results_exam(exam_params, answer_correct, answer_blank, answer_wrong, vec_permutations,

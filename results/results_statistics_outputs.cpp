@@ -1,7 +1,120 @@
-// The statistics pages saved as images and the statistics CSV. Filled by the
-// exam statistics work.
+// The statistics pages saved as images and the statistics CSV file.
+#include "app/core/csv_file.h"
+#include "app/file_chooser.h"
+#include "app/image_helpers.h"
+#include "app/message_box.h"
 #include "results/correction_results.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressDialog>
 
-void correction_results::save_result() {}
-void correction_results::save_overall_result() {}
-void correction_results::export_statistics_csv() {}
+namespace {
+bool is_page_image_suffix(const QString &name)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("jpg");
+}
+
+// A remembered name as it is; a bare default name in the result file's folder.
+QString proposal(const QString &remembered, const QString &folder)
+{
+    if (QDir::isAbsolutePath(remembered) || folder.isEmpty())
+        return remembered;
+    return QDir(folder).filePath(remembered);
+}
+
+void write_failed(const QString &path)
+{
+    show_warning(nullptr,
+                 QCoreApplication::translate("correction_results", "Error writing file. Please, select a writable one.") +
+                     QStringLiteral("\n") + path);
+}
+}  // namespace
+
+void correction_results::save_result()
+{
+    if (QS_path_statistic_result.isEmpty())
+        QS_path_statistic_result = QStringLiteral("statistic_result");
+    const QString chosen = choose_save_file(this, QStringLiteral("Save file"),
+                                            proposal(QS_path_statistic_result, QS_path_results_folder),
+                                            tr("Images (*.png *.jpg)"));
+    if (chosen.isEmpty())
+        return;
+    QS_path_statistic_result = chosen;
+    if (chosen.size() <= 4)
+        return;
+    setCursor(Qt::WaitCursor);
+    const QImage image = render_statistics_page_of(ui32_current_page);
+    const QString path = is_page_image_suffix(chosen) ? chosen : chosen + QStringLiteral(".png");
+    const bool written = !image.isNull() && save_qimage_replacing(image, path);
+    setCursor(Qt::ArrowCursor);
+    if (!written) {
+        write_failed(path);
+        return;
+    }
+    show_success(nullptr, tr("Result successfully exported!!!"));
+}
+
+void correction_results::save_overall_result()
+{
+    if (QS_path_statistic_results.isEmpty())
+        QS_path_statistic_results = QStringLiteral("statistic_results");
+    const QString chosen = choose_save_file(this, QStringLiteral("Save file"),
+                                            proposal(QS_path_statistic_results, QS_path_results_folder),
+                                            tr("Images (*.png *.jpg)"));
+    if (chosen.isEmpty())
+        return;
+    QS_path_statistic_results = chosen;
+    if (chosen.size() <= 4)
+        return;
+    const QString base = is_page_image_suffix(chosen) ? chosen.left(chosen.size() - 4) : chosen;
+    const int pages = int(vec_vec_str_graph_res.size());
+    QProgressDialog progress(QStringLiteral("Exporting Statistics!!!"), QStringLiteral("Cancel"), 0, pages);
+    progress.setWindowTitle(QStringLiteral("Zorvik"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
+    progress.setMinimumDuration(0);
+    progress.setValue(0);
+    for (int i = 0; i < pages; ++i) {
+        const QString path = base + QStringLiteral("_%1_%2.png").arg(i + 1).arg(pages);
+        // The first failure ends the export: the rest would fail alike.
+        if (!save_qimage_replacing(render_statistics_page_of(quint32(i)), path, -1, "PNG")) {
+            progress.close();
+            write_failed(path);
+            return;
+        }
+        progress.setValue(i);
+        QCoreApplication::processEvents();
+        if (progress.wasCanceled()) {
+            progress.close();
+            return;
+        }
+    }
+    progress.setValue(pages);
+    progress.close();
+    show_success(nullptr, tr("All results successfully exported!!!"));
+}
+
+void correction_results::export_statistics_csv()
+{
+    setCursor(Qt::WaitCursor);
+    // The first proposal is the result file's folder.
+    const QString start = QS_path_statistics_csv.isEmpty() ? QS_path_results_folder : QS_path_statistics_csv;
+    const QString chosen = choose_save_file(this, tr("Save file"), start, QStringLiteral("*.csv"));
+    if (chosen.isEmpty()) {
+        setCursor(Qt::ArrowCursor);
+        return;
+    }
+    QS_path_statistics_csv = chosen;
+    const bool written = write_csv_lines(chosen, QSList_export_statistics_csv, nullptr, {true, true});
+    setCursor(Qt::ArrowCursor);
+    if (!written) {
+        MessageRequest plain;
+        plain.kind = MessageRequest::Plain;
+        plain.text = tr("Unable to open .csv file. Please, select a new one!!!");
+        show_message(nullptr, plain);
+        return;
+    }
+    show_success(nullptr, tr("Results successfully exported to .csv file!!!"));
+}

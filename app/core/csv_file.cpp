@@ -20,6 +20,22 @@ bool is_number(const QString &text)
     return ok;
 }
 
+// Each line and its end; with `inner_line_feeds` a line feed inside a line too.
+QByteArray joined_lines(const QStringList &lines, const csv_line_ends &ends, bool inner_line_feeds)
+{
+    const QByteArray line_end = ends.crlf ? QByteArray("\r\n") : QByteArray(kLineEnd);
+    QByteArray out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i].toUtf8();
+        if (inner_line_feeds && line_end != "\n")
+            line.replace('\n', line_end);
+        out += line;
+        if (ends.after_last_line || i + 1 < lines.size())
+            out += line_end;
+    }
+    return out;
+}
+
 bool starts_like_formula(const QString &cell)
 {
     if (cell.isEmpty())
@@ -53,20 +69,27 @@ QString csv_line(const QStringList &cells)
 
 QByteArray csv_content(const std::vector<QStringList> &rows, const csv_line_ends &ends)
 {
-    const char *line_end = ends.crlf ? "\r\n" : kLineEnd;
-    QByteArray out;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        out += csv_line(rows[i]).toUtf8();
-        if (ends.after_last_line || i + 1 < rows.size())
-            out += line_end;
-    }
-    return out;
+    QStringList lines;
+    lines.reserve(qsizetype(rows.size()));
+    for (const QStringList &row : rows)
+        lines << csv_line(row);
+    return joined_lines(lines, ends, false);
 }
 
 bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error,
                     const csv_line_ends &ends)
 {
     return write_file_replacing(path, csv_content(rows, ends), error);
+}
+
+QByteArray csv_lines_content(const QStringList &lines, const csv_line_ends &ends)
+{
+    return joined_lines(lines, ends, true);
+}
+
+bool write_csv_lines(const QString &path, const QStringList &lines, QString *error, const csv_line_ends &ends)
+{
+    return write_file_replacing(path, csv_lines_content(lines, ends), error);
 }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)

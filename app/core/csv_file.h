@@ -29,6 +29,12 @@ QByteArray csv_content(const std::vector<QStringList> &rows, const csv_line_ends
 // reason in `error` when the file could not be written whole.
 bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error = nullptr,
                     const csv_line_ends &ends = {});
+// Lines already in CSV form (cells joined by ";", free texts through
+// csv_field), each followed by a line end; a line feed inside a line is
+// written as that line end too.
+QByteArray csv_lines_content(const QStringList &lines, const csv_line_ends &ends = {});
+bool write_csv_lines(const QString &path, const QStringList &lines, QString *error = nullptr,
+                     const csv_line_ends &ends = {});
 
 // The lines of a text file as the CSV imports read it: UTF-8 (a leading
 // byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a file a
