@@ -730,6 +730,198 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <source>   Number questions discarded: </source>
         <translation>   Nombre de preguntes descartades: </translation>
     </message>
+    <message>
+        <source>           Test Reference: </source>
+        <translation>           Referència del test: </translation>
+    </message>
+    <message>
+        <source>Page: </source>
+        <translation>Pàgina: </translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests analyzed:    </source>
+        <translation>Resultats globals:    Nombre de tests analitzats:    </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>RESULTATS NUMÈRICS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Resultats globals:</translation>
+    </message>
+    <message>
+        <source>Number of tests analyzed:    </source>
+        <translation>Nombre de tests analitzats:    </translation>
+    </message>
+    <message>
+        <source>Number tests has valid permutation:    </source>
+        <translation>Tests amb permutació vàlida:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Percentatge de tests aprovats &gt;= </translation>
+    </message>
+    <message>
+        <source>Number of tests has valid permutation:    </source>
+        <translation>Nombre de tests amb permutació vàlida:    </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprovat</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Suspès</translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Notes detallades:</translation>
+    </message>
+    <message>
+        <source>0 tests associated to any permutation. No graph can be displayed</source>
+        <translation>0 tests associats a cap permutació. No es pot mostrar cap gràfic</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Nota per permutació: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Nombre de tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation with: </source>
+        <translation>Nota global de la permutació amb: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Nombre de tests: </translation>
+    </message>
+    <message>
+        <source>0 tests associated to this permutation. No graph can be displayed</source>
+        <translation>0 tests associats a aquesta permutació. No es pot mostrar cap gràfic</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correctes</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>errònies</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Test Reference: </source>
+        <translation>Referència del test: </translation>
+    </message>
+    <message>
+        <source>Permutation &gt;&gt;&gt;    </source>
+        <translation>Permutació &gt;&gt;&gt;    </translation>
+    </message>
+    <message>
+        <source>Number of tests: </source>
+        <translation>Nombre de tests: </translation>
+    </message>
+    <message>
+        <source>0 tests associated to this permutation. No graphs will be displayed</source>
+        <translation>0 tests associats a aquesta permutació. No es mostraran gràfics</translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutació-&gt;</translation>
+    </message>
+    <message>
+        <source>Permutation number tests: </source>
+        <translation>Nombre de tests de la permutació: </translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Pregunta: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>Resultats globals tenint en compte totes les permutacions!!</translation>
+    </message>
+    <message>
+        <source>Question </source>
+        <translation>Pregunta </translation>
+    </message>
+    <message>
+        <source>Marks per question: </source>
+        <translation>Notes per pregunta: </translation>
+    </message>
+    <message>
+        <source>Permutation not detected-&gt;</source>
+        <translation>Permutació no detectada-&gt;</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>SELECTED BOX RESULTS</source>
+        <translation>RESULTATS DE CASELLES MARCADES</translation>
+    </message>
+    <message>
+        <source>Used not answered questions (NA)</source>
+        <translation>Amb preguntes no contestades (NC)</translation>
+    </message>
+    <message>
+        <source>Number tests: </source>
+        <translation>Nombre de tests: </translation>
+    </message>
+    <message>
+        <source>Results without (NA)</source>
+        <translation>Resultats sense (NC)</translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Nombre d'exàmens de la permutació: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NA</source>
+        <translation>Resultats globals tenint en compte totes les permutacions sense NC</translation>
+    </message>
+    <message>
+        <source>Permutation  not detected &gt;&gt;&gt;    </source>
+        <translation>Permutació  no detectada &gt;&gt;&gt;    </translation>
+    </message>
+    <message>
+        <source>Permutation &gt;&gt;&gt;   </source>
+        <translation>Permutació &gt;&gt;&gt;   </translation>
+    </message>
+    <message>
+        <source>Pointer selector</source>
+        <translation>Selector punter</translation>
+    </message>
+    <message>
+        <source>Scroll grabber</source>
+        <translation>Desplaçar la vista</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Ajustar a l'amplada</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Imatges (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>Resultat exportat correctament!!!</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>Tots els resultats exportats correctament!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>No es pot obrir el fitxer .csv. Si us plau, seleccioneu-ne un altre!!!</translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>

@@ -730,6 +730,198 @@ Please, modify again the permutation results in order to have the correct number
         <source>   Number questions discarded: </source>
         <translation>   Number questions discarded: </translation>
     </message>
+    <message>
+        <source>           Test Reference: </source>
+        <translation>           Test Reference: </translation>
+    </message>
+    <message>
+        <source>Page: </source>
+        <translation>Page: </translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests analyzed:    </source>
+        <translation>Overall results:    Number of tests analyzed:    </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>NUMERIC RESULTS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Overall results:</translation>
+    </message>
+    <message>
+        <source>Number of tests analyzed:    </source>
+        <translation>Number of tests analyzed:    </translation>
+    </message>
+    <message>
+        <source>Number tests has valid permutation:    </source>
+        <translation>Number tests has valid permutation:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Percentage tests approved &gt;= </translation>
+    </message>
+    <message>
+        <source>Number of tests has valid permutation:    </source>
+        <translation>Number of tests has valid permutation:    </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Approved</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Fail</translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Detailed marks:</translation>
+    </message>
+    <message>
+        <source>0 tests associated to any permutation. No graph can be displayed</source>
+        <translation>0 tests associated to any permutation. No graph can be displayed</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Permutation mark: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Number of tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation with: </source>
+        <translation>Overall mark permutation with: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Number of tests: </translation>
+    </message>
+    <message>
+        <source>0 tests associated to this permutation. No graph can be displayed</source>
+        <translation>0 tests associated to this permutation. No graph can be displayed</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correct</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Test Reference: </source>
+        <translation>Test Reference: </translation>
+    </message>
+    <message>
+        <source>Permutation &gt;&gt;&gt;    </source>
+        <translation>Permutation &gt;&gt;&gt;    </translation>
+    </message>
+    <message>
+        <source>Number of tests: </source>
+        <translation>Number of tests: </translation>
+    </message>
+    <message>
+        <source>0 tests associated to this permutation. No graphs will be displayed</source>
+        <translation>0 tests associated to this permutation. No graphs will be displayed</translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutation-&gt;</translation>
+    </message>
+    <message>
+        <source>Permutation number tests: </source>
+        <translation>Permutation number tests: </translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Question: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>Overall results taking into account all the permutations!!</translation>
+    </message>
+    <message>
+        <source>Question </source>
+        <translation>Question </translation>
+    </message>
+    <message>
+        <source>Marks per question: </source>
+        <translation>Marks per question: </translation>
+    </message>
+    <message>
+        <source>Permutation not detected-&gt;</source>
+        <translation>Permutation not detected-&gt;</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NA</translation>
+    </message>
+    <message>
+        <source>SELECTED BOX RESULTS</source>
+        <translation>SELECTED BOX RESULTS</translation>
+    </message>
+    <message>
+        <source>Used not answered questions (NA)</source>
+        <translation>Used not answered questions (NA)</translation>
+    </message>
+    <message>
+        <source>Number tests: </source>
+        <translation>Number tests: </translation>
+    </message>
+    <message>
+        <source>Results without (NA)</source>
+        <translation>Results without (NA)</translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Permutation num_exams: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NA</source>
+        <translation>Overall results taking into account all the permutations without NA</translation>
+    </message>
+    <message>
+        <source>Permutation  not detected &gt;&gt;&gt;    </source>
+        <translation>Permutation  not detected &gt;&gt;&gt;    </translation>
+    </message>
+    <message>
+        <source>Permutation &gt;&gt;&gt;   </source>
+        <translation>Permutation &gt;&gt;&gt;   </translation>
+    </message>
+    <message>
+        <source>Pointer selector</source>
+        <translation>Pointer selector</translation>
+    </message>
+    <message>
+        <source>Scroll grabber</source>
+        <translation>Scroll grabber</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Fit width</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Images (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>Result successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>All results successfully exported!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>Unable to open .csv file. Please, select a new one!!!</translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>

@@ -730,6 +730,198 @@ Please, modify again the permutation results in order to have the correct number
         <source>   Number questions discarded: </source>
         <translation>   Número de preguntas descartadas: </translation>
     </message>
+    <message>
+        <source>           Test Reference: </source>
+        <translation>           Referencia del test: </translation>
+    </message>
+    <message>
+        <source>Page: </source>
+        <translation>Página: </translation>
+    </message>
+    <message>
+        <source>Overall results:    Number of tests analyzed:    </source>
+        <translation>Resultados globales:    Número de tests analizados:    </translation>
+    </message>
+    <message>
+        <source>NUMERIC RESULTS:</source>
+        <translation>RESULTADOS NUMÉRICOS:</translation>
+    </message>
+    <message>
+        <source>Overall results:</source>
+        <translation>Resultados globales:</translation>
+    </message>
+    <message>
+        <source>Number of tests analyzed:    </source>
+        <translation>Número de tests analizados:    </translation>
+    </message>
+    <message>
+        <source>Number tests has valid permutation:    </source>
+        <translation>Tests con permutación válida:    </translation>
+    </message>
+    <message>
+        <source>       Percentage tests approved &gt;= </source>
+        <translation>       Porcentaje de tests aprobados &gt;= </translation>
+    </message>
+    <message>
+        <source>Number of tests has valid permutation:    </source>
+        <translation>Número de tests con permutación válida:    </translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprobado</translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation>Suspenso</translation>
+    </message>
+    <message>
+        <source>Detailed marks:</source>
+        <translation>Notas detalladas:</translation>
+    </message>
+    <message>
+        <source>0 tests associated to any permutation. No graph can be displayed</source>
+        <translation>0 tests asociados a alguna permutación. No se puede mostrar ningún gráfico</translation>
+    </message>
+    <message>
+        <source>Permutation mark: </source>
+        <translation>Nota por permutación: </translation>
+    </message>
+    <message>
+        <source>Number of tests:</source>
+        <translation>Número de tests:</translation>
+    </message>
+    <message>
+        <source>Overall mark permutation with: </source>
+        <translation>Nota global de la permutación con: </translation>
+    </message>
+    <message>
+        <source>   Number of tests: </source>
+        <translation>   Número de tests: </translation>
+    </message>
+    <message>
+        <source>0 tests associated to this permutation. No graph can be displayed</source>
+        <translation>0 tests asociados a esta permutación. No se puede mostrar ningún gráfico</translation>
+    </message>
+    <message>
+        <source>correct</source>
+        <translation>correctas</translation>
+    </message>
+    <message>
+        <source>wrong</source>
+        <translation>erróneas</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Test Reference: </source>
+        <translation>Referencia del test: </translation>
+    </message>
+    <message>
+        <source>Permutation &gt;&gt;&gt;    </source>
+        <translation>Permutación &gt;&gt;&gt;    </translation>
+    </message>
+    <message>
+        <source>Number of tests: </source>
+        <translation>Número de tests: </translation>
+    </message>
+    <message>
+        <source>0 tests associated to this permutation. No graphs will be displayed</source>
+        <translation>0 tests asociados a esta permutación. No se mostrarán gráficos</translation>
+    </message>
+    <message>
+        <source>Permutation-&gt;</source>
+        <translation>Permutación-&gt;</translation>
+    </message>
+    <message>
+        <source>Permutation number tests: </source>
+        <translation>Número de tests de la permutación: </translation>
+    </message>
+    <message>
+        <source>Question: </source>
+        <translation>Pregunta: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations!!</source>
+        <translation>¡¡Resultados globales teniendo en cuenta todas las permutaciones!!</translation>
+    </message>
+    <message>
+        <source>Question </source>
+        <translation>Pregunta </translation>
+    </message>
+    <message>
+        <source>Marks per question: </source>
+        <translation>Notas por pregunta: </translation>
+    </message>
+    <message>
+        <source>Permutation not detected-&gt;</source>
+        <translation>Permutación no detectada-&gt;</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>NC</translation>
+    </message>
+    <message>
+        <source>SELECTED BOX RESULTS</source>
+        <translation>RESULTADOS DE CASILLAS MARCADAS</translation>
+    </message>
+    <message>
+        <source>Used not answered questions (NA)</source>
+        <translation>Con preguntas no contestadas (NC)</translation>
+    </message>
+    <message>
+        <source>Number tests: </source>
+        <translation>Número de tests: </translation>
+    </message>
+    <message>
+        <source>Results without (NA)</source>
+        <translation>Resultados sin (NC)</translation>
+    </message>
+    <message>
+        <source>Permutation num_exams: </source>
+        <translation>Número de exámenes de la permutación: </translation>
+    </message>
+    <message>
+        <source>Overall results taking into account all the permutations without NA</source>
+        <translation>Resultados globales teniendo en cuenta todas las permutaciones sin NC</translation>
+    </message>
+    <message>
+        <source>Permutation  not detected &gt;&gt;&gt;    </source>
+        <translation>Permutación  no detectada &gt;&gt;&gt;    </translation>
+    </message>
+    <message>
+        <source>Permutation &gt;&gt;&gt;   </source>
+        <translation>Permutación &gt;&gt;&gt;   </translation>
+    </message>
+    <message>
+        <source>Pointer selector</source>
+        <translation>Selector puntero</translation>
+    </message>
+    <message>
+        <source>Scroll grabber</source>
+        <translation>Desplazar vista</translation>
+    </message>
+    <message>
+        <source>Fit width</source>
+        <translation>Ajustar al ancho</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg)</source>
+        <translation>Imágenes (*.png *.jpg)</translation>
+    </message>
+    <message>
+        <source>Result successfully exported!!!</source>
+        <translation>¡¡¡Resultado exportado correctamente!!!</translation>
+    </message>
+    <message>
+        <source>All results successfully exported!!!</source>
+        <translation>¡¡¡Todos los resultados exportados correctamente!!!</translation>
+    </message>
+    <message>
+        <source>Unable to open .csv file. Please, select a new one!!!</source>
+        <translation>No se puede abrir el fichero .csv. ¡¡¡Por favor, seleccione otro!!!</translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>
