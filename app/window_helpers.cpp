@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <QScreen>
+#include <QWheelEvent>
 #include <QWidget>
 
 void center_child(QWidget *parent, QWidget *child)
@@ -189,4 +190,16 @@ void make_color_swatch(const QColor &color, QPixmap &pixmap)
     QPainter p(&pixmap);
     p.setPen(QPen(QColor(50, 50, 50), 5));
     p.drawRect(0, 0, 98, 98);
+}
+
+int wheel_notches(int angle_delta) { return (angle_delta / 8) / 15; }
+
+std::optional<int> ctrl_wheel_steps(const QObject *watched, const QEvent *event, const QWidget *viewport)
+{
+    if (!viewport || watched != viewport || event->type() != QEvent::Wheel)
+        return std::nullopt;
+    const auto *wheel = static_cast<const QWheelEvent *>(event);
+    if (wheel->modifiers() != Qt::ControlModifier)
+        return std::nullopt;
+    return wheel_notches(wheel->angleDelta().y());
 }

@@ -5,8 +5,11 @@
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <optional>
 #include <string>
 
+class QEvent;
+class QObject;
 class QWidget;
 class QGraphicsView;
 class QPrinter;
@@ -31,6 +34,11 @@ void zoom_out_view(QGraphicsView *view, double &scale);
 void reset_view_zoom(QGraphicsView *view, double &scale);
 void fit_view_to_scene(QGraphicsView *view, const QRectF &rect, int mode, double &scale);
 void set_view_cursor(QGraphicsView *view, QCursor &cursor, int kind);
+// Whole notches of one wheel turn (120 units each), truncated towards zero.
+int wheel_notches(int angle_delta);
+// A wheel event on `viewport` with exactly Ctrl held, as zoom notches; nothing
+// when it is any other event, so an event filter lets it pass.
+std::optional<int> ctrl_wheel_steps(const QObject *watched, const QEvent *event, const QWidget *viewport);
 
 // Returns whether the painter could start on the printer (the PDF file could be opened).
 bool setup_pdf_printer(QPrinter &printer, QPainter &painter, const QString &file_name,

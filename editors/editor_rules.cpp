@@ -17,6 +17,4 @@ bool code_in_use(const std::vector<int> &codes, int code, bool test_on_server, i
             return true;
     return false;
 }
-
-int wheel_steps(int angle_delta) { return (angle_delta / 8) / 15; }
 }  // namespace editor_rules

@@ -14,7 +14,4 @@ int propose_free_code(const std::vector<int> &codes);
 // Whether `code` is another test's: any listed code for a test not yet on
 // the server, any but its own stored `own_code` for one that is.
 bool code_in_use(const std::vector<int> &codes, int code, bool test_on_server, int own_code);
-// Zoom steps of one wheel turn: whole notches of 120 (8 units per degree,
-// 15 degrees per notch), truncated towards zero.
-int wheel_steps(int angle_delta);
 }  // namespace editor_rules

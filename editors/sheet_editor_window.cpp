@@ -29,7 +29,6 @@
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QToolBar>
-#include <QWheelEvent>
 
 namespace {
 QString pdf_aux_path() { return __QS_path_user + QStringLiteral("pdf_aux.pdf"); }
@@ -231,16 +230,13 @@ void sheet_editor_window::actionGroupClicked(QAction *action)
 
 bool sheet_editor_window::eventFilter(QObject *object, QEvent *event)
 {
-    if (!graphicsView || object != graphicsView->viewport() || event->type() != QEvent::Wheel)
-        return false;
-    auto *wheel = static_cast<QWheelEvent *>(event);
-    if (wheel->modifiers() != Qt::ControlModifier)
+    const std::optional<int> steps = ctrl_wheel_steps(object, event, graphicsView ? graphicsView->viewport() : nullptr);
+    if (!steps)
         return false;
     // One zoom step per event, whatever the number of notches.
-    const int steps = editor_rules::wheel_steps(wheel->angleDelta().y());
-    if (steps > 0)
+    if (*steps > 0)
         zoom_in_view(graphicsView, d_scale);
-    else if (steps < 0)
+    else if (*steps < 0)
         zoom_out_view(graphicsView, d_scale);
     return true;
 }

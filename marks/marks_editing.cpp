@@ -1,13 +1,13 @@
 // The commands on the marks of the shown sheet: one reference corner per
 // zone, selection, deletion, clearing, the mark size, restoring the image,
 // and zooming with Ctrl and the wheel.
+#include "app/window_helpers.h"
 #include "marks/core/mark_shapes.h"
 #include "marks/core/working_image.h"
 #include "marks/diagram_items.h"
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include <QGraphicsView>
-#include <QWheelEvent>
 
 namespace {
 QPoint truncated(const QPointF &p) { return QPoint(int(p.x()), int(p.y())); }
@@ -127,15 +127,13 @@ void manual_marks_detector::undo_modifications()
 
 bool manual_marks_detector::eventFilter(QObject *object, QEvent *event)
 {
-    if (!_QGraphicsView_view || object != _QGraphicsView_view->viewport() || event->type() != QEvent::Wheel)
+    const std::optional<int> steps =
+        ctrl_wheel_steps(object, event, _QGraphicsView_view ? _QGraphicsView_view->viewport() : nullptr);
+    if (!steps)
         return QMainWindow::eventFilter(object, event);
-    auto *wheel = static_cast<QWheelEvent *>(event);
-    if (wheel->modifiers() != Qt::ControlModifier)
-        return false;
-    const int steps = wheel->angleDelta().y() / 8 / 15;
-    if (steps > 0)
+    if (*steps > 0)
         zoomIn();
-    else if (steps < 0)
+    else if (*steps < 0)
         zoomOut();
     return true;
 }

@@ -2,9 +2,8 @@
 // with Ctrl and the wheel, and the tree following a changed item.
 #include "results/correction_results.h"
 #include "results/results_layout.h"
-#include <QApplication>
+#include "app/window_helpers.h"
 #include <QGraphicsView>
-#include <QWheelEvent>
 
 void correction_results::init_menu_buttons()
 {
@@ -91,12 +90,12 @@ bool correction_results::eventFilter(QObject *obj, QEvent *event)
     if (event->type() != QEvent::Wheel)
         return false;
     QGraphicsView *view = b_inspector_tab ? view_inspector : view_statistics;
-    if (!view || obj != view->viewport() || QApplication::keyboardModifiers() != Qt::ControlModifier)
+    const std::optional<int> steps = ctrl_wheel_steps(obj, event, view ? view->viewport() : nullptr);
+    if (!steps)
         return false;
-    const int steps = static_cast<QWheelEvent *>(event)->angleDelta().y() / 8 / 15;
-    if (steps > 0)
+    if (*steps > 0)
         b_inspector_tab ? zoomIn_inspector() : zoomIn();
-    else if (steps < 0)
+    else if (*steps < 0)
         b_inspector_tab ? zoomOut_inspector() : zoomOut();
     return true;
 }

@@ -3,6 +3,7 @@
 #include "app/image_helpers.h"
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
+#include "app/window_helpers.h"
 #include "texttools/image_editor_rules.h"
 #include "texttools/image_filters.h"
 #include <QApplication>
@@ -492,7 +493,7 @@ void Interface::keyReleaseEvent(QKeyEvent *)
 
 void Interface::wheelEvent(QWheelEvent *event)
 {
-    const int notches = event->angleDelta().y() / 8 / 15;
+    const int notches = wheel_notches(event->angleDelta().y());
     SetZoom(static_cast<int>(cur_zoom) + (notches == 1 ? 1 : -1));
 }
 

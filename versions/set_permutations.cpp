@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QTime>
-#include <QWheelEvent>
 
 namespace {
 QString caption_or(const QString &title, const char *fallback)
@@ -252,15 +251,12 @@ void set_permutations::cancel_new_exam() { close(); }
 
 bool set_permutations::eventFilter(QObject *obj, QEvent *event)
 {
-    if (obj != _view->viewport() || event->type() != QEvent::Wheel)
+    const std::optional<int> steps = ctrl_wheel_steps(obj, event, _view->viewport());
+    if (!steps)
         return false;
-    auto *wheel = static_cast<QWheelEvent *>(event);
-    if (wheel->modifiers() != Qt::ControlModifier)
-        return false;
-    const int steps = wheel->angleDelta().y() / 8 / 15;
-    if (steps > 0)
+    if (*steps > 0)
         zoomIn();
-    else if (steps < 0)
+    else if (*steps < 0)
         zoomOut();
     return true;
 }

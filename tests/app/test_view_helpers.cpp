@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 // The small owner the scene needs: what both editors provide.
@@ -69,6 +70,33 @@ private slots:
         QCOMPARE(view.transform().dx(), 7.0);
         QCOMPARE(view.transform().dy(), -3.0);
         QVERIFY(qFuzzyCompare(view.transform().m11(), 1.0));
+    }
+
+    // Whole notches only, and only a Ctrl+wheel on the given viewport counts.
+    void ctrl_wheel()
+    {
+        QCOMPARE(wheel_notches(120), 1);
+        QCOMPARE(wheel_notches(-120), -1);
+        QCOMPARE(wheel_notches(119), 0);
+        QCOMPARE(wheel_notches(-119), 0);
+        QCOMPARE(wheel_notches(240), 2);
+        QWidget viewport, other;
+        const auto wheel = [](int delta, Qt::KeyboardModifiers mods) {
+            return QWheelEvent(QPointF(1, 1), QPointF(1, 1), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
+                               Qt::NoScrollPhase, false);
+        };
+        const QWheelEvent ctrl_up = wheel(120, Qt::ControlModifier);
+        QCOMPARE(ctrl_wheel_steps(&viewport, &ctrl_up, &viewport), std::optional<int>(1));
+        const QWheelEvent ctrl_half = wheel(-60, Qt::ControlModifier);
+        QCOMPARE(ctrl_wheel_steps(&viewport, &ctrl_half, &viewport), std::optional<int>(0));
+        const QWheelEvent plain = wheel(120, Qt::NoModifier);
+        QVERIFY(!ctrl_wheel_steps(&viewport, &plain, &viewport));
+        const QWheelEvent ctrl_shift = wheel(120, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(!ctrl_wheel_steps(&viewport, &ctrl_shift, &viewport));
+        QVERIFY(!ctrl_wheel_steps(&other, &ctrl_up, &viewport));
+        QVERIFY(!ctrl_wheel_steps(&viewport, &ctrl_up, nullptr));
+        QEvent resize(QEvent::Resize);
+        QVERIFY(!ctrl_wheel_steps(&viewport, &resize, &viewport));
     }
 
     void fit_to_scene()

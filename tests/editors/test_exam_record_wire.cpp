@@ -127,13 +127,8 @@ private slots:
         QCOMPARE(exam_rules::max_answers_for_questions(questions), answers);
     }
 
-    void wheel_and_question_limits()
+    void question_limits()
     {
-        QCOMPARE(editor_rules::wheel_steps(120), 1);
-        QCOMPARE(editor_rules::wheel_steps(-120), -1);
-        QCOMPARE(editor_rules::wheel_steps(60), 0);
-        QCOMPARE(editor_rules::wheel_steps(-119), 0);
-        QCOMPARE(editor_rules::wheel_steps(240), 2);
         QCOMPARE(exam_rules::max_questions(true), 64);
         QCOMPARE(exam_rules::max_questions(false), 128);
     }
