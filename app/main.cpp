@@ -1,6 +1,7 @@
 #include "editors/editors_windows.h"
 #include "labels/labels_windows.h"
 #include "mainwindow/ventana_principal.h"
+#include "preferences/preferences_windows.h"
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
 #include "marks/marks_windows.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
         install_marks_windows();
         install_labels_windows();
         install_versions_windows();
+        install_preferences_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

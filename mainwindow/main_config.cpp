@@ -44,6 +44,8 @@ void VentanaPrincipal::check_group_entry(QActionGroup *group, const QVariant &da
 
 void VentanaPrincipal::get_user_config()
 {
+    // Another user's results settings never carry over into this user's file.
+    vec_results_configuration.clear();
     const user_config_read read =
         read_user_config_file(user_config_path(__QS_path_data, user_session->QS_user_name));
     if (!read.opened)

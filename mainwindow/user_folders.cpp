@@ -84,7 +84,16 @@ void change_path_statement_images(QString &folder)
     __QS_path_user_statement_images = make_sub(statements, QStringLiteral("images/"));
 }
 
-bool change_paths_for_user(const QString &user, const QString &default_logos_folder)
+QString default_logos_folder() { return QStringLiteral("user/logos/"); }
+
+void carry_logos(const QString &from, const QString &to, const QString &defaults)
+{
+    // "." and ".." only, or no folder at all.
+    const bool empty = QDir(from).entryList(QDir::AllEntries | QDir::System).size() <= 2;
+    copy_folder_files(empty ? defaults : from, to);
+}
+
+bool change_paths_for_user(const QString &user, const QString &default_logos)
 {
     if (__QS_path_data.isEmpty() || !is_safe_path_component(user))
         return is_safe_path_component(user);
@@ -94,10 +103,8 @@ bool change_paths_for_user(const QString &user, const QString &default_logos_fol
     change_path_workspace(user_folder);
     change_path_logos(user_folder);
     change_path_statement_images(user_folder);
-    // "." and ".." only: a new user starts with the default logos.
-    const QDir logos(__QS_path_logos);
-    if (logos.entryList(QDir::AllEntries | QDir::System).size() <= 2)
-        copy_folder_files(default_logos_folder, __QS_path_logos);
+    // A new user starts with the default logos.
+    carry_logos(__QS_path_logos, __QS_path_logos, default_logos);
     return true;
 }
 

@@ -15,9 +15,15 @@ bool change_path_user(QString &folder, const QString &user);
 void change_path_workspace(QString &folder);
 void change_path_logos(QString &folder);
 void change_path_statement_images(QString &folder);
+// The folder of the logos a user starts with ("user/logos/").
+QString default_logos_folder();
+// Copies the files of the logos folder `from` into `to` (both ending with a
+// separator), never over a file `to` holds; when `from` is missing or
+// empty, the files of `defaults` instead.
+void carry_logos(const QString &from, const QString &to, const QString &defaults = default_logos_folder());
 // The login's sequence: user, tests, logos and statement-images folders, then
 // the default logos into an empty logos folder. False when the name is unsafe.
-bool change_paths_for_user(const QString &user, const QString &default_logos_folder = QStringLiteral("user/logos/"));
+bool change_paths_for_user(const QString &user, const QString &default_logos = default_logos_folder());
 
 // The folder of one test in the workspace ("<code>_<name>"); empty when the
 // code or name cannot be one folder name.

@@ -46,6 +46,8 @@ struct mark_rules;
 struct result_file_contents;
 struct results_settings;
 struct settings_changes;
+struct settings_controls;
+struct custom_marks_table;
 struct top_legend;
 enum class alert_rule;
 
@@ -180,9 +182,9 @@ public:
     quint32 ui32_page_boxes_first = 0, ui32_page_boxes_overall = 0;
     quint32 ui32_page_boxes_no_NA_first = 0, ui32_page_boxes_no_NA_overall = 0;
 
-    // The eleven qualitative band rows: their mark lists and their texts.
-    std::array<QListWidget *, 11> band_lists() const;
-    std::array<QLineEdit *, 11> band_text_edits() const;
+    // The marks settings' controls that the results preferences share.
+    settings_controls menu_controls() const;
+    custom_marks_table custom_marks();
 
     // ---- Exports of corrected sheets and reports (results_exports.cpp) ----
     int print_csv_results_one_file();
@@ -444,10 +446,6 @@ private:
     bool save_and_reload();
     void apply_decimals(int decimals, bool b_state);
     void move_band_marks(int band, bool into_band);
-    void enable_custom_marks_buttons(bool on);
-    void begin_custom_marks_edit();
-    void end_custom_marks_edit();
-    QString custom_marks_start(const QString &last) const;
     void move_discard_questions(bool discard);
 
     // The inspected sheet (results_inspector.cpp).

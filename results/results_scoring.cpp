@@ -2,15 +2,12 @@
 // mark style, decimals, threshold and qualitative bands, custom mark values
 // and discarded questions. The arithmetic is the mark engine's
 // (mark_computation.h); here it meets the window's controls and tree.
-#include "app/core/csv_file.h"
 #include "app/file_chooser.h"
-#include "app/message_box.h"
 #include "results/correction_results.h"
-#include "results/custom_mark_values.h"
-#include "results/custom_marks_import.h"
 #include "results/mark_computation.h"
 #include "results/mark_lists.h"
 #include "results/results_settings.h"
+#include "results/settings_controls.h"
 #include "results/sheet_identity.h"
 #include <QDir>
 #include <QHash>
@@ -223,14 +220,13 @@ void correction_results::apply_new_style_threshold()
 {
     fl64_threshold = spin_box_threshold->value();
     if (radioButton_letters->isChecked()) {
-        const auto lists = band_lists();
-        const auto texts = band_text_edits();
+        const settings_controls c = menu_controls();
         vec_band_marks.assign(size_t(kQualitativeBands), {});
         vec_band_texts.clear();
         for (size_t k = 0; k < size_t(kQualitativeBands); ++k) {
-            for (int i = 0; i < lists[k]->count(); ++i)
-                vec_band_marks[k].push_back(lists[k]->item(i)->text().toInt(nullptr, 10));
-            vec_band_texts.push_back(texts[k]->text());
+            for (int i = 0; i < c.bands[k]->count(); ++i)
+                vec_band_marks[k].push_back(c.bands[k]->item(i)->text().toInt(nullptr, 10));
+            vec_band_texts.push_back(c.texts[k]->text());
         }
     }
     if (checkBox_use_custom_marks_values->isChecked()) {
@@ -257,8 +253,7 @@ void correction_results::apply_decimals(int decimals, bool b_state)
     if (!b_state)
         return;
     i32_decimals = decimals;
-    spin_box_threshold->setDecimals(decimals);
-    spin_box_threshold->setSingleStep(std::pow(10.0, -decimals));
+    set_threshold_decimals(menu_controls(), decimals);
 }
 
 void correction_results::set0decimals(bool b_state) { apply_decimals(0, b_state); }
@@ -271,54 +266,22 @@ void correction_results::set_apto_no_apto()
     const bool on = checkBox_apto->isChecked();
     b_use_threshold = on;
     treeWidget->setColumnHidden(kColumnPassFail, !on);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{label_blank_punc_4, lineEdit_approved, label_blank_punc_5, lineEdit_failed})
-        w->setEnabled(on);
+    enable_pass_fail_texts(menu_controls());
 }
 
-void correction_results::radioButton_numeric_pressed(bool b_state)
-{
-    label_blank_punc_6->setEnabled(b_state);
-    doubleSpinBox_max_mark->setEnabled(b_state);
-    for (QWidget *w : std::initializer_list<QWidget *>{label_blank_punc_7, spinBox_qualitative, frame_letters_mark})
-        w->setEnabled(!b_state);
-}
+void correction_results::radioButton_numeric_pressed(bool b_state) { enable_style_controls(menu_controls(), b_state); }
 
 void correction_results::radioButton_letters_pressed(bool b_state) { radioButton_numeric_pressed(!b_state); }
 
 void correction_results::update_questions_form(int value)
 {
-    const auto lists = band_lists();
-    const auto texts = band_text_edits();
-    const std::array<QPushButton *, 11> adds{pushButton_add_mark,  pushButton_add_mark1, pushButton_add_mark2,
-                                             pushButton_add_mark3, pushButton_add_mark4, pushButton_add_mark5,
-                                             pushButton_add_mark6, pushButton_add_mark7, pushButton_add_mark8,
-                                             pushButton_add_mark9, pushButton_add_mark10};
-    const std::array<QPushButton *, 11> removes{
-        pushButton_remove_mark,  pushButton_remove_mark1, pushButton_remove_mark2, pushButton_remove_mark3,
-        pushButton_remove_mark4, pushButton_remove_mark5, pushButton_remove_mark6, pushButton_remove_mark7,
-        pushButton_remove_mark8, pushButton_remove_mark9, pushButton_remove_mark10};
-    const int shown = std::min(std::max(value, 0), int(kQualitativeBands));
-    for (size_t k = 0; k < size_t(kQualitativeBands); ++k) {
-        const bool on = int(k) < shown;
-        for (QWidget *w : std::initializer_list<QWidget *>{adds[k], removes[k], lists[k], texts[k]}) {
-            w->setEnabled(on);
-            w->setVisible(on);
-        }
-    }
+    show_band_rows(menu_controls(), value);
     // The caption over the bands rests at its own width (see resize_widgets).
     if (i32_label_8_width > 0)
         label_8->setGeometry(listWidget_marks_added->x(), label_8->y(), i32_label_8_width, label_8->height());
 }
 
-void correction_results::move_band_marks(int band, bool into_band)
-{
-    QListWidget *list = band_lists()[size_t(band)];
-    if (into_band)
-        move_selected_numbers(listWidget_numeric_mark, list);
-    else
-        move_selected_numbers(list, listWidget_numeric_mark);
-}
+void correction_results::move_band_marks(int band, bool into_band) { ::move_band_marks(menu_controls(), band, into_band); }
 
 void correction_results::pushButton_add_mark_pressed() { move_band_marks(0, true); }
 void correction_results::pushButton_add_mark_pressed1() { move_band_marks(1, true); }
@@ -345,148 +308,31 @@ void correction_results::pushButton_remove_mark_pressed10() { move_band_marks(10
 
 // ---- Custom mark values ------------------------------------------------------
 
-void correction_results::enable_custom_marks_buttons(bool on)
+custom_marks_table correction_results::custom_marks()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             tableWidget_custom_mark_values, pushButton_remove_row_custom_value,
-             pushButton_remove_all_rows_custom_value, pushButton_export_excel_custom_values})
-        w->setEnabled(on);
+    return {menu_controls().custom, &b_custom_marks_ready, &correction_results::tr, this};
 }
 
-void correction_results::checkBox_use_custom_marks_values_checked()
-{
-    const bool on = checkBox_use_custom_marks_values->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{tableWidget_custom_mark_values, pushButton_add_row_custom_value,
-                                                       pushButton_import_excel_custom_values})
-        w->setEnabled(on);
-    if (!on || tableWidget_custom_mark_values->rowCount() > 0) {
-        for (QWidget *w :
-             std::initializer_list<QWidget *>{pushButton_export_excel_custom_values, pushButton_remove_row_custom_value,
-                                              pushButton_remove_all_rows_custom_value})
-            w->setEnabled(on);
-    }
-}
+void correction_results::checkBox_use_custom_marks_values_checked() { follow_custom_marks_check(menu_controls().custom); }
 
-void correction_results::begin_custom_marks_edit()
-{
-    QTableWidget *table = tableWidget_custom_mark_values;
-    if (table->isSortingEnabled()) {
-        b_custom_marks_ready = true;
-        table->setSortingEnabled(false);
-    }
-}
+void correction_results::do_insertRow_custom_marks() { insert_custom_marks_row(custom_marks()); }
 
-void correction_results::end_custom_marks_edit()
-{
-    if (!b_custom_marks_ready)
-        return;
-    tableWidget_custom_mark_values->setSortingEnabled(true);
-    b_custom_marks_ready = false;
-}
+void correction_results::do_removeRow_custom_marks() { remove_custom_marks_row(custom_marks()); }
 
-void correction_results::do_insertRow_custom_marks()
-{
-    begin_custom_marks_edit();
-    QTableWidget *table = tableWidget_custom_mark_values;
-    const int row = table->rowCount();
-    table->insertRow(row);
-    for (int c = 0; c < table->columnCount(); ++c)
-        table->setItem(row, c, new QTableWidgetItem(QStringLiteral("0")));
-    enable_custom_marks_buttons(true);
-    table->setCurrentCell(row, 0);
-    end_custom_marks_edit();
-}
-
-void correction_results::do_removeRow_custom_marks()
-{
-    begin_custom_marks_edit();
-    QTableWidget *table = tableWidget_custom_mark_values;
-    const int last = table->rowCount() - 1;
-    int removed = -1;
-    for (int r = last; r >= 0 && removed < 0; --r)
-        for (int c = 0; c < table->columnCount(); ++c) {
-            const QTableWidgetItem *cell = table->item(r, c);
-            if (cell && cell->isSelected()) {
-                table->removeRow(r);
-                removed = r;
-                break;
-            }
-        }
-    if (table->rowCount() == 0)
-        enable_custom_marks_buttons(false);
-    else if (removed >= 0)
-        table->setCurrentCell(removed == last ? removed - 1 : removed, 0);
-    end_custom_marks_edit();
-}
-
-void correction_results::do_removeRow_all_custom_marks()
-{
-    MessageRequest ask;
-    ask.kind = MessageRequest::Warning;
-    ask.text = tr("You are going to remove the content of the table.");
-    ask.informative = tr("This step can not be undone. Do you want to continue?");
-    ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    ask.default_button = QMessageBox::Cancel;
-    QTableWidget *table = tableWidget_custom_mark_values;
-    if (show_message(this, ask) == QMessageBox::Ok) {
-        begin_custom_marks_edit();
-        for (int r = table->rowCount() - 1; r >= 0; --r)
-            table->removeRow(r);
-        end_custom_marks_edit();
-    }
-    if (table->rowCount() == 0)
-        enable_custom_marks_buttons(false);
-}
-
-QString correction_results::custom_marks_start(const QString &last) const
-{
-    if (!last.isEmpty())
-        return last;
-    if (!QS_custom_marks_folder.isEmpty())
-        return QS_custom_marks_folder;
-    return QS_path_results_folder;
-}
+void correction_results::do_removeRow_all_custom_marks() { remove_all_custom_marks_rows(custom_marks()); }
 
 void correction_results::pushButton_export_excel_custom_values_checked()
 {
-    const QString chosen = choose_save_file(this, tr("Save File"), custom_marks_start(QS_last_export_custom_marks),
-                                            QStringLiteral("excel .csv (*.csv)"));
-    if (chosen.isEmpty())
-        return;
-    const QString path = QDir::fromNativeSeparators(chosen);
-    QS_last_export_custom_marks = path;
-    if (QS_custom_marks_folder.isEmpty())
-        QS_custom_marks_folder = path;
-    const QTableWidget *table = tableWidget_custom_mark_values;
-    std::vector<QStringList> rows;
-    for (int r = 0; r < table->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
-        rows.push_back(cells);
-    }
-    if (!write_csv_file(path, custom_values_csv(QS_list_custom_marks_titles, rows), nullptr, kCustomValuesLineEnds)) {
-        MessageRequest m;
-        m.kind = MessageRequest::Plain;
-        m.text = tr("Error when opening the file. Please try again!!!");
-        show_message(this, m);
-        return;
-    }
-    show_success(this, tr("Table successfully exported!!!"));
+    const QString path = choose_custom_marks_file(custom_marks(), true, QS_last_export_custom_marks,
+                                                  QS_custom_marks_folder, QS_path_results_folder);
+    if (!path.isEmpty())
+        export_custom_marks(custom_marks(), path, QS_list_custom_marks_titles);
 }
 
 QString correction_results::choose_custom_marks_csv()
 {
-    const QString chosen =
-        choose_open_file(this, tr("Open .csv file with custom marks"), custom_marks_start(QS_last_import_custom_marks),
-                         QStringLiteral("Excel Files (*.csv )"));
-    if (chosen.isEmpty())
-        return QString();
-    const QString path = QDir::fromNativeSeparators(chosen);
-    QS_last_import_custom_marks = path;
-    if (QS_custom_marks_folder.isEmpty())
-        QS_custom_marks_folder = path;
-    return path;
+    return choose_custom_marks_file(custom_marks(), false, QS_last_import_custom_marks, QS_custom_marks_folder,
+                                    QS_path_results_folder);
 }
 
 void correction_results::pushButton_import_excel_custom_values_checked()
@@ -494,34 +340,7 @@ void correction_results::pushButton_import_excel_custom_values_checked()
     const QString path = choose_custom_marks_csv();
     if (path.isEmpty())
         return;
-    begin_custom_marks_edit();
-    QStringList lines;
-    if (!read_csv_lines(path, lines)) {
-        MessageRequest m;
-        m.kind = MessageRequest::Information;
-        m.title = tr("Error when opening the file");
-        m.text = tr("Try again.");
-        show_message(this, m);
-        return;
-    }
-    custom_marks_import_request request;
-    request.delimiter = guess_csv_delimiter(lines);
-    request.lines = std::move(lines);
-    const custom_marks_import_preview &preview = custom_marks_import_preview_hook();
-    // Without the preview the import ends after the guess; the table is as it was.
-    if (!preview) {
-        end_custom_marks_edit();
-        return;
-    }
-    request.rows = &vec_QSL_custom_marks_rows;
-    request.table = tableWidget_custom_mark_values;
-    request.remove_row = pushButton_remove_row_custom_value;
-    request.export_table = pushButton_export_excel_custom_values;
-    request.remove_all = pushButton_remove_all_rows_custom_value;
-    request.captions = QS_list_custom_marks_titles;
-    request.restore_sorting = &b_custom_marks_ready;
-    request.owner = this;
-    preview(request);
+    import_custom_marks(custom_marks(), path, QS_list_custom_marks_titles, vec_QSL_custom_marks_rows);
 }
 
 // ---- Discarded questions -----------------------------------------------------

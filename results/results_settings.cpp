@@ -185,6 +185,45 @@ settings_changes apply_settings_lines(const std::vector<QString> &lines, results
     return changes;
 }
 
+std::vector<QString> settings_preference_lines(const results_settings &s)
+{
+    std::vector<QString> out;
+    const auto add = [&out](const char *key, const QString &value) {
+        out.push_back(QLatin1String(key) + QLatin1Char(':') + value);
+    };
+    add("ALERTS_AS_ERROR", flag(s.alerts_as_error));
+    const int display = s.display_marks ? (s.display_info ? 1 : 2) : (s.display_info ? 3 : 0);
+    add("DISPLAY_MARKS_IN_TEST", QString::number(display));
+    add("DECIMALS", QString::number(s.decimals >= 0 && s.decimals <= 2 ? s.decimals : 3));
+    add("CORRECT_SCORE", settings_real(s.correct_score));
+    add("WRONG_SCORE", settings_real(s.wrong_score));
+    add("BLANK_SCORE", settings_real(s.blank_score));
+    add("USE_THRESHOLD_MARK", flag(s.use_threshold));
+    add("THRESHOLD", settings_real(s.threshold));
+    add("TEXT_APPROVED", s.text_approved);
+    add("TEXT_FAILED", s.text_failed);
+    add("NUMERIC", flag(s.numeric));
+    add("MAX_MARK", settings_real(s.max_mark));
+    add("QUALITATIVE", flag(s.qualitative));
+    add("NUM_QUALITATIVE", QString::number(s.num_qualitative));
+    add("MARK_QUALITATIVE", s.mark_qualitative.join(QLatin1Char(';')));
+    QStringList bands, texts;
+    for (int k = 0; k < kQualitativeBands; ++k) {
+        bands << s.band_marks[size_t(k)].join(QLatin1Char(','));
+        QString t = s.band_texts[size_t(k)];
+        t.replace(QLatin1Char(';'), QLatin1Char(','));
+        texts << t;
+    }
+    add("CORRESPONDENCE_QUALITATIVE", bands.join(QLatin1Char(';')));
+    add("CORRESPONDENCE_TEXT", texts.join(QLatin1Char(';')));
+    add("USE_CUSTOM_VALUES", flag(s.use_custom_values));
+    QStringList rows;
+    for (const custom_mark_row &r : s.custom_rows)
+        rows << custom_cell(r.mark) + QLatin1Char(';') + custom_cell(r.text);
+    add("CUSTOM_MARK_VALUES", rows.join(QLatin1Char('|')));
+    return out;
+}
+
 std::vector<QString> settings_header_lines(const results_settings &s, const QString &test_code,
                                            const QString &num_questions, const QString &num_answers)
 {
@@ -195,40 +234,19 @@ std::vector<QString> settings_header_lines(const results_settings &s, const QStr
     add(QStringLiteral("NUM_QUESTIONS:") + num_questions);
     add(QStringLiteral("NUM_ANSWERS:") + num_answers);
     add(QString());
-    add(QStringLiteral("ALERTS_AS_ERROR:") + flag(s.alerts_as_error));
-    const int display = s.display_marks ? (s.display_info ? 1 : 2) : (s.display_info ? 3 : 0);
-    add(QStringLiteral("DISPLAY_MARKS_IN_TEST:") + QString::number(display));
+    // The preference lines, with the header's section lines between them.
+    const std::vector<QString> lines = settings_preference_lines(s);
+    const auto copy = [&](size_t first, size_t last) {
+        out.insert(out.end(), lines.begin() + long(first), lines.begin() + long(last));
+    };
+    copy(0, 2);
     add(QStringLiteral("RECOMPUTE_MARKS"));
     add(QStringLiteral("PUNCTUATION"));
-    add(QStringLiteral("DECIMALS:") + QString::number(s.decimals >= 0 && s.decimals <= 2 ? s.decimals : 3));
-    add(QStringLiteral("CORRECT_SCORE:") + settings_real(s.correct_score));
-    add(QStringLiteral("WRONG_SCORE:") + settings_real(s.wrong_score));
-    add(QStringLiteral("BLANK_SCORE:") + settings_real(s.blank_score));
-    add(QStringLiteral("USE_THRESHOLD_MARK:") + flag(s.use_threshold));
-    add(QStringLiteral("THRESHOLD:") + settings_real(s.threshold));
-    add(QStringLiteral("TEXT_APPROVED:") + s.text_approved);
-    add(QStringLiteral("TEXT_FAILED:") + s.text_failed);
+    copy(2, 10);
     add(QStringLiteral("STYLE"));
-    add(QStringLiteral("NUMERIC:") + flag(s.numeric));
-    add(QStringLiteral("MAX_MARK:") + settings_real(s.max_mark));
-    add(QStringLiteral("QUALITATIVE:") + flag(s.qualitative));
-    add(QStringLiteral("NUM_QUALITATIVE:") + QString::number(s.num_qualitative));
-    add(QStringLiteral("MARK_QUALITATIVE:") + s.mark_qualitative.join(QLatin1Char(';')));
-    QStringList bands, texts;
-    for (int k = 0; k < kQualitativeBands; ++k) {
-        bands << s.band_marks[size_t(k)].join(QLatin1Char(','));
-        QString t = s.band_texts[size_t(k)];
-        t.replace(QLatin1Char(';'), QLatin1Char(','));
-        texts << t;
-    }
-    add(QStringLiteral("CORRESPONDENCE_QUALITATIVE:") + bands.join(QLatin1Char(';')));
-    add(QStringLiteral("CORRESPONDENCE_TEXT:") + texts.join(QLatin1Char(';')));
+    copy(10, 17);
     add(QStringLiteral("CUSTOM MARKS"));
-    add(QStringLiteral("USE_CUSTOM_VALUES:") + flag(s.use_custom_values));
-    QStringList rows;
-    for (const custom_mark_row &r : s.custom_rows)
-        rows << custom_cell(r.mark) + QLatin1Char(';') + custom_cell(r.text);
-    add(QStringLiteral("CUSTOM_MARK_VALUES:") + rows.join(QLatin1Char('|')));
+    copy(17, lines.size());
     add(QStringLiteral("MANUAL_MARKS"));
     add(QStringLiteral("USE_MANUAL_MARKS:") + flag(s.use_manual_marks));
     QStringList forced;

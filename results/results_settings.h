@@ -61,7 +61,12 @@ struct settings_changes {
 // lines without a colon are skipped.
 settings_changes apply_settings_lines(const std::vector<QString> &lines, results_settings &settings);
 
-// The header of a result file, from "%YAML:1.0" to "TEST RESULTS:": 34 lines
+// The results preferences of the user configuration: the 19 lines from
+// "ALERTS_AS_ERROR" to "CUSTOM_MARK_VALUES". A ";" in a band text becomes
+// ",", and ";", "|" and ":" in a custom value's cells ",", "/" and ".".
+std::vector<QString> settings_preference_lines(const results_settings &settings);
+
+// The header of a result file, the preference lines among its own, from "%YAML:1.0" to "TEST RESULTS:": 34 lines
 // and one "PERMUTATION" line per discard record.
 std::vector<QString> settings_header_lines(const results_settings &settings, const QString &test_code,
                                            const QString &num_questions, const QString &num_answers);

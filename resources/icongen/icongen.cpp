@@ -143,6 +143,17 @@ void table_grid(QPainter &p)
 }
 
 // A picture: a frame with a hill and a sun.
+// A table with an arrow out of it (export) or into it (import).
+void table_transfer(QPainter &p, bool into)
+{
+    table_grid(p);
+    p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
+    if (into)
+        arrow(p, QPointF(60, 46), QPointF(34, 46));
+    else
+        arrow(p, QPointF(34, 46), QPointF(60, 46));
+}
+
 void picture(QPainter &p, qreal x, qreal y)
 {
     p.setPen(QPen(QColor(40, 60, 90), 3));
@@ -511,14 +522,10 @@ const std::map<QString, Draw> &icons()
              for (int r = 0; r < 3; ++r) for (int c = 0; c < 3; ++c) {
                  p.setBrush(c == (r + 1) % 3 ? QColor(50, 0, 255) : Qt::white);
                  p.drawEllipse(QPointF(14 + 18 * c, 14 + 18 * r), 6, 6); } }},
-        {"IconExportToExcel.png", [](QPainter &p) {
-             table_grid(p);
-             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
-             arrow(p, QPointF(34, 46), QPointF(60, 46)); }},
-        {"IconImportFromExcel.png", [](QPainter &p) {
-             table_grid(p);
-             p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
-             arrow(p, QPointF(60, 46), QPointF(34, 46)); }},
+        {"IconExportToExcel.png", [](QPainter &p) { table_transfer(p, false); }},
+        {"IconImportFromExcel.png", [](QPainter &p) { table_transfer(p, true); }},
+        {"IconExportToCsv.png", [](QPainter &p) { table_transfer(p, false); }},
+        {"IconImportFromCsv.png", [](QPainter &p) { table_transfer(p, true); }},
         {"IconExportToJpg.png", [](QPainter &p) {
              picture(p, 4, 6);
              p.setPen(QPen(QColor(40, 90, 160), 5, Qt::SolidLine, Qt::RoundCap));
