@@ -344,10 +344,10 @@ void VentanaPrincipal::open_set_statements()
     open_window(r, false);
 }
 
-void VentanaPrincipal::open_set_permutations()
+void VentanaPrincipal::open_current_test_window(window_kind kind)
 {
     window_request r;
-    r.kind = window_kind::permutations;
+    r.kind = kind;
     r.test_code = user_session->exam_code;
     r.test_kind = user_session->i32_test_kind;
     r.num_questions = user_session->i32_num_questions;
@@ -357,15 +357,6 @@ void VentanaPrincipal::open_set_permutations()
     open_window(r, true);
 }
 
-void VentanaPrincipal::open_set_names()
-{
-    window_request r;
-    r.kind = window_kind::names;
-    r.test_code = user_session->exam_code;
-    r.test_kind = user_session->i32_test_kind;
-    r.num_questions = user_session->i32_num_questions;
-    r.num_answers = user_session->current_test_child(3).toInt();
-    r.test_options = get_current_test_options();
-    r.test_statements = get_current_test_statements();
-    open_window(r, true);
-}
+void VentanaPrincipal::open_set_permutations() { open_current_test_window(window_kind::permutations); }
+
+void VentanaPrincipal::open_set_names() { open_current_test_window(window_kind::names); }

@@ -31,6 +31,7 @@ class QTreeWidgetItem;
 class UserSession;
 class my_QScrollArea;
 struct main_layout;
+enum class window_kind;
 
 class VentanaPrincipal : public QMainWindow, public Ui::MainWindow, public SessionView {
     Q_OBJECT
@@ -61,6 +62,8 @@ public:
 
     // Opens a window built by the factory as a top-level, application-modal window.
     QWidget *open_window(const struct window_request &request, bool maximised);
+    // The versions or names window of the selected test, with its sizes, options and statements.
+    void open_current_test_window(window_kind kind);
 
     // Where the translation files are looked for (the program's folder by default).
     void set_program_folder(const QString &folder);
