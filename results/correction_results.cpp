@@ -7,6 +7,7 @@
 #include "results/inspector_scene.h"
 #include "results/mark_computation.h"
 #include "results/results_layout.h"
+#include "results/sheet_identity.h"
 #include "results/statistics_scene.h"
 #include "statements/version_lookup.h"
 #include <QApplication>
@@ -447,22 +448,16 @@ QString correction_results::first_mark_text(double mark) const
 void correction_results::add_tree_rows()
 {
     const struct_correction &r = exam_params;
-    const auto joined = [](const std::vector<QString> &digits) {
-        QString s;
-        for (const QString &d : digits)
-            s += d;
-        return s;
-    };
     const bool custom = checkBox_use_custom_marks_values->isChecked() && !vec_custom_mark_values.empty();
     QList<QTreeWidgetItem *> items;
     items.reserve(qsizetype(r.vec_marks.size()));
     for (size_t i = 0; i < r.vec_marks.size(); ++i) {
         auto *item = new QTreeWidgetItem(0);
-        const QString id = joined(r.vec_id_digits[i]);
+        const QString id = joined_cells(r.vec_id_digits[i]);
         const QString mark_text = first_mark_text(r.vec_marks[i]);
         item->setData(kColumnId, Qt::DisplayRole, id);
-        item->setData(kColumnCode, Qt::DisplayRole, joined(r.vec_code_digits[i]));
-        item->setData(kColumnGroup, Qt::DisplayRole, joined(r.vec_group_digits[i]));
+        item->setData(kColumnCode, Qt::DisplayRole, joined_cells(r.vec_code_digits[i]));
+        item->setData(kColumnGroup, Qt::DisplayRole, joined_cells(r.vec_group_digits[i]));
         if (b_has_students) {
             for (const struct_student &s : vec_students) {
                 if (QS_id_zero_prefix + s.QS_id.mid(8 - i32_id_digits) == id) {

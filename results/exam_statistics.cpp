@@ -8,14 +8,6 @@
 namespace {
 using T = statistics_text;
 
-QString joined(const std::vector<QString> &cells)
-{
-    QString out;
-    for (const QString &c : cells)
-        out += c;
-    return out;
-}
-
 int count_at(const std::vector<std::vector<int>> &counts, size_t version, size_t question)
 {
     return version < counts.size() && question < counts[version].size() ? counts[version][question] : 0;
@@ -185,7 +177,7 @@ overall_marks_counts gather_exam_marks(const struct_correction &sheets, const st
         c.vec_permutation_results.push_back({v.code, v.group, 0, 0});
     const size_t n = std::min({sheets.vec_marks.size(), sheets.vec_code_digits.size(), sheets.vec_group_digits.size()});
     for (size_t t = 0; t < n; ++t) {
-        const sheet_identity id = read_sheet_identity(joined(sheets.vec_code_digits[t]), joined(sheets.vec_group_digits[t]));
+        const sheet_identity id = read_sheet_identity(sheets.vec_code_digits[t], sheets.vec_group_digits[t]);
         if (!id.is_read())
             continue;
         const double mark = sheets.vec_marks[t];

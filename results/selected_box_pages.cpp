@@ -7,14 +7,6 @@
 namespace {
 using T = statistics_text;
 
-QString joined(const std::vector<QString> &cells)
-{
-    QString out;
-    for (const QString &c : cells)
-        out += c;
-    return out;
-}
-
 bool both_read(const permutations_answers &id) { return id.code >= 0 && id.group >= 0; }
 
 // The grid of pies: three a row, 500 apart, rows 500 apart and the first
@@ -298,7 +290,7 @@ statistical_results gather_selected_boxes(const struct_correction &sheets, quint
         return s;
     const size_t n = std::min(sheets.vec_code_digits.size(), sheets.vec_group_digits.size());
     for (size_t t = 0; t < n; ++t) {
-        const sheet_identity id = read_sheet_identity(joined(sheets.vec_code_digits[t]), joined(sheets.vec_group_digits[t]));
+        const sheet_identity id = read_sheet_identity(sheets.vec_code_digits[t], sheets.vec_group_digits[t]);
         const size_t c = size_t(count_table_code(id)), g = size_t(count_table_group(id));
         if (c >= index.size() || g >= index[c].size() || index[c][g] < 0)
             continue;

@@ -23,6 +23,19 @@ sheet_identity read_sheet_identity(const QString &code_cell, const QString &grou
     return {read_cell(code_cell, 9), read_cell(group_cell, 99)};
 }
 
+sheet_identity read_sheet_identity(const std::vector<QString> &code_cells, const std::vector<QString> &group_cells)
+{
+    return read_sheet_identity(joined_cells(code_cells), joined_cells(group_cells));
+}
+
+QString joined_cells(const std::vector<QString> &cells)
+{
+    QString out;
+    for (const QString &c : cells)
+        out += c;
+    return out;
+}
+
 int count_table_code(const sheet_identity &identity) { return identity.code >= 0 ? identity.code : 10; }
 
 int count_table_group(const sheet_identity &identity) { return identity.group >= 0 ? identity.group : 100; }

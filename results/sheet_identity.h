@@ -15,6 +15,10 @@ struct sheet_identity {
 };
 
 sheet_identity read_sheet_identity(const QString &code_cell, const QString &group_cell);
+// The same from a sheet's Code and Group characters, one text each.
+sheet_identity read_sheet_identity(const std::vector<QString> &code_cells, const std::vector<QString> &group_cells);
+// A sheet's characters of one field as the text they make.
+QString joined_cells(const std::vector<QString> &cells);
 // Indices into the 11 x 101 count table: 10 and 100 for what was not read.
 int count_table_code(const sheet_identity &identity);
 int count_table_group(const sheet_identity &identity);
