@@ -428,13 +428,15 @@ private slots:
         }
         QCOMPARE(image_format(folder + "page.jpg"), QByteArray("jpeg"));
         QCOMPARE(QImage(folder + "page.jpg").size(), QSize(w->vec_page_width[0], w->vec_page_height[0]));
-        for (const QString &name : {QString("page.bmp"), QString("PAGE.PNG")}) {
+        for (const QString &name : {QString("page"), QString("page.bmp"), QString("PAGE.PNG")}) {
             chooser c(folder + name);
             w->save_result();
         }
+        QCOMPARE(image_format(folder + "page.png"), QByteArray("png"));
+        QVERIFY(!QFile::exists(folder + "page"));
         QCOMPARE(image_format(folder + "page.bmp.png"), QByteArray("png"));
         QCOMPARE(image_format(folder + "PAGE.PNG"), QByteArray("png"));
-        QCOMPARE(boxes.texts, QStringList(3, "Result successfully exported!!!"));
+        QCOMPARE(boxes.texts, QStringList(4, "Result successfully exported!!!"));
 
         {
             chooser c(folder + "stats.png");
@@ -477,8 +479,10 @@ private slots:
         exam_parameters exam = runs_.exam.exam;
         exam.QS_CODI_title = "CODE";
         exam.QS_group_title = "GROUP";
-        auto w = open(runs_.copy_run(runs_.exam_run), versions, exam);
-        QCOMPARE(w->vec_vec_str_graph_res.size(), size_t(10));
+        const QString run_file = runs_.copy_run(runs_.exam_run);
+        auto w = open(run_file, versions, exam);
+        // Two identities: 2 + 2 x 2 + 4 pages; the rows say why when not.
+        QVERIFY2(w->vec_vec_str_graph_res.size() == 10, read_all(run_file).constData());
         // Question 1 right on both sheets: on each version page and on the page of all versions.
         if (!shots.translated())
             QCOMPARE(w->QSList_export_statistics_csv.count(";;;;;1;100;0;0"), 3);
