@@ -3,6 +3,7 @@
 #include "app/message_box.h"
 #include "app/print_dialog.h"
 #include "app/window_helpers.h"
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -46,15 +47,18 @@ bool print_document_pdf(const QTextDocument &document, const QString &path, QStr
     replacing_file out(path);
     if (out.temp_path().isEmpty())
         return false;
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(out.temp_path());
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFontEmbeddingEnabled(true);
-    if (print_text_document(document, printer) <= 0)
-        return false;
-    return out.commit(error);
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out.temp_path());
+        printer.setFullPage(true);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setFontEmbeddingEnabled(true);
+        if (print_text_document(document, printer) <= 0 || printer.printerState() == QPrinter::Error)
+            return false;
+    }
+    // A printer that could not start wrote nothing: the earlier file stays.
+    return QFileInfo(out.temp_path()).size() > 0 && out.commit(error);
 }
 
 void start_document_page(QTextCursor &cursor)

@@ -38,8 +38,10 @@ private:
     QPainter painter_;
 };
 
-// A document's pages as a PDF (A4, full page, fonts embedded), written
-// through the file replacement; false when it could not be written.
+// The one way a sheet's document becomes a PDF file: its pages on A4 in high
+// resolution, full page, fonts embedded, written to a temporary file and
+// renamed over `path` once whole. False, the earlier file kept, when it could
+// not be written; then `error` says why where the system told.
 bool print_document_pdf(const QTextDocument &document, const QString &path, QString *error = nullptr);
 // Starts a new page in a collecting document.
 void start_document_page(QTextCursor &cursor);

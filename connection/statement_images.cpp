@@ -9,15 +9,15 @@
 
 void get_images_list_from_text(const QStringList &texts, QStringList &names)
 {
+    // The name is the src value alone: a resized image carries width and
+    // height after it.
     const QString opening = QStringLiteral("<img src=\"");
-    const QString closing = QStringLiteral("\" />");
     for (const QString &text : texts) {
         if (!text.contains(QLatin1String("<img")))
             continue;
         const QStringList pieces = text.split(opening);
         for (qsizetype i = 1; i < pieces.size(); ++i) {
-            const qsizetype end = pieces[i].indexOf(closing);
-            const QString source = end >= 0 ? pieces[i].left(end) : pieces[i];
+            const QString source = pieces[i].section(QLatin1Char('"'), 0, 0);
             names << source.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
         }
     }

@@ -7,6 +7,7 @@
 #include "connection/payload_parsers.h"
 #include "statements/header_templates.h"
 #include "statements/statement_table.h"
+#include "statements/test_sheet_writer.h"
 #include <QGraphicsView>
 
 myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection *connection,
@@ -41,9 +42,8 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     statements::load_statements_into_table_test_edit(_struct_test_statements.QS_list_test_staments, _vec_statements,
                                                      labels, table_data);
     _b_inside_setup = false;
-    // Stored options are whole only when the three samples came back.
     const struct_statement_config &o = _struct_statement_config;
-    if (!o.QS_statements_style.isEmpty() && !o.QS_title_answers.isEmpty() && !o.QS_answers_style.isEmpty()) {
+    if (o.samples_stored()) {
         o.write_to_form(option_widgets());
         draw_text_edit();
     }
@@ -134,11 +134,7 @@ void myQtApp::setUp_statements()
     _b_inside_setup = true;
     _text_edit_test.setReadOnly(true);
     statements::fill_header_template_combo(comboBox_header_template);
-    textEdit_title->setHtml(
-        QStringLiteral("<p align=\"center\" style=\" margin-top:12px; margin-bottom:12px; margin-left:0px; "
-                       "margin-right:0px; -qt-block-indent:0; text-indent:0px;\"><span style=\" font-size:14pt; "
-                       "font-weight:600;\">") +
-        lineEdit_test_title->text().toHtmlEscaped() + QStringLiteral("</span></p>"));
+    textEdit_title->setHtml(statements::sheet_title_html(lineEdit_test_title->text()));
     change_label_ID();
     change_label_code();
     change_label_group();

@@ -5,6 +5,7 @@
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
+#include "app/pdf_export.h"
 #include "app/print_dialog.h"
 #include "app/window_helpers.h"
 #include "connection/user_session.h"
@@ -196,18 +197,9 @@ void VentanaPrincipal::save_mask_statement()
         return;
     QTextEdit sheet;
     view_statement(false, sheet);
-    QPrinter printer(QPrinter::ScreenResolution);
-    replacing_file pdf_file(name);
-    printer.setOutputFileName(pdf_file.temp_path());
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFontEmbeddingEnabled(true);
     QString error;
-    if (!pdf_file.temp_path().isEmpty())
-        print_text_pages(*sheet.document(), printer);
     // Saved or not, the teacher is told.
-    if (!pdf_file.commit(&error))
+    if (!print_document_pdf(*sheet.document(), name, &error))
         show_warning(this, tr("The file %1 could not be written.").arg(name), error);
     else
         show_success(this, tr("The statement pages were saved in the file %1.").arg(QDir::toNativeSeparators(name)));

@@ -1,15 +1,10 @@
 #pragma once
-// The printed test of the selected exam (its statements laid out with the
-// test's print options) written into a text edit. The statement bank builds
-// the layout; until it is installed the sheet holds the test's header only.
-#include <functional>
-
+// The printed test of the selected exam: the statements stored for it, laid
+// out with its print options and the texts of its record.
 class QTableWidget;
 class QTextEdit;
 class VentanaPrincipal;
 
-using statement_sheet_writer =
-    std::function<void(VentanaPrincipal &main_window, QTableWidget &work_table, QTextEdit &target)>;
-
-void set_statement_sheet_writer(statement_sheet_writer writer);
+// Refills `work_table` with the test's statements and writes the whole
+// printed test into `target`.
 void write_statement_sheet(VentanaPrincipal &main_window, QTableWidget &work_table, QTextEdit &target);

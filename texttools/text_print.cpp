@@ -1,7 +1,7 @@
 #include "texttools/text_print.h"
-#include "app/core/file_replace.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include "app/print_dialog.h"
 #include <QCoreApplication>
 #include <QDir>
@@ -16,6 +16,14 @@ PrintPreviewHook &preview_hook()
 {
     static PrintPreviewHook h;
     return h;
+}
+// Rich text as HTML, anything else as plain text.
+void fill_document(QTextDocument &document, const QString &html)
+{
+    if (Qt::mightBeRichText(html))
+        document.setHtml(html);
+    else
+        document.setPlainText(html);
 }
 }  // namespace
 
@@ -40,10 +48,7 @@ void run_document_print_preview(QWidget *parent, QPrinter &printer, const std::f
 int print_html_document(const QString &html, QPrinter &printer)
 {
     QTextDocument document;
-    if (Qt::mightBeRichText(html))
-        document.setHtml(html);
-    else
-        document.setPlainText(html);
+    fill_document(document, html);
     return print_text_document(document, printer);
 }
 
@@ -53,19 +58,11 @@ bool export_html_to_pdf(QWidget *parent, const QString &html)
     if (chosen.isEmpty())
         return false;
     const QString name = with_default_suffix(chosen, QStringLiteral("pdf"));
-    replacing_file file(name);
+    QTextDocument document;
+    fill_document(document, html);
     QString error;
-    if (!file.temp_path().isEmpty()) {
-        {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(file.temp_path());
-            print_html_document(html, printer);
-        }
-        // A printer that could not start writes nothing: the earlier file stays.
-        if (QFileInfo(file.temp_path()).size() > 0 && file.commit(&error))
-            return true;
-    }
+    if (print_document_pdf(document, name, &error))
+        return true;
     const QString where = QDir::toNativeSeparators(name);
     show_warning(parent, QCoreApplication::translate("text_print", "The PDF file could not be written."),
                  error.isEmpty() ? where : where + QLatin1Char('\n') + error);

@@ -3,6 +3,7 @@
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include "app/print_dialog.h"
 #include "statements/statement_table.h"
 #include "statements/test_sheet_version.h"
@@ -101,18 +102,8 @@ void set_permutations::printPreview(QPrinter *printer)
     copy.document()->print(printer);
     // The same pages as a file in the user's folder.
     const QString file = __QS_path_user + QStringLiteral("statements.pdf");
-    replacing_file out(file);
     QString error;
-    if (!out.temp_path().isEmpty()) {
-        QPrinter pdf(QPrinter::HighResolution);
-        pdf.setOutputFormat(QPrinter::PdfFormat);
-        pdf.setOutputFileName(out.temp_path());
-        pdf.setFullPage(true);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setFontEmbeddingEnabled(true);
-        copy.document()->print(&pdf);
-        if (out.commit(&error))
-            return;
-    }
+    if (print_document_pdf(*copy.document(), file, &error))
+        return;
     show_warning(this, tr("The file %1 could not be written.").arg(file), error);
 }

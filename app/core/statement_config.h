@@ -55,6 +55,12 @@ struct struct_statement_config {
     bool b_use_answers_bold = true;
 
     struct_statement_config() = default;
+    // Stored options are whole only when the three style samples came back.
+    bool samples_stored() const
+    {
+        return !QS_statements_style.isEmpty() && !QS_title_answers.isEmpty() && !QS_answers_style.isEmpty();
+    }
+
     // One entry of the server's list: "<code>||<fields>".
     explicit struct_statement_config(const QString &entry);
 

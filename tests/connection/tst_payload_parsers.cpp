@@ -291,8 +291,11 @@ private slots:
         QTest::newRow("no texts") << QStringList{} << QStringList{};
         QTest::newRow("capitals") << QStringList{"<IMG SRC=\"a.png\" />"} << QStringList{};
         QTest::newRow("other attribute first") << QStringList{"<img alt=\"x\" src=\"a.png\" />"} << QStringList{};
-        QTest::newRow("no closing sequence") << QStringList{"<img src=\"dir/a.png\">tail"}
-                                             << QStringList{"a.png\">tail"};
+        QTest::newRow("no closing sequence") << QStringList{"<img src=\"dir/a.png\">tail"} << QStringList{"a.png"};
+        // A resized image: the size comes after the source, and is no part of the name.
+        QTest::newRow("size after the source")
+            << QStringList{"<p><img src=\"/u/images/fig 1.png\" width=\"120\" height=\"80\" /></p>"}
+            << QStringList{"fig 1.png"};
     }
     void image_names_of_statement_texts()
     {

@@ -1,7 +1,6 @@
 #include "editor_fixture.h"
 #include "app/core/globals.h"
 #include "editors/exam_editor.h"
-#include "statements/test_sheet_writer.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -103,24 +102,6 @@ struct_statement_config stored_options()
     c.QS_answers_style = QStringLiteral("<p>Answer</p>");
     return c;
 }
-
-NumberingSheetWriter::NumberingSheetWriter()
-{
-    statements::set_test_sheet_writer([](const statements::test_sheet_header &, QTableWidget *table,
-                                         const struct_statement_config &, int, QTextEdit *target) {
-        target->clear();
-        QTextCursor c(target->document());
-        c.insertText(QStringLiteral("Printed test"));
-        for (int r = 0; r < table->rowCount(); ++r) {
-            c.insertBlock();
-            c.insertText(QStringLiteral("Question %1: %2").arg(r + 1).arg(table->item(r, 4)->text()));
-            c.insertBlock();
-            c.insertText(QStringLiteral("a) one  b) two"));
-        }
-    });
-}
-
-NumberingSheetWriter::~NumberingSheetWriter() { statements::set_test_sheet_writer(nullptr); }
 
 QStringList table_ids(myQtApp &editor)
 {

@@ -28,13 +28,6 @@ exam_parameters sample_exam(const QString &code = QStringLiteral("1201"));
 // Print options whose three samples are set, so that the editor takes them.
 struct_statement_config stored_options();
 
-// Installs a writer that writes a header block, then per row "Question N:
-// <name>" and an answers block; removed again on destruction.
-struct NumberingSheetWriter {
-    NumberingSheetWriter();
-    ~NumberingSheetWriter();
-};
-
 // The ids of the editor's statement table, in row order.
 QStringList table_ids(myQtApp &editor);
 

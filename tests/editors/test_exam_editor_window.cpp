@@ -22,6 +22,7 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QWheelEvent>
+#include <QTextTable>
 #include <QtTest>
 #include <memory>
 #include <poppler-qt6.h>
@@ -609,7 +610,6 @@ void TestExamEditorWindow::changed_statement_from_server()
 
 void TestExamEditorWindow::frame_on_selected_statement()
 {
-    NumberingSheetWriter writer;
     myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7", "9", "12"});
     e.tabWidget->setCurrentIndex(1);
     QVERIFY(!e.printed_test()->isHidden());
@@ -617,7 +617,9 @@ void TestExamEditorWindow::frame_on_selected_statement()
     QVERIFY(!e.modifications_done());  // entering the tab redraws without a change
     e.table_data->setCurrentCell(3, 5);
     QCOMPARE(e.current_row(), 3);
-    const QList<QTextFrame *> frames = e.printed_test()->document()->rootFrame()->childFrames();
+    // The header's tables are frames too; the red frame is the one that is no table.
+    QList<QTextFrame *> frames = e.printed_test()->document()->rootFrame()->childFrames();
+    frames.removeIf([](QTextFrame *f) { return qobject_cast<QTextTable *>(f) != nullptr; });
     QCOMPARE(frames.size(), 1);
     const QTextFrameFormat f = frames.first()->frameFormat();
     QCOMPARE(f.border(), 2.0);
@@ -625,7 +627,8 @@ void TestExamEditorWindow::frame_on_selected_statement()
     QCOMPARE(f.borderStyle(), QTextFrameFormat::BorderStyle_Solid);
     QTextCursor inside(frames.first());
     inside.setPosition(frames.first()->lastPosition(), QTextCursor::KeepAnchor);
-    QVERIFY(inside.selectedText().startsWith(QStringLiteral("Question 4: Statement 12")));
+    QVERIFY2(inside.selectedText().startsWith(QStringLiteral("Question 4. ")), qPrintable(inside.selectedText()));
+    QVERIFY(inside.selectedText().contains(QStringLiteral("What is 12 + 1?")));
     QVERIFY(e.modifications_done());
     // Back on the first tab the sheet view returns.
     e.tabWidget->setCurrentIndex(0);
@@ -816,7 +819,6 @@ void TestExamEditorWindow::screenshots()
     const QString lang = qEnvironmentVariable("ZORVIK_EDITOR_SHOTS_LANG");
     if (!lang.isEmpty() && translator.load(QStringLiteral(":/myresources/trans_") + lang))
         QCoreApplication::installTranslator(&translator);
-    NumberingSheetWriter writer;
     exam_parameters exam = sample_exam();
     exam.QS_logo_file = folders->logo_name;
     myQtApp &e = *existing_editor(exam, stored_options(), {"5", "7", "9"});

@@ -220,17 +220,27 @@ void TestVersionsFiles::statement_sheets()
         d->checkBox_print_solutions->setChecked(solutions);
         d->pushButton_print_statements->click();
         QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
-        // Three versions, two page breaks.
-        QCOMPARE(pdf_pages(answers->save_file), 3);
-        for (int v = 0; v < 3; ++v) {
-            const QString text = pdf_text(answers->save_file, v);
+        // Each version starts a page of its own: the pages that open with a
+        // version's header (the warning or the student box) begin one.
+        QStringList versions;
+        for (int p = 0; p < pdf_pages(answers->save_file); ++p) {
+            const QString text = pdf_text(answers->save_file, p);
+            if (text.contains(QStringLiteral("CODE:")))
+                versions << text;
+            else
+                versions.last() += text;
+        }
+        QCOMPARE(versions.size(), 3);
+        for (const QString &text : versions) {
             QCOMPARE(text.contains(QStringLiteral("WARNING!!! THIS TEST STATEMENT DISPLAYS THE SOLUTIONS")), solutions);
-            QCOMPARE(text.contains(QLatin1Char('*')), solutions);
+            // One marked answer in each of the three statements.
+            QCOMPARE(text.mid(text.indexOf(QStringLiteral("CODE:"))).count(QLatin1Char('*')), solutions ? 3 : 0);
         }
         // Each version in its own order: version 2 prints statement 22 first, with its letter D.
-        const QString second = pdf_text(answers->save_file, 1);
+        const QString &second = versions[1];
         QVERIFY2(second.indexOf(QStringLiteral("Statement 22")) < second.indexOf(QStringLiteral("Statement 20")),
                  qPrintable(second));
+        QVERIFY(second.indexOf(QStringLiteral("d) answer 1")) < second.indexOf(QStringLiteral("Statement 20")));
     }
     // The window's own sheet does not carry the warning.
     w->actionSwitch_view_boxes_statement->trigger();

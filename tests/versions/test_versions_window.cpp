@@ -590,22 +590,28 @@ void TestVersionsWindow::statement_sheet_letters()
     QVERIFY(w->actionSwitch_view_boxes_statement->isChecked());
     QVERIFY(!w->_view->isVisibleTo(w.get()));
     const QString sheet = w->_text_edit_statements.toPlainText();
-    QVERIFY2(sheet.contains(QStringLiteral("CODE: 1")), qPrintable(sheet));
-    QVERIFY(sheet.contains(QStringLiteral("GROUP: 05")));
+    // The student box holds the version's code and group beside their titles.
+    QVERIFY2(sheet.contains(QStringLiteral("CODE: \n1")), qPrintable(sheet));
+    QVERIFY(sheet.contains(QStringLiteral("GROUP: \n05")));
     // Statement 21 at position 1 with B, statement 20 at position 3 with D.
-    QVERIFY2(sheet.contains(QStringLiteral("1. Statement 21  B*")), qPrintable(sheet));
-    QVERIFY2(sheet.contains(QStringLiteral("2. Statement 20  D*")), qPrintable(sheet));
-    QVERIFY(!sheet.contains(QStringLiteral("3.")));
+    const qsizetype first = sheet.indexOf(QStringLiteral("1. Statement 21"));
+    const qsizetype second = sheet.indexOf(QStringLiteral("2. Statement 20"));
+    QVERIFY2(first >= 0 && second > first, qPrintable(sheet));
+    QVERIFY(sheet.indexOf(QStringLiteral("*b) answer 1"), first) < second);
+    QVERIFY(sheet.indexOf(QStringLiteral("*d) answer 1"), second) > second);
+    QVERIFY(!sheet.contains(QStringLiteral("3. ")));
     // Without solutions, the same sheet unmarked; twice gives the same text.
     w->_b_print_solutions = false;
     w->refresh_statement_sheet();
     const QString plain = w->_text_edit_statements.toPlainText();
-    QVERIFY(plain.contains(QStringLiteral("1. Statement 21  B")) && !plain.contains(QLatin1Char('*')));
+    QVERIFY(plain.contains(QStringLiteral("b) answer 1")) && !plain.contains(QLatin1Char('*')));
     w->refresh_statement_sheet();
     QCOMPARE(w->_text_edit_statements.toPlainText(), plain);
-    // Editing a letter while the sheet is shown redraws it.
+    // Editing a letter while the sheet is shown redraws it: answer 1 of statement 21 moves to A.
     type_into(w->table_answers, 0, 2, QStringLiteral("A"));
-    QVERIFY(w->_text_edit_statements.toPlainText().contains(QStringLiteral("1. Statement 21  A")));
+    const QString moved = w->_text_edit_statements.toPlainText();
+    QVERIFY2(moved.indexOf(QStringLiteral("a) answer 1")) < moved.indexOf(QStringLiteral("2. Statement 20")),
+             qPrintable(moved));
     // Back to the boxes.
     w->actionSwitch_view_boxes_statement->trigger();
     QVERIFY(w->_view->isVisibleTo(w.get()));

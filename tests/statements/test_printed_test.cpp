@@ -1,0 +1,512 @@
+// The printed test: the answer shuffle, the statement blocks, the two
+// headers and the sheet with its three entry points.
+#include "app/core/records.h"
+#include "statements/block_composer.h"
+#include "statements/random_index.h"
+#include "statements/sheet_headers.h"
+#include "statements/sheet_selection.h"
+#include "statements/statement_table.h"
+#include "statements/test_sheet_version.h"
+#include "statements/test_sheet_writer.h"
+#include <QImage>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QtTest>
+
+namespace {
+QString run(const QString &text, int size = 12) { return QStringLiteral("<p><span style=\" font-size:%1pt;\">%2</span></p>").arg(size).arg(text); }
+
+struct_statement statement(quint32 id, const QStringList &answers, int correct, bool in_line = false)
+{
+    struct_statement s;
+    s.ui32_statement_id = id;
+    s.QS_name = QStringLiteral("Statement %1").arg(id);
+    s.QS_statement = run(QStringLiteral("What is %1?").arg(id), 14);
+    s.QS_answers = answers.join(QStringLiteral("++||----"));
+    s.i32_number_answers_correct = correct;
+    s.i32_answers_inline = in_line ? 1 : 0;
+    return s;
+}
+
+QStringList answers(int n)
+{
+    QStringList out;
+    for (int i = 0; i < n; ++i)
+        out << run(QStringLiteral("answer %1").arg(i + 1));
+    return out;
+}
+
+void add_row(QTableWidget &table, const struct_statement &s)
+{
+    int row = table.rowCount();
+    table.insertRow(row);
+    statements::modify_row_values(&table, row, s, {});
+}
+
+QString plain(const QString &html) { return QTextDocumentFragment::fromHtml(html).toPlainText(); }
+
+// The labels of a block's answers ("*a) answer 1", ...), one per answer, in order.
+QStringList labelled_answers(const QString &html)
+{
+    static const QRegularExpression re(QStringLiteral("(\\*?[a-n]\\) answer \\d+)"));
+    QStringList out;
+    for (auto it = re.globalMatch(plain(html)); it.hasNext();)
+        out << it.next().captured(1);
+    return out;
+}
+
+QString compose(const struct_statement &s, const statements::block_options &o, int seed = 0,
+                statements::answers_layout layout = statements::layout_own)
+{
+    QTableWidget table(0, statements::kStatementTableColumns);
+    for (int r = 0; r <= seed; ++r)
+        add_row(table, s);
+    QString statement_part, answers_part;
+    QTextEdit block;
+    statements::compose_row_block(&table, seed, &block, o, layout, statement_part, answers_part);
+    return statement_part + answers_part;
+}
+
+statements::header_texts header_texts()
+{
+    statements::header_texts t;
+    t.title_html = QStringLiteral("<b>Final exam</b>");
+    t.name_caption = QStringLiteral("Name");
+    t.surname_caption = QStringLiteral("Surname");
+    t.date_caption = QStringLiteral("Date");
+    t.id_title = QStringLiteral("ID");
+    t.code_title = QStringLiteral("Code");
+    t.group_title = QStringLiteral("Group");
+    t.instructions_html = QStringLiteral("<i>Read carefully</i>");
+    t.logo_path = QStringLiteral("/logos/logo.png");
+    return t;
+}
+
+struct_statement_config sheet_options()
+{
+    struct_statement_config o;
+    o.QS_title = QStringLiteral("<p>Final exam</p>");
+    o.QS_title_instructions = QStringLiteral("<p>Read carefully</p>");
+    o.QS_title_statements = QStringLiteral("<p>Question</p>");
+    o.b_show_logo = false;
+    o.b_questions_title_inline = false;
+    o.i32_statements_lines_between = 0;
+    return o;
+}
+
+QStringList block_texts(const QTextDocument &document)
+{
+    QStringList out;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+}  // namespace
+
+class TestPrintedTest : public QObject {
+    Q_OBJECT
+private slots:
+    void the_shuffle_is_ours_and_places_the_first_answer()
+    {
+        // The same seed gives the same places everywhere; the first answer lands at the target.
+        for (int target = 0; target < 5; ++target) {
+            const auto places = statements::answer_places(5, target, 3);
+            QCOMPARE(places, statements::answer_places(5, target, 3));
+            QCOMPARE(places[size_t(target)], 0);
+            std::vector<int> sorted = places;
+            std::sort(sorted.begin(), sorted.end());
+            QCOMPARE(sorted, (std::vector<int>{0, 1, 2, 3, 4}));
+        }
+        // Out of range: stored order.
+        QCOMPARE(statements::answer_places(4, 4, 1), (std::vector<int>{0, 1, 2, 3}));
+        QCOMPARE(statements::answer_places(4, -1, 1), (std::vector<int>{0, 1, 2, 3}));
+        // Different rows shuffle the other answers differently somewhere.
+        bool differs = false;
+        for (int seed = 1; seed < 20 && !differs; ++seed)
+            differs = statements::answer_places(6, 0, seed) != statements::answer_places(6, 0, 0);
+        QVERIFY(differs);
+        statements::shuffle_generator g(7);
+        for (int n = 1; n < 30; ++n) {
+            const int i = statements::random_index(n, g);
+            QVERIFY(i >= 0 && i < n);
+        }
+    }
+
+    void statement_blocks_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<bool>("solutions");
+        QTest::addColumn<int>("max_answers");
+        QTest::addColumn<QStringList>("expected");  // "?" stands for any label of a shuffled answer
+        QTest::newRow("editor: stored order, two correct")
+            << -1 << true << -1 << QStringList{"*a) answer 1", "*b) answer 2", "c) answer 3", "d) answer 4"};
+        QTest::newRow("version: first answer third, marked")
+            << 2 << true << -1 << QStringList{"?", "?", "*c) answer 1", "?"};
+        QTest::newRow("version without solutions") << 2 << false << -1 << QStringList{"?", "?", "c) answer 1", "?"};
+        QTest::newRow("target past the count: stored order, no mark")
+            << 4 << true << -1 << QStringList{"a) answer 1", "b) answer 2", "c) answer 3", "d) answer 4"};
+        QTest::newRow("at most three") << -1 << true << 3 << QStringList{"*a) answer 1", "*b) answer 2", "c) answer 3"};
+    }
+    void statement_blocks()
+    {
+        QFETCH(int, target);
+        QFETCH(bool, solutions);
+        QFETCH(int, max_answers);
+        QFETCH(QStringList, expected);
+        statements::block_options o;
+        o.target = target;
+        o.print_solutions = solutions;
+        o.max_answers = max_answers;
+        const QString block = compose(statement(1, answers(4), 2), o, 1);
+        const QStringList got = labelled_answers(block);
+        QCOMPARE(got.size(), expected.size());
+        for (int i = 0; i < got.size(); ++i) {
+            if (expected[i] != QLatin1String("?"))
+                QCOMPARE(got[i], expected[i]);
+            else
+                QVERIFY2(!got[i].startsWith(QLatin1Char('*')) && got[i].startsWith(QChar('a' + i)), qPrintable(got[i]));
+        }
+        // Each answer once.
+        QStringList numbers = got;
+        for (QString &n : numbers)
+            n = n.section(QLatin1Char(' '), -1);
+        numbers.removeDuplicates();
+        QCOMPARE(numbers.size(), got.size());
+        // The same row composed again gives the same block.
+        QCOMPARE(compose(statement(1, answers(4), 2), o, 1), block);
+    }
+
+    void labels_take_the_answer_size_or_the_letters_sample()
+    {
+        statements::block_options o;
+        const QString block = compose(statement(1, {run(QStringLiteral("answer 1"), 12)}, 1), o);
+        QTextDocument d;
+        d.setHtml(block);
+        QTextCursor c = d.find(QStringLiteral("*a) "));
+        QVERIFY(!c.isNull());
+        QCOMPARE(c.charFormat().fontPointSize(), 12.0);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::black));
+        o.letters_style = true;
+        o.answer_letters_html = QStringLiteral("<p><span style=\" font-weight:700; color:#0000ff;\">a)</span></p>");
+        d.setHtml(compose(statement(1, {run(QStringLiteral("answer 1"), 12)}, 1), o));
+        c = d.find(QStringLiteral("*a) "));
+        QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::blue));
+    }
+
+    void in_line_against_a_column()
+    {
+        statements::block_options o;
+        o.lines_between_answers = 2;
+        const struct_statement s = statement(1, answers(3), 1);
+        QTextDocument line, column;
+        line.setHtml(compose(s, o, 0, statements::layout_inline));
+        column.setHtml(compose(s, o, 0, statements::layout_column));
+        // In line: one paragraph after the statement and its blank line, six
+        // no-break spaces opening the later labels.
+        const QString nbsp6(6, QChar(0x00A0));
+        QCOMPARE(block_texts(line),
+                 (QStringList{"What is 1?", "", "*a) answer 1" + nbsp6 + "b) answer 2" + nbsp6 + "c) answer 3"}));
+        // In a column: two blank lines between answers, none after the last.
+        QCOMPARE(block_texts(column), (QStringList{"What is 1?", "", "*a) answer 1", "", "", "b) answer 2", "", "",
+                                                   "c) answer 3"}));
+        // Layout 0 follows the statement's own flag.
+        QTextDocument own;
+        own.setHtml(compose(statement(1, answers(3), 1, true), o));
+        QCOMPARE(block_texts(own), block_texts(line));
+    }
+
+    void answers_without_styled_runs_keep_their_label()
+    {
+        statements::block_options o;
+        const QStringList given{QStringLiteral("<p><img src=\"/img/map.png\" /></p>"), QStringLiteral("<p>Paris</p>"),
+                                QStringLiteral(" ")};
+        const QString block = compose(statement(1, given, 1), o);
+        QTextDocument d;
+        d.setHtml(block);
+        // (Blanks between runs collapse as in any HTML.)
+        QCOMPARE(block_texts(d).mid(2), (QStringList{QStringLiteral("*a) ") + QChar(QChar::ObjectReplacementCharacter),
+                                                     "b) Paris", "c) "}));
+        // The image-only answer: its label, then an 8-point blank, then the image.
+        QTextCursor c = d.find(QStringLiteral("*a) "));
+        c.movePosition(QTextCursor::NextCharacter);
+        QCOMPARE(c.charFormat().fontPointSize(), 8.0);
+        c.movePosition(QTextCursor::NextCharacter);
+        QVERIFY(c.charFormat().isImageFormat());
+    }
+
+    void answers_restyled_from_the_sample()
+    {
+        QTextEdit sample;
+        sample.setHtml(QStringLiteral("<p align=\"center\"><span style=\" font-size:16pt; font-weight:700; "
+                                      "color:#ff0000;\">Answer</span></p>"));
+        statements::block_options o;
+        o.answers_style = true;
+        o.answers_sample = {&sample, true, true, false, true, false};
+        QTextDocument d;
+        d.setHtml(compose(statement(1, answers(2), 1), o));
+        QTextCursor c = d.find(QStringLiteral("answer 2"));
+        QCOMPARE(c.charFormat().fontPointSize(), 16.0);
+        QCOMPARE(c.charFormat().foreground().color(), QColor(Qt::red));
+        QCOMPARE(c.charFormat().fontWeight(), int(QFont::Normal));  // weight not lent
+        QCOMPARE(c.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        // Weight lent: a sample that is not bold writes a normal weight, never 0.
+        sample.setHtml(QStringLiteral("<p><span style=\" font-weight:400;\">Answer</span></p>"));
+        o.answers_sample.use_weight = true;
+        QString bold = run(QStringLiteral("<b>answer 1</b>"));
+        statements::apply_style_sample(bold, &sample, false, false, false, false, true);
+        QTextDocument w;
+        w.setHtml(bold);
+        QCOMPARE(w.find(QStringLiteral("answer 1")).charFormat().fontWeight(), int(QFont::Normal));
+        QVERIFY(!bold.contains(QLatin1String("font-weight:0")));
+    }
+
+    void logo_sizes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("attributes");
+        QTest::newRow("300 x 50") << 300 << 50 << 0 << "width=\"300\" height=\"50\"";
+        QTest::newRow("600 x 50") << 600 << 50 << 0 << "width=\"300\"";
+        QTest::newRow("100 x 100") << 100 << 100 << 0 << "height=\"50\"";
+        QTest::newRow("900 x 300") << 900 << 300 << 0 << "height=\"50\"";
+        QTest::newRow("step 4 doubles the box") << 300 << 50 << 4 << "width=\"600\" height=\"100\"";
+        QTest::newRow("step 4 box") << 1300 << 100 << 4 << "width=\"600\"";
+        QTest::newRow("step -4 halves it") << 300 << 50 << -4 << "width=\"150\" height=\"25\"";
+        QTest::newRow("step -4 box") << 100 << 100 << -4 << "height=\"25\"";
+        QTest::newRow("step 60 counts as 0") << 300 << 50 << 60 << "width=\"300\" height=\"50\"";
+        QTest::newRow("fractions") << 60 << 25 << 2 << "width=\"90\" height=\"37.5\"";
+    }
+    void logo_sizes()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(int, step);
+        QFETCH(QString, attributes);
+        QCOMPARE(statements::logo_size_attributes(width, height, step), attributes);
+    }
+
+    void classic_student_line()
+    {
+        statements::header_options o;
+        o.show_logo = false;
+        o.surname = o.date = o.id = o.group = false;
+        QTextDocument d;
+        d.setHtml(statements::write_header_2(header_texts(), o));
+        // (The three blanks after each run collapse into one, as in any HTML.)
+        const QString line = QStringLiteral("Name:") + QString(31, QLatin1Char('_')) + QStringLiteral(" Code:") +
+                             QString(8, QLatin1Char('_')) + QStringLiteral(" ");
+        QVERIFY2(block_texts(d).contains(line), qPrintable(block_texts(d).join(QLatin1Char('|'))));
+        QVERIFY(d.toPlainText().contains(QStringLiteral("Final exam")));
+        QVERIFY(d.toPlainText().contains(QStringLiteral("Read carefully")));
+    }
+
+    void fields_the_test_does_not_use_are_left_out()
+    {
+        statements::header_texts t = header_texts();
+        t.id_title.clear();
+        statements::header_options o;
+        o.show_logo = false;
+        QTextDocument classic, box;
+        classic.setHtml(statements::write_header_2(t, o));
+        box.setHtml(statements::write_header_1(t, o));
+        for (const QTextDocument *d : {&classic, &box}) {
+            const QString text = d->toPlainText();
+            QVERIFY(!text.contains(QStringLiteral("Name:")) && !text.contains(QStringLiteral("Surname:")) &&
+                    !text.contains(QStringLiteral("ID:")));
+            QVERIFY(text.contains(QStringLiteral("Date:")) && text.contains(QStringLiteral("Code:")));
+        }
+    }
+
+    void box_id_fields()
+    {
+        statements::header_texts t = header_texts();
+        t.name_caption = QStringLiteral("Student name");  // 12 characters
+        t.surname = QStringLiteral("<img src=\"x.png\"> & co");
+        t.code = QStringLiteral(" ");
+        statements::header_options o;
+        o.show_logo = false;
+        QTextDocument d;
+        d.setHtml(statements::write_header_1(t, o));
+        const QStringList blocks = block_texts(d);
+        QVERIFY2(blocks.contains(QStringLiteral("Student na: ")), qPrintable(blocks.join(QLatin1Char('|'))));
+        QVERIFY(blocks.contains(QString(25, QLatin1Char('_'))));  // the empty name
+        // A person's value is text, even when it looks like markup.
+        QVERIFY(blocks.contains(QStringLiteral("<img src=\"x.png\"> & co")));
+        QVERIFY(!d.toHtml().contains(QLatin1String("x.png\" />")));
+        // A blank value is printed, centred and bold, not as a line to fill in.
+        QTextCursor c = d.find(QStringLiteral("Code:"));
+        QVERIFY(!c.isNull());
+        int blank_rows = 0;
+        for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+            if (b.text().trimmed().isEmpty() && (b.blockFormat().alignment() & Qt::AlignHCenter))
+                ++blank_rows;
+        QCOMPARE(blank_rows, 1);
+    }
+
+    void logo_beside_or_above_the_title()
+    {
+        statements::header_options o;
+        o.logo_width = 300;
+        o.logo_height = 50;
+        QTextDocument beside, above;
+        beside.setHtml(statements::write_header_2(header_texts(), o));
+        o.logo_inline = false;
+        o.logo_alignment = 2;
+        above.setHtml(statements::write_header_2(header_texts(), o));
+        auto image_block = [](const QTextDocument &d) {
+            for (QTextBlock b = d.begin(); b.isValid(); b = b.next())
+                if (b.text().contains(QChar(QChar::ObjectReplacementCharacter)))
+                    return b;
+            return QTextBlock();
+        };
+        const QTextBlock in_table = image_block(beside);
+        QVERIFY(in_table.isValid());
+        QVERIFY(QTextCursor(in_table).currentTable());
+        QCOMPARE(in_table.blockFormat().alignment(), Qt::AlignHCenter);
+        const QTextBlock alone = image_block(above);
+        QVERIFY(!QTextCursor(alone).currentTable());
+        QVERIFY(alone.blockFormat().alignment() & Qt::AlignRight);
+    }
+
+    void the_sheet_numbers_its_statements()
+    {
+        QTableWidget table(0, statements::kStatementTableColumns);
+        for (quint32 id : {11u, 12u, 13u})
+            add_row(table, statement(id, answers(2), 1));
+        struct_statement_config o = sheet_options();
+        QTextEdit sheet;
+        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "Code", "Group",
+                                          o.QS_title_instructions, QString(), QString(), QString(), 100, 100, &table, o,
+                                          -1, &sheet);
+        const QStringList blocks = block_texts(*sheet.document());
+        // Heading, a line break, the statement; then its answers.
+        const QString br(QChar::LineSeparator);
+        for (int n = 1; n <= 3; ++n)
+            QVERIFY2(blocks.contains(QStringLiteral("Question %1. ").arg(n) + br + QStringLiteral("What is %1?").arg(10 + n)),
+                     qPrintable(blocks.join(QLatin1Char('|'))));
+        const QString text = sheet.toPlainText();
+        QVERIFY(text.indexOf(QStringLiteral("Question 1.")) < text.indexOf(QStringLiteral("Question 2.")));
+        QVERIFY(text.indexOf(QStringLiteral("Read carefully")) < text.indexOf(QStringLiteral("Question 1.")));
+        // The selection finds statement 2 from its heading to the block before statement 3.
+        QTextEdit title;
+        title.setHtml(o.QS_title_statements);
+        int n = 1;
+        QTextCursor c;
+        statements::select_statement_in_sheet_with_cursor(&sheet, &title, n, c);
+        QVERIFY(c.selectedText().startsWith(QStringLiteral("Question 2. ")));
+        QVERIFY(c.selectedText().contains(QStringLiteral("b) answer 2")));
+        QVERIFY(!c.selectedText().contains(QStringLiteral("Question 3")));
+
+        // In line and with two blank lines before each statement.
+        o.b_questions_title_inline = true;
+        o.i32_statements_lines_between = 2;
+        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "Code", "Group",
+                                          o.QS_title_instructions, QString(), QString(), QString(), 100, 100, &table, o,
+                                          -1, &sheet);
+        const QStringList inline_blocks = block_texts(*sheet.document());
+        const qsizetype third = inline_blocks.indexOf(QStringLiteral("Question 3. What is 13?"));
+        QVERIFY(third > 2);
+        QCOMPARE(inline_blocks.mid(third - 2, 2), (QStringList{"", ""}));
+        QVERIFY(inline_blocks.at(third - 3).contains(QStringLiteral("answer 2")));
+    }
+
+    void heading_in_the_statement_style()
+    {
+        QTableWidget table(0, statements::kStatementTableColumns);
+        struct_statement s = statement(1, answers(2), 1);
+        s.QS_statement = QStringLiteral("<p><span style=\" font-size:14pt; font-weight:700;\">Bold question</span></p>");
+        add_row(table, s);
+        struct_statement_config o = sheet_options();
+        o.b_questions_title_style = true;
+        o.b_questions_title_inline = true;
+        QTextEdit sheet;
+        statements::write_test_sheet_edit(o.QS_title, "", "", "", "", "", "", QString(), QString(), QString(), QString(),
+                                          100, 100, &table, o, -1, &sheet);
+        QTextCursor c = sheet.document()->find(QStringLiteral("Question 1. "));
+        QVERIFY(!c.isNull());
+        QCOMPARE(c.charFormat().fontPointSize(), 14.0);
+        QVERIFY(c.charFormat().fontWeight() > QFont::Normal);
+        QVERIFY(block_texts(*sheet.document()).contains(QStringLiteral("Question 1. Bold question")));
+        // A plain statement (no styled run) still carries its heading first.
+        table.setRowCount(0);
+        s.QS_statement = QStringLiteral("<p>Plain <b>question</b></p>");
+        add_row(table, s);
+        statements::write_test_sheet_edit(o.QS_title, "", "", "", "", "", "", QString(), QString(), QString(), QString(),
+                                          100, 100, &table, o, -1, &sheet);
+        QVERIFY(block_texts(*sheet.document()).contains(QStringLiteral("Question 1. Plain question")));
+    }
+
+    void an_empty_table_gives_the_header_alone_and_the_classic_line_its_spacing_data()
+    {
+        QTest::addColumn<int>("header");
+        QTest::addColumn<bool>("spaced");
+        QTest::newRow("Box ID") << 0 << false;
+        QTest::newRow("Classic") << 1 << true;
+        QTest::newRow("another index: Classic, not spaced") << 2 << false;
+    }
+    void an_empty_table_gives_the_header_alone_and_the_classic_line_its_spacing()
+    {
+        QFETCH(int, header);
+        QFETCH(bool, spaced);
+        QTableWidget table(0, statements::kStatementTableColumns);
+        struct_statement_config o = sheet_options();
+        o.i32_header_template = header;
+        QTextEdit sheet;
+        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "Code", "Group",
+                                          o.QS_title_instructions, QString(), QString(), QString(), 100, 100, &table, o,
+                                          -1, &sheet);
+        QVERIFY(!sheet.toPlainText().contains(QStringLiteral("Question")));
+        QVERIFY(sheet.toPlainText().contains(QStringLiteral("Read carefully")));
+        int spaced_blocks = 0;
+        for (QTextBlock b = sheet.document()->begin(); b.isValid(); b = b.next())
+            if (b.blockFormat().lineHeightType() == QTextBlockFormat::LineDistanceHeight) {
+                QVERIFY(b.text().contains(QLatin1String(":____")));
+                QCOMPARE(b.blockFormat().lineHeight(), 16.0);
+                ++spaced_blocks;
+            }
+        QCOMPARE(spaced_blocks, spaced ? 1 : 0);
+    }
+
+    void version_sheets()
+    {
+        QTemporaryDir dir;
+        const QString logo = dir.filePath(QStringLiteral("logo.png"));
+        QImage(600, 50, QImage::Format_RGB32).save(logo);
+        QCOMPARE(statements::logo_pixel_size(logo), QSize(600, 50));
+        QCOMPARE(statements::logo_pixel_size(dir.filePath(QStringLiteral("missing.png"))), QSize(100, 100));
+
+        QTableWidget table(0, statements::kStatementTableColumns);
+        for (quint32 id : {1u, 2u, 3u})
+            add_row(table, statement(id, answers(5), 1));
+        struct_statement_config o = sheet_options();
+        o.b_show_logo = true;
+        QTextEdit first, second;
+        const int four = 4;
+        statements::write_test_sheet_version("Name", "Surname", "Date", "ID", "Code", "Group", "Ann", "Lee", "",
+                                             "12345678", "1", "05", logo, &table, o, {3, 0, 1}, 1, &four, &first);
+        statements::write_test_sheet_version("Name", "Surname", "Date", "ID", "Code", "Group", "Ann", "Lee", "",
+                                             "12345678", "1", "05", logo, &table, o, {3, 0, 1}, 1, &four, &second);
+        QCOMPARE(first.toHtml(), second.toHtml());  // every reprint the same
+        const QString text = first.toPlainText();
+        for (const char *value : {"Ann", "Lee", "12345678", "05"})
+            QVERIFY2(text.contains(QLatin1String(value)), value);
+        QCOMPARE(labelled_answers(first.toHtml()).size(), 12);  // at most four of five, three statements
+        for (const char *mark : {"*d) answer 1", "*a) answer 1", "*b) answer 1"})
+            QVERIFY2(text.contains(QLatin1String(mark)), mark);
+        QCOMPARE(text.count(QLatin1Char('*')), 3);
+        QVERIFY(first.toHtml().contains(QLatin1String("width=\"300\"")));
+        // The title comes from the options.
+        QVERIFY(text.contains(QStringLiteral("Final exam")));
+    }
+};
+
+QTEST_MAIN(TestPrintedTest)
+#include "test_printed_test.moc"
