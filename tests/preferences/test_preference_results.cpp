@@ -1,14 +1,17 @@
 // The results preferences on their real form, without a server: the settings
 // lines read into the form and written back, the qualitative bands, the
-// custom values table with its CSV files, and the style switches.
+// custom values table with its CSV files, and the style switches; and
+// screenshots of both windows.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "mainwindow/ventana_principal.h"
+#include "preferences/preference_general.h"
 #include "preferences/preference_results.h"
 #include "results/custom_mark_values.h"
 #include "results/custom_marks_import.h"
 #include "support/test_files.h"
 #include <QApplication>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -466,6 +469,34 @@ private slots:
         QCOMPARE(t->rowCount(), 2);
     }
 
+    // Closing the general preferences gives the main window back, except
+    // while the main window closes every window after a lost connection.
+    void general_closed_while_forced()
+    {
+        main_->show();
+        QWidget other;
+        other.show();
+        for (bool forced : {true, false}) {
+            auto *g = new preference_general(main_.get());
+            g->setAttribute(Qt::WA_DeleteOnClose);
+            QPointer<preference_general> alive = g;
+            g->show();
+            other.activateWindow();
+            QTRY_COMPARE(QApplication::activeWindow(), &other);
+            __b_forced_closed = forced;
+            g->close();
+            QTRY_VERIFY(alive.isNull());
+            if (forced) {
+                QCoreApplication::processEvents();
+                QCOMPARE(QApplication::activeWindow(), &other);
+            } else {
+                QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(main_.get()));
+            }
+        }
+        __b_forced_closed = false;
+        main_->hide();
+    }
+
     // Under Xvfb with ZORVIK_PREFERENCES_SHOTS=<folder> (QT_QPA_PLATFORM=xcb),
     // and ZORVIK_PREFERENCES_SHOTS_LANG=es or ca for a translation: every page.
     void screenshots()
@@ -478,7 +509,7 @@ private slots:
             QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + lang));
             QApplication::installTranslator(&translator);
         }
-        auto w = open({"DECIMALS:2", "NUMERIC:0", "QUALITATIVE:1", "NUM_QUALITATIVE:5", "MARK_QUALITATIVE:10",
+        auto w = open({"DECIMALS:2", "NUMERIC:0", "QUALITATIVE:1", "NUM_QUALITATIVE:11", "MARK_QUALITATIVE:10",
                        "CORRESPONDENCE_QUALITATIVE:0,1,2,3,4;5,6;7,8;9;",
                        "CORRESPONDENCE_TEXT:Fail;Pass;Good;Very good;Outstanding",
                        "USE_CUSTOM_VALUES:1", "CUSTOM_MARK_VALUES:2.5;Insufficient|5;Pass|7;Good|9;Excellent"});
@@ -495,6 +526,15 @@ private slots:
         shot("results_alerts");
         w->tabWidget->setCurrentIndex(2);
         shot("results_display");
+        w->close();
+        __QS_path_data = QStringLiteral("/home/teacher/.local/share/Zorvik/");
+        __QS_path_workspace = __QS_path_data + QStringLiteral("users/teacher/my_tests/");
+        __QS_path_logos = __QS_path_data + QStringLiteral("users/teacher/logos/");
+        preference_general g(main_.get());
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        QTest::qWait(200);
+        g.grab().save(folder + QStringLiteral("/general.png"));
         QApplication::removeTranslator(&translator);
     }
 };

@@ -1,0 +1,284 @@
+// Both preference windows opened from the real main window, logged in to the
+// real server on a loopback port: Save reaches the user configuration file,
+// a fresh login reads it back, another user never gets the first one's
+// lines; the general folders are browsed, saved with their logos, restored.
+#include "app/core/globals.h"
+#include "connection/user_session.h"
+#include "mainwindow/caps_lock.h"
+#include "mainwindow/ventana_principal.h"
+#include "mainwindow/window_factory.h"
+#include "mainwindow/window_fixture.h"
+#include "preferences/preference_general.h"
+#include "preferences/preference_results.h"
+#include "preferences/preferences_windows.h"
+#include "support/read_only_folder.h"
+#include "support/test_files.h"
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace test_files;
+
+namespace {
+const QStringList kGeneralKeys{"LANGUAGE",      "BG_COLOR",        "DECIMAL_POINT",
+                               "USE_MARGINS_PDF", "NUM_FILES_PDF", "OPEN_INFO_MARKS",
+                               "PATH_WORKSPACE", "PATH_LOGOS",     "PATH_STATEMENT_IMAGES"};
+
+QStringList file_lines(const QString &path)
+{
+    QString text = QString::fromUtf8(read_all(path));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+template <class Window>
+Window *open_only()
+{
+    Window *found = nullptr;
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *x = qobject_cast<Window *>(w); x && x->isVisible()) {
+            found = x;
+            ++n;
+        }
+    return n == 1 ? found : nullptr;
+}
+
+QStringList built(preference_results &w)
+{
+    w.build_configuration_lines();
+    return QStringList(w.vec_configuration_lines.begin(), w.vec_configuration_lines.end());
+}
+}  // namespace
+
+class TestPreferencesServer : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir home_;
+    TestServer server_;
+    VentanaPrincipal *window_ = nullptr;
+    ScreenlessAnswers *answers_ = nullptr;
+
+    void login(const QString &user)
+    {
+        delete window_;
+        window_ = nullptr;
+        log_in(window_, server_.port(), user, user + QStringLiteral("-pass"), 10000);
+    }
+
+    QString conf(const QString &user) const { return __QS_path_data + user + QStringLiteral(".conf"); }
+
+    preference_results *open_results()
+    {
+        window_->actionResultsPreferences->trigger();
+        return open_only<preference_results>();
+    }
+
+    preference_general *open_general()
+    {
+        window_->actionGeneralPreferences->trigger();
+        return open_only<preference_general>();
+    }
+
+    QString folder(const QString &name) const
+    {
+        const QString path = home_.filePath(name);
+        QDir().mkpath(path);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(home_.isValid());
+        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toLocal8Bit());
+        // The default logos a login seeds, relative to the working folder.
+        QVERIFY(QDir::setCurrent(home_.path()));
+        QVERIFY(QDir().mkpath(QStringLiteral("user/logos")));
+        QVERIFY(write_all(QStringLiteral("user/logos/zorvik_logo.png"), "default logo"));
+        QVERIFY(server_.start(home_.filePath(QStringLiteral("server.sqlite")),
+                              {{"alice", "alice-pass"}, {"bob", "bob-pass"}}));
+        set_window_factory(nullptr);
+        install_preferences_windows();
+        set_caps_lock_hook([] { return false; });
+    }
+
+    void init() { answers_ = new ScreenlessAnswers; }
+
+    void cleanup()
+    {
+        delete window_;
+        window_ = nullptr;
+        delete answers_;
+        answers_ = nullptr;
+        __b_forced_closed = false;
+    }
+
+    void results_saved_and_read_back()
+    {
+        login(QStringLiteral("alice"));
+        QVERIFY(vec_results_configuration.empty());
+        QPointer<preference_results> w = open_results();
+        QVERIFY(w);
+        QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+        QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+        w->spin_box_correct->setValue(0.5);
+        w->radioButton_letters->click();
+        w->spinBox_qualitative->setValue(3);
+        w->listWidget_numeric_mark->item(4)->setSelected(true);
+        w->pushButton_add_mark2->click();
+        w->lineEdit_correspondence_to_mark_2->setText(QStringLiteral("Mitad"));
+        const QStringList saved = built(*w);
+        w->pushButton_do->click();
+        QTRY_VERIFY(w.isNull());
+
+        // The nine general lines, then the nineteen results lines.
+        const QStringList lines = file_lines(conf("alice"));
+        QCOMPARE(lines.size(), 28);
+        for (int i = 0; i < 9; ++i)
+            QVERIFY2(lines[i].startsWith(kGeneralKeys[i] + QLatin1Char(':')), qPrintable(lines[i]));
+        QCOMPARE(lines.mid(9), saved);
+        QCOMPARE(lines[12], QString("CORRECT_SCORE:0.5"));
+        QCOMPARE(lines[24], QString("CORRESPONDENCE_QUALITATIVE:;;4;;;;;;;;"));
+        QCOMPARE(QStringList(vec_results_configuration.begin(), vec_results_configuration.end()), saved);
+
+        // A fresh login reads them back into the window.
+        login(QStringLiteral("alice"));
+        QCOMPARE(QStringList(vec_results_configuration.begin(), vec_results_configuration.end()), saved);
+        w = open_results();
+        QVERIFY(w);
+        QCOMPARE(w->spin_box_correct->value(), 0.5);
+        QCOMPARE(w->listWidget_marks_added_2->item(0)->text(), QString("4"));
+        QCOMPARE(w->lineEdit_correspondence_to_mark_2->text(), QString("Mitad"));
+        QVERIFY(w->radioButton_letters->isChecked());
+        // Closed without Save: nothing changes.
+        w->spin_box_correct->setValue(0.25);
+        w->close();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(file_lines(conf("alice")).mid(9), saved);
+
+        // Another user whose file holds no results lines starts from the defaults.
+        QVERIFY(write_all(conf("bob"), "LANGUAGE:en\nBG_COLOR:0\n"));
+        login(QStringLiteral("bob"));
+        QVERIFY(vec_results_configuration.empty());
+        w = open_results();
+        QVERIFY(w);
+        QCOMPARE(w->spin_box_correct->value(), 1.0);
+        QCOMPARE(built(*w).value(14), QString("MARK_QUALITATIVE:0;1;2;3;4;5;6;7;8;9;10"));
+        w->close();
+        QTRY_VERIFY(w.isNull());
+        window_->numFilesGroup->actions().at(1)->trigger();
+        QCOMPARE(file_lines(conf("bob")).size(), 9);
+    }
+
+    void results_save_refused_by_the_folder()
+    {
+        login(QStringLiteral("alice"));
+        read_only_folder locked(__QS_path_data);
+        if (!locked.usable() || !locked.lock())
+            QSKIP("no read-only folder can be made here");
+        QPointer<preference_results> w = open_results();
+        QVERIFY(w);
+        w->pushButton_do->click();
+        QTRY_VERIFY(w.isNull());
+        QCOMPARE(answers_->count_containing(QStringLiteral("could not be saved")), 1);
+    }
+
+    void general_folders_browsed()
+    {
+        login(QStringLiteral("alice"));
+        QPointer<preference_general> g = open_general();
+        QVERIFY(g);
+        QCOMPARE(g->windowModality(), Qt::ApplicationModal);
+        QCOMPARE(g->lineEdit_config_files->text(), __QS_path_data);
+        QCOMPARE(g->lineEdit_import_save_test->text(), __QS_path_workspace);
+        QCOMPARE(g->lineEdit_path_logos->text(), __QS_path_logos);
+        QVERIFY(g->lineEdit_config_files->isReadOnly());
+
+        // Cancelled: unchanged.
+        const QString workspace = __QS_path_workspace;
+        answers_->folder.clear();
+        g->button_browse_import_save_test->click();
+        QCOMPARE(g->lineEdit_import_save_test->text(), workspace);
+        // Writable: with one trailing separator; the program's folder waits for Save.
+        answers_->folder = folder(QStringLiteral("tests_here"));
+        g->button_browse_import_save_test->click();
+        QCOMPARE(g->lineEdit_import_save_test->text(), home_.filePath(QStringLiteral("tests_here/")));
+        QCOMPARE(__QS_path_workspace, workspace);
+        // Unwritable: the warning, the field as it was.
+        read_only_folder locked(folder(QStringLiteral("locked")));
+        if (locked.usable() && locked.lock()) {
+            answers_->folder = home_.filePath(QStringLiteral("locked"));
+            g->button_browse_path_logos->click();
+            QCOMPARE(answers_->count_containing(QStringLiteral("You don't have permissions to write")), 1);
+            QCOMPARE(g->lineEdit_path_logos->text(), __QS_path_logos);
+        }
+        g->close();
+        QTRY_VERIFY(g.isNull());
+    }
+
+    void general_saved_with_the_logos()
+    {
+        login(QStringLiteral("alice"));
+        const QString old_logos = __QS_path_logos;
+        QCOMPARE(read_all(old_logos + QStringLiteral("zorvik_logo.png")), QByteArray("default logo"));
+        QVERIFY(write_all(old_logos + QStringLiteral("school.png"), "old school"));
+        const QString new_logos = folder(QStringLiteral("logos_new")) + QLatin1Char('/');
+        QVERIFY(write_all(new_logos + QStringLiteral("school.png"), "new school"));
+        const QString tests = folder(QStringLiteral("tests_saved")) + QLatin1Char('/');
+
+        QPointer<preference_general> g = open_general();
+        QVERIFY(g);
+        answers_->folder = tests;
+        g->button_browse_import_save_test->click();
+        answers_->folder = new_logos;
+        g->button_browse_path_logos->click();
+        QCOMPARE(g->lineEdit_path_logos->text(), new_logos);
+        g->pushButton_do->click();
+        QTRY_VERIFY(g.isNull());
+        QCOMPARE(read_all(new_logos + QStringLiteral("zorvik_logo.png")), QByteArray("default logo"));
+        QCOMPARE(read_all(new_logos + QStringLiteral("school.png")), QByteArray("new school"));
+        QCOMPARE(__QS_path_workspace, tests);
+        QCOMPARE(__QS_path_logos, new_logos);
+        const QStringList lines = file_lines(conf("alice"));
+        QVERIFY(lines.contains(QStringLiteral("PATH_WORKSPACE:") + tests));
+        QVERIFY(lines.contains(QStringLiteral("PATH_LOGOS:") + new_logos));
+
+        // From an empty logos folder a new one gets the default logos.
+        __QS_path_logos = folder(QStringLiteral("logos_empty")) + QLatin1Char('/');
+        const QString fresh = folder(QStringLiteral("logos_fresh")) + QLatin1Char('/');
+        g = open_general();
+        QVERIFY(g);
+        answers_->folder = fresh;
+        g->button_browse_path_logos->click();
+        g->pushButton_do->click();
+        QTRY_VERIFY(g.isNull());
+        QCOMPARE(QDir(fresh).entryList(QDir::Files), QStringList{"zorvik_logo.png"});
+    }
+
+    void general_restored_at_once()
+    {
+        login(QStringLiteral("alice"));
+        const QString user = __QS_path_user;
+        __QS_path_workspace = folder(QStringLiteral("elsewhere")) + QLatin1Char('/');
+        window_->write_user_config();
+        QPointer<preference_general> g = open_general();
+        QVERIFY(g);
+        g->pushButto_restore->click();
+        QCOMPARE(__QS_path_workspace, QDir::toNativeSeparators(user + QStringLiteral("my_tests/")));
+        QCOMPARE(__QS_path_logos, QDir::toNativeSeparators(user + QStringLiteral("logos/")));
+        QCOMPARE(g->lineEdit_import_save_test->text(), __QS_path_workspace);
+        QCOMPARE(g->lineEdit_path_logos->text(), __QS_path_logos);
+        // Closed without Save: the file still holds the old folder.
+        g->close();
+        QTRY_VERIFY(g.isNull());
+        QVERIFY(file_lines(conf("alice")).contains(QStringLiteral("PATH_WORKSPACE:") + home_.filePath("elsewhere/")));
+    }
+};
+
+QTEST_MAIN(TestPreferencesServer)
+#include "test_preferences_server.moc"
