@@ -5,6 +5,7 @@
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
 #include "marks/marks_windows.h"
+#include "statements/statements_windows.h"
 #include "versions/versions_windows.h"
 #include <QApplication>
 #include <QLocale>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         install_marks_windows();
         install_labels_windows();
         install_versions_windows();
+        install_statements_windows();
         install_preferences_windows();
         auto *w = new VentanaPrincipal();
         w->show();

@@ -107,12 +107,17 @@ void load_label_attribute(const QString &text, const QString &default_caption, Q
         items = p[1].split(kItemSep);
 }
 
-bool merge_changed_statement(const QString &text, std::vector<struct_statement> &statements)
+bool parse_changed_statement(const QString &text, struct_statement &statement)
 {
     if (!text.contains(__QS_sep_fields))
         return false;
+    return parse_statement_fields(text.split(__QS_sep_fields, Qt::KeepEmptyParts), statement) != 0;
+}
+
+bool merge_changed_statement(const QString &text, std::vector<struct_statement> &statements)
+{
     struct_statement s;
-    if (!parse_statement_fields(text.split(__QS_sep_fields), s))
+    if (!parse_changed_statement(text, s))
         return false;
     for (auto &existing : statements) {
         if (existing.ui32_statement_id == s.ui32_statement_id) {

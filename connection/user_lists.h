@@ -33,6 +33,9 @@ void load_tests_statement_config(const QString &payload, std::vector<struct_stat
 // SUBJ and GRAD: "caption||item+++item..." (already decoded).
 void load_label_attribute(const QString &text, const QString &default_caption, QString &caption,
                           QStringList &items);
+// The one statement of a STATEMENTS2 reply; false when the text is no
+// statement of exactly 16 fields.
+bool parse_changed_statement(const QString &text, struct_statement &statement);
 // A STATEMENTS2 statement replaces the one with its id in place, or is appended.
 // False when the text is no statement.
 bool merge_changed_statement(const QString &text, std::vector<struct_statement> &statements);

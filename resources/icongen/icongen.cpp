@@ -131,6 +131,19 @@ void sort_bars(QPainter &p, bool on)
     }
 }
 
+// A funnel: the filter toggle; off is grey and struck through.
+void funnel(QPainter &p, bool on)
+{
+    p.setPen(QPen(QColor(40, 60, 90), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(on ? QColor(60, 140, 220) : QColor(200, 204, 210));
+    const QPointF shape[] = {{6, 8}, {58, 8}, {38, 32}, {38, 54}, {26, 60}, {26, 32}};
+    p.drawPolygon(shape, 6);
+    if (!on) {
+        p.setPen(QPen(QColor(200, 30, 30), 5, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(6, 58), QPointF(58, 6));
+    }
+}
+
 // A grid of cells, as a spreadsheet shows them.
 void table_grid(QPainter &p)
 {
@@ -551,6 +564,14 @@ const std::map<QString, Draw> &icons()
         {"IconLeftArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(54, 32), QPointF(12, 32)); }},
         {"IconSort.png", [](QPainter &p) { sort_bars(p, true); }},
         {"IconSortOff.png", [](QPainter &p) { sort_bars(p, false); }},
+        {"IconFilter.png", [](QPainter &p) { funnel(p, true); }},
+        {"IconFilterOff.png", [](QPainter &p) { funnel(p, false); }},
+        {"IconEditRow.png", [](QPainter &p) {
+             table_rows(p, 2, Qt::transparent, false);
+             p.setPen(QPen(QColor(230, 160, 30), 8, Qt::SolidLine, Qt::FlatCap));
+             p.drawLine(QPointF(30, 56), QPointF(56, 30));
+             p.setPen(QPen(QColor(40, 60, 90), 3, Qt::SolidLine, Qt::RoundCap));
+             p.drawLine(QPointF(24, 62), QPointF(30, 56)); }},
         {"IconRightArrow.png", [](QPainter &p) { bold_arrow(p, QPointF(10, 32), QPointF(52, 32)); }},
         // The text editors' edit, format and insert commands.
         {"IconUndo.png", [](QPainter &p) { turn_arrow(p, true); }},
