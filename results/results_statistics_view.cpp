@@ -42,9 +42,7 @@ void correction_results::paint_graphs_label_visor(quint32 index)
 {
     QImage image = render_statistics_page_of(index);
     reset_background_statistics_view(image);
-    auto *viewer = new ImageViewer(image, this);
-    image_viewer = viewer;
-    show_modal_window(viewer, false);
+    image_viewer = open_image_viewer(image, this);
 }
 
 void correction_results::show_image_viewer_slot() { paint_graphs_label_visor(ui32_current_page); }
