@@ -97,7 +97,7 @@ void sheet_workers::work(size_t worker)
 
 sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
 {
-    QString name = names_[index];
+    QString name = names_.at(index);
     try {
         cv::Mat scan = load_scan_for_correction(input_, name, true);
         if (scan.empty()) {

@@ -41,7 +41,8 @@ private:
     sheet_result load_and_recognise(size_t worker, qsizetype index);
 
     QString input_;
-    QStringList names_;
+    // Read by every worker at once: const, so no access ever detaches it.
+    const QStringList names_;
     bool survey_;
     CorrectionProgress &progress_;
     std::vector<std::unique_ptr<sheet_engine>> own_engines_;
