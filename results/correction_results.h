@@ -380,6 +380,9 @@ public slots:
                                          std::vector<permutations_answers> &vec_permutations,
                                          encuesta_parameters &encuesta_parameters_in);
     void change_results_order(int state);
+    // The title row of a box table; the two counts are not used.
+    QString print_header_csv_statistics_encuesta(encuesta_parameters &exam_parameters_in, quint32 num_questions,
+                                                 quint32 num_subjects, bool b_order_by_question, bool b_use_NC);
 
 public:
     // ---- Statistics pages shared by the exam and survey builders ----

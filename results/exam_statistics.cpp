@@ -12,9 +12,8 @@ int count_at(const std::vector<std::vector<int>> &counts, size_t version, size_t
 {
     return version < counts.size() && question < counts[version].size() ? counts[version][question] : 0;
 }
+}  // namespace
 
-// The correct, wrong and blank pieces of one question's pie and its CSV
-// values, over `divisor` sheets.
 QString add_answer_pieces(struct_graphical_results &e, double correct, double wrong, double blank, double divisor,
                           const statistics_style &style, unsigned decimals)
 {
@@ -29,6 +28,7 @@ QString add_answer_pieces(struct_graphical_results &e, double correct, double wr
     return values;
 }
 
+namespace {
 // Three pies a row, 500 apart, rows 300 apart.
 void place_question_pie(statistics_cursor &c, quint32 &r)
 {

@@ -29,4 +29,9 @@ struct exam_statistics_input {
 overall_marks_counts gather_exam_marks(const struct_correction &sheets, const std::vector<permutations_answers> &versions,
                                        const statistics_style &style);
 
+// The correct, wrong and blank pieces of one pie over `divisor` sheets, into
+// the element; its CSV values, each after a ";".
+QString add_answer_pieces(struct_graphical_results &e, double correct, double wrong, double blank, double divisor,
+                          const statistics_style &style, unsigned decimals);
+
 statistics_pages build_exam_statistics(const exam_statistics_input &in);

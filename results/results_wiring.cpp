@@ -30,7 +30,9 @@ void correction_results::wire_signals()
     click(radioButton_ov_perm_res_stat, &W::show_stat_overall_results);
     connect(checkBox_use_NC, &QCheckBox::stateChanged, this, &W::change_NC_consideration);
     connect(tabWidget, &QTabWidget::currentChanged, this, &W::enable_disable_buttons);
-    connect(checkBox_results_order_subject, &QCheckBox::stateChanged, this, &W::change_results_order);
+    // Only a survey's statistics have an order to switch.
+    if (ui32_test_kind == 2)
+        connect(checkBox_results_order_subject, &QCheckBox::stateChanged, this, &W::change_results_order);
 
     click(button_recompute, &W::apply_new_style_threshold);
     click(button_edit_res_apply, &W::modify_result);

@@ -3,6 +3,7 @@
 #include "results/sheet_identity.h"
 #include <QColor>
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 using T = statistics_text;
@@ -43,23 +44,52 @@ void set_pie_chart(struct_graphical_results &e)
     e.type_legend = 0;
 }
 
-// The identity's CSV line: label, code, group and its count.
-QString identity_line(const permutations_answers &id, const selected_box_context &in, quint32 count,
-                      const QString &count_label)
+}  // namespace
+
+QString selected_box_csv_line(const permutations_answers &id, const QString &code_caption, const QString &group_caption,
+                              quint32 count, const QString &count_label)
 {
     const bool read = both_read(id);
-    const QString code = id.code < 0 ? in.code_caption + QStringLiteral(": ?")
-                                     : in.code_caption + QStringLiteral(": ") + QString::number(id.code);
+    const QString code = id.code < 0 ? code_caption + QStringLiteral(": ?")
+                                     : code_caption + QStringLiteral(": ") + QString::number(id.code);
     QString group;
     if (id.group < 0)
-        group = in.group_caption + QStringLiteral(": ??");
+        group = group_caption + QStringLiteral(": ??");
     else
-        group = in.group_caption + QStringLiteral(": ") + (read ? two_digit_group(id.group) : QString::number(id.group));
+        group = group_caption + QStringLiteral(": ") + (read ? two_digit_group(id.group) : QString::number(id.group));
     return QStringLiteral("\n;") + (read ? T::tr("Permutation->") : T::tr("Permutation not detected->")) +
            QLatin1Char(';') + statistics_csv_cell(code) + QLatin1Char(';') + statistics_csv_cell(group) +
            QLatin1Char(';') + count_label + QString::number(count);
 }
 
+QString add_selected_box_pieces(struct_graphical_results &e, const std::vector<quint32> &letters, double divisor,
+                                const selected_box_pieces &how)
+{
+    QString line;
+    float float_sum = 0;
+    double double_sum = 0;
+    for (int a = 0; a < how.answers; ++a) {
+        const double k = size_t(a) < letters.size() ? letters[size_t(a)] : 0;
+        const float share = statistics_share(k, divisor, how.decimals);
+        e.vec_piece_names.push_back(QString(QChar('A' + a)));
+        e.vec_piece_percentages.push_back(share);
+        e.vec_piece_colors.push_back(QColor(how.colors.value(a)));
+        line += statistics_csv_number(share, how.decimal_point) + QLatin1Char(';');
+        float_sum += float(k / divisor * 100.0);
+        double_sum += k / divisor * 100.0;
+    }
+    if (!how.na_name.isEmpty()) {
+        const float rest = round_to_decimals(how.float_sum ? float(100.0f - float_sum) : float(100.0 - double_sum),
+                                             how.decimals);
+        e.vec_piece_names.push_back(how.na_name);
+        e.vec_piece_percentages.push_back(rest);
+        e.vec_piece_colors.push_back(QColor(Qt::black));
+        line += statistics_csv_number(rest, how.decimal_point);
+    }
+    return line;
+}
+
+namespace {
 // A pie of question q: one piece per letter (with `na`, NA last as the rest
 // of 100), its CSV line in `line`. `Sum` is the running sum's precision.
 template <class Sum>
@@ -67,29 +97,13 @@ void add_question_pie(statistics_cursor &c, const selected_box_context &in, quin
                       const std::vector<quint32> &letters, double divisor, bool na, QString &line)
 {
     struct_graphical_results &e = c.str_graph_res_aux;
-    const QString &dp = in.style.decimal_point;
     c.clear_pieces();
     place_on_grid(c, q, r);
     e.b_graph = true;
     e.QS_text = T::tr("Question ") + QString::number(q + 1);
-    line = QString::number(q + 1) + QLatin1Char(';');
-    Sum sum = 0;
-    for (int a = 0; a < in.answers; ++a) {
-        const double k = size_t(a) < letters.size() ? letters[size_t(a)] : 0;
-        const float share = statistics_share(k, divisor, in.decimals);
-        e.vec_piece_names.push_back(QString(QChar('A' + a)));
-        e.vec_piece_percentages.push_back(share);
-        e.vec_piece_colors.push_back(QColor(in.colors.value(a)));
-        line += statistics_csv_number(share, dp) + QLatin1Char(';');
-        sum += Sum(k / divisor * 100.0);
-    }
-    if (na) {
-        const float rest = round_to_decimals(float(Sum(100) - sum), in.decimals);
-        e.vec_piece_names.push_back(T::tr("NA"));
-        e.vec_piece_percentages.push_back(rest);
-        e.vec_piece_colors.push_back(QColor(Qt::black));
-        line += statistics_csv_number(rest, dp);
-    }
+    const selected_box_pieces how{in.answers, in.colors, in.decimals, in.style.decimal_point,
+                                  na ? T::tr("NA") : QString(), std::is_same_v<Sum, float>};
+    line = QString::number(q + 1) + QLatin1Char(';') + add_selected_box_pieces(e, letters, divisor, how);
 }
 
 void with_NA_pages(statistics_pages &out, statistics_cursor &c, const selected_box_context &in)
@@ -116,7 +130,7 @@ void with_NA_pages(statistics_pages &out, statistics_cursor &c, const selected_b
         c.text_at(300, 100, title, selected_box_caption(id, in.code_caption, in.group_caption, true));
         c.clear_pieces();
         c.pos_y += 50;
-        csv << identity_line(id, in, n, T::tr("Permutation number tests: "));
+        csv << selected_box_csv_line(id, in.code_caption, in.group_caption, n, T::tr("Permutation number tests: "));
         c.text_at(c.pos_x, c.pos_y, title, T::tr("Number tests: ") + QString::number(n));
         set_pie_chart(e);
         if (by_question) {
@@ -204,8 +218,9 @@ void without_NA_pages(statistics_pages &out, statistics_cursor &c, const selecte
         c.clear_pieces();
         c.pos_y += 50;
         c.text_at(c.pos_x, c.pos_y, title, T::tr("Number of tests: ") + QString::number(m));
-        csv << identity_line(id, in, m,
-                             both_read(id) ? T::tr("Permutation num_exams: ") : T::tr("Permutation number tests: "));
+        csv << selected_box_csv_line(id, in.code_caption, in.group_caption, m,
+                                     both_read(id) ? T::tr("Permutation num_exams: ")
+                                                   : T::tr("Permutation number tests: "));
         set_pie_chart(e);
         if (by_question) {
             csv << QStringLiteral(";;;;;") + selected_boxes_csv_header(in.answers, false);

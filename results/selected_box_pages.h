@@ -32,6 +32,27 @@ QString selected_boxes_csv_header(int answers, bool use_NC);
 QString selected_box_caption(const permutations_answers &identity, const QString &code_caption,
                              const QString &group_caption, bool with_NA);
 
+// An identity's line of the CSV: its label, code, group and `count` after `count_label`.
+QString selected_box_csv_line(const permutations_answers &identity, const QString &code_caption,
+                              const QString &group_caption, quint32 count, const QString &count_label);
+
+// How a selected-box pie is filled: its letters and their colours, the
+// shares' decimals and CSV point, and the NA piece (none when `na_name` is
+// empty) as the rest of 100 after the unrounded shares, summed in float or
+// in double.
+struct selected_box_pieces {
+    int answers = 0;
+    const QStringList &colors;
+    unsigned decimals = 1;
+    QString decimal_point;
+    QString na_name;
+    bool float_sum = true;
+};
+// The pieces of one pie over `divisor` sheets, into the element; its CSV
+// values: each letter's share followed by ";", then the NA share.
+QString add_selected_box_pieces(struct_graphical_results &e, const std::vector<quint32> &letters, double divisor,
+                                const selected_box_pieces &how);
+
 // What the selected-box pages read besides the counts. Captions decoded.
 struct selected_box_context {
     const statistical_results &boxes;

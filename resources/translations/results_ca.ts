@@ -887,6 +887,22 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>Resultats globals tenint en compte totes les permutacions sense NC</translation>
     </message>
     <message>
+        <source>Overall results taking into account all the permutations without NA!!!</source>
+        <translation>Resultats globals tenint en compte totes les permutacions sense NC!!!</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Assignatura</translation>
+    </message>
+    <message>
+        <source>Subject: </source>
+        <translation>Assignatura: </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Assignatures </translation>
+    </message>
+    <message>
         <source>Permutation  not detected &gt;&gt;&gt;    </source>
         <translation>Permutació  no detectada &gt;&gt;&gt;    </translation>
     </message>

@@ -887,6 +887,22 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Overall results taking into account all the permutations without NA</translation>
     </message>
     <message>
+        <source>Overall results taking into account all the permutations without NA!!!</source>
+        <translation>Overall results taking into account all the permutations without NA!!!</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Subject</translation>
+    </message>
+    <message>
+        <source>Subject: </source>
+        <translation>Subject: </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Subjects </translation>
+    </message>
+    <message>
         <source>Permutation  not detected &gt;&gt;&gt;    </source>
         <translation>Permutation  not detected &gt;&gt;&gt;    </translation>
     </message>

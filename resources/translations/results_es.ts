@@ -887,6 +887,22 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Resultados globales teniendo en cuenta todas las permutaciones sin NC</translation>
     </message>
     <message>
+        <source>Overall results taking into account all the permutations without NA!!!</source>
+        <translation>Resultados globales teniendo en cuenta todas las permutaciones sin NC!!!</translation>
+    </message>
+    <message>
+        <source>Subject</source>
+        <translation>Asignatura</translation>
+    </message>
+    <message>
+        <source>Subject: </source>
+        <translation>Asignatura: </translation>
+    </message>
+    <message>
+        <source>Subjects </source>
+        <translation>Asignaturas </translation>
+    </message>
+    <message>
         <source>Permutation  not detected &gt;&gt;&gt;    </source>
         <translation>Permutación  no detectada &gt;&gt;&gt;    </translation>
     </message>

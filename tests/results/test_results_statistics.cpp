@@ -9,46 +9,20 @@
 #include "results/selected_box_pages.h"
 #include "results/sheet_rows.h"
 #include "results/statistics_pages.h"
+#include "tests/results/statistics_sheets.h"
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
 
 namespace {
-// One sheet: its code and group cells, its mark and its answers as letters
-// (' ' blank, '?' an alert).
-struct sheet {
-    QString code, group;
-    double mark = 0.0;
-    QByteArray answers;
-};
+using sheet = statistics_sheet;
 
-// The record the window reads from a result file of these sheets.
 struct_correction record_of(const std::vector<sheet> &sheets, const std::vector<permutations_answers> &versions)
 {
-    struct_correction r;
-    reset_count_table(r);
-    std::vector<QString> codes, groups;
-    for (const sheet &s : sheets) {
-        QStringList cells{"", "12345678", "s.png", "", s.code, s.group};
-        for (char a : s.answers)
-            cells << (a == ' ' ? QString() : a == '?' ? QStringLiteral("?") : QString::number(a - 'A' + 1));
-        // A row has at least one answer cell.
-        if (s.answers.isEmpty())
-            cells << QString();
-        if (append_sheet_row(cells, "/tmp/", versions, r, codes, groups) == 1)
-            ++r.num_overall_exams_has_permutation;
-        r.vec_marks.push_back(s.mark);
-    }
-    return r;
+    return statistics_record(sheets, versions);
 }
 
-permutations_answers version(qint32 code, qint32 group)
-{
-    permutations_answers v;
-    v.code = code;
-    v.group = group;
-    return v;
-}
+permutations_answers version(qint32 code, qint32 group) { return statistics_version(code, group); }
 
 exam_parameters test_record(int questions, int answers)
 {

@@ -1,0 +1,242 @@
+// The survey window's statistics: the CSV written by the window's export,
+// byte for byte in both orders; the order switch with the page it paints;
+// the recomputation; and, with ZORVIK_RESULTS_SHOTS set, the pages of a
+// correction run of simulated survey scans and the Statistics tab as images.
+#include "app/core/globals.h"
+#include "app/file_chooser.h"
+#include "app/message_box.h"
+#include "correction/result_file.h"
+#include "results/correction_results.h"
+#include "results/statistics_pages.h"
+#include "results/statistics_scene.h"
+#include "tests/results/results_fixture.h"
+#include "tests/support/test_files.h"
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+namespace {
+// One question "How?" for the subjects S1 and S2, two boxes, code and group read.
+encuesta_parameters one_question_survey()
+{
+    encuesta_parameters e;
+    e.QS_code_in = "55";
+    e.QS_num_questions = "1";
+    e.QS_num_answers = "2";
+    e.QS_use_ID = "1";
+    e.QS_use_code = "1";
+    e.QS_use_group = "1";
+    e.QS_correct_file = "0";
+    e.QS_test_kind = "2";
+    e.QS_num_boxes = "2";
+    e.QS_CODI_title = "Code";
+    e.QS_group_title = "Group";
+    e.vec_QS_questions = {"How?"};
+    e.vec_QS_subject_titles = {"S1", "S2"};
+    return e;
+}
+
+struct row {
+    QString code, group;
+    QStringList answers;  // one letter or blank per answer cell
+};
+
+// What the window shows as the statistics view's picture.
+QImage shown_page(const correction_results &w)
+{
+    for (QGraphicsItem *item : w.scene_statistics->items())
+        if (auto *pixmap = dynamic_cast<QGraphicsPixmapItem *>(item))
+            return pixmap->pixmap().toImage();
+    return QImage();
+}
+
+bool same_pixels(QImage a, QImage b)
+{
+    return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
+
+class TestSurveyStatisticsWindow : public QObject {
+    Q_OBJECT
+    results_runs runs_;
+    QTemporaryDir dir_;
+    int files_ = 0;
+    QString chosen_;
+
+    // A result file of the one-question survey with these sheets, in a folder of its own.
+    QString survey_file(const std::vector<row> &rows)
+    {
+        const QString folder = dir_.filePath(QStringLiteral("run%1/").arg(++files_));
+        QDir().mkpath(folder);
+        QByteArray out = print_header_yaml("55", "1", "2");
+        out += survey_title_line("DNI", "Q", 1, 1, {"S1", "S2"}).toLatin1() + "\r\n";
+        int n = 0;
+        for (const row &r : rows)
+            out += result_row(QByteArray::number(n), "1234567" + QString::number(n), QStringLiteral("s%1.png").arg(n),
+                              r.code, r.group, r.answers) +
+                   "\r\n";
+        const QString path = folder + "survey" + kResultFileSuffix;
+        test_files::write_all(path, out);
+        return path;
+    }
+
+    std::unique_ptr<correction_results> open(const QString &path, std::vector<permutations_answers> versions = {})
+    {
+        return std::make_unique<correction_results>(versions, path, one_question_survey(),
+                                                    std::vector<struct_student>{}, 1, nullptr);
+    }
+
+    // The bytes the window's statistics export writes.
+    QByteArray exported(correction_results &w)
+    {
+        chosen_ = dir_.filePath(QStringLiteral("statistics%1.csv").arg(++files_));
+        QString message;
+        set_message_hook([&](const MessageRequest &r) {
+            message = r.text;
+            return 0;
+        });
+        w.export_statistics_csv();
+        set_message_hook(nullptr);
+        if (message != "Results successfully exported to .csv file!!!")
+            return "not exported: " + message.toUtf8();
+        return test_files::read_all(chosen_);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        set_chooser_hook([this](const ChooserRequest &) { return chosen_; });
+        set_statistics_clock([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 0)); });
+    }
+
+    void cleanupTestCase()
+    {
+        set_chooser_hook(nullptr);
+        set_statistics_clock(nullptr);
+    }
+
+    void cleanup()
+    {
+        __QS_decimal_point = ".";
+        __b_forced_closed = false;
+    }
+
+    void golden_csv_in_both_orders()
+    {
+        auto w = open(survey_file({{"1", "05", {"A", "B"}}, {"1", "05", {"B", ""}}}));
+        const QByteArray head =
+            "NUMERIC RESULTS:\r\n\r\nOverall results:\r\n;Number of tests analyzed:    2\r\n"
+            ";Number of tests has valid permutation:    0\r\n;Approved % ;Fail %\r\n;---;---\r\n;Detailed marks: %\r\n"
+            ";;0 <->1;1 <-> 2;2 <-> 3;3 <-> 4;4 <-> 5;5 <-> 6;6 <-> 7;7 <-> 8;8 <-> 9;9 <-> 10\r\n"
+            "; ;---;---;---;---;---;---;---;---;---;---;\r\n\r\n\r\nPermutation mark: \r\n"
+            ";Code ;Group: ;Number of tests:;Approved % ;Fail% ;0 <->1;1 <-> 2;2 <-> 3;3 <-> 4;4 <-> 5;5 <-> 6;"
+            "6 <-> 7;7 <-> 8;8 <-> 9;9 <-> 10\r\n\r\n\r\nMarks per question: \r\n\r\n"
+            "\r\n;Overall results taking into account all the permutations!!\r\n;;Number of tests: 0\r\n";
+        const QByteArray by_question =
+            head +
+            ";;;;;Question;Subject;correct % ;wrong % ;blank %\r\n"
+            "\r\n\r\n\r\nSELECTED BOX RESULTS\r\n\r\n\r\nUsed not answered questions (NA)\r\n\r\n"
+            "\r\n;Permutation->;Code: 1;Group: 05;Permutation number tests: 2\r\n"
+            ";;;;;Question ;Subjects ;A %;B %;NA %;\r\n;;;;;1;S1;50;50;0\r\n;;;;;1;S2;0;50;50\r\n"
+            "\r\n;Overall results taking into account all the permutations!!\r\n;Number tests: 2\r\n"
+            ";;;;;Question ;Subjects ;A %;B %;NA %;\r\n;;;;;1;S1;50;50;0\r\n;;;;;1;S2;0;50;50\r\n"
+            "\r\n\r\nResults without (NA)\r\n\r\n"
+            "\r\n;Permutation->;Code: 1;Group: 05;Permutation num_exams: 2\r\n"
+            ";;;;;Question ;Subjects ;A %;B %;\r\n;;;;;1;S1;50;50;\r\n;;;;;1;S2;0;100;\r\n"
+            "\r\n;Overall results taking into account all the permutations without NA!!!\r\n; ;Number of tests: 2\r\n"
+            ";;;;;Question ;Subjects ;A %;B %;\r\n;;;;;1;S1;50;50;\r\n;;;;;1;S2;0;100;\r\n";
+        QCOMPARE(exported(*w), by_question);
+
+        w->checkBox_results_order_subject->setChecked(true);
+        QByteArray by_subject = by_question;
+        by_subject.replace(";;;;;Question;Subject;", ";;;;;Subject;Question;")
+            .replace(";;;;;Question ;Subjects ;", ";;;;;Subjects ;Question ;")
+            .replace(";;;;;1;S1;", ";;;;;S1;1;")
+            .replace(";;;;;1;S2;", ";;;;;S2;1;");
+        QCOMPARE(exported(*w), by_subject);
+
+        // Twice back: the first text again.
+        w->checkBox_results_order_subject->setChecked(false);
+        QCOMPARE(exported(*w), by_question);
+    }
+
+    void version_rows_and_the_decimal_point()
+    {
+        __QS_decimal_point = ",";
+        auto w = open(survey_file({{"1", "05", {"A", "B"}}, {"1", "05", {"B", ""}}, {"1", "05", {"A", "A"}}}),
+                      {{0, 1, 5, {'A', 'B'}}});
+        const QByteArray csv = exported(*w);
+        QVERIFY2(csv.contains("\r\n;Permutation->;Code: 1;Group: 05;Permutation number tests: 3\r\n"), csv.constData());
+        QVERIFY2(csv.contains(";;;;;1;S1;66,7;33,3;0\r\n"), csv.constData());
+        QVERIFY2(csv.contains(";;;;;1;S2;33,3;33,3;33,3\r\n"), csv.constData());
+        QVERIFY2(csv.contains("ZORVIK   ;Test Reference: 55;Mon Jan 1 10:00:00 2024\r\n"), csv.constData());
+        QVERIFY2(csv.contains(";;;;;1;S1;66,7;33,3;\r\n"), csv.constData());
+    }
+
+    void the_order_switch_keeps_the_page_and_a_recomputation_goes_to_page_0()
+    {
+        auto w = open(survey_file({{"1", "05", {"A", "B"}}, {"2", "06", {"B", ""}}, {"3", "07", {"A", "A"}}}));
+        QCOMPARE(int(w->vec_vec_str_graph_res.size()), 10);
+        // Opened on the pages per combination, with NA or without as the box says.
+        w->checkBox_use_NC->setChecked(false);
+        w->show_stat_perm_results();
+        QCOMPARE(w->ui32_current_page, 6u);
+        w->show_next_statistic();
+        QCOMPARE(w->ui32_current_page, 7u);
+        const QImage before = shown_page(*w);
+        QVERIFY(same_pixels(before, w->render_statistics_page_of(7)));
+        QCOMPARE(w->vec_vec_str_graph_res[7][6].QS_text, QString("Subject: S1"));
+
+        w->checkBox_results_order_subject->setChecked(true);
+        QVERIFY(!w->b_order_by_question);
+        QCOMPARE(w->ui32_current_page, 7u);
+        QCOMPARE(w->vec_vec_str_graph_res[7][6].QS_text, QString("Question 1"));
+        QVERIFY(same_pixels(shown_page(*w), w->render_statistics_page_of(7)));
+        QVERIFY(!same_pixels(shown_page(*w), before));
+        QCOMPARE(w->cursor().shape(), Qt::ArrowCursor);
+
+        w->recompute_marks();
+        QCOMPARE(w->ui32_current_page, 0u);
+        QVERIFY(same_pixels(shown_page(*w), w->render_statistics_page_of(0)));
+        QCOMPARE(w->exam_params.num_permutations_counted, 3u);
+        QCOMPARE(w->exam_params.num_questions_counted, 2u);
+    }
+
+    // With ZORVIK_RESULTS_SHOTS set to a folder: the pages of a correction
+    // run of simulated scans in both orders, and the Statistics tab.
+    void screenshots()
+    {
+        results_shots shots;
+        if (!shots.active())
+            QSKIP("no folder for screenshots");
+        if (!runs_.make())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+        std::vector<permutations_answers> versions{{0, 0, 0, {'A', 'B', 'C', 'A'}}};
+        correction_results w(versions, runs_.copy_run(runs_.survey_run), runs_.survey_record(), {}, 1, nullptr);
+        for (bool by_subject : {false, true}) {
+            w.checkBox_results_order_subject->setChecked(by_subject);
+            const QString order = by_subject ? "by_subject" : "by_question";
+            const std::pair<const char *, quint32> pages[] = {{"overall", 0},
+                                                              {"version", w.ui32_page_perm_first},
+                                                              {"all_versions", w.ui32_page_perm_overall},
+                                                              {"with_NA", w.ui32_page_boxes_first},
+                                                              {"without_NA", w.ui32_page_boxes_no_NA_first}};
+            for (const auto &[name, index] : pages)
+                QVERIFY(w.render_statistics_page_of(index).save(shots.file("survey_page_" + order + "_" + name)));
+        }
+        w.tabWidget->setCurrentIndex(1);
+        w.resize(1280, 860);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.checkBox_use_NC->setChecked(true);
+        w.show_stat_perm_results();
+        QVERIFY(shots.save(&w, "survey_statistics"));
+        __b_forced_closed = true;
+    }
+};
+
+QTEST_MAIN(TestSurveyStatisticsWindow)
+#include "test_survey_statistics_window.moc"
