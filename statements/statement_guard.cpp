@@ -1,0 +1,42 @@
+#include "statements/statement_guard.h"
+#include "statements/statement_document.h"
+#include <QTextBlock>
+#include <QTextCursor>
+
+using namespace statement_document;
+
+guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    switch (key) {
+    case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right:
+    case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Control:
+        return guard_verdict::pass;
+    default:
+        break;
+    }
+    const bool undo_redo = (modifiers & Qt::ControlModifier) && (key == Qt::Key_Z || key == Qt::Key_Y);
+    const bool new_line = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (on_tag_line(cursor) && !new_line && !undo_redo)
+        return guard_verdict::refuse_tag;
+    if (selection_holds_mark(cursor) || (!undo_redo && selection_touches_tag_line(cursor)))
+        return guard_verdict::refuse_tag;
+    if (in_gap(cursor))
+        return undo_redo ? guard_verdict::pass : guard_verdict::refuse_gap;
+    const QTextBlock block = cursor.block();
+    if (key == Qt::Key_Delete && !cursor.hasSelection() && cursor.positionInBlock() == block.length() - 1 &&
+        is_tag_line(block.next()))
+        return guard_verdict::refuse_tag;
+    if (key == Qt::Key_Backspace && !cursor.hasSelection() && cursor.positionInBlock() == 0 &&
+        is_tag_line(block.previous()))
+        return guard_verdict::refuse_tag;
+    if (text == QLatin1String("~"))
+        return guard_verdict::insert_dash;
+    return on_tag_line(cursor) && new_line ? guard_verdict::move_to_block_end : guard_verdict::pass;
+}
+
+QString without_tildes(const QString &text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('~'), QLatin1Char('-'));
+    return out;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// What the statement editor's text edit does with a key press, given where
+// its cursor stands: let it through, refuse it with one of the two texts,
+// type "-" for "~", or move to the end of the tag line before a new
+// paragraph. No widgets.
+#include <QString>
+#include <Qt>
+
+class QTextCursor;
+
+enum class guard_verdict {
+    pass,
+    refuse_tag,          // "The lines with tags cannot be edited."
+    refuse_gap,          // "Please, write inside the tags designed for this purpose."
+    insert_dash,         // a typed "~" goes in as "-"
+    move_to_block_end,   // Return on a tag line: the new paragraph opens after it
+};
+
+guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text);
+
+// Pasted, dropped or composed text: every "~" as "-".
+QString without_tildes(const QString &text);
