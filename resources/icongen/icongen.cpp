@@ -615,6 +615,10 @@ const std::map<QString, Draw> &icons()
         {"IconTable.png", [](QPainter &p) { table_grid(p, false); }},
         {"IconTableRow.png", [](QPainter &p) { table_grid(p, true); }},
         {"IconSymbol.png", [](QPainter &p) { letter(p, QString(QChar(0x03A9)), false, false, QRectF(0, 0, 64, 64), 48); }},
+        // The statement editor's image entries: a picture, and a picture with a plus.
+        {"IconImage.png", [](QPainter &p) { picture(p, 14, 17); }},
+        {"IconInsertImage.png", [](QPainter &p) {
+             picture(p, 6, 8); p.setPen(QPen(QColor(30, 140, 60), 7, Qt::SolidLine, Qt::RoundCap)); plus_at(p, QPointF(48, 48), 10); }},
         // The test editor's tools and tables.
         {"IconPointer.png", [](QPainter &p) {
              QPainterPath a; a.moveTo(16, 6); a.lineTo(16, 52); a.lineTo(27, 41); a.lineTo(36, 58); a.lineTo(43, 55);

@@ -1,0 +1,113 @@
+#pragma once
+// The editor of one statement of the bank: the statement and its answers in
+// one document between protected tag lines, its options, a live preview,
+// formatting, tables, images, printing, and the record sent to the server
+// when the window closes.
+#include "app/core/records.h"
+#include "texttools/rich_text_window.h"
+#include "ui_statement_editor_DLG.h"
+#include <QList>
+#include <QPointer>
+#include <QTextImageFormat>
+#include <vector>
+
+class ClientConnection;
+class myTextEdit;
+
+class statement_editor : public rich_text_window, public Ui::statement_editor_DLG {
+    Q_OBJECT
+public:
+    statement_editor(const QString &user, ClientConnection *connection, const struct_statement &record,
+                     const std::vector<struct_labels> &labels, const QString &caption_subjects,
+                     const QString &caption_grades, const QStringList &subjects, const QStringList &grades,
+                     const QStringList &folders, const QStringList &statement_names,
+                     const QList<int> &statement_ids, bool editing, QWidget *caller);
+
+    myTextEdit *textEdit = nullptr;
+    QAction *actionSave = nullptr, *actionPrint = nullptr, *actionPrintPreview = nullptr,
+            *actionExportPdf = nullptr, *actionClose = nullptr, *actionInsertImage = nullptr,
+            *actionAbout = nullptr;
+    QMenu *context_menu = nullptr, *menu_table_options = nullptr, *menu_image = nullptr;
+    QAction *context_copy = nullptr, *context_select_all = nullptr, *context_cut = nullptr,
+            *context_paste = nullptr;
+
+    // The document's parts, as the last split found them.
+    QString QS_statement_html;
+    QStringList _QS_list_answers_html;
+    QStringList QS_list_parts_html;
+    QStringList QS_list_answer_placeholders;
+    QString QS_statement_placeholder;
+
+    bool _b_existing_statement = false;
+    bool _b_duplicate = false;
+    bool _b_modifications_done = false;
+    bool _b_statement_saved = false;
+    qint32 _i32_statement_id = -1;
+    QString _QS_msg_statement;
+    struct_statement _statement_out;
+    QStringList _QS_list_images_in_text_at_beginning;
+    QStringList _QS_list_images_removed_after_image_edition;
+
+    QTextCursor context_cursor;
+    QTextImageFormat context_image_format;
+    QPointer<QTextTable> context_table;
+
+    void split_document();
+    void rebuild_document();
+    QString preview_html();
+    bool tags_intact() const;
+    bool build_statement_record(QString &wire_text, struct_statement &record);
+    bool name_in_bank() const;
+    bool maybeSave();
+    void send_statement();
+    void send_images_to_server();
+    void copy_images_for_duplicate(const QStringList &names);
+    void edit_object_at_cursor();
+    void edit_image_at_cursor();
+    bool cursor_outside_content();
+    bool load_html_file(const QString &path);
+
+public slots:
+    void fileNew();
+    void fileOpen();
+    bool fileSave();
+    void about();
+    void set_modifications_true();
+    void add_label();
+    void del_label();
+    void set_num_ans();
+    void set_num_ans_correct();
+    void insertImage();
+    void RContext(const QPoint &pos) override;
+    void refresh_preview_tab();
+    void refresh_preview_tab(int);
+    void set_html_code_to_textEdit();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    QString printHtml() const override;
+    bool tableInsertionAllowed() override;
+    void cutSelection() override;
+    void addLeadingInsertActions(QMenu *menu, QToolBar *bar) override;
+
+private:
+    void build_file_actions();
+    void build_exit_toolbar();
+    void setup_label_combos(const std::vector<struct_labels> &labels);
+    void fill_from_record(const struct_statement &record);
+    void select_label(QComboBox *combo, const QString &ref_number);
+    void warn_outside_content();
+
+    QString QS_user;
+    ClientConnection *connection = nullptr;
+    QPointer<QWidget> caller_window;
+    struct_statement _struct_statement_in;
+    std::vector<struct_labels> _vec_labels;
+    QString QS_caption_subjects, QS_caption_grades;
+    QStringList QS_list_subjects, QS_list_grades, QS_list_folders;
+    QStringList _QS_list_statement_names;
+    QList<int> _vec_int_id_statements;
+    QStringList QS_list_answer_labels;
+    // The parts of the last successful save: what closing sends images for.
+    QStringList _QS_list_parts_saved;
+};

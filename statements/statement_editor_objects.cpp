@@ -1,0 +1,180 @@
+// Tables, images and the context menu of the statement editor; printing and
+// the PDF export come from the shared rich-text component.
+#include "app/core/globals.h"
+#include "app/file_chooser.h"
+#include "app/file_helpers.h"
+#include "app/message_box.h"
+#include "connection/statement_images.h"
+#include "statements/my_text_edit.h"
+#include "statements/statement_document.h"
+#include "statements/statement_editor.h"
+#include "texttools/image_editor.h"
+#include <QCursor>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace {
+void warn_no_parent(const QString &text)
+{
+    MessageRequest r;
+    r.kind = MessageRequest::Warning;
+    r.text = text;
+    show_message(nullptr, r);
+}
+
+constexpr int kMaxImages = 5;
+}  // namespace
+
+void statement_editor::warn_outside_content() { warn_no_parent(tr("The lines with tags cannot be edited.")); }
+
+bool statement_editor::cursor_outside_content()
+{
+    return statement_document::cursor_outside_content(textEdit->textCursor());
+}
+
+bool statement_editor::tableInsertionAllowed()
+{
+    if (!cursor_outside_content())
+        return true;
+    warn_outside_content();
+    return false;
+}
+
+void statement_editor::cutSelection() { textEdit->my_cut(); }
+
+void statement_editor::insertImage()
+{
+    if (cursor_outside_content()) {
+        warn_outside_content();
+        return;
+    }
+    QStringList images;
+    get_images_list_from_text(QS_list_parts_html, images);
+    if (images.size() >= kMaxImages) {
+        warn_no_parent(tr("Number of images exceed the limit of ") + QString::number(kMaxImages) +
+                       tr("  images per statement. Please remove a previous image to insert a new one."));
+        return;
+    }
+    QString name;
+    if (!add_statement_image(this, name))
+        return;
+    QTextImageFormat image;
+    image.setName(__QS_path_user_statement_images + name);
+    textEdit->textCursor().insertImage(image);
+}
+
+void statement_editor::edit_object_at_cursor()
+{
+    context_cursor = textEdit->textCursor();
+    context_image_format = context_cursor.charFormat().toImageFormat();
+    context_table = context_cursor.currentTable();
+    if (context_image_format.isValid() && context_image_format.isImageFormat())
+        edit_image_at_cursor();
+    else if (context_table)
+        TableSetting();
+}
+
+void statement_editor::edit_image_at_cursor()
+{
+    if (!context_image_format.isValid() || !context_image_format.isImageFormat())
+        return;
+    Interface *editor = Interface::self(this);
+    editor->SetFormat(context_image_format);
+    editor->exec();
+    const QTextImageFormat edited = editor->GetFormat();
+    if (!edited.isValid() || !edited.isImageFormat())
+        return;
+    const QString path = context_image_format.name();
+    limit_image_file_size(path, 500000);
+    // The image character is the one the format was read from: before the
+    // cursor, or after it at the start of a block.
+    QTextCursor c = context_cursor;
+    c.clearSelection();
+    int at = c.position() - 1;
+    const QTextDocument *doc = textEdit->document();
+    if (at < 0 || doc->characterAt(at) != QChar::ObjectReplacementCharacter)
+        at = c.position();
+    c.setPosition(at);
+    c.setPosition(at + 1, QTextCursor::KeepAnchor);
+    c.setCharFormat(edited);
+    split_document();
+    rebuild_document();
+    set_modifications_true();
+    const QString name = QFileInfo(path).fileName();
+    if (!_QS_list_images_removed_after_image_edition.contains(name))
+        _QS_list_images_removed_after_image_edition << name;
+}
+
+void statement_editor::RContext(const QPoint &)
+{
+    const QTextCursor cursor = textEdit->textCursor();
+    if (statement_document::selection_holds_mark(cursor)) {
+        warn_no_parent(
+            tr("The selection contains tags that can't be modified. Please, avoid their selection to edit the text."));
+        return;
+    }
+    if (statement_document::on_tag_line(cursor)) {
+        warn_outside_content();
+        return;
+    }
+    if (statement_document::in_gap(cursor)) {
+        warn_no_parent(tr("Please, write inside the tags designed for this purpose."));
+        return;
+    }
+    context_cursor = cursor;
+    context_image_format = cursor.charFormat().toImageFormat();
+    context_table = cursor.currentTable();
+    saved_cursor = cursor;
+    current_table = context_table;
+
+    // The menus of earlier requests go when the next one is built.
+    delete context_menu;
+    context_menu = new QMenu(this);
+    addFormatEntries(context_menu);
+    addTableOptionMenu(context_menu, context_table != nullptr);
+    menu_table_options = context_menu->findChildren<QMenu *>().value(0);
+    menu_image = context_menu->addMenu(QIcon(QStringLiteral(":/myresources/IconImage.png")), tr("Image edit or new "));
+    menu_image->addAction(actionInsertImage);
+    if (context_image_format.isValid() && context_image_format.isImageFormat()) {
+        const QString name = QFileInfo(context_image_format.name()).fileName();
+        menu_image->addAction(tr("Image edit ") + QLatin1Char('"') + name + QLatin1Char('"') + tr(" width - height"),
+                              this, &statement_editor::edit_image_at_cursor);
+    }
+    context_copy = context_menu->addAction(tr("&Copy"), textEdit, &QTextEdit::copy);
+    context_copy->setShortcut(QKeySequence(tr("Ctrl+C")));
+    context_select_all = context_menu->addAction(tr("&Select all"), textEdit, &QTextEdit::selectAll);
+    context_select_all->setShortcut(QKeySequence(tr("Ctrl+A")));
+    context_cut = context_menu->addAction(tr("&Cut"), textEdit, &myTextEdit::my_cut);
+    context_cut->setShortcut(QKeySequence(tr("Ctrl+X")));
+    context_paste = context_menu->addAction(tr("&Paste"), textEdit, &QTextEdit::paste);
+    context_paste->setShortcut(QKeySequence(tr("Ctrl+V")));
+    context_menu->popup(QCursor::pos());
+}
+
+void statement_editor::fileOpen()
+{
+    const QString path =
+        choose_open_file(this, tr("Open File..."), QString(), tr("HTML-Files (*.htm *.html);;All Files (*)"));
+    if (!path.isEmpty())
+        load_html_file(path);
+}
+
+bool statement_editor::load_html_file(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    auto encoding = QStringConverter::encodingForHtml(data);
+    QStringDecoder decode(encoding.value_or(QStringConverter::Latin1));
+    const QString text = decode(data);
+    if (Qt::mightBeRichText(text))
+        textEdit->setHtml(text);
+    else
+        textEdit->setPlainText(QString::fromLocal8Bit(data));
+    return true;
+}

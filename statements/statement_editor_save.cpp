@@ -1,0 +1,162 @@
+// Saving a statement: the record built from the window, kept until the
+// window closes, then sent with its images.
+#include "app/core/globals.h"
+#include "app/core/text_helpers.h"
+#include "app/core/wire_constants.h"
+#include "app/file_helpers.h"
+#include "app/message_box.h"
+#include "connection/client_connection.h"
+#include "connection/statement_images.h"
+#include "connection/wire_messages.h"
+#include "statements/my_text_edit.h"
+#include "statements/statement_editor.h"
+#include "statements/statement_record.h"
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QTextDocument>
+
+bool statement_editor::name_in_bank() const
+{
+    return _QS_list_statement_names.contains(lineEdit_name->text(), Qt::CaseSensitive);
+}
+
+bool statement_editor::build_statement_record(QString &wire_text, struct_statement &record)
+{
+    if (lineEdit_name->text().trimmed().isEmpty()) {
+        show_warning(this, tr("Statement Name is empty. "), tr("Please, write a name before saving."));
+        return false;
+    }
+    const bool own_name = !_b_duplicate && lineEdit_name->text() == _struct_statement_in.QS_name;
+    if (name_in_bank() && !own_name) {
+        MessageRequest ask;
+        ask.kind = MessageRequest::Warning;
+        ask.text = tr("The statement name is already in use by other statements.");
+        ask.informative = tr("Do you want to save anyway?");
+        ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        ask.default_button = QMessageBox::Cancel;
+        if (show_message(this, ask) != QMessageBox::Ok)
+            return false;
+    }
+    statement_fields f;
+    f.id = _i32_statement_id;
+    QStringList refs;
+    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3}) {
+        QString ref;
+        get_label_ref_number(_vec_labels, c->isHidden() ? QString() : c->currentText(), ref);
+        refs << ref;
+    }
+    f.labels_id = refs.join(QLatin1Char(','));
+    f.name = lineEdit_name->text();
+    f.subject = comboBox_subject->currentText();
+    f.grade = comboBox_grade->currentText();
+    f.folder = comboBox_folder->currentText();
+    f.description = textEdit_description->toPlainText();
+    f.difficulty = spinBox_difficulty->value();
+    f.statement_html = QS_statement_html;
+    f.answers_html = _QS_list_answers_html.mid(0, spinBox_num_answers->value());
+    f.correct = spinBox_num_ans_correct->value();
+    f.answers_inline = checkBox_ans_inline->isChecked();
+    // A new or duplicated statement is new to the server at every save.
+    f.creation_date = _b_existing_statement ? _struct_statement_in.QS_creation_date : QStringLiteral("NOW");
+    record = statement_record(f);
+    wire_text = statement_wire_text(record);
+    return true;
+}
+
+bool statement_editor::fileSave()
+{
+    split_document();
+    QString wire_text;
+    struct_statement record;
+    if (!build_statement_record(wire_text, record))
+        return false;
+    _QS_msg_statement = wire_text;
+    _statement_out = record;
+    _QS_list_parts_saved = QS_list_parts_html;
+    _b_statement_saved = true;
+    textEdit->document()->setModified(false);
+    actionSave->setEnabled(false);
+    return true;
+}
+
+void statement_editor::send_statement()
+{
+    connection->sendMessage(add_end_marker(add_statement_text(QS_user, _QS_msg_statement)));
+}
+
+void statement_editor::send_images_to_server()
+{
+    // The images of the record sent, not of later changes the teacher discarded.
+    QStringList current;
+    get_images_list_from_text(_QS_list_parts_saved, current);
+    const image_changes changes = statement_image_changes(current, _QS_list_images_in_text_at_beginning, _b_duplicate,
+                                                          _QS_list_images_removed_after_image_edition);
+    remove_statement_images_client(changes.remove, QS_user, connection);
+    upload_statement_images(changes.upload, connection);
+}
+
+bool statement_editor::maybeSave()
+{
+    if (!_b_modifications_done || __b_forced_closed)
+        return true;
+    if (actionSave->isEnabled()) {
+        MessageRequest ask;
+        ask.kind = MessageRequest::Warning;
+        ask.text = tr("The document has been modified.\nDo you want to save your changes?");
+        ask.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+        const int answer = show_message(this, ask);
+        if (answer == QMessageBox::Save) {
+            if (!fileSave())
+                return false;
+        } else if (answer != QMessageBox::Discard) {
+            return false;
+        }
+    }
+    if (_b_statement_saved) {
+        if (!connection || !connection->isConnected()) {
+            show_warning(this, tr("There is no connection with the server: the statement has not been stored."));
+            return true;
+        }
+        send_statement();
+        send_images_to_server();
+    }
+    return true;
+}
+
+void statement_editor::closeEvent(QCloseEvent *event)
+{
+    if (__b_forced_closed) {
+        event->accept();
+        return;
+    }
+    if (!maybeSave()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (caller_window)
+        caller_window->activateWindow();
+}
+
+void statement_editor::copy_images_for_duplicate(const QStringList &names)
+{
+    QString html = textEdit->toHtml();
+    QStringList done;
+    for (const QString &name : names) {
+        if (done.contains(name) || !html.contains(name))
+            continue;
+        done << name;
+        QString path = __QS_path_user_statement_images + name;
+        QString copy_name;
+        // A copy that fails keeps the original reference.
+        if (!statement_image_copy_to_folder(false, path, copy_name))
+            continue;
+        html = replace_image_source(html, name, __QS_path_user_statement_images + copy_name);
+    }
+    {
+        const QSignalBlocker block(textEdit);
+        textEdit->clear();
+        textEdit->setHtml(html);
+    }
+    split_document();
+}

@@ -1,0 +1,614 @@
+// The statement editor window without a server: its three opening modes,
+// the tag guard through the real text edit, labels, tables and images, the
+// keys, the context menu, the preview and its PDF.
+#include "app/core/globals.h"
+#include "app/file_chooser.h"
+#include "app/input_dialogs.h"
+#include "app/message_box.h"
+#include "app/print_dialog.h"
+#include "statements/my_text_edit.h"
+#include "statements/statement_document.h"
+#include "statements/statement_editor.h"
+#include "texttools/rich_text_window.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QTranslator>
+#include <QtTest>
+#include <deque>
+#include <memory>
+#include <poppler-qt6.h>
+
+using namespace statement_document;
+
+namespace {
+const QString kTagRefused = QStringLiteral("The lines with tags cannot be edited.");
+const QString kGapRefused = QStringLiteral("Please, write inside the tags designed for this purpose.");
+const QString kStatement = QStringLiteral(
+    "Remove this line and write here your statement. Example: What is the value of the Avogadro's constant?");
+const QString kCorrect = QStringLiteral("Remove this line and write here the correct answer. Example: 6.02214 E23");
+
+struct_labels label(const QString &name, const QString &ref, const QString &colour)
+{
+    struct_labels l;
+    l.color = QColor(colour);
+    l.label_name = name;
+    l.QS_ref_number = ref;
+    return l;
+}
+
+const std::vector<struct_labels> kLabels{label("Algebra", "7", "#3c78d8"), label("Physics", "9", "#e06666"),
+                                         label("Lab", "12", "#93c47d")};
+
+struct_statement stored_record(const QString &labels = QStringLiteral("7, ,12"))
+{
+    struct_statement s;
+    s.ui32_statement_id = 41;
+    s.QS_labels_id = labels;
+    s.QS_name = QStringLiteral("Avogadro");
+    s.QS_subject = QStringLiteral("Chemistry");
+    s.QS_grade = QStringLiteral("2nd");
+    s.QS_description = QStringLiteral("moles");
+    s.i32_difficulty = 6;
+    s.QS_test_where_appears = QStringLiteral("0");
+    s.QS_statement = QStringLiteral("<p>What is N<sub>A</sub>?</p>");
+    s.QS_answers = QStringLiteral("<p>6.022e23</p>++||----<p>6.022 x 10^23</p>++||----<p>3.14</p>++||----"
+                                  "<p>42</p>++||----<p>0</p>");
+    s.QS_creation_date = QStringLiteral("2024-05-06 10:00:00");
+    s.i32_number_answers_correct = 3;
+    s.QS_folder = QStringLiteral("Moles");
+    s.i32_answers_inline = 1;
+    return s;
+}
+
+QStringList block_texts(const QTextDocument *doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        out << b.text();
+    return out;
+}
+
+QStringList texts(const QMenu *menu)
+{
+    QStringList out;
+    for (QAction *a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return out;
+}
+}  // namespace
+
+class TestStatementEditor : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> dir;
+    QWidget caller;
+    QList<MessageRequest> messages;
+    int answer_button = QMessageBox::Ok;
+    std::deque<std::pair<int, bool>> numbers;
+    QString chosen_file;
+
+    statement_editor *open(const struct_statement &record = {}, bool editing = false,
+                           const QStringList &names = {})
+    {
+        auto *e = new statement_editor(QStringLiteral("ana"), nullptr, record, kLabels, QStringLiteral("Subject"),
+                                       QString(), {"Physics", "Chemistry"}, {"2nd", "1st"}, {"Moles", "Atoms"},
+                                       names, {41}, editing, &caller);
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        return e;
+    }
+    // The cursor at `offset` into the first block whose text is `text` (-1: its end).
+    static void place(statement_editor *e, const QString &text, int offset = 0, int select = 0)
+    {
+        for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.text() != text)
+                continue;
+            QTextCursor c(b);
+            c.setPosition(b.position() + (offset < 0 ? b.length() - 1 : offset));
+            if (select)
+                c.setPosition(c.position() + select, QTextCursor::KeepAnchor);
+            e->textEdit->setTextCursor(c);
+            return;
+        }
+        QFAIL(qPrintable("no block " + text));
+    }
+    // The caret at the start of the block after the tag line.
+    static void place_after(statement_editor *e, const QString &tag)
+    {
+        for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next())
+            if (b.text() == tag) {
+                e->textEdit->setTextCursor(QTextCursor(b.next()));
+                return;
+            }
+        QFAIL(qPrintable("no block " + tag));
+    }
+    QStringList message_texts() const
+    {
+        QStringList out;
+        for (const MessageRequest &m : messages)
+            out << m.text;
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        __QS_path_user_statement_images = dir->path() + QStringLiteral("/images/");
+        QDir().mkpath(__QS_path_user_statement_images);
+        messages.clear();
+        numbers.clear();
+        answer_button = QMessageBox::Ok;
+        set_message_hook([this](const MessageRequest &m) {
+            messages << m;
+            return answer_button;
+        });
+        set_integer_hook([this](const IntegerRequest &r) {
+            if (numbers.empty())
+                return std::make_pair(r.value, false);
+            const auto a = numbers.front();
+            numbers.pop_front();
+            return a;
+        });
+        set_chooser_hook([this](const ChooserRequest &) { return chosen_file; });
+    }
+    void cleanup()
+    {
+        __b_forced_closed = true;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<statement_editor *>(w))
+                w->close();
+        __b_forced_closed = false;
+        set_message_hook(nullptr);
+        set_integer_hook(nullptr);
+        set_chooser_hook(nullptr);
+        set_print_dialog_hook(nullptr);
+        QApplication::clipboard()->clear();
+    }
+
+    void new_statement();
+    void edited_statement_keeps_its_labels();
+    void duplicate_opens_modified();
+    void tag_words_stay_english_in_spanish();
+    void guard_data();
+    void guard();
+    void images_at_most_five();
+    void tables_only_inside_parts();
+    void keys_and_menus();
+    void context_menu();
+    void preview_and_its_pdf();
+    void screenshots();
+};
+
+void TestStatementEditor::new_statement()
+{
+    statement_editor *e = open();
+    QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - New statement"));
+    QCOMPARE(e->size(), QSize(891, 625));
+    QCOMPARE(block_texts(e->textEdit->document()).size(), 11);
+    QCOMPARE(block_texts(e->textEdit->document())[1], kStatement);
+    QVERIFY(!e->actionSave->isEnabled());
+    QVERIFY(!e->_b_modifications_done);
+    for (QWidget *w : std::initializer_list<QWidget *>{e->label_num_ans_correct, e->spinBox_num_ans_correct,
+                                                       e->label_folder, e->comboBox_folder, e->pushButton_HTML_2,
+                                                       e->comboBox_label2, e->comboBox_label3})
+        QVERIFY2(w->isHidden(), qPrintable(w->objectName()));
+    QCOMPARE(e->label_subject->text(), QStringLiteral("Subject"));
+    QCOMPARE(e->label_grade->text(), QStringLiteral("Grades"));
+    QCOMPARE(e->comboBox_subject->itemText(0), QStringLiteral(" "));
+    QCOMPARE(e->spinBox_difficulty->value(), 1);
+    // The first character typed into a placeholder enables Save and shows in the preview.
+    e->show();
+    place(e, kStatement, 6);
+    QTest::keyClicks(e->textEdit, QStringLiteral("XY"));
+    QVERIFY(e->actionSave->isEnabled());
+    QVERIFY(e->textEdit_preview2->toPlainText().contains(QLatin1String("RemoveXY this line")));
+    QVERIFY(e->textEdit_preview2->toPlainText().contains(QLatin1String("*a) Remove this line")));
+    // Raising the answers shows "answer_3" as a wrong answer.
+    e->spinBox_num_answers->setValue(3);
+    QVERIFY(block_texts(e->textEdit->document()).contains(QStringLiteral("answer_3")));
+    QVERIFY(block_texts(e->textEdit->document()).contains(tag_line_text(true, 3, false)));
+    QVERIFY(block_texts(e->textEdit->document())[1].contains(QLatin1String("RemoveXY")));
+    // The add and delete buttons show and hide the label boxes, the third first.
+    e->button_add_label->click();
+    e->button_add_label->click();
+    QVERIFY(!e->comboBox_label2->isHidden() && !e->comboBox_label3->isHidden());
+    QVERIFY(!e->button_add_label->isEnabled());
+    e->button_del_label->click();
+    QVERIFY(e->comboBox_label3->isHidden() && !e->comboBox_label2->isHidden());
+    e->button_del_label->click();
+    QVERIFY(e->comboBox_label2->isHidden() && !e->button_del_label->isEnabled());
+}
+
+void TestStatementEditor::edited_statement_keeps_its_labels()
+{
+    statement_editor *e = open(stored_record(), true, {"Avogadro", "Other"});
+    QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - Avogadro"));
+    QVERIFY(!e->actionSave->isEnabled());
+    QVERIFY(!e->_b_modifications_done);
+    QCOMPARE(e->spinBox_num_answers->value(), 5);
+    QCOMPARE(e->spinBox_num_ans_correct->value(), 3);
+    QCOMPARE(e->comboBox_label1->currentText(), QStringLiteral("Algebra"));
+    QVERIFY(e->comboBox_label2->isHidden());
+    QVERIFY(!e->comboBox_label3->isHidden());
+    QCOMPARE(e->comboBox_label3->currentText(), QStringLiteral("Lab"));
+    QCOMPARE(e->comboBox_subject->currentText(), QStringLiteral("Chemistry"));
+    QCOMPARE(e->comboBox_folder->currentText(), QStringLiteral("Moles"));
+    QVERIFY(e->checkBox_ans_inline->isChecked());
+    QVERIFY(block_texts(e->textEdit->document()).contains(tag_line_text(true, 3, true)));
+    QVERIFY(block_texts(e->textEdit->document()).contains(tag_line_text(true, 4, false)));
+    // Saved unchanged, under its own name: no question, the same labels and counts.
+    QVERIFY(e->fileSave());
+    QVERIFY(messages.isEmpty());
+    const QStringList fields = e->_QS_msg_statement.split(QStringLiteral("|-|++++"));
+    QCOMPARE(fields.size(), 16);
+    QCOMPARE(fields[0], QStringLiteral("41"));
+    QCOMPARE(fields[1], QStringLiteral("7, ,12"));
+    QCOMPARE(fields[12], QStringLiteral("2024-05-06 10:00:00"));
+    QCOMPARE(fields[11].split(QStringLiteral("++||----")).size(), 5);
+    QCOMPARE(fields[13], QStringLiteral("3"));
+    QCOMPARE(fields[14], QStringLiteral("Moles"));
+    // Another statement's name asks; Cancel keeps nothing.
+    e->lineEdit_name->setText(QStringLiteral("Other"));
+    answer_button = QMessageBox::Cancel;
+    const QString kept = e->_QS_msg_statement;
+    QVERIFY(!e->fileSave());
+    QCOMPARE(messages.last().text, QStringLiteral("The statement name is already in use by other statements."));
+    QCOMPARE(e->_QS_msg_statement, kept);
+    // A blank name is refused.
+    e->lineEdit_name->setText(QStringLiteral("   "));
+    QVERIFY(!e->fileSave());
+    QCOMPARE(messages.last().text, QStringLiteral("Statement Name is empty. "));
+    // An unknown label number selects nothing, not the previous position's label.
+    statement_editor *unknown = open(stored_record(QStringLiteral("7,99,12")), true);
+    QVERIFY(unknown->comboBox_label2->isHidden());
+    QCOMPARE(unknown->comboBox_label2->currentIndex(), 0);
+}
+
+void TestStatementEditor::duplicate_opens_modified()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("cell.png")));
+    struct_statement r = stored_record();
+    r.QS_statement = QStringLiteral("<p>Which? <img src=\"") + __QS_path_user_statement_images +
+                     QStringLiteral("cell.png\" /></p>");
+    statement_editor *e = open(r, false, {"Avogadro"});
+    QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - Duplicate statement"));
+    QCOMPARE(e->lineEdit_name->text(), QStringLiteral("Avogadro_copy"));
+    QVERIFY(e->actionSave->isEnabled());
+    QVERIFY(e->_b_duplicate && e->_b_modifications_done);
+    QCOMPARE(e->_QS_list_images_in_text_at_beginning, QStringList{"cell_0.png"});
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("cell_0.png")));
+    QVERIFY(e->QS_statement_html.contains(QLatin1String("cell_0.png")));
+    QVERIFY(!e->QS_statement_html.contains(QLatin1String("/cell.png")));
+    QVERIFY(e->fileSave());
+    const QStringList fields = e->_QS_msg_statement.split(QStringLiteral("|-|++++"));
+    QCOMPARE(fields[0], QStringLiteral("-1"));
+    QCOMPARE(fields[12], QStringLiteral("NOW"));
+}
+
+void TestStatementEditor::tag_words_stay_english_in_spanish()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myresources/trans_es")));
+    QApplication::installTranslator(&translator);
+    statement_editor *e = open();
+    const QStringList blocks = block_texts(e->textEdit->document());
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(blocks[0], QStringLiteral("<~zorvik.statement> do not remove this line"));
+    QCOMPARE(blocks[4], QStringLiteral("<~zorvik.answer_correct 1> do not remove this line"));
+    QVERIFY(e->windowTitle() != QStringLiteral("Statement Editor - New statement"));
+    QVERIFY(blocks[1] != kStatement);
+}
+
+void TestStatementEditor::guard_data()
+{
+    QTest::addColumn<QString>("block");  // where the caret stands; "gap" the gap before answer 1
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("select");
+    QTest::addColumn<QString>("action");  // "key:<text>", "ctrl+z", "shift", "backspace", "delete", "return",
+                                          // "paste:<text>", "pastehtml:<html>", "cut",
+                                          // "drop:<text>", "ime:<text>"
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("effect");  // a block text the document then holds
+    const QString open0 = tag_line_text(true, 0, false);
+    const QString close0 = tag_line_text(false, 0, false);
+    const QString close1 = tag_line_text(false, 1, true);
+    QTest::newRow("Shift on a tag line") << open0 << 3 << 0 << "shift" << kTagRefused << open0;
+    QTest::newRow("letter on a tag line") << close0 << 3 << 0 << "key:x" << kTagRefused << close0;
+    QTest::newRow("typing in a gap") << "gap" << 0 << 0 << "key:x" << kGapRefused << open0;
+    QTest::newRow("tilde in a part") << kStatement << 6 << 0 << "key:~"
+                                     << "" << "Remove- this line and write here your statement. Example: What is "
+                                              "the value of the Avogadro's constant?";
+    QTest::newRow("Backspace at a part's start") << kStatement << 0 << 0 << "backspace" << kTagRefused << kStatement;
+    QTest::newRow("Delete at a part's end") << kCorrect << -1 << 0 << "delete" << kTagRefused << close1;
+    QTest::newRow("Control+Z on a tag line") << open0 << 1 << 0 << "ctrl+z" << "" << open0;
+    QTest::newRow("Return on an opening line") << open0 << 2 << 0 << "return" << "" << open0;
+    QTest::newRow("paste on a tag line") << open0 << 2 << 0 << "paste:text" << kTagRefused << open0;
+    QTest::newRow("paste with a tilde") << kCorrect << 0 << 0 << "paste:a~b" << ""
+                                        << "a-bRemove this line and write here the correct answer. Example: 6.02214 E23";
+    QTest::newRow("paste in a gap") << "gap" << 0 << 0 << "paste:lost" << kGapRefused << open0;
+    QTest::newRow("selection across a tag line, key") << kStatement << 10 << 200 << "key:x" << kTagRefused << close0;
+    QTest::newRow("selection across a tag line, cut") << kStatement << 10 << 200 << "cut" << kTagRefused << close0;
+    QTest::newRow("selection from an opening line's end") << open0 << -1 << 4 << "key:x" << kTagRefused << kStatement;
+    QTest::newRow("drop on a tag line") << open0 << 2 << 0 << "drop:dropped" << kTagRefused << open0;
+    QTest::newRow("drop with a tilde") << kStatement << 0 << 0 << "drop:x~y" << ""
+                                       << "x-y" + kStatement;
+    QTest::newRow("input-method tilde") << kCorrect << 0 << 0 << "ime:~~" << "" << "--" + kCorrect;
+    QTest::newRow("input method on a tag line") << open0 << 2 << 0 << "ime:n" << kTagRefused << open0;
+    // A change the key guard lets through but that brings a mark in is taken back.
+    QTest::newRow("pasted HTML holding a mark") << kStatement << 0 << 0 << "pastehtml:<p>&lt;~zorvik.statement&gt; x</p>"
+                                                << kTagRefused << kStatement;
+}
+
+void TestStatementEditor::guard()
+{
+    QFETCH(QString, block);
+    QFETCH(int, offset);
+    QFETCH(int, select);
+    QFETCH(QString, action);
+    QFETCH(QString, refusal);
+    QFETCH(QString, effect);
+    statement_editor *e = open();
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    if (block == QLatin1String("gap")) {
+        QTextCursor c(e->textEdit->document()->findBlockByNumber(3));
+        e->textEdit->setTextCursor(c);
+    } else {
+        place(e, block, offset, select);
+    }
+    const QString argument = action.section(QLatin1Char(':'), 1);
+    myTextEdit *edit = e->textEdit;
+    if (action.startsWith(QLatin1String("key:")))
+        QTest::keyClicks(edit, argument);
+    else if (action == QLatin1String("shift"))
+        QTest::keyClick(edit, Qt::Key_Shift, Qt::ShiftModifier);
+    else if (action == QLatin1String("ctrl+z"))
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    else if (action == QLatin1String("backspace"))
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else if (action == QLatin1String("delete"))
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else if (action == QLatin1String("return"))
+        QTest::keyClick(edit, Qt::Key_Return);
+    else if (action == QLatin1String("cut"))
+        e->actionCut->trigger();
+    else if (action.startsWith(QLatin1String("paste:"))) {
+        QApplication::clipboard()->setText(argument);
+        e->actionPaste->setEnabled(true);
+        e->actionPaste->trigger();
+    } else if (action.startsWith(QLatin1String("pastehtml:"))) {
+        auto *data = new QMimeData;
+        data->setHtml(argument);
+        QApplication::clipboard()->setMimeData(data);
+        e->actionPaste->setEnabled(true);
+        e->actionPaste->trigger();
+    } else if (action.startsWith(QLatin1String("drop:"))) {
+        auto *data = new QMimeData;
+        data->setText(argument);
+        const QPoint at = edit->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &drop);
+        delete data;
+    } else if (action.startsWith(QLatin1String("ime:"))) {
+        QInputMethodEvent ime;
+        ime.setCommitString(argument);
+        QApplication::sendEvent(edit, &ime);
+    }
+    if (refusal.isEmpty())
+        QCOMPARE(message_texts(), QStringList());
+    else
+        QCOMPARE(message_texts().value(0), refusal);
+    QVERIFY2(block_texts(edit->document()).contains(effect), qPrintable(block_texts(edit->document()).join('\n')));
+    QVERIFY(e->tags_intact());
+    if (action == QLatin1String("return")) {
+        // A new paragraph at the start of the statement.
+        QCOMPARE(edit->document()->findBlockByNumber(1).text(), QString());
+        QCOMPARE(edit->document()->findBlockByNumber(2).text(), kStatement);
+    }
+}
+
+void TestStatementEditor::images_at_most_five()
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString source = dir->filePath(QStringLiteral("dot.png"));
+    QVERIFY(picture.save(source));
+    statement_editor *e = open();
+    place(e, kStatement, 0);
+    // Not on a tag line, nor in a gap.
+    place(e, tag_line_text(true, 0, false), 1);
+    e->actionInsertImage->trigger();
+    QCOMPARE(message_texts(), QStringList{kTagRefused});
+    messages.clear();
+    chosen_file = source;
+    for (int i = 0; i < 5; ++i) {
+        place_after(e, tag_line_text(true, 1, true));
+        e->actionInsertImage->trigger();
+        e->split_document();
+    }
+    QVERIFY(messages.isEmpty());
+    QStringList names;
+    for (const QString &part : e->QS_list_parts_html)
+        names << QString::number(part.count(QLatin1String("<img")));
+    QCOMPARE(names.join(','), QStringLiteral("0,5,0"));
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("dot_3.png")));
+    e->actionInsertImage->trigger();
+    QCOMPARE(message_texts(), QStringList{"Number of images exceed the limit of 5  images per statement. Please "
+                                          "remove a previous image to insert a new one."});
+}
+
+void TestStatementEditor::tables_only_inside_parts()
+{
+    QCOMPARE(new_table_html(2, 1, 50),
+             QStringLiteral("<table border=\"1\" align=\"center\" width=\"50%\" cellspacing=\"0\" cellpadding=\"0\" "
+                            "bgcolor=\"#ffffff\">\n<tr>\n<td><p></p></td>\n<td><p></p></td>\n</tr>\n</table>"));
+    statement_editor *e = open();
+    QTextCursor gap(e->textEdit->document()->findBlockByNumber(7));
+    e->textEdit->setTextCursor(gap);
+    numbers = {{2, true}, {1, true}, {50, true}};
+    e->actionInsertTable->trigger();
+    QCOMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(numbers.size(), 3u);
+    messages.clear();
+    place(e, kCorrect, -1);
+    e->actionInsertTable->trigger();
+    QVERIFY(messages.isEmpty());
+    e->split_document();
+    QVERIFY(e->_QS_list_answers_html[0].contains(QLatin1String("<table")));
+    QVERIFY(e->tags_intact());
+}
+
+void TestStatementEditor::keys_and_menus()
+{
+    statement_editor *e = open();
+    QStringList menus;
+    for (QAction *a : e->menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, (QStringList{"&File", "&Edit", "F&ormat", "I&nsert", "Help"}));
+    QHash<QString, QString> keys;
+    for (QAction *a : e->findChildren<QAction *>()) {
+        for (const QKeySequence &k : a->shortcuts()) {
+            const QString key = k.toString();
+            QVERIFY2(!keys.contains(key), qPrintable(key + ": " + keys.value(key) + ", " + a->text()));
+            keys.insert(key, a->text());
+        }
+    }
+    QCOMPARE(keys.value("Ctrl+P"), QStringLiteral("&Print..."));
+    QCOMPARE(keys.value("Ctrl+R"), QStringLiteral("&Right"));
+    QCOMPARE(keys.value("Ctrl+I"), QStringLiteral("&Italic"));
+    QVERIFY(!keys.value("Ctrl+Shift+I").isEmpty());
+    QCOMPARE(e->findChildren<QToolBar *>().size(), 6);
+    // The insert menu starts with the image.
+    QMenu *insert = e->menuBar()->actions()[3]->menu();
+    QCOMPARE(insert->actions()[0], e->actionInsertImage);
+    e->actionAbout->trigger();
+    QCOMPARE(messages.last().title, QStringLiteral("About"));
+}
+
+void TestStatementEditor::context_menu()
+{
+    statement_editor *e = open();
+    place(e, tag_line_text(true, 0, false), 2);
+    e->RContext(QPoint());
+    QCOMPARE(message_texts(), QStringList{kTagRefused});
+    QVERIFY(!e->context_menu);
+    place(e, kStatement, 0, 120);
+    e->RContext(QPoint());
+    QCOMPARE(message_texts().last(), QStringLiteral("The selection contains tags that can't be modified. Please, "
+                                                   "avoid their selection to edit the text."));
+    messages.clear();
+    place(e, kCorrect, 3);
+    e->RContext(QPoint());
+    QVERIFY(messages.isEmpty());
+    QVERIFY(e->context_menu);
+    QCOMPARE(texts(e->context_menu),
+             (QStringList{"&Color...", "&Bold", "&Italic", "&Underline", "|", "&Left", "&Right", "C&enter",
+                          "&Justify", "Table Option", "Image edit or new ", "&Copy", "&Select all", "&Cut",
+                          "&Paste"}));
+    QCOMPARE(texts(e->menu_table_options), QStringList{"Insert Table here"});
+    QCOMPARE(texts(e->menu_image), QStringList{"Insert &Image"});
+    e->context_menu->hide();
+    // Inside a table: all nine entries.
+    numbers = {{2, true}, {2, true}, {80, true}};
+    place(e, kCorrect, -1);
+    e->actionInsertTable->trigger();
+    QTextTable *table = e->textEdit->textCursor().currentTable();
+    if (!table) {
+        QTextCursor c(e->textEdit->document());
+        for (QTextBlock b = e->textEdit->document()->begin(); b.isValid() && !table; b = b.next())
+            table = QTextCursor(b).currentTable();
+    }
+    QVERIFY(table);
+    e->textEdit->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    e->RContext(QPoint());
+    QCOMPARE(e->menu_table_options->actions().size(), 9);
+    e->context_menu->hide();
+    // On an image: its own entry, named by the file alone.
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    chosen_file = dir->filePath(QStringLiteral("blue.png"));
+    QVERIFY(picture.save(chosen_file));
+    place(e, kStatement, 0);
+    e->actionInsertImage->trigger();
+    e->RContext(QPoint());
+    QCOMPARE(texts(e->menu_image), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
+    e->context_menu->hide();
+}
+
+void TestStatementEditor::preview_and_its_pdf()
+{
+    statement_editor *e = open(stored_record(), true);
+    e->checkBox_ans_inline->setChecked(false);
+    QVERIFY(e->textEdit_preview2->toPlainText().contains(QLatin1String("*a) 6.022e23")));
+    QVERIFY(e->textEdit_preview2->toPlainText().contains(QLatin1String("d) 42")));
+    e->pushButton_HTML->click();
+    QVERIFY(e->textEdit_preview2->toPlainText().contains(QLatin1String("<p")));
+    e->pushButton_HTML->click();
+    chosen_file = dir->filePath(QStringLiteral("avogadro"));
+    e->actionExportPdf->trigger();
+    const QString pdf = chosen_file + QStringLiteral(".pdf");
+    QVERIFY(QFile::exists(pdf));
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+    QVERIFY(doc && doc->numPages() == 1);
+    const QString text = doc->page(0)->text(QRectF());
+    QVERIFY2(text.contains(QLatin1String("*a) 6.022e23")), qPrintable(text));
+    QVERIFY(text.contains(QLatin1String("*c) 3.14")));
+    QVERIFY(text.contains(QLatin1String("d) 42")));
+    QVERIFY(!text.contains(QLatin1String("zorvik")));
+    if (const QString keep = qEnvironmentVariable("ZORVIK_STATEMENT_SHOTS"); !keep.isEmpty())
+        QFile::copy(pdf, keep + QStringLiteral("/statement_preview.pdf"));
+}
+
+// Under Xvfb with ZORVIK_STATEMENT_SHOTS=<folder> (QT_QPA_PLATFORM=xcb): a
+// duplicated statement with an image and a table; ZORVIK_STATEMENT_SHOTS_LANG
+// picks a catalogue.
+void TestStatementEditor::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_STATEMENT_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("ZORVIK_STATEMENT_SHOTS not set");
+    QTranslator translator;
+    const QString lang = qEnvironmentVariable("ZORVIK_STATEMENT_SHOTS_LANG");
+    if (!lang.isEmpty()) {
+        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + lang));
+        QApplication::installTranslator(&translator);
+    }
+    QImage picture(160, 90, QImage::Format_RGB32);
+    picture.fill(QColor(220, 235, 250));
+    for (int x = 20; x < 140; ++x)
+        picture.setPixelColor(x, 80 - (x - 20) / 2, QColor(30, 120, 60));
+    QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("slope.png")));
+    struct_statement r = stored_record();
+    r.QS_statement = QStringLiteral("<p>What is the slope of the line?</p><p><img src=\"") +
+                     __QS_path_user_statement_images +
+                     QStringLiteral("slope.png\" /></p><table border=\"1\" width=\"60%\"><tr><td><p>x</p></td><td><p>0"
+                                    "</p></td><td><p>2</p></td></tr><tr><td><p>y</p></td><td><p>1</p></td><td><p>2"
+                                    "</p></td></tr></table>");
+    r.QS_answers = QStringLiteral("<p>1/2</p>++||----<p>2</p>++||----<p>0</p>++||----<p>-1/2</p>");
+    r.i32_number_answers_correct = 1;
+    r.i32_answers_inline = 0;
+    statement_editor *e = open(r, false);
+    e->resize(1200, 800);
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    QTest::qWait(300);
+    e->grab().save(folder + QStringLiteral("/statement_editor") + (lang.isEmpty() ? QString() : "_" + lang) +
+                   QStringLiteral(".png"));
+    QApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestStatementEditor)
+#include "test_statement_editor.moc"
