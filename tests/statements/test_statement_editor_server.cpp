@@ -1,0 +1,330 @@
+// The statement editor against the real server: a main window logged in
+// through a relay that keeps the program's messages, the editor opened on its
+// connection and lists as the bank opens it, and the server's replies and
+// store read back.
+#include "../editors/editor_session.h"
+#include "app/core/globals.h"
+#include "app/core/text_helpers.h"
+#include "app/core/wire_constants.h"
+#include "app/message_box.h"
+#include "connection/user_session.h"
+#include "mainwindow/ventana_principal.h"
+#include "server/user_store.h"
+#include "statements/my_text_edit.h"
+#include "statements/statement_document.h"
+#include "statements/statement_editor.h"
+#include "texttools/image_editor.h"
+#include <QApplication>
+#include <QImage>
+#include <QInputMethodEvent>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+using namespace statement_document;
+
+namespace {
+constexpr int kWait = 20000;
+const QString kStatement = QStringLiteral(
+    "Remove this line and write here your statement. Example: What is the value of the Avogadro's constant?");
+
+struct_labels label(const QString &name, const QString &ref)
+{
+    struct_labels l;
+    l.color = QColor(Qt::darkGreen);
+    l.label_name = name;
+    l.QS_ref_number = ref;
+    return l;
+}
+
+// The records of the program's ADD_STATEMENT messages, as the server reads them.
+QList<QStringList> sent_records(const RecordingProxy &proxy, const QString &user)
+{
+    QList<QStringList> out;
+    const QString head = QStringLiteral("ADD_STATEMENT:") + user + QLatin1String(wire::sep_user);
+    for (QString m : messages_of(proxy, {"ADD_STATEMENT:"})) {
+        m.remove(0, head.size());
+        m.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        out << latin1_as_utf8(m).split(QLatin1String(wire::sep_fields));
+    }
+    return out;
+}
+
+// The caret over the text of a block (typing replaces it), found by its text.
+void select_block(statement_editor *e, const QString &text)
+{
+    for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next())
+        if (b.text() == text) {
+            QTextCursor c(b);
+            c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            e->textEdit->setTextCursor(c);
+            return;
+        }
+    QFAIL(qPrintable("no block " + text));
+}
+
+// Text as an input method commits it: letters beyond Latin-1 included.
+void compose(statement_editor *e, const QString &text)
+{
+    QInputMethodEvent ime;
+    ime.setCommitString(text);
+    QApplication::sendEvent(e->textEdit, &ime);
+}
+}  // namespace
+
+class TestStatementEditorServer : public QObject, public EditorSession {
+    Q_OBJECT
+    std::vector<struct_labels> labels{label("Algebra", "7"), label("Optics", "9")};
+
+    statement_editor *open(const struct_statement &record = {}, bool editing = false)
+    {
+        UserSession *s = window->session();
+        QStringList names;
+        QList<int> ids;
+        for (const struct_statement &st : s->vec_statements) {
+            names << st.QS_name;
+            ids << static_cast<qint32>(st.ui32_statement_id);
+        }
+        auto *e = new statement_editor(s->QS_user_name, window->connection_ptr(), record, labels,
+                                       QStringLiteral("Subject"), QStringLiteral("Grade"), {"Physics"}, {"1st"}, {},
+                                       names, ids, editing, window);
+        e->setParent(window, Qt::Window);
+        e->setAttribute(Qt::WA_DeleteOnClose);
+        e->show();
+        return e;
+    }
+    // What the server holds, once the editor's messages have been handled.
+    struct_statement stored(const QString &name)
+    {
+        window->session()->send(QStringLiteral("ASKSTATEMENTS:") + window->session()->QS_user_name +
+                                QStringLiteral("---"));
+        struct_statement found;
+        const auto has = [&] {
+            for (const struct_statement &s : window->session()->vec_statements)
+                if (s.QS_name == name) {
+                    found = s;
+                    return true;
+                }
+            return false;
+        };
+        settle();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(has(), kWait); }();
+        return found;
+    }
+    QStringList server_images(const QString &user)
+    {
+        UserStore store;
+        QString error;
+        if (!store.open(home.filePath(QStringLiteral("server.sqlite")), error))
+            return {QStringLiteral("cannot open: ") + error};
+        return store.image_names(user, ImageKind::Statement);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        start_server({"ana", "ben", "cruz", "dana", "eloy"});
+    }
+    void cleanup() { close_session(); }
+    void new_statement_reaches_the_server_and_comes_back();
+    void nothing_is_sent_without_a_save();
+    void discard_after_a_save_sends_the_saved_record();
+    void images_inserted_deleted_edited_and_duplicated();
+    void separators_keep_their_fields();
+};
+
+void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
+{
+    login(QStringLiteral("ana"));
+    statement_editor *e = open();
+    e->lineEdit_name->setText(QStringLiteral("Say \"hi\" — 中文"));
+    select_block(e, kStatement);
+    compose(e, QStringLiteral("Is \"x\" ≥ 2? Ωμέγα"));
+    e->comboBox_label1->setCurrentIndex(1);
+    e->spinBox_difficulty->setValue(3);
+    QVERIFY(e->actionSave->isEnabled());
+    e->actionSave->trigger();
+    QVERIFY(!e->actionSave->isEnabled());
+    QVERIFY(e->close());
+    QTRY_COMPARE_WITH_TIMEOUT(sent_records(proxy, "ana").size(), 1, kWait);
+    const QStringList f = sent_records(proxy, "ana")[0];
+    QCOMPARE(f.size(), 16);
+    QCOMPARE(f[0], QStringLiteral("-1"));
+    QCOMPARE(f[1], QStringLiteral("7, , "));
+    QCOMPARE(f[2], QStringLiteral("Say \"hi\" — 中文"));
+    QCOMPARE(f[3], QStringLiteral(" "));  // the blank entry sorts first
+    QCOMPARE(f[5], QStringLiteral(" "));
+    QCOMPARE(f[6], QStringLiteral("3"));
+    QCOMPARE(f.mid(7, 3), (QStringList{"0", "0", "0"}));
+    QCOMPARE(f[11].split(QLatin1String(wire::sep_answers)).size(), 2);
+    QCOMPARE(f[12], QStringLiteral("NOW"));
+    QCOMPARE(f[13], QStringLiteral("1"));
+    QCOMPARE(f[15], QStringLiteral("0"));
+    QTextDocument shown;
+    shown.setHtml(f[10]);
+    QCOMPARE(shown.toPlainText(), QStringLiteral("Is \"x\" ≥ 2? Ωμέγα"));
+    // The quotes travel doubled, the text as its UTF-8 bytes.
+    const QString raw = messages_of(proxy, {"ADD_STATEMENT:"})[0];
+    QVERIFY(raw.contains(QLatin1String("Say \"\"hi\"\"")));
+    QVERIFY(raw.contains(QString::fromLatin1(QStringLiteral("中文").toUtf8())));
+    // STATEMENTS2 came back into the session, and a fresh STATEMENTS holds it identical.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->session()->vec_statements.empty(), kWait);
+    const QStringList back = window->session()->vec_statements.back().to_fields();
+    const struct_statement again = stored(f[2]);
+    QCOMPARE(again.to_fields(), back);
+    QVERIFY(static_cast<qint32>(again.ui32_statement_id) > 0);
+    QVERIFY(again.QS_creation_date != QLatin1String("NOW"));
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15})
+        QCOMPARE(back[i], f[i]);
+}
+
+void TestStatementEditorServer::nothing_is_sent_without_a_save()
+{
+    login(QStringLiteral("ben"));
+    // Opened and closed at once, new and edited.
+    QVERIFY(open()->close());
+    struct_statement r;
+    r.ui32_statement_id = 5;
+    r.QS_name = QStringLiteral("Kept");
+    r.QS_statement = QStringLiteral("<p>Q</p>");
+    r.QS_answers = QStringLiteral("<p>A</p>++||----<p>B</p>");
+    r.i32_number_answers_correct = 1;
+    r.i32_difficulty = 1;
+    QVERIFY(open(r, true)->close());
+    QVERIFY(answers->texts.isEmpty());
+    // Every save refused (a blank name), then Discard.
+    statement_editor *e = open();
+    select_block(e, kStatement);
+    QTest::keyClicks(e->textEdit, QStringLiteral("abc"));
+    answers->button = QMessageBox::Discard;
+    e->actionSave->trigger();
+    QVERIFY(!e->_b_statement_saved);
+    QVERIFY(e->close());
+    // A saved record, closed by force after a lost connection.
+    statement_editor *forced = open();
+    forced->lineEdit_name->setText(QStringLiteral("Forced"));
+    forced->actionSave->trigger();
+    QVERIFY(forced->_b_statement_saved);
+    __b_forced_closed = true;
+    QVERIFY(forced->close());
+    __b_forced_closed = false;
+    settle();
+    QCOMPARE(sent_records(proxy, "ben").size(), 0);
+}
+
+void TestStatementEditorServer::discard_after_a_save_sends_the_saved_record()
+{
+    login(QStringLiteral("cruz"));
+    statement_editor *e = open();
+    e->lineEdit_name->setText(QStringLiteral("First"));
+    select_block(e, kStatement);
+    QTest::keyClicks(e->textEdit, QStringLiteral("saved text"));
+    e->actionSave->trigger();
+    select_block(e, QStringLiteral("saved text"));
+    QTest::keyClicks(e->textEdit, QStringLiteral("later text"));
+    QVERIFY(e->actionSave->isEnabled());
+    answers->button = QMessageBox::Discard;
+    QVERIFY(e->close());
+    QTRY_COMPARE_WITH_TIMEOUT(sent_records(proxy, "cruz").size(), 1, kWait);
+    QVERIFY(sent_records(proxy, "cruz")[0][10].contains(QLatin1String("saved text")));
+    QVERIFY(!sent_records(proxy, "cruz")[0][10].contains(QLatin1String("later text")));
+}
+
+void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
+{
+    login(QStringLiteral("dana"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    answers->open_file = home.filePath(QStringLiteral("graph.png"));
+    QVERIFY(picture.save(answers->open_file));
+
+    // Inserted into a new statement: sent after the record.
+    statement_editor *e = open();
+    e->lineEdit_name->setText(QStringLiteral("With image"));
+    select_block(e, kStatement);
+    QTest::keyClicks(e->textEdit, QStringLiteral("See "));
+    e->actionInsertImage->trigger();
+    const QString local = __QS_path_user_statement_images + QStringLiteral("graph.png");
+    QVERIFY(QFile::exists(local));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    settle();
+    QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}).size(), 2);
+    QVERIFY(messages_of(proxy, {"ADD_STATEMENT:", "IMP:"})[1].startsWith(QLatin1String("IMP:")));
+    struct_statement with_image = stored(QStringLiteral("With image"));
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{"graph.png"}, kWait);
+
+    // Edited in place: uploaded again, nothing removed first.
+    proxy.clear();
+    statement_editor *edit = open(with_image, true);
+    QTextBlock first = edit->textEdit->document()->findBlockByNumber(1);
+    QTextCursor at_image(first);
+    at_image.setPosition(first.position() + first.text().indexOf(QChar::ObjectReplacementCharacter) + 1);
+    edit->textEdit->setTextCursor(at_image);
+    QTimer::singleShot(0, [] {
+        if (Interface *d = Interface::self(nullptr)) {
+            d->spinBox->setValue(32);
+            d->accept();
+        }
+    });
+    edit->edit_object_at_cursor();
+    QCOMPARE(edit->_QS_list_images_removed_after_image_edition, QStringList{"graph.png"});
+    edit->actionSave->trigger();
+    QVERIFY(edit->close());
+    settle();
+    QStringList sent = messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"});
+    QCOMPARE(sent.size(), 2);
+    QVERIFY(sent[0].startsWith(QLatin1String("ADD_STATEMENT:dana+|-+|-") + QString::number(with_image.ui32_statement_id)));
+    QCOMPARE(sent[1], QStringLiteral("IMP:"));
+    with_image = stored(QStringLiteral("With image"));
+    QVERIFY(with_image.QS_statement.contains(QLatin1String("width=\"32\"")));
+
+    // Duplicated: the copy is a file of its own, sent as such.
+    proxy.clear();
+    statement_editor *dup = open(with_image, false);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("graph_0.png")));
+    dup->actionSave->trigger();
+    QVERIFY(dup->close());
+    settle();
+    QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}).size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), (QStringList{"graph.png", "graph_0.png"}), kWait);
+    QVERIFY(stored(QStringLiteral("With image_copy")).QS_statement.contains(QLatin1String("graph_0.png")));
+
+    // Deleted from the edited statement: removed here and on the server.
+    proxy.clear();
+    statement_editor *del = open(with_image, true);
+    QTextBlock b = del->textEdit->document()->findBlockByNumber(1);
+    QTextCursor image(b);
+    image.setPosition(b.position() + b.text().indexOf(QChar::ObjectReplacementCharacter));
+    image.setPosition(image.position() + 1, QTextCursor::KeepAnchor);
+    del->textEdit->setTextCursor(image);
+    QTest::keyClick(del->textEdit, Qt::Key_Delete);
+    del->actionSave->trigger();
+    QVERIFY(del->close());
+    settle();
+    QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}),
+             (QStringList{messages_of(proxy, {"ADD_STATEMENT:"})[0], "REM_IM_STATEMENT:dana+|-+|-graph.png"}));
+    QVERIFY(!QFile::exists(local));
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{"graph_0.png"}, kWait);
+}
+
+void TestStatementEditorServer::separators_keep_their_fields()
+{
+    login(QStringLiteral("eloy"));
+    statement_editor *e = open();
+    e->lineEdit_name->setText(QStringLiteral("a|-|++++b|||+++---c"));
+    e->spinBox_num_answers->setValue(3);
+    select_block(e, QStringLiteral("answer_3"));
+    QTest::keyClicks(e->textEdit, QStringLiteral("x ++||---- y | z"));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    const struct_statement back = stored(QStringLiteral("a.-.++++b...+++---c"));
+    const QStringList answers_back = back.QS_answers.split(QLatin1String(wire::sep_answers));
+    QCOMPARE(answers_back.size(), 3);
+    QTextDocument third;
+    third.setHtml(answers_back[2]);
+    QCOMPARE(third.toPlainText(), QStringLiteral("x ++||---- y | z"));
+}
+
+QTEST_MAIN(TestStatementEditorServer)
+#include "test_statement_editor_server.moc"
