@@ -25,6 +25,19 @@ void myTextEdit::refuse(const QString &text)
 
 void myTextEdit::refuse_tag() { refuse(tr("The lines with tags cannot be edited.")); }
 
+void myTextEdit::refuse_gap() { refuse(tr("Please, write inside the tags designed for this purpose.")); }
+
+bool myTextEdit::refused(guard_verdict verdict)
+{
+    if (verdict == guard_verdict::refuse_tag)
+        refuse_tag();
+    else if (verdict == guard_verdict::refuse_gap)
+        refuse_gap();
+    else
+        return false;
+    return true;
+}
+
 void myTextEdit::undo_if_broken(int changes_before)
 {
     if (changes == changes_before || !parent_editor || parent_editor->tags_intact())
@@ -35,13 +48,10 @@ void myTextEdit::undo_if_broken(int changes_before)
 
 void myTextEdit::keyPressEvent(QKeyEvent *e)
 {
-    switch (key_verdict(textCursor(), e->key(), e->modifiers(), e->text())) {
-    case guard_verdict::refuse_tag:
-        refuse_tag();
+    const guard_verdict verdict = key_verdict(textCursor(), e->key(), e->modifiers(), e->text());
+    if (refused(verdict))
         return;
-    case guard_verdict::refuse_gap:
-        refuse(tr("Please, write inside the tags designed for this purpose."));
-        return;
+    switch (verdict) {
     case guard_verdict::insert_dash:
         insertPlainText(QStringLiteral("-"));
         return;
@@ -50,7 +60,7 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
         // paragraph never splits a wrapped tag line.
         moveCursor(QTextCursor::EndOfBlock);
         break;
-    case guard_verdict::pass:
+    default:
         break;
     }
     const int before = changes;
@@ -64,16 +74,8 @@ void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
         QTextEdit::inputMethodEvent(e);
         return;
     }
-    switch (key_verdict(textCursor(), 0, Qt::NoModifier, e->commitString())) {
-    case guard_verdict::refuse_tag:
-        refuse_tag();
+    if (refused(key_verdict(textCursor(), 0, Qt::NoModifier, e->commitString())))
         return;
-    case guard_verdict::refuse_gap:
-        refuse(tr("Please, write inside the tags designed for this purpose."));
-        return;
-    default:
-        break;
-    }
     QInputMethodEvent composed(e->preeditString(), e->attributes());
     composed.setCommitString(without_tildes(e->commitString()), e->replacementStart(), e->replacementLength());
     const int before = changes;
@@ -133,7 +135,7 @@ bool myTextEdit::insertion_allowed()
     }
     // Text put between parts would be lost at the next save.
     if (in_gap(c)) {
-        refuse(tr("Please, write inside the tags designed for this purpose."));
+        refuse_gap();
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 // text that would change a tag line or write between parts are refused with
 // a box; a typed "~" goes in as "-". After every change it lets through, it
 // checks the tag lines once more and takes back a change that broke them.
+#include "statements/statement_guard.h"
 #include <QTextEdit>
 
 class statement_editor;
@@ -28,6 +29,9 @@ protected:
 private:
     void refuse(const QString &text);
     void refuse_tag();
+    void refuse_gap();
+    // Shows the box of a refusing verdict; false for any other.
+    bool refused(guard_verdict verdict);
     // False when the cursor stands where nothing may go in (the box said so).
     bool insertion_allowed();
     // Takes back the changes made since `changes_before` when they broke a tag line.
