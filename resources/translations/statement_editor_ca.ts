@@ -237,7 +237,7 @@ Voleu desar els canvis?</translation>
         </message>
         <message>
             <source>Statement Name</source>
-            <translation>Nom de l'enunciat</translation>
+            <translation>Nom</translation>
         </message>
         <message>
             <source>Write statement name here</source>

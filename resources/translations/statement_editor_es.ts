@@ -237,7 +237,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Statement Name</source>
-            <translation>Nombre del enunciado</translation>
+            <translation>Nombre</translation>
         </message>
         <message>
             <source>Write statement name here</source>
