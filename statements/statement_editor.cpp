@@ -6,7 +6,7 @@
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
-#include "statements/statement_preview.h"
+#include "statements/block_composer.h"
 #include "statements/statement_record.h"
 #include "app/core/wire_constants.h"
 #include <QAction>
@@ -295,9 +295,9 @@ QString statement_editor::preview_html()
 {
     split_document();
     const int n = spinBox_num_answers->value();
-    return editor_statement_preview(QS_statement_html, _QS_list_answers_html.mid(0, n), n,
-                                    spinBox_num_ans_correct->value(), QS_list_answer_labels,
-                                    checkBox_ans_inline->isChecked());
+    return statements::statement_preview_html(QS_statement_html, _QS_list_answers_html.mid(0, n), n,
+                                              spinBox_num_ans_correct->value(), QString(), false,
+                                              checkBox_ans_inline->isChecked());
 }
 
 QString statement_editor::printHtml() const { return const_cast<statement_editor *>(this)->preview_html(); }
@@ -383,4 +383,3 @@ void statement_editor::about()
     show_about(this, tr("About"), tr("Statements editor. Write here your statements to be included into the database."));
 }
 
-void statement_editor::fileNew() {}

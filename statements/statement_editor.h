@@ -68,7 +68,6 @@ public:
     bool load_html_file(const QString &path);
 
 public slots:
-    void fileNew();
     void fileOpen();
     bool fileSave();
     void about();

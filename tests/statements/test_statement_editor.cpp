@@ -10,6 +10,7 @@
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "texttools/rich_text_window.h"
+#include "texttools/text_print.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -171,6 +173,7 @@ private slots:
         set_integer_hook(nullptr);
         set_chooser_hook(nullptr);
         set_print_dialog_hook(nullptr);
+        set_print_preview_hook(nullptr);
         QApplication::clipboard()->clear();
     }
 
@@ -294,6 +297,10 @@ void TestStatementEditor::duplicate_opens_modified()
     const QStringList fields = e->_QS_msg_statement.split(QStringLiteral("|-|++++"));
     QCOMPARE(fields[0], QStringLiteral("-1"));
     QCOMPARE(fields[12], QStringLiteral("NOW"));
+    // Closing a saved record without a connection says it was not stored, and closes.
+    QVERIFY(e->close());
+    QCOMPARE(messages.last().text,
+             QStringLiteral("There is no connection with the server: the statement has not been stored."));
 }
 
 void TestStatementEditor::tag_words_stay_english_in_spanish()
@@ -570,6 +577,27 @@ void TestStatementEditor::preview_and_its_pdf()
     QVERIFY(!text.contains(QLatin1String("zorvik")));
     if (const QString keep = qEnvironmentVariable("ZORVIK_STATEMENT_SHOTS"); !keep.isEmpty())
         QFile::copy(pdf, keep + QStringLiteral("/statement_preview.pdf"));
+    // Print: the statement document itself, its tag lines included.
+    const QString printed = dir->filePath(QStringLiteral("printed.pdf"));
+    set_print_dialog_hook([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    });
+    e->actionPrint->trigger();
+    std::unique_ptr<Poppler::Document> paper = Poppler::Document::load(printed);
+    QVERIFY(paper && paper->numPages() >= 1);
+    QVERIFY(paper->page(0)->text(QRectF()).contains(QLatin1String("<~zorvik.statement>")));
+    // The print preview shows the preview, as the PDF does.
+    const QString previewed = dir->filePath(QStringLiteral("previewed.pdf"));
+    set_print_preview_hook([&](QPrinter &printer, const std::function<int(QPrinter *)> &paint) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(previewed);
+        QCOMPARE(paint(&printer), 1);
+    });
+    e->actionPrintPreview->trigger();
+    std::unique_ptr<Poppler::Document> shown = Poppler::Document::load(previewed);
+    QVERIFY(shown && shown->page(0)->text(QRectF()).contains(QLatin1String("*b) 6.022 x 10^23")));
 }
 
 // Under Xvfb with ZORVIK_STATEMENT_SHOTS=<folder> (QT_QPA_PLATFORM=xcb): a
