@@ -5,6 +5,7 @@
 #include "results/results_windows.h"
 #include "texttools/texttools_windows.h"
 #include "marks/marks_windows.h"
+#include "statements/statement_editor_windows.h"
 #include "statements/statements_windows.h"
 #include "versions/versions_windows.h"
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         install_versions_windows();
         install_statements_windows();
         install_preferences_windows();
+        install_statement_editor_windows();
         auto *w = new VentanaPrincipal();
         w->show();
         exit_code = app.exec();

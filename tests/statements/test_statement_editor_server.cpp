@@ -12,7 +12,10 @@
 #include "server/user_store.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
+#include "statements/set_statements.h"
 #include "statements/statement_editor.h"
+#include "statements/statement_editor_windows.h"
+#include "statements/statements_windows.h"
 #include "texttools/image_editor.h"
 #include <QApplication>
 #include <QImage>
@@ -36,6 +39,17 @@ struct_labels label(const QString &name, const QString &ref)
     l.QS_ref_number = ref;
     return l;
 }
+
+// The session's factory, with the bank built for real.
+struct BankFactory : WindowFactory {
+    WindowFactory *recording = nullptr;
+    QWidget *create_window(const window_request &r, VentanaPrincipal *main_window) override
+    {
+        if (r.kind == window_kind::statements)
+            return default_window_factory()->create_window(r, main_window);
+        return recording->create_window(r, main_window);
+    }
+};
 
 // The records of the program's ADD_STATEMENT messages, as the server reads them.
 QList<QStringList> sent_records(const RecordingProxy &proxy, const QString &user)
@@ -75,6 +89,7 @@ void compose(statement_editor *e, const QString &text)
 class TestStatementEditorServer : public QObject, public EditorSession {
     Q_OBJECT
     std::vector<struct_labels> labels{label("Algebra", "7"), label("Optics", "9")};
+    BankFactory bank_factory;
 
     statement_editor *open(const struct_statement &record = {}, bool editing = false)
     {
@@ -123,7 +138,11 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay"});
+        install_statements_windows();
+        install_statement_editor_windows();
+        bank_factory.recording = &factory;
+        set_window_factory(&bank_factory);
     }
     void cleanup() { close_session(); }
     void new_statement_reaches_the_server_and_comes_back();
@@ -131,6 +150,7 @@ private slots:
     void discard_after_a_save_sends_the_saved_record();
     void images_inserted_deleted_edited_and_duplicated();
     void separators_keep_their_fields();
+    void written_from_the_bank();
 };
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
@@ -324,6 +344,40 @@ void TestStatementEditorServer::separators_keep_their_fields()
     QTextDocument third;
     third.setHtml(answers_back[2]);
     QCOMPARE(third.toPlainText(), QStringLiteral("x ++||---- y | z"));
+}
+
+void TestStatementEditorServer::written_from_the_bank()
+{
+    login(QStringLiteral("fay"));
+    // "My Statements" opens the bank; its insert button opens the editor over it.
+    window->actionStatements->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait);
+    set_statements *bank = shown_window<set_statements>();
+    QCOMPARE(bank->table_data->rowCount(), 0);
+    bank->pushButton_add_row->click();
+    statement_editor *e = shown_window<statement_editor>();
+    QVERIFY(e);
+    QCOMPARE(e->parentWidget(), bank);
+    QCOMPARE(e->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - New statement"));
+    e->lineEdit_name->setText(QStringLiteral("From the bank"));
+    select_block(e, kStatement);
+    QTest::keyClicks(e->textEdit, QStringLiteral("Two plus two?"));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    QTRY_COMPARE_WITH_TIMEOUT(sent_records(proxy, "fay").size(), 1, kWait);
+    // The server's STATEMENTS2 puts it in the bank's table.
+    QTRY_COMPARE_WITH_TIMEOUT(bank->table_data->rowCount(), 1, kWait);
+    QCOMPARE(bank->table_data->item(0, 4)->text(), QStringLiteral("From the bank"));
+    QTRY_VERIFY_WITH_TIMEOUT(bank->preview()->toPlainText().contains(QLatin1String("Two plus two?")), kWait);
+    // Edited from the bank: the stored record, its id kept.
+    bank->table_data->setCurrentCell(0, 4);
+    bank->button_edit->click();
+    statement_editor *edit = shown_window<statement_editor>();
+    QVERIFY(edit);
+    QCOMPARE(edit->windowTitle(), QStringLiteral("Statement Editor - From the bank"));
+    QVERIFY(!edit->actionSave->isEnabled());
+    QVERIFY(edit->close());
 }
 
 QTEST_MAIN(TestStatementEditorServer)
