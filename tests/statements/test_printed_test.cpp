@@ -1,6 +1,7 @@
 // The printed test: the answer shuffle, the statement blocks, the two
 // headers and the sheet with its three entry points.
 #include "app/core/records.h"
+#include "app/pdf_export.h"
 #include "statements/block_composer.h"
 #include "statements/random_index.h"
 #include "statements/sheet_headers.h"
@@ -473,6 +474,50 @@ private slots:
                 ++spaced_blocks;
             }
         QCOMPARE(spaced_blocks, spaced ? 1 : 0);
+    }
+
+    // With ZORVIK_PRINTED_SHOTS set to a folder, a printed test in each header
+    // is saved there as a PDF to look at: a logo, answers in line and in a
+    // column, an image answer.
+    void pages_to_look_at()
+    {
+        const QString folder = qEnvironmentVariable("ZORVIK_PRINTED_SHOTS");
+        if (folder.isEmpty())
+            QSKIP("set ZORVIK_PRINTED_SHOTS to a folder to save the printed tests");
+        QImage logo(600, 200, QImage::Format_RGB32);
+        logo.fill(QColor(30, 110, 180));
+        const QString logo_path = folder + QStringLiteral("/logo.png");
+        QImage figure(120, 60, QImage::Format_RGB32);
+        figure.fill(QColor(220, 120, 40));
+        const QString figure_path = folder + QStringLiteral("/figure.png");
+        QVERIFY(logo.save(logo_path) && figure.save(figure_path));
+        QTableWidget table(0, statements::kStatementTableColumns);
+        add_row(table, statement(1, answers(4), 2, true));
+        add_row(table, statement(2, answers(5), 1));
+        QStringList with_image = answers(3);
+        with_image[1] = QStringLiteral("<p><img src=\"%1\" width=\"120\" height=\"60\" /></p>").arg(figure_path);
+        add_row(table, statement(3, with_image, 1));
+        for (int header : {0, 1}) {
+            struct_statement_config o = sheet_options();
+            o.i32_header_template = header;
+            o.b_show_logo = true;
+            o.QS_title = QStringLiteral("<p align=\"center\"><span style=\" font-size:14pt; font-weight:700;\">Final exam</span></p>");
+            QTextEdit sheet;
+            statements::test_sheet_texts t;
+            t.title_html = o.QS_title;
+            t.name_caption = QStringLiteral("Name");
+            t.surname_caption = QStringLiteral("Surname");
+            t.date_caption = QStringLiteral("Date");
+            t.id_title = QStringLiteral("ID");
+            t.code_title = QStringLiteral("Code");
+            t.group_title = QStringLiteral("Group");
+            t.code = QStringLiteral("3");
+            t.instructions_html = o.QS_title_instructions;
+            t.logo_path = logo_path;
+            statements::write_test_sheet(t, 600, 200, &table, o, {}, true, -1, &sheet);
+            const QString file = folder + QStringLiteral("/printed_test_header_%1.pdf").arg(header + 1);
+            QVERIFY(print_document_pdf(*sheet.document(), file));
+        }
     }
 
     void version_sheets()

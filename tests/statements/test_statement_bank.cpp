@@ -563,10 +563,10 @@ void TestStatementBank::viewer_prints_the_test()
         all += std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF());
     all.replace(QLatin1Char('\n'), QLatin1Char(' '));
     qsizetype at = 0;
-    for (const char *piece : {"Maths test", "Question 1.", "Question 3", "*a) answer 1", "Question 2.",
+    for (const char *expected : {"Maths test", "Question 1.", "Question 3", "*a) answer 1", "Question 2.",
                               "d) answer 4", "Question 3.", "c) answer 3"}) {
-        const qsizetype next = all.indexOf(QString::fromLatin1(piece), at);
-        QVERIFY2(next >= at, qPrintable(QString::fromLatin1(piece) + " in " + all));
+        const qsizetype next = all.indexOf(QString::fromLatin1(expected), at);
+        QVERIFY2(next >= at, qPrintable(QString::fromLatin1(expected) + " in " + all));
         at = next;
     }
 }
