@@ -7,6 +7,8 @@
 #include "app/core/globals.h"
 #include "connection/client_connection.h"
 #include "connection/user_session.h"
+#include "editors/editors_windows.h"
+#include "editors/exam_editor.h"
 #include "editors/statements_caller.h"
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/statement_sheet.h"
@@ -136,12 +138,14 @@ private slots:
     void filter_panel_and_sorting();
     void test_mode_list_and_export();
     void viewer_prints_the_test();
+    void exam_editor_picks_from_the_bank();
     void screenshots();
 
 private:
     void login(const QString &user);
     void seed(const QString &user, const std::vector<struct_statement> &bank);
     set_statements *open_bank();
+    void exam_with(const QString &user, const std::vector<struct_statement> &bank, const QStringList &ids);
     std::unique_ptr<set_statements> bank_window(const std::vector<struct_statement> &bank,
                                                 ClientConnection *connection = nullptr);
     void close_all();
@@ -159,9 +163,10 @@ void TestStatementBank::initTestCase()
     QVERIFY(home.isValid());
     qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
     QVERIFY(server.start(home.filePath(QStringLiteral("server.sqlite")),
-                         {{"ann", "pw"}, {"ben", "pw"}, {"cat", "pw"}, {"dee", "pw"}}));
+                         {{"ann", "pw"}, {"ben", "pw"}, {"cat", "pw"}, {"dee", "pw"}, {"eve", "pw"}}));
     QVERIFY(proxy.start(server.port()));
     install_statements_windows();
+    install_editors_windows();
     set_window_factory(nullptr);
     set_caps_lock_hook([] { return false; });
 }
@@ -171,6 +176,8 @@ void TestStatementBank::close_all()
     __b_forced_closed = true;
     for (auto *w : open_windows<set_statements>())
         delete w;
+    for (auto *e : open_windows<myQtApp>())
+        delete e;
     __b_forced_closed = false;
 }
 
@@ -523,21 +530,31 @@ void TestStatementBank::test_mode_list_and_export()
     QVERIFY(!w->isVisible());
 }
 
-void TestStatementBank::viewer_prints_the_test()
+// An exam "1111" holding the listed statements of the bank; the session
+// after it, in which the test's statements came with the login, is open.
+void TestStatementBank::exam_with(const QString &user, const std::vector<struct_statement> &bank,
+                                  const QStringList &ids)
 {
-    login(QStringLiteral("dee"));
-    seed(QStringLiteral("dee"), {statement(1), statement(2, " ", "Math", 5, 3), statement(3)});
+    login(user);
+    seed(user, bank);
     const QString exam = QStringLiteral("1111;;;3;;;4;;;0;;;1;;;1;;;0;;;Maths;;;1;;;ID;;;CODE;;;GROUP;;;Maths test;;;"
                                         "Mark one answer;;; ;;;Name;;;Surname;;;Date;;;0");
     UserSession *s = window->session();
-    s->send(QStringLiteral("CIN:dee---") + exam);
-    s->send(QStringLiteral("MOD_TEST_STATEMENTS:dee+|-+|-1111|||+++---3|-|++++1|-|++++2"));
-    s->send(QStringLiteral("CEN:dee---") + exam);
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(window->treeWidget->topLevelItemCount() > 0, kWait); }();
-    // The test's statements come with the login.
-    login(QStringLiteral("dee"));
+    s->send(QStringLiteral("CIN:") + user + QStringLiteral("---") + exam);
+    s->send(QStringLiteral("MOD_TEST_STATEMENTS:") + user + QStringLiteral("+|-+|-1111|||+++---") +
+            ids.join(QStringLiteral("|-|++++")));
+    s->send(QStringLiteral("CEN:") + user + QStringLiteral("---") + exam);
     QTRY_VERIFY_WITH_TIMEOUT(window->treeWidget->topLevelItemCount() > 0, kWait);
-    QTRY_COMPARE_WITH_TIMEOUT(window->get_current_test_statements().QS_list_test_staments.size(), 3, kWait);
+    login(user);
+    QTRY_VERIFY_WITH_TIMEOUT(window->treeWidget->topLevelItemCount() > 0, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(window->get_current_test_statements().QS_list_test_staments.size(), ids.size(), kWait);
+}
+
+void TestStatementBank::viewer_prints_the_test()
+{
+    exam_with(QStringLiteral("dee"), {statement(1), statement(2, " ", "Math", 5, 3), statement(3)}, {"3", "1", "2"});
+    if (QTest::currentTestFailed())
+        return;
     QTableWidget work(0, statements::kStatementTableColumns);
     QTextEdit sheet;
     write_statement_sheet(*window, work, sheet);
@@ -569,6 +586,35 @@ void TestStatementBank::viewer_prints_the_test()
         QVERIFY2(next >= at, qPrintable(QString::fromLatin1(expected) + " in " + all));
         at = next;
     }
+}
+
+void TestStatementBank::exam_editor_picks_from_the_bank()
+{
+    exam_with(QStringLiteral("eve"), {statement(1), statement(2), statement(3)}, {"2"});
+    if (QTest::currentTestFailed())
+        return;
+    window->actionEdit->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(open_windows<myQtApp>().size(), 1, kWait);
+    myQtApp *editor = open_windows<myQtApp>().first();
+    QCOMPARE(editor->table_data->rowCount(), 1);
+    // The editor's "add" opens the bank for the test, on the editor's copy.
+    editor->pushButton_add_row->click();
+    QCOMPARE(open_windows<set_statements>().size(), 1);
+    set_statements *bank = open_windows<set_statements>().first();
+    QVERIFY(bank->dockWidget_2->isVisible());
+    QCOMPARE(bank->table_data->rowCount(), 3);
+    bank->table_data->setCurrentCell(2, 4, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    bank->pushButton_add_to_list->click();
+    bank->table_data->setCurrentCell(0, 4, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    bank->pushButton_add_to_list->click();
+    QCOMPARE(bank->table_data_for_test->rowCount(), 2);
+    bank->button_export_to_Test->click();
+    // The chosen ones follow the test's own, in the list's order.
+    QStringList ids;
+    for (int r = 0; r < editor->table_data->rowCount(); ++r)
+        ids << editor->table_data->item(r, statements::col_id)->text();
+    QCOMPARE(ids, (QStringList{"2", "3", "1"}));
+    QTRY_VERIFY(open_windows<set_statements>().isEmpty());
 }
 
 // With ZORVIK_STATEMENTS_SHOTS set to a folder (and ZORVIK_STATEMENTS_LANGUAGE
