@@ -3,7 +3,8 @@
 // functions that put a sheet into it and apply a toolbar tool.
 //
 // The owner T provides: `QGraphicsView *graphicsView`, `double d_scale`,
-// `QCursor cursor_view`, `qint32 i32_tool_mode`, `bool b_drag` and `void show_mask()`.
+// `QCursor cursor_view`, `qint32 i32_tool_mode`, `bool b_drag` and `void show_mask()`;
+// a window may name another of its functions for the pointer's click.
 #include "app/window_helpers.h"
 #include <QAction>
 #include <QEvent>
@@ -21,9 +22,9 @@ enum : qint32 { kToolPointer = 0, kToolZoomIn = 4, kToolZoomOut = 5, kToolGrabbe
 template <typename T>
 class MyGraphicsScene_zoom : public QGraphicsScene {
 public:
-    MyGraphicsScene_zoom(const QRectF &rect, T *owner)
+    MyGraphicsScene_zoom(const QRectF &rect, T *owner, void (T::*pointer_click)() = &T::show_mask)
         : QGraphicsScene(rect, owner), i32_tool_mode(&owner->i32_tool_mode), b_drag(&owner->b_drag),
-          owner(owner)
+          owner(owner), pointer_click(pointer_click)
     {
     }
     ~MyGraphicsScene_zoom() override = default;
@@ -31,6 +32,7 @@ public:
     qint32 *i32_tool_mode;
     bool *b_drag;
     T *owner;
+    void (T::*pointer_click)();
 
 protected:
     bool event(QEvent *e) override
@@ -47,7 +49,7 @@ protected:
             if (me->button() != Qt::LeftButton)
                 return false;
             switch (*i32_tool_mode) {
-            case kToolPointer: owner->show_mask(); break;
+            case kToolPointer: (owner->*pointer_click)(); break;
             case kToolGrabber: *b_drag = true; break;
             case kToolZoomIn: zoom_in_view(owner->graphicsView, owner->d_scale); break;
             case kToolZoomOut: zoom_out_view(owner->graphicsView, owner->d_scale); break;

@@ -3,6 +3,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "preferences/preferences_windows.h"
 #include "results/results_windows.h"
+#include "students/students_windows.h"
 #include "texttools/texttools_windows.h"
 #include "marks/marks_windows.h"
 #include "statements/statement_editor_windows.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         install_editors_windows();
         install_marks_windows();
         install_labels_windows();
+        install_students_windows();
         install_versions_windows();
         install_statements_windows();
         install_preferences_windows();

@@ -4,6 +4,9 @@
 #include "app/print_dialog.h"
 #include "app/window_helpers.h"
 #include <QFileInfo>
+#include <memory>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -59,6 +62,26 @@ bool print_document_pdf(const QTextDocument &document, const QString &path, QStr
     }
     // A printer that could not start wrote nothing: the earlier file stays.
     return QFileInfo(out.temp_path()).size() > 0 && out.commit(error);
+}
+
+void preview_document_pages(QWidget *parent, const QTextDocument &document,
+                            const std::function<void(QPrinter *)> &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintPreviewDialog dialog(&printer, parent, Qt::Window);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
+        preview->fitToWidth();
+    route_preview_printing(dialog, printer,
+                           [&document](QPrinter &target) { return print_text_document(document, target); });
+    dialog.exec();
+}
+
+bool print_preview_pages(const QTextDocument &document, QPrinter *printer, const QString &file, QString *error)
+{
+    std::unique_ptr<QTextDocument> copy(document.clone());
+    copy->print(printer);
+    return print_document_pdf(*copy, file, error);
 }
 
 void start_document_page(QTextCursor &cursor)

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <functional>
 
 class QTextCursor;
 class QTextDocument;
@@ -43,6 +44,14 @@ private:
 // renamed over `path` once whole. False, the earlier file kept, when it could
 // not be written; then `error` says why where the system told.
 bool print_document_pdf(const QTextDocument &document, const QString &path, QString *error = nullptr);
+// The print preview of a document's pages, fitted to the page width; each
+// paint request runs `paint`. The preview's own print button prints them.
+void preview_document_pages(QWidget *parent, const QTextDocument &document,
+                            const std::function<void(QPrinter *)> &paint);
+// Prints a copy of the document on the preview's printer and once more as a
+// PDF at `file`; false (reason in `error`) when the file could not be written.
+bool print_preview_pages(const QTextDocument &document, QPrinter *printer, const QString &file, QString *error);
+
 // Starts a new page in a collecting document.
 void start_document_page(QTextCursor &cursor);
 // Appends a page's content to a collecting document, on a new page when asked.

@@ -12,9 +12,6 @@
 #include "versions/set_permutations.h"
 #include "versions/version_cells.h"
 #include "viewers/pdf_viewer.h"
-#include <QKeySequence>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 
 void set_permutations::show_save_mask_image_label_statements(bool, QString &)
@@ -69,13 +66,7 @@ void set_permutations::preview_row_pdf()
     QString file = __QS_path_user + QStringLiteral("pdf_aux.pdf");
     if (!save_mask_image_label_pdf(file, true))
         return;
-    auto *viewer = new PdfViewer(file, QStringLiteral("Tools/Pdf"), QStringLiteral("Tools/Ghostscript"),
-                                 QStringLiteral("Tools/LP"), QKeySequence(QStringLiteral("CTRL+SPACE")),
-                                 QStringLiteral("es"), 1.0, this);
-    _pdf_viewer = viewer;
-    viewer->setAttribute(Qt::WA_DeleteOnClose);
-    viewer->raise();
-    viewer->show();
+    _pdf_viewer = open_pdf_preview(file, this);
 }
 
 void set_permutations::filePrintPreview()
@@ -84,26 +75,15 @@ void set_permutations::filePrintPreview()
         preview_row_pdf();
         return;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog dialog(&printer, this, Qt::Window);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &set_permutations::printPreview);
-    if (auto *preview = dialog.findChild<QPrintPreviewWidget *>())
-        preview->fitToWidth();
-    route_preview_printing(dialog, printer, [this](QPrinter &target) {
-        return print_text_document(*_text_edit_statements.document(), target);
-    });
-    dialog.exec();
+    preview_document_pages(this, *_text_edit_statements.document(),
+                           [this](QPrinter *printer) { printPreview(printer); });
 }
 
 void set_permutations::printPreview(QPrinter *printer)
 {
-    QTextEdit copy;
-    copy.setHtml(_text_edit_statements.document()->toHtml());
-    copy.document()->print(printer);
     // The same pages as a file in the user's folder.
     const QString file = __QS_path_user + QStringLiteral("statements.pdf");
     QString error;
-    if (print_document_pdf(*copy.document(), file, &error))
-        return;
-    show_warning(this, tr("The file %1 could not be written.").arg(file), error);
+    if (!print_preview_pages(*_text_edit_statements.document(), printer, file, &error))
+        show_warning(this, tr("The file %1 could not be written.").arg(file), error);
 }

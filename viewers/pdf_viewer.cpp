@@ -442,3 +442,14 @@ void PdfViewer::jumpToEditor(int page, const QPointF &pos)
     if (syncScanner->sourceAt(page + 1, pos.x(), pos.y(), file, line))
         emit openDocAtLine(file, line, false);
 }
+
+PdfViewer *open_pdf_preview(const QString &file, QWidget *owner)
+{
+    auto *viewer = new PdfViewer(file, QStringLiteral("Tools/Pdf"), QStringLiteral("Tools/Ghostscript"),
+                                 QStringLiteral("Tools/LP"), QKeySequence(QStringLiteral("CTRL+SPACE")),
+                                 QStringLiteral("es"), 1.0, owner);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+    viewer->raise();
+    viewer->show();
+    return viewer;
+}

@@ -145,3 +145,7 @@ private:
     QAction *presentationAct = nullptr, *previousPositionAct = nullptr, *nextPositionAct = nullptr;
     QAction *findAct = nullptr, *printAct = nullptr, *pagesAct = nullptr, *structureAct = nullptr;
 };
+
+// The viewer on a preview file the program just wrote, as a window of the
+// owner's own that is deleted on close.
+PdfViewer *open_pdf_preview(const QString &file, QWidget *owner);

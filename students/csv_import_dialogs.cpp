@@ -1,0 +1,284 @@
+#include "students/csv_import_dialogs.h"
+#include "app/core/csv_file.h"
+#include "app/core/globals.h"
+#include "app/message_box.h"
+#include "app/window_helpers.h"
+#include "students/import_rules.h"
+#include "students/names_rules.h"
+#include "versions/set_permutations.h"
+#include <QCloseEvent>
+#include <QIcon>
+
+csv_delimiters_dialog::~csv_delimiters_dialog() = default;
+
+void csv_delimiters_dialog::start(const preview_widgets &widgets, const QStringList &lines, const QString &guess,
+                                  const QStringList &captions)
+{
+    _w = widgets;
+    center_on_screen(this);
+    setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
+    bool chosen = true;
+    if (guess.contains(QLatin1Char(';')))
+        _w.semicolon->setChecked(true);
+    else if (guess.contains(QLatin1Char('\t')))
+        _w.tab->setChecked(true);
+    else
+        chosen = false;
+    vec_QS_lines = lines;
+    QS_delimiter = guess;
+    for (const QString &line : lines)
+        _w.text->append(line.toHtmlEscaped());
+    _w.table->setColumnCount(int(captions.size()));
+    _w.table->setHorizontalHeaderLabels(captions);
+    _w.table->resizeColumnsToContents();
+    _w.table->clearContents();
+    _w.other_text->setEnabled(false);
+    if (chosen)
+        fill_table_apply_delimiter();
+    connect(_w.accept, &QPushButton::clicked, this, &csv_delimiters_dialog::save_data);
+    connect(_w.cancel, &QPushButton::clicked, this, &csv_delimiters_dialog::exit);
+    connect(_w.semicolon, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_puntocoma_delimiter);
+    connect(_w.tab, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_tab_delimiter);
+    connect(_w.other, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_other_delimiter);
+    connect(_w.other_text, &QLineEdit::textChanged, this, &csv_delimiters_dialog::split_other);
+}
+
+void csv_delimiters_dialog::fill_table_apply_delimiter()
+{
+    remove_all_rows();
+    vec_QSlist_content.clear();
+    vec_content_lines.clear();
+    for (int k = 0; k < vec_QS_lines.size(); ++k) {
+        QStringList fields = split_csv_line(vec_QS_lines[k], QS_delimiter);
+        if (!take_line(fields))
+            continue;
+        const int row = _w.table->rowCount();
+        _w.table->insertRow(row);
+        for (int c = 0; c < fields.size() && c < _w.table->columnCount(); ++c)
+            _w.table->setItem(row, c, new QTableWidgetItem(fields[c]));
+        vec_QSlist_content.push_back(fields);
+        vec_content_lines.push_back(k + 1);
+    }
+}
+
+void csv_delimiters_dialog::exit() { close(); }
+
+void csv_delimiters_dialog::apply_puntocoma_delimiter(bool checked)
+{
+    if (!checked)
+        return;
+    _w.other_text->setEnabled(false);
+    QS_delimiter = QStringLiteral(";");
+    fill_table_apply_delimiter();
+}
+
+void csv_delimiters_dialog::apply_tab_delimiter(bool checked)
+{
+    if (!checked)
+        return;
+    _w.other_text->setEnabled(false);
+    QS_delimiter = QStringLiteral("\t");
+    fill_table_apply_delimiter();
+}
+
+void csv_delimiters_dialog::apply_other_delimiter(bool checked)
+{
+    if (!checked)
+        return;
+    remove_all_rows();
+    // What the preview does not show is not imported either.
+    vec_QSlist_content.clear();
+    vec_content_lines.clear();
+    _w.other_text->setEnabled(true);
+}
+
+void csv_delimiters_dialog::split_other(const QString &)
+{
+    if (!_w.other->isChecked())
+        return;
+    QS_delimiter = _w.other_text->text();
+    fill_table_apply_delimiter();
+}
+
+void csv_delimiters_dialog::remove_all_rows()
+{
+    for (int r = _w.table->rowCount() - 1; r >= 0; --r)
+        _w.table->removeRow(r);
+}
+
+// ---- Names -------------------------------------------------------------------
+
+open_csv_delimiters::open_csv_delimiters(const QStringList &lines, const QString &delimiter, int use_id, int use_code,
+                                         int use_group, QTableWidget *target, QPushButton *remove_row,
+                                         QPushButton *export_csv, QPushButton *personalized_tests,
+                                         QPushButton *remove_all, bool &b_display_parent_test,
+                                         const QStringList &captions, bool &b_modified)
+    : _use_id(use_id), _use_code(use_code), _use_group(use_group), _target(target),
+      _enabled_after{remove_row, export_csv, personalized_tests, remove_all},
+      _b_display_parent_test(b_display_parent_test), _b_modified(b_modified)
+{
+    setupUi(this);
+    start({textEdit, radioButton_puntocoma, radioButton_tab, radioButton_other, lineEdit_other_delimiter, table_data,
+           pushButton_accept, pushButton_cancel},
+          lines, delimiter, captions);
+}
+
+bool open_csv_delimiters::take_line(QStringList &fields) const
+{
+    return csv_import::take_names_line(fields, _use_id, _use_code);
+}
+
+void open_csv_delimiters::save_data()
+{
+    // All or nothing: a value the table cannot take imports no line.
+    bool long_ids = false;
+    const std::vector<csv_import::names_fault> faults =
+        csv_import::check_names_rows(vec_QSlist_content, vec_content_lines, _use_code, _use_group, long_ids);
+    if (!faults.empty()) {
+        QStringList listed;
+        for (const csv_import::names_fault &f : faults) {
+            const QString field = f.field == csv_import::names_fault::id     ? tr("ID")
+                                  : f.field == csv_import::names_fault::code ? tr("Code")
+                                                                             : tr("Group");
+            listed << tr("Line %1, %2: \"%3\"").arg(f.line).arg(field, f.value);
+        }
+        show_warning(nullptr, tr("Nothing was imported. These lines hold values the table cannot take:"),
+                     listed.join(QLatin1Char('\n')));
+        close();
+        return;
+    }
+    if (vec_QSlist_content.empty()) {
+        close();
+        return;
+    }
+    _b_modified = true;
+    _b_display_parent_test = false;
+    const int n = _target->rowCount();
+    for (size_t k = 0; k < vec_QSlist_content.size(); ++k) {
+        const int row = n + int(k);
+        _target->insertRow(row);
+        const QStringList cells = csv_import::names_cells(vec_QSlist_content[k]);
+        // Each cell passes the table's cell check as a typed one does.
+        for (int c = 0; c < names::kColumns; ++c)
+            _target->setItem(row, c, new QTableWidgetItem(cells[c]));
+    }
+    if (long_ids) {
+        MessageRequest m;
+        m.kind = MessageRequest::Plain;
+        m.text = tr("There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify "
+                    "the ID numbers in the table.");
+        show_message(nullptr, m);
+    }
+    if (_target->rowCount() > 0) {
+        _target->setEnabled(true);
+        for (QWidget *w : _enabled_after)
+            w->setEnabled(true);
+    }
+    _target->resizeColumnsToContents();
+    _b_display_parent_test = true;
+    close();
+}
+
+// ---- Custom mark values ------------------------------------------------------
+
+open_csv_delimiters_custom_marks::open_csv_delimiters_custom_marks(const QStringList &lines,
+                                                                   const QString &delimiter, QTableWidget *target,
+                                                                   QPushButton *remove_row, QPushButton *export_csv,
+                                                                   QPushButton *remove_all,
+                                                                   const QStringList &captions,
+                                                                   bool &b_restore_sorting)
+    : _target(target), _enabled_after{remove_row, export_csv, remove_all}, _b_restore_sorting(b_restore_sorting)
+{
+    setupUi(this);
+    start({textEdit, radioButton_puntocoma, radioButton_tab, radioButton_other, lineEdit_other_delimiter, table_data,
+           pushButton_accept, pushButton_cancel},
+          lines, delimiter, captions);
+}
+
+bool open_csv_delimiters_custom_marks::take_line(QStringList &fields) const
+{
+    return csv_import::take_custom_marks_line(fields);
+}
+
+void open_csv_delimiters_custom_marks::save_data()
+{
+    _b_restore_sorting = true;
+    for (const QStringList &fields : vec_QSlist_content) {
+        const int row = _target->rowCount();
+        _target->insertRow(row);
+        auto *value = new QTableWidgetItem;
+        value->setData(Qt::DisplayRole, fields[0].trimmed().toDouble());
+        _target->setItem(row, 0, value);
+        _target->setItem(row, 1, new QTableWidgetItem(fields[1]));
+    }
+    if (_rows_out)
+        *_rows_out = vec_QSlist_content;
+    if (_target->rowCount() > 0) {
+        _target->setEnabled(true);
+        for (QWidget *w : _enabled_after)
+            w->setEnabled(true);
+    }
+    if (_b_restore_sorting) {
+        _target->setSortingEnabled(true);
+        _b_restore_sorting = false;
+    }
+    _target->resizeColumnsToContents();
+    close();
+}
+
+// ---- Versions ----------------------------------------------------------------
+
+open_csv_delimiters_permutations::open_csv_delimiters_permutations(
+    const QStringList &lines, const QString &delimiter, QTableWidget *target, QPushButton *remove_row,
+    QPushButton *export_csv, QPushButton *print_versions, QPushButton *duplicate, QPushButton *remove_all,
+    bool &b_display_parent_test, const QStringList &captions, bool &, set_permutations *window)
+    : _target(target), _enabled_after{remove_row, export_csv, print_versions, duplicate, remove_all},
+      _b_display_parent_test(b_display_parent_test), _window(window)
+{
+    setupUi(this);
+    start({textEdit, radioButton_puntocoma, radioButton_tab, radioButton_other, lineEdit_other_delimiter, table_data,
+           pushButton_accept, pushButton_cancel},
+          lines, delimiter, captions);
+}
+
+bool open_csv_delimiters_permutations::take_line(QStringList &fields) const
+{
+    return csv_import::take_versions_line(fields);
+}
+
+void open_csv_delimiters_permutations::save_data()
+{
+    // The window's split decides, all or nothing, and keeps the unsaved state with it.
+    _b_display_parent_test = false;
+    bool out_of_form = false;
+    for (const QStringList &fields : vec_QSlist_content) {
+        const int row = _target->rowCount();
+        _target->insertRow(row);
+        for (int c = 0; c < _w.table->columnCount(); ++c)
+            _target->setItem(row, c, new QTableWidgetItem(c < fields.size() ? fields[c] : QStringLiteral(" ")));
+        out_of_form = out_of_form || fields[0].size() > 1 || fields[1].size() > 2;
+    }
+    if (out_of_form) {
+        MessageRequest m;
+        m.kind = MessageRequest::Plain;
+        m.text = tr("There are code or group numbers that didn't match the specifications. They have been corrected "
+                    "to standard code and group. Please, verify the table.");
+        show_message(nullptr, m);
+    }
+    _target->resizeColumnsToContents();
+    _b_display_parent_test = true;
+    if (_window) {
+        _window->split_imported_table_into_tables(vec_QSlist_content);
+        if (_window->table_answers->rowCount() > 0)
+            for (QWidget *w : _enabled_after)
+                w->setEnabled(true);
+    }
+    close();
+}
+
+void open_csv_delimiters_permutations::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!__b_forced_closed && _window)
+        _window->activateWindow();
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The CSV import previews: a file's lines, the choice of delimiter (";",
+// the tab or any text typed), and the fields of the lines the import takes.
+// Accept appends those lines to the caller's table; Cancel changes nothing.
+// One for the names table, one for a custom mark values table, one for the
+// versions window, which builds its versions from the rows.
+#include "ui_set_separator_DLG.h"
+#include "ui_set_separator_permutations_DLG.h"
+#include <QPointer>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTextEdit;
+class set_permutations;
+
+class csv_delimiters_dialog : public QWidget {
+    Q_OBJECT
+public:
+    ~csv_delimiters_dialog() override;
+
+    QStringList vec_QS_lines;
+    QString QS_delimiter;
+    std::vector<QStringList> vec_QSlist_content;  // the fields of each line taken
+    std::vector<int> vec_content_lines;            // their lines in the file, from 1
+
+public slots:
+    void fill_table_apply_delimiter();
+    virtual void save_data() = 0;
+    void exit();
+    void apply_puntocoma_delimiter(bool checked);
+    void apply_tab_delimiter(bool checked);
+    void apply_other_delimiter(bool checked);
+    void split_other(const QString &text);
+    void remove_all_rows();
+
+protected:
+    struct preview_widgets {
+        QTextEdit *text = nullptr;
+        QRadioButton *semicolon = nullptr, *tab = nullptr, *other = nullptr;
+        QLineEdit *other_text = nullptr;
+        QTableWidget *table = nullptr;
+        QPushButton *accept = nullptr, *cancel = nullptr;
+    };
+    csv_delimiters_dialog() = default;
+    // After the form is set up: the lines, the guess preselected, the preview's
+    // columns with their captions, the first split and the connections.
+    void start(const preview_widgets &widgets, const QStringList &lines, const QString &guess,
+               const QStringList &captions);
+    // Whether a line's fields are taken (the fields may be corrected).
+    virtual bool take_line(QStringList &fields) const = 0;
+    preview_widgets _w;
+};
+
+// The names table's import.
+class open_csv_delimiters : public csv_delimiters_dialog, public Ui::set_separator_DLG {
+    Q_OBJECT
+public:
+    open_csv_delimiters(const QStringList &lines, const QString &delimiter, int use_id, int use_code, int use_group,
+                        QTableWidget *target, QPushButton *remove_row, QPushButton *export_csv,
+                        QPushButton *personalized_tests, QPushButton *remove_all, bool &b_display_parent_test,
+                        const QStringList &captions, bool &b_modified);
+
+public slots:
+    void save_data() override;
+
+protected:
+    bool take_line(QStringList &fields) const override;
+
+private:
+    int _use_id, _use_code, _use_group;
+    QTableWidget *_target;
+    std::vector<QWidget *> _enabled_after;
+    bool &_b_display_parent_test;
+    bool &_b_modified;
+};
+
+// A custom mark values table (a number and its text).
+class open_csv_delimiters_custom_marks : public csv_delimiters_dialog, public Ui::set_separator_DLG {
+    Q_OBJECT
+public:
+    open_csv_delimiters_custom_marks(const QStringList &lines, const QString &delimiter, QTableWidget *target,
+                                     QPushButton *remove_row, QPushButton *export_csv, QPushButton *remove_all,
+                                     const QStringList &captions, bool &b_restore_sorting);
+    // When set, Accept leaves the rows taken there too.
+    std::vector<QStringList> *_rows_out = nullptr;
+
+public slots:
+    void save_data() override;
+
+protected:
+    bool take_line(QStringList &fields) const override;
+
+private:
+    QTableWidget *_target;
+    std::vector<QWidget *> _enabled_after;
+    bool &_b_restore_sorting;
+};
+
+// The versions window's import: the rows go to its work table and its split into versions.
+class open_csv_delimiters_permutations : public csv_delimiters_dialog, public Ui::set_separator_permutations_DLG {
+    Q_OBJECT
+public:
+    open_csv_delimiters_permutations(const QStringList &lines, const QString &delimiter, QTableWidget *target,
+                                     QPushButton *remove_row, QPushButton *export_csv, QPushButton *print_versions,
+                                     QPushButton *duplicate, QPushButton *remove_all, bool &b_display_parent_test,
+                                     const QStringList &captions, bool &b_modified, set_permutations *window);
+
+public slots:
+    void save_data() override;
+
+protected:
+    bool take_line(QStringList &fields) const override;
+
+private slots:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QTableWidget *_target;
+    std::vector<QWidget *> _enabled_after;
+    bool &_b_display_parent_test;
+    QPointer<set_permutations> _window;
+};

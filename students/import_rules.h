@@ -1,0 +1,36 @@
+#pragma once
+// Which lines of a CSV file the three import previews take, and what the
+// names import checks before it appends anything. Widget-free.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace csv_import {
+// Names: at least 3 fields and a key (the ID when the test has one, else
+// the code when it has one) that is not empty. A last character of the key
+// that is a blank or no digit is dropped from the field; what is left must
+// be digits and blanks. True when the line is taken.
+bool take_names_line(QStringList &fields, int use_id, int use_code);
+// Custom mark values: at least 2 fields, the first a whole or decimal number.
+bool take_custom_marks_line(const QStringList &fields);
+// Versions: at least 2 fields, the first two (code and group) whole numbers.
+bool take_versions_line(const QStringList &fields);
+
+// The seven cells a taken names line gives: its fields, " " where it has
+// none, code and group without blanks around them; later fields dropped.
+QStringList names_cells(const QStringList &fields);
+
+// A value the names table cannot take.
+struct names_fault {
+    enum field_kind { id, code, group };
+    int line = 0;  // counted from 1 in the file
+    field_kind field = id;
+    QString value;
+};
+// The faults of the taken lines (`lines[k]` is the file line of `rows[k]`,
+// counted from 1): an ID that is not 8 digits once padded or cut, a code that
+// is no digit, a group outside 0 to 99 (code and group only when the test
+// has them). `long_ids` tells whether an ID is longer than 8 characters.
+std::vector<names_fault> check_names_rows(const std::vector<QStringList> &rows, const std::vector<int> &lines,
+                                          int use_code, int use_group, bool &long_ids);
+}  // namespace csv_import
