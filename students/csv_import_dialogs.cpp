@@ -59,6 +59,7 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
         vec_QSlist_content.push_back(fields);
         vec_content_lines.push_back(k + 1);
     }
+    _w.table->resizeColumnsToContents();
 }
 
 void csv_delimiters_dialog::exit() { close(); }

@@ -79,7 +79,7 @@
         </message>
         <message>
             <source>Print Boxes page</source>
-            <translation>Imprimeix les caselles</translation>
+            <translation>Caselles</translation>
         </message>
         <message>
             <source>Print Statement Pages</source>
@@ -87,7 +87,7 @@
         </message>
         <message>
             <source>Print Statements</source>
-            <translation>Imprimeix els enunciats</translation>
+            <translation>Enunciats</translation>
         </message>
         <message>
             <source>Close</source>

@@ -79,7 +79,7 @@
         </message>
         <message>
             <source>Print Boxes page</source>
-            <translation>Imprimir casillas</translation>
+            <translation>Casillas</translation>
         </message>
         <message>
             <source>Print Statement Pages</source>
@@ -87,7 +87,7 @@
         </message>
         <message>
             <source>Print Statements</source>
-            <translation>Imprimir enunciados</translation>
+            <translation>Enunciados</translation>
         </message>
         <message>
             <source>Close</source>

@@ -1,0 +1,621 @@
+// The names window on its own: the personalised sheet by pixels, the
+// exports read back by poppler, the statement page through the writer, the
+// print dialog, the CSV import previews from real files and the export.
+#include "../versions/versions_fixture.h"
+#include "app/core/csv_file.h"
+#include "app/core/globals.h"
+#include "app/core/text_helpers.h"
+#include "results/custom_marks_import.h"
+#include "statements/test_sheet_version.h"
+#include "students/csv_import_dialogs.h"
+#include "students/print_personalized_tests.h"
+#include "students/set_names.h"
+#include "students/students_windows.h"
+#include "versions/set_permutations.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTableWidget>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+struct_student student(const QString &name, const QString &surname, const QString &id, int code, int group,
+                       const QString &date = QStringLiteral(" "))
+{
+    struct_student s;
+    s.QS_name = name;
+    s.QS_surname = surname;
+    s.QS_id = id;
+    s.i32_code = code;
+    s.i32_group = group;
+    s.QS_date = date;
+    s.QS_mail = QStringLiteral(" ");
+    return s;
+}
+
+struct names_setup {
+    int use_code = 1, use_group = 1, id_columns = 8, questions = 3;
+    std::vector<struct_student> people;
+    std::vector<permutations_answers> versions;
+    std::vector<struct_permutation_statements> orders;
+    QStringList test_statements;
+    std::vector<struct_statement> bank;
+};
+
+std::unique_ptr<set_names> names_window(const names_setup &s)
+{
+    const QStringList entry = exam_entry(QStringLiteral("1111"), s.questions, 4, s.use_code, s.use_group, 0, 1);
+    exam_parameters exam = exam_of(entry);
+    exam.QS_test_enunciado = QString::number(s.id_columns);
+    struct_exam_permutation_statements orders;
+    orders.i32_test_id = 1111;
+    orders.vec_permutation_statements = s.orders;
+    struct_test_statements test_statements;
+    test_statements.i32_test_code = 1111;
+    test_statements.QS_list_test_staments = s.test_statements;
+    return std::make_unique<set_names>(QStringLiteral("alice"), nullptr, s.people, 1, s.use_code, s.use_group,
+                                       std::string("1111"), s.questions, 4, exam, entry, orders,
+                                       struct_statement_config(), test_statements, std::vector<struct_labels>(),
+                                       s.bank, s.versions, nullptr);
+}
+
+bool dark(const QImage &image, double x, double y) { return qGray(image.pixel(int(x), int(y))) < 80; }
+
+template <typename Box>
+bool box_filled(const QImage &image, const std::vector<std::vector<Box>> &grid, int row, int column)
+{
+    const Box &b = grid[size_t(row)][size_t(column)];
+    return dark(image, (b.x1 + b.x2) / 2.0, (b.y1 + b.y2) / 2.0);
+}
+
+// The digit of each column of a grid whose box is filled, -1 where none is, -2 where several are.
+template <typename Box>
+std::vector<int> filled_digits(const QImage &image, const std::vector<std::vector<Box>> &grid)
+{
+    std::vector<int> out(grid.empty() ? 0 : grid[0].size(), -1);
+    for (size_t c = 0; c < out.size(); ++c)
+        for (int row = 0; row < int(grid.size()); ++row)
+            if (box_filled(image, grid, row, int(c)))
+                out[c] = out[c] == -1 ? (row == 9 ? 0 : row + 1) : -2;
+    return out;
+}
+
+template <typename T>
+T *open_window_of()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *v = qobject_cast<T *>(w); v && v->isVisible())
+            return v;
+    return nullptr;
+}
+
+QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+QList<QStringList> table_of(QTableWidget *t)
+{
+    QList<QStringList> rows;
+    for (int r = 0; r < t->rowCount(); ++r)
+        rows << row_texts(t, r);
+    return rows;
+}
+
+const QString kHelp = QStringLiteral(
+    "This form is devoted to insert the data of the people you are going to evaluate.\n"
+    "\nThe parameters to insert are: \nName: text, \nSurname: text, \nID (IDentification): 8 digits number, "
+    "\nCode: 1 digit number, \nGroup: 2 digits number, \nDate: text, \nMail:text"
+    "\n\nYou have to insert at least Name, Surname and ID parameters."
+    "\nExample: Name: Ann, Surname: Lee, ID: 00000123, Code: 0, Group: 00, Date: 3 May 2026, Mail: ann@example.org"
+    "\n\nButtons Functionality: \n  import from excel (.csv): It is used to import data from a .csv excel file. "
+    "To separate the fields using character ; is preferable. One row per person data. File should present the 7 "
+    "fields in correct order (Name, Surname, ID, Code, Group, date and mail) although your test doesn't need all "
+    "them. Fields don't used can remain empty. First 3 fields: Name, Surname and ID must be filled for all users."
+    "\n  export to excel (.csv): It is used to export the table content to an excel text file .csv. The character "
+    "used to separate the fields is: ; character"
+    "\n  Generate personalized tests (.csv): Since table data can be used to fill in the data fields for each "
+    "user. This button allows to create a personalized test for each one of the evaluated people that appears in "
+    "the table.");
+}  // namespace
+
+class TestNamesWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void save_checks();
+    void sheet_image_marks();
+    void sheets_exported_one_file_and_several();
+    void statement_pages();
+    void print_dialog();
+    void names_import_data();
+    void names_import();
+    void names_import_refused();
+    void custom_marks_import();
+    void versions_import();
+    void names_export_and_help();
+    void screenshots();
+
+private:
+    VersionsFolders folders;
+    std::unique_ptr<Answers> answers;
+};
+
+void TestNamesWindow::initTestCase()
+{
+    QVERIFY(folders.dir.isValid());
+    install_students_windows();
+}
+
+void TestNamesWindow::init()
+{
+    answers = std::make_unique<Answers>();
+    __ui32_use_margins_pdf = 0;
+    __ui32_num_files_pdf = 0;
+}
+
+void TestNamesWindow::cleanup()
+{
+    statements::set_version_sheet_writer(nullptr);
+    answers.reset();
+}
+
+void TestNamesWindow::save_checks()
+{
+    names_setup s;
+    auto w = names_window(s);
+    w->pushButton_add_row->click();
+    w->pushButton_add_row->click();
+    QVERIFY(!w->send_answers_to_bbdd2());
+    QCOMPARE(answers->texts.size(), 1);
+    QVERIFY2(answers->texts[0].startsWith(QStringLiteral("There are two entries with the same ID in lines: 1 and 2. "
+                                                         "The two entries are: \n\n Entry 1-> Name:    Surname:    "
+                                                         "ID: 00000000\nEntry 2-> ")),
+             qPrintable(answers->texts[0]));
+    QVERIFY(w->actionSave->isEnabled());
+
+    // Three people of one name: every pair listed; Cancel saves nothing.
+    for (int r = 0; r < 3; ++r) {
+        if (r == 2)
+            w->pushButton_add_row->click();
+        w->table_data->item(r, 0)->setText(QStringLiteral("Ann"));
+        w->table_data->item(r, 1)->setText(QStringLiteral("Lee"));
+        w->table_data->item(r, 2)->setText(QString::number(r + 1));
+    }
+    answers->texts.clear();
+    answers->button = QMessageBox::Cancel;
+    QVERIFY(!w->send_answers_to_bbdd2());
+    QCOMPARE(answers->texts,
+             QStringList{"There are entries with the same Name and Surname in lines: \n\n"
+                         "Entry 1-> Ann Lee 00000001 \nEntry 2-> Ann Lee 00000002 \n\n"
+                         "Entry 1-> Ann Lee 00000001 \nEntry 3-> Ann Lee 00000003 \n\n"
+                         "Entry 2-> Ann Lee 00000002 \nEntry 3-> Ann Lee 00000003 \n\n"});
+    QCOMPARE(answers->informatives.last(), QStringLiteral("Do you want to ignore it and save?"));
+    QVERIFY(w->actionSave->isEnabled());
+    // OK goes on; without a connection the window says so and stays modified.
+    answers->button = QMessageBox::Ok;
+    QVERIFY(!w->send_answers_to_bbdd2());
+    QCOMPARE(answers->texts.last(),
+             QStringLiteral("There is no connection with the server: the names have not been saved."));
+    QVERIFY(w->actionSave->isEnabled());
+    // Closing with Cancel in the question keeps the window open and modified.
+    answers->button = QMessageBox::Cancel;
+    w->show();
+    QVERIFY(!w->close());
+    QVERIFY(w->actionSave->isEnabled());
+    answers->button = 0;
+}
+
+void TestNamesWindow::sheet_image_marks()
+{
+    names_setup s;
+    s.id_columns = 6;
+    s.people = {student("Ann", "Lee", "00012345", 7, 7)};
+    auto w = names_window(s);
+    const QImage &sheet = w->_QIm_template_personalized;
+    QCOMPARE(sheet.size(), QSize(795, 1124));
+    // Columns 2 to 7 carry 0 1 2 3 4 5; the two the sheet does not use stay empty.
+    QCOMPARE(filled_digits(sheet, w->_box_grids[1]), (std::vector<int>{-1, -1, 0, 1, 2, 3, 4, 5}));
+    QCOMPARE(filled_digits(sheet, w->_box_grids[2]), (std::vector<int>{7}));
+    QCOMPARE(filled_digits(sheet, w->_box_grids[3]), (std::vector<int>{0, 7}));
+    // Nothing of it on the blank sheet.
+    QCOMPARE(filled_digits(w->_QIm_template, w->_box_grids[1]), std::vector<int>(8, -1));
+
+    // A code outside 0 to 9 fills no box.
+    w->_struct_student_data.code = 12;
+    QString none;
+    w->show_save_mask_image_label(false, none);
+    QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[2]), (std::vector<int>{-1}));
+    // A switch off writes nothing of its value.
+    w->actionDisplay_ID->setChecked(false);
+    w->actionDisplay_Group->trigger();
+    QVERIFY(!w->actionDisplay_Group->isChecked());
+    QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[1]), std::vector<int>(8, -1));
+    QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[3]), (std::vector<int>{-1, -1}));
+    QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[2]), (std::vector<int>{7}));
+    QCOMPARE(w->_print_personal_fields.b_print_id, false);
+}
+
+void TestNamesWindow::sheets_exported_one_file_and_several()
+{
+    names_setup s;
+    s.id_columns = 6;
+    s.people = {student("Ann", "Lee", "00000123", 1, 5), student("a/b", " ", "00012345", 12, 7),
+                student(QStringLiteral("José"), "Ray", "00000456", 3, 42)};
+    auto w = names_window(s);
+    answers->save_file = folders.path("exam.pdf");
+    w->export_personalized_tests_one_pdf_file();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    const QString one = folders.path("exam.pdf");
+    QCOMPARE(pdf_pages(one), 3);
+    const std::vector<int> ids[] = {{-1, -1, 0, 0, 0, 1, 2, 3}, {-1, -1, 0, 1, 2, 3, 4, 5}, {-1, -1, 0, 0, 0, 4, 5, 6}};
+    for (int p = 0; p < 3; ++p) {
+        const QImage page = pdf_page(one, p);
+        QCOMPARE(filled_digits(page, w->_box_grids_pdf[1]), ids[p]);
+    }
+    QCOMPARE(filled_digits(pdf_page(one, 1), w->_box_grids_pdf[2]), (std::vector<int>{-1}));
+    QCOMPARE(filled_digits(pdf_page(one, 1), w->_box_grids_pdf[3]), (std::vector<int>{0, 7}));
+    const QString second = pdf_text(one, 1);
+    for (const char *written : {"012345", "12", "07"})
+        QVERIFY2(second.contains(QLatin1String(written)), qPrintable(second));
+    QVERIFY(pdf_text(one, 2).contains(QStringLiteral("José")));
+
+    // One file each, named after the person; "a/b" stays in the folder.
+    answers->save_file = folders.path("each/exam.pdf");
+    QDir().mkpath(folders.path("each"));
+    w->export_personalized_tests_several_pdfs();
+    QCOMPARE(QDir(folders.path("each")).entryList(QDir::Files, QDir::Name),
+             (QStringList{"exam_Ann_Lee_00000123_tests_1.pdf", "exam_José_Ray_00000456_tests_3.pdf",
+                          "exam_a_b_ _00012345_tests_2.pdf"}));
+    QCOMPARE(filled_digits(pdf_page(folders.path("each/exam_Ann_Lee_00000123_tests_1.pdf")), w->_box_grids_pdf[1]),
+             ids[0]);
+
+    // A place that cannot be written is said, with no success.
+    QVERIFY(write_file(folders.path("plain"), "x"));
+    answers->texts.clear();
+    answers->save_file = folders.path("plain/exam.pdf");
+    w->export_personalized_tests_one_pdf_file();
+    QCOMPARE(answers->texts.size(), 1);
+    QVERIFY(answers->texts[0].contains(QStringLiteral("could not be written")));
+    answers->texts.clear();
+    w->export_personalized_tests_several_pdfs();
+    QCOMPARE(answers->texts.size(), 1);
+    QVERIFY(answers->texts[0].contains(QStringLiteral("could not be written")));
+    // A name of four characters or fewer is refused.
+    answers->texts.clear();
+    answers->save_file = QStringLiteral("a.pd");
+    w->export_personalized_tests_one_pdf_file();
+    QCOMPARE(answers->texts, QStringList{"Error when selecting a filename. Please, try it again!!!"});
+}
+
+void TestNamesWindow::statement_pages()
+{
+    struct written {
+        statements::version_sheet_texts texts;
+        QStringList rows;
+        std::vector<unsigned> targets;
+    };
+    std::vector<written> seen;
+    statements::set_version_sheet_writer([&](const statements::version_sheet_texts &t, QTableWidget *table,
+                                             const struct_statement_config &, const std::vector<unsigned> &targets,
+                                             int, int, QTextEdit *target) {
+        written w{t, {}, targets};
+        for (int r = 0; r < table->rowCount(); ++r)
+            w.rows << table->item(r, 0)->text();
+        seen.push_back(w);
+        target->setPlainText(QStringLiteral("page of ") + t.name + QStringLiteral(" ") + t.id);
+    });
+    names_setup s;
+    s.id_columns = 6;
+    s.test_statements = {"20", "21", "22"};
+    s.bank = bank_of({{20, 4}, {21, 4}, {22, 4}});
+    s.versions = {version(1, 5, "BAC"), version(2, 5, "DDA")};
+    s.orders = {order(1, 5, {"3", "1", "2"}), order(2, 5, {"1", "2", "3"})};
+    s.people = {student("Ann", "Lee", "00012345", 1, 5), student("Bob", "Ray", "00000002", 2, 5),
+                student("Eve", "Kim", "00000003", 4, 9)};
+    auto w = names_window(s);
+    QVERIFY(w->actionSwitch_view_boxes_statement->isVisible());
+    w->table_data->setCurrentCell(0, 0);
+    w->actionSwitch_view_boxes_statement->trigger();
+    QVERIFY(!seen.empty());
+    QCOMPARE(seen.back().rows, (QStringList{"22", "20", "21"}));
+    QCOMPARE(seen.back().texts.name, QStringLiteral("Ann"));
+    QCOMPARE(seen.back().texts.id, QStringLiteral("012345"));
+    QCOMPARE(seen.back().texts.code, QStringLiteral("1"));
+    QCOMPARE(seen.back().texts.group, QStringLiteral("05"));
+    // Statement 22 sits first and answers B (its target), 20 answers A, 21 answers C.
+    QCOMPARE(seen.back().targets, (std::vector<unsigned>{1, 0, 2}));
+    QVERIFY(!w->_textedit_statement_page.toPlainText().contains(QStringLiteral("DOES NOT EXIST")));
+
+    // No version for code 4 group 09: no statements, the red warning.
+    w->table_data->setCurrentCell(2, 0);
+    QCOMPARE(seen.back().texts.name, QStringLiteral("Eve"));
+    QVERIFY(seen.back().rows.isEmpty());
+    QVERIFY(w->_textedit_statement_page.toPlainText().contains(QStringLiteral("DOES NOT EXIST IN SECTION")));
+
+    // Every person's page in one file, each on a page of its own.
+    seen.clear();
+    answers->save_file = folders.path("statements_all.pdf");
+    w->export_personalized_tests_one_pdf_file_statements();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    // Each person's page, then the current person's again.
+    QCOMPARE(seen.size(), size_t(4));
+    QCOMPARE(seen[1].texts.name, QStringLiteral("Bob"));
+    QCOMPARE(seen[2].texts.name, QStringLiteral("Eve"));
+    QCOMPARE(seen[3].texts.name, QStringLiteral("Eve"));
+    QCOMPARE(pdf_pages(folders.path("statements_all.pdf")), 3);
+    QVERIFY(pdf_text(folders.path("statements_all.pdf"), 1).contains(QStringLiteral("page of Bob 000002")));
+    QDir().mkpath(folders.path("st"));
+    answers->save_file = folders.path("st/exam.pdf");
+    w->export_personalized_tests_several_pdfs_statements();
+    QCOMPARE(QDir(folders.path("st")).entryList(QDir::Files, QDir::Name).size(), 3);
+    QVERIFY(QFile::exists(folders.path("st/exam_statement_Bob_Ray_00000002_tests_2.pdf")));
+}
+
+void TestNamesWindow::print_dialog()
+{
+    names_setup s;
+    s.people = {student("Ann", "Lee", "00000123", 1, 5)};
+    auto w = names_window(s);
+    // A test without a name caption: its Display action's own text.
+    w->actionDisplay_Name->setText(QStringLiteral("Display Name"));
+    __ui32_num_files_pdf = 1;
+    w->button_personalized_tests->click();
+    auto *dialog = open_window_of<print_personalized_tests>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->checkBox_export_several_files->isChecked());
+    QVERIFY(!dialog->checkBox_export_one_file->isChecked());
+    QCOMPARE(dialog->checkBox_print_names->text(), QStringLiteral("Display Name"));
+    QCOMPARE(dialog->checkBox_print_surnames->text(), QStringLiteral("Display Surname"));
+    QVERIFY(dialog->checkBox_print_ID->isChecked());
+    QVERIFY(!dialog->pushButton_print_statements->isHidden());
+
+    // Without the ID for one export; the window's switches come back after it.
+    dialog->checkBox_print_ID->setChecked(false);
+    dialog->checkBox_export_one_file->click();
+    QVERIFY(dialog->checkBox_export_one_file->isChecked());
+    dialog->checkBox_export_one_file->click();
+    QVERIFY(dialog->checkBox_export_one_file->isChecked());
+    answers->save_file = folders.path("dialog.pdf");
+    dialog->pushButton_print_answers->click();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    QCOMPARE(filled_digits(pdf_page(folders.path("dialog.pdf")), w->_box_grids_pdf[1]), std::vector<int>(8, -1));
+    QVERIFY(w->_print_personal_fields.b_print_id);
+    QVERIFY(dialog->isVisible());
+    dialog->pushButton_cancel->click();
+    QTRY_VERIFY(!open_window_of<print_personalized_tests>());
+}
+
+void TestNamesWindow::names_import_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("rows");
+    const QString text = QStringLiteral("Name;Surname;ID;Code;Group;Date;Mail\n"
+                                        "Ann;Lee;123;1;5;;ann@example.org\n"
+                                        "José;Núñez;12345678X;0;07\n"
+                                        "Łukasz;Wójcik;2345678901;2;12;3 May 2026;lw@example.org\n");
+    QTest::newRow("utf-8") << text.toUtf8() << 3;
+    QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF") + text.toUtf8() << 3;
+    QTest::newRow("crlf") << text.toUtf8().replace("\n", "\r\n") << 3;
+    QTest::newRow("tabs") << text.toUtf8().replace(';', '\t') << 3;
+    QTest::newRow("latin-1") << text.section(QLatin1Char('\n'), 0, 2).append(QLatin1Char('\n')).toLatin1() << 2;
+}
+
+void TestNamesWindow::names_import()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, rows);
+    names_setup s;
+    auto w = names_window(s);
+    const QString file = folders.path("names.csv");
+    QVERIFY(write_file(file, bytes));
+    answers->open_file = file;
+    w->button_load_file->click();
+    auto *preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    QCOMPARE(preview->table_data->rowCount(), rows);
+    preview->pushButton_accept->click();
+    QTRY_VERIFY(!open_window_of<open_csv_delimiters>());
+    const QList<QStringList> expected = {
+        {"Ann", "Lee", "00000123", "1", "05", " ", "ann@example.org"},
+        {QStringLiteral("José"), QStringLiteral("Núñez"), "12345678", "0", "07", " ", " "},
+        {QStringLiteral("Łukasz"), QStringLiteral("Wójcik"), "23456789", "2", "12", "3 May 2026", "lw@example.org"}};
+    QCOMPARE(table_of(w->table_data), expected.mid(0, rows));
+    QCOMPARE(answers->texts.filter(QStringLiteral("more than 8 digits")).size(), rows == 3 ? 1 : 0);
+    QVERIFY(w->actionSave->isEnabled());
+    QVERIFY(w->pushButton_rem_row->isEnabled());
+}
+
+void TestNamesWindow::names_import_refused()
+{
+    names_setup s;
+    s.people = {student("Ann", "Lee", "00000123", 1, 5)};
+    auto w = names_window(s);
+    const QString file = folders.path("bad.csv");
+    QVERIFY(write_file(file, "Name;Surname;ID;Code;Group\nBob;Ray;7;1;05\nEve;Ray;1234 678;1;05\n"));
+    answers->open_file = file;
+    w->actionImport_From_Excel_csv->trigger();
+    auto *preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    QCOMPARE(preview->table_data->rowCount(), 2);
+    preview->pushButton_accept->click();
+    QCOMPARE(answers->texts.last(),
+             QStringLiteral("Nothing was imported. These lines hold values the table cannot take:"));
+    QCOMPARE(answers->informatives.last(), QStringLiteral("Line 3, ID: \"1234 678\""));
+    QCOMPARE(w->table_data->rowCount(), 1);
+    QVERIFY(!w->actionSave->isEnabled());
+
+    // "other" with nothing typed takes no line.
+    w->actionImport_From_Excel_csv->trigger();
+    preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    preview->radioButton_other->click();
+    QCOMPARE(preview->table_data->rowCount(), 0);
+    preview->lineEdit_other_delimiter->setText(QStringLiteral(";"));
+    QCOMPARE(preview->table_data->rowCount(), 2);
+    preview->lineEdit_other_delimiter->setText(QStringLiteral("#"));
+    QCOMPARE(preview->table_data->rowCount(), 0);
+    preview->pushButton_accept->click();
+    QCOMPARE(w->table_data->rowCount(), 1);
+    QVERIFY(!w->actionSave->isEnabled());
+}
+
+void TestNamesWindow::custom_marks_import()
+{
+    QTableWidget table(0, 2);
+    QPushButton remove_row, export_table, remove_all;
+    remove_row.setEnabled(false);
+    bool restore = false;
+    std::vector<QStringList> rows;
+    custom_marks_import_request r;
+    r.lines = {"Mark;Text", "9.5;Excellent", "5;Pass", "x;never"};
+    r.delimiter = csv_delimiter_guess(r.lines, 2);
+    QCOMPARE(r.delimiter, QStringLiteral(";"));
+    r.rows = &rows;
+    r.table = &table;
+    r.remove_row = &remove_row;
+    r.export_table = &export_table;
+    r.remove_all = &remove_all;
+    r.captions = {"Mark", "Value"};
+    r.restore_sorting = &restore;
+    QVERIFY(custom_marks_import_preview_hook());
+    custom_marks_import_preview_hook()(r);
+    auto *preview = open_window_of<open_csv_delimiters_custom_marks>();
+    QVERIFY(preview);
+    QCOMPARE(preview->table_data->rowCount(), 2);
+    preview->pushButton_accept->click();
+    QTRY_VERIFY(!open_window_of<open_csv_delimiters_custom_marks>());
+    QCOMPARE(table.rowCount(), 2);
+    QVERIFY(table.isSortingEnabled());
+    QVERIFY(!restore);
+    QVERIFY(remove_row.isEnabled());
+    // Numbers in column 0: sorted as numbers.
+    table.sortItems(0);
+    QCOMPARE(table.item(0, 0)->data(Qt::DisplayRole).typeId(), QMetaType::Double);
+    QCOMPARE(row_texts(&table, 0), (QStringList{"5", "Pass"}));
+    QCOMPARE(row_texts(&table, 1), (QStringList{"9.5", "Excellent"}));
+    QCOMPARE(rows.size(), size_t(2));
+}
+
+void TestNamesWindow::versions_import()
+{
+    exam_setup s;
+    s.test_statements = {"20", "21", "22"};
+    auto w = exam_window(s);
+    const QString file = folders.path("versions.csv");
+    QVERIFY(write_file(file, "Permutations for Test ID: 1111\r\n\r\nCode;Group;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
+                             "2;5;d;a;a\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n"));
+    answers->open_file = file;
+    w->button_load_file->click();
+    auto *preview = open_window_of<open_csv_delimiters_permutations>();
+    QVERIFY(preview);
+    QVERIFY(preview->radioButton_puntocoma->isChecked());
+    QCOMPARE(preview->table_data->rowCount(), 4);
+    preview->pushButton_accept->click();
+    QTRY_VERIFY(!open_window_of<open_csv_delimiters_permutations>());
+    QCOMPARE(table_of(w->table_answers),
+             (QList<QStringList>{{"1", "05", "A", "C", "B"}, {"2", "05", "D", "A", "A"}}));
+    QCOMPARE(table_of(w->table_statements),
+             (QList<QStringList>{{"1", "05", "2", "3", "1"}, {"2", "05", "3", "1", "2"}}));
+    QVERIFY(w->_b_unsaved_changes);
+}
+
+void TestNamesWindow::names_export_and_help()
+{
+    names_setup s;
+    auto w = names_window(s);
+    answers->save_file = folders.path("empty.csv");
+    w->export_to_csv();
+    QCOMPARE(read_all(folders.path("empty.csv")), QByteArray("Name;Surname;ID;CODE;GROUP;Date;Mail\n"));
+
+    s.people = {student("a;b", "O\"Brien", "00000123", 1, 5, QStringLiteral("3 May")),
+                student(QStringLiteral("Łukasz"), "=SUM(A1)", "00000002", 2, 7)};
+    w = names_window(s);
+    const QList<QStringList> before = table_of(w->table_data);
+    answers->save_file = folders.path("names.csv");
+    w->button_export_to_csv->click();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
+    QCOMPARE(read_all(folders.path("names.csv")),
+             QStringLiteral("Name;Surname;ID;CODE;GROUP;Date;Mail\n\"a;b\";\"O\"\"Brien\";00000123;1;05;3 May; \n"
+                            "Łukasz;'=SUM(A1);00000002;2;07; ; \n")
+                 .toUtf8());
+    // Read back, the same table.
+    w->pushButton_rem_all_rows->click();
+    QCOMPARE(w->table_data->rowCount(), 0);
+    answers->open_file = folders.path("names.csv");
+    w->button_load_file->click();
+    auto *preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    preview->pushButton_accept->click();
+    QCOMPARE(table_of(w->table_data), before);
+
+    // The help says it all and changes nothing.
+    answers->texts.clear();
+    const bool modified = w->actionSave->isEnabled();
+    w->actionHelp->trigger();
+    QCOMPARE(answers->texts, QStringList{kHelp});
+    QCOMPARE(w->actionSave->isEnabled(), modified);
+    QCOMPARE(table_of(w->table_data), before);
+}
+
+void TestNamesWindow::screenshots()
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_NAMES_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set ZORVIK_NAMES_SHOTS to a folder to save the screenshots");
+    const QString language = qEnvironmentVariable("ZORVIK_NAMES_LANGUAGE", QStringLiteral("en"));
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+    QApplication::installTranslator(&translator);
+    names_setup s;
+    s.test_statements = {"20", "21", "22"};
+    s.bank = bank_of({{20, 4}, {21, 4}, {22, 4}});
+    s.versions = {version(1, 5, "BAC")};
+    s.orders = {order(1, 5, {"3", "1", "2"})};
+    s.people = {student(QStringLiteral("José"), QStringLiteral("Núñez"),
+                        "00012345", 1, 5, QStringLiteral("3 May 2026")),
+                student("Ann", "Lee", "00000123", 2, 7)};
+    auto w = names_window(s);
+    w->resize(1280, 860);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->table_data->setCurrentCell(0, 0);
+    QCoreApplication::processEvents();
+    const QString prefix = folder + QLatin1Char('/') + language + QLatin1Char('_');
+    QVERIFY(w->grab().save(prefix + QStringLiteral("names_sheet.png")));
+    w->actionSwitch_view_boxes_statement->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(prefix + QStringLiteral("names_statement.png")));
+    w->button_personalized_tests->click();
+    auto *dialog = open_window_of<print_personalized_tests>();
+    QVERIFY(dialog);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(dialog->grab().save(prefix + QStringLiteral("names_print.png")));
+    dialog->close();
+    answers->save_file = prefix + QStringLiteral("names_sheets.pdf");
+    w->export_personalized_tests_one_pdf_file();
+    const QString file = folders.path("shot.csv");
+    QVERIFY(write_file(file, QStringLiteral("Name;Surname;ID;Code;Group;Date;Mail\nAnn;Lee;123;1;5;;ann@example.org\n"
+                                            "José;Núñez;12345678X;0;07\n").toUtf8()));
+    answers->open_file = file;
+    w->button_load_file->click();
+    auto *preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    QVERIFY(QTest::qWaitForWindowExposed(preview));
+    QVERIFY(preview->grab().save(prefix + QStringLiteral("names_import.png")));
+    preview->close();
+    QApplication::removeTranslator(&translator);
+}
+
+QTEST_MAIN(TestNamesWindow)
+#include "test_names_window.moc"
