@@ -89,6 +89,20 @@ QString choose_save_file(QWidget *parent, const QString &title, const QString &s
     return ask(parent, {ChooserRequest::SaveFile, title, start, filter});
 }
 
+QString choose_csv_file(QWidget *parent, bool save, const QString &title, const QString &filter, QString &last,
+                        QString &first)
+{
+    const QString start = !last.isEmpty() ? last : !first.isEmpty() ? first : QStringLiteral("user/");
+    QString path = save ? choose_save_file(parent, title, start, filter) : choose_open_file(parent, title, start, filter);
+    if (path.isEmpty())
+        return path;
+    path = QDir::fromNativeSeparators(path);
+    last = path;
+    if (first.isEmpty())
+        first = path;
+    return path;
+}
+
 QString choose_folder(QWidget *parent, const QString &title, const QString &start)
 {
     return ask(parent, {ChooserRequest::Folder, title, start, QString()});

@@ -24,6 +24,12 @@ QString choose_folder(QWidget *parent, const QString &title, const QString &star
 // Several files at once; the hook answers them one a line.
 QStringList choose_open_files(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 
+// A CSV file of a window's table: the dialog starts at `last`, else at
+// `first`, else at "user/"; the answer, with "/" separators, becomes `last`,
+// and `first` while that is empty. Empty when cancelled.
+QString choose_csv_file(QWidget *parent, bool save, const QString &title, const QString &filter, QString &last,
+                        QString &first);
+
 // The user's documents folder, or the home folder when there is none.
 QString user_own_folder();
 // Where a chooser starts for `start`: absolute paths as they are, the rest under the user's own folder.

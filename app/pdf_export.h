@@ -3,6 +3,7 @@
 // file they write, a PDF of sheet pages drawn with a painter, a PDF of a
 // text document, and the loop over the rows under a progress dialog.
 #include "app/core/file_replace.h"
+#include "app/message_box.h"
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -82,4 +83,36 @@ template <typename Progress, typename Row>
 export_end export_rows(Progress &progress, int n, Row row)
 {
     return export_rows(progress, n, row, [](int) {});
+}
+
+// What the export of one file of sheets says when it stops, in its window's words.
+struct sheet_export_texts {
+    QString not_written;   // the file could not be written
+    QString does_not_fit;  // the drawer returned 0
+};
+// The sheets of n rows as the pages of one PDF at `file`: `draw(i, painter)`
+// draws row i on the current page and returns the drawer's result. A cancel
+// keeps the pages drawn so far; a failure is said and its file left out.
+template <typename Progress, typename Draw>
+export_end export_sheets_one_file(QWidget *parent, Progress &progress, const QString &file, int n,
+                                  quint32 use_margins, Draw draw, const sheet_export_texts &texts)
+{
+    progress.process_events();
+    pdf_sheet_file out(file);
+    if (!out.begin(use_margins)) {
+        show_warning(parent, texts.not_written);
+        return export_end::failed;
+    }
+    const export_end end = export_rows(
+        progress, n, [&](int i) { return draw(i, out.painter()) != 0; }, [&](int) { out.new_page(); });
+    if (end == export_end::failed) {
+        show_warning(parent, texts.does_not_fit);
+        return end;
+    }
+    QString error;
+    if (!out.finish(&error) && end == export_end::done) {
+        show_warning(parent, texts.not_written, error);
+        return export_end::failed;
+    }
+    return end;
 }

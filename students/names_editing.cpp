@@ -112,8 +112,8 @@ void set_names::check_inserted_value(int row, int column)
     const bool sorting = table_data->isSortingEnabled();
     if (sorting)
         table_data->setSortingEnabled(false);
+    QTableWidgetItem *item = table_data->item(row, column);
     if (!_b_duplicating) {
-        QTableWidgetItem *item = table_data->item(row, column);
         if (item) {
             const QString text = item->text();
             const QString checked = names::checked_cell(column, text, _i32_use_code, _i32_use_group);
@@ -135,7 +135,7 @@ void set_names::check_inserted_value(int row, int column)
     if (sorting) {
         table_data->setSortingEnabled(true);
         // The edited person keeps being the current one wherever sorting puts it.
-        if (QTableWidgetItem *item = table_data->item(row, column); item && !_b_duplicating)
+        if (item && !_b_duplicating)
             _row_index = item->row();
     }
     _b_in_cell_check = false;

@@ -41,32 +41,16 @@ void set_names::export_personalized_tests_one_pdf_file()
     const QString file = base + QStringLiteral(".pdf");
     const int n = table_data->rowCount();
     correction_progress_dialog progress(QStringLiteral("Export personalized Tests!!!"), n);
-    progress.process_events();
-    pdf_sheet_file out(file);
-    if (!out.begin(__ui32_use_margins_pdf)) {
-        show_warning(this, tr("The file %1 could not be written.").arg(file));
-        return;
-    }
-    const export_end end = export_rows(
-        progress, n,
-        [&](int r) {
+    const export_end end = export_sheets_one_file(
+        this, progress, file, n, __ui32_use_margins_pdf,
+        [this](int r, QPainter &painter) {
             fill_struct_student_data(r);
-            return save_mask_image_label_pdf_all_one_file(out.painter()) != 0;
+            return save_mask_image_label_pdf_all_one_file(painter);
         },
-        [&](int) { out.new_page(); });
-    if (end == export_end::failed) {
-        show_warning(this, tr("The answer sheet of this test does not fit on its page."));
+        {tr("The file %1 could not be written.").arg(file),
+         tr("The answer sheet of this test does not fit on its page.")});
+    if (end != export_end::done)
         return;
-    }
-    QString error;
-    // A cancel keeps the pages drawn so far.
-    const bool written = out.finish(&error);
-    if (end == export_end::cancelled)
-        return;
-    if (!written) {
-        show_warning(this, tr("The file %1 could not be written.").arg(file), error);
-        return;
-    }
     refresh_display();
     show_success(nullptr, tr("Tests exported successfully!!!"));
 }

@@ -8,16 +8,10 @@
 
 void set_names::export_to_csv()
 {
-    const QString start = !_QS_path_export_csv.isEmpty() ? _QS_path_export_csv
-                          : !_QS_file_default.isEmpty()  ? _QS_file_default
-                                                         : QStringLiteral("user/");
-    const QString answer = choose_save_file(this, tr("Save File"), start, tr("excel .csv (*.csv)"));
-    if (answer.isEmpty())
+    const QString path =
+        choose_csv_file(this, true, tr("Save File"), tr("excel .csv (*.csv)"), _QS_path_export_csv, _QS_file_default);
+    if (path.isEmpty())
         return;
-    const QString path = QDir::fromNativeSeparators(answer);
-    _QS_path_export_csv = path;
-    if (_QS_file_default.isEmpty())
-        _QS_file_default = path;
     std::vector<QStringList> lines{_QSL_column_captions};
     const std::vector<QStringList> rows = table_rows();
     lines.insert(lines.end(), rows.begin(), rows.end());
@@ -35,17 +29,8 @@ void set_names::export_to_csv()
 
 QString set_names::getPath_csv()
 {
-    const QString start = !_QS_path_csv.isEmpty()       ? _QS_path_csv
-                          : !_QS_file_default.isEmpty() ? _QS_file_default
-                                                        : QStringLiteral("user/");
-    QString path = choose_open_file(this, tr("Open .csv file with names"), start, tr("Excel Files (*.csv )"));
-    if (path.isEmpty())
-        return path;
-    path = QDir::fromNativeSeparators(path);
-    _QS_path_csv = path;
-    if (_QS_file_default.isEmpty())
-        _QS_file_default = path;
-    return path;
+    return choose_csv_file(this, false, tr("Open .csv file with names"), tr("Excel Files (*.csv )"), _QS_path_csv,
+                           _QS_file_default);
 }
 
 void set_names::open_csv()

@@ -97,16 +97,10 @@ void set_permutations::closeEvent(QCloseEvent *event)
 
 void set_permutations::export_to_csv()
 {
-    const QString start = !_path_save_csv.isEmpty() ? _path_save_csv
-                          : !_path_last.isEmpty()   ? _path_last
-                                                    : QStringLiteral("user/");
-    const QString answer = choose_save_file(this, tr("Save File"), start, tr("excel .csv (*.csv)"));
-    if (answer.isEmpty())
+    const QString path =
+        choose_csv_file(this, true, tr("Save File"), tr("excel .csv (*.csv)"), _path_save_csv, _path_last);
+    if (path.isEmpty())
         return;
-    const QString path = QDir::fromNativeSeparators(answer);
-    _path_save_csv = path;
-    if (_path_last.isEmpty())
-        _path_last = path;
     const QString title = tr("Permutations for ") + QStringLiteral("Test ID: ") + _test_reference;
     QString error;
     if (!write_csv_file(path,
@@ -125,17 +119,7 @@ void set_permutations::export_to_csv()
 
 QString set_permutations::getPath_csv()
 {
-    const QString start = !_path_open_csv.isEmpty() ? _path_open_csv
-                          : !_path_last.isEmpty()   ? _path_last
-                                                    : QStringLiteral("user/");
-    QString path = choose_open_file(this, tr("Open .csv file"), start, tr("Excel Files (*.csv )"));
-    if (path.isEmpty())
-        return path;
-    path = QDir::fromNativeSeparators(path);
-    _path_open_csv = path;
-    if (_path_last.isEmpty())
-        _path_last = path;
-    return path;
+    return choose_csv_file(this, false, tr("Open .csv file"), tr("Excel Files (*.csv )"), _path_open_csv, _path_last);
 }
 
 void set_permutations::open_csv()

@@ -94,30 +94,15 @@ void set_permutations::export_answers_one_file()
     const QString file = base + QStringLiteral(".pdf");
     const int n = table_answers->rowCount();
     correction_progress_dialog progress(QStringLiteral("Export personalized Tests!!!"), n);
-    progress.process_events();
-    pdf_sheet_file out(file);
-    if (!out.begin(__ui32_use_margins_pdf)) {
-        show_warning(this, tr("The file %1 could not be written.").arg(file));
-        return;
-    }
     _test_kind = field(_test_entry, 9);
-    const export_end end = export_rows(
-        progress, n,
-        [&](int i) {
+    const export_end end = export_sheets_one_file(
+        this, progress, file, n, __ui32_use_margins_pdf,
+        [this](int i, QPainter &painter) {
             fill_struct_permutation_solutions(i);
-            return save_mask_image_label_pdf_all_one_file(out.painter()) != 0;
+            return save_mask_image_label_pdf_all_one_file(painter);
         },
-        [&](int) { out.new_page(); });
-    if (end == export_end::failed) {
-        show_warning(this, tr("The answer sheet of this test does not fit on its page."));
-        return;
-    }
-    QString error;
-    // A cancel keeps the pages drawn so far.
-    if (!out.finish(&error) && end == export_end::done) {
-        show_warning(this, tr("The file %1 could not be written.").arg(file), error);
-        return;
-    }
+        {tr("The file %1 could not be written.").arg(file),
+         tr("The answer sheet of this test does not fit on its page.")});
     if (end == export_end::done)
         show_success(nullptr, tr("Tests exported successfully!!!"));
 }

@@ -11,11 +11,17 @@
 #include "students/print_personalized_tests.h"
 #include "students/set_names.h"
 #include "students/students_windows.h"
+#include "viewers/image_viewer.h"
+#include "viewers/pdf_viewer.h"
 #include "versions/set_permutations.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTableWidget>
+#include <QGraphicsSceneMouseEvent>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QTranslator>
 #include <QtTest>
 
@@ -33,6 +39,8 @@ struct_student student(const QString &name, const QString &surname, const QStrin
     s.QS_mail = QStringLiteral(" ");
     return s;
 }
+
+constexpr int kNoGroup = -1000;
 
 struct names_setup {
     int use_code = 1, use_group = 1, id_columns = 8, questions = 3;
@@ -134,10 +142,13 @@ private slots:
     void init();
     void cleanup();
     void save_checks();
+    void rows_edited_sorted_and_removed();
     void sheet_image_marks();
     void sheets_exported_one_file_and_several();
     void statement_pages();
     void print_dialog();
+    void previews_in_windows();
+    void survey_window();
     void names_import_data();
     void names_import();
     void names_import_refused();
@@ -213,6 +224,47 @@ void TestNamesWindow::save_checks()
     w->show();
     QVERIFY(!w->close());
     QVERIFY(w->actionSave->isEnabled());
+    answers->button = 0;
+}
+
+void TestNamesWindow::rows_edited_sorted_and_removed()
+{
+    names_setup s;
+    s.people = {student("Bob", "Ray", "00000002", 2, 5), student("Cid", "Kim", "00000003", 3, 7)};
+    auto w = names_window(s);
+    QVERIFY(!w->actionSave->isEnabled());
+    w->button_sort->click();
+    QVERIFY(w->table_data->isSortingEnabled());
+    // Renamed, Cid moves to the top and stays the current person.
+    w->table_data->item(1, 0)->setText(QStringLiteral("Abe"));
+    QCOMPARE(w->table_data->item(0, 0)->text(), QStringLiteral("Abe"));
+    QCOMPARE(w->_row_index, 0);
+    QCOMPARE(w->_struct_student_data.id, QStringLiteral("00000003"));
+    // A duplicate is an exact copy, sorted in.
+    w->do_duplicate_perm();
+    QCOMPARE(w->table_data->rowCount(), 3);
+    QCOMPARE(row_texts(w->table_data, 1), row_texts(w->table_data, 0));
+    // Remove with nothing selected removes nothing; the last row becomes current.
+    w->table_data->clearSelection();
+    w->pushButton_rem_row->click();
+    QCOMPARE(w->table_data->rowCount(), 3);
+    QCOMPARE(w->_row_index, 2);
+    // Remove all: Cancel keeps everything, OK empties the table and the record's row.
+    w->mark_saved();
+    answers->button = QMessageBox::Cancel;
+    w->pushButton_rem_all_rows->click();
+    QCOMPARE(w->table_data->rowCount(), 3);
+    QVERIFY(!w->actionSave->isEnabled());
+    answers->button = QMessageBox::Ok;
+    w->pushButton_rem_all_rows->click();
+    QCOMPARE(w->table_data->rowCount(), 0);
+    QCOMPARE(w->_row_index, 10000);
+    QVERIFY(w->actionSave->isEnabled());
+    QVERIFY(!w->pushButton_rem_row->isEnabled());
+    // Nothing to duplicate and nothing to refresh without a row.
+    w->action_Duplicate_Permutation->trigger();
+    w->actionDisplay_Name->trigger();
+    QCOMPARE(w->table_data->rowCount(), 0);
     answers->button = 0;
 }
 
@@ -394,6 +446,67 @@ void TestNamesWindow::print_dialog()
     QVERIFY(dialog->isVisible());
     dialog->pushButton_cancel->click();
     QTRY_VERIFY(!open_window_of<print_personalized_tests>());
+}
+
+void TestNamesWindow::previews_in_windows()
+{
+    names_setup s;
+    s.test_statements = {"20", "21", "22"};
+    s.bank = bank_of({{20, 4}, {21, 4}, {22, 4}});
+    s.versions = {version(1, 5, "BAC")};
+    s.orders = {order(1, 5, {"3", "1", "2"})};
+    s.people = {student("Ann", "Lee", "00000123", 1, 5)};
+    auto w = names_window(s);
+    // A click of the pointer tool: the person's sheet in the PDF viewer.
+    QCOMPARE(w->_ui32_kind_of_cursor, qint32(kToolPointer));
+    QGraphicsSceneMouseEvent press(QEvent::GraphicsSceneMousePress);
+    press.setButton(Qt::LeftButton);
+    QApplication::sendEvent(w->_scene, &press);
+    QVERIFY(w->_pdf_viewer);
+    const QString aux = __QS_path_user + QStringLiteral("pdf_aux.pdf");
+    QCOMPARE(filled_digits(pdf_page(aux), w->_box_grids_pdf[1]), (std::vector<int>{0, 0, 0, 0, 0, 1, 2, 3}));
+    // The viewer action shows the picture.
+    w->actionPointer->trigger();
+    w->show_mask();
+    QVERIFY(w->_image_viewer);
+    w->_image_viewer->close();
+
+    // The statement page: a print preview fitted to the width, its pages in the user's folder.
+    w->actionSwitch_view_boxes_statement->trigger();
+    QVERIFY(w->_textedit_statement_page.isVisibleTo(w.get()));
+    bool shown = false, fitted = false;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        shown = dialog != nullptr;
+        if (dialog) {
+            auto *preview = dialog->findChild<QPrintPreviewWidget *>();
+            fitted = preview && preview->zoomMode() == QPrintPreviewWidget::FitToWidth;
+            dialog->reject();
+        }
+    });
+    w->actionPdf_viewer->trigger();
+    QVERIFY(shown);
+    QVERIFY(fitted);
+    QVERIFY(pdf_text(__QS_path_user + QStringLiteral("statements.pdf"), 0).contains(QStringLiteral("Statement 22")));
+}
+
+void TestNamesWindow::survey_window()
+{
+    QStringList entry = survey_entry(QStringLiteral("1300"), 2, {"S1", "S2"}, 5, 1, 0);
+    entry[4] = QStringLiteral("1");  // the sheet has the ID grid
+    encuesta_parameters survey = survey_of(entry);
+    set_names w(QStringLiteral("alice"), nullptr, {student("Ann", "Lee", "00000123", 4, kNoGroup)}, 1, 1, 0,
+                std::string("1300"), 2, survey, entry, nullptr);
+    QCOMPARE(w._i32_num_answers, 5);
+    QVERIFY(!w.actionSwitch_view_boxes_statement->isVisible());
+    QCOMPARE(row_texts(w.table_data, 0), (QStringList{"Ann", "Lee", "00000123", "4", " ", " ", " "}));
+    QCOMPARE(filled_digits(w._QIm_template_personalized, w._box_grids[1]), (std::vector<int>{0, 0, 0, 0, 0, 1, 2, 3}));
+    QCOMPARE(filled_digits(w._QIm_template_personalized, w._box_grids[2]), (std::vector<int>{4}));
+    w.button_personalized_tests->click();
+    auto *dialog = open_window_of<print_personalized_tests>();
+    QVERIFY(dialog);
+    QVERIFY(dialog->pushButton_print_statements->isHidden());
+    dialog->close();
 }
 
 void TestNamesWindow::names_import_data()
