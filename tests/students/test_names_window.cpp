@@ -6,7 +6,6 @@
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "results/custom_marks_import.h"
-#include "statements/test_sheet_version.h"
 #include "students/csv_import_dialogs.h"
 #include "students/print_personalized_tests.h"
 #include "students/set_names.h"
@@ -177,7 +176,6 @@ void TestNamesWindow::init()
 
 void TestNamesWindow::cleanup()
 {
-    statements::set_version_sheet_writer(nullptr);
     answers.reset();
 }
 
@@ -352,21 +350,6 @@ void TestNamesWindow::sheets_exported_one_file_and_several()
 
 void TestNamesWindow::statement_pages()
 {
-    struct written {
-        statements::version_sheet_texts texts;
-        QStringList rows;
-        std::vector<unsigned> targets;
-    };
-    std::vector<written> seen;
-    statements::set_version_sheet_writer([&](const statements::version_sheet_texts &t, QTableWidget *table,
-                                             const struct_statement_config &, const std::vector<unsigned> &targets,
-                                             int, int, QTextEdit *target) {
-        written w{t, {}, targets};
-        for (int r = 0; r < table->rowCount(); ++r)
-            w.rows << table->item(r, 0)->text();
-        seen.push_back(w);
-        target->setPlainText(QStringLiteral("page of ") + t.name + QStringLiteral(" ") + t.id);
-    });
     names_setup s;
     s.id_columns = 6;
     s.test_statements = {"20", "21", "22"};
@@ -379,39 +362,55 @@ void TestNamesWindow::statement_pages()
     QVERIFY(w->actionSwitch_view_boxes_statement->isVisible());
     w->table_data->setCurrentCell(0, 0);
     w->actionSwitch_view_boxes_statement->trigger();
-    QVERIFY(!seen.empty());
-    QCOMPARE(seen.back().rows, (QStringList{"22", "20", "21"}));
-    QCOMPARE(seen.back().texts.name, QStringLiteral("Ann"));
-    QCOMPARE(seen.back().texts.id, QStringLiteral("012345"));
-    QCOMPARE(seen.back().texts.code, QStringLiteral("1"));
-    QCOMPARE(seen.back().texts.group, QStringLiteral("05"));
-    // Statement 22 sits first and answers B (its target), 20 answers A, 21 answers C.
-    QCOMPARE(seen.back().targets, (std::vector<unsigned>{1, 0, 2}));
-    QVERIFY(!w->_textedit_statement_page.toPlainText().contains(QStringLiteral("DOES NOT EXIST")));
+    QVERIFY(w->_textedit_statement_page.isVisibleTo(w.get()));
+    // Order 3 1 2: statement 22 first with its answer at B, then 20 at A, then 21 at C.
+    const QString page = w->_textedit_statement_page.toPlainText();
+    const qsizetype first = page.indexOf(QStringLiteral("1. Statement 22"));
+    const qsizetype second = page.indexOf(QStringLiteral("2. Statement 20"));
+    const qsizetype third = page.indexOf(QStringLiteral("3. Statement 21"));
+    QVERIFY2(first >= 0 && second > first && third > second, qPrintable(page));
+    QVERIFY(page.indexOf(QStringLiteral("b) answer 1"), first) < second);
+    QVERIFY(page.indexOf(QStringLiteral("a) answer 1"), second) < third);
+    QVERIFY(page.indexOf(QStringLiteral("c) answer 1"), third) > third);
+    QVERIFY(!page.contains(QLatin1Char('*')));
+    // The person's values; the ID as its six columns.
+    for (const char *value : {"Ann", "Lee", "012345", "05"})
+        QVERIFY2(page.contains(QLatin1String(value)), value);
+    QVERIFY(!page.contains(QStringLiteral("00012345")));
+    QVERIFY(!page.contains(QStringLiteral("DOES NOT EXIST")));
 
     // No version for code 4 group 09: no statements, the red warning.
     w->table_data->setCurrentCell(2, 0);
-    QCOMPARE(seen.back().texts.name, QStringLiteral("Eve"));
-    QVERIFY(seen.back().rows.isEmpty());
-    QVERIFY(w->_textedit_statement_page.toPlainText().contains(QStringLiteral("DOES NOT EXIST IN SECTION")));
+    const QString missing = w->_textedit_statement_page.toPlainText();
+    QVERIFY2(missing.contains(QStringLiteral("Eve")), qPrintable(missing));
+    QVERIFY(!missing.contains(QStringLiteral("1. Statement")));
+    QVERIFY(missing.contains(QStringLiteral("DOES NOT EXIST IN SECTION")));
 
     // Every person's page in one file, each on a page of its own.
-    seen.clear();
     answers->save_file = folders.path("statements_all.pdf");
     w->export_personalized_tests_one_pdf_file_statements();
     QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
-    // Each person's page, then the current person's again.
-    QCOMPARE(seen.size(), size_t(4));
-    QCOMPARE(seen[1].texts.name, QStringLiteral("Bob"));
-    QCOMPARE(seen[2].texts.name, QStringLiteral("Eve"));
-    QCOMPARE(seen[3].texts.name, QStringLiteral("Eve"));
-    QCOMPARE(pdf_pages(folders.path("statements_all.pdf")), 3);
-    QVERIFY(pdf_text(folders.path("statements_all.pdf"), 1).contains(QStringLiteral("page of Bob 000002")));
+    const QString all = folders.path("statements_all.pdf");
+    // Each person starts a page (a long one may run onto the next); nothing after the last.
+    QStringList starts;
+    for (int k = 0; k < pdf_pages(all); ++k) {
+        const QString text = pdf_text(all, k);
+        QVERIFY(!text.trimmed().isEmpty());
+        QVERIFY(text.count(QStringLiteral("Surname:")) <= 1);
+        if (text.contains(QStringLiteral("Surname:")))
+            starts << text.section(QStringLiteral("Name:"), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    }
+    QCOMPARE(starts, (QStringList{"Ann", "Bob", "Eve"}));
+    QVERIFY(pdf_text(all, pdf_pages(all) - 1).contains(QStringLiteral("DOES NOT EXIST")));
+    // The current person's page again afterwards.
+    QVERIFY(w->_textedit_statement_page.toPlainText().contains(QStringLiteral("Eve")));
     QDir().mkpath(folders.path("st"));
     answers->save_file = folders.path("st/exam.pdf");
     w->export_personalized_tests_several_pdfs_statements();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Permutation tests exported successfully!!!"));
     QCOMPARE(QDir(folders.path("st")).entryList(QDir::Files, QDir::Name).size(), 3);
-    QVERIFY(QFile::exists(folders.path("st/exam_statement_Bob_Ray_00000002_tests_2.pdf")));
+    const QString bob = folders.path("st/exam_statement_Bob_Ray_00000002_tests_2.pdf");
+    QVERIFY(pdf_text(bob, 0).contains(QStringLiteral("2. Statement 2")));
 }
 
 void TestNamesWindow::print_dialog()
