@@ -9,9 +9,9 @@
 square_finder_buffers::square_finder_buffers(int sheet_width, int sheet_height)
     : width(sheet_width),
       height(sheet_height & ~1),
-      spare(sheet_height, sheet_width, CV_8UC3),
+      spare(height, width, CV_8UC1),
       gray(height, width, CV_8UC1),
-      pyr(height / 2, width / 2, CV_8UC3),
+      pyr(height / 2, width / 2, CV_8UC1),
       tgray(height, width, CV_8UC1)
 {
 }
@@ -65,24 +65,22 @@ void search_level(const cv::Mat &plane, int level, std::vector<cv::Point> &found
 }  // namespace
 
 std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
-                                    cv::Mat & /*spare*/, cv::Mat & /*gray*/, cv::Mat &pyr, cv::Mat &tgray)
+                                    cv::Mat &spare, cv::Mat & /*gray*/, cv::Mat &pyr, cv::Mat &tgray)
 {
     storage.squares.clear();
     const cv::Rect roi(0, 0, std::min(width, image.cols), std::min(height, image.rows) & ~1);
-    cv::Mat timg = image(roi).clone();
-    cv::pyrDown(timg, pyr, cv::Size(timg.cols / 2, timg.rows / 2));
-    cv::pyrUp(pyr, timg, timg.size());
+    // The coloured pixels are dropped before the sheet is aligned: what is
+    // left is near grey, so one plane holds the outlines the three show.
+    cv::extractChannel(image(roi), spare, 0);
+    cv::pyrDown(spare, pyr, cv::Size(spare.cols / 2, spare.rows / 2));
+    cv::pyrUp(pyr, tgray, spare.size());
 
-    std::array<cv::Mat, 3> planes;
-    cv::split(timg, planes.data());
-    tgray = planes[0];
-
-    // The searches are independent; their squares are joined in plane and
-    // level order, so the result does not depend on the threads.
-    std::array<std::vector<cv::Point>, 3 * kLevels> found;
-    cv::parallel_for_(cv::Range(0, 3 * kLevels), [&](const cv::Range &range) {
+    // The searches are independent; their squares are joined in level
+    // order, so the result does not depend on the threads.
+    std::array<std::vector<cv::Point>, kLevels> found;
+    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range &range) {
         for (int i = range.start; i < range.end; ++i)
-            search_level(planes[size_t(i / kLevels)], i % kLevels, found[size_t(i)]);
+            search_level(tgray, i, found[size_t(i)]);
     });
     for (const auto &part : found)
         storage.squares.insert(storage.squares.end(), part.begin(), part.end());

@@ -1,7 +1,7 @@
 #pragma once
 // Finding the printed box outlines of an aligned sheet: small convex
-// quadrilaterals with right angles, searched on every colour plane at eleven
-// grey levels, and painted pure green.
+// quadrilaterals with right angles, searched at eleven grey levels of its
+// first plane, and painted pure green.
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -27,7 +27,7 @@ struct contour_storage {
 // Cosine of the angle at p0 between the rays to p1 and p2.
 double corner_cosine(const cv::Point &p1, const cv::Point &p2, const cv::Point &p0);
 
-// Every square found, copies included, in plane and level order.
+// Every square found, copies included, in level order.
 std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
                                     cv::Mat &spare, cv::Mat &gray, cv::Mat &pyr, cv::Mat &tgray);
 // Fills the rectangle spanned by vertices 0 and 2 of every square in green.

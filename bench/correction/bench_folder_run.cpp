@@ -5,6 +5,7 @@
 //
 //   bench_correction_folder_run              the whole table
 //   bench_correction_folder_run --run IN N W one run of N sheets of IN on W workers
+//   bench_correction_folder_run --scans DIR N  N scans into DIR, to profile a run on
 #include "correction/folder_run.h"
 #include "tests/correction/correction_fixture.h"
 #include <QCoreApplication>
@@ -123,6 +124,12 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == "--run")
         return run_once(as_folder(args[2]), args[4].toInt());
+    if (args.size() == 4 && args[1] == "--scans") {
+        QTemporaryDir distinct;
+        write_scans(distinct.path() + "/");
+        fill_folder(distinct.path() + "/", as_folder(args[2]), args[3].toInt());
+        return 0;
+    }
 
     QTemporaryDir dir;
     const QString distinct = dir.filePath("distinct/");
