@@ -61,7 +61,7 @@ public:
 
     int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) override
     {
-        return align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark);
+        return align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_);
     }
 
     void correct_distortion(correction_run_state &state, int boxes_per_question) override
@@ -123,6 +123,7 @@ private:
     std::vector<bool> exclusion_bits_;
     std::vector<bool> rows_kept_;
     row_slot_layout slots_;
+    alignment_buffers align_buffers_;
     square_finder_buffers buffers_;
     contour_storage storage_;
     cv::Mat page_work_;

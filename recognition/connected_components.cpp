@@ -23,10 +23,21 @@ void *zeroed_block(size_t bytes)
 
 void label_grid::reset(int columns, int rows)
 {
-    columns_ = columns;
-    rows_ = rows;
-    // A fresh zeroed grid instead of clearing the old one in place.
-    cells_ = std::vector<int, zeroed_allocator<int>>(size_t(columns) * size_t(rows));
+    if (!(clean_ && columns == columns_ && rows == rows_)) {
+        columns_ = columns;
+        rows_ = rows;
+        // A fresh zeroed grid instead of clearing the old one in place.
+        cells_ = std::vector<int, zeroed_allocator<int>>(size_t(columns) * size_t(rows));
+    }
+    clean_ = false;
+}
+
+void label_grid::clear(const component_list &components)
+{
+    for (const auto &component : components)
+        for (const cv::Point &p : component)
+            at(p.x + 1, p.y + 1) = 0;
+    clean_ = true;
 }
 
 namespace {

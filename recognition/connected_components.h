@@ -35,9 +35,16 @@ struct zeroed_allocator {
 
 // Component numbers, one cell per position shifted by one: the label of pixel
 // (x, y) is at(x + 1, y + 1). Cells are 0 until labelled.
+using component_list = std::vector<std::vector<cv::Point>>;
+
 class label_grid {
 public:
+    // All cells 0: a grid of that size cleared since it was last labelled is
+    // kept, else a fresh one is taken.
     void reset(int columns, int rows);
+    // Sets back to 0 the cells of `components`, all that were labelled since
+    // the last reset: a grid used sheet after sheet is then reset for free.
+    void clear(const component_list &components);
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     bool inside(int i, int j) const { return i >= 0 && j >= 0 && i < columns_ && j < rows_; }
@@ -47,10 +54,9 @@ public:
 private:
     int columns_ = 0;
     int rows_ = 0;
+    bool clean_ = false;
     std::vector<int, zeroed_allocator<int>> cells_;
 };
-
-using component_list = std::vector<std::vector<cv::Point>>;
 
 // Labels the non-zero pixels of `mask`, whose one-pixel frame is cleared first
 // (the caller's mask changes). Appends one point list per component, in the

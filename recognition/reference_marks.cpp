@@ -11,9 +11,9 @@
 namespace {
 
 // White (255) where all of the first three channels exceed the threshold.
-cv::Mat binarized_plane(const cv::Mat &image, int threshold)
+void binarized_plane(const cv::Mat &image, int threshold, cv::Mat &plane)
 {
-    cv::Mat plane(image.size(), CV_8UC1);
+    plane.create(image.size(), CV_8UC1);
     const int channels = image.channels();
     cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
         for (int y = rows.start; y < rows.end; ++y) {
@@ -23,7 +23,6 @@ cv::Mat binarized_plane(const cv::Mat &image, int threshold)
                 out[x] = std::min({in[0], in[1], in[2]}) > threshold ? 255 : 0;
         }
     });
-    return plane;
 }
 
 // Whether the three channels of one pixel are all below `level`; only a few
@@ -37,9 +36,9 @@ bool dark_pixel(const cv::Mat &image, int x, int y, int level)
 // Binarise, fill small white holes, then close away every dark shape thinner
 // than the kernel (text, outlines, lines), on one plane: the channels of a
 // binarised image are equal.
-cv::Mat filtered_plane(const cv::Mat &image)
+void filtered_plane(const cv::Mat &image, cv::Mat &plane)
 {
-    cv::Mat plane = binarized_plane(image, 180);
+    binarized_plane(image, 180, plane);
     const cv::Mat square3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
     // One opening: a second one, as the filter once did, changes nothing.
     cv::erode(plane, plane, square3);
@@ -51,7 +50,6 @@ cv::Mat filtered_plane(const cv::Mat &image)
         cv::dilate(plane, plane, element, anchor);
         cv::erode(plane, plane, element, anchor);
     }
-    return plane;
 }
 
 double edge_length(const cv::Point &a, const cv::Point &b)
@@ -79,20 +77,19 @@ namespace {
 
 // Steps 1 to 8. `work` holds a copy of the scan when `work_is_scan`, else any
 // image of the scan's size.
-mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan)
+mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan, mark_search_buffers &b)
 {
     // The work image and the filtered copy of the scan go through the same
     // filters; they are one plane when the work image is the scan's copy.
-    const cv::Mat work_plane = filtered_plane(work_is_scan ? scan : work);
-    const cv::Mat filter_plane = work_is_scan ? work_plane : filtered_plane(scan);
-    cv::cvtColor(work_plane, work, cv::COLOR_GRAY2BGR);
+    filtered_plane(scan, b.plane);
+    if (!work_is_scan)
+        filtered_plane(work, b.other_plane);
+    cv::cvtColor(work_is_scan ? b.plane : b.other_plane, work, cv::COLOR_GRAY2BGR);
+    cv::compare(b.plane, 150, b.dark, cv::CMP_LT);
 
-    ImageMask dark_filtered;  // takes the comparison's buffer, no zeroed one first
-    dark_filtered = cv::Mat(filter_plane < 150);
-
-    label_grid labels;
     component_list components;
-    detect_CCs(dark_filtered, labels, components, 8);
+    detect_CCs(b.dark, b.labels, components, 8);
+    b.labels.clear(components);
 
     mark_search found;
     find_corner_mark_candidates(work, components, found.zones);
@@ -118,10 +115,10 @@ std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
 }
 
 int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
-                      bool work_is_scan, chosen_circles *chosen)
+                      bool work_is_scan, chosen_circles *chosen, mark_search_buffers &buffers)
 {
     marks.assign(5, kMarkNotFound);
-    const mark_search found = search_from(scan, work, work_is_scan);
+    const mark_search found = search_from(scan, work, work_is_scan, buffers);
     const corner_zones &zones = found.zones;
     bool all_zones_hold = true;
     for (const corner_zone &zone : zones)
@@ -167,7 +164,8 @@ chosen_circle circle_of(const mark_candidate &c)
 mark_search search_marks(const cv::Mat &scan, cv::Mat &work)
 {
     work.create(scan.size(), scan.type());
-    return search_from(scan, work, true);
+    mark_search_buffers buffers;
+    return search_from(scan, work, true, buffers);
 }
 
 bool edges_in_proportion(const chosen_circles &circles)
@@ -212,12 +210,23 @@ int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mar
 {
     const bool work_is_scan = scan.size() == work.size() && scan.type() == work.type() &&
                               cv::norm(scan, work, cv::NORM_INF) == 0;
-    return detect_marks_from(scan, work, marks, upside_down, work_is_scan, nullptr);
+    mark_search_buffers buffers;
+    return detect_marks_from(scan, work, marks, upside_down, work_is_scan, nullptr, buffers);
 }
 
 int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
                          chosen_circles *chosen)
 {
-    work.create(scan.size(), scan.type());
-    return detect_marks_from(scan, work, marks, upside_down, true, chosen);
+    mark_search_buffers buffers;
+    buffers.work = work;
+    const int code = detect_marks_in_scan(scan, buffers, marks, upside_down, chosen);
+    work = buffers.work;
+    return code;
+}
+
+int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
+                         bool &upside_down, chosen_circles *chosen)
+{
+    buffers.work.create(scan.size(), scan.type());
+    return detect_marks_from(scan, buffers.work, marks, upside_down, true, chosen, buffers);
 }

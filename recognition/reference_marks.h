@@ -1,5 +1,6 @@
 #pragma once
 // Finding the four corner circles and the middle mark of a scanned sheet.
+#include "recognition/connected_components.h"
 #include "recognition/mark_candidates.h"
 #include <opencv2/core.hpp>
 #include <array>
@@ -17,6 +18,16 @@ enum mark_result {
 // Five points: top-left, top-right, bottom-left, bottom-right outer corners,
 // then the middle mark; (-1000, -1000) for a point not found.
 inline const cv::Point kMarkNotFound(-1000, -1000);
+
+// The full-size working images of the mark search, kept by a caller that
+// aligns sheet after sheet so that a scan of the same size reuses them.
+struct mark_search_buffers {
+    cv::Mat work;        // the 3-channel work image, as the detection leaves it
+    cv::Mat plane;       // the scan binarised and filtered
+    cv::Mat other_plane;  // the same of the work image, when it is not the scan's copy
+    ImageMask dark;      // the dark pixels of the filtered scan
+    label_grid labels;   // their components, cleared after each search
+};
 
 // In place on the first three channels: white where all three are above
 // `threshold`, black elsewhere.
@@ -43,6 +54,9 @@ chosen_circle circle_of(const mark_candidate &c);
 // when given, receives the circles the corner points come from.
 int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
                          chosen_circles *chosen = nullptr);
+// The same with the work image and every other full-size image in `buffers`.
+int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
+                         bool &upside_down, chosen_circles *chosen = nullptr);
 
 // The steps of detect_marks, for the recovery of a sheet it gives up on.
 // The candidates of a scan, the corner lists after the centroid test;

@@ -123,10 +123,10 @@ bool output_ready(const cv::Mat &output)
 }
 
 // Maps the outer corner points of three corner zones onto the corners of an
-// image of the scan's size, scales it into `output` and turns it upright.
-// Outside the scan the warp keeps what `work` holds.
+// image of the scan's size, scales it into `output` and turns it upright
+// (through `turned`). Outside the scan the warp keeps what `work` holds.
 void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::array<int, 3> &zones, bool upside_down)
+                const std::array<int, 3> &zones, bool upside_down, cv::Mat &turned)
 {
     const cv::Point2f corners[4] = {{0.f, 0.f}, {float(scan.cols - 1), 0.f}, {0.f, float(scan.rows - 1)},
                                     {float(scan.cols - 1), float(scan.rows - 1)}};
@@ -139,7 +139,7 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::
     cv::warpAffine(scan, work, map, scan.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     cv::resize(work, output, output.size(), 0, 0, cv::INTER_CUBIC);
     if (upside_down) {
-        cv::Mat turned(output.size(), CV_8UC3);
+        turned.create(output.size(), CV_8UC3);
         rotate_180(output, turned);
         turned.copyTo(output);
     }
@@ -173,21 +173,29 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
         if (!output_ready(output))
             return int(marks_corner_missing);
         // Outside the scan the work image keeps what the detection left there.
-        warp_sheet(scan, work, output, marks, kTopAndLeft, upside_down);
+        cv::Mat turned;
+        warp_sheet(scan, work, output, marks, kTopAndLeft, upside_down, turned);
         return upside_down ? 1 : 0;
     });
 }
 
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark)
 {
+    alignment_buffers buffers;
+    return align_sheet(scan, output, marks, estimated_mark, buffers);
+}
+
+int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,
+                alignment_buffers &buffers)
+{
     estimated_mark = -1;
     return guarded("align_sheet", marks, [&] {
         if (!filter_scan(scan, marks))
             return int(marks_corner_missing);
-        cv::Mat work;
+        cv::Mat &work = buffers.search.work;
         bool upside_down = false;
         chosen_circles circles;
-        int code = detect_marks_in_scan(scan, work, marks, upside_down, &circles);
+        int code = detect_marks_in_scan(scan, buffers.search, marks, upside_down, &circles);
         if (!output_ready(output))
             return int(marks_corner_missing);
         const bool sound = code >= 0 && std::none_of(circles.begin(), circles.end(), [&](const chosen_circle &c) {
@@ -211,7 +219,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         }
         if (code < 0)
             return code;
-        warp_sheet(scan, work, output, marks, zones, upside_down);
+        warp_sheet(scan, work, output, marks, zones, upside_down, buffers.turned);
         return code;
     });
 }

@@ -30,6 +30,16 @@ int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks);
 // aligned exactly as it does.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark);
 
+// The working images of the alignment, for a caller that aligns sheet after
+// sheet: kept from one scan to the next, so that none is allocated again.
+struct alignment_buffers {
+    mark_search_buffers search;
+    cv::Mat turned;  // the output turned by 180 degrees
+};
+// align_sheet on `buffers`; the same results.
+int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,
+                alignment_buffers &buffers);
+
 // Makes `image` 8-bit with three channels in B, G, R order (16-bit, grey and
 // alpha images are converted); false when it is empty or cannot be converted.
 bool ensure_bgr8(cv::Mat &image);
