@@ -21,18 +21,20 @@ void *zeroed_block(size_t bytes)
     return p;
 }
 
-void label_grid::reset(int columns, int rows)
+template <class Cell>
+void cell_grid<Cell>::reset(int columns, int rows)
 {
     if (!(clean_ && columns == columns_ && rows == rows_)) {
         columns_ = columns;
         rows_ = rows;
         // A fresh zeroed grid instead of clearing the old one in place.
-        cells_ = std::vector<int, zeroed_allocator<int>>(size_t(columns) * size_t(rows));
+        cells_ = std::vector<Cell, zeroed_allocator<Cell>>(size_t(columns) * size_t(rows));
     }
     clean_ = false;
 }
 
-void label_grid::clear(const component_list &components)
+template <class Cell>
+void cell_grid<Cell>::clear(const component_list &components)
 {
     for (const auto &component : components)
         for (const cv::Point &p : component)
@@ -40,12 +42,15 @@ void label_grid::clear(const component_list &components)
     clean_ = true;
 }
 
+template class cell_grid<int>;
+template class cell_grid<uchar>;
+
 namespace {
 
 // Fills one component from its seed: `same(x0, y0, x, y)` says whether an
 // unlabelled neighbour joins it (a refusal ends that neighbour column).
-template <class Same>
-void fill_component(label_grid &labels, std::vector<cv::Point> &component, std::vector<cv::Point> &stack,
+template <class Grid, class Same>
+void fill_component(Grid &labels, std::vector<cv::Point> &component, std::vector<cv::Point> &stack,
                     const cv::Point &seed, int label, Same same)
 {
     stack.clear();
@@ -53,7 +58,7 @@ void fill_component(label_grid &labels, std::vector<cv::Point> &component, std::
     while (!stack.empty()) {
         const cv::Point p = stack.back();
         stack.pop_back();
-        int &cell = labels.at(p.x + 1, p.y + 1);
+        auto &cell = labels.at(p.x + 1, p.y + 1);
         if (cell == 0) {
             cell = label;
             component.push_back(p);
@@ -69,7 +74,7 @@ void fill_component(label_grid &labels, std::vector<cv::Point> &component, std::
                 const int ny = p.y + dy;
                 if (!interior && !labels.inside(nx + 1, ny + 1))
                     continue;
-                int &neighbour = (&cell)[dy * row + dx];
+                auto &neighbour = (&cell)[dy * row + dx];
                 if (neighbour != 0)
                     continue;
                 if (!same(p.x, p.y, nx, ny))
@@ -89,9 +94,9 @@ std::uint64_t load_word(const uchar *p)
     return w;
 }
 
-}  // namespace
-
-void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components, int /*connectivity*/)
+// `numbered`: each component gets its own label, else every one is 1.
+template <class Grid>
+void label_mask(ImageMask &mask, Grid &labels, component_list &components, bool numbered)
 {
     const int rows = mask.rows;
     const int columns = mask.cols;
@@ -116,9 +121,22 @@ void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components,
             if (row[x] == 0 || labels.at(x + 1, y + 1) != 0)
                 continue;
             components.emplace_back();
-            fill_component(labels, components.back(), stack, cv::Point(x, y), label++, same);
+            fill_component(labels, components.back(), stack, cv::Point(x, y), label, same);
+            label += numbered ? 1 : 0;
         }
     }
+}
+
+}  // namespace
+
+void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components, int /*connectivity*/)
+{
+    label_mask(mask, labels, components, true);
+}
+
+void detect_CCs(ImageMask &mask, visit_grid &visited, component_list &components, int /*connectivity*/)
+{
+    label_mask(mask, visited, components, false);
 }
 
 void detect_CCs(const cv::Mat &image, label_grid &labels, component_list &components, int /*connectivity*/)

@@ -33,11 +33,12 @@ struct zeroed_allocator {
     bool operator!=(const zeroed_allocator<U> &) const { return false; }
 };
 
-// Component numbers, one cell per position shifted by one: the label of pixel
-// (x, y) is at(x + 1, y + 1). Cells are 0 until labelled.
 using component_list = std::vector<std::vector<cv::Point>>;
 
-class label_grid {
+// One cell per position shifted by one: the cell of pixel (x, y) is
+// at(x + 1, y + 1). Cells are 0 until labelled.
+template <class Cell>
+class cell_grid {
 public:
     // All cells 0: a grid of that size cleared since it was last labelled is
     // kept, else a fresh one is taken.
@@ -48,20 +49,26 @@ public:
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     bool inside(int i, int j) const { return i >= 0 && j >= 0 && i < columns_ && j < rows_; }
-    int &at(int i, int j) { return cells_[size_t(j) * size_t(columns_) + size_t(i)]; }
-    int at(int i, int j) const { return cells_[size_t(j) * size_t(columns_) + size_t(i)]; }
+    Cell &at(int i, int j) { return cells_[size_t(j) * size_t(columns_) + size_t(i)]; }
+    Cell at(int i, int j) const { return cells_[size_t(j) * size_t(columns_) + size_t(i)]; }
 
 private:
     int columns_ = 0;
     int rows_ = 0;
     bool clean_ = false;
-    std::vector<int, zeroed_allocator<int>> cells_;
+    std::vector<Cell, zeroed_allocator<Cell>> cells_;
 };
+// Component numbers.
+using label_grid = cell_grid<int>;
+// Only whether a position is in a component yet (1): a quarter of the memory.
+using visit_grid = cell_grid<uchar>;
 
 // Labels the non-zero pixels of `mask`, whose one-pixel frame is cleared first
 // (the caller's mask changes). Appends one point list per component, in the
 // order found. Only connectivity 8 is supported.
 void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components, int connectivity);
+// The same components, with the positions only marked as visited.
+void detect_CCs(ImageMask &mask, visit_grid &visited, component_list &components, int connectivity);
 
 // Colour variant: every uniform region is a component, the background
 // included; the first one is seeded at (0, 0) and also holds the positions

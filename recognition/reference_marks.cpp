@@ -85,7 +85,9 @@ mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan, m
     if (!work_is_scan)
         filtered_plane(work, b.other_plane);
     cv::cvtColor(work_is_scan ? b.plane : b.other_plane, work, cv::COLOR_GRAY2BGR);
-    cv::compare(b.plane, 150, b.dark, cv::CMP_LT);
+    // The plane is not needed after this: its dark pixels take its memory.
+    cv::compare(b.plane, 150, b.plane, cv::CMP_LT);
+    b.dark = b.plane;
 
     component_list components;
     detect_CCs(b.dark, b.labels, components, 8);

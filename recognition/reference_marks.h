@@ -23,10 +23,10 @@ inline const cv::Point kMarkNotFound(-1000, -1000);
 // aligns sheet after sheet so that a scan of the same size reuses them.
 struct mark_search_buffers {
     cv::Mat work;        // the 3-channel work image, as the detection leaves it
-    cv::Mat plane;       // the scan binarised and filtered
-    cv::Mat other_plane;  // the same of the work image, when it is not the scan's copy
-    ImageMask dark;      // the dark pixels of the filtered scan
-    label_grid labels;   // their components, cleared after each search
+    cv::Mat plane;        // the scan binarised and filtered, then its dark pixels
+    cv::Mat other_plane;  // the work image filtered, when it is not the scan's copy
+    ImageMask dark;       // shares `plane`
+    visit_grid labels;    // the dark pixels' components, cleared after each search
 };
 
 // In place on the first three channels: white where all three are above
