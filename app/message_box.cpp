@@ -35,6 +35,20 @@ int show_message(QWidget *parent, const MessageRequest &request)
     return box.exec();
 }
 
+bool ask_save_before_closing(const QString &text, const QString &informative, const std::function<bool()> &save,
+                             QMessageBox::StandardButton default_button)
+{
+    MessageRequest m;
+    m.text = text;
+    m.informative = informative;
+    m.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    m.default_button = default_button;
+    const int answer = show_message(nullptr, m);
+    if (answer == QMessageBox::Save)
+        return save();
+    return answer == QMessageBox::Discard;
+}
+
 int show_warning(QWidget *parent, const QString &text, const QString &informative)
 {
     MessageRequest s;

@@ -28,6 +28,11 @@ int show_about(QWidget *parent, const QString &title, const QString &text);
 bool ask_yes_no(QWidget *parent, const QString &text, const QString &informative = QString(),
                 QMessageBox::StandardButton default_button = QMessageBox::No);
 
+// Asks, before a window with unsaved changes closes, Save, Discard or Cancel;
+// true when it may close: discarded, or saved by `save` returning true.
+bool ask_save_before_closing(const QString &text, const QString &informative, const std::function<bool()> &save,
+                             QMessageBox::StandardButton default_button = QMessageBox::NoButton);
+
 // While set, boxes are not shown: the hook gets each one and returns the button.
 using MessageHook = std::function<int(const MessageRequest &)>;
 void set_message_hook(MessageHook hook);

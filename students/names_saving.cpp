@@ -61,21 +61,11 @@ void set_names::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (_b_modified) {
-        MessageRequest m;
-        m.text = tr("There are changes that have not been saved.");
-        m.informative = tr("Do you want to save them before closing?");
-        m.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-        const int answer = show_message(nullptr, m);
-        if (answer == QMessageBox::Save) {
-            if (!send_answers_to_bbdd2()) {
-                event->ignore();
-                return;
-            }
-        } else if (answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
+    if (_b_modified && !ask_save_before_closing(tr("There are changes that have not been saved."),
+                                                tr("Do you want to save them before closing?"),
+                                                [this] { return send_answers_to_bbdd2(); })) {
+        event->ignore();
+        return;
     }
     if (_connection && _connection->isConnected())
         _connection->sendMessage(add_end_marker(QStringLiteral("EXAM_LIST:") + _QS_user + QStringLiteral("---") +

@@ -70,22 +70,12 @@ void set_permutations::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    if (_b_unsaved_changes) {
-        MessageRequest m;
-        m.text = tr("There are changes that have not been saved.");
-        m.informative = tr("Do you want to save them before closing?");
-        m.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
-        m.default_button = QMessageBox::Save;
-        const int answer = show_message(nullptr, m);
-        if (answer == QMessageBox::Save) {
-            if (!send_answers_to_bbdd2()) {
-                event->ignore();
-                return;
-            }
-        } else if (answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
+    if (_b_unsaved_changes && !ask_save_before_closing(tr("There are changes that have not been saved."),
+                                                       tr("Do you want to save them before closing?"),
+                                                       [this] { return send_answers_to_bbdd2(); },
+                                                       QMessageBox::Save)) {
+        event->ignore();
+        return;
     }
     if (_client && _client->isConnected())
         _client->sendMessage(add_end_marker(QStringLiteral("EXAM_LIST:") + _user + QStringLiteral("---") +
