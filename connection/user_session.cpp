@@ -186,11 +186,17 @@ void UserSession::get_user_credentials()
 
 // ---- Current test -----------------------------------------------------------
 
-QString UserSession::current_test_child(int k) const
+const QStringList *UserSession::current_test_entry() const
 {
     if (current_test_item < 0 || current_test_item >= int(tree.items.size()))
-        return QString();
-    return tree.items[size_t(current_test_item)].children.value(k);
+        return nullptr;
+    return &tree.items[size_t(current_test_item)].children;
+}
+
+QString UserSession::current_test_child(int k) const
+{
+    const QStringList *entry = current_test_entry();
+    return entry ? entry->value(k) : QString();
 }
 
 void UserSession::load_selected_exam(int index)

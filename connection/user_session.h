@@ -76,6 +76,8 @@ public:
 
     // The child text `k` of the current test's item; empty when there is none.
     QString current_test_child(int k) const;
+    // The current test's entry in `tree`, or none when no test is current.
+    const QStringList *current_test_entry() const;
     void get_test_options(const QString &test_code, struct_statement_config &config) const;
     void get_test_statements(const QString &test_code, struct_test_statements &statements) const;
     void get_test_id_columns(const QString &test_code, QString &columns) const;

@@ -71,13 +71,7 @@ bool set_permutations::save_mask_image_label_pdf(QString &QS_path_save_images, b
 
 void set_permutations::export_permutation_tests()
 {
-    auto *dialog = new print_permutations(!table_statements->isHidden(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowFlags(dialog->windowFlags() | Qt::Window);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    show_modal_window(new print_permutations(!table_statements->isHidden(), this), false);
 }
 
 QString set_permutations::ask_export_file()

@@ -11,9 +11,10 @@ QWidget *build_versions_window(const window_request &r, VentanaPrincipal *main)
     if (!main)
         return nullptr;
     const UserSession &s = *main->session();
-    if (s.current_test_item < 0 || s.current_test_item >= int(s.tree.items.size()))
+    const QStringList *current = s.current_test_entry();
+    if (!current)
         return nullptr;
-    const QStringList entry = s.tree.items[size_t(s.current_test_item)].children;
+    const QStringList &entry = *current;
     const std::string code = r.test_code.toStdString();
     const int use_code = entry.value(5).toInt(), use_group = entry.value(6).toInt();
     if (r.test_kind == 1)
