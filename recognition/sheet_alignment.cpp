@@ -123,10 +123,10 @@ bool output_ready(const cv::Mat &output)
 }
 
 // Maps the outer corner points of three corner zones onto the corners of an
-// image of the scan's size, scales it into `output` and turns it upright
-// (through `turned`). Outside the scan the warp keeps what `work` holds.
+// image of the scan's size, scales it into `output` and turns it upright.
+// Outside the scan the warp keeps what `work` holds.
 void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::array<int, 3> &zones, bool upside_down, cv::Mat &turned)
+                const std::array<int, 3> &zones, bool upside_down)
 {
     const cv::Point2f corners[4] = {{0.f, 0.f}, {float(scan.cols - 1), 0.f}, {0.f, float(scan.rows - 1)},
                                     {float(scan.cols - 1), float(scan.rows - 1)}};
@@ -138,11 +138,9 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::
     const cv::Mat map = cv::getAffineTransform(from, to);
     cv::warpAffine(scan, work, map, scan.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
     cv::resize(work, output, output.size(), 0, 0, cv::INTER_CUBIC);
-    if (upside_down) {
-        turned.create(output.size(), CV_8UC3);
-        rotate_180(output, turned);
-        turned.copyTo(output);
-    }
+    // In place: a flip swaps pixel pairs, so no second image is needed.
+    if (upside_down)
+        rotate_180(output, output);
 }
 
 constexpr std::array<int, 3> kTopAndLeft = {0, 1, 2};
@@ -173,8 +171,7 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
         if (!output_ready(output))
             return int(marks_corner_missing);
         // Outside the scan the work image keeps what the detection left there.
-        cv::Mat turned;
-        warp_sheet(scan, work, output, marks, kTopAndLeft, upside_down, turned);
+        warp_sheet(scan, work, output, marks, kTopAndLeft, upside_down);
         return upside_down ? 1 : 0;
     });
 }
@@ -219,7 +216,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         }
         if (code < 0)
             return code;
-        warp_sheet(scan, work, output, marks, zones, upside_down, buffers.turned);
+        warp_sheet(scan, work, output, marks, zones, upside_down);
         return code;
     });
 }

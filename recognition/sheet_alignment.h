@@ -10,7 +10,7 @@
 cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int threshold);
 // Blackens in place every pixel whose three channels are all below `threshold`.
 void darken_below(cv::Mat &image, int threshold);
-// `destination` (3 channels, same size, not `source`) receives `source` turned by 180 degrees.
+// `destination` (may be `source`) receives `source` turned by 180 degrees.
 void rotate_180(const cv::Mat &source, cv::Mat &destination);
 
 // The scan is filtered in place (converted to 8-bit BGR first when it is not).
@@ -34,7 +34,6 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
 // sheet: kept from one scan to the next, so that none is allocated again.
 struct alignment_buffers {
     mark_search_buffers search;
-    cv::Mat turned;  // the output turned by 180 degrees
 };
 // align_sheet on `buffers`; the same results.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,

@@ -10,7 +10,6 @@ square_finder_buffers::square_finder_buffers(int sheet_width, int sheet_height)
     : width(sheet_width),
       height(sheet_height & ~1),
       spare(height, width, CV_8UC1),
-      gray(height, width, CV_8UC1),
       pyr(height / 2, width / 2, CV_8UC1),
       tgray(height, width, CV_8UC1)
 {

@@ -13,7 +13,7 @@ struct square_finder_buffers {
     int width = 0;
     int height = 0;
     cv::Mat spare;
-    cv::Mat gray;
+    cv::Mat gray;  // left empty: each level's search binarises into its own image
     cv::Mat pyr;
     cv::Mat tgray;
 };

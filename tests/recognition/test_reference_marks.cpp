@@ -132,6 +132,21 @@ private slots:
         QCOMPARE(dark.at<cv::Vec3b>(0, 0) == cv::Vec3b(0, 0, 0), dark_black);
     }
 
+    void turning_in_place_matches_a_copy()
+    {
+        // Odd sizes put a middle row and column on the flip's axes.
+        for (const cv::Size size : {cv::Size(7, 5), cv::Size(1488, 2105)}) {
+            cv::Mat image(size, CV_8UC3);
+            cv::randu(image, 0, 256);
+            const cv::Mat copy = image.clone();
+            cv::Mat turned;
+            rotate_180(copy, turned);
+            rotate_180(image, image);
+            QCOMPARE(cv::norm(image, turned, cv::NORM_INF), 0.0);
+            QCOMPARE(image.at<cv::Vec3b>(0, 0), copy.at<cv::Vec3b>(size.height - 1, size.width - 1));
+        }
+    }
+
     void candidate_size_tests()
     {
         // 2480 x 3508: more than 652.488 pixels, at most 248 wide and 175 high.
