@@ -1,7 +1,9 @@
 #include "recognition/squares.h"
+#include "recognition/framed_contours.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <unordered_set>
 #include <utility>
@@ -28,18 +30,21 @@ namespace {
 
 constexpr int kLevels = 11;
 
-// One of the 33 searches: level 0 takes Canny edges, the others a threshold.
-void search_level(const cv::Mat &plane, int level, std::vector<cv::Point> &found)
+// One of the 33 searches: level 0 takes Canny edges, the others a threshold,
+// written into the inside of `framed`.
+void search_level(const cv::Mat &plane, int level, framed_image &framed, std::vector<cv::Point> &found)
 {
-    cv::Mat gray;
+    cv::Mat gray = framed.inside(plane.size());
     if (level == 0) {
-        cv::Canny(plane, gray, 20, 100, 3);
-        cv::dilate(gray, gray, cv::Mat());
+        cv::Mat edges;
+        cv::Canny(plane, edges, 20, 100, 3);
+        cv::dilate(edges, edges, cv::Mat());
+        edges.copyTo(gray);
     } else {
         cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 255, cv::THRESH_BINARY);
     }
     std::vector<std::vector<cv::Point>> contours;
-    cv::findContours(gray, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    framed.find_contours(contours);
     std::vector<cv::Point> polygon;
     for (const auto &contour : contours) {
         // The polygon's corners are contour points, so its area is at most
@@ -64,7 +69,7 @@ void search_level(const cv::Mat &plane, int level, std::vector<cv::Point> &found
 }  // namespace
 
 std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
-                                    cv::Mat &spare, cv::Mat & /*gray*/, cv::Mat &pyr, cv::Mat &tgray)
+                                    cv::Mat &spare, framed_image &gray, cv::Mat &pyr, cv::Mat &tgray)
 {
     storage.squares.clear();
     const cv::Rect roi(0, 0, std::min(width, image.cols), std::min(height, image.rows) & ~1);
@@ -77,9 +82,13 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
     // The searches are independent; their squares are joined in level
     // order, so the result does not depend on the threads.
     std::array<std::vector<cv::Point>, kLevels> found;
+    std::atomic<bool> kept_taken{false};
     cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range &range) {
+        // One framed image a thread: the caller's kept one for the first.
+        framed_image own;
+        framed_image &framed = kept_taken.exchange(true) ? own : gray;
         for (int i = range.start; i < range.end; ++i)
-            search_level(tgray, i, found[size_t(i)]);
+            search_level(tgray, i, framed, found[size_t(i)]);
     });
     for (const auto &part : found)
         storage.squares.insert(storage.squares.end(), part.begin(), part.end());

@@ -2,6 +2,7 @@
 // Finding the printed box outlines of an aligned sheet: small convex
 // quadrilaterals with right angles, searched at eleven grey levels of its
 // first plane, and painted pure green.
+#include "recognition/framed_contours.h"
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -13,7 +14,7 @@ struct square_finder_buffers {
     int width = 0;
     int height = 0;
     cv::Mat spare;
-    cv::Mat gray;  // left empty: each level's search binarises into its own image
+    framed_image gray;  // each level's binary image, framed for the contour search
     cv::Mat pyr;
     cv::Mat tgray;
 };
@@ -29,7 +30,7 @@ double corner_cosine(const cv::Point &p1, const cv::Point &p2, const cv::Point &
 
 // Every square found, copies included, in level order.
 std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
-                                    cv::Mat &spare, cv::Mat &gray, cv::Mat &pyr, cv::Mat &tgray);
+                                    cv::Mat &spare, framed_image &gray, cv::Mat &pyr, cv::Mat &tgray);
 // Fills the rectangle spanned by vertices 0 and 2 of every square in green.
 void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares);
 std::vector<cv::Point> &find_and_draw_squares(const cv::Mat &search, cv::Mat &paint, contour_storage &storage,

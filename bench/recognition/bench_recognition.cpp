@@ -1,5 +1,6 @@
 // One 300-dpi A4 scan of an exam sheet through every recognition step.
 #include "recognition/box_readers.h"
+#include "recognition/connected_components.h"
 #include "recognition/sheet_alignment.h"
 #include "recognition/squares_process.h"
 #include "sheets/exam_sheet.h"
@@ -137,6 +138,46 @@ void BM_squares_process(benchmark::State &state)
     }
 }
 
+// The uniform regions of the page copy the box search leaves: the painted
+// squares white on black, as the boxes are re-centred on them.
+void BM_page_components(benchmark::State &state)
+{
+    stages s;
+    cv::Mat scan = decode();
+    s.align(scan);
+    find_and_draw_squares(s.aligned, s.aligned, s.storage, s.buffers);
+    cv::Mat page, green;
+    cv::resize(s.aligned, page, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR);
+    cv::inRange(page, cv::Scalar(0, 201, 0), cv::Scalar(19, 255, 19), green);
+    cv::cvtColor(green, page, cv::COLOR_GRAY2BGR);
+    for (auto _ : state) {
+        label_grid labels;
+        component_list components;
+        detect_CCs(page, labels, components, 8);
+        benchmark::DoNotOptimize(components.data());
+    }
+}
+
+// The dark shapes of the whole scan, as the reference marks are searched.
+void BM_scan_components(benchmark::State &state)
+{
+    cv::Mat scan = decode();
+    cv::Mat grey, dark;
+    cv::cvtColor(scan, grey, cv::COLOR_BGR2GRAY);
+    cv::compare(grey, 150, dark, cv::CMP_LT);
+    visit_grid visited;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ImageMask mask;
+        mask = dark.clone();
+        component_list components;
+        state.ResumeTiming();
+        detect_CCs(mask, visited, components, 8);
+        visited.clear(components);
+        benchmark::DoNotOptimize(components.data());
+    }
+}
+
 void BM_read_exam_boxes(benchmark::State &state)
 {
     stages s;
@@ -174,6 +215,8 @@ BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_page_components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_scan_components)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_exam_boxes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_recognition_total)->Arg(0)->Arg(1)->ArgName("with_decode")->Unit(benchmark::kMillisecond);
 

@@ -1,3 +1,4 @@
+#include "recognition/framed_contours.h"
 #include "recognition/squares_process.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
@@ -51,6 +52,36 @@ void move(BoxRect &b, int dx, int dy)
 class TestSquaresProcess : public QObject {
     Q_OBJECT
 private slots:
+    void framed_contours_are_those_of_findContours()
+    {
+        // One kept buffer for every image: sizes change, old pixels linger.
+        framed_image framed;
+        cv::RNG rng(7);
+        const cv::Size sizes[] = {{1, 1}, {3, 2}, {37, 23}, {400, 300}, {37, 23}, {1488, 2104}};
+        for (const cv::Size size : sizes) {
+            cv::Mat image(size, CV_8UC1, cv::Scalar(0));
+            // Shapes that touch the edges, holes inside shapes, and noise.
+            for (int k = 0; k < 40; ++k) {
+                const cv::Point a(rng.uniform(-5, size.width + 5), rng.uniform(-5, size.height + 5));
+                const cv::Point b(a.x + rng.uniform(1, 60), a.y + rng.uniform(1, 60));
+                cv::rectangle(image, a, b, cv::Scalar(rng.uniform(1, 256)), rng.uniform(0, 3) == 0 ? cv::FILLED : 2);
+            }
+            cv::Mat noise(size, CV_8UC1);
+            rng.fill(noise, cv::RNG::UNIFORM, 0, 40);
+            image.setTo(255, noise == 0);
+            std::vector<std::vector<cv::Point>> expected, found;
+            cv::findContours(image.clone(), expected, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+            image.copyTo(framed.inside(size));
+            framed.find_contours(found);
+            QCOMPARE(found, expected);
+        }
+        framed_image blank;
+        std::vector<std::vector<cv::Point>> none{{cv::Point(1, 1)}};
+        blank.inside(cv::Size(5, 5)).setTo(0);
+        blank.find_contours(none);
+        QVERIFY(none.empty());
+    }
+
     void cosine()
     {
         QVERIFY(std::fabs(corner_cosine({10, 0}, {0, 10}, {0, 0})) < 1e-9);

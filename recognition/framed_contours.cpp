@@ -1,0 +1,41 @@
+#include "recognition/framed_contours.h"
+#include <opencv2/core/core_c.h>
+#include <opencv2/imgproc/imgproc_c.h>
+#include <memory>
+
+cv::Mat framed_image::inside(cv::Size size)
+{
+    const cv::Size framed(size.width + 2, size.height + 2);
+    if (framed_.size() != framed || framed_.type() != CV_8UC1) {
+        framed_.create(framed, CV_8UC1);
+        framed_.setTo(0);
+    }
+    return framed_(cv::Rect(1, 1, size.width, size.height));
+}
+
+void framed_image::find_contours(std::vector<std::vector<cv::Point>> &contours)
+{
+    contours.clear();
+    if (framed_.empty())
+        return;
+    // cv::findContours frames a copy of its image the same way and traces it
+    // with these calls; the frame is black, so the tracer's own clearing of
+    // the border changes nothing.
+    std::unique_ptr<CvMemStorage, void (*)(CvMemStorage *)> storage(cvCreateMemStorage(0), [](CvMemStorage *s) {
+        cvReleaseMemStorage(&s);
+    });
+    CvMat image = cvMat(framed_);
+    CvSeq *first = nullptr;
+    cvFindContours(&image, storage.get(), &first, sizeof(CvContour), CV_RETR_LIST, CV_CHAIN_APPROX_SIMPLE,
+                   cvPoint(-1, -1));
+    if (!first)
+        return;
+    CvSeq *all = cvTreeToNodeSeq(first, sizeof(CvSeq), storage.get());
+    contours.resize(size_t(all->total));
+    for (int i = 0; i < all->total; ++i) {
+        const CvSeq *c = *reinterpret_cast<CvSeq **>(cvGetSeqElem(all, i));
+        contours[size_t(i)].resize(size_t(c->total));
+        if (c->total > 0)
+            cvCvtSeqToArray(c, contours[size_t(i)].data());
+    }
+}
