@@ -15,13 +15,19 @@ constexpr qint64 kCheckMemoryCap = qint64(1) << 30;
 }  // namespace
 
 ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObject *parent)
-    : QObject(parent), _store(store), _options(options), _throttle(options.refusal_delay_ms, 30000)
+    : QObject(parent),
+      _store(store),
+      _options(options),
+      _throttle(options.refusal_delay_ms, 30000),
+      // A class logging in at once is served by every core; the memory cap
+      // bounds what those checks take together.
+      _pool(QThread::idealThreadCount(), kCheckMemoryCap,
+            [this](quint64 session_id, bool matches) {
+                QMetaObject::invokeMethod(
+                    this, [this, session_id, matches]() { check_done(session_id, matches); }, Qt::QueuedConnection);
+            })
 {
     _dummy_hash = password_hash::hash(QByteArrayLiteral("no such account"));
-    // A class logging in at once is served by every core; the memory cap
-    // bounds what those checks take together.
-    _check_slots = qMax(1, QThread::idealThreadCount());
-    _pool.setMaxThreadCount(_check_slots);
     connect(&_tcp, &QTcpServer::newConnection, this, &ZorvikServer::on_new_connection);
     connect(&_tcp, &QTcpServer::acceptError, this, &ZorvikServer::on_accept_error);
     // Out of descriptors, Qt's accept can fail without a word and try again
@@ -40,7 +46,7 @@ ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObj
 ZorvikServer::~ZorvikServer()
 {
     _tcp.close();
-    _pool.waitForDone();
+    _pool.stop();
     for (const QPointer<Session> &s : std::as_const(_sessions))
         delete s.data();
 }
@@ -100,6 +106,13 @@ void ZorvikServer::on_session_finished(quint64 id)
 {
     if (QPointer<Session> s = _sessions.take(id))
         s->deleteLater();
+    // Its check, if it still waits, is not worth running.
+    const auto check = _checks.find(id);
+    if (check != _checks.end() && _pool.drop(id)) {
+        const QString key = check->key;
+        _checks.erase(check);
+        lane_free(key);
+    }
     // The session's socket has closed: its descriptor is free again.
     resume_accepting();
 }
@@ -112,7 +125,6 @@ void ZorvikServer::check_password(quint64 session_id, const QString &name, const
     lane.waiting.push_back({session_id, name, password});
     if (!lane.busy)
         queue_next_check(key);
-    run_waiting_checks();
 }
 
 void ZorvikServer::queue_next_check(const QString &key)
@@ -127,16 +139,18 @@ void ZorvikServer::queue_next_check(const QString &key)
         _lanes.erase(lane);
         return;
     }
-    check_job job;
-    job.key = key;
-    job.login = std::move(lane->waiting.front());
+    pending_login next = std::move(lane->waiting.front());
     lane->waiting.pop_front();
     lane->busy = true;
-    job.known = _store.account_hash(job.login.name, job.hash);
-    if (!job.known)
-        job.hash = _dummy_hash;
-    job.memory = password_hash::verify_memory_bytes(job.hash);
-    _checks_waiting.push_back(std::move(job));
+    password_check check;
+    check.id = next.session_id;
+    const bool known = _store.account_hash(next.name, check.hash);
+    if (!known)
+        check.hash = _dummy_hash;
+    check.password = std::move(next.password);
+    check.memory = password_hash::verify_memory_bytes(check.hash);
+    _checks.insert(check.id, {key, next.name, known});
+    _pool.add(std::move(check));
 }
 
 void ZorvikServer::lane_free(const QString &key)
@@ -148,37 +162,10 @@ void ZorvikServer::lane_free(const QString &key)
     queue_next_check(key);
 }
 
-void ZorvikServer::run_waiting_checks()
+void ZorvikServer::check_done(quint64 session_id, bool matches)
 {
-    while (!_checks_waiting.empty() && _checks_running < _check_slots) {
-        check_job &front = _checks_waiting.front();
-        if (!_sessions.value(front.login.session_id)) {
-            const QString key = front.key;
-            _checks_waiting.pop_front();
-            lane_free(key);
-            continue;
-        }
-        // In order: a check that does not fit waits for memory, and those behind it too.
-        if (_checks_running > 0 && _check_memory + front.memory > kCheckMemoryCap)
-            return;
-        check_job job = std::move(front);
-        _checks_waiting.pop_front();
-        ++_checks_running;
-        _check_memory += job.memory;
-        _pool.start([this, job]() {
-            const bool accepted = password_hash::verify(job.hash, job.login.password) && job.known;
-            QMetaObject::invokeMethod(
-                this,
-                [this, key = job.key, id = job.login.session_id, name = job.login.name, memory = job.memory,
-                 accepted]() {
-                    --_checks_running;
-                    _check_memory -= memory;
-                    check_finished(key, id, name, accepted);
-                    run_waiting_checks();
-                },
-                Qt::QueuedConnection);
-        });
-    }
+    const check_job job = _checks.take(session_id);
+    check_finished(job.key, session_id, job.name, matches && job.known);
 }
 
 void ZorvikServer::check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted)
@@ -191,8 +178,5 @@ void ZorvikServer::check_finished(const QString &key, quint64 session_id, const 
     if (QPointer<Session> s = _sessions.value(session_id))
         s->login_checked(name, accepted, delay_ms);
     // The lane's next attempt is checked once this refusal has been answered.
-    QTimer::singleShot(delay_ms, this, [this, key]() {
-        lane_free(key);
-        run_waiting_checks();
-    });
+    QTimer::singleShot(delay_ms, this, [this, key]() { lane_free(key); });
 }

@@ -2,6 +2,7 @@
 // The listening server: accepts connections, owns their sessions, checks
 // passwords off the event loop and slows down refused logins.
 #include "server/login_throttle.h"
+#include "server/password_check_pool.h"
 #include "server/server_options.h"
 
 #include <QByteArray>
@@ -10,7 +11,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <deque>
@@ -56,31 +56,26 @@ private:
     };
     struct check_job {
         QString key;
-        pending_login login;
-        QByteArray hash;
-        bool known = false;
-        qint64 memory = 0;
+        QString name;
+        bool known = false;  // else the check ran against the stand-in hash
     };
     // The lane's next attempt joins the checks waiting for a thread.
     void queue_next_check(const QString &key);
     void lane_free(const QString &key);
-    void run_waiting_checks();
+    void check_done(quint64 session_id, bool matches);
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void resume_accepting();
 
     UserStore &_store;
     server_options _options;
     QTcpServer _tcp;
-    QThreadPool _pool;
     LoginThrottle _throttle;
+    PasswordCheckPool _pool;
     QByteArray _dummy_hash;  // compared against for unknown users, so they take as long
     QHash<quint64, QPointer<Session>> _sessions;
     QHash<QString, login_lane> _lanes;  // by LoginThrottle::key
     int _max_sessions = 0;  // the cap, within the open-file limit
-    std::deque<check_job> _checks_waiting;
-    int _check_slots = 1;
-    int _checks_running = 0;
-    qint64 _check_memory = 0;  // what the running checks take
+    QHash<quint64, check_job> _checks;  // in the pool, by session: one each, as a session waits for its answer
     bool _paused = false;  // at the connection cap, or out of file descriptors
     QTimer _accept_retry;  // tries again after an accept error, in case no session closes
     quint64 _next_id = 1;

@@ -1,5 +1,7 @@
 // 50 teachers log in at once: the time until the last is in, against one
-// password check times 50 spread over the cores.
+// password check times 50 spread over the cores, and against 50 bare checks
+// run on as many threads as cores in this process (what the machine itself
+// allows; the difference is the server's).
 #include "server/frame_reader.h"
 #include "server/password_hash.h"
 #include "server/server_options.h"
@@ -17,7 +19,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -26,14 +30,14 @@ const QByteArray kPassword = "class password";
 
 class LoginClient : public QObject {
 public:
-    LoginClient(int index, quint16 port, QEventLoop &loop, int &logged_in)
-        : _reader(1 << 20, 0xFFFFFF)
+    // Connects; the login waits for log_in(), so that the clock starts with
+    // every client connected.
+    LoginClient(int index, quint16 port, QEventLoop &loop, int &logged_in, int &connected)
+        : _user("teacher" + QByteArray::number(index)), _reader(1 << 20, 0xFFFFFF)
     {
-        const QByteArray user = "teacher" + QByteArray::number(index);
-        connect(&_socket, &QTcpSocket::connected, this, [this, user]() {
-            _socket.write(wire_payload::text_message("CAN", kPassword));
-            _socket.write(wire_payload::text_message("VER", "2.3"));
-            _socket.write(wire_payload::text_message("CON", user));
+        connect(&_socket, &QTcpSocket::connected, this, [&loop, &connected]() {
+            if (++connected == kClients)
+                loop.quit();
         });
         connect(&_socket, &QTcpSocket::readyRead, this, [this, &loop, &logged_in]() {
             _reader.append(_socket.readAll());
@@ -46,7 +50,14 @@ public:
         _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
     }
 
+    void log_in()
+    {
+        _socket.write(wire_payload::text_message("CAN", kPassword) + wire_payload::text_message("VER", "2.3") +
+                      wire_payload::text_message("CON", _user));
+    }
+
 private:
+    const QByteArray _user;
     QTcpSocket _socket;
     FrameReader _reader;
 };
@@ -84,25 +95,50 @@ double one_check_seconds()
     return times[times.size() / 2];
 }
 
+// kClients checks on `threads` threads, none of the server's work around them.
+double bare_checks_seconds(int threads)
+{
+    const QByteArray hash = password_hash::hash(kPassword);
+    std::atomic<int> next{0};
+    QElapsedTimer t;
+    t.start();
+    std::vector<std::thread> pool;
+    for (int k = 0; k < threads; ++k)
+        pool.emplace_back([&]() {
+            while (next++ < kClients)
+                benchmark::DoNotOptimize(password_hash::verify(hash, kPassword));
+        });
+    for (std::thread &th : pool)
+        th.join();
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
 void BM_FiftyLoginsAtOnce(benchmark::State &state)
 {
     password_hash::init();
     const int cores = QThread::idealThreadCount();
     const double check = one_check_seconds();
     double total = 0;
+    double bare_total = 0;
     for (auto _ : state) {
         login_server s;
+        // Runs until every client is connected, then until every one is in.
         QEventLoop loop;
         int logged_in = 0;
-        QElapsedTimer t;
-        t.start();
+        int connected = 0;
         std::vector<std::unique_ptr<LoginClient>> clients;
         for (int k = 0; k < kClients; ++k)
-            clients.push_back(std::make_unique<LoginClient>(k, s.server->port(), loop, logged_in));
+            clients.push_back(std::make_unique<LoginClient>(k, s.server->port(), loop, logged_in, connected));
+        loop.exec();
+        QElapsedTimer t;
+        t.start();
+        for (const auto &c : clients)
+            c->log_in();
         loop.exec();
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         total += seconds;
+        bare_total += bare_checks_seconds(cores);
     }
     const double mean = total / double(state.iterations());
     const double ideal = check * kClients / cores;
@@ -111,6 +147,9 @@ void BM_FiftyLoginsAtOnce(benchmark::State &state)
     state.counters["last_in_ms"] = mean * 1e3;
     state.counters["ideal_ms"] = ideal * 1e3;
     state.counters["ratio_to_ideal"] = mean / ideal;
+    const double bare = bare_total / double(state.iterations());
+    state.counters["bare_parallel_ms"] = bare * 1e3;
+    state.counters["ratio_to_bare"] = mean / bare;
 }
 BENCHMARK(BM_FiftyLoginsAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace

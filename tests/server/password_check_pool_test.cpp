@@ -1,0 +1,136 @@
+// The login pool on stand-in checks that hold their thread until let go: how
+// many run at once, and that a finished check's thread takes up the next one
+// while nothing runs the event loop.
+#include "server/password_check_pool.h"
+
+#include <QMutex>
+#include <QSemaphore>
+#include <QThread>
+#include <QWaitCondition>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+constexpr int kWait = 30000;  // only bounds a failure
+
+class HeldChecks {
+public:
+    bool check(const QByteArray &hash, const QByteArray &password)
+    {
+        QMutexLocker lock(&_mutex);
+        _most = std::max(_most, ++_running);
+        _started << hash;
+        _started_count.release();
+        while (!_open)
+            _opened.wait(&_mutex);
+        --_running;
+        return password == "right";
+    }
+    void open()
+    {
+        QMutexLocker lock(&_mutex);
+        _open = true;
+        _opened.wakeAll();
+    }
+    bool wait_started(int n) { return _started_count.tryAcquire(n, kWait); }
+    int most()
+    {
+        QMutexLocker lock(&_mutex);
+        return _most;
+    }
+    QList<QByteArray> started()
+    {
+        QMutexLocker lock(&_mutex);
+        return _started;
+    }
+
+private:
+    QMutex _mutex;
+    QWaitCondition _opened;
+    QSemaphore _started_count;
+    bool _open = false;
+    int _running = 0;
+    int _most = 0;
+    QList<QByteArray> _started;
+};
+
+struct outcomes {
+    QMutex mutex;
+    QMap<quint64, bool> matches;
+    QSemaphore count;
+    void add(quint64 id, bool m)
+    {
+        QMutexLocker lock(&mutex);
+        matches.insert(id, m);
+        count.release();
+    }
+};
+
+password_check check_of(quint64 id, qint64 memory, const QByteArray &password = "right")
+{
+    return {id, "hash" + QByteArray::number(id), password, memory};
+}
+}  // namespace
+
+class PasswordCheckPoolTest : public QObject {
+    Q_OBJECT
+private slots:
+    void checks_at_once_data()
+    {
+        QTest::addColumn<int>("at_once");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<QList<qint64>>("memory");
+        QTest::addColumn<int>("most");
+        const int cores = std::max(2, QThread::idealThreadCount());
+        QTest::newRow("one per core") << cores << qint64(1) << QList<qint64>(cores + 3, 0) << cores;
+        QTest::newRow("two fit the cap") << 4 << qint64(100) << QList<qint64>{40, 40, 40, 40, 40} << 2;
+        QTest::newRow("over the cap, alone") << 4 << qint64(100) << QList<qint64>{150, 150, 10} << 1;
+    }
+    void checks_at_once()
+    {
+        QFETCH(int, at_once);
+        QFETCH(qint64, cap);
+        QFETCH(QList<qint64>, memory);
+        QFETCH(int, most);
+        HeldChecks held;
+        outcomes done;
+        PasswordCheckPool pool(
+            at_once, cap, [&done](quint64 id, bool m) { done.add(id, m); },
+            [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
+        for (int k = 0; k < memory.size(); ++k)
+            pool.add(check_of(quint64(k + 1), memory[k], k % 2 ? "wrong" : "right"));
+        QVERIFY(held.wait_started(most));
+        held.open();
+        // This thread runs no event loop while the rest take their turn.
+        QVERIFY(done.count.tryAcquire(int(memory.size()), kWait));
+        QCOMPARE(held.most(), most);
+        QCOMPARE(done.matches.size(), memory.size());
+        for (int k = 0; k < memory.size(); ++k)
+            QCOMPARE(done.matches.value(quint64(k + 1)), k % 2 == 0);
+    }
+
+    void a_dropped_check_never_runs()
+    {
+        HeldChecks held;
+        outcomes done;
+        PasswordCheckPool pool(
+            1, qint64(1) << 30, [&done](quint64 id, bool m) { done.add(id, m); },
+            [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
+        for (quint64 id : {1, 2, 3})
+            pool.add(check_of(id, 10));
+        QVERIFY(held.wait_started(1));
+        QVERIFY(pool.drop(2));
+        QVERIFY(!pool.drop(1));  // running
+        QVERIFY(!pool.drop(2));
+        QVERIFY(!pool.drop(9));
+        held.open();
+        QVERIFY(done.count.tryAcquire(2, kWait));
+        pool.stop();
+        QCOMPARE(held.started(), (QList<QByteArray>{"hash1", "hash3"}));
+        QCOMPARE(done.matches.keys(), (QList<quint64>{1, 3}));
+    }
+};
+
+QTEST_GUILESS_MAIN(PasswordCheckPoolTest)
+#include "password_check_pool_test.moc"
