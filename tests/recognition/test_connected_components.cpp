@@ -170,8 +170,9 @@ private slots:
     void random_images_match_the_reference()
     {
         cv::RNG rng(2024);
-        for (int trial = 0; trial < 40; ++trial) {
-            const int w = rng.uniform(1, 40), h = rng.uniform(1, 40);
+        for (int trial = 0; trial < 42; ++trial) {
+            // Two large images too: long fills, deep stacks.
+            const int w = trial < 40 ? rng.uniform(1, 40) : 300, h = trial < 40 ? rng.uniform(1, 40) : 200;
             cv::Mat values(h, w, CV_8UC1);
             rng.fill(values, cv::RNG::UNIFORM, 0, 3);  // few values: large, ragged regions
             cv::Mat colour;
