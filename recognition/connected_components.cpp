@@ -26,10 +26,13 @@ void *zeroed_block(size_t bytes)
 template <class Cell>
 void cell_grid<Cell>::reset(int columns, int rows)
 {
-    if (!(clean_ && columns == columns_ && rows == rows_)) {
+    if (columns == columns_ && rows == rows_ && !cells_.empty()) {
+        // A kept grid is cleared in place: its pages are already the process's.
+        if (!clean_)
+            std::fill(cells_.begin(), cells_.end(), Cell(0));
+    } else {
         columns_ = columns;
         rows_ = rows;
-        // A fresh zeroed grid instead of clearing the old one in place.
         cells_ = std::vector<Cell, zeroed_allocator<Cell>>(size_t(columns) * size_t(rows));
     }
     clean_ = false;

@@ -40,8 +40,8 @@ using component_list = std::vector<std::vector<cv::Point>>;
 template <class Cell>
 class cell_grid {
 public:
-    // All cells 0: a grid of that size cleared since it was last labelled is
-    // kept, else a fresh one is taken.
+    // All cells 0: a grid of that size is kept (cleared in place unless
+    // cleared since it was last labelled), else a fresh one is taken.
     void reset(int columns, int rows);
     // Sets back to 0 the cells of `components`, all that were labelled since
     // the last reset: a grid used sheet after sheet is then reset for free.

@@ -2,6 +2,7 @@
 // Finding the printed box outlines of an aligned sheet: small convex
 // quadrilaterals with right angles, searched at eleven grey levels of its
 // first plane, and painted pure green.
+#include "recognition/connected_components.h"
 #include "recognition/framed_contours.h"
 #include <opencv2/core.hpp>
 #include <vector>
@@ -17,6 +18,7 @@ struct square_finder_buffers {
     framed_image gray;  // each level's binary image, framed for the contour search
     cv::Mat pyr;
     cv::Mat tgray;
+    label_grid page_labels;  // the uniform regions of the page copy
 };
 
 // Holds the squares found on one sheet; cleared once they are painted.

@@ -280,7 +280,7 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
 
     cv::resize(aligned, page_work, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR);
     keep_green(page_work);
-    label_grid labels;
+    label_grid &labels = buffers.page_labels;
     component_list components;
     detect_CCs(page_work, labels, components, 8);
 

@@ -170,6 +170,7 @@ private slots:
     void random_images_match_the_reference()
     {
         cv::RNG rng(2024);
+        label_grid kept;
         for (int trial = 0; trial < 42; ++trial) {
             // Two large images too: long fills, deep stacks.
             const int w = trial < 40 ? rng.uniform(1, 40) : 300, h = trial < 40 ? rng.uniform(1, 40) : 200;
@@ -182,6 +183,13 @@ private slots:
             label_grid labels;
             component_list found;
             detect_CCs(colour, labels, found, 8);
+            // A grid kept from the last image, cleared in place when the size is the same.
+            component_list again;
+            detect_CCs(colour, kept, again, 8);
+            QCOMPARE(again, found);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    QCOMPARE(kept.at(x, y), labels.at(x, y));
             QCOMPARE(found, reference_labels(
                                 w, h,
                                 [&](int x0, int y0, int x, int y) {
