@@ -1,6 +1,7 @@
 #include "recognition/sheet_alignment.h"
 #include "recognition/mark_recovery.h"
 #include <QDebug>
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <array>
@@ -73,24 +74,38 @@ bool ensure_bgr8(cv::Mat &image)
     return true;
 }
 
-namespace {
-
-// remove_coloured_pixels at 50 then darken_below at 170 in one pass: a pixel
-// the first blackens is below 170 anyway, so blackening it once is the same.
 void drop_coloured_and_dark(cv::Mat &image)
 {
     cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             uchar *p = image.ptr<uchar>(y);
-            for (int x = 0; x < image.cols * 3; x += 3) {
-                const int hi = std::max({p[x], p[x + 1], p[x + 2]});
-                const int lo = std::min({p[x], p[x + 1], p[x + 2]});
+            int x = 0;
+#if CV_SIMD128
+            // Sixteen pixels at a time; max - min cannot wrap.
+            const cv::v_uint8x16 spread = cv::v_setall_u8(50), light = cv::v_setall_u8(170);
+            const cv::v_uint8x16 black = cv::v_setzero_u8();
+            for (; x + 16 <= image.cols; x += 16) {
+                cv::v_uint8x16 b, g, r;
+                cv::v_load_deinterleave(p + 3 * x, b, g, r);
+                const cv::v_uint8x16 hi = cv::v_max(b, cv::v_max(g, r));
+                const cv::v_uint8x16 lo = cv::v_min(b, cv::v_min(g, r));
+                const cv::v_uint8x16 drop = ((hi - lo) > spread) | (hi < light);
+                cv::v_store_interleave(p + 3 * x, cv::v_select(drop, black, b), cv::v_select(drop, black, g),
+                                       cv::v_select(drop, black, r));
+            }
+#endif
+            for (; x < image.cols; ++x) {
+                uchar *q = p + 3 * x;
+                const int hi = std::max({q[0], q[1], q[2]});
+                const int lo = std::min({q[0], q[1], q[2]});
                 if (hi - lo > 50 || hi < 170)
-                    p[x] = p[x + 1] = p[x + 2] = 0;
+                    q[0] = q[1] = q[2] = 0;
             }
         }
     });
 }
+
+namespace {
 
 // The two filters; false (with no marks found) for a scan that is no image.
 bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks)

@@ -132,6 +132,27 @@ private slots:
         QCOMPARE(dark.at<cv::Vec3b>(0, 0) == cv::Vec3b(0, 0, 0), dark_black);
     }
 
+    void one_pass_filter_matches_the_two()
+    {
+        cv::RNG rng(11);
+        // Widths around the sixteen pixels done at once; values near the limits.
+        for (const int width : {1, 15, 16, 17, 33, 2480}) {
+            cv::Mat scan(7, width, CV_8UC3);
+            rng.fill(scan, cv::RNG::UNIFORM, 100, 256);
+            // Every other row: the brightest channel near 170, the spread near 50.
+            for (int y = 0; y < scan.rows; y += 2)
+                for (int x = 0; x < width; ++x) {
+                    const int hi = 167 + x % 7, spread = 47 + (x / 7) % 7;
+                    scan.at<cv::Vec3b>(y, x) = cv::Vec3b(uchar(hi), uchar(hi - spread), uchar(hi - x % 3));
+                }
+            cv::Mat expected = scan.clone();
+            remove_coloured_pixels(expected, expected, 50);
+            darken_below(expected, 170);
+            drop_coloured_and_dark(scan);
+            QCOMPARE(cv::norm(scan, expected, cv::NORM_INF), 0.0);
+        }
+    }
+
     void turning_in_place_matches_a_copy()
     {
         // Odd sizes put a middle row and column on the flip's axes.
