@@ -1,5 +1,7 @@
 #include "server/password_hash.h"
 
+#include "server/password_verify.h"
+
 #include <QRegularExpression>
 
 #include <sodium.h>
@@ -26,10 +28,8 @@ QByteArray hash(const QByteArray &password, Strength strength)
 
 bool verify(const QByteArray &encoded_hash, const QByteArray &password)
 {
-    if (encoded_hash.isEmpty() || encoded_hash.size() >= crypto_pwhash_STRBYTES)
-        return false;
-    return crypto_pwhash_str_verify(encoded_hash.constData(), password.constData(),
-                                    size_t(password.size())) == 0;
+    return password_matches(encoded_hash.constData(), size_t(encoded_hash.size()), password.constData(),
+                            size_t(password.size()));
 }
 
 qint64 verify_memory_bytes(const QByteArray &encoded_hash)

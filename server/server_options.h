@@ -16,7 +16,8 @@ struct server_options {
     qint64 max_image_bytes = 8 * 1024 * 1024;
     int idle_timeout_s = 1800;
     int max_connections = 256;  // clients connected at once; further ones wait to be accepted
-    int refusal_delay_ms = 500;  // the first refused login of a name from an address; doubles with each next one
+    int refusal_delay_ms = 500;
+    QString password_checker;  // the program each password check runs in; empty: zorvik-password-check beside this one  // the first refused login of a name from an address; doubles with each next one
 };
 
 // The database file when none is given: under the user's data folder.

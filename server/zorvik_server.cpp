@@ -1,6 +1,7 @@
 #include "server/zorvik_server.h"
 
 #include "server/file_limit.h"
+#include "server/password_check_process.h"
 #include "server/password_hash.h"
 #include "server/server_log.h"
 #include "server/session.h"
@@ -21,11 +22,14 @@ ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObj
       _throttle(options.refusal_delay_ms, 30000),
       // A class logging in at once is served by every core; the memory cap
       // bounds what those checks take together.
-      _pool(QThread::idealThreadCount(), kCheckMemoryCap,
-            [this](quint64 session_id, bool matches) {
-                QMetaObject::invokeMethod(
-                    this, [this, session_id, matches]() { check_done(session_id, matches); }, Qt::QueuedConnection);
-            })
+      _pool(
+          QThread::idealThreadCount(), kCheckMemoryCap,
+          [this](quint64 session_id, bool matches) {
+              QMetaObject::invokeMethod(
+                  this, [this, session_id, matches]() { check_done(session_id, matches); }, Qt::QueuedConnection);
+          },
+          child_process_verifier(options.password_checker.isEmpty() ? default_password_checker()
+                                                                     : options.password_checker))
 {
     _dummy_hash = password_hash::hash(QByteArrayLiteral("no such account"));
     connect(&_tcp, &QTcpServer::newConnection, this, &ZorvikServer::on_new_connection);

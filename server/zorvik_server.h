@@ -29,7 +29,8 @@ public:
 
     UserStore &store() { return _store; }
     const server_options &options() const { return _options; }
-    // Checks a password on the thread pool; the session hears back through
+    // Checks a password on the login pool, each check in a child process of
+    // its own (password_check_process.h); the session hears back through
     // Session::login_checked, or not at all when it has gone meanwhile.
     // Attempts for one name from one address are checked one at a time, each
     // after the previous refusal was answered: they wait on a timer, not in

@@ -1,7 +1,7 @@
 // 50 teachers log in at once: the time until the last is in, against one
-// password check times 50 spread over the cores, and against 50 bare checks
-// run on as many threads as cores in this process (what the machine itself
-// allows; the difference is the server's).
+// password check times 50 spread over the cores. Beside it, 50 bare checks
+// on as many threads as cores in one process, and in as many processes:
+// what the machine itself allows, the rest is the server's.
 #include "server/frame_reader.h"
 #include "server/password_hash.h"
 #include "server/server_options.h"
@@ -23,6 +23,9 @@
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 constexpr int kClients = 50;
@@ -76,6 +79,7 @@ struct login_server {
         for (int k = 0; k < kClients; ++k)
             store.add_account(QStringLiteral("teacher%1").arg(k), hash, error);
         options.port = 0;
+        options.password_checker = QStringLiteral(ZORVIK_PASSWORD_CHECK_EXE);
         server = std::make_unique<ZorvikServer>(store, options);
         server->listen(error);
     }
@@ -95,21 +99,33 @@ double one_check_seconds()
     return times[times.size() / 2];
 }
 
-// kClients checks on `threads` threads, none of the server's work around them.
-double bare_checks_seconds(int threads)
+// kClients checks with nothing of the server around them, on `workers`
+// threads of this process or in as many child processes.
+double bare_checks_seconds(int workers, bool processes)
 {
     const QByteArray hash = password_hash::hash(kPassword);
-    std::atomic<int> next{0};
     QElapsedTimer t;
     t.start();
-    std::vector<std::thread> pool;
-    for (int k = 0; k < threads; ++k)
-        pool.emplace_back([&]() {
-            while (next++ < kClients)
-                benchmark::DoNotOptimize(password_hash::verify(hash, kPassword));
-        });
-    for (std::thread &th : pool)
-        th.join();
+    if (processes) {
+        for (int w = 0; w < workers; ++w)
+            if (fork() == 0) {
+                for (int k = w; k < kClients; k += workers)
+                    benchmark::DoNotOptimize(password_hash::verify(hash, kPassword));
+                _exit(0);
+            }
+        for (int w = 0; w < workers; ++w)
+            wait(nullptr);
+    } else {
+        std::atomic<int> next{0};
+        std::vector<std::thread> pool;
+        for (int w = 0; w < workers; ++w)
+            pool.emplace_back([&]() {
+                while (next++ < kClients)
+                    benchmark::DoNotOptimize(password_hash::verify(hash, kPassword));
+            });
+        for (std::thread &th : pool)
+            th.join();
+    }
     return double(t.nsecsElapsed()) / 1e9;
 }
 
@@ -119,7 +135,8 @@ void BM_FiftyLoginsAtOnce(benchmark::State &state)
     const int cores = QThread::idealThreadCount();
     const double check = one_check_seconds();
     double total = 0;
-    double bare_total = 0;
+    double threads_total = 0;
+    double processes_total = 0;
     for (auto _ : state) {
         login_server s;
         // Runs until every client is connected, then until every one is in.
@@ -138,7 +155,8 @@ void BM_FiftyLoginsAtOnce(benchmark::State &state)
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
         total += seconds;
-        bare_total += bare_checks_seconds(cores);
+        threads_total += bare_checks_seconds(cores, false);
+        processes_total += bare_checks_seconds(cores, true);
     }
     const double mean = total / double(state.iterations());
     const double ideal = check * kClients / cores;
@@ -147,9 +165,11 @@ void BM_FiftyLoginsAtOnce(benchmark::State &state)
     state.counters["last_in_ms"] = mean * 1e3;
     state.counters["ideal_ms"] = ideal * 1e3;
     state.counters["ratio_to_ideal"] = mean / ideal;
-    const double bare = bare_total / double(state.iterations());
-    state.counters["bare_parallel_ms"] = bare * 1e3;
-    state.counters["ratio_to_bare"] = mean / bare;
+    const double threads = threads_total / double(state.iterations());
+    const double processes = processes_total / double(state.iterations());
+    state.counters["bare_threads_ms"] = threads * 1e3;
+    state.counters["bare_processes_ms"] = processes * 1e3;
+    state.counters["ratio_to_bare_processes"] = mean / processes;
 }
 BENCHMARK(BM_FiftyLoginsAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 }  // namespace

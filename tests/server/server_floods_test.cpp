@@ -95,6 +95,7 @@ private slots:
         const QByteArray log = s->log();
         const qsizetype logged_in = log.indexOf("user teacher2 logged in");
         QVERIFY(logged_in > 0);
+        QVERIFY(!log.contains("password checks run in the server itself"));
         const int refused_before = count_of(log.left(logged_in), "login refused");
         QVERIFY2(refused_before < 10, qPrintable(QStringLiteral("%1 refusals came first").arg(refused_before)));
     }
