@@ -2,6 +2,8 @@
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/sheet_correction.h"
+#include <cstdarg>
+#include <cstdio>
 
 namespace {
 
@@ -85,6 +87,209 @@ scan_pile clean_pile()
     return pile;
 }
 
+scan_pile varied_pile()
+{
+    scan_pile pile = clean_pile();
+    pile.scans.clear();
+    cv::RNG rng(20261215);
+    for (int i = 0; i < 60; ++i) {
+        pile_scan s;
+        s.fixture = i % int(pile.fixtures.size());
+        s.dpi = i % 2 == 0 ? 200 : 300;
+        s.sheet = random_sheet(rng, pile.fixtures[size_t(s.fixture)]);
+        scan_sim::scan_options &o = s.options;
+        o.angle_degrees = rng.uniform(-2.5, 2.5);
+        o.shift_x_mm = 0.5 * o.angle_degrees + rng.uniform(-2.0, 2.0);
+        o.shift_y_mm = rng.uniform(-3.0, 3.0);
+        o.blur_sigma = rng.uniform(0.4, 1.2);
+        o.noise_sigma = rng.uniform(1.0, 8.0);
+        o.jpeg_quality = rng.uniform(0, 100) < 25 ? 0 : rng.uniform(40, 96);
+        o.upside_down = rng.uniform(0, 3) == 0;
+        o.dark_border = rng.uniform(0, 3) == 0;
+        if (o.dark_border && rng.uniform(0, 2) == 0) {
+            o.border_left_mm = rng.uniform(1.0, 6.0);
+            o.border_bottom_mm = rng.uniform(1.0, 6.0);
+        }
+        if (rng.uniform(0, 4) == 0)
+            o.perspective = rng.uniform(-0.01, 0.01);
+        o.seed = unsigned(5000 + i);
+        s.name = "v" + std::to_string(i) + "_" + std::to_string(s.dpi) + (o.jpeg_quality > 0 ? ".jpg" : ".png");
+        pile.scans.push_back(s);
+    }
+    return pile;
+}
+
+marked_sheet hard_student(unsigned seed)
+{
+    cv::RNG rng(seed);
+    marked_sheet s;
+    for (int i = 0; i < 8; ++i)
+        s.id.push_back(rng.uniform(0, 10));
+    s.code = {rng.uniform(0, 10)};
+    s.group = {rng.uniform(0, 10), rng.uniform(0, 10)};
+    for (int q = 0; q < kHardQuestions; ++q) {
+        const int box = rng.uniform(0, kHardAnswers);
+        s.boxes.push_back(q == 7 ? std::vector<int>{} : q == 12 ? std::vector<int>{box, (box + 2) % kHardAnswers}
+                                                            : std::vector<int>{box});
+        s.fills.push_back(std::vector<double>(s.boxes.back().size(), 1.0));
+    }
+    return s;
+}
+
+namespace {
+
+hard_scan hard_case(const std::string &title, int dpi, const scan_sim::scan_options &o, int estimated = -1)
+{
+    hard_scan h;
+    h.title = title;
+    h.name = "s" + std::to_string(o.seed) + ".png";
+    h.dpi = dpi;
+    h.sheet = hard_student(o.seed);
+    h.options = o;
+    h.estimated = estimated;
+    return h;
+}
+
+std::string printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string printed(const char *format, ...)
+{
+    char text[200];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+std::vector<hard_scan> perspective_cases()
+{
+    const struct {
+        int dpi;
+        double perspective, angle;
+        int quality;
+        bool upside_down;
+    } rows[] = {{150, 0.01, 0.5, 60, true},   {200, 0.008, -0.8, 75, true}, {300, 0.01, 0.3, 85, true},
+                {300, -0.008, 1.2, 70, true}, {200, 0.006, 0.9, 55, true},  {150, 0.01, -0.4, 90, false}};
+    std::vector<hard_scan> cases;
+    unsigned seed = 100;
+    for (const auto &r : rows) {
+        scan_sim::scan_options o;
+        o.perspective = r.perspective;
+        o.angle_degrees = r.angle;
+        o.jpeg_quality = r.quality;
+        o.upside_down = r.upside_down;
+        o.seed = ++seed;
+        cases.push_back(hard_case(printed("%d dpi, %.1f %% %s", r.dpi, r.perspective * 100,
+                                          r.upside_down ? "upside down" : "upright"),
+                                  r.dpi, o));
+    }
+    return cases;
+}
+
+std::vector<hard_scan> circle_off_cases()
+{
+    using scan_sim::sheet_corner;
+    std::vector<hard_scan> cases;
+    const char *names[4] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+    unsigned seed = 300;
+    for (int corner = 0; corner < 4; ++corner)
+        for (const double cut : {1.0, 2.0, 3.0}) {
+            const int dpi = 150 + 50 * ((corner + int(cut)) % 3);
+            const double skew = 1.6 + 0.3 * cut;
+            scan_sim::scan_options o;
+            o.seed = ++seed;
+            // The skew that brings this circle nearest its side of the glass.
+            o.angle_degrees = corner == 0 || corner == 3 ? skew : -skew;
+            o.upside_down = corner == 2 && cut == 2.0;
+            o.shift_y_mm = o.angle_degrees > 0 ? -1.5 : 1.5;
+            o.jpeg_quality = 50 + 10 * corner;
+            o = push_circle_off(o, sheet_corner(corner), cut, dpi);
+            cases.push_back(hard_case(printed("%s circle %.0f mm off, %d dpi%s", names[corner], cut, dpi,
+                                              o.upside_down ? ", upside down" : ""),
+                                      dpi, o, o.upside_down ? 3 - corner : corner));
+        }
+    scan_sim::scan_options example;
+    example.angle_degrees = -2.45;
+    example.shift_x_mm = -0.016 * 210;
+    example.shift_y_mm = 0.019 * 297;
+    example.jpeg_quality = 54;
+    example.seed = 320;
+    cases.push_back(hard_case("150 dpi, -2.45 degrees, shifted -1.6 % and +1.9 %", 150, example, 2));
+    for (const double overlap : {0.0, 1.5}) {
+        scan_sim::scan_options o;
+        o.angle_degrees = 1.5;
+        o.shift_x_mm = -2;
+        o.jpeg_quality = 70;
+        o.seed = 330 + unsigned(overlap * 2);
+        cases.push_back(hard_case(printed("dark border %.1f mm into the top-left circle", overlap), 200,
+                                  border_over_circle(o, sheet_corner::top_left, overlap, 200), 0));
+    }
+    scan_sim::scan_options low;
+    low.angle_degrees = -1.5;
+    low.shift_x_mm = -2;
+    low.seed = 340;
+    cases.push_back(hard_case("dark border over the bottom-left circle, 300 dpi", 300,
+                              border_over_circle(low, sheet_corner::bottom_left, 1.0, 300), 2));
+    return cases;
+}
+
+std::vector<hard_scan> faint_and_sparse_cases()
+{
+    using scan_sim::ink;
+    const struct {
+        int dpi;
+        int grey;  // -1: sparse strokes in the pen's own colour
+        double fill;
+        double brighten;
+        ink pen;
+    } rows[] = {{150, 140, 0.4, 0.15, ink::pencil}, {150, 150, 0.6, 0.2, ink::pencil},
+                {200, 145, 0.5, 0.15, ink::pencil}, {200, 150, 0.4, 0.0, ink::pencil},
+                {300, 140, 0.6, 0.2, ink::pencil},  {300, 150, 0.4, 0.15, ink::pencil},
+                {150, -1, 0.2, 0.0, ink::pencil},   {150, -1, 0.2, 0.0, ink::blue},
+                {150, -1, 0.25, 0.1, ink::black},   {200, -1, 0.2, 0.0, ink::pencil}};
+    std::vector<hard_scan> cases;
+    unsigned seed = 200;
+    for (const auto &r : rows) {
+        scan_sim::scan_options o;
+        o.seed = ++seed;
+        o.angle_degrees = (seed % 3) * 0.6 - 0.6;
+        o.brighten = r.brighten;
+        o.jpeg_quality = 70 + int(seed % 4) * 8;
+        hard_scan h = hard_case(r.grey >= 0 ? printed("%d dpi, grey %d over %.0f %%, brightened %.2f", r.dpi,
+                                                      r.grey, r.fill * 100, r.brighten)
+                                            : printed("%d dpi, strokes over %.0f %%, ink %d", r.dpi, r.fill * 100,
+                                                      int(r.pen)),
+                                r.dpi, o);
+        h.sheet.pen = r.pen;
+        h.sheet.grey = r.grey;
+        h.sheet.style = r.grey < 0 ? scan_sim::mark_style::sparse_strokes : scan_sim::mark_style::filled;
+        for (auto &fills : h.sheet.fills)
+            for (double &f : fills)
+                f = r.fill;
+        cases.push_back(h);
+    }
+    return cases;
+}
+
+}  // namespace
+
+hard_pile hard_scans()
+{
+    hard_pile pile;
+    pile.fixtures.push_back(make_exam_fixture("1234", kHardQuestions, kHardAnswers));
+    pile.perspective = perspective_cases();
+    pile.circle_off = circle_off_cases();
+    pile.faint_and_sparse = faint_and_sparse_cases();
+    // Two corners torn off.
+    scan_sim::scan_options o;
+    o.angle_degrees = 0.7;
+    o.seed = 400;
+    hard_scan torn = hard_case("two corners torn off", 200, o);
+    torn.torn_off = {{-2, -2, 24, 24}, {kSheetWidth - 24, kSheetHeight - 24, kSheetWidth + 2, kSheetHeight + 2}};
+    pile.torn.push_back(torn);
+    return pile;
+}
+
 cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, unsigned seed)
 {
     cv::Mat paper = scan_sim::print_template(f.template_image, dpi);
@@ -106,10 +311,17 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
     return paper;
 }
 
+cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan)
+{
+    cv::Mat paper = marked_paper(fixtures[size_t(scan.fixture)], scan.sheet, scan.dpi, scan.options.seed);
+    for (const BoxRect &area : scan.torn_off)
+        scan_sim::whiten_area(paper, area, scan.dpi);
+    return scan_sim::scan_paper(paper, scan.options);
+}
+
 cv::Mat scanned(const scan_pile &pile, const pile_scan &scan)
 {
-    const test_fixture &f = pile.fixtures[size_t(scan.fixture)];
-    return scan_sim::scan_paper(marked_paper(f, scan.sheet, scan.dpi, scan.options.seed), scan.options);
+    return scanned(pile.fixtures, scan);
 }
 
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)

@@ -30,6 +30,7 @@ struct pile_scan {
     int dpi = 200;
     marked_sheet sheet;
     scan_sim::scan_options options;
+    std::vector<BoxRect> torn_off;  // page areas painted white before the scan
 };
 
 // Realistic scans without the hard cases: every one read without trouble by
@@ -39,10 +40,32 @@ struct scan_pile {
     std::vector<pile_scan> scans;
 };
 scan_pile clean_pile();
+// Harsher everyday scans at 200 and 300 dpi on the clean pile's tests: more
+// skew and shift, dark borders, perspective, JPEG and lossless.
+scan_pile varied_pile();
+
+// The hard cases of a real pile, all on one 40-question exam with five
+// answers (fixture 0): a corner circle cut by the scan's edge or under a dark
+// border, perspective with upside-down sheets, faint pencil and sparse
+// strokes, and two corners torn off.
+struct hard_scan : pile_scan {
+    std::string title;   // what makes it hard
+    int estimated = -1;  // the corner of the scan taken from the other three
+};
+struct hard_pile {
+    std::vector<test_fixture> fixtures;
+    std::vector<hard_scan> perspective, circle_off, faint_and_sparse, torn;
+};
+constexpr int kHardQuestions = 40;
+constexpr int kHardAnswers = 5;
+hard_pile hard_scans();
+// One letter a question, question 7 left blank and question 12 marked twice.
+marked_sheet hard_student(unsigned seed);
 
 // The printed, marked paper of a scan, before the scanner.
 cv::Mat marked_paper(const test_fixture &fixture, const marked_sheet &sheet, int dpi, unsigned seed);
 cv::Mat scanned(const scan_pile &pile, const pile_scan &scan);
+cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan);
 
 // What the correction made of one sheet.
 struct sheet_outcome_seen {

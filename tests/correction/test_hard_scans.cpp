@@ -18,26 +18,7 @@ Q_DECLARE_METATYPE(marked_sheet)
 
 namespace {
 
-constexpr int kQuestions = 40;
-constexpr int kAnswers = 5;
-
-// One letter a question, question 7 left blank and question 12 marked twice.
-marked_sheet student(unsigned seed)
-{
-    cv::RNG rng(seed);
-    marked_sheet s;
-    for (int i = 0; i < 8; ++i)
-        s.id.push_back(rng.uniform(0, 10));
-    s.code = {rng.uniform(0, 10)};
-    s.group = {rng.uniform(0, 10), rng.uniform(0, 10)};
-    for (int q = 0; q < kQuestions; ++q) {
-        const int box = rng.uniform(0, kAnswers);
-        s.boxes.push_back(q == 7 ? std::vector<int>{} : q == 12 ? std::vector<int>{box, (box + 2) % kAnswers}
-                                                            : std::vector<int>{box});
-        s.fills.push_back(std::vector<double>(s.boxes.back().size(), 1.0));
-    }
-    return s;
-}
+constexpr int kQuestions = kHardQuestions;
 
 // The answers cells of a row: the cells after the file name, its link, CODE and GROUP.
 QList<QByteArray> answer_cells(const QByteArray &row)
@@ -63,7 +44,8 @@ QByteArray digits_of(const std::vector<int> &digits)
 
 class TestHardScans : public QObject {
     Q_OBJECT
-    test_fixture exam_ = make_exam_fixture("1234", kQuestions, kAnswers);
+    const hard_pile hard_ = hard_scans();
+    const test_fixture &exam_ = hard_.fixtures[0];
     QTemporaryDir out_;
     std::unique_ptr<sheet_corrector> corrector_;
 
@@ -118,30 +100,14 @@ private slots:
     {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<scan_options>("options");
-        const struct {
-            int dpi;
-            double perspective, angle;
-            int quality;
-            bool upside_down;
-        } rows[] = {{150, 0.01, 0.5, 60, true},   {200, 0.008, -0.8, 75, true}, {300, 0.01, 0.3, 85, true},
-                    {300, -0.008, 1.2, 70, true}, {200, 0.006, 0.9, 55, true},  {150, 0.01, -0.4, 90, false}};
-        unsigned seed = 100;
-        for (const auto &r : rows) {
-            scan_options o;
-            o.perspective = r.perspective;
-            o.angle_degrees = r.angle;
-            o.jpeg_quality = r.quality;
-            o.upside_down = r.upside_down;
-            o.seed = ++seed;
-            QTest::addRow("%d dpi, %.1f %% %s", r.dpi, r.perspective * 100, r.upside_down ? "upside down" : "upright")
-                << r.dpi << o;
-        }
+        for (const hard_scan &h : hard_.perspective)
+            QTest::newRow(h.title.c_str()) << h.dpi << h.options;
     }
     void perspective_with_upside_down()
     {
         QFETCH(int, dpi);
         QFETCH(scan_options, options);
-        const marked_sheet s = student(options.seed);
+        const marked_sheet s = hard_student(options.seed);
         const sheet_outcome_seen seen = correct(s, dpi, options);
         QCOMPARE(seen.roi, options.upside_down ? 1 : 0);
         QCOMPARE(seen.estimated_mark, -1);
@@ -153,53 +119,15 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<scan_options>("options");
         QTest::addColumn<int>("estimated");  // the corner of the scan taken from the other three
-        const char *names[4] = {"top-left", "top-right", "bottom-left", "bottom-right"};
-        unsigned seed = 300;
-        for (int corner = 0; corner < 4; ++corner)
-            for (const double cut : {1.0, 2.0, 3.0}) {
-                const int dpi = 150 + 50 * ((corner + int(cut)) % 3);
-                const double skew = 1.6 + 0.3 * cut;
-                scan_options o;
-                o.seed = ++seed;
-                // The skew that brings this circle nearest its side of the glass.
-                o.angle_degrees = corner == 0 || corner == 3 ? skew : -skew;
-                o.upside_down = corner == 2 && cut == 2.0;
-                o.shift_y_mm = o.angle_degrees > 0 ? -1.5 : 1.5;
-                o.jpeg_quality = 50 + 10 * corner;
-                o = push_circle_off(o, sheet_corner(corner), cut, dpi);
-                QTest::addRow("%s circle %.0f mm off, %d dpi%s", names[corner], cut, dpi,
-                              o.upside_down ? ", upside down" : "")
-                    << dpi << o << (o.upside_down ? 3 - corner : corner);
-            }
-        scan_options example;
-        example.angle_degrees = -2.45;
-        example.shift_x_mm = -0.016 * 210;
-        example.shift_y_mm = 0.019 * 297;
-        example.jpeg_quality = 54;
-        example.seed = 320;
-        QTest::newRow("150 dpi, -2.45 degrees, shifted -1.6 % and +1.9 %") << 150 << example << 2;
-        for (const double overlap : {0.0, 1.5}) {
-            scan_options o;
-            o.angle_degrees = 1.5;
-            o.shift_x_mm = -2;
-            o.jpeg_quality = 70;
-            o.seed = 330 + unsigned(overlap * 2);
-            QTest::addRow("dark border %.1f mm into the top-left circle", overlap)
-                << 200 << border_over_circle(o, sheet_corner::top_left, overlap, 200) << 0;
-        }
-        scan_options low;
-        low.angle_degrees = -1.5;
-        low.shift_x_mm = -2;
-        low.seed = 340;
-        QTest::newRow("dark border over the bottom-left circle, 300 dpi")
-            << 300 << border_over_circle(low, sheet_corner::bottom_left, 1.0, 300) << 2;
+        for (const hard_scan &h : hard_.circle_off)
+            QTest::newRow(h.title.c_str()) << h.dpi << h.options << h.estimated;
     }
     void circle_off_the_scan()
     {
         QFETCH(int, dpi);
         QFETCH(scan_options, options);
         QFETCH(int, estimated);
-        const marked_sheet s = student(options.seed);
+        const marked_sheet s = hard_student(options.seed);
         const sheet_outcome_seen seen = correct(s, dpi, options);
         QCOMPARE(seen.roi, options.upside_down ? 1 : 0);
         QCOMPARE(seen.estimated_mark, estimated);
@@ -219,7 +147,7 @@ private slots:
         scan_options sound;
         sound.angle_degrees = 0.5;
         sound.seed = 501;
-        const marked_sheet s = student(500);
+        const marked_sheet s = hard_student(500);
         QVERIFY(write_scan(scan_paper(marked_paper(exam_, s, 150, 500), cut), in + "a_cut.png"));
         QVERIFY(write_scan(scan_paper(marked_paper(exam_, s, 150, 501), sound), in + "b_sound.png"));
         SilentProgress progress;
@@ -259,7 +187,7 @@ private slots:
     void two_circles_lost_stay_skipped()
     {
         // Two corners torn off: the sheet is skipped as one whose marks were not found.
-        const marked_sheet s = student(400);
+        const marked_sheet s = hard_student(400);
         cv::Mat paper = marked_paper(exam_, s, 200, 400);
         whiten_area(paper, {-2, -2, 24, 24}, 200);
         whiten_area(paper, {kSheetWidth - 24, kSheetHeight - 24, kSheetWidth + 2, kSheetHeight + 2}, 200);
@@ -278,38 +206,8 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<marked_sheet>("sheet");
         QTest::addColumn<scan_options>("options");
-        const struct {
-            int dpi;
-            int grey;  // -1: sparse strokes in the pen's own colour
-            double fill;
-            double brighten;
-            ink pen;
-        } rows[] = {{150, 140, 0.4, 0.15, ink::pencil}, {150, 150, 0.6, 0.2, ink::pencil},
-                    {200, 145, 0.5, 0.15, ink::pencil}, {200, 150, 0.4, 0.0, ink::pencil},
-                    {300, 140, 0.6, 0.2, ink::pencil},  {300, 150, 0.4, 0.15, ink::pencil},
-                    {150, -1, 0.2, 0.0, ink::pencil},   {150, -1, 0.2, 0.0, ink::blue},
-                    {150, -1, 0.25, 0.1, ink::black},   {200, -1, 0.2, 0.0, ink::pencil}};
-        unsigned seed = 200;
-        for (const auto &r : rows) {
-            marked_sheet s = student(++seed);
-            s.pen = r.pen;
-            s.grey = r.grey;
-            s.style = r.grey < 0 ? mark_style::sparse_strokes : mark_style::filled;
-            for (auto &fills : s.fills)
-                for (double &f : fills)
-                    f = r.fill;
-            scan_options o;
-            o.angle_degrees = (seed % 3) * 0.6 - 0.6;
-            o.brighten = r.brighten;
-            o.jpeg_quality = 70 + int(seed % 4) * 8;
-            o.seed = seed;
-            if (r.grey >= 0)
-                QTest::addRow("%d dpi, grey %d over %.0f %%, brightened %.2f", r.dpi, r.grey, r.fill * 100, r.brighten)
-                    << r.dpi << s << o;
-            else
-                QTest::addRow("%d dpi, strokes over %.0f %%, ink %d", r.dpi, r.fill * 100, int(r.pen))
-                    << r.dpi << s << o;
-        }
+        for (const hard_scan &h : hard_.faint_and_sparse)
+            QTest::newRow(h.title.c_str()) << h.dpi << h.sheet << h.options;
     }
     void faint_and_sparse_marks()
     {

@@ -1,0 +1,114 @@
+// Every simulated scan of the tests, and more, through the folder run's
+// per-sheet correction: one line a scan with what the correction made of it,
+// so that two builds' outputs can be compared with diff.
+//
+//   bench_correction_corpus_readings OUT.txt [BOX_DIR]
+//
+// A line: file, alignment code, corner taken from the others, skipped,
+// detection error, the five points, the result row (identification, code,
+// group, answers), then digests of the box file and of the corrected image.
+// With BOX_DIR the box files are kept there, for a closer look at what moved.
+#include "correction/folder_run.h"
+#include "tests/correction/sheet_corpus.h"
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <future>
+#include <thread>
+
+namespace {
+
+struct corpus_entry {
+    const std::vector<test_fixture> *fixtures;
+    const pile_scan *scan;
+    std::string pile;
+};
+
+QByteArray take_file(const QString &path, const QString &keep_as)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "-";
+    const QByteArray bytes = file.readAll();
+    file.close();
+    if (!keep_as.isEmpty())
+        QFile::copy(path, keep_as);
+    QFile::remove(path);
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2 || args.size() > 3) {
+        std::fprintf(stderr, "usage: %s OUT.txt [BOX_DIR]\n", argv[0]);
+        return 2;
+    }
+    const QString keep = args.size() == 3 ? as_folder(args[2]) : QString();
+    if (!keep.isEmpty())
+        QDir().mkpath(keep);
+
+    const scan_pile clean = clean_pile();
+    const scan_pile varied = varied_pile();
+    const hard_pile hard = hard_scans();
+    std::vector<corpus_entry> corpus;
+    for (const pile_scan &s : clean.scans)
+        corpus.push_back({&clean.fixtures, &s, "clean"});
+    for (const auto *list : {&hard.perspective, &hard.circle_off, &hard.faint_and_sparse, &hard.torn})
+        for (const hard_scan &s : *list)
+            corpus.push_back({&hard.fixtures, &s, "hard"});
+    for (const pile_scan &s : varied.scans)
+        corpus.push_back({&varied.fixtures, &s, "varied"});
+
+    QTemporaryDir out;
+    // One corrector a test of each pile, as a run over that test's folder.
+    std::vector<std::pair<const test_fixture *, std::unique_ptr<sheet_corrector>>> correctors;
+    auto corrector_for = [&](const test_fixture &f) -> sheet_corrector & {
+        for (auto &[fixture, corrector] : correctors)
+            if (fixture == &f)
+                return *corrector;
+        correctors.emplace_back(&f, std::make_unique<sheet_corrector>(f, out.path()));
+        return *correctors.back().second;
+    };
+
+    QFile text(args[1]);
+    if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[1]));
+        return 1;
+    }
+    // The scans are drawn a batch at a time on every core; corrected one by one.
+    const size_t batch = std::max(1u, std::thread::hardware_concurrency());
+    for (size_t from = 0; from < corpus.size(); from += batch) {
+        std::vector<std::future<cv::Mat>> drawn;
+        for (size_t i = from; i < std::min(corpus.size(), from + batch); ++i)
+            drawn.push_back(std::async(std::launch::async, [&, i] { return scanned(*corpus[i].fixtures, *corpus[i].scan); }));
+        for (size_t i = from; i < std::min(corpus.size(), from + batch); ++i) {
+            const corpus_entry &e = corpus[i];
+            const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
+            const sheet_outcome_seen seen =
+                corrector_for((*e.fixtures)[size_t(e.scan->fixture)]).correct(drawn[i - from].get(), name);
+            QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +
+                              QByteArray::number(seen.estimated_mark) + " skipped " +
+                              QByteArray::number(int(seen.skipped)) + " error " +
+                              QByteArray::number(int(seen.detection_error)) + " points";
+            for (const cv::Point &p : seen.points)
+                line += " " + QByteArray::number(p.x) + "," + QByteArray::number(p.y);
+            const QString base = out.filePath(name + "_corrected");
+            line += " boxes " + take_file(base + ".aio", keep.isEmpty() ? QString() : keep + name + ".aio");
+            line += " image " + take_file(base + ".jpg", QString());
+            line += " row " + seen.row.trimmed() + "\n";
+            text.write(line);
+        }
+        std::fprintf(stderr, "%zu/%zu\r", std::min(corpus.size(), from + batch), corpus.size());
+    }
+    std::fprintf(stderr, "\n");
+    return text.flush() ? 0 : 1;
+}
