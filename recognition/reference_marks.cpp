@@ -2,6 +2,7 @@
 #include "recognition/connected_components.h"
 #include "recognition/corner_combination.h"
 #include "recognition/mark_candidates.h"
+#include "recognition/mark_filter.h"
 #include "recognition/orientation_check.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
@@ -10,46 +11,12 @@
 
 namespace {
 
-// White (255) where all of the first three channels exceed the threshold.
-void binarized_plane(const cv::Mat &image, int threshold, cv::Mat &plane)
-{
-    plane.create(image.size(), CV_8UC1);
-    const int channels = image.channels();
-    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uchar *in = image.ptr<uchar>(y);
-            uchar *out = plane.ptr<uchar>(y);
-            for (int x = 0; x < image.cols; ++x, in += channels)
-                out[x] = std::min({in[0], in[1], in[2]}) > threshold ? 255 : 0;
-        }
-    });
-}
-
 // Whether the three channels of one pixel are all below `level`; only a few
 // candidate centroids are ever asked, so no whole-image mask is made.
 bool dark_pixel(const cv::Mat &image, int x, int y, int level)
 {
     const uchar *in = image.ptr<uchar>(y) + size_t(x) * size_t(image.channels());
     return std::max({in[0], in[1], in[2]}) < level;
-}
-
-// Binarise, fill small white holes, then close away every dark shape thinner
-// than the kernel (text, outlines, lines), on one plane: the channels of a
-// binarised image are equal.
-void filtered_plane(const cv::Mat &image, cv::Mat &plane)
-{
-    binarized_plane(image, 180, plane);
-    const cv::Mat square3 = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    // One opening: a second one, as the filter once did, changes nothing.
-    cv::erode(plane, plane, square3);
-    cv::dilate(plane, plane, square3);
-    const int k = int(std::sqrt(double((long long)(double(image.cols) * double(image.rows) * 2.5e-5))));
-    if (k >= 2) {
-        const cv::Mat element = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(k, k));
-        const cv::Point anchor(int(k * 0.5), int(k * 0.5));
-        cv::dilate(plane, plane, element, anchor);
-        cv::erode(plane, plane, element, anchor);
-    }
 }
 
 double edge_length(const cv::Point &a, const cv::Point &b)
@@ -75,20 +42,10 @@ void binarize_image(cv::Mat &image, int threshold)
 
 namespace {
 
-// Steps 1 to 8. `work` holds a copy of the scan when `work_is_scan`, else any
-// image of the scan's size.
-mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan, mark_search_buffers &b)
+// The filtered dark pixels' components as candidates of each zone and of
+// the middle mark, after the centroid test.
+mark_search candidates_from(const cv::Mat &scan, const cv::Mat &work, mark_search_buffers &b)
 {
-    // The work image and the filtered copy of the scan go through the same
-    // filters; they are one plane when the work image is the scan's copy.
-    filtered_plane(scan, b.plane);
-    if (!work_is_scan)
-        filtered_plane(work, b.other_plane);
-    cv::cvtColor(work_is_scan ? b.plane : b.other_plane, work, cv::COLOR_GRAY2BGR);
-    // The plane is not needed after this: its dark pixels take its memory.
-    cv::compare(b.plane, 150, b.plane, cv::CMP_LT);
-    b.dark = b.plane;
-
     component_list components;
     detect_CCs(b.dark, b.labels, components, 8);
     b.labels.clear(components);
@@ -107,6 +64,23 @@ mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan, m
     return found;
 }
 
+// Steps 1 to 8. `work` holds a copy of the scan when `work_is_scan`, else any
+// image of the scan's size.
+mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan, mark_search_buffers &b)
+{
+    // The work image and the filtered copy of the scan go through the same
+    // filters; they are one plane when the work image is the scan's copy.
+    const int kernel = mark_filter_kernel(scan.size());
+    filtered_plane(scan, b.plane, kernel);
+    if (!work_is_scan)
+        filtered_plane(work, b.other_plane, kernel);
+    cv::cvtColor(work_is_scan ? b.plane : b.other_plane, work, cv::COLOR_GRAY2BGR);
+    // The plane is not needed after this: its dark pixels take its memory.
+    cv::compare(b.plane, 150, b.plane, cv::CMP_LT);
+    b.dark = b.plane;
+    return candidates_from(scan, work, b);
+}
+
 std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
 {
     std::array<cv::Point, 4> corners;
@@ -116,11 +90,10 @@ std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
     return corners;
 }
 
-int detect_marks_from(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
-                      bool work_is_scan, chosen_circles *chosen, mark_search_buffers &buffers)
+int detect_marks_from(const mark_search &found, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
+                      chosen_circles *chosen)
 {
     marks.assign(5, kMarkNotFound);
-    const mark_search found = search_from(scan, work, work_is_scan, buffers);
     const corner_zones &zones = found.zones;
     bool all_zones_hold = true;
     for (const corner_zone &zone : zones)
@@ -176,6 +149,18 @@ bool edges_in_proportion(const chosen_circles &circles)
                         edge_length(circles[zone_bottom_left].centroid, circles[zone_bottom_right].centroid)) > 1.03);
 }
 
+void draw_mark_quadrilaterals(const chosen_circles &circles, cv::Mat &work)
+{
+    const std::array<cv::Point, 4> corners = corner_points(circles);
+    const std::vector<cv::Point> centroid_quad{circles[zone_top_left].centroid, circles[zone_top_right].centroid,
+                                               circles[zone_bottom_right].centroid,
+                                               circles[zone_bottom_left].centroid};
+    const std::vector<cv::Point> corner_quad{corners[zone_top_left], corners[zone_top_right],
+                                             corners[zone_bottom_right], corners[zone_bottom_left]};
+    cv::polylines(work, centroid_quad, true, cv::Scalar(255, 0, 0), 1, cv::LINE_8);
+    cv::polylines(work, corner_quad, true, cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+}
+
 int orient_marks(const chosen_circles &circles, const middle_candidate_lists &middle, cv::Mat &work,
                  std::vector<cv::Point> &marks, bool &upside_down)
 {
@@ -185,11 +170,7 @@ int orient_marks(const chosen_circles &circles, const middle_candidate_lists &mi
     const cv::Point &pTD = circles[zone_top_right].centroid;
     const cv::Point &pDI = circles[zone_bottom_left].centroid;
     const cv::Point &pDD = circles[zone_bottom_right].centroid;
-    const std::vector<cv::Point> centroid_quad{pTI, pTD, pDD, pDI};
-    const std::vector<cv::Point> corner_quad{corners[zone_top_left], corners[zone_top_right],
-                                             corners[zone_bottom_right], corners[zone_bottom_left]};
-    cv::polylines(work, centroid_quad, true, cv::Scalar(255, 0, 0), 1, cv::LINE_8);
-    cv::polylines(work, corner_quad, true, cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+    draw_mark_quadrilaterals(circles, work);
 
     ImageMask lines(work.cols, work.rows);
     cv::line(lines, pTI, pTD, cv::Scalar(255), 3, cv::LINE_8);
@@ -213,7 +194,8 @@ int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mar
     const bool work_is_scan = scan.size() == work.size() && scan.type() == work.type() &&
                               cv::norm(scan, work, cv::NORM_INF) == 0;
     mark_search_buffers buffers;
-    return detect_marks_from(scan, work, marks, upside_down, work_is_scan, nullptr, buffers);
+    const mark_search found = search_from(scan, work, work_is_scan, buffers);
+    return detect_marks_from(found, work, marks, upside_down, nullptr);
 }
 
 int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
@@ -230,5 +212,16 @@ int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std:
                          bool &upside_down, chosen_circles *chosen)
 {
     buffers.work.create(scan.size(), scan.type());
-    return detect_marks_from(scan, buffers.work, marks, upside_down, true, chosen, buffers);
+    const mark_search found = search_from(scan, buffers.work, true, buffers);
+    return detect_marks_from(found, buffers.work, marks, upside_down, chosen);
+}
+
+int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
+                         bool &upside_down, chosen_circles *chosen)
+{
+    buffers.work.create(scan.size(), CV_8UC3);
+    candidate_dark_mask(scan, buffers.reduced, buffers.plane);
+    buffers.dark = buffers.plane;
+    const mark_search found = candidates_from(scan, buffers.work, buffers);
+    return detect_marks_from(found, buffers.work, marks, upside_down, chosen);
 }

@@ -2,6 +2,7 @@
 // Finding the four corner circles and the middle mark of a scanned sheet.
 #include "recognition/connected_components.h"
 #include "recognition/mark_candidates.h"
+#include "recognition/reduced_mark_search.h"
 #include <opencv2/core.hpp>
 #include <array>
 #include <vector>
@@ -27,6 +28,7 @@ struct mark_search_buffers {
     cv::Mat other_plane;  // the work image filtered, when it is not the scan's copy
     ImageMask dark;       // shares `plane`
     visit_grid labels;    // the dark pixels' components, cleared after each search
+    reduced_search_buffers reduced;
 };
 
 // In place on the first three channels: white where all three are above
@@ -57,6 +59,16 @@ int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Poi
 // The same with the work image and every other full-size image in `buffers`.
 int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
                          bool &upside_down, chosen_circles *chosen = nullptr);
+
+// detect_marks_in_scan on `buffers` through the reduced search: the same
+// results, marks and circles. `buffers.work` has the scan's size and the mark
+// quadrilaterals drawn, but not the filtered plane: filtered_where_kept and
+// draw_mark_quadrilaterals make it what the full search leaves wherever a
+// warp needs it.
+int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
+                         bool &upside_down, chosen_circles *chosen = nullptr);
+// The centroids' and the corner points' quadrilaterals, as orient_marks draws them.
+void draw_mark_quadrilaterals(const chosen_circles &circles, cv::Mat &work);
 
 // The steps of detect_marks, for the recovery of a sheet it gives up on.
 // The candidates of a scan, the corner lists after the centroid test;

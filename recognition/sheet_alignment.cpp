@@ -137,21 +137,27 @@ bool output_ready(const cv::Mat &output)
     return true;
 }
 
-// Maps the outer corner points of three corner zones onto the corners of an
-// image of the scan's size, scales it into `output` and turns it upright.
-// Outside the scan the warp keeps what `work` holds.
-void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::array<int, 3> &zones, bool upside_down)
+// The map of the outer corner points of three corner zones onto the corners
+// of an image of the scan's size.
+cv::Mat sheet_map(const cv::Size &scan, const std::vector<cv::Point> &marks, const std::array<int, 3> &zones)
 {
-    const cv::Point2f corners[4] = {{0.f, 0.f}, {float(scan.cols - 1), 0.f}, {0.f, float(scan.rows - 1)},
-                                    {float(scan.cols - 1), float(scan.rows - 1)}};
+    const cv::Point2f corners[4] = {{0.f, 0.f}, {float(scan.width - 1), 0.f}, {0.f, float(scan.height - 1)},
+                                    {float(scan.width - 1), float(scan.height - 1)}};
     cv::Point2f from[3], to[3];
     for (int i = 0; i < 3; ++i) {
         from[i] = cv::Point2f(marks[size_t(zones[size_t(i)])]);
         to[i] = corners[zones[size_t(i)]];
     }
-    const cv::Mat map = cv::getAffineTransform(from, to);
-    cv::warpAffine(scan, work, map, scan.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    return cv::getAffineTransform(from, to);
+}
+
+// Maps the sheet by sheet_map, scales it into `output` and turns it upright.
+// Outside the scan the warp keeps what `work` holds.
+void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::vector<cv::Point> &marks,
+                const std::array<int, 3> &zones, bool upside_down)
+{
+    cv::warpAffine(scan, work, sheet_map(scan.size(), marks, zones), scan.size(), cv::INTER_LINEAR,
+                   cv::BORDER_TRANSPARENT);
     cv::resize(work, output, output.size(), 0, 0, cv::INTER_CUBIC);
     // In place: a flip swaps pixel pairs, so no second image is needed.
     if (upside_down)
@@ -207,14 +213,22 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         cv::Mat &work = buffers.search.work;
         bool upside_down = false;
         chosen_circles circles;
-        int code = detect_marks_in_scan(scan, buffers.search, marks, upside_down, &circles);
+        int code = detect_marks_reduced(scan, buffers.search, marks, upside_down, &circles);
         if (!output_ready(output))
             return int(marks_corner_missing);
         const bool sound = code >= 0 && std::none_of(circles.begin(), circles.end(), [&](const chosen_circle &c) {
                                return circle_at_edge(c, scan.size(), 2);
                            });
         std::array<int, 3> zones = kTopAndLeft;
-        if (!sound) {
+        if (sound) {
+            // Where the sheet maps outside the scan, the warp keeps the work
+            // image: it holds there what the full search leaves.
+            const cv::Mat map = sheet_map(scan.size(), marks, zones);
+            if (!warp_reads_only_scan(scan.size(), map)) {
+                filtered_where_kept(scan, buffers.search.reduced, map, work);
+                draw_mark_quadrilaterals(circles, work);
+            }
+        } else {
             const recovered_marks recovered = recover_marks(scan);
             if (recovered.code >= 0) {
                 code = recovered.code;

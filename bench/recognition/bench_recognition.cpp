@@ -115,6 +115,25 @@ void BM_align_sheet(benchmark::State &state)
     }
 }
 
+// The mark search of a sound sheet with its buffers kept, through the whole
+// filtered scan (0) and through the reduced search (1).
+void BM_mark_search(benchmark::State &state)
+{
+    cv::Mat scan = decode();
+    remove_coloured_pixels(scan, scan, 50);
+    darken_below(scan, 170);
+    mark_search_buffers buffers;
+    std::vector<cv::Point> marks;
+    bool upside_down = false;
+    const bool reduced = state.range(0) != 0;
+    for (auto _ : state) {
+        const int code = reduced ? detect_marks_reduced(scan, buffers, marks, upside_down)
+                                 : detect_marks_in_scan(scan, buffers, marks, upside_down);
+        if (code != 0)
+            state.SkipWithError("the marks were not found");
+    }
+}
+
 void BM_page_copy(benchmark::State &state)
 {
     stages s;
@@ -213,6 +232,7 @@ void BM_recognition_total(benchmark::State &state)
 
 BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_components)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,46 @@
+#pragma once
+// The dark shapes of the reference-mark search without filtering the whole
+// scan. A half-size image of the scan's darkest blocks, opened with kernels a
+// little looser than half the full one, holds every block where the full
+// filter can leave a dark pixel (the filter only keeps dark squares of the
+// kernel's side). The full-size filter then runs only over the regions of
+// that image where a mark candidate can lie, and over those the alignment's
+// warp keeps, so that what follows reads exactly what the full search read.
+#include <opencv2/core.hpp>
+#include <vector>
+
+// The 8-connected regions of a mask, as runs of set pixels along its rows.
+struct mask_regions {
+    struct run {
+        int row, first, last;
+    };
+    std::vector<run> runs;         // row by row, left to right
+    std::vector<int> parent;       // per run, while they are joined
+    std::vector<int> order;        // run indices, region by region
+    std::vector<int> region_runs;  // per region, its first entry in `order`; one more at the end
+    std::vector<cv::Rect> boxes;   // per region
+    std::vector<int> areas;        // per region, its pixel count
+    void find(const cv::Mat &mask);
+    int count() const { return int(boxes.size()); }
+};
+
+struct reduced_search_buffers {
+    cv::Mat blocks;  // half size: 255 where the filter may leave a dark pixel
+    mask_regions regions;          // of `blocks`
+    std::vector<cv::Mat> planes;  // per region, the filtered plane over its box, once made
+};
+
+// The dark mask of the full search (the filtered scan below 150) over every
+// region where a mark candidate can lie (size and place), 0 elsewhere: each
+// shape labelled on it that can be a candidate is the full search's own.
+// `dark` is (re)allocated to the scan's size.
+void candidate_dark_mask(const cv::Mat &scan, reduced_search_buffers &b, cv::Mat &dark);
+
+// After candidate_dark_mask on `scan`: `work` (the scan's size, 3 channels)
+// holds the full search's filtered plane at every pixel where warpAffine with
+// `map` (scan to an output of the scan's size, BORDER_TRANSPARENT) may keep
+// `work`, and white elsewhere.
+void filtered_where_kept(const cv::Mat &scan, reduced_search_buffers &b, const cv::Mat &map, cv::Mat &work);
+// Whether that warp draws every output pixel from the scan, keeping nothing
+// of `work`.
+bool warp_reads_only_scan(const cv::Size &scan, const cv::Mat &map);
