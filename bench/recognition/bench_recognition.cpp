@@ -99,6 +99,14 @@ void BM_decode(benchmark::State &state)
         benchmark::DoNotOptimize(decode());
 }
 
+// The same scan decoded at half size in grey, as a second decode for a
+// search on a half-size image would cost.
+void BM_decode_reduced_grey(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cv::imdecode(sheet().jpeg, cv::IMREAD_REDUCED_GRAYSCALE_2));
+}
+
 // The alignment of a sound sheet, and of one whose corner circle is cut off
 // (found again on the padded, cleaned scan and aligned from three circles).
 void BM_align_sheet(benchmark::State &state)
@@ -231,6 +239,7 @@ void BM_recognition_total(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_decode_reduced_grey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
