@@ -1,5 +1,6 @@
 #include "recognition/reduced_mark_search.h"
 #include "recognition/mark_filter.h"
+#include "recognition/nemba_matrix.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cstdint>
@@ -210,32 +211,63 @@ void mask_regions::find(const cv::Mat &mask)
         order[size_t(next[size_t(region_of[r])]++)] = int(r);
 }
 
-void candidate_dark_mask(const cv::Mat &scan, reduced_search_buffers &b, cv::Mat &dark)
+void candidate_components(const cv::Mat &scan, reduced_search_buffers &b, component_list &components)
 {
     possible_dark(scan, b.blocks);
     b.regions.find(b.blocks);
     b.planes.assign(size_t(b.regions.count()), cv::Mat());
-    dark.create(scan.size(), CV_8UC1);
-    dark.setTo(0);
+    const int W = scan.cols, H = scan.rows;
+    component_list found;
     for (int region = 0; region < b.regions.count(); ++region) {
         const cv::Rect box = region_box(b, region, scan.size());
         if (!may_hold_candidate(box, 4.0 * b.regions.areas[size_t(region)], scan.size()))
             continue;
         const cv::Mat &plane = region_plane(scan, b, region);
-        // Only the region's own pixels: a shape of another region may be cut by the box.
+        // The region's mask as the whole scan's labelling sees it: a zero
+        // frame round the box, and at the scan's right and bottom edges the
+        // labelling's grid ending where the whole scan's does.
+        const cv::Point origin(box.x - 1, box.y - 1);
+        const int last_x = std::min(box.x + box.width + 1, W - 1), last_y = std::min(box.y + box.height + 1, H - 1);
+        ImageMask mask(last_x - origin.x + 1, last_y - origin.y + 1);
+        // Only the region's own pixels (a shape of another region may be cut
+        // by the box), and none on the scan's frame, which the labelling clears.
         const mask_regions &r = b.regions;
         for (int k = r.region_runs[size_t(region)]; k < r.region_runs[size_t(region) + 1]; ++k) {
             const mask_regions::run &run = r.runs[size_t(r.order[size_t(k)])];
-            const int x0 = 2 * run.first, x1 = std::min(scan.cols - 1, 2 * run.last + 1);
-            for (int y = 2 * run.row; y <= std::min(scan.rows - 1, 2 * run.row + 1); ++y) {
+            const int x0 = std::max(1, 2 * run.first), x1 = std::min(W - 2, 2 * run.last + 1);
+            for (int y = std::max(1, 2 * run.row); y <= std::min(H - 2, 2 * run.row + 1); ++y) {
                 const uchar *in = plane.ptr<uchar>(y - box.y);
-                uchar *out = dark.ptr<uchar>(y);
+                uchar *out = mask.ptr<uchar>(y - origin.y);
                 for (int x = x0; x <= x1; ++x)
                     if (in[x - box.x] < 150)
-                        out[x] = 255;
+                        out[x - origin.x] = 255;
             }
         }
+        component_list shapes;
+        detect_CCs(mask, b.visited, shapes, 8);
+        for (auto &points : shapes) {
+            for (cv::Point &p : points)
+                p += origin;
+            found.push_back(std::move(points));
+        }
     }
+    // The whole scan's labelling order: a shape starts at its first pixel
+    // in raster order.
+    auto first = [](const std::vector<cv::Point> &points) {
+        cv::Point p = points.front();
+        for (const cv::Point &q : points)
+            if (q.y < p.y || (q.y == p.y && q.x < p.x))
+                p = q;
+        return p;
+    };
+    std::vector<std::pair<cv::Point, size_t>> starts;
+    for (size_t i = 0; i < found.size(); ++i)
+        starts.emplace_back(first(found[i]), i);
+    std::sort(starts.begin(), starts.end(), [](const auto &a, const auto &c) {
+        return a.first.y != c.first.y ? a.first.y < c.first.y : a.first.x < c.first.x;
+    });
+    for (const auto &start : starts)
+        components.push_back(std::move(found[start.second]));
 }
 
 namespace {

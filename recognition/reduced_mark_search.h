@@ -6,6 +6,7 @@
 // kernel's side). The full-size filter then runs only over the regions of
 // that image where a mark candidate can lie, and over those the alignment's
 // warp keeps, so that what follows reads exactly what the full search read.
+#include "recognition/connected_components.h"
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -28,15 +29,16 @@ struct reduced_search_buffers {
     cv::Mat blocks;  // half size: 255 where the filter may leave a dark pixel
     mask_regions regions;          // of `blocks`
     std::vector<cv::Mat> planes;  // per region, the filtered plane over its box, once made
+    visit_grid visited;           // a region's labelling
 };
 
-// The dark mask of the full search (the filtered scan below 150) over every
-// region where a mark candidate can lie (size and place), 0 elsewhere: each
-// shape labelled on it that can be a candidate is the full search's own.
-// `dark` is (re)allocated to the scan's size.
-void candidate_dark_mask(const cv::Mat &scan, reduced_search_buffers &b, cv::Mat &dark);
+// The components the full search labels on its dark mask (the filtered scan
+// below 150) in every region where a mark candidate can lie (size and
+// place), in the full search's order: each one that can be a candidate is
+// the full search's own, point for point. No full-size image is made.
+void candidate_components(const cv::Mat &scan, reduced_search_buffers &b, component_list &components);
 
-// After candidate_dark_mask on `scan`: `work` (the scan's size, 3 channels)
+// After candidate_components on `scan`: `work` (the scan's size, 3 channels)
 // holds the full search's filtered plane at every pixel where warpAffine with
 // `map` (scan to an output of the scan's size, BORDER_TRANSPARENT) may keep
 // `work`, and white elsewhere.

@@ -44,15 +44,11 @@ namespace {
 
 // The filtered dark pixels' components as candidates of each zone and of
 // the middle mark, after the centroid test.
-mark_search candidates_from(const cv::Mat &scan, const cv::Mat &work, mark_search_buffers &b)
+mark_search candidates_from(const cv::Mat &scan, const component_list &components)
 {
-    component_list components;
-    detect_CCs(b.dark, b.labels, components, 8);
-    b.labels.clear(components);
-
     mark_search found;
-    find_corner_mark_candidates(work, components, found.zones);
-    find_middle_mark_candidates(work, components, found.middle);
+    find_corner_mark_candidates(scan, components, found.zones);
+    find_middle_mark_candidates(scan, components, found.middle);
 
     // A hollow shape has its centroid on paper.
     for (corner_zone &zone : found.zones) {
@@ -78,7 +74,10 @@ mark_search search_from(const cv::Mat &scan, cv::Mat &work, bool work_is_scan, m
     // The plane is not needed after this: its dark pixels take its memory.
     cv::compare(b.plane, 150, b.plane, cv::CMP_LT);
     b.dark = b.plane;
-    return candidates_from(scan, work, b);
+    component_list components;
+    detect_CCs(b.dark, b.labels, components, 8);
+    b.labels.clear(components);
+    return candidates_from(scan, components);
 }
 
 std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
@@ -220,8 +219,8 @@ int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std:
                          bool &upside_down, chosen_circles *chosen)
 {
     buffers.work.create(scan.size(), CV_8UC3);
-    candidate_dark_mask(scan, buffers.reduced, buffers.plane);
-    buffers.dark = buffers.plane;
-    const mark_search found = candidates_from(scan, buffers.work, buffers);
+    component_list components;
+    candidate_components(scan, buffers.reduced, components);
+    const mark_search found = candidates_from(scan, components);
     return detect_marks_from(found, buffers.work, marks, upside_down, chosen);
 }

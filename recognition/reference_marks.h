@@ -20,14 +20,16 @@ enum mark_result {
 // then the middle mark; (-1000, -1000) for a point not found.
 inline const cv::Point kMarkNotFound(-1000, -1000);
 
-// The full-size working images of the mark search, kept by a caller that
-// aligns sheet after sheet so that a scan of the same size reuses them.
+// The working images of the mark search, kept by a caller that aligns sheet
+// after sheet so that a scan of the same size reuses them.
 struct mark_search_buffers {
     cv::Mat work;        // the 3-channel work image, as the detection leaves it
+    // The full search's alone:
     cv::Mat plane;        // the scan binarised and filtered, then its dark pixels
     cv::Mat other_plane;  // the work image filtered, when it is not the scan's copy
     ImageMask dark;       // shares `plane`
     visit_grid labels;    // the dark pixels' components, cleared after each search
+    // The reduced search's alone:
     reduced_search_buffers reduced;
 };
 
@@ -64,7 +66,7 @@ int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std:
 // results, marks and circles. `buffers.work` has the scan's size and the mark
 // quadrilaterals drawn, but not the filtered plane: filtered_where_kept and
 // draw_mark_quadrilaterals make it what the full search leaves wherever a
-// warp needs it.
+// warp needs it. It is the only full-size image of the reduced search.
 int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
                          bool &upside_down, chosen_circles *chosen = nullptr);
 // The centroids' and the corner points' quadrilaterals, as orient_marks draws them.

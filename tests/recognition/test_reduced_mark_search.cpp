@@ -54,14 +54,20 @@ cv::Mat cluttered_page(const cv::Size &size, unsigned seed)
     return page;
 }
 
-// Every corner and middle candidate of a dark mask, as text.
-std::string candidates_of(const cv::Mat &dark, const cv::Size &size)
+// The components of a dark mask, as the full search labels them.
+component_list components_of(const cv::Mat &dark)
 {
     ImageMask mask;
     mask = dark.clone();
     visit_grid visited;
     component_list components;
     detect_CCs(mask, visited, components, 8);
+    return components;
+}
+
+// Every corner and middle candidate of a scan's components, as text.
+std::string candidates_of(const component_list &components, const cv::Size &size)
+{
     corner_zones zones;
     middle_candidate_lists middle;
     const cv::Mat shape(size, CV_8UC1);
@@ -130,7 +136,10 @@ private slots:
         QCOMPARE(cv::countNonZero(cv::Mat(full_dark & ~blocks(cv::Rect(cv::Point(), size)))), 0);
         QVERIFY(cv::countNonZero(full_dark) > 0);
 
-        QCOMPARE(candidates_of(reduced.plane, size), candidates_of(full_dark, size));
+        reduced_search_buffers alone;
+        component_list components;
+        candidate_components(page, alone, components);
+        QCOMPARE(candidates_of(components, size), candidates_of(components_of(full_dark), size));
         QCOMPARE(code, full_code);
         QCOMPARE(marks, full_marks);
         if (code >= 0)
