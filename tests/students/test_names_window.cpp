@@ -726,6 +726,20 @@ void TestNamesWindow::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(preview));
     QVERIFY(preview->grab().save(prefix + QStringLiteral("names_import.png")));
     preview->close();
+    // The versions window's import of a permutations file.
+    exam_setup e;
+    e.test_statements = {"20", "21", "22"};
+    auto versions = exam_window(e);
+    const QString orders = folders.path("shot_versions.csv");
+    QVERIFY(write_file(orders, "Permutations for Test ID: 1111\r\n\r\nCode;Group;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
+                               "2;5;d;a;a\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n"));
+    answers->open_file = orders;
+    versions->button_load_file->click();
+    auto *permutations = open_window_of<open_csv_delimiters_permutations>();
+    QVERIFY(permutations);
+    QVERIFY(QTest::qWaitForWindowExposed(permutations));
+    QVERIFY(permutations->grab().save(prefix + QStringLiteral("versions_import.png")));
+    permutations->close();
     QApplication::removeTranslator(&translator);
 }
 
