@@ -81,7 +81,6 @@ csv_report sheet_report(const report_context &c, const QStringList &row)
 {
     const QString code = row.value(kCodeColumn), group = row.value(kGroupColumn);
     csv_report r;
-    r.ends.after_last_line = false;
     add_header(c, r.rows);
     for (const struct_discard_questions &d : c.discards)
         if (d.QS_code == code && d.QS_group == group) {

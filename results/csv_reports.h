@@ -20,11 +20,9 @@ struct report_context {
     QStringList titles;  // the tree's header labels, every column
 };
 
-// A report's lines and how they end: CR LF, and after the last line only in
-// the report of every sheet.
+// A report's lines.
 struct csv_report {
     std::vector<QStringList> rows;
-    csv_line_ends ends{true, true};
 };
 
 // The header, every version's discarded questions, the titles and every row.

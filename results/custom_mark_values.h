@@ -8,9 +8,6 @@
 #include <QStringList>
 #include <vector>
 
-// How the file's lines end: CR LF, after the last line too.
-inline constexpr csv_line_ends kCustomValuesLineEnds{true, true};
-
 // The caption line, then one line per row of the table.
 std::vector<QStringList> custom_values_csv(const QStringList &captions, const std::vector<QStringList> &rows);
 

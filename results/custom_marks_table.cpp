@@ -106,7 +106,7 @@ void export_custom_marks(const custom_marks_table &t, const QString &path, const
             cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
         rows.push_back(cells);
     }
-    if (!write_csv_file(path, custom_values_csv(captions, rows), nullptr, kCustomValuesLineEnds)) {
+    if (!write_csv_file(path, custom_values_csv(captions, rows))) {
         MessageRequest m;
         m.kind = MessageRequest::Plain;
         m.text = t.tr("Error when opening the file. Please try again!!!", nullptr, -1);

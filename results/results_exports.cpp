@@ -101,7 +101,7 @@ report_context context_of(const correction_results &w)
 int correction_results::print_csv_test_report(const QString &path, QTreeWidgetItem *item)
 {
     const csv_report report = sheet_report(context_of(*this), row_texts(treeWidget, item));
-    if (!write_csv_file(path, report.rows, nullptr, report.ends)) {
+    if (!write_csv_file(path, report.rows)) {
         setCursor(Qt::ArrowCursor);
         return 0;
     }
@@ -123,7 +123,7 @@ int correction_results::print_csv_results_one_file()
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
         rows.push_back(row_texts(treeWidget, treeWidget->topLevelItem(i)));
     const csv_report report = all_sheets_report(context_of(*this), rows);
-    const bool written = write_csv_file(path, report.rows, nullptr, report.ends);
+    const bool written = write_csv_file(path, report.rows);
     setCursor(Qt::ArrowCursor);
     if (!written) {
         show_warning(this, tr("Error writing file. Please, select a writable one."));

@@ -107,7 +107,7 @@ void correction_results::export_statistics_csv()
         return;
     }
     QS_path_statistics_csv = chosen;
-    const bool written = write_csv_lines(chosen, QSList_export_statistics_csv, nullptr, {true, true});
+    const bool written = write_csv_lines(chosen, QSList_export_statistics_csv);
     setCursor(Qt::ArrowCursor);
     if (!written) {
         MessageRequest plain;

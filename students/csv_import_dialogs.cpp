@@ -22,12 +22,14 @@ void csv_delimiters_dialog::start(const preview_widgets &widgets, const QStringL
         _w.semicolon->setChecked(true);
     else if (guess.contains(QLatin1Char('\t')))
         _w.tab->setChecked(true);
+    else if (guess.contains(QLatin1Char(',')))
+        _w.comma->setChecked(true);
     else
         chosen = false;
     vec_QS_lines = lines;
     QS_delimiter = guess;
-    for (const QString &line : lines)
-        _w.text->append(line.toHtmlEscaped());
+    // The file's characters as they are, one paragraph a line.
+    _w.text->setPlainText(lines.join(QLatin1Char('\n')));
     _w.table->setColumnCount(int(captions.size()));
     _w.table->setHorizontalHeaderLabels(captions);
     _w.table->resizeColumnsToContents();
@@ -38,6 +40,7 @@ void csv_delimiters_dialog::start(const preview_widgets &widgets, const QStringL
     connect(_w.accept, &QPushButton::clicked, this, &csv_delimiters_dialog::save_data);
     connect(_w.cancel, &QPushButton::clicked, this, &csv_delimiters_dialog::exit);
     connect(_w.semicolon, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_puntocoma_delimiter);
+    connect(_w.comma, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_comma_delimiter);
     connect(_w.tab, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_tab_delimiter);
     connect(_w.other, &QRadioButton::clicked, this, &csv_delimiters_dialog::apply_other_delimiter);
     connect(_w.other_text, &QLineEdit::textChanged, this, &csv_delimiters_dialog::split_other);
@@ -64,23 +67,20 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
 
 void csv_delimiters_dialog::exit() { close(); }
 
-void csv_delimiters_dialog::apply_puntocoma_delimiter(bool checked)
+void csv_delimiters_dialog::use_delimiter(bool checked, const QString &delimiter)
 {
     if (!checked)
         return;
     _w.other_text->setEnabled(false);
-    QS_delimiter = QStringLiteral(";");
+    QS_delimiter = delimiter;
     fill_table_apply_delimiter();
 }
 
-void csv_delimiters_dialog::apply_tab_delimiter(bool checked)
-{
-    if (!checked)
-        return;
-    _w.other_text->setEnabled(false);
-    QS_delimiter = QStringLiteral("\t");
-    fill_table_apply_delimiter();
-}
+void csv_delimiters_dialog::apply_puntocoma_delimiter(bool checked) { use_delimiter(checked, QStringLiteral(";")); }
+
+void csv_delimiters_dialog::apply_comma_delimiter(bool checked) { use_delimiter(checked, QStringLiteral(",")); }
+
+void csv_delimiters_dialog::apply_tab_delimiter(bool checked) { use_delimiter(checked, QStringLiteral("\t")); }
 
 void csv_delimiters_dialog::apply_other_delimiter(bool checked)
 {
@@ -113,20 +113,45 @@ open_csv_delimiters::open_csv_delimiters(const QStringList &lines, const QString
                                          int use_group, QTableWidget *target, QPushButton *remove_row,
                                          QPushButton *export_csv, QPushButton *personalized_tests,
                                          QPushButton *remove_all, bool &b_display_parent_test,
-                                         const QStringList &captions, bool &b_modified)
-    : _use_id(use_id), _use_code(use_code), _use_group(use_group), _target(target),
+                                         const QStringList &captions, bool &b_modified,
+                                         const QStringList &own_captions)
+    : _use_id(use_id), _use_code(use_code), _use_group(use_group), _headings{captions, own_captions},
+      _captions(captions), _target(target),
       _enabled_after{remove_row, export_csv, personalized_tests, remove_all},
       _b_display_parent_test(b_display_parent_test), _b_modified(b_modified)
 {
     setupUi(this);
-    start({textEdit, radioButton_puntocoma, radioButton_tab, radioButton_other, lineEdit_other_delimiter, table_data,
-           pushButton_accept, pushButton_cancel},
+    start({textEdit, radioButton_puntocoma, radioButton_comma, radioButton_tab, radioButton_other,
+           lineEdit_other_delimiter, table_data, pushButton_accept, pushButton_cancel},
           lines, delimiter, captions);
 }
 
 bool open_csv_delimiters::take_line(QStringList &fields) const
 {
-    return csv_import::take_names_line(fields, _use_id, _use_code);
+    return csv_import::take_names_line(fields, _use_id, _use_code, _headings);
+}
+
+QStringList open_csv_delimiters::column_faults() const
+{
+    const int first_taken = vec_content_lines.empty() ? int(vec_QS_lines.size()) : vec_content_lines.front() - 1;
+    for (int k = 0; k < first_taken; ++k) {
+        const std::vector<csv_import::names_column_place> places = csv_import::misplaced_names_columns(
+            split_csv_line(vec_QS_lines[k], QS_delimiter), _use_id, _use_code, _use_group, _headings);
+        if (places.empty())
+            continue;
+        QStringList said;
+        for (const csv_import::names_column_place &p : places) {
+            const QString caption = _captions.value(p.column);
+            said << (p.in_file < 0 ? tr("The file has no \"%1\" column.").arg(caption)
+                                   : tr("The file's column %1 is \"%2\", which the table takes as column %3.")
+                                         .arg(p.in_file + 1)
+                                         .arg(caption)
+                                         .arg(p.column + 1));
+        }
+        said << tr("The table takes the columns in this order: %1.").arg(_captions.join(QStringLiteral(", ")));
+        return said;
+    }
+    return {};
 }
 
 void open_csv_delimiters::save_data()
@@ -136,7 +161,9 @@ void open_csv_delimiters::save_data()
     const std::vector<csv_import::names_fault> faults =
         csv_import::check_names_rows(vec_QSlist_content, vec_content_lines, _use_code, _use_group, long_ids);
     if (!faults.empty()) {
-        QStringList listed;
+        QStringList listed = column_faults();
+        if (!listed.isEmpty())
+            listed << QString();
         for (const csv_import::names_fault &f : faults) {
             const QString field = f.field == csv_import::names_fault::id     ? tr("ID")
                                   : f.field == csv_import::names_fault::code ? tr("Code")
@@ -191,8 +218,8 @@ open_csv_delimiters_custom_marks::open_csv_delimiters_custom_marks(const QString
     : _target(target), _enabled_after{remove_row, export_csv, remove_all}, _b_restore_sorting(b_restore_sorting)
 {
     setupUi(this);
-    start({textEdit, radioButton_puntocoma, radioButton_tab, radioButton_other, lineEdit_other_delimiter, table_data,
-           pushButton_accept, pushButton_cancel},
+    start({textEdit, radioButton_puntocoma, radioButton_comma, radioButton_tab, radioButton_other,
+           lineEdit_other_delimiter, table_data, pushButton_accept, pushButton_cancel},
           lines, delimiter, captions);
 }
 
@@ -237,8 +264,8 @@ open_csv_delimiters_permutations::open_csv_delimiters_permutations(
       _b_display_parent_test(b_display_parent_test), _window(window)
 {
     setupUi(this);
-    start({textEdit, radioButton_puntocoma, radioButton_tab, radioButton_other, lineEdit_other_delimiter, table_data,
-           pushButton_accept, pushButton_cancel},
+    start({textEdit, radioButton_puntocoma, radioButton_comma, radioButton_tab, radioButton_other,
+           lineEdit_other_delimiter, table_data, pushButton_accept, pushButton_cancel},
           lines, delimiter, captions);
 }
 

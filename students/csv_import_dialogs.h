@@ -1,6 +1,6 @@
 #pragma once
 // The CSV import previews: a file's lines, the choice of delimiter (";",
-// the tab or any text typed), and the fields of the lines the import takes.
+// ",", the tab or any text typed), and the fields of the lines the import takes.
 // Accept appends those lines to the caller's table; Cancel changes nothing.
 // One for the names table, one for a custom mark values table, one for the
 // versions window, which builds its versions from the rows.
@@ -33,6 +33,7 @@ public slots:
     virtual void save_data() = 0;
     void exit();
     void apply_puntocoma_delimiter(bool checked);
+    void apply_comma_delimiter(bool checked);
     void apply_tab_delimiter(bool checked);
     void apply_other_delimiter(bool checked);
     void split_other(const QString &text);
@@ -41,7 +42,7 @@ public slots:
 protected:
     struct preview_widgets {
         QTextEdit *text = nullptr;
-        QRadioButton *semicolon = nullptr, *tab = nullptr, *other = nullptr;
+        QRadioButton *semicolon = nullptr, *comma = nullptr, *tab = nullptr, *other = nullptr;
         QLineEdit *other_text = nullptr;
         QTableWidget *table = nullptr;
         QPushButton *accept = nullptr, *cancel = nullptr;
@@ -54,16 +55,21 @@ protected:
     // Whether a line's fields are taken (the fields may be corrected).
     virtual bool take_line(QStringList &fields) const = 0;
     preview_widgets _w;
+
+private:
+    // A delimiter of the radio buttons, chosen.
+    void use_delimiter(bool checked, const QString &delimiter);
 };
 
-// The names table's import.
+// The names table's import. A line that heads the columns with `captions` or
+// with `own_captions` (the window's, which its export writes) is no person.
 class open_csv_delimiters : public csv_delimiters_dialog, public Ui::set_separator_DLG {
     Q_OBJECT
 public:
     open_csv_delimiters(const QStringList &lines, const QString &delimiter, int use_id, int use_code, int use_group,
                         QTableWidget *target, QPushButton *remove_row, QPushButton *export_csv,
                         QPushButton *personalized_tests, QPushButton *remove_all, bool &b_display_parent_test,
-                        const QStringList &captions, bool &b_modified);
+                        const QStringList &captions, bool &b_modified, const QStringList &own_captions = {});
 
 public slots:
     void save_data() override;
@@ -72,7 +78,12 @@ protected:
     bool take_line(QStringList &fields) const override;
 
 private:
+    // What the refusal says of the columns of the file's heading line, if any.
+    QStringList column_faults() const;
+
     int _use_id, _use_code, _use_group;
+    std::vector<QStringList> _headings;
+    QStringList _captions;
     QTableWidget *_target;
     std::vector<QWidget *> _enabled_after;
     bool &_b_display_parent_test;

@@ -6,11 +6,18 @@
 #include <vector>
 
 namespace csv_import {
-// Names: at least 3 fields and a key (the ID when the test has one, else
-// the code when it has one) that is not empty. A last character of the key
-// that is a blank or no digit is dropped from the field; what is left must
-// be digits and blanks. True when the line is taken.
-bool take_names_line(QStringList &fields, int use_id, int use_code);
+// The texts a heading line may give the names table's columns: lists of the
+// seven captions (the window's own, which its export writes as its first
+// line, and the import's fixed words).
+using names_headings = std::vector<QStringList>;
+
+// Names: at least 3 fields, not all blank. The key is the ID when the test
+// has one, else the code when it has one; a line whose key field is a
+// caption of the key column in `headings` is a heading and is not taken. A
+// last character of the key that is a blank or no digit is dropped from the
+// field; what is left must be digits and blanks. A key left blank is taken,
+// the field emptied. True when the line is taken.
+bool take_names_line(QStringList &fields, int use_id, int use_code, const names_headings &headings = {});
 // Custom mark values: at least 2 fields, the first a whole or decimal number.
 bool take_custom_marks_line(const QStringList &fields);
 // Versions: at least 2 fields, the first two (code and group) whole numbers.
@@ -28,9 +35,20 @@ struct names_fault {
     QString value;
 };
 // The faults of the taken lines (`lines[k]` is the file line of `rows[k]`,
-// counted from 1): an ID that is not 8 digits once padded or cut, a code that
-// is no digit, a group outside 0 to 99 (code and group only when the test
-// has them). `long_ids` tells whether an ID is longer than 8 characters.
+// counted from 1): an ID that is neither blank nor 8 digits once padded or
+// cut, a code that is no digit, a group outside 0 to 99 (code and group only
+// when the test has them). `long_ids` tells whether an ID is longer than 8 characters.
 std::vector<names_fault> check_names_rows(const std::vector<QStringList> &rows, const std::vector<int> &lines,
                                           int use_code, int use_group, bool &long_ids);
+
+// A column the names table needs that a heading line does not name in its place.
+struct names_column_place {
+    int column = 0;    // the table's
+    int in_file = -1;  // where the heading names it, -1 when nowhere
+};
+// When `fields` are a heading line (at least two of them are captions in
+// `headings`): the columns the test needs (the ID, the code and the group as
+// it has them) that it names elsewhere or not at all. Empty otherwise.
+std::vector<names_column_place> misplaced_names_columns(const QStringList &fields, int use_id, int use_code,
+                                                        int use_group, const names_headings &headings);
 }  // namespace csv_import

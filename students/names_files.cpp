@@ -13,8 +13,13 @@ void set_names::export_to_csv()
     if (path.isEmpty())
         return;
     std::vector<QStringList> lines{_QSL_column_captions};
-    const std::vector<QStringList> rows = table_rows();
-    lines.insert(lines.end(), rows.begin(), rows.end());
+    for (QStringList row : table_rows()) {
+        // A cell without a value is an empty cell for the spreadsheet, and for the import again.
+        for (QString &cell : row)
+            if (cell.trimmed().isEmpty())
+                cell.clear();
+        lines.push_back(row);
+    }
     QString error;
     if (!write_csv_file(path, lines, &error)) {
         MessageRequest m;
@@ -57,7 +62,7 @@ void set_names::open_csv()
     auto *preview = new open_csv_delimiters(lines, csv_delimiter_guess(lines, 9), _i32_use_id, _i32_use_code,
                                             _i32_use_group, table_data, pushButton_rem_row, button_export_to_csv,
                                             button_personalized_tests, pushButton_rem_all_rows, _b_table_ready,
-                                            captions, _b_modified);
+                                            captions, _b_modified, _QSL_column_captions);
     preview->setParent(this);
     show_modal_window(preview, false);
 }

@@ -4,11 +4,8 @@
 #include <QFile>
 
 namespace {
-#ifdef Q_OS_WIN
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char kLineEnd[] = "\r\n";
-#else
-constexpr char kLineEnd[] = "\n";
-#endif
 
 // Decimal numbers with a point or a comma: "-1000", "-2.5", "+3,75".
 bool is_number(const QString &text)
@@ -20,22 +17,6 @@ bool is_number(const QString &text)
     return ok;
 }
 
-// Each line and its end; with `inner_line_feeds` a line feed inside a line too.
-QByteArray joined_lines(const QStringList &lines, const csv_line_ends &ends, bool inner_line_feeds)
-{
-    const QByteArray line_end = ends.crlf ? QByteArray("\r\n") : QByteArray(kLineEnd);
-    QByteArray out;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines[i].toUtf8();
-        if (inner_line_feeds && line_end != "\n")
-            line.replace('\n', line_end);
-        out += line;
-        if (ends.after_last_line || i + 1 < lines.size())
-            out += line_end;
-    }
-    return out;
-}
-
 bool starts_like_formula(const QString &cell)
 {
     if (cell.isEmpty())
@@ -43,13 +24,38 @@ bool starts_like_formula(const QString &cell)
     const QChar c = cell.at(0);
     return c == QLatin1Char('=') || c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('@');
 }
-// A cell a spreadsheet would run as a formula.
-bool is_guarded(const QString &cell) { return starts_like_formula(cell) && !is_number(cell); }
+
+// A cell that gets a guard: a spreadsheet would run it as a formula once its
+// leading "'" are gone. A cell that already starts with "'" gets one more, so
+// that taking one off on import gives it back as typed.
+bool needs_guard(const QString &cell)
+{
+    qsizetype quotes = 0;
+    while (quotes < cell.size() && cell.at(quotes) == QLatin1Char('\''))
+        ++quotes;
+    const QString rest = cell.mid(quotes);
+    return starts_like_formula(rest) && !is_number(rest);
+}
+
+bool opens_field_after(QChar c) { return c == QLatin1Char(';') || c == QLatin1Char('\t') || c == QLatin1Char(','); }
+
+// The byte-order mark, each line and its end; a line feed inside a line is a line end too.
+QByteArray joined_lines(const QStringList &lines)
+{
+    QByteArray out(kByteOrderMark);
+    for (const QString &text : lines) {
+        QByteArray line = text.toUtf8();
+        line.replace("\n", kLineEnd);
+        out += line;
+        out += kLineEnd;
+    }
+    return out;
+}
 }  // namespace
 
 QString csv_field(const QString &cell)
 {
-    QString out = is_guarded(cell) ? QLatin1Char('\'') + cell : cell;
+    QString out = needs_guard(cell) ? QLatin1Char('\'') + cell : cell;
     if (out.contains(kCsvSeparator) || out.contains(QLatin1Char('"')) || out.contains(QLatin1Char('\n')) ||
         out.contains(QLatin1Char('\r'))) {
         out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
@@ -67,29 +73,70 @@ QString csv_line(const QStringList &cells)
     return fields.join(kCsvSeparator);
 }
 
-QByteArray csv_content(const std::vector<QStringList> &rows, const csv_line_ends &ends)
+QByteArray csv_content(const std::vector<QStringList> &rows)
 {
     QStringList lines;
     lines.reserve(qsizetype(rows.size()));
     for (const QStringList &row : rows)
         lines << csv_line(row);
-    return joined_lines(lines, ends, false);
+    return joined_lines(lines);
 }
 
-bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error,
-                    const csv_line_ends &ends)
+bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error)
 {
-    return write_file_replacing(path, csv_content(rows, ends), error);
+    return write_file_replacing(path, csv_content(rows), error);
 }
 
-QByteArray csv_lines_content(const QStringList &lines, const csv_line_ends &ends)
+QByteArray csv_lines_content(const QStringList &lines) { return joined_lines(lines); }
+
+bool write_csv_lines(const QString &path, const QStringList &lines, QString *error)
 {
-    return joined_lines(lines, ends, true);
+    return write_file_replacing(path, csv_lines_content(lines), error);
 }
 
-bool write_csv_lines(const QString &path, const QStringList &lines, QString *error, const csv_line_ends &ends)
+QStringList csv_records(QString text)
 {
-    return write_file_replacing(path, csv_lines_content(lines, ends), error);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList records;
+    qsizetype record_start = 0, open_record = -1, open_start = 0;
+    bool quoted = false, field_start = true;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"')) {
+                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"'))
+                    ++i;
+                else
+                    quoted = false;
+            }
+            continue;
+        }
+        if (c == QLatin1Char('\n')) {
+            records << text.mid(record_start, i - record_start);
+            record_start = i + 1;
+            field_start = true;
+            continue;
+        }
+        if (c == QLatin1Char('"') && field_start) {
+            quoted = true;
+            open_record = records.size();
+            open_start = record_start;
+        }
+        field_start = opens_field_after(c);
+    }
+    if (quoted) {
+        // A stray quote: what follows it is plain lines.
+        records.resize(open_record);
+        records << text.mid(open_start).split(QLatin1Char('\n'));
+    } else {
+        records << text.mid(record_start);
+    }
+    // The end of the last line is no line of its own.
+    if (!records.isEmpty() && records.last().isEmpty())
+        records.removeLast();
+    return records;
 }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
@@ -106,15 +153,9 @@ bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
             *error = file.errorString();
         return false;
     }
-    if (bytes.startsWith("\xEF\xBB\xBF"))
+    if (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, 3);
-    QString text = utf8_or_latin1(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lines = text.split(QLatin1Char('\n'));
-    // The end of the last line is no line of its own.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
+    lines = csv_records(utf8_or_latin1(bytes));
     return true;
 }
 
@@ -161,30 +202,33 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
     }
     fields << field;
     for (QString &f : fields)
-        if (f.startsWith(QLatin1Char('\'')) && is_guarded(f.mid(1)))
+        if (f.startsWith(QLatin1Char('\'')) && needs_guard(f.mid(1)))
             f.remove(0, 1);
     return fields;
 }
 
 QString csv_delimiter_guess(const QStringList &lines, int longer_than)
 {
-    long semicolons = 0, tabs = 0, counted = 0;
+    const QChar candidates[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
+    long fields[3] = {0, 0, 0}, counted = 0;
     for (const QString &line : lines) {
         if (line.size() <= longer_than)
             continue;
         ++counted;
-        if (line.contains(QLatin1Char(';')))
-            semicolons += line.split(QLatin1Char(';')).size();
-        if (line.contains(QLatin1Char('\t')))
-            tabs += line.split(QLatin1Char('\t')).size();
+        for (int k = 0; k < 3; ++k)
+            if (line.contains(candidates[k]))
+                fields[k] += line.split(candidates[k]).size();
     }
     // Means truncated to whole fields, as a count of fields is.
-    const long mean_semicolons = counted ? semicolons / counted : 0;
-    const long mean_tabs = counted ? tabs / counted : 0;
-    const bool by_semicolon = mean_semicolons >= 2, by_tab = mean_tabs >= 2;
-    if (by_semicolon && (!by_tab || mean_semicolons >= mean_tabs))
+    long mean[3];
+    for (int k = 0; k < 3; ++k)
+        mean[k] = counted ? fields[k] / counted : 0;
+    const bool by_semicolon = mean[0] >= 2, by_tab = mean[1] >= 2;
+    if (by_semicolon && (!by_tab || mean[0] >= mean[1]))
         return QStringLiteral(";");
     if (by_tab)
         return QStringLiteral("\t");
+    if (mean[2] >= 2)
+        return QStringLiteral(",");
     return QString();
 }

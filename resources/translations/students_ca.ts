@@ -27,6 +27,18 @@
             <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
             <translation>Hi ha números d'ID amb més de 8 dígits. S'han retallat a 8 dígits. Si us plau, comproveu els números d'ID de la taula.</translation>
         </message>
+        <message>
+            <source>The file has no "%1" column.</source>
+            <translation>El fitxer no té la columna "%1".</translation>
+        </message>
+        <message>
+            <source>The file's column %1 is "%2", which the table takes as column %3.</source>
+            <translation>La columna %1 del fitxer és "%2", que la taula pren com a columna %3.</translation>
+        </message>
+        <message>
+            <source>The table takes the columns in this order: %1.</source>
+            <translation>La taula pren les columnes en aquest ordre: %1.</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
@@ -565,6 +577,10 @@ Funcionament dels botons:
             <translation>Punt i coma (;)</translation>
         </message>
         <message>
+            <source>Comma (,)</source>
+            <translation>Coma (,)</translation>
+        </message>
+        <message>
             <source>tabulator</source>
             <translation>tabulador</translation>
         </message>
@@ -630,6 +646,10 @@ Funcionament dels botons:
         <message>
             <source>Semicolon (;)</source>
             <translation>Punt i coma (;)</translation>
+        </message>
+        <message>
+            <source>Comma (,)</source>
+            <translation>Coma (,)</translation>
         </message>
         <message>
             <source>tabulator</source>

@@ -27,6 +27,18 @@
             <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
             <translation>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</translation>
         </message>
+        <message>
+            <source>The file has no "%1" column.</source>
+            <translation>The file has no "%1" column.</translation>
+        </message>
+        <message>
+            <source>The file's column %1 is "%2", which the table takes as column %3.</source>
+            <translation>The file's column %1 is "%2", which the table takes as column %3.</translation>
+        </message>
+        <message>
+            <source>The table takes the columns in this order: %1.</source>
+            <translation>The table takes the columns in this order: %1.</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
@@ -565,6 +577,10 @@ What the buttons do:
             <translation>Semicolon (;)</translation>
         </message>
         <message>
+            <source>Comma (,)</source>
+            <translation>Comma (,)</translation>
+        </message>
+        <message>
             <source>tabulator</source>
             <translation>tabulator</translation>
         </message>
@@ -630,6 +646,10 @@ What the buttons do:
         <message>
             <source>Semicolon (;)</source>
             <translation>Semicolon (;)</translation>
+        </message>
+        <message>
+            <source>Comma (,)</source>
+            <translation>Comma (,)</translation>
         </message>
         <message>
             <source>tabulator</source>

@@ -27,6 +27,18 @@
             <source>There are ID numbers with more than 8 digits. They have been trimmed to 8 digits. Please, verify the ID numbers in the table.</source>
             <translation>Hay números de ID con más de 8 dígitos. Se han recortado a 8 dígitos. Por favor, compruebe los números de ID de la tabla.</translation>
         </message>
+        <message>
+            <source>The file has no "%1" column.</source>
+            <translation>El archivo no tiene la columna "%1".</translation>
+        </message>
+        <message>
+            <source>The file's column %1 is "%2", which the table takes as column %3.</source>
+            <translation>La columna %1 del archivo es "%2", que la tabla toma como columna %3.</translation>
+        </message>
+        <message>
+            <source>The table takes the columns in this order: %1.</source>
+            <translation>La tabla toma las columnas en este orden: %1.</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
@@ -565,6 +577,10 @@ Funcionamiento de los botones:
             <translation>Punto y coma (;)</translation>
         </message>
         <message>
+            <source>Comma (,)</source>
+            <translation>Coma (,)</translation>
+        </message>
+        <message>
             <source>tabulator</source>
             <translation>tabulador</translation>
         </message>
@@ -630,6 +646,10 @@ Funcionamiento de los botones:
         <message>
             <source>Semicolon (;)</source>
             <translation>Punto y coma (;)</translation>
+        </message>
+        <message>
+            <source>Comma (,)</source>
+            <translation>Coma (,)</translation>
         </message>
         <message>
             <source>tabulator</source>

@@ -1,5 +1,5 @@
 // The program's one CSV form: what a field becomes, the bytes of a file, and
-// a file read back the way the imports read it.
+// a file read back the way the imports read it, cell for cell.
 #include "app/core/csv_file.h"
 #include "tests/support/read_only_folder.h"
 
@@ -27,6 +27,10 @@ private slots:
         QTest::newRow("minus text") << "-A" << "'-A" << "-A";
         QTest::newRow("at") << "@cmd" << "'@cmd" << "@cmd";
         QTest::newRow("quote before a number") << "'-5" << "'-5" << "'-5";
+        QTest::newRow("quote before text") << "'abc" << "'abc" << "'abc";
+        QTest::newRow("typed guard") << "'=x" << "''=x" << "'=x";
+        QTest::newRow("two typed guards") << "''+x" << "'''+x" << "''+x";
+        QTest::newRow("quote alone") << "'" << "'" << "'";
         QTest::newRow("separator") << "a;b" << "\"a;b\"" << "a;b";
         QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"" << "say \"hi\"";
         QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"" << "two\nlines";
@@ -54,20 +58,58 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
-        QCOMPARE(bytes, QByteArray("Permutations for Test ID: 7\n\nC\xC3\xB3" "digo;Grupo;Q1\n1;05;A\n"));
+        QCOMPARE(bytes, QByteArray("\xEF\xBB\xBFPermutations for Test ID: 7\r\n\r\nC\xC3\xB3"
+                                   "digo;Grupo;Q1\r\n1;05;A\r\n"));
         QStringList lines;
         QVERIFY(read_csv_lines(path, lines));
         QCOMPARE(lines, (QStringList{"Permutations for Test ID: 7", "", "Código;Grupo;Q1", "1;05;A"}));
     }
 
-    void crlf_line_ends()
+    void cells_read_back_as_written()
     {
-        const std::vector<QStringList> rows = {{"Mark", "Value"}, {}, {"5", "Pass", ""}};
-        QCOMPARE(csv_content(rows, {true, true}), QByteArray("Mark;Value\r\n\r\n5;Pass;\r\n"));
-        QCOMPARE(csv_content(rows, {true, false}), QByteArray("Mark;Value\r\n\r\n5;Pass;"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("r.csv"));
+        const std::vector<QStringList> rows = {
+            {"Ann", "two\nlines", "O\"Brien", "a;b", "'=x", "=SUM(A1)", "Núñez", ""},
+            {"\"quoted\"\non two lines; and more", "-1,5", "@x", "Łukasz", "\n", "'"},
+            {},
+            {"last"}};
+        QVERIFY(write_csv_file(path, rows));
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        QCOMPARE(lines.size(), qsizetype(rows.size()));
+        for (size_t k = 0; k < rows.size(); ++k)
+            QCOMPARE(split_csv_line(lines[qsizetype(k)], QStringLiteral(";")),
+                     rows[k].isEmpty() ? QStringList{QString()} : rows[k]);
     }
 
-    void reads_bom_and_any_line_end()
+    void line_ends_are_crlf()
+    {
+        const std::vector<QStringList> rows = {{"Mark", "Value"}, {}, {"5", "Pass", ""}};
+        QCOMPARE(csv_content(rows), QByteArray("\xEF\xBB\xBFMark;Value\r\n\r\n5;Pass;\r\n"));
+    }
+
+    void records_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("any line end") << "1;05;A\r\n2;05;B\r3;05;C" << QStringList{"1;05;A", "2;05;B", "3;05;C"};
+        QTest::newRow("empty lines kept") << "a\n\nb\n" << QStringList{"a", "", "b"};
+        QTest::newRow("quoted line break") << "a;\"x\r\ny\";b\nc" << QStringList{"a;\"x\ny\";b", "c"};
+        QTest::newRow("after a tab") << "a\t\"x\ny\"\nc" << QStringList{"a\t\"x\ny\"", "c"};
+        QTest::newRow("after a comma") << "\"x\ny\",b\nc" << QStringList{"\"x\ny\",b", "c"};
+        QTest::newRow("doubled quotes inside") << "\"say \"\"hi\n\"\"\";b" << QStringList{"\"say \"\"hi\n\"\"\";b"};
+        QTest::newRow("quote inside a field") << "5\" disk;\"a\nb\"" << QStringList{"5\" disk;\"a\nb\""};
+        QTest::newRow("stray quote") << "a;b\n\"c;d\ne;f\n" << QStringList{"a;b", "\"c;d", "e;f"};
+    }
+    void records()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, records);
+        QCOMPARE(csv_records(text), records);
+    }
+
+    void reads_bom()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("w.csv"));
@@ -113,6 +155,9 @@ private slots:
         QTest::newRow("both: more tab fields") << QStringList{"a;b\tc\td\te\tf"} << 9 << "\t";
         QTest::newRow("both: more ; fields") << QStringList{"a;b;c;d\te;ff"} << 9 << ";";
         QTest::newRow("both: a tie is ;") << QStringList{"aaaa;bb\tcccc"} << 9 << ";";
+        QTest::newRow("commas") << QStringList{"Ann,Lee,00000123,1,05", "Bob,Ray,7,1,05"} << 9 << ",";
+        QTest::newRow("; before commas") << QStringList{"Lee, Ann;Ray, Bob;x"} << 9 << ";";
+        QTest::newRow("tab before commas") << QStringList{"Lee, Ann\tRay, Bob\tx"} << 9 << "\t";
     }
     void delimiter_guess()
     {

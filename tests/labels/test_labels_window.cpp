@@ -355,11 +355,9 @@ void TestLabelsWindow::csv_export()
     answers->save_file = dir.filePath(QStringLiteral("labels"));
     w.action_Export_to_Excel_csv->trigger();
     QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
-    QFile f(dir.filePath(QStringLiteral("labels.csv")));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
-    QCOMPARE(lines.size(), 4);  // three lines and the end
-    QVERIFY(lines[3].isEmpty());
+    QStringList lines;
+    QVERIFY(read_csv_lines(dir.filePath(QStringLiteral("labels.csv")), lines));
+    QCOMPARE(lines.size(), 3);
     QCOMPARE(split_csv_line(lines[0], ";"),
              (QStringList{"Color", "Label Name", "Academic", "Degree", "Matter", "Topic", "Year", "Department",
                           "Group", "Description", "Ref_number"}));

@@ -420,7 +420,7 @@ private slots:
         answer = file;
         answered_boxes boxes;
         w->pushButton_export_csv_custom_values->click();
-        QCOMPARE(read_all(file), QByteArray("Mark;Value\r\n5;five\r\n8;eight\r\n"));
+        QCOMPARE(read_all(file), QByteArray("\xEF\xBB\xBFMark;Value\r\n5;five\r\n8;eight\r\n"));
         QCOMPARE(boxes.texts, QStringList{"Table successfully exported!!!"});
         QCOMPARE(w->QS_path_csv_export, file);
         QCOMPARE(w->QS_path_csv, file);

@@ -109,7 +109,7 @@ private slots:
         // Proposed in the result file's folder; the chosen name gets ".csv".
         QCOMPARE(pick.asked.first().start, folder + "test_results");
         const QByteArray all = read_all(pick.answer + ".csv");
-        QVERIFY(all.startsWith("Test reference: 1234\r\n\r\nThreshold mark pass/fail: 5\r\n\r\n"
+        QVERIFY(all.startsWith("\xEF\xBB\xBFTest reference: 1234\r\n\r\nThreshold mark pass/fail: 5\r\n\r\n"
                                "Questions discarded for each permutation:\r\n"
                                "Code: 1   Group: 02  ->  Questions evaluated: 5     Questions discarded: 0 ()\r\n"
                                "\r\n" +
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(pick.asked.last().start, folder + "test_results_12345678__");
         QVERIFY(read_all(pick.answer)
                     .endsWith("Solutions for this permutation;;;;;;;;;;;A;B;C;D;A;\r\n\r\n"
-                              "Result: ;;;;;;;;;;;OK;OK;X;X;X;"));
+                              "Result: ;;;;;;;;;;;OK;OK;X;X;X;\r\n"));
         // A cancel says nothing; a file that cannot be written says so.
         boxes.texts.clear();
         pick.answer.clear();

@@ -254,7 +254,7 @@ private slots:
             [&](const ChooserRequest &r) { return r.kind == ChooserRequest::SaveFile ? csv_file : QString(); });
         answered_boxes boxes;
         w->pushButton_export_excel_custom_values->click();
-        QCOMPARE(read_all(csv_file + ".csv"), QByteArray("Mark;Value\r\n5;Pass\r\n7;Good\r\n"));
+        QCOMPARE(read_all(csv_file + ".csv"), QByteArray("\xEF\xBB\xBFMark;Value\r\n5;Pass\r\n7;Good\r\n"));
         QCOMPARE(boxes.texts, QStringList{"Table successfully exported!!!"});
         // The nearest value's text: 2.67 is nearest to 5.
         w->button_apply_custom_marks->click();

@@ -13,8 +13,12 @@
 namespace {
 using test_files::read_all;
 
-// A report as the bytes of its file.
-QString text_of(const csv_report &report) { return QString::fromUtf8(csv_content(report.rows, report.ends)); }
+// A report as the text of its file, after the byte-order mark.
+QString text_of(const csv_report &report)
+{
+    const QByteArray bytes = csv_content(report.rows);
+    return bytes.startsWith("\xEF\xBB\xBF") ? QString::fromUtf8(bytes.mid(3)) : QStringLiteral("no byte-order mark");
+}
 using test_files::write_all;
 
 mark_rules default_rules()
@@ -339,7 +343,7 @@ private slots:
     void custom_values_files()
     {
         const std::vector<QStringList> table = custom_values_csv({"Mark", "Value"}, {{"5", "Pass"}, {"7", "Good"}});
-        QCOMPARE(csv_content(table, kCustomValuesLineEnds), QByteArray("Mark;Value\r\n5;Pass\r\n7;Good\r\n"));
+        QCOMPARE(csv_content(table), QByteArray("\xEF\xBB\xBFMark;Value\r\n5;Pass\r\n7;Good\r\n"));
         const std::vector<struct_custom_mark_value> rows =
             custom_value_rows({"Mark;Value", "5;Pass", "x;y", "7", "6.5;B"}, ";");
         QCOMPARE(int(rows.size()), 2);
@@ -407,7 +411,7 @@ private slots:
         QVERIFY(!one.contains("Code: 2"));
         QVERIFY(one.endsWith(titles + line +
                              "Solutions for this permutation;;;;;;;;;;;A;B;C;D;\r\n\r\n"
-                             "Result: ;;;;;;;;;;;OK;X;X;blank;"));
+                             "Result: ;;;;;;;;;;;OK;X;X;blank;\r\n"));
         // The user's decimal point in the mark and the threshold only.
         c.decimal_point = ",";
         c.threshold = 5.5;
@@ -421,7 +425,7 @@ private slots:
         QStringList unread = row;
         unread[3] = "?";
         QVERIFY(text_of(sheet_report(c, unread))
-                    .endsWith("Solutions for this permutation;;;;;;;;;;;\r\n\r\nResult: ;;;;;;;;;;;"));
+                    .endsWith("Solutions for this permutation;;;;;;;;;;;\r\n\r\nResult: ;;;;;;;;;;;\r\n"));
     }
 };
 

@@ -594,7 +594,7 @@ private slots:
 
     void csv_lines_with_their_line_ends()
     {
-        QCOMPARE(csv_lines_content({"a\nb", ";1", "\n"}, {true, true}), QByteArray("a\r\nb\r\n;1\r\n\r\n\r\n"));
+        QCOMPARE(csv_lines_content({"a\nb", ";1", "\n"}), QByteArray("\xEF\xBB\xBF" "a\r\nb\r\n;1\r\n\r\n\r\n"));
         QCOMPARE(statistics_csv_number(12.5f, ","), QString("12,5"));
         QCOMPARE(statistics_csv_number(std::nan(""), ","), QString("---"));
         QCOMPARE(statistics_csv_cell("=SUM(A1)"), QString("'=SUM(A1)"));

@@ -247,7 +247,7 @@ private slots:
             ";;;;;2;33,3;66,7;0;0;",
             ";;;;;3;50;0;25;25;",
         };
-        QByteArray golden;
+        QByteArray golden("\xEF\xBB\xBF");
         for (const char *l : lines)
             golden += QByteArray(l) + "\r\n";
         const QByteArray written = read_all(out);

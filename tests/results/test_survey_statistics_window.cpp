@@ -88,7 +88,7 @@ class TestSurveyStatisticsWindow : public QObject {
                                                     std::vector<struct_student>{}, 1, nullptr);
     }
 
-    // The bytes the window's statistics export writes.
+    // The bytes the window's statistics export writes, after the byte-order mark.
     QByteArray exported(correction_results &w)
     {
         chosen_ = dir_.filePath(QStringLiteral("statistics%1.csv").arg(++files_));
@@ -101,7 +101,8 @@ class TestSurveyStatisticsWindow : public QObject {
         set_message_hook(nullptr);
         if (message != "Results successfully exported to .csv file!!!")
             return "not exported: " + message.toUtf8();
-        return test_files::read_all(chosen_);
+        const QByteArray bytes = test_files::read_all(chosen_);
+        return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : "no byte-order mark";
     }
 
 private slots:

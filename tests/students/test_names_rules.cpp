@@ -192,8 +192,17 @@ void TestNamesRules::names_lines_taken_data()
     QTest::newRow("inner blank kept") << QStringList{"E", "R", "1234 678"} << 1 << true << "1234 678";
     QTest::newRow("header") << QStringList{"Name", "Surname", "ID"} << 1 << false << "ID";
     QTest::newRow("two fields") << QStringList{"Ann", "123"} << 1 << false << "";
-    QTest::newRow("empty key") << QStringList{"Ann", "Lee", ""} << 1 << false << "";
+    QTest::newRow("empty key") << QStringList{"Ann", "Lee", ""} << 1 << true << "";
+    QTest::newRow("blank key emptied") << QStringList{"Ann", "Lee", " "} << 1 << true << "";
+    QTest::newRow("blanks emptied") << QStringList{"Ann", "Lee", "   "} << 1 << true << "";
+    QTest::newRow("one letter emptied") << QStringList{"Ann", "Lee", "X"} << 1 << true << "";
+    QTest::newRow("two letters") << QStringList{"Ann", "Lee", "12345678XY"} << 1 << false << "";
+    QTest::newRow("nothing in the line") << QStringList{"", " ", "", "", "", "", ""} << 1 << false << "";
     QTest::newRow("code key") << QStringList{"Ann", "Lee", "x", "4"} << 0 << true << "4";
+    // A heading whatever its key's caption, the window's own or the import's.
+    QTest::newRow("one-letter heading") << QStringList{"Nom", "Cognoms", "N", "Codi"} << 1 << false << "";
+    QTest::newRow("fixed heading") << QStringList{"Name", "Surname", "id "} << 1 << false << "";
+    QTest::newRow("code heading") << QStringList{"Name", "Surname", "ID", "Code"} << 0 << false << "";
 }
 
 void TestNamesRules::names_lines_taken()
@@ -202,7 +211,9 @@ void TestNamesRules::names_lines_taken()
     QFETCH(int, use_id);
     QFETCH(bool, taken);
     QFETCH(QString, key);
-    QCOMPARE(csv_import::take_names_line(fields, use_id, 1), taken);
+    const csv_import::names_headings headings{{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"},
+                                              {"Nom", "Cognoms", "N", "Codi", "Grup", "Data", "Correu"}};
+    QCOMPARE(csv_import::take_names_line(fields, use_id, 1, headings), taken);
     if (taken)
         QCOMPARE(fields.value(use_id == 1 ? col_id : col_code), key);
 }
@@ -225,8 +236,25 @@ void TestNamesRules::import_faults()
     QCOMPARE(f[1].field, csv_import::names_fault::code);
     QCOMPARE(f[2].field, csv_import::names_fault::group);
     QCOMPARE(f[2].line, 7);
-    // Code and group only where the test has them.
+    // Code and group only where the test has them; a blank ID is no fault.
     QVERIFY(csv_import::check_names_rows({{"A", "B", "1", "12", "100"}}, {1}, 0, 0, long_ids).empty());
+    QVERIFY(csv_import::check_names_rows({{"A", "B", "", "1"}, {"C", "D", " ", "2"}}, {1, 2}, 1, 1, long_ids).empty());
+
+    // The columns a heading line leaves out or puts elsewhere.
+    const csv_import::names_headings headings{{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"}};
+    const auto places = [&](const QStringList &heading, int use_id, int use_code, int use_group) {
+        QList<std::pair<int, int>> out;
+        for (const csv_import::names_column_place &p :
+             csv_import::misplaced_names_columns(heading, use_id, use_code, use_group, headings))
+            out << std::pair(p.column, p.in_file);
+        return out;
+    };
+    using places_list = QList<std::pair<int, int>>;
+    QCOMPARE(places({"Name", "Surname", "Code", "Group"}, 1, 1, 1),
+             (places_list{{col_id, -1}, {col_code, 2}, {col_group, 3}}));
+    QCOMPARE(places({"Name", "Surname", "Code", "Group"}, 1, 0, 0), (places_list{{col_id, -1}}));
+    QCOMPARE(places({"NAME", "Surname", "ID", "Code", "Group"}, 1, 1, 1), places_list{});
+    QCOMPARE(places({"Ann", "Lee", "Code", "5"}, 1, 1, 1), places_list{});  // one caption: no heading
 
     QVERIFY(csv_import::take_custom_marks_line({"4.5", "Pass"}));
     QVERIFY(!csv_import::take_custom_marks_line({"Mark", "Text"}));

@@ -43,6 +43,7 @@ constexpr int kNoGroup = -1000;
 
 struct names_setup {
     int use_code = 1, use_group = 1, id_columns = 8, questions = 3;
+    QString id_title;  // the test's own caption of the ID, when not "ID"
     std::vector<struct_student> people;
     std::vector<permutations_answers> versions;
     std::vector<struct_permutation_statements> orders;
@@ -55,6 +56,8 @@ std::unique_ptr<set_names> names_window(const names_setup &s)
     const QStringList entry = exam_entry(QStringLiteral("1111"), s.questions, 4, s.use_code, s.use_group, 0, 1);
     exam_parameters exam = exam_of(entry);
     exam.QS_test_enunciado = QString::number(s.id_columns);
+    if (!s.id_title.isEmpty())
+        exam.QS_ID_title = s.id_title;
     struct_exam_permutation_statements orders;
     orders.i32_test_id = 1111;
     orders.vec_permutation_statements = s.orders;
@@ -151,12 +154,18 @@ private slots:
     void names_import_data();
     void names_import();
     void names_import_refused();
+    void names_missing_column_named();
+    void names_read_back_whatever_the_id_caption();
+    void names_import_at_commas();
     void custom_marks_import();
     void versions_import();
     void names_export_and_help();
     void screenshots();
 
 private:
+    // The names import's preview of a file of these bytes.
+    open_csv_delimiters *import_preview(set_names &w, const QString &name, const QByteArray &bytes);
+
     VersionsFolders folders;
     std::unique_ptr<Answers> answers;
 };
@@ -582,6 +591,85 @@ void TestNamesWindow::names_import_refused()
     QVERIFY(!w->actionSave->isEnabled());
 }
 
+open_csv_delimiters *TestNamesWindow::import_preview(set_names &w, const QString &name, const QByteArray &bytes)
+{
+    const QString file = folders.path(name);
+    if (!write_file(file, bytes))
+        return nullptr;
+    answers->open_file = file;
+    w.button_load_file->click();
+    return open_window_of<open_csv_delimiters>();
+}
+
+void TestNamesWindow::names_missing_column_named()
+{
+    names_setup s;
+    auto w = names_window(s);
+    auto *preview = import_preview(*w, "no_id.csv", "Name;Surname;Code;Group\nAnn;Lee;2;21\n");
+    QVERIFY(preview);
+    preview->pushButton_accept->click();
+    QCOMPARE(answers->texts.last(),
+             QStringLiteral("Nothing was imported. These lines hold values the table cannot take:"));
+    QCOMPARE(answers->informatives.last(),
+             QStringLiteral("The file has no \"ID\" column.\n"
+                            "The file's column 3 is \"Code\", which the table takes as column 4.\n"
+                            "The file's column 4 is \"Group\", which the table takes as column 5.\n"
+                            "The table takes the columns in this order: Name, Surname, ID, Code, Group, Date, Mail.\n"
+                            "\nLine 2, Code: \"21\""));
+    QCOMPARE(w->table_data->rowCount(), 0);
+}
+
+void TestNamesWindow::names_read_back_whatever_the_id_caption()
+{
+    // Blank and short IDs, a line break and a typed guard in a cell, and a
+    // one-letter ID caption (the heading's key loses its letter and is blank).
+    for (const QString &caption : {QStringLiteral("N"), QStringLiteral("ID")}) {
+        names_setup s;
+        s.id_title = caption;
+        s.people = {student("Ann", "Lee", "123", 1, 5, QStringLiteral("3 May\n2026")),
+                    student("Bob", "Ray", " ", 2, 7), student(QStringLiteral("Núñez"), "'=x", "00000456", 3, 12)};
+        auto w = names_window(s);
+        QCOMPARE(w->_QSL_column_captions.value(2), caption);
+        QList<QStringList> expected = table_of(w->table_data);
+        QCOMPARE(expected[1][2], QStringLiteral(" "));
+        expected[0][2] = QStringLiteral("00000123");  // the cell check pads what the server gave
+        answers->save_file = folders.path("round.csv");
+        w->button_export_to_csv->click();
+        QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
+        const QByteArray bytes = read_all(folders.path("round.csv"));
+        QVERIFY2(bytes.contains("\r\nBob;Ray;;2;07;;\r\n"), bytes.constData());
+        w->pushButton_rem_all_rows->click();
+        auto *preview = import_preview(*w, "round.csv", bytes);
+        QVERIFY(preview);
+        QCOMPARE(preview->table_data->rowCount(), 3);
+        preview->pushButton_accept->click();
+        QTRY_VERIFY(!open_window_of<open_csv_delimiters>());
+        QCOMPARE(table_of(w->table_data), expected);
+    }
+}
+
+void TestNamesWindow::names_import_at_commas()
+{
+    names_setup s;
+    auto w = names_window(s);
+    auto *preview = import_preview(
+        *w, "commas.csv", "Name,Surname,ID,Code,Group\r\n\"Lee, Jr\",Bob,7,1,5\r\nAnn,\"O\"\"Brien\",123,2,05\r\n");
+    QVERIFY(preview);
+    QVERIFY(preview->radioButton_comma->isChecked());
+    // The file as it is, quotes and all.
+    QCOMPARE(preview->textEdit->toPlainText(),
+             QStringLiteral("Name,Surname,ID,Code,Group\n\"Lee, Jr\",Bob,7,1,5\nAnn,\"O\"\"Brien\",123,2,05"));
+    QCOMPARE(preview->table_data->rowCount(), 2);
+    preview->radioButton_puntocoma->click();
+    QCOMPARE(preview->table_data->rowCount(), 0);
+    preview->radioButton_comma->click();
+    preview->pushButton_accept->click();
+    QTRY_VERIFY(!open_window_of<open_csv_delimiters>());
+    QCOMPARE(table_of(w->table_data),
+             (QList<QStringList>{{"Lee, Jr", "Bob", "00000007", "1", "05", " ", " "},
+                                 {"Ann", "O\"Brien", "00000123", "2", "05", " ", " "}}));
+}
+
 void TestNamesWindow::custom_marks_import()
 {
     QTableWidget table(0, 2);
@@ -648,7 +736,7 @@ void TestNamesWindow::names_export_and_help()
     auto w = names_window(s);
     answers->save_file = folders.path("empty.csv");
     w->export_to_csv();
-    QCOMPARE(read_all(folders.path("empty.csv")), QByteArray("Name;Surname;ID;CODE;GROUP;Date;Mail\n"));
+    QCOMPARE(read_all(folders.path("empty.csv")), QByteArray("\xEF\xBB\xBFName;Surname;ID;CODE;GROUP;Date;Mail\r\n"));
 
     s.people = {student("a;b", "O\"Brien", "00000123", 1, 5, QStringLiteral("3 May")),
                 student(QStringLiteral("Łukasz"), "=SUM(A1)", "00000002", 2, 7)};
@@ -658,8 +746,8 @@ void TestNamesWindow::names_export_and_help()
     w->button_export_to_csv->click();
     QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
     QCOMPARE(read_all(folders.path("names.csv")),
-             QStringLiteral("Name;Surname;ID;CODE;GROUP;Date;Mail\n\"a;b\";\"O\"\"Brien\";00000123;1;05;3 May; \n"
-                            "Łukasz;'=SUM(A1);00000002;2;07; ; \n")
+             QStringLiteral("\uFEFFName;Surname;ID;CODE;GROUP;Date;Mail\r\n\"a;b\";\"O\"\"Brien\";00000123;1;05;3 May;\r\n"
+                            "Łukasz;'=SUM(A1);00000002;2;07;;\r\n")
                  .toUtf8());
     // Read back, the same table.
     w->pushButton_rem_all_rows->click();
@@ -718,7 +806,7 @@ void TestNamesWindow::screenshots()
     w->export_personalized_tests_one_pdf_file();
     const QString file = folders.path("shot.csv");
     QVERIFY(write_file(file, QStringLiteral("Name;Surname;ID;Code;Group;Date;Mail\nAnn;Lee;123;1;5;;ann@example.org\n"
-                                            "José;Núñez;12345678X;0;07\n").toUtf8()));
+                                            "José;Núñez;12345678X;0;07\n\"Ray, Jr\";\"O\"\"Brien\";;2;12\n").toUtf8()));
     answers->open_file = file;
     w->button_load_file->click();
     auto *preview = open_window_of<open_csv_delimiters>();

@@ -297,7 +297,7 @@ void TestVersionsFiles::empty_tables()
     // The CSV of empty tables: title, empty line, header, empty line.
     answers->save_file = folders.path("empty.csv");
     w->export_to_csv();
-    QCOMPARE(read_all(answers->save_file), QByteArray("Permutations for Test ID: 1111\n\nCODE;GROUP;Q1;Q2;Q3\n\n"));
+    QCOMPARE(read_all(answers->save_file), QByteArray("\xEF\xBB\xBFPermutations for Test ID: 1111\r\n\r\nCODE;GROUP;Q1;Q2;Q3\r\n\r\n"));
 }
 
 void TestVersionsFiles::print_previews()
@@ -347,15 +347,15 @@ void TestVersionsFiles::csv_export_exact()
     w->export_to_csv();
     QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
     QCOMPARE(read_all(folders.path("versions.csv")),
-             QByteArray("Permutations for Test ID: 1111\n\nCODE;GROUP;Q1;Q2;Q3\n1;05;A;C;B\n2;05;D;A;A\n0;00;A;A;A\n\n"
-                        "1;05;2;3;1\n2;05;3;1;2\n0;00;1;2;3\n"));
+             QByteArray("\xEF\xBB\xBFPermutations for Test ID: 1111\r\n\r\nCODE;GROUP;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
+                        "2;05;D;A;A\r\n0;00;A;A;A\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n0;00;1;2;3\r\n"));
     QCOMPARE(w->_path_save_csv, folders.path("versions.csv"));
     // A test without groups writes "00" for them.
     s.use_group = 0;
     auto g = exam_window(s);
     answers->save_file = folders.path("nogroup.csv");
     g->export_to_csv();
-    QVERIFY(read_all(answers->save_file).contains("\n1;00;A;C;B\n"));
+    QVERIFY(read_all(answers->save_file).contains("\r\n1;00;A;C;B\r\n"));
 }
 
 void TestVersionsFiles::csv_import()
