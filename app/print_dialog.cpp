@@ -30,7 +30,7 @@ void prefer_pdf_without_printers(QPrinter &printer)
         return;
     const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(user_own_folder()).filePath(name + QStringLiteral(".pdf")));
+    printer.setOutputFileName(QDir(teacher_folder()).filePath(name + QStringLiteral(".pdf")));
 }
 }  // namespace
 

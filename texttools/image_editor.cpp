@@ -1,5 +1,6 @@
 #include "texttools/image_editor.h"
 #include "app/core/globals.h"
+#include "app/core/safe_name.h"
 #include "app/image_helpers.h"
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
@@ -166,7 +167,7 @@ void Interface::LoadImage(const QString &name)
     file_name = name;
     file_info = QFileInfo(name);
     file_info.refresh();
-    read_only = !image_file_inside(name, __QS_path_user_statement_images);
+    read_only = !lies_within(name, __QS_path_user_statement_images);
 
     display = QPixmap(name);
     base = display;

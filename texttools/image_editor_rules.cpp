@@ -1,6 +1,4 @@
 #include "texttools/image_editor_rules.h"
-#include <QDir>
-#include <QFileInfo>
 
 QString image_size_text(qint64 bytes)
 {
@@ -31,19 +29,4 @@ int crop_pen_width(double zoom)
     if (zoom <= 130)
         return 2;
     return 1;
-}
-
-bool image_file_inside(const QString &file_name, const QString &folder)
-{
-    if (file_name.isEmpty() || folder.isEmpty())
-        return false;
-    const QString dir = QFileInfo(folder).canonicalFilePath();
-    const QFileInfo file(file_name);
-    // A file not written yet counts by its folder.
-    const QString path = file.exists() ? file.canonicalFilePath()
-                                       : QFileInfo(file.absolutePath()).canonicalFilePath() + QLatin1Char('/') +
-                                             file.fileName();
-    if (dir.isEmpty() || path.isEmpty())
-        return false;
-    return path.startsWith(dir + QLatin1Char('/'));
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The image editor's arithmetic: the size text of its info line, the mapping
-// of a point of the image area to an image pixel, the crop pen, and which
-// files it may rewrite.
+// of a point of the image area to an image pixel and the crop pen.
 #include <QPoint>
 #include <QString>
 
@@ -12,5 +11,3 @@ QString image_size_text(qint64 bytes);
 QPoint image_point(const QPoint &area_point, double zoom);
 // The width of the crop rectangle's pen at a zoom: thicker when shown smaller.
 int crop_pen_width(double zoom);
-// Whether the file lies inside the folder (links resolved), so that the editor may rewrite it.
-bool image_file_inside(const QString &file_name, const QString &folder);

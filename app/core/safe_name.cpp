@@ -1,4 +1,5 @@
 #include "app/core/safe_name.h"
+#include <QFileInfo>
 
 namespace {
 bool is_bad_char(QChar c)
@@ -27,4 +28,18 @@ QString safe_path_component(const QString &name)
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QStringLiteral("_");
     return out;
+}
+
+bool lies_within(const QString &path, const QString &folder)
+{
+    if (path.isEmpty() || folder.isEmpty())
+        return false;
+    const QString dir = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo file(path);
+    const QString where = file.exists() ? file.canonicalFilePath()
+                                        : QFileInfo(file.absolutePath()).canonicalFilePath() + QLatin1Char('/') +
+                                              file.fileName();
+    if (dir.isEmpty() || where.isEmpty())
+        return false;
+    return where == dir || where.startsWith(dir + QLatin1Char('/'));
 }

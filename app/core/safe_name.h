@@ -9,3 +9,6 @@ bool is_safe_path_component(const QString &name);
 // The name with every separator and control character replaced by '_';
 // "", "." and ".." become "_".
 QString safe_path_component(const QString &name);
+// Whether `path` is `folder` or lies inside it, links resolved; a path not
+// written yet counts by its folder. False when either is empty.
+bool lies_within(const QString &path, const QString &folder);

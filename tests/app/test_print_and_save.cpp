@@ -1,6 +1,8 @@
 // The one print dialog and the save chooser's rules: a machine without
 // printers prints to a PDF file that poppler reads back, every print ends
-// with a word, and saved names get their type's suffix in the user's folder.
+// with a word, and saved names get their type's suffix in the user's folder,
+// never in one of the program's own.
+#include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/print_dialog.h"
@@ -41,6 +43,8 @@ private slots:
     void everyOutcomeSaysSo_data();
     void everyOutcomeSaysSo();
     void saveNamesGetSuffixInOwnFolder();
+    void saveProposals_data();
+    void saveProposals();
 
 private:
     QTemporaryDir home;
@@ -90,7 +94,7 @@ void TestPrintAndSave::dialogOffersPdfWithoutPrinters()
     printer.setResolution(72);
     QVERIFY(print_with_dialog(nullptr, printer, 2, [](QPrinter &p) { return draw_pages(p, 2); }));
     QVERIFY2(offered.join(QLatin1Char('|')).contains(QStringLiteral("PDF")), qPrintable(offered.join('|')));
-    QCOMPARE(QFileInfo(printer.outputFileName()).absolutePath(), QFileInfo(user_own_folder()).absoluteFilePath());
+    QCOMPARE(QFileInfo(printer.outputFileName()).absolutePath(), QFileInfo(teacher_folder()).absoluteFilePath());
     QVERIFY(printer.outputFileName().endsWith(printer.docName() + QStringLiteral(".pdf")));
     std::unique_ptr<Poppler::Document> d = Poppler::Document::load(printer.outputFileName());
     QVERIFY(d);
@@ -158,7 +162,7 @@ void TestPrintAndSave::saveNamesGetSuffixInOwnFolder()
     const QString own = user_own_folder();
     const QList<Case> cases{
         {"/tmp/x/plantilla", "pdf(*.pdf)", QString(), "/tmp/x/plantilla.pdf", own},
-        {"/tmp/x/page", "Png Image (*.png)", "/srv/scans", "/tmp/x/page.png", "/srv/scans"},
+        {"/tmp/x/page", "Png Image (*.png)", QDir::tempPath(), "/tmp/x/page.png", QDir::tempPath()},
         {"/tmp/x/page.PNG", "Png Image (*.png)", "page.png", "/tmp/x/page.PNG", QDir(own).filePath("page.png")},
         {"/tmp/x/notes.v2", "Images (*.png *.jpg)", QString(), "/tmp/x/notes.v2", own},
         {QString(), "pdf(*.pdf)", QString(), QString(), own},
@@ -173,6 +177,81 @@ void TestPrintAndSave::saveNamesGetSuffixInOwnFolder()
     answer = QStringLiteral("/tmp/x/scan");
     QCOMPARE(choose_open_file(nullptr, QStringLiteral("Open"), QString(), "Images (*.png)"), answer);
     QCOMPARE(starts.takeLast(), own);
+}
+
+void TestPrintAndSave::saveProposals_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("proposed");  // "~" the home folder, "@" the tests folder
+    QTest::addColumn<bool>("with_tests_folder");
+    const QString pdf = QStringLiteral("PDF (*.pdf)"), csv = QStringLiteral("excel .csv (*.csv)");
+    QTest::newRow("a CSV name under a PDF filter") << "@/versiones.csv" << pdf << "@/versiones.pdf" << true;
+    QTest::newRow("no suffix") << "@/1_Exam/results/test_results" << "*.csv" << "@/1_Exam/results/test_results.csv"
+                               << true;
+    QTest::newRow("a dot in a name") << "@/1_Exam/results/test_results_Ann.Lee" << "*.csv"
+                                     << "@/1_Exam/results/test_results_Ann.Lee.csv" << true;
+    QTest::newRow("one of the filter's own") << "@/1_Exam/results/page.JPG" << "Images (*.png *.jpg)"
+                                             << "@/1_Exam/results/page.JPG" << true;
+    QTest::newRow("statement images") << "~/Zorvik/users/alice/statements/images/pic.png" << pdf << "@/pic.pdf"
+                                      << true;
+    QTest::newRow("statement images folder") << "~/Zorvik/users/alice/statements/images" << csv << "@" << true;
+    QTest::newRow("the user's working files") << "~/Zorvik/users/alice/pdf_aux.pdf" << "Png Image (*.png)"
+                                              << "@/pdf_aux.png" << true;
+    QTest::newRow("logos") << "~/Zorvik/users/alice/logos/" << csv << "@" << true;
+    QTest::newRow("a folder that is not there") << "user/" << csv << "@" << true;
+    QTest::newRow("a file in one that is not there") << "/no/such/folder/names.csv" << csv << "@/names.csv" << true;
+    QTest::newRow("a bare name") << "test" << pdf << "~/test.pdf" << true;
+    QTest::newRow("no tests folder") << "~/Zorvik/users/alice/pdf_aux.pdf" << pdf << "~/pdf_aux.pdf" << false;
+}
+
+void TestPrintAndSave::saveProposals()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, filter);
+    QFETCH(QString, proposed);
+    QFETCH(bool, with_tests_folder);
+    const QString home = QDir::homePath();
+    const QString user = home + "/Zorvik/users/alice/";
+    for (const char *folder : {"my_tests/1_Exam/results", "logos", "statements/images"})
+        QVERIFY(QDir().mkpath(user + folder));
+    struct kept_folders {
+        QString *folders[5] = {&__QS_path_data, &__QS_path_user, &__QS_path_workspace, &__QS_path_logos,
+                               &__QS_path_user_statement_images};
+        QString values[5] = {*folders[0], *folders[1], *folders[2], *folders[3], *folders[4]};
+        ~kept_folders()
+        {
+            for (int k = 0; k < 5; ++k)
+                *folders[k] = values[k];
+            set_chooser_hook(nullptr);
+        }
+    } kept;
+    __QS_path_data = home + "/Zorvik/";
+    __QS_path_user = user;
+    __QS_path_workspace = with_tests_folder ? user + "my_tests/" : QString();
+    __QS_path_logos = user + "logos/";
+    __QS_path_user_statement_images = user + "statements/images/";
+    const auto expand = [&](QString path) {
+        if (path.startsWith('@'))
+            path.replace(0, 1, user + "my_tests");
+        else if (path.startsWith('~'))
+            path.replace(0, 1, home);
+        return path;
+    };
+    QStringList starts;
+    set_chooser_hook([&](const ChooserRequest &r) {
+        starts << r.start;
+        return QString();
+    });
+    choose_save_file(nullptr, QStringLiteral("Save"), expand(start), filter);
+    QCOMPARE(starts.value(0), expand(proposed));
+    // An open chooser starts in the program's folders when asked to (the
+    // statement images), but not in a folder that is not there.
+    choose_open_file(nullptr, QStringLiteral("Open"), expand(start), filter);
+    if (start.contains(QStringLiteral("statements/images")))
+        QCOMPARE(starts.value(1), expand(start));
+    if (start.startsWith(QStringLiteral("/no/")))
+        QCOMPARE(starts.value(1), expand("@/names.csv"));
 }
 
 int main(int argc, char *argv[])

@@ -416,7 +416,8 @@ private slots:
         w->pushButton_export_csv_custom_values->click();
         QVERIFY(!QFile::exists(file));
         QCOMPARE(asked.title, QString("Save File"));
-        QCOMPARE(asked.start, __QS_path_user);
+        // The user's folder is the program's own: the teacher's is proposed.
+        QCOMPARE(asked.start, teacher_folder());
         answer = file;
         answered_boxes boxes;
         w->pushButton_export_csv_custom_values->click();

@@ -107,7 +107,7 @@ private slots:
         __QS_decimal_point = ",";
         dialog->pushButton_export_toExcel->click();
         // Proposed in the result file's folder; the chosen name gets ".csv".
-        QCOMPARE(pick.asked.first().start, folder + "test_results");
+        QCOMPARE(pick.asked.first().start, folder + "test_results.csv");
         const QByteArray all = read_all(pick.answer + ".csv");
         QVERIFY(all.startsWith("\xEF\xBB\xBFTest reference: 1234\r\n\r\nThreshold mark pass/fail: 5\r\n\r\n"
                                "Questions discarded for each permutation:\r\n"
@@ -122,7 +122,7 @@ private slots:
         dialog->checkBox_export_selected_file->setChecked(true);
         pick.answer = runs_.folder() + "one.csv";
         dialog->pushButton_export_toExcel->click();
-        QCOMPARE(pick.asked.last().start, folder + "test_results_12345678__");
+        QCOMPARE(pick.asked.last().start, folder + "test_results_12345678__.csv");
         QVERIFY(read_all(pick.answer)
                     .endsWith("Solutions for this permutation;;;;;;;;;;;A;B;C;D;A;\r\n\r\n"
                               "Result: ;;;;;;;;;;;OK;OK;X;X;X;\r\n"));
@@ -198,7 +198,7 @@ private slots:
         pick.answer = folder + "one";
         dialog->pushButton_export_images->click();
         // Proposed where the last export went.
-        QCOMPARE(pick.asked.last().start, folder + "test_result_image_12345678__");
+        QCOMPARE(pick.asked.last().start, folder + "test_result_image_12345678__.jpg");
         QImage one;
         QVERIFY(one.load(folder + "one.jpg"));
         QCOMPARE(one.size(), w->Qim_corrected.size());

@@ -424,7 +424,7 @@ private slots:
             chooser c(folder + "page.jpg");
             w->save_result();
             QCOMPARE(c.asked[0].filter, QString("Images (*.png *.jpg)"));
-            QCOMPARE(c.asked[0].start, w->QS_path_results_folder + "statistic_result");
+            QCOMPARE(c.asked[0].start, w->QS_path_results_folder + "statistic_result.png");
         }
         QCOMPARE(image_format(folder + "page.jpg"), QByteArray("jpeg"));
         QCOMPARE(QImage(folder + "page.jpg").size(), QSize(w->vec_page_width[0], w->vec_page_height[0]));

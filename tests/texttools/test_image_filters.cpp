@@ -1,4 +1,5 @@
 // The image editor's filters, rotation and arithmetic, without widgets.
+#include "app/core/safe_name.h"
 #include "texttools/image_editor_rules.h"
 #include "texttools/image_filters.h"
 #include <QDir>
@@ -118,13 +119,15 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
         const QString folder = dir.filePath("images") + "/";
-        QVERIFY(image_file_inside(inside, folder));
-        QVERIFY(!image_file_inside(outside, folder));
-        QVERIFY(!image_file_inside(dir.filePath("images/../a.png"), folder));
-        QVERIFY(!image_file_inside(inside, QString()));
+        QVERIFY(lies_within(inside, folder));
+        QVERIFY(!lies_within(outside, folder));
+        QVERIFY(!lies_within(dir.filePath("images/../a.png"), folder));
+        QVERIFY(!lies_within(inside, QString()));
+        QVERIFY(lies_within(folder, folder));
+        QVERIFY(lies_within(dir.filePath("images/new.png"), folder));
         // A link inside the folder to a file outside it is outside.
         QVERIFY(QFile::link(outside, dir.filePath("images/link.png")));
-        QVERIFY(!image_file_inside(dir.filePath("images/link.png"), folder));
+        QVERIFY(!lies_within(dir.filePath("images/link.png"), folder));
     }
 };
 

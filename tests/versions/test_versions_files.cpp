@@ -2,6 +2,7 @@
 // (answer sheets and statement sheets, one file or one per version) read
 // back with poppler, the print dialog, and the CSV file.
 #include "app/core/globals.h"
+#include "app/file_chooser.h"
 #include "versions/print_permutations.h"
 #include "versions/set_permutations.h"
 #include "tests/support/read_only_folder.h"
@@ -80,6 +81,7 @@ private slots:
     void print_previews();
     void csv_export_exact();
     void csv_import();
+    void csv_read_back_and_save_proposals();
 
 private:
     VersionsFolders folders;
@@ -397,6 +399,28 @@ void TestVersionsFiles::csv_import()
     answers->open_file = folders.path("missing.csv");
     w->open_csv();
     QCOMPARE(answers->texts.last(), QStringLiteral("Try again."));
+}
+
+void TestVersionsFiles::csv_read_back_and_save_proposals()
+{
+    auto w = exam_window(three_versions());
+    const std::vector<QStringList> answers_before = set_permutations::table_texts(w->table_answers);
+    const std::vector<QStringList> statements_before = set_permutations::table_texts(w->table_statements);
+    // The first dialog starts in the teacher's folder, not in one that is not there.
+    answers->save_file = folders.path("versiones.csv");
+    w->export_to_csv();
+    QCOMPARE(answers->starts.last(), teacher_folder());
+    QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
+    w->pushButton_rem_all_rows->click();
+    answers->open_file = folders.path("versiones.csv");
+    w->open_csv();
+    QCOMPARE(set_permutations::table_texts(w->table_answers), answers_before);
+    QCOMPARE(set_permutations::table_texts(w->table_statements), statements_before);
+    // Printing the sheets proposes the CSV's name as a PDF, never the CSV itself.
+    answers->save_file.clear();
+    w->export_answers_one_file();
+    QCOMPARE(answers->starts.last(), folders.path("versiones.pdf"));
+    QVERIFY(QFile::exists(folders.path("versiones.csv")));
 }
 
 QTEST_MAIN(TestVersionsFiles)

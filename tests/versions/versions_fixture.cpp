@@ -29,6 +29,7 @@ Answers::Answers()
         return int(QMessageBox::Ok);
     });
     set_chooser_hook([this](const ChooserRequest &r) {
+        starts << r.start;
         QString answer = r.kind == ChooserRequest::OpenFile ? open_file : save_file;
         return answer;
     });

@@ -18,11 +18,12 @@ struct VersionsFolders {
     QString path(const QString &name) const { return dir.filePath(name); }
 };
 
-// Boxes and choosers answered by the test; every box kept.
+// Boxes and choosers answered by the test; every box and chooser kept.
 struct Answers {
     Answers();
     ~Answers();
     QStringList texts, informatives;
+    QStringList starts;  // where each chooser started
     QString open_file, save_file;
     int button = 0;  // 0: Ok (or Save / Discard when asked)
 };
