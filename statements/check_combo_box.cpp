@@ -25,6 +25,8 @@ CheckComboBox::CheckComboBox(QWidget *parent) : QComboBox(parent)
 {
     setEditable(true);
     lineEdit()->setReadOnly(true);
+    // The line edit only shows the checked items: Return adds no item.
+    setInsertPolicy(QComboBox::NoInsert);
     connect(lineEdit(), &QLineEdit::textChanged, this, &CheckComboBox::_editTextChanged);
     auto *model = new CheckModel(this);
     model->setColumnCount(1);

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QTranslator>
@@ -447,6 +448,14 @@ void TestStatementBank::filter_panel_and_sorting()
     QVERIFY(w->button_filter->isChecked() && w->frame->isVisible());
     QVERIFY(!w->button_sort->isChecked());
     check(w->filter_subjects(), {"Math"});
+    // Return in the closed filter adds no typed item to its fixed list.
+    const int subjects = w->filter_subjects()->count();
+    w->activateWindow();
+    w->filter_subjects()->setFocus();
+    QTest::keyClick(w->filter_subjects(), Qt::Key_Return);
+    QTest::keyClick(w->filter_subjects()->lineEdit(), Qt::Key_Enter);
+    QCOMPARE(w->filter_subjects()->count(), subjects);
+    QCOMPARE(w->filter_subjects()->currentText(), QStringLiteral("Math|"));
     w->pushButton_apply_filters->click();
     QCOMPARE(shown_ids(*w), (QStringList{"9", "100"}));
     w->button_filter->click();
