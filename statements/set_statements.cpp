@@ -176,12 +176,9 @@ void set_statements::create_new_row(const struct_statement &statement)
 
 int set_statements::row_of_id(quint32 id) const
 {
-    for (int r = 0; r < table_data->rowCount(); ++r) {
-        const QTableWidgetItem *item = table_data->item(r, statements::col_id);
-        bool ok = false;
-        if (item && item->text().toUInt(&ok, 10) == id && ok)
+    for (int r = 0; r < table_data->rowCount(); ++r)
+        if (table_data->item(r, statements::col_id) && statements::row_id(table_data, r) == id)
             return r;
-    }
     return no_row;
 }
 
@@ -209,10 +206,8 @@ void set_statements::get_statement_names(QStringList &names) const
 
 void set_statements::get_statement_ids(std::vector<int> &ids) const
 {
-    for (int r = 0; r < table_data->rowCount(); ++r) {
-        const QTableWidgetItem *item = table_data->item(r, statements::col_id);
-        ids.push_back(item ? item->text().toInt() : 0);
-    }
+    for (int r = 0; r < table_data->rowCount(); ++r)
+        ids.push_back(int(statements::row_id(table_data, r)));
 }
 
 // ---- Current row and preview -------------------------------------------------

@@ -28,7 +28,8 @@ QTableWidgetItem *label_item(const label_slot &slot)
     return item;
 }
 
-QString number_text(qint32 value) { return QString::number(quint32(value)); }
+// Signed, as every reader takes them back: -1 stays -1.
+QString number_text(qint32 value) { return QString::number(value); }
 
 QString cell_text(QTableWidget *table, int row, int column)
 {
@@ -38,6 +39,15 @@ QString cell_text(QTableWidget *table, int row, int column)
 
 int cell_int(QTableWidget *table, int row, int column) { return cell_text(table, row, column).toInt(nullptr, 10); }
 }  // namespace
+
+quint32 statement_id_of_text(const QString &text)
+{
+    bool ok = false;
+    const qint32 id = text.toInt(&ok, 10);
+    return ok ? quint32(id) : text.toUInt(nullptr, 10);
+}
+
+quint32 row_id(QTableWidget *table, int row) { return statement_id_of_text(cell_text(table, row, col_id)); }
 
 void modify_row_values(QTableWidget *table, int &row, const struct_statement &s,
                        const std::vector<struct_labels> &labels)
@@ -51,7 +61,7 @@ void modify_row_values(QTableWidget *table, int &row, const struct_statement &s,
     for (int c = 0; c < table->columnCount(); ++c) {
         QTableWidgetItem *item = nullptr;
         switch (c) {
-        case col_id: item = new QTableWidgetItem(QString::number(qint64(s.ui32_statement_id))); break;
+        case col_id: item = new QTableWidgetItem(number_text(qint32(s.ui32_statement_id))); break;
         case col_label_1:
         case col_label_2:
         case col_label_3: item = label_item(found[c - col_label_1]); break;
@@ -81,7 +91,7 @@ bool get_row_values(QTableWidget *table, int &row, struct_statement &s)
 {
     if (row < 0 || row >= table->rowCount())
         return false;
-    s.ui32_statement_id = quint32(cell_text(table, row, col_id).toUInt(nullptr, 10));
+    s.ui32_statement_id = row_id(table, row);
     s.QS_name = cell_text(table, row, col_name);
     s.QS_subject = cell_text(table, row, col_subject);
     s.QS_grade = cell_text(table, row, col_grade);
@@ -126,7 +136,7 @@ bool id_in_table(QTableWidget *table, int id)
 {
     for (int r = 0; r < table->rowCount(); ++r) {
         struct_statement s;
-        if (get_row_values(table, r, s) && qint64(s.ui32_statement_id) == qint64(id))
+        if (get_row_values(table, r, s) && qint32(s.ui32_statement_id) == id)
             return true;
     }
     return false;
@@ -136,7 +146,7 @@ void load_statements_into_table_test_edit(const QStringList &ids, const std::vec
                                           const std::vector<struct_labels> &labels, QTableWidget *table)
 {
     for (const QString &text : ids) {
-        const quint32 id = text.toUInt(nullptr, 10);
+        const quint32 id = statement_id_of_text(text);
         for (const struct_statement &s : bank) {
             if (s.ui32_statement_id != id || id_in_table(table, int(id)))
                 continue;

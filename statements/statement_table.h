@@ -36,6 +36,12 @@ enum statement_column {
 };
 inline constexpr int kStatementTableColumns = 20;
 
+// A statement id as the table writes it (signed decimal, -1 as "-1"); an
+// unsigned text above the signed range reads as the same 32 bits, no number as 0.
+quint32 statement_id_of_text(const QString &text);
+// The id in the row's "ID Num" cell.
+quint32 row_id(QTableWidget *table, int row);
+
 // Writes the statement into the existing row, one new item per column of the
 // table (label columns as label names with colour swatches, "Number answers"
 // counted from the answers, columns past the layout " ").

@@ -104,6 +104,26 @@ private slots:
         QCOMPARE(untouched.ui32_statement_id, 9u);
     }
 
+    void negative_numbers_written_signed_and_read_back()
+    {
+        // A statement not stored yet carries the id -1; no number is read as 0.
+        QTableWidget t(1, statements::kStatementTableColumns);
+        int row = 0;
+        struct_statement s = statement(0);
+        s.ui32_statement_id = quint32(-1);
+        s.i32_difficulty = -3;
+        s.i32_number_uses = -1;
+        statements::modify_row_values(&t, row, s, labels());
+        QCOMPARE(t.item(0, statements::col_id)->text(), QStringLiteral("-1"));
+        QCOMPARE(t.item(0, statements::col_difficulty)->text(), QStringLiteral("-3"));
+        struct_statement back;
+        QVERIFY(statements::get_row_values(&t, row, back));
+        QVERIFY(same_record(back, s));
+        QVERIFY(statements::id_in_table(&t, -1));
+        QCOMPARE(statements::statement_id_of_text(QStringLiteral("4294967295")), quint32(-1));
+        QCOMPARE(statements::statement_id_of_text(QStringLiteral("x")), 0u);
+    }
+
     void cells_without_items_read_empty()
     {
         QTableWidget t(1, statements::kStatementTableColumns);
