@@ -1,5 +1,6 @@
 #include "connection/statement_images.h"
 #include "app/core/globals.h"
+#include "app/core/image_sources.h"
 #include "app/core/safe_name.h"
 #include "connection/client_connection.h"
 #include "connection/logo_transfer.h"
@@ -9,18 +10,9 @@
 
 void get_images_list_from_text(const QStringList &texts, QStringList &names)
 {
-    // The name is the src value alone: a resized image carries width and
-    // height after it.
-    const QString opening = QStringLiteral("<img src=\"");
-    for (const QString &text : texts) {
-        if (!text.contains(QLatin1String("<img")))
-            continue;
-        const QStringList pieces = text.split(opening);
-        for (qsizetype i = 1; i < pieces.size(); ++i) {
-            const QString source = pieces[i].section(QLatin1Char('"'), 0, 0);
-            names << source.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-        }
-    }
+    for (const QString &text : texts)
+        for (const image_source &source : image_sources(text))
+            names << image_source_file_name(text.mid(source.start, source.length));
 }
 
 void get_images_list_from_statement(const QString &html, QStringList &names)

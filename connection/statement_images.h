@@ -6,7 +6,7 @@
 
 class ClientConnection;
 
-// Appends the file name of every <img src="..."> tag, in text order.
+// Appends the file name of every image source (app/core/image_sources.h), in text order.
 void get_images_list_from_text(const QStringList &texts, QStringList &names);
 void get_images_list_from_statement(const QString &html, QStringList &names);
 void upload_statement_images(const QStringList &names, ClientConnection *connection);

@@ -1,7 +1,7 @@
 #include "statements/statement_record.h"
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
-#include <QRegularExpression>
+#include "app/core/image_sources.h"
 
 namespace {
 QString plain_field(QString text)
@@ -94,17 +94,13 @@ image_changes statement_image_changes(const QStringList &current, const QStringL
 
 QString replace_image_source(const QString &html, const QString &old_name, const QString &new_path)
 {
-    static const QRegularExpression src(QStringLiteral("(<img\\b[^>]*?\\bsrc=\")([^\"]*)(\")"));
     QString out;
     qsizetype last = 0;
-    auto it = src.globalMatch(html);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        const QString value = m.captured(2);
-        const QString name = value.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-        out += html.mid(last, m.capturedStart(2) - last);
-        out += name == old_name ? new_path : value;
-        last = m.capturedEnd(2);
+    for (const image_source &source : image_sources(html)) {
+        const QString value = html.mid(source.start, source.length);
+        out += html.mid(last, source.start - last);
+        out += image_source_file_name(value) == old_name ? new_path : value;
+        last = source.start + source.length;
     }
     out += html.mid(last);
     return out;

@@ -289,8 +289,14 @@ private slots:
                                             << QStringList{"a.png", "a.png"};
         QTest::newRow("no tag") << QStringList{"<p>plain</p>"} << QStringList{};
         QTest::newRow("no texts") << QStringList{} << QStringList{};
-        QTest::newRow("capitals") << QStringList{"<IMG SRC=\"a.png\" />"} << QStringList{};
-        QTest::newRow("other attribute first") << QStringList{"<img alt=\"x\" src=\"a.png\" />"} << QStringList{};
+        // Every image the document shows is listed, so that it is uploaded.
+        QTest::newRow("capitals") << QStringList{"<IMG SRC=\"a.png\" />"} << QStringList{"a.png"};
+        QTest::newRow("other attribute first") << QStringList{"<img alt=\"x\" src=\"a.png\" />"}
+                                               << QStringList{"a.png"};
+        QTest::newRow("single quotes") << QStringList{"<img width=3 src='d/b.png'>"} << QStringList{"b.png"};
+        QTest::newRow("unterminated source") << QStringList{"<img src=\"a.png /><p>x</p>"} << QStringList{};
+        QTest::newRow("not an image tag") << QStringList{"<imgx src=\"a.png\"><img data-src=\"b.png\">"}
+                                          << QStringList{};
         QTest::newRow("no closing sequence") << QStringList{"<img src=\"dir/a.png\">tail"} << QStringList{"a.png"};
         // A resized image: the size comes after the source, and is no part of the name.
         QTest::newRow("size after the source")

@@ -1,6 +1,7 @@
 // The statement document's rules without a window: the document built from
 // its parts, the parts read back, the key guard's verdicts, the record with
 // its separators and the image bookkeeping of a save.
+#include "app/core/image_sources.h"
 #include "app/core/wire_constants.h"
 #include "statements/statement_document.h"
 #include "statements/statement_guard.h"
@@ -399,6 +400,13 @@ void StatementDocumentTest::image_sources_are_replaced_whole()
     const QString out = replace_image_source(html, QStringLiteral("a.png"), QStringLiteral("/f/a_0.png"));
     QCOMPARE(out, QStringLiteral("<p><img src=\"/f/a_0.png\" /> a.png <img src=\"/f/aa.png\" width=\"3\" />"
                                  "<img src=\"/f/a_0.png\" /></p>"));
+    // What the image list reads is what is replaced, and nothing else.
+    const QString pasted = QStringLiteral("<IMG alt=\"x\" SRC=\"/f/a.png\"><img src=\"/f/a.png<p>a.png</p>");
+    const QList<image_source> listed = image_sources(pasted);
+    QCOMPARE(listed.size(), 1);
+    QCOMPARE(image_source_file_name(pasted.mid(listed[0].start, listed[0].length)), QStringLiteral("a.png"));
+    QCOMPARE(replace_image_source(pasted, QStringLiteral("a.png"), QStringLiteral("/f/a_0.png")),
+             QStringLiteral("<IMG alt=\"x\" SRC=\"/f/a_0.png\"><img src=\"/f/a.png<p>a.png</p>"));
 }
 
 QTEST_MAIN(StatementDocumentTest)
