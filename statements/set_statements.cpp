@@ -171,7 +171,16 @@ void set_statements::create_new_row(const struct_statement &statement)
     enable_row_widgets(true);
     set_sorting_paused(false);
     if (b_window_ready)
-        change_current_row(b_sorting ? row_of_id(statement.ui32_statement_id) : n);
+        select_current_row(b_sorting ? row_of_id(statement.ui32_statement_id) : n);
+}
+
+void set_statements::select_current_row(int row)
+{
+    change_current_row(row);
+    // The highlight follows, so that what the teacher sees selected is what
+    // "Remove row" and "Edit statement" act on.
+    if (row != no_row)
+        table_data->setCurrentCell(row, statements::col_name);
 }
 
 int set_statements::row_of_id(quint32 id) const
@@ -193,7 +202,7 @@ void set_statements::modify_edit_row(const struct_statement &statement)
     statements::modify_row_values(table_data, row, statement, vec_labels);
     set_sorting_paused(false);
     // Sorting may have moved the row.
-    change_current_row(row_of_id(statement.ui32_statement_id));
+    select_current_row(row_of_id(statement.ui32_statement_id));
 }
 
 void set_statements::get_statement_names(QStringList &names) const
@@ -313,13 +322,17 @@ void set_statements::do_duplicate_perm()
 
 void set_statements::do_removeRow()
 {
+    if (table_data->rowCount() == 0 || i32_current_row == no_row)
+        return;
+    const QTableWidgetItem *name_item = table_data->item(i32_current_row, statements::col_name);
+    const QString name = name_item ? name_item->text() : QString();
     MessageRequest ask;
     ask.kind = MessageRequest::Warning;
-    ask.text = tr("You are going to remove the statement. This step can not be undone.\nDo you want to continue?");
+    ask.text = tr("You are going to remove the statement \"%1\". This step can not be undone.\nDo you want to "
+                  "continue?")
+                   .arg(name);
     ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     if (show_message(this, ask) != QMessageBox::Ok)
-        return;
-    if (table_data->rowCount() == 0 || i32_current_row == no_row)
         return;
     const QTableWidgetItem *id_item = table_data->item(i32_current_row, statements::col_id);
     const QString id = id_item ? id_item->text() : QString();
@@ -349,13 +362,21 @@ void set_statements::do_removeRow()
                     found = r;
                     break;
                 }
-        change_current_row(found);
+        select_current_row(found);
     } else {
         enable_row_widgets(false);
         i32_current_row = no_row;
         textEdit_statement->clear();
     }
     set_sorting_paused(false);
+    if (local_copy) {
+        MessageRequest said;
+        said.kind = MessageRequest::Information;
+        said.text = tr("Only this row has been removed: another row of the table holds the same statement \"%1\", "
+                       "which stays on the server. Remove that row too to delete the statement from the server.")
+                        .arg(name);
+        show_message(this, said);
+    }
 }
 
 void set_statements::do_removeRow_all()

@@ -74,6 +74,8 @@ private:
     void get_statement_names(QStringList &names) const;
     void get_statement_ids(std::vector<int> &ids) const;
     int row_of_id(quint32 id) const;
+    // Makes the row current with its preview, and selects it.
+    void select_current_row(int row);
     void enable_row_widgets(bool on);
     void open_editor(const struct_statement &statement, int mode);
     // Edit or duplicate: nothing without a current row.

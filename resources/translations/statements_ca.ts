@@ -12,10 +12,14 @@
         <translation>Cursos</translation>
     </message>
     <message>
-        <source>You are going to remove the statement. This step can not be undone.
+        <source>You are going to remove the statement "%1". This step can not be undone.
 Do you want to continue?</source>
-        <translation>Eliminareu l'enunciat. Aquest pas no es pot desfer.
+        <translation>Eliminareu l'enunciat «%1». Aquest pas no es pot desfer.
 Voleu continuar?</translation>
+    </message>
+    <message>
+        <source>Only this row has been removed: another row of the table holds the same statement "%1", which stays on the server. Remove that row too to delete the statement from the server.</source>
+        <translation>Només s'ha eliminat aquesta fila: una altra fila de la taula conté el mateix enunciat «%1», que es manté al servidor. Elimineu també aquella fila per esborrar l'enunciat del servidor.</translation>
     </message>
     <message>
         <source>There is no connection with the server: the statement has not been removed.</source>

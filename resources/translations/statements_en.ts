@@ -12,10 +12,14 @@
         <translation>Grades</translation>
     </message>
     <message>
-        <source>You are going to remove the statement. This step can not be undone.
+        <source>You are going to remove the statement "%1". This step can not be undone.
 Do you want to continue?</source>
-        <translation>You are going to remove the statement. This step can not be undone.
+        <translation>You are going to remove the statement "%1". This step can not be undone.
 Do you want to continue?</translation>
+    </message>
+    <message>
+        <source>Only this row has been removed: another row of the table holds the same statement "%1", which stays on the server. Remove that row too to delete the statement from the server.</source>
+        <translation>Only this row has been removed: another row of the table holds the same statement "%1", which stays on the server. Remove that row too to delete the statement from the server.</translation>
     </message>
     <message>
         <source>There is no connection with the server: the statement has not been removed.</source>

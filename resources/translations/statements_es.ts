@@ -12,10 +12,14 @@
         <translation>Cursos</translation>
     </message>
     <message>
-        <source>You are going to remove the statement. This step can not be undone.
+        <source>You are going to remove the statement "%1". This step can not be undone.
 Do you want to continue?</source>
-        <translation>Va a eliminar el enunciado. Este paso no se puede deshacer.
+        <translation>Va a eliminar el enunciado «%1». Este paso no se puede deshacer.
 ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Only this row has been removed: another row of the table holds the same statement "%1", which stays on the server. Remove that row too to delete the statement from the server.</source>
+        <translation>Solo se ha eliminado esta fila: otra fila de la tabla contiene el mismo enunciado «%1», que se mantiene en el servidor. Elimine también esa fila para borrar el enunciado del servidor.</translation>
     </message>
     <message>
         <source>There is no connection with the server: the statement has not been removed.</source>

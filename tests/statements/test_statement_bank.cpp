@@ -310,15 +310,23 @@ void TestStatementBank::deleting()
     w->pushButton_rem_row->click();
     QCOMPARE(w->table_data->rowCount(), 3);
 
-    // A local copy shares the id: removing it sends nothing.
+    // A local copy shares the id, current and highlighted: removing it sends
+    // nothing, and says so.
     w->action_Duplicate_Permutation->trigger();
     QCOMPARE(w->table_data->rowCount(), 4);
     QCOMPARE(w->current_row(), 3);
+    QCOMPARE(w->table_data->selectedItems().value(0)->row(), 3);
     QCOMPARE(w->table_data->item(3, statements::col_id)->text(), QStringLiteral("52"));
     answers->button = QMessageBox::Ok;
     w->action_Remove_Row->trigger();
     QCOMPARE(w->table_data->rowCount(), 3);
     QVERIFY(QFile::exists(image));
+    QCOMPARE(answers->texts.mid(answers->texts.size() - 2),
+             (QStringList{"You are going to remove the statement \"Statement 52\". This step can not be undone.\n"
+                          "Do you want to continue?",
+                          "Only this row has been removed: another row of the table holds the same statement "
+                          "\"Statement 52\", which stays on the server. Remove that row too to delete the "
+                          "statement from the server."}));
 
     // The real one: its images, then the statement.
     w->table_data->setCurrentCell(1, 4);

@@ -349,11 +349,31 @@ void TestStatementEditorServer::separators_keep_their_fields()
 void TestStatementEditorServer::written_from_the_bank()
 {
     login(QStringLiteral("fay"));
-    // "My Statements" opens the bank; its insert button opens the editor over it.
+    // A statement stored in a folder, as an earlier save left it.
+    struct_statement filed;
+    filed.ui32_statement_id = quint32(-1);
+    filed.QS_labels_id = QStringLiteral(" , , ");
+    filed.QS_name = QStringLiteral("Filed");
+    filed.QS_subject = filed.QS_grade = filed.QS_description = QStringLiteral(" ");
+    filed.i32_difficulty = 2;
+    filed.QS_test_where_appears = QStringLiteral("0");
+    filed.QS_statement = QStringLiteral("<p>Filed question</p>");
+    filed.QS_answers = QStringLiteral("<p>yes</p>++||----<p>no</p>");
+    filed.QS_creation_date = QStringLiteral("NOW");
+    filed.i32_number_answers_correct = 1;
+    filed.QS_folder = QStringLiteral("Moles");
+    window->session()->send(QStringLiteral("ADD_STATEMENT:fay+|-+|-") +
+                            filed.to_fields().join(QLatin1String(wire::sep_fields)));
+    QTRY_COMPARE_WITH_TIMEOUT(window->session()->vec_statements.size(), size_t(1), kWait);
+    proxy.clear();
+
+    // "My Statements" opens the bank; the teacher picks the stored statement,
+    // then writes a new one from the insert button.
     window->actionStatements->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait);
     set_statements *bank = shown_window<set_statements>();
-    QCOMPARE(bank->table_data->rowCount(), 0);
+    QCOMPARE(bank->table_data->rowCount(), 1);
+    bank->table_data->setCurrentCell(0, 4);
     bank->pushButton_add_row->click();
     statement_editor *e = shown_window<statement_editor>();
     QVERIFY(e);
@@ -366,18 +386,48 @@ void TestStatementEditorServer::written_from_the_bank()
     e->actionSave->trigger();
     QVERIFY(e->close());
     QTRY_COMPARE_WITH_TIMEOUT(sent_records(proxy, "fay").size(), 1, kWait);
-    // The server's STATEMENTS2 puts it in the bank's table.
-    QTRY_COMPARE_WITH_TIMEOUT(bank->table_data->rowCount(), 1, kWait);
-    QCOMPARE(bank->table_data->item(0, 4)->text(), QStringLiteral("From the bank"));
-    QTRY_VERIFY_WITH_TIMEOUT(bank->preview()->toPlainText().contains(QLatin1String("Two plus two?")), kWait);
-    // Edited from the bank: the stored record, its id kept.
+    // The server's STATEMENTS2 puts it in the bank's table, current and highlighted.
+    QTRY_COMPARE_WITH_TIMEOUT(bank->table_data->rowCount(), 2, kWait);
+    QCOMPARE(bank->table_data->item(1, 4)->text(), QStringLiteral("From the bank"));
+    QCOMPARE(bank->current_row(), 1);
+    QCOMPARE(bank->table_data->currentRow(), 1);
+    const QList<QTableWidgetItem *> highlighted = bank->table_data->selectedItems();
+    QVERIFY(!highlighted.isEmpty());
+    for (const QTableWidgetItem *item : highlighted)
+        QCOMPARE(item->row(), 1);
+    QVERIFY(bank->preview()->toPlainText().contains(QLatin1String("Two plus two?")));
+    const QString written_id = bank->table_data->item(1, 0)->text();
+    const QString filed_id = bank->table_data->item(0, 0)->text();
+
+    // Deleting the highlighted row names it, and the server removes that one.
+    answers->button = QMessageBox::Ok;
+    bank->pushButton_rem_row->click();
+    QCOMPARE(answers->texts.last(), QStringLiteral("You are going to remove the statement \"From the bank\". This "
+                                                   "step can not be undone.\nDo you want to continue?"));
+    settle();
+    QCOMPARE(messages_of(proxy, {"REM_STATEMENT:"}), QStringList{"REM_STATEMENT:fay+|-+|-" + written_id});
+    QCOMPARE(bank->table_data->rowCount(), 1);
+    QCOMPARE(bank->table_data->item(0, 0)->text(), filed_id);
+    window->session()->send(QStringLiteral("ASKSTATEMENTS:fay---"));
+    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(window->session()->vec_statements.size(), size_t(1), kWait);
+    QCOMPARE(window->session()->vec_statements[0].QS_name, QStringLiteral("Filed"));
+
+    // Edited from the bank: the stored record, its id and its folder kept.
     bank->table_data->setCurrentCell(0, 4);
     bank->button_edit->click();
     statement_editor *edit = shown_window<statement_editor>();
     QVERIFY(edit);
-    QCOMPARE(edit->windowTitle(), QStringLiteral("Statement Editor - From the bank"));
+    QCOMPARE(edit->windowTitle(), QStringLiteral("Statement Editor - Filed"));
     QVERIFY(!edit->actionSave->isEnabled());
+    select_block(edit, QStringLiteral("Filed question"));
+    QTest::keyClicks(edit->textEdit, QStringLiteral("Filed again"));
+    edit->actionSave->trigger();
     QVERIFY(edit->close());
+    QTRY_VERIFY_WITH_TIMEOUT(bank->preview()->toPlainText().contains(QLatin1String("Filed again")), kWait);
+    const struct_statement back = stored(QStringLiteral("Filed"));
+    QCOMPARE(QString::number(back.ui32_statement_id), filed_id);
+    QCOMPARE(back.QS_folder, QStringLiteral("Moles"));
 }
 
 QTEST_MAIN(TestStatementEditorServer)
