@@ -263,6 +263,13 @@ void statement_editor::fill_from_record(const struct_statement &r)
             combo->setCurrentIndex(at);
     };
     select_text(comboBox_folder, r.QS_folder);
+    // The folder is carried, not edited here: one the list lacks (the bank
+    // passes none) stays the statement's.
+    if (comboBox_folder->currentText() != r.QS_folder && !r.QS_folder.isEmpty()) {
+        const QSignalBlocker block(comboBox_folder);
+        comboBox_folder->addItem(r.QS_folder);
+        comboBox_folder->setCurrentIndex(comboBox_folder->count() - 1);
+    }
     select_text(comboBox_subject, r.QS_subject);
     select_text(comboBox_grade, r.QS_grade);
     checkBox_ans_inline->setChecked(r.i32_answers_inline == 1);
