@@ -4,6 +4,7 @@
 #include "app/print_dialog.h"
 #include "app/window_helpers.h"
 #include <QFileInfo>
+#include <QPageSize>
 #include <memory>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -62,6 +63,12 @@ bool print_document_pdf(const QTextDocument &document, const QString &path, QStr
     }
     // A printer that could not start wrote nothing: the earlier file stays.
     return QFileInfo(out.temp_path()).size() > 0 && out.commit(error);
+}
+
+qreal printed_text_width()
+{
+    // The page is laid out at one document unit per point (print_text_document).
+    return QPageSize(QPageSize::A4).sizePoints().width() - 2 * QTextDocument().documentMargin();
 }
 
 void preview_document_pages(QWidget *parent, const QTextDocument &document,

@@ -45,6 +45,9 @@ private:
 // renamed over `path` once whole. False, the earlier file kept, when it could
 // not be written; then `error` says why where the system told.
 bool print_document_pdf(const QTextDocument &document, const QString &path, QString *error = nullptr);
+// The width a document's text takes on the A4 page print_document_pdf
+// prints it on, in the document's own units: a wider image leaves the page.
+qreal printed_text_width();
 // The print preview of a document's pages, fitted to the page width; each
 // paint request runs `paint`. The preview's own print button prints them.
 void preview_document_pages(QWidget *parent, const QTextDocument &document,

@@ -3,6 +3,7 @@
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_guard.h"
+#include "texttools/rich_text_window.h"
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -46,8 +47,30 @@ void myTextEdit::undo_if_broken(int changes_before)
     refuse_tag();
 }
 
+void myTextEdit::narrow_to_content()
+{
+    const QTextCursor c = textCursor();
+    const QTextCursor narrowed = content_part(c);
+    // Cursors compare by their position alone.
+    if (narrowed.anchor() != c.anchor() || narrowed.position() != c.position())
+        setTextCursor(narrowed);
+}
+
+void myTextEdit::guarded_change(const std::function<void()> &change)
+{
+    const int before = changes;
+    change();
+    undo_if_broken(before);
+}
+
 void myTextEdit::keyPressEvent(QKeyEvent *e)
 {
+    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
+    if (tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+        tab_to_table_cell(this, e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier)))
+        return;
+    if (!navigation_key(e->key()))
+        narrow_to_content();
     const guard_verdict verdict = key_verdict(textCursor(), e->key(), e->modifiers(), e->text());
     if (refused(verdict))
         return;
@@ -74,6 +97,7 @@ void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
         QTextEdit::inputMethodEvent(e);
         return;
     }
+    narrow_to_content();
     if (refused(key_verdict(textCursor(), 0, Qt::NoModifier, e->commitString())))
         return;
     QInputMethodEvent composed(e->preeditString(), e->attributes());
@@ -85,6 +109,7 @@ void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
 
 void myTextEdit::my_cut()
 {
+    narrow_to_content();
     const QTextCursor c = textCursor();
     if (on_tag_line(c) || selection_holds_mark(c) || selection_touches_tag_line(c)) {
         refuse_tag();
@@ -128,6 +153,7 @@ void myTextEdit::dropEvent(QDropEvent *e)
 
 bool myTextEdit::insertion_allowed()
 {
+    narrow_to_content();
     const QTextCursor c = textCursor();
     if (on_tag_line(c) || selection_holds_mark(c) || selection_touches_tag_line(c)) {
         refuse_tag();

@@ -244,6 +244,33 @@ bool selection_touches_tag_line(const QTextCursor &cursor)
     return is_tag_line(doc->findBlock(cursor.selectionStart())) || is_tag_line(doc->findBlock(cursor.selectionEnd()));
 }
 
+QTextCursor content_part(const QTextCursor &cursor)
+{
+    if (!cursor.hasSelection() || !cursor.document() || selection_holds_mark(cursor))
+        return cursor;
+    const QTextDocument *doc = cursor.document();
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    int start = from;
+    int end = to;
+    const QTextBlock first = doc->findBlock(from);
+    if (is_tag_line(first) && from == first.position() + first.length() - 1)
+        start = from + 1;
+    const QTextBlock last = doc->findBlock(to);
+    if (is_tag_line(last) && to == last.position() && to > 0)
+        end = to - 1;
+    if (start == from && end == to)
+        return cursor;
+    // Nothing between the two tag lines: an empty selection on the first.
+    if (start > end)
+        start = end = from;
+    const bool forward = cursor.position() >= cursor.anchor();
+    QTextCursor out(cursor);
+    out.setPosition(forward ? start : end);
+    out.setPosition(forward ? end : start, QTextCursor::KeepAnchor);
+    return out;
+}
+
 bool cursor_outside_content(const QTextCursor &cursor) { return on_tag_line(cursor) || in_gap(cursor); }
 
 bool tags_intact(const QTextDocument &document, int answers, int correct)

@@ -82,6 +82,12 @@ bool in_gap(const QTextCursor &cursor);
 // of an opening line, or up to the start of a closing one): removing it
 // would join that line with a part.
 bool selection_touches_tag_line(const QTextCursor &cursor);
+// The cursor with a selection that holds no mark but touches a tag line (it
+// starts at the very end of one, or ends at the very start of one, as a
+// triple-click on a line selects it with its paragraph end) narrowed to the
+// content between: what replaces it then keeps the tag line a block of its
+// own. Any other cursor comes back as it is.
+QTextCursor content_part(const QTextCursor &cursor);
 // Where no table or image may go: a tag line or a gap.
 bool cursor_outside_content(const QTextCursor &cursor);
 // Every tag line a block of its own with its exact text, in number and

@@ -86,6 +86,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     QString printHtml() const override;
     bool tableInsertionAllowed() override;
+    void changeText(const std::function<void()> &change) override;
     void cutSelection() override;
     void addLeadingInsertActions(QMenu *menu, QToolBar *bar) override;
 

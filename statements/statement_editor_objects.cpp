@@ -4,6 +4,7 @@
 #include "app/file_chooser.h"
 #include "app/file_helpers.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
@@ -12,6 +13,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QMenu>
 #include <QStringDecoder>
 #include <QTextDocument>
@@ -36,22 +38,16 @@ bool statement_editor::cursor_outside_content()
     return statement_document::cursor_outside_content(textEdit->textCursor());
 }
 
-bool statement_editor::tableInsertionAllowed()
-{
-    if (!cursor_outside_content())
-        return true;
-    warn_outside_content();
-    return false;
-}
+bool statement_editor::tableInsertionAllowed() { return textEdit->insertion_allowed(); }
+
+void statement_editor::changeText(const std::function<void()> &change) { textEdit->guarded_change(change); }
 
 void statement_editor::cutSelection() { textEdit->my_cut(); }
 
 void statement_editor::insertImage()
 {
-    if (cursor_outside_content()) {
-        warn_outside_content();
+    if (!textEdit->insertion_allowed())
         return;
-    }
     QStringList images;
     get_images_list_from_text(QS_list_parts_html, images);
     if (images.size() >= kMaxImages) {
@@ -64,7 +60,14 @@ void statement_editor::insertImage()
         return;
     QTextImageFormat image;
     image.setName(__QS_path_user_statement_images + name);
-    textEdit->textCursor().insertImage(image);
+    // Wider than a printed page: shown and printed at the page's width, the file as it is.
+    const QSize size = QImageReader(image.name()).size();
+    const qreal page = printed_text_width();
+    if (size.width() > page) {
+        image.setWidth(qRound(page));
+        image.setHeight(qRound(size.height() * page / size.width()));
+    }
+    textEdit->guarded_change([&] { textEdit->textCursor().insertImage(image); });
 }
 
 void statement_editor::edit_object_at_cursor()
@@ -111,6 +114,7 @@ void statement_editor::edit_image_at_cursor()
 
 void statement_editor::RContext(const QPoint &)
 {
+    textEdit->narrow_to_content();
     const QTextCursor cursor = textEdit->textCursor();
     if (statement_document::selection_holds_mark(cursor)) {
         warn_no_parent(

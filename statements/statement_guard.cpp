@@ -5,15 +5,21 @@
 
 using namespace statement_document;
 
-guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+bool navigation_key(int key)
 {
     switch (key) {
     case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right:
     case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Control:
-        return guard_verdict::pass;
+        return true;
     default:
-        break;
+        return false;
     }
+}
+
+guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (navigation_key(key))
+        return guard_verdict::pass;
     const bool undo_redo = (modifiers & Qt::ControlModifier) && (key == Qt::Key_Z || key == Qt::Key_Y);
     const bool new_line = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (on_tag_line(cursor) && !new_line && !undo_redo)

@@ -16,6 +16,9 @@ enum class guard_verdict {
     move_to_block_end,   // Return on a tag line: the new paragraph opens after it
 };
 
+// Keys that only move the caret (and Control itself): never tested.
+bool navigation_key(int key);
+
 guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text);
 
 // Pasted, dropped or composed text: every "~" as "-".

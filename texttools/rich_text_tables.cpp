@@ -22,6 +22,38 @@ QString new_table_html(int columns, int rows, int percent)
     return lines.join(QLatin1Char('\n'));
 }
 
+bool tab_to_table_cell(QTextEdit *edit, bool forward)
+{
+    const QTextCursor cursor = edit->textCursor();
+    QTextTable *table = cursor.currentTable();
+    if (!table)
+        return false;
+    const QTextTableCell cell = table->cellAt(cursor);
+    const int columns = table->columns();
+    // Cells in reading order, each at the place where it starts (a merged
+    // cell covers the places after it).
+    const auto starts_at = [table, columns](int k) {
+        const QTextTableCell c = table->cellAt(k / columns, k % columns);
+        return c.row() * columns + c.column() == k;
+    };
+    int k = cell.row() * columns + cell.column();
+    do {
+        k += forward ? 1 : -1;
+        if (k < 0)
+            return true;
+        if (k >= table->rows() * columns) {
+            table->appendRows(1);
+            k = (table->rows() - 1) * columns;
+            break;
+        }
+    } while (!starts_at(k));
+    const QTextTableCell next = table->cellAt(k / columns, k % columns);
+    QTextCursor to = next.firstCursorPosition();
+    to.setPosition(next.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+    edit->setTextCursor(to);
+    return true;
+}
+
 namespace {
 // The cursor of the editing area when it stands inside a table.
 QTextTable *table_at(QTextEdit *edit, QTextCursor &cursor)
@@ -46,8 +78,10 @@ void rich_text_window::CreateanewTable()
     if (!ok)
         return;
     if (columns > 0 && rows > 0 && percent > 0)
-        editing_area->textCursor().insertFragment(
-            QTextDocumentFragment::fromHtml(new_table_html(columns, rows, percent)));
+        changeText([&] {
+            editing_area->textCursor().insertFragment(
+                QTextDocumentFragment::fromHtml(new_table_html(columns, rows, percent)));
+        });
 }
 
 void rich_text_window::AppendTableRows()

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextTable>
+#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -24,6 +25,10 @@ class QToolBar;
 // The HTML of a new centred table: `columns` empty cells in each of `rows`
 // rows, `percent` of the page wide.
 QString new_table_html(int columns, int rows, int percent);
+// Tab and Shift+Tab in a table: the caret goes to the next or the previous
+// cell, its content selected; Tab in the last cell first appends a row,
+// Shift+Tab in the first stays. False, nothing done, outside a table.
+bool tab_to_table_cell(QTextEdit *edit, bool forward);
 
 class rich_text_window : public QMainWindow {
     Q_OBJECT
@@ -106,6 +111,9 @@ protected:
     virtual QString printHtml() const;
     // Whether a new table may go where the cursor stands.
     virtual bool tableInsertionAllowed() { return true; }
+    // Runs a change of the editing area's text made by an action (a new
+    // table); an editor that protects parts of its text checks the change.
+    virtual void changeText(const std::function<void()> &change) { change(); }
     virtual void cutSelection();
 
     QTextEdit *editing_area = nullptr;

@@ -5,10 +5,13 @@
 #include "app/file_chooser.h"
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include "app/print_dialog.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
+#include "statements/statement_table.h"
+#include "statements/test_sheet_writer.h"
 #include "texttools/rich_text_window.h"
 #include "texttools/text_print.h"
 #include <QApplication>
@@ -20,10 +23,14 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QStyleHints>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 #include <deque>
@@ -38,6 +45,7 @@ const QString kGapRefused = QStringLiteral("Please, write inside the tags design
 const QString kStatement = QStringLiteral(
     "Remove this line and write here your statement. Example: What is the value of the Avogadro's constant?");
 const QString kCorrect = QStringLiteral("Remove this line and write here the correct answer. Example: 6.02214 E23");
+const QString kWrong = QStringLiteral("Remove this line and write here a wrong answer. Example: 3.45 E10");
 
 struct_labels label(const QString &name, const QString &ref, const QString &colour)
 {
@@ -77,6 +85,39 @@ QStringList block_texts(const QTextDocument *doc)
     QStringList out;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         out << b.text();
+    return out;
+}
+
+// The plain text of every part of the statement, as the split reads them.
+QStringList part_texts(const QStringList &parts)
+{
+    QStringList out;
+    for (const QString &part : parts) {
+        QTextDocument d;
+        d.setHtml(part);
+        out << d.toPlainText();
+    }
+    return out;
+}
+
+QTextTable *first_table(const QTextDocument *doc)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        if (QTextTable *t = QTextCursor(b).currentTable())
+            return t;
+    return nullptr;
+}
+
+QStringList table_cells(QTextTable *table)
+{
+    QStringList out;
+    for (int r = 0; r < table->rows(); ++r)
+        for (int c = 0; c < table->columns(); ++c) {
+            const QTextTableCell cell = table->cellAt(r, c);
+            QTextCursor in = cell.firstCursorPosition();
+            in.setPosition(cell.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            out << in.selectedText();
+        }
     return out;
 }
 
@@ -121,6 +162,23 @@ class TestStatementEditor : public QObject {
             return;
         }
         QFAIL(qPrintable("no block " + text));
+    }
+    // A selection from `offset` into the block `from` to `to_offset` into the
+    // block `to` (-1: the block's end); anchor and caret in that order.
+    static void select(statement_editor *e, const QString &from, int offset, const QString &to, int to_offset)
+    {
+        const auto at = [e](const QString &text, int k) {
+            for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next())
+                if (b.text() == text)
+                    return b.position() + (k < 0 ? b.length() - 1 : k);
+            return -1;
+        };
+        const int anchor = at(from, offset), caret = at(to, to_offset);
+        QVERIFY(anchor >= 0 && caret >= 0);
+        QTextCursor c(e->textEdit->document());
+        c.setPosition(anchor);
+        c.setPosition(caret, QTextCursor::KeepAnchor);
+        e->textEdit->setTextCursor(c);
     }
     // The caret at the start of the block after the tag line.
     static void place_after(statement_editor *e, const QString &tag)
@@ -183,6 +241,11 @@ private slots:
     void tag_words_stay_english_in_spanish();
     void guard_data();
     void guard();
+    void insertions_over_selections_data();
+    void insertions_over_selections();
+    void triple_click_replaces_a_line();
+    void tab_between_table_cells();
+    void wide_image_fits_the_page();
     void images_at_most_five();
     void tables_only_inside_parts();
     void keys_and_menus();
@@ -346,7 +409,14 @@ void TestStatementEditor::guard_data()
     QTest::newRow("paste in a gap") << "gap" << 0 << 0 << "paste:lost" << kGapRefused << open0;
     QTest::newRow("selection across a tag line, key") << kStatement << 10 << 200 << "key:x" << kTagRefused << close0;
     QTest::newRow("selection across a tag line, cut") << kStatement << 10 << 200 << "cut" << kTagRefused << close0;
-    QTest::newRow("selection from an opening line's end") << open0 << -1 << 4 << "key:x" << kTagRefused << kStatement;
+    // A selection that only touches a tag line is narrowed to its content: typing replaces that.
+    QTest::newRow("selection from an opening line's end")
+        << open0 << -1 << 4 << "key:x" << ""
+        << "xove this line and write here your statement. Example: What is the value of the Avogadro's constant?";
+    QTest::newRow("selection up to a closing line's start, pasted over")
+        << kCorrect << 0 << int(kCorrect.size() + 1) << "paste:6.0" << "" << "6.0";
+    QTest::newRow("selection up to a closing line's start, cut") << kCorrect << 7 << int(kCorrect.size() - 6)
+                                                                 << "cut" << "" << "Remove ";
     QTest::newRow("drop on a tag line") << open0 << 2 << 0 << "drop:dropped" << kTagRefused << open0;
     QTest::newRow("drop with a tilde") << kStatement << 0 << 0 << "drop:x~y" << ""
                                        << "x-y" + kStatement;
@@ -427,6 +497,247 @@ void TestStatementEditor::guard()
     }
 }
 
+void TestStatementEditor::insertions_over_selections_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("from_offset");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("to_offset");
+    QTest::addColumn<int>("lands");      // the part the object lands in; -1 refused
+    QTest::addColumn<QString>("gone");   // a text of that part the object replaces
+    QTest::addColumn<QString>("path");
+    const QString open0 = tag_line_text(true, 0, false);
+    const QString close1 = tag_line_text(false, 1, true);
+    struct selection {
+        const char *name;
+        QString from;
+        int from_offset;
+        QString to;
+        int to_offset;
+        int lands;
+        QString gone;
+    };
+    const selection selections[] = {
+        {"inside one part", kStatement, 7, kStatement, 16, 0, "Remove this line"},
+        {"across statement and answer 1", kStatement, 10, kCorrect, 5, -1, ""},
+        {"across two answers", kCorrect, 3, kWrong, 4, -1, ""},
+        {"from an opening line's end", open0, -1, kStatement, 6, 0, "Remove this"},
+        {"up to a closing line's start", kCorrect, 0, close1, 0, 1, "correct answer"},
+        {"up to a closing line's start, backwards", close1, 0, kCorrect, 0, 1, "correct answer"},
+    };
+    const char *paths[] = {"Ctrl+T", "Insert menu, table", "tool bar, table", "context menu, table",
+                           "Ctrl+Shift+I", "Insert menu, image", "tool bar, image", "context menu, image"};
+    for (const selection &sel : selections)
+        for (const char *path : paths)
+            QTest::addRow("%s, %s", sel.name, path) << sel.from << sel.from_offset << sel.to << sel.to_offset
+                                                    << sel.lands << sel.gone << QString::fromLatin1(path);
+}
+
+// Each insertion path over each kind of selection, read back through the
+// split: refused, every part as it was; allowed, the object in its part.
+void TestStatementEditor::insertions_over_selections()
+{
+    QFETCH(QString, from);
+    QFETCH(int, from_offset);
+    QFETCH(QString, to);
+    QFETCH(int, to_offset);
+    QFETCH(int, lands);
+    QFETCH(QString, gone);
+    QFETCH(QString, path);
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    chosen_file = dir->filePath(QStringLiteral("green.png"));
+    QVERIFY(picture.save(chosen_file));
+    numbers = {{2, true}, {2, true}, {50, true}};
+
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    e->split_document();
+    const QStringList before = part_texts(e->QS_list_parts_html);
+    select(e, from, from_offset, to, to_offset);
+
+    const bool table = path == QLatin1String("Ctrl+T") || path.endsWith(QLatin1String("table"));
+    QAction *action = table ? e->actionInsertTable : e->actionInsertImage;
+    if (path.startsWith(QLatin1String("Ctrl"))) {
+        QTest::keyClick(e->textEdit, table ? Qt::Key_T : Qt::Key_I,
+                        table ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (path.startsWith(QLatin1String("Insert menu"))) {
+        QMenu *insert = e->menuBar()->actions()[3]->menu();
+        QVERIFY(insert->actions().contains(action));
+        insert->actions()[insert->actions().indexOf(action)]->trigger();
+    } else if (path.startsWith(QLatin1String("tool bar"))) {
+        QToolBar *bar = nullptr;
+        for (QToolBar *b : e->findChildren<QToolBar *>())
+            if (b->windowTitle() == QLatin1String("Insert Actions"))
+                bar = b;
+        QVERIFY(bar);
+        auto *button = qobject_cast<QToolButton *>(bar->widgetForAction(action));
+        QVERIFY(button);
+        button->click();
+    } else {
+        e->RContext(QPoint());
+        if (e->context_menu) {
+            QMenu *menu = table ? e->menu_table_options : e->menu_image;
+            for (QAction *a : menu->actions())
+                if (a->text() == (table ? QStringLiteral("Insert Table here") : QStringLiteral("Insert &Image")))
+                    a->trigger();
+            e->context_menu->hide();
+        }
+    }
+
+    QVERIFY(e->tags_intact());
+    e->split_document();
+    const QStringList after = part_texts(e->QS_list_parts_html);
+    QCOMPARE(after.size(), before.size());
+    const QString mark = table ? QStringLiteral("<table") : QStringLiteral("<img");
+    if (lands < 0) {
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(after, before);
+        for (const QString &part : e->QS_list_parts_html)
+            QVERIFY(!part.contains(mark));
+        return;
+    }
+    QCOMPARE(message_texts(), QStringList());
+    for (int k = 0; k < after.size(); ++k) {
+        QCOMPARE(e->QS_list_parts_html[k].contains(mark), k == lands);
+        if (k != lands)
+            QCOMPARE(after[k], before[k]);
+    }
+    QVERIFY2(before[lands].contains(gone) && !after[lands].contains(gone), qPrintable(after[lands]));
+}
+
+// A triple-click selects a placeholder line with its paragraph end; typing,
+// capitals with Shift included, replaces the line and keeps its tag lines.
+void TestStatementEditor::triple_click_replaces_a_line()
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    // The third click counts however slowly the machine runs.
+    hints->setMouseDoubleClickInterval(600000);
+    statement_editor *e = open();
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    myTextEdit *edit = e->textEdit;
+    for (const QString &line : {kStatement, kWrong}) {
+        QTextCursor inside(edit->document());
+        for (QTextBlock b = edit->document()->begin(); b.isValid(); b = b.next())
+            if (b.text() == line)
+                inside.setPosition(b.position() + 2);
+        const QPoint at = edit->cursorRect(inside).center();
+        QTest::mouseDClick(edit->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseClick(edit->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(edit->textCursor().selectedText(), line + QChar(QChar::ParagraphSeparator));
+        QTest::keyClick(edit, Qt::Key_Shift, Qt::ShiftModifier);
+        QTest::keyClicks(edit, line == kStatement ? QStringLiteral("What is N?") : QStringLiteral("Zero"));
+    }
+    hints->setMouseDoubleClickInterval(interval);
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->tags_intact());
+    e->split_document();
+    QCOMPARE(part_texts(e->QS_list_parts_html), (QStringList{"What is N?", kCorrect, "Zero"}));
+}
+
+// Tab between the twelve values of a table: each in its own cell, a fourth
+// row added after the last cell, and so in the printed test.
+void TestStatementEditor::tab_between_table_cells()
+{
+    statement_editor *e = open();
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    myTextEdit *edit = e->textEdit;
+    e->lineEdit_name->setText(QStringLiteral("Table"));
+    select(e, kStatement, 0, kStatement, -1);
+    QTest::keyClicks(edit, QStringLiteral("Fill in:"));
+    numbers = {{3, true}, {3, true}, {100, true}};
+    e->actionInsertTable->trigger();
+    QTextTable *table = first_table(edit->document());
+    QVERIFY(table);
+    edit->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+    QStringList values;
+    for (int v = 1; v <= 12; ++v) {
+        values << QString::number(v * 10);
+        QTest::keyClicks(edit, values.last());
+        if (v < 12)
+            QTest::keyClick(edit, Qt::Key_Tab);
+    }
+    QCOMPARE(table->rows(), 4);
+    QCOMPARE(table_cells(table), values);
+    // Shift+Tab goes back a cell with its value selected: typing replaces it.
+    QTest::keyClick(edit, Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClicks(edit, QStringLiteral("110"));
+    QCOMPARE(table_cells(table), values);
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->tags_intact());
+    // Outside a table Tab types a tab, as before.
+    select(e, kCorrect, 0, kCorrect, 0);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QVERIFY(block_texts(edit->document()).contains(QLatin1Char('\t') + kCorrect));
+
+    // The printed test of the saved statement holds the same cells.
+    QVERIFY(e->fileSave());
+    QTableWidget rows(1, statements::kStatementTableColumns);
+    int row = 0;
+    statements::modify_row_values(&rows, row, e->_statement_out, kLabels);
+    const struct_statement_config options = statements::start_sheet_options(QStringLiteral("<p>Test</p>"), QString());
+    QTextEdit sheet;
+    statements::write_test_sheet_edit(options.QS_title, "", "", "", "", "", "", QString(), QString(), QString(),
+                                      QString(), 100, 100, &rows, options, -1, &sheet);
+    // The header has tables of its own: the statement's holds the first value.
+    QTextTable *printed = sheet.document()->find(values[0]).currentTable();
+    QVERIFY(printed);
+    QCOMPARE(printed->rows(), 4);
+    QCOMPARE(table_cells(printed), values);
+}
+
+// A photo wider than the page is shown and printed at the page's width; its file is not touched.
+void TestStatementEditor::wide_image_fits_the_page()
+{
+    QImage photo(1200, 800, QImage::Format_RGB32);
+    photo.fill(Qt::darkGray);
+    chosen_file = dir->filePath(QStringLiteral("photo.png"));
+    QVERIFY(photo.save(chosen_file));
+    QImage small(200, 100, QImage::Format_RGB32);
+    small.fill(Qt::yellow);
+    const QString small_file = dir->filePath(QStringLiteral("small.png"));
+    QVERIFY(small.save(small_file));
+    statement_editor *e = open();
+    select(e, kStatement, 0, kStatement, 0);
+    e->actionInsertImage->trigger();
+    chosen_file = small_file;
+    select(e, kCorrect, 0, kCorrect, 0);
+    e->actionInsertImage->trigger();
+    QVERIFY(messages.isEmpty());
+    QList<QTextImageFormat> images;
+    for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                images << it.fragment().charFormat().toImageFormat();
+    QCOMPARE(images.size(), 2);
+    const qreal page = printed_text_width();
+    QVERIFY(page > 400 && page < 600);
+    QCOMPARE(images[0].width(), qreal(qRound(page)));
+    QCOMPARE(images[0].height(), qreal(qRound(800 * page / 1200)));
+    QVERIFY(!images[1].hasProperty(QTextFormat::ImageWidth));
+    QCOMPARE(QImage(images[0].name()).size(), QSize(1200, 800));
+    // On the printed page the photo stands whole, short of the right edge.
+    const QString pdf = dir->filePath(QStringLiteral("photo.pdf"));
+    chosen_file = pdf;
+    e->actionExportPdf->trigger();
+    std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+    QVERIFY(doc && doc->numPages() >= 1);
+    const QImage page_image = std::unique_ptr<Poppler::Page>(doc->page(0))->renderToImage(72, 72);
+    const auto grey_in_column = [&page_image](int x) {
+        for (int y = 0; y < page_image.height(); ++y)
+            if (qAbs(qGray(page_image.pixel(x, y)) - 128) < 20)
+                return true;
+        return false;
+    };
+    QVERIFY(grey_in_column(page_image.width() / 2));
+    QVERIFY(!grey_in_column(page_image.width() - 2));
+}
+
 void TestStatementEditor::images_at_most_five()
 {
     QImage picture(20, 20, QImage::Format_RGB32);
@@ -467,7 +778,7 @@ void TestStatementEditor::tables_only_inside_parts()
     e->textEdit->setTextCursor(gap);
     numbers = {{2, true}, {1, true}, {50, true}};
     e->actionInsertTable->trigger();
-    QCOMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(message_texts(), QStringList{kGapRefused});
     QCOMPARE(numbers.size(), 3u);
     messages.clear();
     place(e, kCorrect, -1);
