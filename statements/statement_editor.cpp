@@ -2,6 +2,7 @@
 #include "app/core/text_helpers.h"
 #include "app/label_widgets.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include "app/window_helpers.h"
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
 #include <QSizePolicy>
 #include <QTextDocument>
 #include <QToolBar>
@@ -145,6 +148,28 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     label_folder->hide();
     comboBox_folder->hide();
     refresh_preview_tab(1);
+    open_with_room_to_write(caller);
+}
+
+void statement_editor::open_with_room_to_write(QWidget *caller)
+{
+    // The form's minimum width for the options left the text pane about
+    // 110 pixels: the options take what their fields need, and the window
+    // opens wide enough for a text pane of a printed page's width, as far
+    // as the screen allows.
+    dockWidget->setMinimumWidth(0);
+    const int options = dockWidget->minimumSizeHint().width();
+    const int preview = dockWidget_4->minimumWidth();
+    // The page's text, the document's margins, a scroll bar, and the frames
+    // of the pane and its tab.
+    const int pane = qRound(printed_text_width() + 2 * textEdit->document()->documentMargin()) +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
+    const QScreen *screen = caller && caller->screen() ? caller->screen() : this->screen();
+    const int available = screen ? screen->availableGeometry().width() : width();
+    resize(std::max(width(), std::min(options + preview + pane, available)), height());
+    resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
+    if (caller)
+        center_child(caller, this);
 }
 
 void statement_editor::build_file_actions()

@@ -91,6 +91,7 @@ protected:
     void addLeadingInsertActions(QMenu *menu, QToolBar *bar) override;
 
 private:
+    void open_with_room_to_write(QWidget *caller);
     void build_file_actions();
     void build_exit_toolbar();
     void setup_label_combos(const std::vector<struct_labels> &labels);

@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScreen>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -258,7 +259,27 @@ void TestStatementEditor::new_statement()
 {
     statement_editor *e = open();
     QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - New statement"));
-    QCOMPARE(e->size(), QSize(891, 625));
+    // On a laptop's screen the text pane is as wide as a printed page's text,
+    // and the window stays on the screen; on a small one the window fills it.
+    if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        QCOMPARE(QGuiApplication::screens().size(), 2);
+    for (QScreen *screen : QGuiApplication::screens()) {
+        caller.setScreen(screen);
+        statement_editor *sized = open();
+        sized->show();
+        QVERIFY(QTest::qWaitForWindowExposed(sized));
+        const int room = screen->availableGeometry().width();
+        QCOMPARE(sized->height(), 625);
+        QVERIFY2(sized->width() >= 891 && sized->width() <= std::max(891, room), qPrintable(screen->name()));
+        if (room >= 1280)
+            QVERIFY2(sized->textEdit->viewport()->width() >=
+                         printed_text_width() + 2 * sized->textEdit->document()->documentMargin(),
+                     qPrintable(QString::number(sized->textEdit->viewport()->width())));
+        else
+            QCOMPARE(sized->width(), std::max(891, room));
+        sized->close();
+    }
+    caller.setScreen(QGuiApplication::primaryScreen());
     QCOMPARE(block_texts(e->textEdit->document()).size(), 11);
     QCOMPARE(block_texts(e->textEdit->document())[1], kStatement);
     QVERIFY(!e->actionSave->isEnabled());
@@ -939,15 +960,37 @@ void TestStatementEditor::screenshots()
     r.QS_answers = QStringLiteral("<p>1/2</p>++||----<p>2</p>++||----<p>0</p>++||----<p>-1/2</p>");
     r.i32_number_answers_correct = 1;
     r.i32_answers_inline = 0;
+    const QString suffix = (lang.isEmpty() ? QString() : "_" + lang) + QStringLiteral(".png");
     statement_editor *e = open(r, false);
-    e->resize(1200, 800);
     e->show();
     QVERIFY(QTest::qWaitForWindowExposed(e));
     QTest::qWait(300);
-    e->grab().save(folder + QStringLiteral("/statement_editor") + (lang.isEmpty() ? QString() : "_" + lang) +
-                   QStringLiteral(".png"));
+    e->grab().save(folder + QStringLiteral("/statement_editor_opening") + suffix);
+    e->resize(1200, 800);
+    QTest::qWait(300);
+    e->grab().save(folder + QStringLiteral("/statement_editor") + suffix);
     QApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestStatementEditor)
+// Two screens of their own, whatever the platform's default: a laptop's
+// 1366 x 768 and an old 1024 x 768.
+int main(int argc, char **argv)
+{
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        const QString config = screens.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens": [
+                {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96},
+                {"name": "old", "x": 1366, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStatementEditor test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_statement_editor.moc"
