@@ -666,6 +666,11 @@ void TestStatementBank::screenshots()
     QWidget *popup = w->filter_labels()->view()->window();
     QVERIFY(popup->grab().save(prefix + QStringLiteral("statement_bank_label_filter.png")));
     w->filter_labels()->hidePopup();
+    // A local copy: the new last row is current, highlighted and previewed.
+    w->button_filter->click();
+    w->action_Duplicate_Permutation->trigger();
+    QCoreApplication::processEvents();
+    QVERIFY(w->grab().save(prefix + QStringLiteral("statement_bank_local_copy.png")));
 
     ProbeEditor editor;
     editor.bank = bank;
