@@ -27,7 +27,9 @@ reconnect_dialog::reconnect_dialog(UserSession *user_session, SessionView *sessi
     label_user = new QLabel(session->QS_user_name, this);
     label_user->setTextFormat(Qt::PlainText);
     form->addRow(tr("User:"), label_user);
-    lineEdit_password = new QLineEdit(view->login_password_text(), this);
+    // The remembered password, when it is this user's.
+    const bool remembered = view->login_user_text() == session->QS_user_name;
+    lineEdit_password = new QLineEdit(remembered ? view->login_password_text() : QString(), this);
     lineEdit_password->setEchoMode(QLineEdit::Password);
     form->addRow(tr("Password:"), lineEdit_password);
     layout->addLayout(form);
