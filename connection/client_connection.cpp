@@ -28,6 +28,7 @@ void ClientConnection::conectarse(const QString &host, quint16 port, const QStri
                                   const QString &pass, const QString &client_version)
 {
     tcpSocket->abort();
+    loggedIn = false;
     nick = user;
     password = pass;
     clientVersion = client_version;
@@ -48,6 +49,8 @@ bool ClientConnection::isConnected() const
 {
     return tcpSocket->state() == QAbstractSocket::ConnectedState;
 }
+
+bool ClientConnection::isLoggedIn() const { return loggedIn && isConnected(); }
 
 void ClientConnection::conectado()
 {
@@ -80,6 +83,7 @@ bool ClientConnection::sendBlock(const QByteArray &block)
 
 void ClientConnection::disconnect()
 {
+    loggedIn = false;
     tcpSocket->close();
     receiveBuffer.clear();
     emit disconnected(this, nick);
@@ -130,6 +134,10 @@ void ClientConnection::parseMessage(QString &message)
     if (!split_reply(message, command, payload))
         return;
     message = payload;
+    if (command == QLatin1String("USER_PATH"))
+        loggedIn = true;
+    else if (command == QLatin1String("NOT_CONNECTED"))
+        loggedIn = false;
     emit newMessage(this, command, payload);
 }
 

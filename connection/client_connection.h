@@ -22,6 +22,9 @@ public:
     bool sendBlock(const QByteArray &block);
 
     bool isConnected() const;
+    // The server accepted the login on this connection (USER_PATH) and it is
+    // still open: only then do saves reach the user's data.
+    bool isLoggedIn() const;
 
 signals:
     void newMessage(ClientConnection *connection, QString command, QString payload);
@@ -48,4 +51,5 @@ private:
     QString nick;
     QString password;
     QString clientVersion;
+    bool loggedIn = false;
 };

@@ -15,6 +15,13 @@ QString server_host_name()
     return setting("server/host", QStringLiteral("127.0.0.1")).toString();
 }
 
+quint16 server_port()
+{
+    bool ok = false;
+    const uint port = setting("server/port", kDefaultServerPort).toString().trimmed().toUInt(&ok, 10);
+    return ok && port >= 1 && port <= 65535 ? quint16(port) : kDefaultServerPort;
+}
+
 quint64 credentials_key()
 {
     bool ok = false;

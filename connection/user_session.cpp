@@ -3,6 +3,7 @@
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
 #include "app/file_helpers.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
 #include "connection/connection_settings.h"
@@ -22,8 +23,7 @@ bool says_null(const QString &text) { return text.contains(QLatin1String("NULL")
 }  // namespace
 
 UserSession::UserSession(ClientConnection *connection, SessionView *session_view, QObject *parent)
-    : QObject(parent), con(connection), view(session_view), host(server_host_name()), port(kServerPort),
-      logo_timer(new QTimer(this))
+    : QObject(parent), con(connection), view(session_view), logo_timer(new QTimer(this))
 {
     logo_timer->setSingleShot(true);
     connect(logo_timer, &QTimer::timeout, this, [this] { logo_arrived(false); });
@@ -33,6 +33,7 @@ UserSession::UserSession(ClientConnection *connection, SessionView *session_view
 
 void UserSession::set_server(const QString &server_host, quint16 server_port)
 {
+    server_set = true;
     host = server_host;
     port = server_port;
 }
@@ -67,7 +68,9 @@ void UserSession::check_user()
         save_user_credentials();
     view->change_paths_for_user();
     set_login_waiting(true);
-    con->conectarse(host, port, QS_user_name, QS_password, QString::fromLatin1(kClientVersion));
+    // Read at each login: the settings file lies in the data folder, chosen after start.
+    con->conectarse(server_set ? host : server_host_name(), server_set ? port : server_port(), QS_user_name,
+                    QS_password, QString::fromLatin1(kClientVersion));
     set_login_waiting(con->isConnected());
 }
 
@@ -75,6 +78,7 @@ void UserSession::set_login_waiting(bool waiting)
 {
     _b_login_waiting = waiting;
     view->set_login_waiting(waiting);
+    emit login_state_changed();
 }
 
 void UserSession::start_timer()
@@ -95,11 +99,15 @@ void UserSession::seDesconecto(ClientConnection *, QString)
     if (_b_logged_out)
         return;
     reset_all_parameters();
+    refill_login_boxes(QS_user_name);
     show_warning(nullptr,
                  tr_main("The connection with the server has been lost. Please try to connect it again."));
     __b_forced_closed = true;
     view->close_other_windows();
     __b_forced_closed = false;
+    // Windows that hold unsaved work stayed open: their saves wait for a new login.
+    if (!kept_windows().isEmpty())
+        offer_reconnect();
 }
 
 void UserSession::red_desconectada(bool state)
@@ -130,7 +138,12 @@ void UserSession::accionLogOutLanzada()
     view->change_bg_color(0);
     reset_all_parameters();
     // Only remembered credentials come back; the last user's typing does not stay.
-    view->set_login_boxes(QString(), QString());
+    refill_login_boxes(QString());
+}
+
+void UserSession::refill_login_boxes(const QString &user)
+{
+    view->set_login_boxes(user, QString());
     get_user_credentials();
 }
 
@@ -291,6 +304,9 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
         view->show_user_space(tr_main("User: ") + QS_user_name);
         _b_logged_out = false;
         view->get_user_config();
+        // The windows a lost connection kept can save again.
+        connection_back();
+        emit login_state_changed();
         return;
     }
     if (comando == QLatin1String("LOGO_DOWNLOADED")) {

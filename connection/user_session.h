@@ -23,6 +23,7 @@ public:
     UserSession(ClientConnection *connection, SessionView *view, QObject *parent = nullptr);
 
     ClientConnection *connection() const { return con; }
+    // Every login goes to this server instead of the one the settings name.
     void set_server(const QString &host, quint16 port);
     // How long a requested logo may take before it is skipped.
     void set_logo_wait_ms(int ms) { logo_wait_ms = ms; }
@@ -92,6 +93,10 @@ public:
     // Sends one text message, end marker added.
     void send(const QString &text);
 
+signals:
+    // A login started or ended: `_b_login_waiting` or `_b_logged_out` changed.
+    void login_state_changed();
+
 public slots:
     void procesarMensaje(ClientConnection *con, QString comando, QString mensaje);
     void check_user();
@@ -114,11 +119,15 @@ private:
     void request_next_logo();
     void end_logo_download();
     void set_login_waiting(bool waiting);
+    // The login boxes after a logout or a lost connection: the password only
+    // when it is remembered.
+    void refill_login_boxes(const QString &user);
 
     ClientConnection *con;
     SessionView *view;
+    bool server_set = false;
     QString host;
-    quint16 port;
+    quint16 port = 0;
     bool b_logo_download = false;
     int logo_wait_ms = 5000;
     QTimer *logo_timer;

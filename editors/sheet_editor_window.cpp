@@ -7,9 +7,11 @@
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
 #include "app/file_helpers.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
+#include "connection/login_check.h"
 #include "editors/editor_rules.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
@@ -328,11 +330,10 @@ int sheet_editor_window::refuse_incomplete(bool quiet)
 
 bool sheet_editor_window::save_allowed(const std::vector<std::pair<QString, QString>> &latin1_fields)
 {
-    if (!connection || !connection->isConnected()) {
-        show_warning(nullptr, tr("There is no connection with the server: the test has not been saved."),
-                     tr("Please, connect again and save it."));
+    if (!logged_in_for_save(connection, nullptr,
+                            tr("There is no connection with the server: the test has not been saved."),
+                            tr("Please, connect again and save it.")))
         return false;
-    }
     for (const auto &[caption, text] : latin1_fields) {
         if (!record_wire::is_latin1(text)) {
             show_warning(nullptr, tr("The field \"%1\" holds characters that can not be saved.").arg(caption),
@@ -398,10 +399,8 @@ void sheet_editor_window::close_widget() { close(); }
 
 void sheet_editor_window::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    if (lost_connection_close(this, event, b_modifications))
         return;
-    }
     if (b_modifications) {
         MessageRequest m;
         m.kind = MessageRequest::Warning;

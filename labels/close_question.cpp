@@ -1,11 +1,10 @@
 #include "labels/close_question.h"
-#include "app/core/globals.h"
 #include "app/message_box.h"
 #include <QCoreApplication>
 
 bool may_close(QWidget *window, bool modified, const std::function<bool()> &save)
 {
-    if (__b_forced_closed || !modified)
+    if (!modified)
         return true;
     MessageRequest q;
     q.kind = MessageRequest::Warning;

@@ -1,7 +1,7 @@
 #pragma once
 // The closing rule of the labels window and of the subjects and grades
-// dialog: a forced close or an unchanged window goes at once; otherwise the
-// teacher is asked, and OK lets the window go only when the save went ahead.
+// dialog: an unchanged window goes at once; otherwise the teacher is asked,
+// and OK lets the window go only when the save went ahead.
 #include <functional>
 
 class QWidget;

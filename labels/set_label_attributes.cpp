@@ -2,9 +2,11 @@
 #include "labels/set_label_attributes.h"
 #include "app/core/globals.h"
 #include "app/input_dialogs.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
+#include "connection/login_check.h"
 #include "connection/wire_messages.h"
 #include "labels/close_question.h"
 #include "labels/label_wire.h"
@@ -173,11 +175,10 @@ void set_label_attributes::push_attributes_to_caller()
 
 bool set_label_attributes::connection_ready()
 {
-    if (client_connection && client_connection->isConnected())
-        return true;
-    show_warning(this, tr("There is no connection with the server: the subjects and grades have not been saved."),
-                 tr("Please, connect again and save them."));
-    return false;
+    return logged_in_for_save(
+        client_connection, this,
+        tr("There is no connection with the server: the subjects and grades have not been saved."),
+        tr("Please, connect again and save them."));
 }
 
 void set_label_attributes::send(const QString &subjects_payload, const QString &grades_payload)
@@ -214,12 +215,14 @@ void set_label_attributes::cancel_new_exam() { close(); }
 
 void set_label_attributes::closeEvent(QCloseEvent *event)
 {
+    if (lost_connection_close(this, event, b_modified))
+        return;
     // Not saved for want of a connection: the changes stay in the dialog.
     if (!may_close(this, b_modified, [this] { return save_attributes(); })) {
         event->ignore();
         return;
     }
     event->accept();
-    if (!__b_forced_closed && labels_window)
+    if (labels_window)
         labels_window->activateWindow();
 }

@@ -4,8 +4,10 @@
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/label_widgets.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
+#include "connection/login_check.h"
 #include "connection/wire_messages.h"
 #include "editors/labels_caller.h"
 #include "labels/close_question.h"
@@ -17,11 +19,9 @@
 
 bool set_labels::connection_ready()
 {
-    if (client_connection && client_connection->isConnected())
-        return true;
-    show_warning(this, tr("There is no connection with the server: the labels have not been saved."),
-                 tr("Please, connect again and save them."));
-    return false;
+    return logged_in_for_save(client_connection, this,
+                              tr("There is no connection with the server: the labels have not been saved."),
+                              tr("Please, connect again and save them."));
 }
 
 bool set_labels::duplicates_accepted()
@@ -121,13 +121,13 @@ bool set_labels::send_answers_to_bbdd2() { return save_labels(); }
 
 void set_labels::closeEvent(QCloseEvent *event)
 {
+    if (lost_connection_close(this, event, b_modified))
+        return;
     if (!may_close(this, b_modified, [this] { return send_answers_to_bbdd2(); })) {
         event->ignore();
         return;
     }
     event->accept();
-    if (__b_forced_closed)
-        return;
     QWidget *back = caller ? caller.data() : static_cast<QWidget *>(main_window.data());
     if (back)
         back->activateWindow();

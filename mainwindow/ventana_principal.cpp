@@ -1,5 +1,6 @@
 #include "mainwindow/ventana_principal.h"
 #include "app/core/globals.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
 #include "app/window_helpers.h"
@@ -9,6 +10,7 @@
 #include "connection/user_session.h"
 #include "correction/correction_hooks.h"
 #include "mainwindow/caps_lock.h"
+#include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/user_folders.h"
 #include "mainwindow/window_factory.h"
 #include "viewers/image_viewer.h"
@@ -20,6 +22,7 @@
 #include <QProgressDialog>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 void make_flat(QFrame *frame)
@@ -49,6 +52,8 @@ QLabel *make_logo_label(QWidget *parent, QScrollArea *area, QPixmap &pixmap)
 VentanaPrincipal::VentanaPrincipal()
 {
     setupUi(this);
+    // First: the settings file the window reads lies in the data folder.
+    choose_configuration_folder();
     __ui32_first_text_column = 21;
     for (QFrame *f : {frame_login_labels, frame_user, frame_4_inside, frame_submenu_inside, frame_test_info})
         make_flat(f);
@@ -113,6 +118,10 @@ VentanaPrincipal::VentanaPrincipal()
     connection = new ClientConnection();
     user_session = new UserSession(connection, this, this);
     user_session->start_timer();
+    set_reconnect_offer([window = QPointer<VentanaPrincipal>(this)] {
+        if (window)
+            window->offer_reconnect();
+    });
     center_on_screen(this);
 
     connect(actionNew, &QAction::triggered, this, &VentanaPrincipal::accionNuevoLanzada_encuesta);
@@ -199,7 +208,6 @@ VentanaPrincipal::VentanaPrincipal()
     label_capLock_alert->setStyleSheet(QStringLiteral("QLabel { color : rgba(200, 15, 15, 255); }"));
     update_caps_lock_warning();
 
-    choose_configuration_folder();
     treeWidget->setColumnHidden(1, true);
     treeWidget->setColumnHidden(2, true);
     user_session->get_user_credentials();
@@ -370,14 +378,42 @@ void VentanaPrincipal::show_notice(const QString &text, bool rich_link)
 
 void VentanaPrincipal::hide_notice() { frame_advertise->hide(); }
 
+namespace {
+int window_depth(const QWidget *w)
+{
+    int depth = 0;
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+        depth += p->isWindow();
+    return depth;
+}
+}  // namespace
+
 void VentanaPrincipal::close_other_windows()
 {
     const QString own = windowTitle();
+    std::vector<std::pair<int, QPointer<QWidget>>> windows;
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w == this || !w->isWindow() || w->windowTitle().isEmpty() || w->windowTitle() == own)
             continue;
-        w->close();
+        windows.emplace_back(window_depth(w), w);
     }
+    // Children first: a window that kept its unsaved work keeps the windows it
+    // was opened over, which would take it with them.
+    std::stable_sort(windows.begin(), windows.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &entry : windows)
+        if (entry.second && !holds_kept_window(entry.second))
+            entry.second->close();
+}
+
+void VentanaPrincipal::offer_reconnect()
+{
+    if (reconnect)
+        return;
+    const QList<QWidget *> kept = kept_windows();
+    reconnect = new reconnect_dialog(user_session, this, kept.isEmpty() ? static_cast<QWidget *>(this) : kept.last());
+    reconnect->show();
+    reconnect->raise();
+    reconnect->activateWindow();
 }
 
 void VentanaPrincipal::enable_windows()

@@ -30,6 +30,7 @@ class QToolBar;
 class QTreeWidgetItem;
 class UserSession;
 class my_QScrollArea;
+class reconnect_dialog;
 struct main_layout;
 enum class window_kind;
 
@@ -86,6 +87,8 @@ public:
     void show_notice(const QString &text, bool rich_link) override;
     void hide_notice() override;
     void close_other_windows() override;
+    // After a lost connection, over the windows that kept their work: the dialog that logs in again.
+    void offer_reconnect();
     void enable_windows() override;
     void open_set_labels() override;
     void open_set_statements() override;
@@ -244,4 +247,5 @@ private:
     QPointer<PdfViewer> pdf_viewer;
     QString QS_check_marks_folder;
     QPointer<QProgressDialog> download_progress;
+    QPointer<reconnect_dialog> reconnect;
 };

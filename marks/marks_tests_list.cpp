@@ -2,6 +2,7 @@
 // losing what was drawn, and the closing of every editor window.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "marks/core/working_image.h"
 #include "marks/diagram_scene.h"
@@ -207,13 +208,12 @@ void manual_marks_detector::open_test_image()
 
 void manual_marks_detector::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    const bool changed = test_shown() && image_changed();
+    if (lost_connection_close(this, event, has_unburnt_marks() || changed))
         return;
-    }
     // Only the check-marks opening writes the sheet on closing; elsewhere
     // what is drawn and not saved would be lost, so the teacher is asked.
-    const bool unsaved = has_unburnt_marks() || (!_b_is_for_check_marks && test_shown() && image_changed());
+    const bool unsaved = has_unburnt_marks() || (!_b_is_for_check_marks && changed);
     bool may_close = true;
     if (unsaved)
         may_close = ask_marks_not_written(tr("Do you want to close without saving?"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 class ClientConnection;
+class QLabel;
 class myTextEdit;
 
 class statement_editor : public rich_text_window, public Ui::statement_editor_DLG {
@@ -59,6 +60,8 @@ public:
     bool build_statement_record(QString &wire_text, struct_statement &record);
     bool name_in_bank() const;
     bool maybeSave();
+    // Edits not saved in the window, or a saved record not sent yet.
+    bool holds_unsent_work() const;
     void send_statement();
     void send_images_to_server();
     void copy_images_for_duplicate(const QStringList &names);
@@ -98,6 +101,8 @@ private:
     void fill_from_record(const struct_statement &record);
     void select_label(QComboBox *combo, const QString &ref_number);
     void warn_outside_content();
+    void show_unsent_notice();
+    bool unstored_statement_may_go();
 
     QString QS_user;
     ClientConnection *connection = nullptr;
@@ -111,4 +116,5 @@ private:
     QStringList QS_list_answer_labels;
     // The parts of the last successful save: what closing sends images for.
     QStringList _QS_list_parts_saved;
+    QLabel *label_unsent = nullptr;
 };

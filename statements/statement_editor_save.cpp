@@ -4,6 +4,7 @@
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/file_helpers.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
 #include "connection/statement_images.h"
@@ -13,6 +14,8 @@
 #include "statements/statement_record.h"
 #include <QCloseEvent>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTextDocument>
 
 bool statement_editor::name_in_bank() const
@@ -76,7 +79,26 @@ bool statement_editor::fileSave()
     _b_statement_saved = true;
     textEdit->document()->setModified(false);
     actionSave->setEnabled(false);
+    show_unsent_notice();
     return true;
+}
+
+bool statement_editor::holds_unsent_work() const
+{
+    return _b_statement_saved || (_b_modifications_done && actionSave->isEnabled());
+}
+
+// The two-stage save keeps the record here until the window closes: the
+// window says so, so that nobody takes the greyed Save for a stored statement.
+void statement_editor::show_unsent_notice()
+{
+    if (!label_unsent) {
+        label_unsent = new QLabel(this);
+        label_unsent->setObjectName(QStringLiteral("label_statement_unsent"));
+        statusBar()->addWidget(label_unsent, 1);
+    }
+    label_unsent->setText(tr("Saved in this window: the statement is sent to the server when the window closes."));
+    label_unsent->show();
 }
 
 void statement_editor::send_statement()
@@ -97,7 +119,7 @@ void statement_editor::send_images_to_server()
 
 bool statement_editor::maybeSave()
 {
-    if (!_b_modifications_done || __b_forced_closed)
+    if (!_b_modifications_done)
         return true;
     if (actionSave->isEnabled()) {
         MessageRequest ask;
@@ -113,22 +135,35 @@ bool statement_editor::maybeSave()
         }
     }
     if (_b_statement_saved) {
-        if (!connection || !connection->isConnected()) {
-            show_warning(this, tr("There is no connection with the server: the statement has not been stored."));
-            return true;
-        }
+        if (!connection || !connection->isLoggedIn())
+            return unstored_statement_may_go();
         send_statement();
         send_images_to_server();
     }
     return true;
 }
 
+// Without a login the saved record stays in the window, as the labels window
+// keeps its labels; only the teacher's Discard lets it go unstored.
+bool statement_editor::unstored_statement_may_go()
+{
+    MessageRequest ask;
+    ask.kind = MessageRequest::Warning;
+    ask.text = tr("There is no connection with the server: the statement has not been stored.");
+    ask.informative = tr("The window stays open with the statement: log in again, then close the window to "
+                         "store it. Discard closes the window without storing the statement.");
+    ask.buttons = QMessageBox::Ok | QMessageBox::Discard;
+    ask.default_button = QMessageBox::Ok;
+    if (show_message(this, ask) == QMessageBox::Discard)
+        return true;
+    offer_reconnect();
+    return false;
+}
+
 void statement_editor::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    if (lost_connection_close(this, event, holds_unsent_work()))
         return;
-    }
     if (!maybeSave()) {
         event->ignore();
         return;

@@ -1,7 +1,8 @@
 // The names list on the server: the save with its checks, and closing.
-#include "app/core/globals.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
+#include "connection/login_check.h"
 #include "connection/wire_messages.h"
 #include "students/set_names.h"
 #include <QCloseEvent>
@@ -43,11 +44,10 @@ bool set_names::send_answers_to_bbdd2()
             return false;
     }
     // Marked saved only when the list can reach the server.
-    if (!_connection || !_connection->isConnected()) {
-        show_warning(nullptr, tr("There is no connection with the server: the names have not been saved."),
-                     tr("Please, connect again and save them."));
+    if (!logged_in_for_save(_connection, nullptr,
+                            tr("There is no connection with the server: the names have not been saved."),
+                            tr("Please, connect again and save them.")))
         return false;
-    }
     mark_saved();
     _connection->sendMessage(add_end_marker(QStringLiteral("NAM_MOD:") + _QS_user + QStringLiteral("---") +
                                             QString::fromStdString(_str_test_code) + QStringLiteral("---") +
@@ -57,17 +57,15 @@ bool set_names::send_answers_to_bbdd2()
 
 void set_names::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    if (lost_connection_close(this, event, _b_modified))
         return;
-    }
     if (_b_modified && !ask_save_before_closing(tr("There are changes that have not been saved."),
                                                 tr("Do you want to save them before closing?"),
                                                 [this] { return send_answers_to_bbdd2(); })) {
         event->ignore();
         return;
     }
-    if (_connection && _connection->isConnected())
+    if (_connection && _connection->isLoggedIn())
         _connection->sendMessage(add_end_marker(QStringLiteral("EXAM_LIST:") + _QS_user + QStringLiteral("---") +
                                                 QString::fromStdString(_str_test_code)));
     event->accept();

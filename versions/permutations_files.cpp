@@ -2,8 +2,10 @@
 #include "app/core/csv_file.h"
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
+#include "connection/login_check.h"
 #include "connection/wire_messages.h"
 #include "versions/set_permutations.h"
 #include "versions/version_cells.h"
@@ -52,11 +54,10 @@ bool set_permutations::send_answers_to_bbdd2()
             return false;
         }
     }
-    if (!_client || !_client->isConnected()) {
-        show_warning(nullptr, tr("There is no connection with the server: the versions have not been saved."),
-                     tr("Please, connect again and save them."));
+    if (!logged_in_for_save(_client, nullptr,
+                            tr("There is no connection with the server: the versions have not been saved."),
+                            tr("Please, connect again and save them.")))
         return false;
-    }
     set_saved_state();
     const QString head = _user + QStringLiteral("---") + QString::fromStdString(_exam_code) + QStringLiteral("---");
     _client->sendMessage(add_end_marker(QStringLiteral("ANS_MOD:") + head + texts[0]));
@@ -66,10 +67,8 @@ bool set_permutations::send_answers_to_bbdd2()
 
 void set_permutations::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
+    if (lost_connection_close(this, event, _b_unsaved_changes))
         return;
-    }
     if (_b_unsaved_changes && !ask_save_before_closing(tr("There are changes that have not been saved."),
                                                        tr("Do you want to save them before closing?"),
                                                        [this] { return send_answers_to_bbdd2(); },
@@ -77,7 +76,7 @@ void set_permutations::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (_client && _client->isConnected())
+    if (_client && _client->isLoggedIn())
         _client->sendMessage(add_end_marker(QStringLiteral("EXAM_LIST:") + _user + QStringLiteral("---") +
                                             QString::fromStdString(_exam_code)));
     event->accept();

@@ -110,4 +110,15 @@
         <translation>El document s&apos;ha enviat a la impressora %1.</translation>
     </message>
 </context>
+<context>
+    <name>lost_connection</name>
+    <message>
+        <source>The connection with the server has been lost. This window stays open with its changes: log in again, then save them.</source>
+        <translation>S'ha perdut la connexió amb el servidor. Aquesta finestra continua oberta amb els seus canvis: torneu a iniciar la sessió i deseu-los.</translation>
+    </message>
+    <message>
+        <source>Log in again</source>
+        <translation>Torna a iniciar la sessió</translation>
+    </message>
+</context>
 </TS>

@@ -31,4 +31,15 @@
         <translation>Date</translation>
     </message>
 </context>
+<context>
+    <name>lost_connection</name>
+    <message>
+        <source>The connection with the server has been lost. This window stays open with its changes: log in again, then save them.</source>
+        <translation>The connection with the server has been lost. This window stays open with its changes: log in again, then save them.</translation>
+    </message>
+    <message>
+        <source>Log in again</source>
+        <translation>Log in again</translation>
+    </message>
+</context>
 </TS>

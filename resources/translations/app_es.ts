@@ -110,4 +110,15 @@
         <translation>El documento se ha enviado a la impresora %1.</translation>
     </message>
 </context>
+<context>
+    <name>lost_connection</name>
+    <message>
+        <source>The connection with the server has been lost. This window stays open with its changes: log in again, then save them.</source>
+        <translation>Se ha perdido la conexión con el servidor. Esta ventana sigue abierta con sus cambios: vuelva a iniciar sesión y guárdelos.</translation>
+    </message>
+    <message>
+        <source>Log in again</source>
+        <translation>Volver a iniciar sesión</translation>
+    </message>
+</context>
 </TS>

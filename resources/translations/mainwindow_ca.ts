@@ -744,4 +744,27 @@ i corregeix errors de detecció </translation>
         <translation>Premeu continua per veure un resum dels tests detectats correctament.</translation>
     </message>
 </context>
+<context>
+    <name>reconnect_dialog</name>
+    <message>
+        <source>The connection with the server has been lost. The windows with changes that have not been saved stay open: log in again to save them.</source>
+        <translation>S'ha perdut la connexió amb el servidor. Les finestres amb canvis sense desar continuen obertes: torneu a iniciar la sessió per desar-los.</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuari:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contrasenya:</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Inicia la sessió</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Més tard</translation>
+    </message>
+</context>
 </TS>

@@ -16,4 +16,27 @@
         <translation>Date</translation>
     </message>
 </context>
+<context>
+    <name>reconnect_dialog</name>
+    <message>
+        <source>The connection with the server has been lost. The windows with changes that have not been saved stay open: log in again to save them.</source>
+        <translation>The connection with the server has been lost. The windows with changes that have not been saved stay open: log in again to save them.</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>User:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+</context>
 </TS>

@@ -744,4 +744,27 @@ y corregir errores de detección </translation>
         <translation>Pulse continuar para ver un resumen de los tests detectados correctamente.</translation>
     </message>
 </context>
+<context>
+    <name>reconnect_dialog</name>
+    <message>
+        <source>The connection with the server has been lost. The windows with changes that have not been saved stay open: log in again to save them.</source>
+        <translation>Se ha perdido la conexión con el servidor. Las ventanas con cambios sin guardar siguen abiertas: vuelva a iniciar sesión para guardarlos.</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message>
+        <source>Log in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+</context>
 </TS>

@@ -200,6 +200,14 @@ Voleu desar els canvis?</translation>
             <source>There is no connection with the server: the statement has not been stored.</source>
             <translation>No hi ha connexió amb el servidor: l'enunciat no s'ha desat.</translation>
         </message>
+        <message>
+            <source>Saved in this window: the statement is sent to the server when the window closes.</source>
+            <translation>Desat en aquesta finestra: l'enunciat s'envia al servidor en tancar la finestra.</translation>
+        </message>
+        <message>
+            <source>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</source>
+            <translation>La finestra continua oberta amb l'enunciat: torneu a iniciar la sessió i tanqueu la finestra per desar-lo. Descarta tanca la finestra sense desar l'enunciat.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

@@ -200,6 +200,14 @@ Do you want to save your changes?</translation>
             <source>There is no connection with the server: the statement has not been stored.</source>
             <translation>There is no connection with the server: the statement has not been stored.</translation>
         </message>
+        <message>
+            <source>Saved in this window: the statement is sent to the server when the window closes.</source>
+            <translation>Saved in this window: the statement is sent to the server when the window closes.</translation>
+        </message>
+        <message>
+            <source>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</source>
+            <translation>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

@@ -200,6 +200,14 @@ Do you want to save your changes?</source>
             <source>There is no connection with the server: the statement has not been stored.</source>
             <translation>No hay conexión con el servidor: el enunciado no se ha guardado.</translation>
         </message>
+        <message>
+            <source>Saved in this window: the statement is sent to the server when the window closes.</source>
+            <translation>Guardado en esta ventana: el enunciado se envía al servidor al cerrar la ventana.</translation>
+        </message>
+        <message>
+            <source>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</source>
+            <translation>La ventana sigue abierta con el enunciado: vuelva a iniciar sesión y cierre la ventana para guardarlo. Descartar cierra la ventana sin guardar el enunciado.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

@@ -6,6 +6,7 @@
 #include "mainwindow/ventana_principal.h"
 #include <QApplication>
 #include <QPointer>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -113,4 +114,23 @@ void EditorSession::close_session()
     window = nullptr;
     answers.reset();
     factory.requests.clear();
+}
+
+void save_shot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_LOST_CONNECTION_SHOTS");
+    if (folder.isEmpty() || !window)
+        return;
+    QCoreApplication::processEvents();
+    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void shots_language()
+{
+    static QTranslator translator;
+    const QString lang = qEnvironmentVariable("ZORVIK_LOST_CONNECTION_SHOTS_LANG");
+    if (qEnvironmentVariableIsEmpty("ZORVIK_LOST_CONNECTION_SHOTS") || lang.isEmpty())
+        return;
+    if (translator.load(QStringLiteral(":/myresources/trans_") + lang))
+        QCoreApplication::installTranslator(&translator);
 }

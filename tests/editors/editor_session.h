@@ -54,6 +54,12 @@ public:
     VentanaPrincipal *window = nullptr;
 };
 
+// With ZORVIK_LOST_CONNECTION_SHOTS=<folder>, the window as it is now, saved
+// there under `name`; ZORVIK_LOST_CONNECTION_SHOTS_LANG=<es|ca> translates the
+// windows opened after `shots_language()`.
+void save_shot(QWidget *window, const QString &name);
+void shots_language();
+
 // The first visible top-level window of the class.
 template <class W>
 W *shown_window()

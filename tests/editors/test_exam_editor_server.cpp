@@ -7,9 +7,12 @@
 #include "editor_fixture.h"
 #include "editor_session.h"
 #include "editors/exam_editor.h"
+#include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
 #include <QApplication>
 #include <QMenuBar>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
 #include <memory>
@@ -42,6 +45,7 @@ private slots:
     void texts_beyond_ascii();
     void statements_right_after_login();
     void logo_added_and_removed();
+    void unsaved_exam_outlives_a_server_restart();
 
 private:
     myQtApp *new_test_editor();
@@ -50,7 +54,7 @@ private:
 
 void TestExamEditorServer::initTestCase()
 {
-    start_server({"alice", "teacher", "bob", "erin", "frank", "grace"});
+    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo"});
 }
 
 void TestExamEditorServer::cleanup() { close_session(); }
@@ -299,6 +303,63 @@ void TestExamEditorServer::logo_added_and_removed()
     QTRY_VERIFY_WITH_TIMEOUT(proxy.messages().contains(QStringLiteral("REM_LOGO:frank---crest.png")), kWait);
     QVERIFY(!QFile::exists(__QS_path_logos + QStringLiteral("crest.png")));
     QVERIFY(e->listWidget_logo->findItems(QStringLiteral("crest.png"), Qt::MatchExactly).isEmpty());
+}
+
+// The connection drops while the exam holds unsaved changes: the editor stays
+// with them (a window without changes closes), its Save waits for the new
+// login, and the exam saved then is the server's.
+void TestExamEditorServer::unsaved_exam_outlives_a_server_restart()
+{
+    const auto back_up = qScopeGuard([this] { server.restart(); });
+    shots_language();
+    login(QStringLiteral("hugo"));
+    store_exam(QString(kExam).replace(0, 4, QStringLiteral("1301")));
+    select(QStringLiteral("1301"));
+    window->actionEdit->trigger();
+    QPointer<myQtApp> e = open_editor();
+    QVERIFY(e);
+    e->lineEdit_test_title->setText(QStringLiteral("Typed before the loss"));
+    QVERIFY(e->modifications_done());
+    QWidget idle;
+    idle.setWindowTitle(QStringLiteral("Nothing unsaved"));
+    idle.show();
+
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(window->frame_login->isVisible(), kWait);
+    QVERIFY(idle.isHidden());
+    QVERIFY(e && e->isVisible() && e->modifications_done());
+    QCOMPARE(e->lineEdit_test_title->text(), QStringLiteral("Typed before the loss"));
+    QVERIFY(e->findChild<QWidget *>(QStringLiteral("lost_connection_notice"))->isVisible());
+    // The login frame waits behind with the user and no password.
+    QCOMPARE(window->lineEdit_user->text(), QStringLiteral("hugo"));
+    QVERIFY(window->lineEdit_pass->text().isEmpty());
+    QPointer<reconnect_dialog> again = shown_window<reconnect_dialog>();
+    QVERIFY(again);
+    QCOMPARE(again->label_user->text(), QStringLiteral("hugo"));
+    QVERIFY(again->lineEdit_password->text().isEmpty());
+    save_shot(e, QStringLiteral("exam_editor_kept"));
+    save_shot(again, QStringLiteral("reconnect_dialog"));
+
+    // Save while the server is away: refused, the changes kept.
+    proxy.clear();
+    e->actionSave->trigger();
+    QVERIFY(e->modifications_done());
+    QCOMPARE(answers->texts.last(),
+             QStringLiteral("There is no connection with the server: the test has not been saved."));
+    QVERIFY(editor_messages(proxy).isEmpty());
+
+    QVERIFY(server.restart());
+    again->lineEdit_password->setText(QStringLiteral("pw"));
+    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!again, kWait);
+    QVERIFY(window->menuBar()->isVisible());
+    QVERIFY(!e->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+    settle();
+    e->actionSave->trigger();
+    QVERIFY(!e->modifications_done());
+    QTRY_COMPARE_WITH_TIMEOUT(record_of(window->session(), QStringLiteral("1301")).value(12),
+                              QStringLiteral("Typed before the loss"), kWait);
+    QVERIFY(e->close());
 }
 
 QTEST_MAIN(TestExamEditorServer)

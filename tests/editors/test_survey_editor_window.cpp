@@ -567,15 +567,19 @@ void TestSurveyEditorWindow::closing_questions()
     QVERIFY(edited.close());
     QVERIFY(!QDir(__QS_path_workspace).exists(QStringLiteral("1111_Unsaved")));
 
-    // The forced close asks nothing.
+    // The close after a lost connection asks nothing and keeps the edits open.
     temp_enc_zel &forced = *new_editor();
     forced.show();
     forced.lineEdit_name->setText(QStringLiteral("Forced"));
     const size_t asked = answers->boxes.size();
     __b_forced_closed = true;
-    QVERIFY(forced.close());
+    QVERIFY(!forced.close());
     __b_forced_closed = false;
     QCOMPARE(answers->boxes.size(), asked);
+    QCOMPARE(forced.lineEdit_name->text(), QStringLiteral("Forced"));
+    QVERIFY(forced.findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+    answers->button = QMessageBox::Discard;
+    QVERIFY(forced.close());
 }
 
 void TestSurveyEditorWindow::later_windows_requested()

@@ -412,13 +412,15 @@ void TestLabelsWindow::closing()
     answers->button = QMessageBox::No;
     QVERIFY(w->close());
     QCOMPARE(answers->texts, QStringList{"There are changes that have not been saved."});
-    // Forced: no question at all.
+    // After a lost connection: no question, and the changes stay open.
     w = open(wire_fixture(), {"Algebra"});
     w->action_Add_Permutation->trigger();
     __b_forced_closed = true;
-    QVERIFY(w->close());
+    QVERIFY(!w->close());
     __b_forced_closed = false;
     QCOMPARE(answers->texts.size(), 1);
+    QVERIFY(w->is_modified() && w->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+    QVERIFY(w->close());
 }
 
 void TestLabelsWindow::no_connection()
@@ -449,9 +451,13 @@ void TestLabelsWindow::no_connection()
     QVERIFY(d.isVisible() && d.is_modified());
     QVERIFY(!d.close());
     QVERIFY(!w.QS_list_subjects.contains(QStringLiteral("Music")));
+    // A lost connection keeps both with their changes.
     __b_forced_closed = true;
-    QVERIFY(d.close());
+    QVERIFY(!d.close());
+    QVERIFY(!w.close());
     __b_forced_closed = false;
+    answers->button = QMessageBox::No;
+    QVERIFY(d.close());
 }
 
 // Under Xvfb with ZORVIK_LABELS_SHOTS=<folder> (QT_QPA_PLATFORM=xcb): the

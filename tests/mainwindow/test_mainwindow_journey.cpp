@@ -3,6 +3,7 @@
 // connection; a refused unsafe user name; the configuration after login.
 #include "app/core/globals.h"
 #include "app/file_helpers.h"
+#include "app/lost_connection_windows.h"
 #include "app/my_qscrollarea.h"
 #include "viewers/pdf_viewer.h"
 #include "connection/client_connection.h"
@@ -10,6 +11,7 @@
 #include "correction/check_marks_log.h"
 #include "correction/correction_log.h"
 #include "mainwindow/caps_lock.h"
+#include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
 #include "results/correction_results.h"
 #include "results/results_windows.h"
@@ -18,8 +20,12 @@
 #include "window_fixture.h"
 #include <QActionGroup>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <opencv2/core.hpp>
@@ -51,6 +57,26 @@ void save_shot(QWidget *window, const char *name)
     window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
+// A window with the program's closing rule for a lost connection.
+class WorkWindow : public QMainWindow {
+public:
+    WorkWindow(const QString &title, bool unsaved_work, QWidget *parent = nullptr)
+        : QMainWindow(parent), unsaved(unsaved_work)
+    {
+        setWindowTitle(title);
+        if (parent)
+            setWindowFlag(Qt::Window);
+    }
+    bool unsaved;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (!lost_connection_close(this, event, unsaved))
+            event->accept();
+    }
+};
+
 int dark_pixels(const QImage &image)
 {
     int n = 0;
@@ -69,6 +95,7 @@ private slots:
     void cleanup();
     void journey();
     void lost_connection();
+    void server_port_from_the_settings();
     void unsafe_user_refused();
     void user_configuration_applied();
     void language_switch();
@@ -267,10 +294,19 @@ void TestMainWindowJourney::lost_connection()
     TestServer lost;
     QVERIFY(lost.start(home.filePath(QStringLiteral("lost.sqlite")), {{"carol", "carol-pass"}}));
     window->session()->set_server(QStringLiteral("127.0.0.1"), lost.port());
+    window->checkBox_remember_credentials->setChecked(true);
+    const auto forget = qScopeGuard([this] { window->checkBox_remember_credentials->setChecked(false); });
     login(QStringLiteral("carol"), QStringLiteral("carol-pass"));
     QWidget other;
     other.setWindowTitle(QStringLiteral("Other window"));
     other.show();
+    // Unchanged windows close; one with unsaved work stays, and so does the
+    // window it was opened over.
+    WorkWindow unchanged(QStringLiteral("Unchanged"), false);
+    WorkWindow holder(QStringLiteral("Holder"), false);
+    auto *editor = new WorkWindow(QStringLiteral("Editor"), true, &holder);
+    for (QWidget *w : std::initializer_list<QWidget *>{&unchanged, &holder, editor})
+        w->show();
     const int before = answers->texts.size();
     lost.kill();
     QTRY_VERIFY_WITH_TIMEOUT(window->frame_login->isVisible(), 10000);
@@ -279,7 +315,40 @@ void TestMainWindowJourney::lost_connection()
     QCOMPARE(answers->texts.size(), before + 1);
     QVERIFY(answers->texts.last().contains(QStringLiteral("connection with the server has been lost")));
     QVERIFY(other.isHidden());
+    QVERIFY(unchanged.isHidden());
+    QVERIFY(holder.isVisible() && editor->isVisible());
+    QCOMPARE(kept_windows(), QList<QWidget *>{editor});
+    QVERIFY(editor->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
     QVERIFY(!__b_forced_closed);
+
+    // Remembered: the password is back in the boxes and in the offer to log in again.
+    QCOMPARE(window->lineEdit_pass->text(), QStringLiteral("carol-pass"));
+    reconnect_dialog *again = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *d = qobject_cast<reconnect_dialog *>(w); d && d->isVisible())
+            again = d;
+    QVERIFY(again);
+    QCOMPARE(again->lineEdit_password->text(), QStringLiteral("carol-pass"));
+    QVERIFY(lost.restart());
+    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), 10000);
+    QVERIFY(kept_windows().isEmpty());
+    QVERIFY(!editor->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+}
+
+void TestMainWindowJourney::server_port_from_the_settings()
+{
+    QVERIFY(server.port() != 7788);
+    QSettings ini(__QS_path_data + QStringLiteral("settings.ini"), QSettings::IniFormat);
+    ini.setValue(QStringLiteral("server/host"), QStringLiteral("127.0.0.1"));
+    ini.setValue(QStringLiteral("server/port"), server.port());
+    ini.sync();
+    const auto drop = qScopeGuard([&ini] { QFile::remove(ini.fileName()); });
+    // A window as the program starts it: no server chosen but the settings'.
+    delete window;
+    window = new VentanaPrincipal();
+    window->show();
+    login(QStringLiteral("alice"), QStringLiteral("alice-pass"));
 }
 
 void TestMainWindowJourney::unsafe_user_refused()

@@ -32,9 +32,18 @@ bool TestServer::start(const QString &database, const std::vector<std::pair<QStr
         if (!add.waitForFinished(10000) || add.exitCode() != 0)
             return false;
     }
+    database_ = database;
+    return listen(0);
+}
+
+bool TestServer::restart() { return process_.state() == QProcess::NotRunning && listen(port_); }
+
+bool TestServer::listen(quint16 port)
+{
     end_with_test(process_);
-    process_.start(program, {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                             QStringLiteral("0"), QStringLiteral("--database"), database});
+    process_.start(QStringLiteral(ZORVIK_SERVER_PATH),
+                   {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                    QString::number(port), QStringLiteral("--database"), database_});
     QByteArray err;
     const QRegularExpression listening(QStringLiteral("listening on [^:]+:(\\d+)"));
     for (int i = 0; i < 100; ++i) {

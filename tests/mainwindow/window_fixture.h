@@ -14,10 +14,15 @@ public:
     // Creates the accounts (name, password) and starts listening; false when it cannot.
     bool start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts);
     void kill();
+    // After kill: the same database served again on the same port.
+    bool restart();
     quint16 port() const { return port_; }
 
 private:
+    bool listen(quint16 port);
+
     QProcess process_;
+    QString database_;
     quint16 port_ = 0;
 };
 

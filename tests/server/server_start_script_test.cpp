@@ -17,6 +17,7 @@ class ServerStartScriptTest : public QObject {
         return probe.serverPort();
     }
 
+    // `port` 0: the script takes the port from the program's settings.
     static int run_script(const QString &home, quint16 port, QByteArray &err)
     {
         QProcess p;
@@ -26,12 +27,22 @@ class ServerStartScriptTest : public QObject {
         env.insert(QStringLiteral("ZORVIK_BUILD_DIR"), qEnvironmentVariable("ZORVIK_BINARY_DIR"));
         p.setProcessEnvironment(env);
         p.setStandardInputFile(QProcess::nullDevice());
-        p.start(qEnvironmentVariable("ZORVIK_SOURCE_DIR") + QStringLiteral("/scripts/start-server"),
-                {QStringLiteral("--port"), QString::number(port)});
+        QStringList args;
+        if (port)
+            args << QStringLiteral("--port") << QString::number(port);
+        p.start(qEnvironmentVariable("ZORVIK_SOURCE_DIR") + QStringLiteral("/scripts/start-server"), args);
         if (!p.waitForFinished(30000))
             return -1;
         err = p.readAllStandardError();
         return p.exitCode();
+    }
+
+    // The server the script left running, as its message names it; 0 for none.
+    static qint64 started_pid(const QByteArray &err)
+    {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("pid (\\d+)")).match(QString::fromLatin1(err));
+        return m.hasMatch() ? m.captured(1).toLongLong() : 0;
     }
 
 private slots:
@@ -49,9 +60,8 @@ private slots:
         QByteArray err;
         QCOMPARE(run_script(home.path(), port, err), 0);
         QVERIFY2(err.contains("no account yet and no terminal"), err.constData());
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("pid (\\d+)")).match(QString::fromLatin1(err));
-        QVERIFY2(m.hasMatch(), err.constData());
-        _pid = m.captured(1).toLongLong();
+        _pid = started_pid(err);
+        QVERIFY2(_pid > 0, err.constData());
 
         QCOMPARE(run_script(home.path(), port, err), 0);
         QVERIFY2(err.contains("already listening"), err.constData());
@@ -67,6 +77,27 @@ private slots:
 
         cleanup();
         QVERIFY(c.wait_closed());
+    }
+
+    // The port the program will connect to: its server/port setting.
+    void port_from_the_settings()
+    {
+        QTemporaryDir home;
+        const quint16 port = free_port();
+        QVERIFY(port != 7788);
+        const QString data = home.filePath(QStringLiteral(".local/share/Zorvik"));
+        QVERIFY(QDir().mkpath(data));
+        QFile ini(data + QStringLiteral("/settings.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[server]\nhost=127.0.0.1\nport=" + QByteArray::number(port) + "\n");
+        ini.close();
+        QByteArray err;
+        QCOMPARE(run_script(home.path(), 0, err), 0);
+        QVERIFY2(err.contains("on 127.0.0.1:" + QByteArray::number(port)), err.constData());
+        _pid = started_pid(err);
+        QVERIFY2(_pid > 0, err.constData());
+        WireClient c;
+        QVERIFY(c.connect_to(port));
     }
 };
 

@@ -33,6 +33,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QPointer>
 #include <QtTest>
 #include <deque>
 #include <memory>
@@ -223,11 +224,12 @@ private slots:
     }
     void cleanup()
     {
-        __b_forced_closed = true;
+        QList<QPointer<QWidget>> editors;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (qobject_cast<statement_editor *>(w))
-                w->close();
-        __b_forced_closed = false;
+                editors << w;
+        for (const QPointer<QWidget> &w : editors)
+            delete w.data();
         set_message_hook(nullptr);
         set_integer_hook(nullptr);
         set_chooser_hook(nullptr);
@@ -381,10 +383,14 @@ void TestStatementEditor::duplicate_opens_modified()
     const QStringList fields = e->_QS_msg_statement.split(QStringLiteral("|-|++++"));
     QCOMPARE(fields[0], QStringLiteral("-1"));
     QCOMPARE(fields[12], QStringLiteral("NOW"));
-    // Closing a saved record without a connection says it was not stored, and closes.
-    QVERIFY(e->close());
+    // Closing a saved record without a connection says it was not stored and
+    // keeps the window with it; only Discard lets it go.
+    QVERIFY(!e->close());
     QCOMPARE(messages.last().text,
              QStringLiteral("There is no connection with the server: the statement has not been stored."));
+    QVERIFY(e->_b_statement_saved);
+    answer_button = QMessageBox::Discard;
+    QVERIFY(e->close());
 }
 
 void TestStatementEditor::tag_words_stay_english_in_spanish()

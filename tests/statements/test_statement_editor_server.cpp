@@ -8,6 +8,7 @@
 #include "app/core/wire_constants.h"
 #include "app/message_box.h"
 #include "connection/user_session.h"
+#include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
 #include "server/user_store.h"
 #include "statements/my_text_edit.h"
@@ -20,6 +21,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QInputMethodEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTextBlock>
 #include <QTimer>
 #include <QtTest>
@@ -138,7 +143,7 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -151,6 +156,7 @@ private slots:
     void images_inserted_deleted_edited_and_duplicated();
     void separators_keep_their_fields();
     void written_from_the_bank();
+    void saved_statement_outlives_a_server_restart();
 };
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
@@ -220,14 +226,6 @@ void TestStatementEditorServer::nothing_is_sent_without_a_save()
     e->actionSave->trigger();
     QVERIFY(!e->_b_statement_saved);
     QVERIFY(e->close());
-    // A saved record, closed by force after a lost connection.
-    statement_editor *forced = open();
-    forced->lineEdit_name->setText(QStringLiteral("Forced"));
-    forced->actionSave->trigger();
-    QVERIFY(forced->_b_statement_saved);
-    __b_forced_closed = true;
-    QVERIFY(forced->close());
-    __b_forced_closed = false;
     settle();
     QCOMPARE(sent_records(proxy, "ben").size(), 0);
 }
@@ -428,6 +426,52 @@ void TestStatementEditorServer::written_from_the_bank()
     const struct_statement back = stored(QStringLiteral("Filed"));
     QCOMPARE(QString::number(back.ui32_statement_id), filed_id);
     QCOMPARE(back.QS_folder, QStringLiteral("Moles"));
+}
+
+// As a teacher meets it: a statement saved in the window, the server stopped,
+// a new login once it is back, and the statement on the server at the close.
+void TestStatementEditorServer::saved_statement_outlives_a_server_restart()
+{
+    const auto back_up = qScopeGuard([this] { server.restart(); });
+    shots_language();
+    login(QStringLiteral("gil"));
+    QPointer<statement_editor> e = open();
+    e->lineEdit_name->setText(QStringLiteral("Survivor"));
+    select_block(e, kStatement);
+    QTest::keyClicks(e->textEdit, QStringLiteral("kept text"));
+    e->actionSave->trigger();
+    QVERIFY(e->_b_statement_saved && !e->actionSave->isEnabled());
+    const auto *unsent = e->findChild<QLabel *>(QStringLiteral("label_statement_unsent"));
+    QVERIFY(unsent && unsent->isVisible());
+    save_shot(e, QStringLiteral("statement_editor_saved"));
+    QCOMPARE(unsent->text(),
+             QCoreApplication::translate("statement_editor", "Saved in this window: the statement is sent to the "
+                                                             "server when the window closes."));
+
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(window->frame_login->isVisible(), kWait);
+    QVERIFY(e && e->isVisible() && e->_b_statement_saved);
+    QVERIFY(e->findChild<QWidget *>(QStringLiteral("lost_connection_notice"))->isVisible());
+    save_shot(e, QStringLiteral("statement_editor_kept"));
+    // Closed while the server is away: not stored, and the window stays.
+    QVERIFY(!e->close());
+    QCOMPARE(answers->texts.last(),
+             QStringLiteral("There is no connection with the server: the statement has not been stored."));
+    QCOMPARE(sent_records(proxy, "gil").size(), 0);
+
+    QVERIFY(server.restart());
+    reconnect_dialog *again = shown_window<reconnect_dialog>();
+    QVERIFY(again);
+    again->lineEdit_password->setText(QStringLiteral("pw"));
+    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    QVERIFY(!e->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+    settle();
+    QVERIFY(e->close());
+    QTRY_COMPARE_WITH_TIMEOUT(sent_records(proxy, "gil").size(), 1, kWait);
+    QTextDocument shown;
+    shown.setHtml(stored(QStringLiteral("Survivor")).QS_statement);
+    QCOMPARE(shown.toPlainText(), QStringLiteral("kept text"));
 }
 
 QTEST_MAIN(TestStatementEditorServer)
