@@ -1,5 +1,6 @@
 #include "app/window_helpers.h"
 #include "app/core/globals.h"
+#include "app/core/own_fonts.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <QGraphicsView>
@@ -159,7 +160,7 @@ namespace {
 void draw_text(QPainter &painter, const std::string &text, const QRectF &r, int point_size,
                const QColor &color, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(own_family(QStringLiteral("Arial")));
     font.setPointSize(qMax(1, point_size));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     painter.setFont(font);

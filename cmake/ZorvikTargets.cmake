@@ -1,18 +1,29 @@
-# zorvik_add_test(NAME SOURCES ... LIBS ... [GUILESS])
-# One Qt Test executable run by CTest; GUI tests run on the offscreen platform.
+# One CTest run of a test executable on the offscreen platform and a fontconfig file.
+function(zorvik_test_run test executable timeout fontconfig)
+  add_test(NAME ${test} COMMAND ${executable})
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${fontconfig};ZORVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+endfunction()
+
+# zorvik_add_test(NAME SOURCES ... LIBS ... [TIMEOUT SECONDS] [FONTS])
+# One Qt Test executable run by CTest; GUI tests run on the offscreen platform,
+# and every test on the tests' own fontconfig, whose default sans-serif is
+# DejaVu Sans. FONTS: the test counts pages or compares drawn text, and runs
+# once more as NAME_wide_fonts with a wide default sans-serif, Open Sans.
 function(zorvik_add_test name)
-  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FONTS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${ZORVIK_TEST_COMPILE_OPTIONS})
   zorvik_use_pch(${name} _test)
-  add_test(NAME ${name} COMMAND ${name})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT}
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ZORVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+  zorvik_test_run(${name} ${name} ${T_TIMEOUT} ${ZORVIK_FONTCONFIG_DEFAULT})
+  if(T_FONTS)
+    zorvik_test_run(${name}_wide_fonts ${name} ${T_TIMEOUT} ${ZORVIK_FONTCONFIG_WIDE})
+  endif()
 endfunction()
 
 # zorvik_add_library(NAME SOURCES ... LIBS ... [NO_PCH]): a static subsystem

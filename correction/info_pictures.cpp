@@ -1,4 +1,5 @@
 #include "correction/info_pictures.h"
+#include "app/core/own_fonts.h"
 #include <QPainter>
 #include <QPainterPath>
 
@@ -54,7 +55,7 @@ void sheet(QPainter &p, const QRectF &r, bool cut_bottom)
 void boxes_row(QPainter &p, double x, double y, int filled_style, const QString &number)
 {
     p.setPen(QPen(Qt::black, 1));
-    p.setFont(QFont(QStringLiteral("Sans"), 12));
+    p.setFont(QFont(own_family(QStringLiteral("Sans")), 12));
     if (!number.isEmpty())
         p.drawText(QPointF(x - 25, y + 20), number);
     for (int k = 0; k < 5; ++k) {
@@ -146,7 +147,7 @@ QImage picture_smudges()
     p.drawEllipse(QRectF(300, 5, 90, 170));
     tick(p, QPointF(450, 100), false);
     p.setPen(QPen(kRed, 1));
-    p.setFont(QFont(QStringLiteral("Sans"), 11));
+    p.setFont(QFont(own_family(QStringLiteral("Sans")), 11));
     p.drawText(QPointF(490, 105), QStringLiteral("2E"));
     return img;
 }

@@ -97,7 +97,7 @@ csv_report sheet_report(const report_context &c, const QStringList &row)
     const int n = std::min(c.questions, int(solutions.size()));
     QStringList letters, outcomes;
     for (int k = 0; k < n; ++k) {
-        const QString solution(QLatin1Char(solutions[size_t(k)]));
+        const QString solution = QString(QLatin1Char(solutions[size_t(k)]));
         letters << solution;
         const QString cell = row.value(kFirstAnswerColumn + k);
         outcomes << (cell.isEmpty()     ? tr_results(QT_TRANSLATE_NOOP("correction_results", "blank"))

@@ -1,4 +1,5 @@
 #include "results/sheet_painting.h"
+#include "app/core/own_fonts.h"
 #include <QCoreApplication>
 #include <QFont>
 #include <QPen>
@@ -19,7 +20,7 @@ QString tr_results(const char *text) { return QCoreApplication::translate("corre
 
 QFont legend_font(int points)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(own_family(QStringLiteral("Arial")));
     f.setPointSize(points);
     return f;
 }

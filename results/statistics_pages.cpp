@@ -1,5 +1,6 @@
 #include "results/statistics_pages.h"
 #include "app/core/csv_file.h"
+#include "app/core/own_fonts.h"
 #include "app/core/text_helpers.h"
 #include "results/results_chart.h"
 #include <QColor>
@@ -33,7 +34,7 @@ void statistics_cursor::text_at(quint32 x, quint32 y, const QFont &font, const Q
 
 QFont statistics_font(int points, bool bold)
 {
-    return QFont(QStringLiteral("Arial"), points, bold ? QFont::Bold : QFont::Normal);
+    return QFont(own_family(QStringLiteral("Arial")), points, bold ? QFont::Bold : QFont::Normal);
 }
 
 QString statistics_number(double value) { return QString::number(value, 'g', 6); }

@@ -69,7 +69,7 @@ struct statistics_style {
     bool order_by_question = true;
 };
 
-// The fonts of the pages: Arial at a point size, bold or normal.
+// The fonts of the pages: Arial (the program's own) at a point size, bold or normal.
 QFont statistics_font(int points, bool bold);
 
 // Numbers on pages: "g" with six significant digits, "." as the point.

@@ -1,5 +1,6 @@
 #include "sheets/sheet_text.h"
 #include "app/core/globals.h"
+#include "app/core/own_fonts.h"
 #include "sheets/sheet_state.h"
 #include <QFontMetricsF>
 #include <QImage>
@@ -8,7 +9,7 @@
 
 QFont sheet_font(double point_size, bool bold)
 {
-    QFont font(QStringLiteral("Arial"));
+    QFont font(own_family(QStringLiteral("Arial")));
     font.setPointSizeF(std::max(1.0, point_size));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     return font;

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-// "Arial" at a point size (never below 1) and weight.
+// "Arial" (the program's own, app/core/own_fonts.h) at a point size (never below 1) and weight.
 QFont sheet_font(double point_size, bool bold);
 
 void draw_caption_text(QPainter &painter, const QString &text, int x1, int y1, int x2, int y2,

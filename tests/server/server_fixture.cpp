@@ -13,6 +13,8 @@
 ServerProcess::ServerProcess(const QString &database) : _database(database)
 {
     _process.setProgram(QStringLiteral(ZORVIK_SERVER_EXE));
+    // The log is what the tests wait on.
+    _process.setReadChannel(QProcess::StandardError);
     end_with_test(_process);
 }
 
@@ -104,6 +106,17 @@ QByteArray ServerProcess::log()
     return _log;
 }
 
+bool ServerProcess::wait_for_log(const QByteArray &text, int count)
+{
+    for (;;) {
+        if (count_of(log(), text) >= count)
+            return true;
+        if (_process.state() == QProcess::NotRunning)
+            return false;
+        _process.waitForReadyRead(-1);
+    }
+}
+
 WireClient::WireClient() : _reader(64 * 1024 * 1024, 0xFFFFFF) {}
 
 bool WireClient::connect_to(quint16 port)
@@ -143,7 +156,8 @@ wire_item WireClient::next(int deadline_ms)
         }
         if (deadline.hasExpired() || _socket.state() != QAbstractSocket::ConnectedState)
             return {};
-        _socket.waitForReadyRead(int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 500))));
+        _socket.waitForReadyRead(
+            deadline.isForever() ? -1 : int(qMax<qint64>(1, qMin<qint64>(deadline.remainingTime(), 500))));
     }
 }
 
@@ -175,11 +189,11 @@ QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &pas
     return login_replies();
 }
 
-QList<wire_item> WireClient::login_replies()
+QList<wire_item> WireClient::login_replies(int deadline_ms)
 {
     QList<wire_item> items;
     for (;;) {
-        const wire_item item = next();
+        const wire_item item = next(deadline_ms);
         if (item.command.isEmpty())
             return items;
         items << item;
@@ -212,6 +226,14 @@ QList<QByteArray> commands_of(const QList<wire_item> &items)
     for (const wire_item &i : items)
         out << (i.kind == wire_item::Kind::Image ? i.tag : i.command);
     return out;
+}
+
+int count_of(const QByteArray &text, const QByteArray &what)
+{
+    int n = 0;
+    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what, at + 1))
+        ++n;
+    return n;
 }
 
 QByteArray last_command(const QList<wire_item> &items)

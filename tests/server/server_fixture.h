@@ -29,6 +29,9 @@ public:
     void stop();
     quint16 port() const { return _port; }
     QByteArray log();
+    // Waits, with no time limit of its own, until the log holds `text` at
+    // least `count` times; false when the server ended first.
+    bool wait_for_log(const QByteArray &text, int count = 1);
 
 private:
     QString _database;
@@ -36,6 +39,9 @@ private:
     QByteArray _log;
     quint16 _port = 0;
 };
+
+// A deadline that never passes: the wait ends with what it waits for.
+inline constexpr int kNoDeadline = -1;
 
 class WireClient {
 public:
@@ -47,7 +53,7 @@ public:
     void send_block(const QByteArray &tag, const QByteArray &png);
 
     // The next item from the server; an empty command and no png when none
-    // came within the deadline or the connection ended.
+    // came within the deadline (kNoDeadline: none) or the connection ended.
     wire_item next(int deadline_ms = 15000);
     // Items until one with `command` arrives (included).
     QList<wire_item> until(const QByteArray &command, int deadline_ms = 15000);
@@ -56,7 +62,7 @@ public:
     QList<wire_item> login(const QByteArray &user, const QByteArray &password);
     // The two halves of login().
     void send_login(const QByteArray &user, const QByteArray &password);
-    QList<wire_item> login_replies();
+    QList<wire_item> login_replies(int deadline_ms = 15000);
     // True when the server closed the connection within the deadline.
     bool wait_closed(int deadline_ms = 15000);
     QTcpSocket &socket() { return _socket; }
@@ -69,6 +75,8 @@ private:
 // The payload of the first item with `command`, or a null array.
 QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command);
 QList<QByteArray> commands_of(const QList<wire_item> &items);
+// How many times `what` occurs in `text`.
+int count_of(const QByteArray &text, const QByteArray &what);
 // The command of the last item, or an empty array when nothing came.
 QByteArray last_command(const QList<wire_item> &items);
 // A small PNG whose "name" text is `name`.

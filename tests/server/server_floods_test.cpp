@@ -23,12 +23,15 @@ Clients connect_many(quint16 port, int count, const QByteArray &user, const QByt
     return clients;
 }
 
-int count_of(const QByteArray &text, const QByteArray &what)
+// How many other sessions were open when the server began the session of
+// `client`, from the order of its log; -1 when it ended without one.
+int open_when_served(ServerProcess &server, WireClient &client)
 {
-    int n = 0;
-    for (qsizetype at = text.indexOf(what); at >= 0; at = text.indexOf(what, at + 1))
-        ++n;
-    return n;
+    const QByteArray line = "[127.0.0.1:" + QByteArray::number(client.socket().localPort()) + "] connected\n";
+    if (!server.wait_for_log(line))
+        return -1;
+    const QByteArray before = server.log().left(server.log().indexOf(line));
+    return count_of(before, "] connected\n") - count_of(before, " disconnected\n");
 }
 }  // namespace
 
@@ -52,13 +55,15 @@ private slots:
         QVERIFY(s->start({QStringLiteral("--max-connections"), QStringLiteral("3")}));
         Clients first = connect_many(s->port(), 3, "teacher1", "pw one");
         for (auto &c : first)
-            QCOMPARE(last_command(c->login_replies()), QByteArray("USER_LOGOS_LIST"));
+            QCOMPARE(last_command(c->login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        QVERIFY(s->wait_for_log("3 clients connected, the most allowed"));
         WireClient late;
         QVERIFY(late.connect_to(s->port()));  // the system's listen queue takes it
         late.send_login("teacher2", "pw two");
-        QTRY_VERIFY_WITH_TIMEOUT(s->log().contains("3 clients connected, the most allowed"), 15000);
         first.front()->socket().disconnectFromHost();
-        QCOMPARE(last_command(late.login_replies()), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(late.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        // Its session began once the first one had ended, not before.
+        QCOMPARE(open_when_served(*s, late), 2);
     }
 
     void clients_past_the_file_limit_wait_for_a_free_place()
@@ -71,12 +76,15 @@ private slots:
         QVERIFY(s->start());
         QVERIFY(s->log().contains("at most 16 clients at once: the open-file limit is 48"));
         Clients idle = connect_many(s->port(), 40, QByteArray(), QByteArray());
-        QTRY_VERIFY_WITH_TIMEOUT(s->log().contains("16 clients connected, the most allowed"), 15000);
+        QVERIFY(s->wait_for_log("16 clients connected, the most allowed"));
         WireClient good;
         QVERIFY(good.connect_to(s->port()));
         good.send_login("teacher2", "pw two");
         idle.clear();
-        QCOMPARE(last_command(good.login_replies()), QByteArray("USER_LOGOS_LIST"));
+        QCOMPARE(last_command(good.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        // Served within the cap, once the idle clients had made room.
+        const int open = open_when_served(*s, good);
+        QVERIFY2(open >= 0 && open < 16, qPrintable(QString::number(open)));
     }
 
     void wrong_passwords_for_one_name_do_not_delay_another()
@@ -85,10 +93,11 @@ private slots:
         QVERIFY(s);
         QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200")}));
         Clients guesses = connect_many(s->port(), 100, "teacher1", "wrong");
-        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "login attempt for \"teacher1\"") == 100, 30000);
+        QVERIFY(s->wait_for_log("login attempt for \"teacher1\"", 100));
         WireClient right;
         QVERIFY(right.connect_to(s->port()));
-        QCOMPARE(last_command(right.login("teacher2", "pw two")), QByteArray("USER_LOGOS_LIST"));
+        right.send_login("teacher2", "pw two");
+        QCOMPARE(last_command(right.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
         // The guesses are checked one after another, each once the one before
         // was answered: few of them came before the right login, not all.
         s->stop();

@@ -60,9 +60,8 @@ QString test_sheet_header::logo(int w, int h)
 void test_sheet_header::initTestCase()
 {
     QVERIFY(dir.isValid());
-    const QFontInfo info(sheet_font(15, true));
-    if (!info.family().contains(QStringLiteral("Liberation Sans")))
-        QSKIP("the ink widths below are measured with Liberation Sans as Arial");
+    // The ink widths below are those of the program's own Arial, on every machine.
+    QCOMPARE(QFontInfo(sheet_font(15, true)).family(), QStringLiteral("Liberation Sans"));
 }
 
 void test_sheet_header::logo_placement_data()

@@ -119,7 +119,18 @@ void TestVersionsFiles::answer_sheets_in_one_file()
 
 void TestVersionsFiles::answer_sheets_in_several_files()
 {
-    auto w = exam_window(three_versions());
+    // Two statements that wrap: one without a family, one in the family the
+    // program's statements name.
+    exam_setup s = three_versions();
+    s.bank[2].QS_statement = QStringLiteral(
+        "<p>Statement 22: a train leaves the station at nine in the morning and travels at a steady speed of "
+        "eighty kilometres an hour towards a town three hundred and twenty kilometres away, while a second "
+        "train leaves that town half an hour later on the same line; at what time do they meet?</p>");
+    s.bank[0].QS_statement = QStringLiteral(
+        "<html><body style=\" font-family:'MS Shell Dlg 2'; font-size:7.5pt;\"><p><span style=\" "
+        "font-size:10pt;\">Statement 20: which of the following numbers, written in base ten, is both a perfect "
+        "square and a perfect cube, and lies strictly between one hundred and one thousand?</span></p></body></html>");
+    auto w = exam_window(s);
     __ui32_num_files_pdf = 1;
     print_permutations *d = open_dialog(*w);
     QVERIFY(d->checkBox_export_several_files->isChecked());
@@ -135,6 +146,21 @@ void TestVersionsFiles::answer_sheets_in_several_files()
     QVERIFY(!dark(third, w->_vec_pdf_grids[4][0][1]));
     d->pushButton_print_statements->click();
     QCOMPARE(pdf_pages(folders.path("exam_permutation_statements_test_0_12_3.pdf")), 1);
+    QCOMPARE(pdf_pages(folders.path("exam_permutation_statements_test_2_05_2.pdf")), 1);
+    // The lines break where the program's own fonts put them, whatever the
+    // machine's default sans-serif: this test runs with a wide one as well.
+    const QStringList lines =
+        pdf_text(folders.path("exam_permutation_statements_test_2_05_2.pdf"), 0).split(QLatin1Char('\n'));
+    const QStringList expected = {
+        "1. Statement 22: a train leaves the station at nine in the morning and travels at a steady speed of eighty",
+        "kilometres an hour towards a town three hundred and twenty kilometres away, while a second train leaves that",
+        "town half an hour later on the same line; at what time do they meet?",
+        "a) answer 3", "b) answer 2", "c) answer 4", "d) answer 1",
+        "2. Statement 20: which of the following numbers, written in base ten, is both a perfect square and a",
+        "perfect cube, and lies strictly between one hundred and one thousand?",
+        "a) answer 1", "b) answer 2", "c) answer 4", "d) answer 3",
+        "3. Statement 21", "a) answer 1", "b) answer 4", "c) answer 2", "d) answer 3"};
+    QCOMPARE(lines.mid(lines.indexOf(expected.first()), expected.size()), expected);
     QVERIFY(pdf_text(folders.path("exam_permutation_statements_test_2_05_2.pdf"), 0)
                 .contains(QStringLiteral("Statement 22")));
 }
