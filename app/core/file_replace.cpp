@@ -82,7 +82,7 @@ bool write_all(int fd, const QByteArray &content, QString *error)
     return true;
 }
 
-// Syncs the file, checks it holds `size` bytes (or any, for -1) and closes it.
+// Syncs the file, checks it holds `size` bytes and closes it.
 bool sync_and_close(int fd, qint64 size, QString *error)
 {
     struct stat st {};
@@ -91,8 +91,39 @@ bool sync_and_close(int fd, qint64 size, QString *error)
         ok = fail(error, system_error("fsync", errno));
     else if (::fstat(fd, &st) != 0)
         ok = fail(error, system_error("fstat", errno));
-    else if (size >= 0 ? qint64(st.st_size) != size : st.st_size == 0)
+    else if (qint64(st.st_size) != size)
         ok = fail(error, QStringLiteral("the file holds %1 bytes, not %2").arg(qint64(st.st_size)).arg(size));
+    if (::close(fd) != 0 && ok)
+        ok = fail(error, system_error("close", errno));
+    return ok;
+}
+
+// Syncs what a library wrote and reads it back whole, as it is on the disk.
+bool sync_and_read_back(int fd, QByteArray &content, QString *error)
+{
+    struct stat st {};
+    bool ok = true;
+    if (::fsync(fd) != 0)
+        ok = fail(error, system_error("fsync", errno));
+    else if (::fstat(fd, &st) != 0)
+        ok = fail(error, system_error("fstat", errno));
+    else if (st.st_size == 0)
+        ok = fail(error, QStringLiteral("nothing was written"));
+    if (ok) {
+        content.resize(qsizetype(st.st_size));
+        qsizetype got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::pread(fd, content.data() + got, std::size_t(content.size() - got), off_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = fail(error, n < 0 ? system_error("read", errno)
+                                       : QStringLiteral("the file holds %1 bytes, not %2").arg(got).arg(content.size()));
+                break;
+            }
+            got += n;
+        }
+    }
     if (::close(fd) != 0 && ok)
         ok = fail(error, system_error("close", errno));
     return ok;
@@ -147,7 +178,8 @@ bool write_file_replacing(const QString &path, const QByteArray &content, QStrin
     return rename_over(temp, target, error);
 }
 
-replacing_file::replacing_file(const QString &path) : _path(target_of(path))
+replacing_file::replacing_file(const QString &path, content_check complete)
+    : _path(target_of(path)), _complete(std::move(complete))
 {
     int error_number = 0;
     const int fd = create_temp_beside(_path, file_access::keep, _temp, error_number);
@@ -175,7 +207,12 @@ bool replacing_file::commit(QString *error)
         ::unlink(QFile::encodeName(temp).constData());
         return fail(error, system_error("open", e));
     }
-    if (!sync_and_close(fd, -1, error)) {
+    QByteArray content;
+    bool ok = sync_and_read_back(fd, content, error);
+    QString why;
+    if (ok && _complete && !_complete(content, &why))
+        ok = fail(error, QStringLiteral("the file is not complete: %1").arg(why));
+    if (!ok) {
         ::unlink(QFile::encodeName(temp).constData());
         return false;
     }
