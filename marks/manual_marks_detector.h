@@ -157,6 +157,8 @@ private:
     void load_image_in_scene(bool turn_landscape);
     void connect_scene();
     void report_save_error(const QString &informative = QString());
+    // The reference marks a failed check did not find, named for the teacher.
+    static QString marks_not_found_text(const std::vector<cv::Point> &points);
     // Writes `image` over the scan at `path`, its original kept first; false,
     // said to the teacher, when either could not be done.
     bool write_over_scan(const QImage &image, const QString &path);
