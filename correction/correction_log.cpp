@@ -137,18 +137,26 @@ void correction_log::lists_refilled()
 {
     if (!label_notes)
         return;
-    QStringList lines;
+    // The label holds a few lines: many renamed scans are counted there and
+    // listed in its tip.
+    QStringList lines, tip;
     if (!vec_renamed.empty()) {
         QStringList pairs;
         for (const renamed_scan &r : vec_renamed)
             pairs << tr("%1 is now %2").arg(r.from, r.to);
-        lines << tr("Renamed, as the result file can not hold their names: %1.").arg(pairs.join(QStringLiteral("; ")));
+        tip << tr("Renamed, as the result file can not hold their names: %1.").arg(pairs.join(QStringLiteral("; ")));
+        lines << (vec_renamed.size() <= 2 ? tip.last()
+                                          : tr("%1 scans were renamed, as the result file can not hold their names; "
+                                               "the tip of this note lists them.")
+                                                .arg(vec_renamed.size()));
     }
-    if (!vec_unwritten.empty())
+    if (!vec_unwritten.empty()) {
         lines << tr("Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).")
                      .arg(vec_unwritten.size());
+        tip << lines.last();
+    }
     label_notes->setText(lines.join(QLatin1Char('\n')));
-    label_notes->setToolTip(label_notes->text());
+    label_notes->setToolTip(tip.join(QLatin1Char('\n')));
     label_notes->setVisible(!lines.isEmpty());
 }
 

@@ -255,6 +255,10 @@
         <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
         <translation>L'editor manual de marques desa l'original de cada imatge escanejada que modifica a la carpeta: </translation>
     </message>
+    <message>
+        <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
+        <translation>S'han canviat de nom %1 imatges escanejades, perquè el fitxer de resultats no en pot desar els noms; el consell emergent d'aquesta nota les enumera.</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>

@@ -231,6 +231,10 @@
         <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
         <translation>The manual marks editor keeps the original of every scan it changes in the folder: </translation>
     </message>
+    <message>
+        <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
+        <translation>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>

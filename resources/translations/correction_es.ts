@@ -255,6 +255,10 @@
         <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
         <translation>El editor manual de marcas guarda el original de cada imagen escaneada que modifica en la carpeta: </translation>
     </message>
+    <message>
+        <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
+        <translation>Se han renombrado %1 imágenes escaneadas, porque el archivo de resultados no puede guardar sus nombres; la ayuda emergente de esta nota las enumera.</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>

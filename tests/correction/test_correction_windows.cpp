@@ -232,6 +232,12 @@ private slots:
         QCOMPARE(skipped->findItems("b.png", Qt::MatchExactly)[0]->toolTip(0),
                  QString("Not corrected: its corrected image could not be written. write: No space left on device"));
         QVERIFY(skipped->findItems("c.png", Qt::MatchExactly)[0]->toolTip(0).isEmpty());
+        // Many renamed scans are counted; the note's tip names them all.
+        const std::vector<unwritten_sheet> unwritten = log.vec_unwritten;
+        log.set_run_notes({{"1,.png", "1_1.png"}, {"2,.png", "2_2.png"}, {"3,.png", "3_3.png"}}, unwritten);
+        QVERIFY2(notes->text().startsWith("3 scans were renamed"), qPrintable(notes->text()));
+        QVERIFY2(notes->toolTip().contains("1,.png is now 1_1.png; 2,.png is now 2_2.png; 3,.png is now 3_3.png."),
+                 qPrintable(notes->toolTip()));
         // Corrected again in the editor: its reason goes.
         log.apply_manual_marks_update(f.marks(), {"a.png", "b.png"}, {"c.png"}, "b.png");
         QVERIFY(log.vec_unwritten.empty());
