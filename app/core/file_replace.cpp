@@ -82,51 +82,62 @@ bool write_all(int fd, const QByteArray &content, QString *error)
     return true;
 }
 
-// Syncs the file, checks it holds `size` bytes and closes it.
-bool sync_and_close(int fd, qint64 size, QString *error)
+// Syncs the file and measures it as it is on the disk.
+bool sync_and_measure(int fd, qint64 &size, QString *error)
 {
     struct stat st {};
-    bool ok = true;
     if (::fsync(fd) != 0)
-        ok = fail(error, system_error("fsync", errno));
-    else if (::fstat(fd, &st) != 0)
-        ok = fail(error, system_error("fstat", errno));
-    else if (qint64(st.st_size) != size)
-        ok = fail(error, QStringLiteral("the file holds %1 bytes, not %2").arg(qint64(st.st_size)).arg(size));
+        return fail(error, system_error("fsync", errno));
+    if (::fstat(fd, &st) != 0)
+        return fail(error, system_error("fstat", errno));
+    size = qint64(st.st_size);
+    return true;
+}
+
+bool close_after(int fd, bool ok, QString *error)
+{
     if (::close(fd) != 0 && ok)
         ok = fail(error, system_error("close", errno));
     return ok;
 }
 
-// Syncs what a library wrote and reads it back whole, as it is on the disk.
+QString size_error(qint64 got, qint64 wanted)
+{
+    return QStringLiteral("the file holds %1 bytes, not %2").arg(got).arg(wanted);
+}
+
+// Syncs the file, checks it holds `size` bytes and closes it.
+bool sync_and_close(int fd, qint64 size, QString *error)
+{
+    qint64 measured = 0;
+    bool ok = sync_and_measure(fd, measured, error);
+    if (ok && measured != size)
+        ok = fail(error, size_error(measured, size));
+    return close_after(fd, ok, error);
+}
+
+// Syncs what a library wrote, reads it back whole and closes it.
 bool sync_and_read_back(int fd, QByteArray &content, QString *error)
 {
-    struct stat st {};
-    bool ok = true;
-    if (::fsync(fd) != 0)
-        ok = fail(error, system_error("fsync", errno));
-    else if (::fstat(fd, &st) != 0)
-        ok = fail(error, system_error("fstat", errno));
-    else if (st.st_size == 0)
+    qint64 size = 0;
+    bool ok = sync_and_measure(fd, size, error);
+    if (ok && size == 0)
         ok = fail(error, QStringLiteral("nothing was written"));
     if (ok) {
-        content.resize(qsizetype(st.st_size));
+        content.resize(qsizetype(size));
         qsizetype got = 0;
         while (got < content.size()) {
             const ssize_t n = ::pread(fd, content.data() + got, std::size_t(content.size() - got), off_t(got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n <= 0) {
-                ok = fail(error, n < 0 ? system_error("read", errno)
-                                       : QStringLiteral("the file holds %1 bytes, not %2").arg(got).arg(content.size()));
+                ok = fail(error, n < 0 ? system_error("read", errno) : size_error(got, size));
                 break;
             }
             got += n;
         }
     }
-    if (::close(fd) != 0 && ok)
-        ok = fail(error, system_error("close", errno));
-    return ok;
+    return close_after(fd, ok, error);
 }
 
 // The new file takes the old one's permissions, as an editor's save would.

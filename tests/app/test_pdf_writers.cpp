@@ -6,6 +6,7 @@
 #include "app/pdf_export.h"
 #include "app/print_dialog.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/test_files.h"
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -15,11 +16,7 @@
 #include <functional>
 
 namespace {
-QByteArray read_all(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+using test_files::read_all;
 
 // Pages that hold enough to make a file of a few hundred KB: text in a font
 // of its own (embedded) and a picture that does not compress.
