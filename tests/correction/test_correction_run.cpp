@@ -512,6 +512,26 @@ private slots:
                  -2);
         QCOMPARE(count, 0);
         QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
+
+        // A sheet read again whose files cannot be written keeps its old row and is not corrected.
+        QFile::remove(in + "a_first.png");
+        QVERIFY(QFile::copy(input_ + "a_first.png", in + "a_first.png"));
+        const QByteArray rows_before = read_all(o.QS_File_zorvik);
+        const std::vector<QString> corrected_before = corrected;
+        boxes.texts.clear();
+        set_file_write_function([](int, const char *, std::size_t) -> long {
+            errno = ENOSPC;
+            return -1;
+        });
+        const int full = recorrect_exam_test(in + "a_first.png", exam_.exam, out, count, o.QS_File_zorvik, true,
+                                             corrected, skipped, points);
+        set_file_write_function(nullptr);
+        QCOMPARE(full, -2);
+        QCOMPARE(boxes.texts, QStringList{"The corrected image or the box file of the sheet could not be written, so "
+                                          "it is not corrected."});
+        QCOMPARE(read_all(o.QS_File_zorvik), rows_before);
+        QCOMPARE(corrected, corrected_before);
+        QCOMPARE(skipped, (std::vector<QString>{"a_first.png", "a_first.png", "a_first.png"}));
     }
 
     void survey_folder_end_to_end()
