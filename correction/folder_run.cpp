@@ -113,7 +113,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
                 sheet_not_written(state, {n, unwritten_part::row, error});
         }
     };
-    // Sheets whose files are written at once, so that few encoded images wait.
+    // At most this many sheets wait for their row, so that few encoded images are held.
     const size_t kMostWaiting = 16;
 
     bool cancelled = false;
