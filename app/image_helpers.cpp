@@ -29,13 +29,13 @@ void scale_logo_image(QImage &image)
     image = image.scaled(300, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-bool limit_image_width_and_save(QImage &image, const QString &file_name)
+bool limit_image_width(QImage &image)
 {
     if (image.width() <= __i32_max_image_width)
-        return true;
+        return false;
     const int nh = static_cast<int>(static_cast<double>(__i32_reduced_image_width) / image.width() * image.height());
     image = image.scaled(__i32_reduced_image_width, nh, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    return save_qimage_replacing(image, file_name);
+    return true;
 }
 
 void rotate_image(QImage &image, int degrees)
@@ -43,12 +43,6 @@ void rotate_image(QImage &image, int degrees)
     QTransform t;
     t.rotate(degrees, Qt::ZAxis);
     image = image.transformed(t, Qt::FastTransformation);
-}
-
-bool rotate_image_90_and_save(QImage &image, const QString &file_name)
-{
-    rotate_image(image, 90);
-    return save_qimage_replacing(image, file_name);
 }
 
 cv::Mat rotate_90_clockwise(const cv::Mat &image)

@@ -7,10 +7,10 @@
 
 void scale_image_to_pixel_budget(QImage &image, const quint32 &budget);
 void scale_logo_image(QImage &image);
-// True when the image needed no change, or when the reduced image was saved.
-bool limit_image_width_and_save(QImage &image, const QString &file_name);
+// An image wider than the limit is scaled to the reduced width (its height in
+// proportion); true when it was.
+bool limit_image_width(QImage &image);
 void rotate_image(QImage &image, int degrees);
-bool rotate_image_90_and_save(QImage &image, const QString &file_name);
 
 cv::Mat rotate_90_clockwise(const cv::Mat &image);
 // Both write over the scan through a temporary file in the same folder; `saved`

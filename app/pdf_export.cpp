@@ -1,9 +1,9 @@
 #include "app/pdf_export.h"
+#include "app/core/pdf_check.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/print_dialog.h"
 #include "app/window_helpers.h"
-#include <QFileInfo>
 #include <QPageSize>
 #include <memory>
 #include <QPrintPreviewDialog>
@@ -33,36 +33,53 @@ QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &firs
     return answer.left(answer.size() - 4);
 }
 
-pdf_sheet_file::pdf_sheet_file(const QString &path) : out_(path), printer_(QPrinter::ScreenResolution) {}
+bool finish_printer_pdf(QPainter *painter, const QPrinter &printer, replacing_file &out, QString *error)
+{
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (painter && painter->isActive() && !painter->end())
+        return fail(QStringLiteral("the printer could not end the file"));
+    if (printer.printerState() == QPrinter::Error)
+        return fail(QStringLiteral("the printer reported an error"));
+    return out.commit(error);
+}
+
+pdf_sheet_file::pdf_sheet_file(const QString &path)
+    : out_(path, pdf_is_complete), printer_(QPrinter::ScreenResolution)
+{
+}
 
 bool pdf_sheet_file::begin(quint32 use_margins)
 {
     return !out_.temp_path().isEmpty() && setup_pdf_printer(printer_, painter_, out_.temp_path(), use_margins);
 }
 
-bool pdf_sheet_file::finish(QString *error)
-{
-    const bool ended = !painter_.isActive() || painter_.end();
-    return ended && out_.commit(error);
-}
+bool pdf_sheet_file::finish(QString *error) { return finish_printer_pdf(&painter_, printer_, out_, error); }
 
 bool print_document_pdf(const QTextDocument &document, const QString &path, QString *error)
 {
-    replacing_file out(path);
-    if (out.temp_path().isEmpty())
+    replacing_file out(path, pdf_is_complete);
+    if (out.temp_path().isEmpty()) {
+        if (error)
+            *error = QStringLiteral("no file could be made beside %1").arg(path);
         return false;
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(out.temp_path());
-        printer.setFullPage(true);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setFontEmbeddingEnabled(true);
-        if (print_text_document(document, printer) <= 0 || printer.printerState() == QPrinter::Error)
-            return false;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out.temp_path());
+    printer.setFullPage(true);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFontEmbeddingEnabled(true);
+    if (print_text_document(document, printer) <= 0) {
+        if (error)
+            *error = QStringLiteral("the document has no page to print");
+        return false;
     }
     // A printer that could not start wrote nothing: the earlier file stays.
-    return QFileInfo(out.temp_path()).size() > 0 && out.commit(error);
+    return finish_printer_pdf(nullptr, printer, out, error);
 }
 
 qreal printed_text_width()

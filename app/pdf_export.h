@@ -22,6 +22,12 @@ class QWidget;
 QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &first_path, const QString &filter,
                             const QString &too_short);
 
+// A PDF that a printer wrote to `out`'s temporary file counts as written only
+// when the painter (if still active) ends, the printer reports no error and
+// the file is whole; then it replaces the target. False otherwise, the
+// earlier file kept and the reason in `error`.
+bool finish_printer_pdf(QPainter *painter, const QPrinter &printer, replacing_file &out, QString *error);
+
 // Sheet pages drawn on a painter set up as setup_pdf_printer does, written
 // to a temporary file and put in place by finish().
 class pdf_sheet_file {

@@ -1,5 +1,7 @@
 #include "app/print_dialog.h"
 #include "app/core/file_replace.h"
+#include "app/core/pdf_check.h"
+#include "app/pdf_export.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include <QCoreApplication>
@@ -93,13 +95,15 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // A PDF file is printed beside its name and renamed over it only when whole.
         const QString target = printer.outputFileName();
-        replacing_file file(target);
+        replacing_file file(target, pdf_is_complete);
+        bool whole = false;
         if (!file.temp_path().isEmpty()) {
             printer.setOutputFileName(file.temp_path());
             pages = paint(printer);
+            whole = pages > 0 && finish_printer_pdf(nullptr, printer, file, nullptr);
             printer.setOutputFileName(target);
         }
-        if (pages > 0 && !file.commit())
+        if (pages > 0 && !whole)
             pages = kPrintFailed;
     } else {
         pages = paint(printer);

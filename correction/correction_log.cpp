@@ -1,5 +1,6 @@
 #include "correction/correction_log.h"
 #include "app/core/globals.h"
+#include "app/core/scan_originals.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
 #include "correction/correction_hooks.h"
@@ -7,6 +8,7 @@
 #include "sheets/sheet_boxes.h"
 #include "ui_corr_log_DLG.h"
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
 
@@ -55,6 +57,11 @@ void correction_log::set_up(const std::vector<QString> &corrected, const std::ve
 {
     ui = new Ui::corr_log_DLG;
     ui->setupUi(this);
+    label_notes = new QLabel(this);
+    label_notes->setObjectName(QStringLiteral("label_notes"));
+    label_notes->setWordWrap(true);
+    label_notes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_notes->hide();
     set_up_shared(widgets_of(ui), QStringLiteral("correction_log"), corrected, skipped, marks, input_folder);
 
     area_image_corrected = new my_QScrollArea(this);
@@ -111,9 +118,46 @@ void correction_log::open_help()
     s.kind = MessageRequest::Information;
     s.text = tr("Correction information has been saved in file: ") + QS_path_output +
              QStringLiteral("correction_info.txt");
-    s.informative = tr("Find in this file all the files corrected and skipped!!!");
+    s.informative = tr("Find in this file all the files corrected and skipped!!!") + QLatin1Char('\n') +
+                    tr("The manual marks editor keeps the original of every scan it changes in the folder: ") +
+                    QDir::toNativeSeparators(original_scans_folder(QS_path_input));
     s.default_button = QMessageBox::Ok;
     show_message(nullptr, s);
+}
+
+void correction_log::set_run_notes(const std::vector<renamed_scan> &renamed,
+                                   const std::vector<unwritten_sheet> &unwritten)
+{
+    vec_renamed = renamed;
+    vec_unwritten = unwritten;
+    fill_lists();
+}
+
+void correction_log::lists_refilled()
+{
+    if (!label_notes)
+        return;
+    // The label holds a few lines: many renamed scans are counted there and
+    // listed in its tip.
+    QStringList lines, tip;
+    if (!vec_renamed.empty()) {
+        QStringList pairs;
+        for (const renamed_scan &r : vec_renamed)
+            pairs << tr("%1 is now %2").arg(r.from, r.to);
+        tip << tr("Renamed, as the result file can not hold their names: %1.").arg(pairs.join(QStringLiteral("; ")));
+        lines << (vec_renamed.size() <= 2 ? tip.last()
+                                          : tr("%1 scans were renamed, as the result file can not hold their names; "
+                                               "the tip of this note lists them.")
+                                                .arg(vec_renamed.size()));
+    }
+    if (!vec_unwritten.empty()) {
+        lines << tr("Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).")
+                     .arg(vec_unwritten.size());
+        tip << lines.last();
+    }
+    label_notes->setText(lines.join(QLatin1Char('\n')));
+    label_notes->setToolTip(tip.join(QLatin1Char('\n')));
+    label_notes->setVisible(!lines.isEmpty());
 }
 
 summary_layout correction_log::layout_for(const QSize &frame) const
@@ -131,6 +175,7 @@ void correction_log::resizeEvent(QResizeEvent *event)
     ui->scrollArea_results->setGeometry(g.scroll_results);
     area_image_corrected->setGeometry(g.scroll_results);
     ui->label_folder_9->move(g.label_9.topLeft());
+    label_notes->setGeometry(g.notes);
 }
 
 void correction_log::closeEvent(QCloseEvent *event)

@@ -43,6 +43,12 @@ public:
 
     const std::vector<QString> &vec_corrected() const { return vec_first; }
 
+    // What the run tells beyond its lists: the scans it renamed and the
+    // sheets it read but could not write, said above the lists.
+    void set_run_notes(const std::vector<renamed_scan> &renamed, const std::vector<unwritten_sheet> &unwritten);
+    std::vector<renamed_scan> vec_renamed;
+    QLabel *label_notes = nullptr;
+
     // Where the widgets go for a frame size.
     summary_layout layout_for(const QSize &frame) const;
 
@@ -57,6 +63,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void lists_refilled() override;
 
 private:
     void set_up(const std::vector<QString> &corrected, const std::vector<QString> &skipped,

@@ -40,6 +40,13 @@ void show_end_message(const folder_run_outcome &out, bool survey)
                              "in the disc: ") +
                      out.QS_File_zorvik);
         return;
+    case run_end::sheets_unwritten:
+        show_box(QObject::tr("Some sheets were read but could not be written, so they are not corrected: %1.")
+                     .arg(out.vec_unwritten.size()),
+                 QObject::tr("They are listed among the skipped images, each with the reason. Please, check that the "
+                             "output folder can be written and that there is enough space in the disc: ") +
+                     as_folder(QFileInfo(out.QS_File_zorvik).path()));
+        return;
     case run_end::engine_missing:
         show_box(QObject::tr("The answer sheet of the test could not be prepared for the correction."), QString());
         return;
@@ -110,11 +117,12 @@ void save_run_info(const folder_run_outcome &out, const QString &output)
 bool ends_in_summary(run_end end)
 {
     return end == run_end::no_images || end == run_end::detection_error || end == run_end::wrong_template ||
-           end == run_end::corrected;
+           end == run_end::corrected || end == run_end::sheets_unwritten;
 }
 
-void show_summary(correction_log *window)
+void show_summary(correction_log *window, const folder_run_outcome &out)
 {
+    window->set_run_notes(out.vec_renamed, out.vec_unwritten);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(window->windowFlags() | Qt::Window);
     window->show();
@@ -132,6 +140,12 @@ int recorrection_result(recorrection_end end)
         return -2;
     case recorrection_end::result_unwritable:
         show_box(QObject::tr("The result file could not be written."),
+                 QObject::tr("Please, check that the output folder can be written and that there is enough space "
+                             "in the disc."));
+        return -2;
+    case recorrection_end::files_unwritable:
+        show_box(QObject::tr("The corrected image or the box file of the sheet could not be written, so it is "
+                             "not corrected."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "
                              "in the disc."));
         return -2;
@@ -164,7 +178,8 @@ int correct_exams(const QString &QS_path_input, const exam_parameters &exam_para
         return out.end == run_end::cancelled ? -1 : 0;
     show_summary(new correction_log(vec_permutations, out.QS_File_zorvik, exam_params, vec_students, 0,
                                     out.vec_corrected, out.vec_skipped, as_folder(path_output), as_folder(QS_path_input),
-                                    out.vec_image_marks, main_window));
+                                    out.vec_image_marks, main_window),
+                 out);
     return 0;
 }
 
@@ -189,7 +204,8 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
         return out.end == run_end::cancelled ? -1 : 0;
     show_summary(new correction_log(vec_permutations, out.QS_File_zorvik, encuesta_params, vec_students, 0,
                                     out.vec_corrected, out.vec_skipped, as_folder(path_output), as_folder(QS_path_input),
-                                    out.vec_image_marks, plantilla_texts, main_window));
+                                    out.vec_image_marks, plantilla_texts, main_window),
+                 out);
     return 0;
 }
 

@@ -8,7 +8,7 @@ void correction_run_state::reset_outcome()
     i32_lines_written = 0;
     i32_processed = 0;
     b_detection_error = false;
-    b_row_write_failed = false;
+    vec_unwritten.clear();
     held_row.clear();
 }
 
@@ -17,4 +17,12 @@ int record_int(const QString &text)
     bool ok = false;
     const int v = text.toInt(&ok, 10);
     return ok ? v : 0;
+}
+
+const unwritten_sheet *find_unwritten(const std::vector<unwritten_sheet> &notes, const QString &name)
+{
+    for (const unwritten_sheet &n : notes)
+        if (n.name == name)
+            return &n;
+    return nullptr;
 }

@@ -3,6 +3,7 @@
 // images, the sheet mask and box grids of the test, the counters and the
 // lists of corrected and skipped scans.
 #include "correction/encuesta_cell_grid.h"
+#include "correction/run_notes.h"
 #include "sheets/sheet_boxes.h"
 #include <QString>
 #include <opencv2/core.hpp>
@@ -64,7 +65,8 @@ struct correction_run_state {
     // The corner mark of the last sheet taken from the other three (0..3), or -1.
     int i32_estimated_mark = -1;
     bool b_detection_error = false;
-    bool b_row_write_failed = false;
+    // Sheets read but not written, each also in vec_skipped.
+    std::vector<unwritten_sheet> vec_unwritten;
 
     // A re-correction keeps the sheet's new row here instead of appending it.
     bool b_hold_row = false;

@@ -11,6 +11,8 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace {
 bool accepted_size(const cv::Mat &scan)
@@ -73,29 +75,65 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     const int worker_count = int(std::clamp<qsizetype>(wanted, 1, names.size()));
     const opencv_threads_off one_thread_per_sheet(worker_count > 1);
     sheet_workers sheets(input, names, kind.survey, state, *engine, worker_count, progress);
-    // Each sheet's own files are written beside the run; its row goes with
-    // those of the sheets ready with it, in one rewrite of the result file.
+    // Each read sheet's own files are written beside the run; once they are,
+    // its row goes with those of the sheets ready with it, in one rewrite of
+    // the result file, and only then is the sheet corrected.
     QThreadPool writers;
     writers.setMaxThreadCount(sheets.worker_count());
-    std::vector<QByteArray> rows;
-    auto write_rows = [&]() {
-        if (!rows.empty() && !append_lines_replacing(state.File_zorvik, rows))
-            state.b_row_write_failed = true;
-        rows.clear();
+    // Every sheet accounted for since the last rewrite, in scan order, so
+    // that the lists are in scan order too.
+    struct being_written {
+        QString name;
+        bool read = false;
+        QByteArray row;
+        std::optional<unwritten_sheet> failed;
     };
+    std::vector<std::unique_ptr<being_written>> written;
+    auto write_rows = [&]() {
+        writers.waitForDone();
+        std::vector<QByteArray> rows;
+        std::vector<QString> row_names;
+        for (const std::unique_ptr<being_written> &w : written) {
+            if (!w->read) {
+                state.vec_skipped.push_back(w->name);
+            } else if (w->failed) {
+                sheet_not_written(state, *w->failed);
+            } else {
+                rows.push_back(w->row);
+                row_names.push_back(w->name);
+            }
+        }
+        written.clear();
+        QString error;
+        const bool rows_written = rows.empty() || append_lines_replacing(state.File_zorvik, rows, &error);
+        for (const QString &n : row_names) {
+            if (rows_written)
+                sheet_corrected(state, n);
+            else
+                sheet_not_written(state, {n, unwritten_part::row, error});
+        }
+    };
+    // At most this many sheets wait for their row, so that few encoded images are held.
+    const size_t kMostWaiting = 16;
 
     bool cancelled = false;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (!sheets.ready(i))
+        if (!sheets.ready(i) || written.size() >= kMostWaiting)
             write_rows();
         sheet_result sheet = sheets.take(i);
         names[i] = sheet.name;
+        if (!sheet.renamed_from.isEmpty())
+            out.vec_renamed.push_back({sheet.renamed_from, sheet.name});
         if (!sheet.loaded)
             continue;
-        account_sheet(state, sheet, progress, &rows);
         out.vec_image_marks.push_back({sheet.name, sheet.points, sheet.estimated_mark});
-        if (sheet.read)
-            writers.start([output, sheet = std::move(sheet)] { write_sheet_files(output, sheet); });
+        written.push_back(std::make_unique<being_written>());
+        being_written *w = written.back().get();
+        w->name = sheet.name;
+        w->read = account_sheet(state, sheet, progress);
+        w->row = sheet.row;
+        if (w->read)
+            writers.start([output, w, sheet = std::move(sheet)] { w->failed = write_sheet_files(output, sheet); });
         if (progress.was_canceled()) {
             cancelled = true;
             break;
@@ -103,21 +141,19 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     }
     sheets.stop();
     write_rows();
-    writers.waitForDone();
 
     out.i32_corrected_count = state.i32_corrected_count;
     out.vec_corrected = state.vec_corrected;
     out.vec_skipped = state.vec_skipped;
+    out.vec_unwritten = state.vec_unwritten;
     out.b_detection_error = state.b_detection_error;
-    out.b_rows_unwritten = state.b_row_write_failed;
     if (cancelled) {
         out.end = run_end::cancelled;
         return out;
     }
     progress.set_value(static_cast<int>(names.size()));
-    // Rows that did not reach the file leave it short of what was corrected.
-    if (state.b_row_write_failed)
-        out.end = run_end::result_unwritable;
+    if (!state.vec_unwritten.empty())
+        out.end = run_end::sheets_unwritten;
     else if (state.i32_corrected_count > 0)
         out.end = run_end::corrected;
     else if (state.b_detection_error)

@@ -5,6 +5,7 @@
 #include "app/core/records.h"
 #include "correction/correction_progress.h"
 #include "correction/image_marks.h"
+#include "correction/run_notes.h"
 #include "correction/sheet_engine.h"
 #include <QString>
 #include <vector>
@@ -12,9 +13,10 @@
 enum class run_end {
     input_missing,       // no result file written
     no_images,           // the folder holds no scan; no result file written
-    result_unwritable,   // the result file could not be created, or a corrected sheet's row not written
+    result_unwritable,   // the result file could not be created
     engine_missing,      // the sheet could not be drawn
     cancelled,
+    sheets_unwritten,    // some sheets read could not be written, so were not corrected
     detection_error,     // nothing corrected, some marks not found
     wrong_template,      // nothing corrected otherwise
     corrected,
@@ -28,7 +30,9 @@ struct folder_run_outcome {
     std::vector<struct_image_marks> vec_image_marks;
     QString QS_File_zorvik;
     bool b_detection_error = false;
-    bool b_rows_unwritten = false;  // some corrected sheet's row could not be written
+    std::vector<renamed_scan> vec_renamed;
+    // Sheets read but not written (each also in vec_skipped), with why.
+    std::vector<unwritten_sheet> vec_unwritten;
 };
 
 // A folder path ending with "/", so that names join it directly.

@@ -26,7 +26,7 @@ QByteArray row_safe_file_name(const QString &file_name)
 bool name_breaks_rows(const QString &file_name)
 {
     for (const QChar c : file_name)
-        if (breaks_row(c.unicode()))
+        if (breaks_row(c.unicode()) || c.unicode() > 0xFF)
             return true;
     return false;
 }

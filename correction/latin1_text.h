@@ -9,5 +9,6 @@ QByteArray to_latin1_bytes(const QString &text);
 // character would split the row or end the link formula early, so each
 // becomes "_".
 QByteArray row_safe_file_name(const QString &file_name);
-// Whether a scan's name holds such a character.
+// Whether a scan's name holds such a character, or one Latin-1 lacks (the
+// row would name another file): the run renames such a scan.
 bool name_breaks_rows(const QString &file_name);

@@ -46,17 +46,25 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
         else
             correct_exam_test(state, *engine, scan, name, progress, vec_points);
     }
+    // The old row gives way only to the new one; a sheet whose row is not
+    // written is not corrected.
+    bool row_written = true;
+    if (state.i32_corrected_count > 0) {
+        row_written = replace_rows_of_image(state.File_zorvik, name, state.held_row);
+        if (!row_written) {
+            state.vec_corrected.pop_back();
+            sheet_not_written(state, {name, unwritten_part::row, QString()});
+        }
+    }
     vec_corrected = state.vec_corrected;
     vec_skipped = state.vec_skipped;
-    // The old row gives way only to the new one.
-    bool row_written = true;
-    if (state.i32_corrected_count > 0)
-        row_written = replace_rows_of_image(state.File_zorvik, name, state.held_row);
     if (!scan.empty() && progress.was_canceled())
         return recorrection_end::cancelled;
     progress.set_value(1);
     if (state.i32_corrected_count > 0)
         return row_written ? recorrection_end::corrected : recorrection_end::result_unwritable;
+    if (!state.vec_unwritten.empty())
+        return recorrection_end::files_unwritable;
     return state.b_detection_error ? recorrection_end::marks_not_found : recorrection_end::not_this_test;
 }
 }  // namespace

@@ -21,6 +21,7 @@ enum class recorrection_end {
     marks_not_found,   // -2, the detection message
     not_this_test,     // -2, the template message (also unloadable or too small scans)
     result_unwritable, // -2, the result file could not be written
+    files_unwritable,  // -2, the corrected image or the box file could not be written
 };
 
 // The run's corrected and skipped lists grow as a folder run's would.

@@ -130,21 +130,24 @@ QList<QByteArray> split_lines(const QByteArray &content)
 }
 }  // namespace
 
-bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines)
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error)
 {
     QByteArray content;
-    if (!read_whole(path, content))
+    if (!read_whole(path, content)) {
+        if (error)
+            *error = QStringLiteral("the result file could not be read whole");
         return false;
+    }
     for (const QByteArray &line : lines) {
         content += line;
         content += kEol;
     }
-    return write_file_replacing(path, content);
+    return write_file_replacing(path, content, error);
 }
 
-bool append_line_replacing(const QString &path, const QByteArray &line)
+bool append_line_replacing(const QString &path, const QByteArray &line, QString *error)
 {
-    return append_lines_replacing(path, {line});
+    return append_lines_replacing(path, {line}, error);
 }
 
 QByteArray print_header_yaml(const QString &test_code, const QString &num_questions, const QString &num_answers)

@@ -52,10 +52,10 @@ qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_ima
 // empty, with it appended, in one replacement; false when nothing changed.
 bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row);
 
-// Appends one line (CR LF added) the same way.
-bool append_line_replacing(const QString &path, const QByteArray &line);
+// Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
+bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);
 // Appends lines in one rewrite; the file ends as after appending them one by one.
-bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines);
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error = nullptr);
 
 // ---- Whole files, as the results window reads and rewrites them ----------
 

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 scan_list_window::scan_list_window(QWidget *main_window_) : QWidget(nullptr), main_window(main_window_) {}
 
@@ -66,10 +67,44 @@ void scan_list_window::fill_lists()
     w_.tree_skipped->clear();
     for (const QString &n : vec_first)
         flag_three_marks(new QTreeWidgetItem(w_.tree, QStringList{n}));
-    for (const QString &n : vec_skipped)
-        flag_three_marks(new QTreeWidgetItem(w_.tree_skipped, QStringList{n}));
+    for (const QString &n : vec_skipped) {
+        auto *item = new QTreeWidgetItem(w_.tree_skipped, QStringList{n});
+        flag_three_marks(item);
+        flag_unwritten(item);
+    }
     w_.count_first->setText(QString::number(vec_first.size()));
     w_.count_skipped->setText(QString::number(vec_skipped.size()));
+    lists_refilled();
+}
+
+QString scan_list_window::unwritten_reason(const unwritten_sheet &note)
+{
+    QString text;
+    switch (note.part) {
+    case unwritten_part::name:
+        text = tr("Not corrected: its name holds characters that the result file can not hold, and it could not be "
+                  "renamed.");
+        break;
+    case unwritten_part::corrected_image:
+        text = tr("Not corrected: its corrected image could not be written.");
+        break;
+    case unwritten_part::box_file:
+        text = tr("Not corrected: its box file could not be written.");
+        break;
+    case unwritten_part::row:
+        text = tr("Not corrected: its row could not be written to the result file.");
+        break;
+    }
+    return note.error.isEmpty() ? text : text + QLatin1Char(' ') + note.error;
+}
+
+void scan_list_window::flag_unwritten(QTreeWidgetItem *item) const
+{
+    const unwritten_sheet *note = find_unwritten(vec_unwritten, item->text(0));
+    if (!note)
+        return;
+    item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxCritical));
+    item->setToolTip(0, unwritten_reason(*note));
 }
 
 void scan_list_window::flag_three_marks(QTreeWidgetItem *item) const
@@ -84,11 +119,14 @@ void scan_list_window::flag_three_marks(QTreeWidgetItem *item) const
 
 void scan_list_window::apply_manual_marks_update(const std::vector<struct_image_marks> &marks,
                                                  const std::vector<QString> &first,
-                                                 const std::vector<QString> &skipped)
+                                                 const std::vector<QString> &skipped, const QString &changed)
 {
     vec_image_marks = marks;
     vec_first = first;
     vec_skipped = skipped;
+    vec_unwritten.erase(std::remove_if(vec_unwritten.begin(), vec_unwritten.end(),
+                                       [&](const unwritten_sheet &n) { return n.name == changed; }),
+                        vec_unwritten.end());
     // Rebuilding the lists must not show another scan: the views stay.
     const QSignalBlocker b1(w_.tree), b2(w_.tree_skipped);
     fill_lists();

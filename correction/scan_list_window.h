@@ -4,6 +4,7 @@
 // selected scan, the viewer on a click, and the update written back by the
 // manual marks editor.
 #include "correction/image_marks.h"
+#include "correction/run_notes.h"
 #include "correction/window_layouts.h"
 #include <QImage>
 #include <QString>
@@ -22,9 +23,12 @@ class scan_list_window : public QWidget {
     Q_OBJECT
 public:
     // The manual marks editor's outcome: the marks, and the scans of the
-    // first list (corrected or detected) and of the skipped list.
+    // first list (corrected or detected) and of the skipped list; `changed`
+    // is the scan it worked on, whose earlier reason no longer holds.
     void apply_manual_marks_update(const std::vector<struct_image_marks> &marks, const std::vector<QString> &first,
-                                   const std::vector<QString> &skipped);
+                                   const std::vector<QString> &skipped, const QString &changed = QString());
+    // Why a sheet read was not written, as the teacher reads it.
+    static QString unwritten_reason(const unwritten_sheet &note);
 
     QString QS_path_input;
     QImage image_sheet;
@@ -33,6 +37,8 @@ public:
     std::vector<struct_image_marks> vec_image_marks;
     std::vector<QString> vec_first;  // corrected (summary) or detected (check)
     std::vector<QString> vec_skipped;
+    // Skipped sheets that were read but not written, with why.
+    std::vector<unwritten_sheet> vec_unwritten;
     // The scan shown last, by name: the list rows may be rebuilt under it.
     QString QS_current_scan;
 
@@ -107,9 +113,15 @@ protected:
     QWidget *main_window = nullptr;
     shared_widgets w_;
 
-private:
+    // Rebuilds both lists and their counts.
     void fill_lists();
+    // After the lists were rebuilt.
+    virtual void lists_refilled() {}
+
+private:
     // A scan aligned from three reference marks is marked in its list.
     void flag_three_marks(QTreeWidgetItem *item) const;
+    // A skipped sheet read but not written is marked with why.
+    void flag_unwritten(QTreeWidgetItem *item) const;
     void show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item);
 };

@@ -1,7 +1,9 @@
 #include "correction/sheet_correction.h"
+#include "app/core/file_replace.h"
 #include "app/image_helpers.h"
 #include "correction/box_file.h"
 #include "correction/image_marks.h"
+#include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include <opencv2/imgproc.hpp>
 
@@ -67,37 +69,40 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
     return result;
 }
 
-void account_sheet(correction_run_state &state, const sheet_result &result, CorrectionProgress &progress,
-                   std::vector<QByteArray> *rows)
+bool account_sheet(correction_run_state &state, const sheet_result &result, CorrectionProgress &progress)
 {
     if (result.marks_not_found)
         state.b_detection_error = true;
     ++state.i32_processed;
     progress.set_value(state.i32_processed);
     progress.process_events();
-    if (!result.read) {
-        state.vec_skipped.push_back(result.name);
-        return;
-    }
-    state.vec_corrected.push_back(result.name);
+    return result.read;
+}
+
+std::optional<unwritten_sheet> write_sheet_files(const QString &path_output, const sheet_result &result)
+{
+    if (name_breaks_rows(result.name))
+        return unwritten_sheet{result.name, unwritten_part::name, QString()};
+    QString error;
+    if (result.corrected_image.isEmpty() ||
+        !write_file_replacing(path_output + corrected_image_name(result.name), result.corrected_image, &error))
+        return unwritten_sheet{result.name, unwritten_part::corrected_image, error};
+    if (!write_file_replacing(path_output + result.name + QStringLiteral("_corrected.aio"), result.boxes, &error))
+        return unwritten_sheet{result.name, unwritten_part::box_file, error};
+    return std::nullopt;
+}
+
+void sheet_corrected(correction_run_state &state, const QString &name)
+{
+    state.vec_corrected.push_back(name);
     ++state.i32_corrected_count;
-    if (state.b_hold_row)
-        state.held_row = result.row;
-    else if (rows)
-        rows->push_back(result.row);
-    else if (!append_line_replacing(state.File_zorvik, result.row))
-        state.b_row_write_failed = true;
     ++state.i32_lines_written;
 }
 
-void write_sheet_files(const QString &path_output, const sheet_result &result)
+void sheet_not_written(correction_run_state &state, const unwritten_sheet &why)
 {
-    if (!result.read)
-        return;
-    const QString base = path_output + result.name;
-    if (!result.corrected_image.isEmpty())
-        write_file_replacing(path_output + corrected_image_name(result.name), result.corrected_image);
-    write_file_replacing(base + QStringLiteral("_corrected.aio"), result.boxes);
+    state.vec_skipped.push_back(why.name);
+    state.vec_unwritten.push_back(why);
 }
 
 namespace {
@@ -106,8 +111,22 @@ void correct_sheet(correction_run_state &state, sheet_engine &engine, cv::Mat &s
 {
     const sheet_result result = recognise_sheet(state, engine, scan, name, survey, &progress);
     points = result.points;
-    account_sheet(state, result, progress);
-    write_sheet_files(state.path_output, result);
+    if (!account_sheet(state, result, progress)) {
+        state.vec_skipped.push_back(result.name);
+        return;
+    }
+    if (const std::optional<unwritten_sheet> failed = write_sheet_files(state.path_output, result)) {
+        sheet_not_written(state, *failed);
+        return;
+    }
+    QString error;
+    if (state.b_hold_row)
+        state.held_row = result.row;
+    else if (!append_line_replacing(state.File_zorvik, result.row, &error)) {
+        sheet_not_written(state, {result.name, unwritten_part::row, error});
+        return;
+    }
+    sheet_corrected(state, result.name);
 }
 }  // namespace
 

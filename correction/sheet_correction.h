@@ -7,15 +7,19 @@
 // The work is in two halves, so that a run can recognise sheets on worker
 // threads and account for them on its own thread in scan order:
 // recognise_sheet touches only the work state and engine it is given;
-// account_sheet and write_sheet_files do the bookkeeping and the writing.
+// account_sheet, write_sheet_files and sheet_corrected or sheet_not_written
+// do the bookkeeping and the writing. A sheet counts as corrected only once
+// its corrected image, its box file and its row are all written.
 #include "correction/correction_progress.h"
 #include "correction/correction_state.h"
 #include "correction/sheet_engine.h"
 #include <QByteArray>
+#include <optional>
 
 // What the recognition made of one sheet, before anything is written.
 struct sheet_result {
     QString name;          // the scan's name, after any rename
+    QString renamed_from;  // its name before the run renamed it, else empty
     bool loaded = false;   // false: the scan was passed over (not an image, too small)
     bool read = false;     // a sheet of this test, read
     bool marks_not_found = false;
@@ -32,13 +36,18 @@ sheet_result unreadable_sheet(const QString &name);
 // only takes events between the steps.
 sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
                              bool survey, CorrectionProgress *progress);
-// The sheet's part of the outcome: lists, counters, the progress value and
-// its row (held for a re-correction, else appended, or added to `rows` when given).
-void account_sheet(correction_run_state &state, const sheet_result &result, CorrectionProgress &progress,
-                   std::vector<QByteArray> *rows = nullptr);
-// The corrected image and box file of a read sheet; one that cannot be
-// written leaves the sheet corrected.
-void write_sheet_files(const QString &path_output, const sheet_result &result);
+// The sheet's part of the outcome that waits for nothing: the counters and
+// the progress value. True for a read sheet, which is corrected once its
+// files and its row are written; the caller lists any other as skipped.
+bool account_sheet(correction_run_state &state, const sheet_result &result, CorrectionProgress &progress);
+// Writes the corrected image, then the box file, of a read sheet; the first
+// that could not be written, when one could not. A name the result file cannot
+// hold writes nothing: the row would not name those files.
+std::optional<unwritten_sheet> write_sheet_files(const QString &path_output, const sheet_result &result);
+// A read sheet whose corrected image, box file and row were all written.
+void sheet_corrected(correction_run_state &state, const QString &name);
+// A read sheet of which something could not be written: skipped, with why.
+void sheet_not_written(correction_run_state &state, const unwritten_sheet &why);
 
 void correct_exam_test(correction_run_state &state, sheet_engine &engine, cv::Mat &image_scan,
                        const QString &QS_image_name, CorrectionProgress &progress, std::vector<cv::Point> &vec_points);

@@ -97,19 +97,22 @@ void sheet_workers::work(size_t worker)
 
 sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
 {
-    QString name = names_.at(index);
+    const QString &given = names_.at(index);
+    QString name = given;
+    sheet_result result;
     try {
         cv::Mat scan = load_scan_for_correction(input_, name, true);
-        if (scan.empty()) {
-            sheet_result passed_over;
-            passed_over.name = name;
-            return passed_over;
-        }
-        return recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr);
+        if (scan.empty())
+            result.name = name;
+        else
+            result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr);
     } catch (...) {
         // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.
-        return unreadable_sheet(name);
+        result = unreadable_sheet(name);
     }
+    if (name != given)
+        result.renamed_from = given;
+    return result;
 }
 
 opencv_threads_off::opencv_threads_off(bool off)

@@ -44,6 +44,8 @@ summary_layout lay_out_correction_log(const summary_layout_input &in)
                                in.scroll_min);
     g.label_9 = QRect(QPoint(g.scroll_results.x(), g.label_8.y()), in.label_9);
     g.checkbox = QRect(QPoint(g.label_8.x(), g.manual.y()), in.checkbox);
+    const int notes_x = g.manual.x() + g.manual.width() + 20;
+    g.notes = QRect(notes_x, 5, std::max(0, g.checkbox.x() - 20 - notes_x), std::max(0, g.label_6.y() - 10));
     return g;
 }
 

@@ -15,6 +15,7 @@ struct summary_layout_input {
 struct summary_layout {
     QRect do_button, tree, tree_skipped, label_6, label_corrected, label_7, label_skipped, label_8, scroll,
         scroll_results, label_9, help, manual, checkbox;
+    QRect notes;  // the summary's notes on the run: between the manual button and the check box
 };
 
 // The correction summary: two views side by side.

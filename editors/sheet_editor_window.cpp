@@ -2,7 +2,7 @@
 // modification flag, the form's shared fields, the checks, drawing and
 // bookkeeping of a save, and closing.
 #include "editors/sheet_editor_window.h"
-#include "app/core/file_replace.h"
+#include "app/pdf_export.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
@@ -26,7 +26,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTextEdit>
@@ -355,21 +354,17 @@ bool sheet_editor_window::write_sheet_pdf(const QString &path, const QString &la
                                           const std::function<int(QPainter &)> &draw)
 {
     // An open viewer keeps the file it shows: the new sheet replaces it whole.
-    replacing_file target(path);
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPainter painter;
-    if (target.temp_path().isEmpty() || !setup_pdf_printer(printer, painter, target.temp_path(), __ui32_use_margins_pdf)) {
+    pdf_sheet_file target(path);
+    if (!target.begin(__ui32_use_margins_pdf)) {
         show_warning(nullptr, tr("The file %1 could not be written.").arg(path));
         return false;
     }
-    const int drawn = draw(painter);
-    const bool ended = painter.end();
-    if (drawn != 1) {
+    if (draw(target.painter()) != 1) {
         show_warning(nullptr, tr("The answer sheet does not fit on the page."), layout_hint);
         return false;
     }
     QString error;
-    if (!ended || !target.commit(&error)) {
+    if (!target.finish(&error)) {
         show_warning(nullptr, tr("The file %1 could not be written.").arg(path), error);
         return false;
     }

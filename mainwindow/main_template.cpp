@@ -1,6 +1,5 @@
 // The answer sheet of the current test: the small preview, the PDF preview,
 // the export dialog and its savers, and the printed-test view.
-#include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -22,6 +21,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <optional>
 
 namespace {
 QString sheet_text(const QString &text) { return text.isEmpty() ? QStringLiteral(" ") : text; }
@@ -61,12 +61,11 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
     const QString logo_file = exam ? exam_param.QS_logo_file : encuesta_param.QS_logo_file;
     const QString logo_path = logo_file.size() > 4 ? __QS_path_logos + logo_file : QString();
 
-    QPrinter printer(QPrinter::ScreenResolution);
-    QPainter painter;
     // The printer writes beside the target; the old PDF stays until it is whole.
-    replacing_file pdf_file(QS_output_name_pdf);
+    std::optional<pdf_sheet_file> pdf_file;
     if (b_for_pdf) {
-        if (pdf_file.temp_path().isEmpty() || !setup_pdf_printer(printer, painter, pdf_file.temp_path(), __ui32_use_margins_pdf)) {
+        pdf_file.emplace(QS_output_name_pdf);
+        if (!pdf_file->begin(__ui32_use_margins_pdf)) {
             show_warning(this, tr("The file %1 could not be written.").arg(QS_output_name_pdf));
             return -1;
         }
@@ -76,7 +75,7 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
     if (exam) {
         const exam_parameters &p = exam_param;
         if (b_for_pdf)
-            plantilla_exam_pdf(painter, code, nq, na, s.i32_use_id, s.i32_use_code, s.i32_use_group,
+            plantilla_exam_pdf(pdf_file->painter(), code, nq, na, s.i32_use_id, s.i32_use_code, s.i32_use_group,
                                sheet_text(p.QS_ID_title), sheet_text(p.QS_CODI_title), sheet_text(p.QS_group_title),
                                sheet_text(p.QS_test_title), sheet_text(p.QS_instructions),
                                sheet_text(p.QS_field_name), sheet_text(p.QS_field_surname),
@@ -95,7 +94,7 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
         survey_texts_from_row(c, int(__ui32_first_text_column), texts);
         const int boxes = c.value(10).toInt();
         if (b_for_pdf)
-            plantilla_encuesta_pdf(painter, code, nq, na, boxes, s.i32_use_id, s.i32_use_code, s.i32_use_group,
+            plantilla_encuesta_pdf(pdf_file->painter(), code, nq, na, boxes, s.i32_use_id, s.i32_use_code, s.i32_use_group,
                                    sheet_text(p.QS_ID_title), sheet_text(p.QS_CODI_title),
                                    sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
                                    sheet_text(p.QS_instructions), sheet_text(p.QS_field_name),
@@ -111,7 +110,7 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
                                      p.QS_test_enunciado.toInt());
     }
     QString error;
-    if (b_for_pdf && (!painter.end() || !pdf_file.commit(&error))) {
+    if (b_for_pdf && !pdf_file->finish(&error)) {
         show_warning(this, tr("The file %1 could not be written.").arg(QS_output_name_pdf), error);
         return -1;
     }

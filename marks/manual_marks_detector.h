@@ -156,7 +156,12 @@ private:
     void turn_image(int degrees);
     void load_image_in_scene(bool turn_landscape);
     void connect_scene();
-    void report_save_error();
+    void report_save_error(const QString &informative = QString());
+    // The reference marks a failed check did not find, named for the teacher.
+    static QString marks_not_found_text(const std::vector<cv::Point> &points);
+    // Writes `image` over the scan at `path`, its original kept first; false,
+    // said to the teacher, when either could not be done.
+    bool write_over_scan(const QImage &image, const QString &path);
     // Burns the marks and writes the sheet over its file; false when it could not.
     bool write_test_image();
     // Writes the shown sheet back only when it changed; false when that failed.

@@ -28,6 +28,22 @@ int detect_marks_safely(const QImage &cut, std::vector<cv::Point> &points)
 }
 }  // namespace
 
+QString manual_marks_detector::marks_not_found_text(const std::vector<cv::Point> &points)
+{
+    const QString corners[4] = {tr("the top-left circle"), tr("the top-right circle"), tr("the bottom-left circle"),
+                                tr("the bottom-right circle")};
+    QStringList missing;
+    for (size_t i = 0; i < 4 && i < points.size(); ++i)
+        if (points[i].x == kNoValue)
+            missing << corners[i];
+    // The middle mark is looked for only once the four circles are found.
+    if (missing.isEmpty() && points.size() == 5 && points[4].x == kNoValue)
+        missing << tr("the middle mark");
+    if (missing.isEmpty())
+        return tr("The four circles were found, but they do not lie as the corners of a sheet.");
+    return tr("Not found: %1.").arg(missing.join(QStringLiteral(", ")));
+}
+
 void manual_marks_detector::check_corner_marks_from_image()
 {
     if (!test_shown())
@@ -71,7 +87,8 @@ void manual_marks_detector::check_corner_marks_from_image()
     }
     QApplication::restoreOverrideCursor();
     if (status < 0)
-        show_warning(nullptr, tr("There are errors in corner marks detection. Please, use the painting tool to correct it!!!"));
+        show_warning(nullptr, tr("There are errors in corner marks detection. Please, use the painting tool to correct it!!!"),
+                     marks_not_found_text(points));
     else
         show_success(nullptr, tr("Congratulations, corner marks are correctly detected!!!"));
 }

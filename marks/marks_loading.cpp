@@ -1,17 +1,35 @@
 // Turning a scan into the editor's working image and showing it in a new scene.
+#include "app/core/scan_originals.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "marks/core/working_image.h"
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
 #include <QHBoxLayout>
 
-void manual_marks_detector::report_save_error()
+void manual_marks_detector::report_save_error(const QString &informative)
 {
-    show_warning(nullptr, tr("Error when saving the test image. Please, try again."));
+    show_warning(nullptr, tr("Error when saving the test image. Please, try again."), informative);
+}
+
+bool manual_marks_detector::write_over_scan(const QImage &image, const QString &path)
+{
+    QString why;
+    if (!keep_scan_original(path, &why)) {
+        report_save_error(tr("Its original could not be kept in the folder %1, so the scan was not changed: %2")
+                              .arg(QDir::toNativeSeparators(original_scans_folder(QFileInfo(path).absolutePath())),
+                                   why));
+        return false;
+    }
+    if (!save_qimage_replacing(image, path)) {
+        report_save_error();
+        return false;
+    }
+    return true;
 }
 
 void manual_marks_detector::connect_scene()
@@ -29,12 +47,14 @@ void manual_marks_detector::load_image_in_scene(bool turn_landscape)
 {
     const QString path = QDir::fromNativeSeparators(_QFileInfo_test.absoluteFilePath());
     // The scan itself is turned upright and limited in width, through a
-    // temporary file, so that a failed write leaves the old scan whole.
-    if (turn_landscape && _QIm_original.width() > _QIm_original.height() &&
-        !rotate_image_90_and_save(_QIm_original, path))
-        report_save_error();
-    if (!limit_image_width_and_save(_QIm_original, path))
-        report_save_error();
+    // temporary file, so that a failed write leaves the old scan whole; the
+    // image in memory is turned and limited all the same.
+    if (turn_landscape && _QIm_original.width() > _QIm_original.height()) {
+        rotate_image(_QIm_original, 90);
+        write_over_scan(_QIm_original, path);
+    }
+    if (limit_image_width(_QIm_original))
+        write_over_scan(_QIm_original, path);
 
     _b_image_loaded = false;
     _QS_path_test = path;

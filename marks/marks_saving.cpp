@@ -63,10 +63,8 @@ bool manual_marks_detector::write_test_image()
         print_marks();
         crop_padded_image(_QIm_original, _QIm_image_padding, cut, _i32_offset_x, _i32_offset_y);
     }
-    if (!save_qimage_replacing(cut, _QS_path_test)) {
-        report_save_error();
+    if (!write_over_scan(cut, _QS_path_test))
         return false;
-    }
     _QIm_image_written = _QIm_image_padding;
     _b_turned_since_written = false;
     return true;
@@ -89,7 +87,8 @@ void manual_marks_detector::write_lists_back()
     else
         opener = _correction_log.data();
     if (opener)
-        opener->apply_manual_marks_update(_vec_detected_corner_marks, _vec_corrected_tests, _vec_skipped_tests);
+        opener->apply_manual_marks_update(_vec_detected_corner_marks, _vec_corrected_tests, _vec_skipped_tests,
+                                          QFileInfo(_QS_path_test).fileName());
 }
 
 void manual_marks_detector::correct_test()

@@ -75,15 +75,11 @@ attempt from_three(const mark_search &found, int missing, cv::Mat &work)
     for (const mark_candidate &a : a_list)
         for (const mark_candidate &h : h_list)
             for (const mark_candidate &v : v_list) {
-                const cv::Point pa(a.mean_x, a.mean_y), ph(h.mean_x, h.mean_y), pv(v.mean_x, v.mean_y);
-                const double lh = distance(pa, ph), lv = distance(pa, pv);
-                if (lh == 0 || lv == 0)
+                const corner_misfit m = three_corner_misfit(cv::Point(a.mean_x, a.mean_y), cv::Point(h.mean_x, h.mean_y),
+                                                            cv::Point(v.mean_x, v.mean_y));
+                if (m.cosine >= kRightAngleTolerance || m.span >= kSpanTolerance || m.cosine + m.span >= best.score)
                     continue;
-                const double cosine = std::fabs(double((ph - pa).dot(pv - pa))) / (lh * lv);
-                const double span = std::fabs(lv / lh / kCircleSpanRatio - 1);
-                if (cosine >= kRightAngleTolerance || span >= kSpanTolerance || cosine + span >= best.score)
-                    continue;
-                best.score = cosine + span;
+                best.score = m.cosine + m.span;
                 pick[0] = &a;
                 pick[1] = &h;
                 pick[2] = &v;
@@ -104,6 +100,15 @@ attempt from_three(const mark_search &found, int missing, cv::Mat &work)
 }
 
 }  // namespace
+
+corner_misfit three_corner_misfit(const cv::Point &corner, const cv::Point &across, const cv::Point &down)
+{
+    const double lh = distance(corner, across), lv = distance(corner, down);
+    if (lh == 0 || lv == 0)
+        return {HUGE_VAL, HUGE_VAL};
+    return {std::fabs(double((across - corner).dot(down - corner))) / (lh * lv),
+            std::fabs(lv / lh / kCircleSpanRatio - 1)};
+}
 
 bool circle_at_edge(const chosen_circle &circle, const cv::Size &image, int margin)
 {

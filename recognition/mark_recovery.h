@@ -17,6 +17,16 @@ bool circle_at_edge(const chosen_circle &circle, const cv::Size &image, int marg
 // shapes touching the edge over a short stretch (a cut circle) stay.
 void clean_dark_border(cv::Mat &image, cv::Mat &outside);
 
+// How far three circle centres are from a sheet's corner circle (`corner`)
+// with its neighbours along the same edge (`across`) and down the same side
+// (`down`): the cosine of the angle at the corner, and the relative error of
+// the down-to-across span ratio. Both infinite when two centres coincide.
+struct corner_misfit {
+    double cosine = 0;
+    double span = 0;
+};
+corner_misfit three_corner_misfit(const cv::Point &corner, const cv::Point &across, const cv::Point &down);
+
 struct recovered_marks {
     int code = marks_corner_missing;  // 0 upright, 1 upside down; negative: not recovered
     std::vector<cv::Point> marks;     // five points, in the scan's pixels

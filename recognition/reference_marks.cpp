@@ -1,6 +1,7 @@
 #include "recognition/reference_marks.h"
 #include "recognition/connected_components.h"
 #include "recognition/corner_combination.h"
+#include "recognition/corner_confirmation.h"
 #include "recognition/mark_candidates.h"
 #include "recognition/mark_filter.h"
 #include "recognition/orientation_check.h"
@@ -110,19 +111,23 @@ int detect_marks_from(const mark_search &found, cv::Mat &work, std::vector<cv::P
         *chosen = circles;
     const std::array<cv::Point, 4> corners = corner_points(circles);
 
+    // A failed detection reports only the corners the others confirm.
+    const auto report_confirmed = [&](const std::array<bool, 4> &held) {
+        const std::array<bool, 4> confirmed = confirmed_corners(circles, held);
+        for (int z = 0; z < 4; ++z)
+            if (confirmed[size_t(z)])
+                marks[size_t(z)] = corners[size_t(z)];
+    };
     if (!(zones[0].found && zones[1].found && zones[2].found && zones[3].found)) {
         std::printf("ERROR: centers of the borders are not inside of the reliability borders! %d %d %d %d\n",
                     int(zones[0].found), int(zones[1].found), int(zones[2].found), int(zones[3].found));
-        for (int z = 0; z < 4; ++z)
-            if (zones[z].found)
-                marks[size_t(z)] = corners[size_t(z)];
+        report_confirmed({zones[0].found, zones[1].found, zones[2].found, zones[3].found});
         return marks_corner_missing;
     }
 
     if (!edges_in_proportion(circles)) {
         std::printf("ERROR: Eje superior y eje inferior difieren demasiado! Puede que un punto no se haya detectado!\n");
-        for (int z = 0; z < 4; ++z)
-            marks[size_t(z)] = corners[size_t(z)];
+        report_confirmed({true, true, true, true});
         return marks_edges_out_of_proportion;
     }
     return orient_marks(circles, found.middle, work, marks, upside_down);

@@ -82,20 +82,62 @@ bool write_all(int fd, const QByteArray &content, QString *error)
     return true;
 }
 
-// Syncs the file, checks it holds `size` bytes (or any, for -1) and closes it.
-bool sync_and_close(int fd, qint64 size, QString *error)
+// Syncs the file and measures it as it is on the disk.
+bool sync_and_measure(int fd, qint64 &size, QString *error)
 {
     struct stat st {};
-    bool ok = true;
     if (::fsync(fd) != 0)
-        ok = fail(error, system_error("fsync", errno));
-    else if (::fstat(fd, &st) != 0)
-        ok = fail(error, system_error("fstat", errno));
-    else if (size >= 0 ? qint64(st.st_size) != size : st.st_size == 0)
-        ok = fail(error, QStringLiteral("the file holds %1 bytes, not %2").arg(qint64(st.st_size)).arg(size));
+        return fail(error, system_error("fsync", errno));
+    if (::fstat(fd, &st) != 0)
+        return fail(error, system_error("fstat", errno));
+    size = qint64(st.st_size);
+    return true;
+}
+
+bool close_after(int fd, bool ok, QString *error)
+{
     if (::close(fd) != 0 && ok)
         ok = fail(error, system_error("close", errno));
     return ok;
+}
+
+QString size_error(qint64 got, qint64 wanted)
+{
+    return QStringLiteral("the file holds %1 bytes, not %2").arg(got).arg(wanted);
+}
+
+// Syncs the file, checks it holds `size` bytes and closes it.
+bool sync_and_close(int fd, qint64 size, QString *error)
+{
+    qint64 measured = 0;
+    bool ok = sync_and_measure(fd, measured, error);
+    if (ok && measured != size)
+        ok = fail(error, size_error(measured, size));
+    return close_after(fd, ok, error);
+}
+
+// Syncs what a library wrote, reads it back whole and closes it.
+bool sync_and_read_back(int fd, QByteArray &content, QString *error)
+{
+    qint64 size = 0;
+    bool ok = sync_and_measure(fd, size, error);
+    if (ok && size == 0)
+        ok = fail(error, QStringLiteral("nothing was written"));
+    if (ok) {
+        content.resize(qsizetype(size));
+        qsizetype got = 0;
+        while (got < content.size()) {
+            const ssize_t n = ::pread(fd, content.data() + got, std::size_t(content.size() - got), off_t(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = fail(error, n < 0 ? system_error("read", errno) : size_error(got, size));
+                break;
+            }
+            got += n;
+        }
+    }
+    return close_after(fd, ok, error);
 }
 
 // The new file takes the old one's permissions, as an editor's save would.
@@ -147,7 +189,8 @@ bool write_file_replacing(const QString &path, const QByteArray &content, QStrin
     return rename_over(temp, target, error);
 }
 
-replacing_file::replacing_file(const QString &path) : _path(target_of(path))
+replacing_file::replacing_file(const QString &path, content_check complete)
+    : _path(target_of(path)), _complete(std::move(complete))
 {
     int error_number = 0;
     const int fd = create_temp_beside(_path, file_access::keep, _temp, error_number);
@@ -175,7 +218,12 @@ bool replacing_file::commit(QString *error)
         ::unlink(QFile::encodeName(temp).constData());
         return fail(error, system_error("open", e));
     }
-    if (!sync_and_close(fd, -1, error)) {
+    QByteArray content;
+    bool ok = sync_and_read_back(fd, content, error);
+    QString why;
+    if (ok && _complete && !_complete(content, &why))
+        ok = fail(error, QStringLiteral("the file is not complete: %1").arg(why));
+    if (!ok) {
         ::unlink(QFile::encodeName(temp).constData());
         return false;
     }

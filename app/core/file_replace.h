@@ -18,13 +18,17 @@ inline bool write_file_replacing(const QString &path, const QByteArray &content)
     return write_file_replacing(path, content, nullptr);
 }
 
+// Whether content a library wrote is whole; when it is not, `why` (may be
+// null) says what is missing.
+using content_check = std::function<bool(const QByteArray &content, QString *why)>;
+
 // For content that a library writes to a file by name (a printer's PDF): the
-// library writes temp_path(); commit() checks, syncs and renames it over the
-// target. Dropped without a commit, the temporary file goes and the target
-// stays as it was.
+// library writes temp_path(); commit() syncs it, reads it back whole, has
+// `complete` check it and only then renames it over the target. Dropped
+// without a commit, the temporary file goes and the target stays as it was.
 class replacing_file {
 public:
-    explicit replacing_file(const QString &path);
+    replacing_file(const QString &path, content_check complete);
     ~replacing_file();
     replacing_file(const replacing_file &) = delete;
     replacing_file &operator=(const replacing_file &) = delete;
@@ -36,6 +40,7 @@ public:
 private:
     QString _path;
     QString _temp;
+    content_check _complete;
 };
 
 // Tests: every write of the two above goes through `f` (like write(2));

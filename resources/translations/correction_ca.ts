@@ -103,6 +103,18 @@
         <source>Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc.</translation>
     </message>
+    <message>
+        <source>Some sheets were read but could not be written, so they are not corrected: %1.</source>
+        <translation>Alguns fulls s'han llegit però no s'han pogut escriure, per tant no s'han corregit: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Please, check that the output folder can be written and that there is enough space in the disc: </source>
+        <translation>Apareixen a la llista d'imatges omeses, cadascun amb el motiu. Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc: </translation>
+    </message>
+    <message>
+        <source>The corrected image or the box file of the sheet could not be written, so it is not corrected.</source>
+        <translation>No s'ha pogut escriure la imatge corregida o el fitxer de caselles del full, per tant no s'ha corregit.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>
@@ -227,6 +239,26 @@
         <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
         <translation>No s'ha pogut desar correction_info a la carpeta de sortida. Si us plau, comproveu que teniu prou espai al disc!!!</translation>
     </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ara és %2</translation>
+    </message>
+    <message>
+        <source>Renamed, as the result file can not hold their names: %1.</source>
+        <translation>S'han canviat de nom, perquè el fitxer de resultats no en pot desar els noms: %1.</translation>
+    </message>
+    <message>
+        <source>Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).</source>
+        <translation>Llegits però no escrits, per tant no s'han corregit: %1 (cadascun amb el motiu a la llista d'imatges omeses).</translation>
+    </message>
+    <message>
+        <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
+        <translation>L'editor manual de marques desa l'original de cada imatge escanejada que modifica a la carpeta: </translation>
+    </message>
+    <message>
+        <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
+        <translation>S'han canviat de nom %1 imatges escanejades, perquè el fitxer de resultats no en pot desar els noms; el consell emergent d'aquesta nota les enumera.</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>
@@ -256,6 +288,22 @@
     <message>
         <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
         <translation>Alineada amb tres marques de referència (la quarta està tallada o amagada): reviseu-ne la lectura.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</source>
+        <translation>No corregit: el seu nom té caràcters que el fitxer de resultats no pot desar, i no se li ha pogut canviar el nom.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its corrected image could not be written.</source>
+        <translation>No corregit: no s'ha pogut escriure la seva imatge corregida.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its box file could not be written.</source>
+        <translation>No corregit: no s'ha pogut escriure el seu fitxer de caselles.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its row could not be written to the result file.</source>
+        <translation>No corregit: no s'ha pogut escriure la seva fila al fitxer de resultats.</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,18 @@
         <source>Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>Please, check that the output folder can be written and that there is enough space in the disc.</translation>
     </message>
+    <message>
+        <source>Some sheets were read but could not be written, so they are not corrected: %1.</source>
+        <translation>Some sheets were read but could not be written, so they are not corrected: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Please, check that the output folder can be written and that there is enough space in the disc: </source>
+        <translation>They are listed among the skipped images, each with the reason. Please, check that the output folder can be written and that there is enough space in the disc: </translation>
+    </message>
+    <message>
+        <source>The corrected image or the box file of the sheet could not be written, so it is not corrected.</source>
+        <translation>The corrected image or the box file of the sheet could not be written, so it is not corrected.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>
@@ -203,6 +215,26 @@
         <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
         <translation>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</translation>
     </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 is now %2</translation>
+    </message>
+    <message>
+        <source>Renamed, as the result file can not hold their names: %1.</source>
+        <translation>Renamed, as the result file can not hold their names: %1.</translation>
+    </message>
+    <message>
+        <source>Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).</source>
+        <translation>Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).</translation>
+    </message>
+    <message>
+        <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
+        <translation>The manual marks editor keeps the original of every scan it changes in the folder: </translation>
+    </message>
+    <message>
+        <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
+        <translation>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>
@@ -232,6 +264,22 @@
     <message>
         <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
         <translation>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</source>
+        <translation>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its corrected image could not be written.</source>
+        <translation>Not corrected: its corrected image could not be written.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its box file could not be written.</source>
+        <translation>Not corrected: its box file could not be written.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its row could not be written to the result file.</source>
+        <translation>Not corrected: its row could not be written to the result file.</translation>
     </message>
 </context>
 </TS>

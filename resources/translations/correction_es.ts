@@ -103,6 +103,18 @@
         <source>Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>Por favor, compruebe que se puede escribir en la carpeta de salida y que hay espacio suficiente en el disco.</translation>
     </message>
+    <message>
+        <source>Some sheets were read but could not be written, so they are not corrected: %1.</source>
+        <translation>Algunas hojas se han leído pero no se han podido escribir, así que no se han corregido: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Please, check that the output folder can be written and that there is enough space in the disc: </source>
+        <translation>Aparecen en la lista de imágenes omitidas, cada una con el motivo. Por favor, compruebe que se puede escribir en la carpeta de salida y que hay suficiente espacio en el disco: </translation>
+    </message>
+    <message>
+        <source>The corrected image or the box file of the sheet could not be written, so it is not corrected.</source>
+        <translation>No se ha podido escribir la imagen corregida o el archivo de casillas de la hoja, así que no se ha corregido.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>
@@ -227,6 +239,26 @@
         <source>Could not save correction_info in the output folder. Please, check that you have enough space in the disc!!!</source>
         <translation>No se ha podido guardar correction_info en la carpeta de salida. ¡¡¡Por favor, compruebe que tiene espacio suficiente en el disco!!!</translation>
     </message>
+    <message>
+        <source>%1 is now %2</source>
+        <translation>%1 ahora es %2</translation>
+    </message>
+    <message>
+        <source>Renamed, as the result file can not hold their names: %1.</source>
+        <translation>Se han renombrado, porque el archivo de resultados no puede guardar sus nombres: %1.</translation>
+    </message>
+    <message>
+        <source>Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).</source>
+        <translation>Leídas pero no escritas, así que no se han corregido: %1 (cada una con el motivo en la lista de imágenes omitidas).</translation>
+    </message>
+    <message>
+        <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
+        <translation>El editor manual de marcas guarda el original de cada imagen escaneada que modifica en la carpeta: </translation>
+    </message>
+    <message>
+        <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
+        <translation>Se han renombrado %1 imágenes escaneadas, porque el archivo de resultados no puede guardar sus nombres; la ayuda emergente de esta nota las enumera.</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>
@@ -256,6 +288,22 @@
     <message>
         <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
         <translation>Alineada con tres marcas de referencia (la cuarta está cortada u oculta): revise su lectura.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</source>
+        <translation>No corregido: su nombre tiene caracteres que el archivo de resultados no puede guardar, y no se ha podido renombrar.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its corrected image could not be written.</source>
+        <translation>No corregido: no se ha podido escribir su imagen corregida.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its box file could not be written.</source>
+        <translation>No corregido: no se ha podido escribir su archivo de casillas.</translation>
+    </message>
+    <message>
+        <source>Not corrected: its row could not be written to the result file.</source>
+        <translation>No corregido: no se ha podido escribir su fila en el archivo de resultados.</translation>
     </message>
 </context>
 </TS>

@@ -307,6 +307,38 @@ dreta</translation>
         <source>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</source>
         <translation>&lt;p&gt;L&apos;editor d&apos;imatges d&apos;exàmens de Zorvik&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Its original could not be kept in the folder %1, so the scan was not changed: %2</source>
+        <translation>No s'ha pogut desar l'original a la carpeta %1, per tant la imatge escanejada no s'ha modificat: %2</translation>
+    </message>
+    <message>
+        <source>the top-left circle</source>
+        <translation>el cercle superior esquerre</translation>
+    </message>
+    <message>
+        <source>the top-right circle</source>
+        <translation>el cercle superior dret</translation>
+    </message>
+    <message>
+        <source>the bottom-left circle</source>
+        <translation>el cercle inferior esquerre</translation>
+    </message>
+    <message>
+        <source>the bottom-right circle</source>
+        <translation>el cercle inferior dret</translation>
+    </message>
+    <message>
+        <source>the middle mark</source>
+        <translation>la marca central</translation>
+    </message>
+    <message>
+        <source>The four circles were found, but they do not lie as the corners of a sheet.</source>
+        <translation>S'han trobat els quatre cercles, però no estan situats com les cantonades d'un full.</translation>
+    </message>
+    <message>
+        <source>Not found: %1.</source>
+        <translation>Marques no trobades: %1.</translation>
+    </message>
 </context>
 <context>
     <name>manual_mask_DLG</name>

@@ -307,6 +307,38 @@ Right</translation>
         <source>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</source>
         <translation>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Its original could not be kept in the folder %1, so the scan was not changed: %2</source>
+        <translation>Its original could not be kept in the folder %1, so the scan was not changed: %2</translation>
+    </message>
+    <message>
+        <source>the top-left circle</source>
+        <translation>the top-left circle</translation>
+    </message>
+    <message>
+        <source>the top-right circle</source>
+        <translation>the top-right circle</translation>
+    </message>
+    <message>
+        <source>the bottom-left circle</source>
+        <translation>the bottom-left circle</translation>
+    </message>
+    <message>
+        <source>the bottom-right circle</source>
+        <translation>the bottom-right circle</translation>
+    </message>
+    <message>
+        <source>the middle mark</source>
+        <translation>the middle mark</translation>
+    </message>
+    <message>
+        <source>The four circles were found, but they do not lie as the corners of a sheet.</source>
+        <translation>The four circles were found, but they do not lie as the corners of a sheet.</translation>
+    </message>
+    <message>
+        <source>Not found: %1.</source>
+        <translation>Not found: %1.</translation>
+    </message>
 </context>
 <context>
     <name>manual_mask_DLG</name>

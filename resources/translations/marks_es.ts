@@ -307,6 +307,38 @@ derecha</translation>
         <source>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</source>
         <translation>&lt;p&gt;El editor de imágenes de exámenes de Zorvik&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Its original could not be kept in the folder %1, so the scan was not changed: %2</source>
+        <translation>No se ha podido guardar su original en la carpeta %1, así que la imagen escaneada no se ha modificado: %2</translation>
+    </message>
+    <message>
+        <source>the top-left circle</source>
+        <translation>el círculo superior izquierdo</translation>
+    </message>
+    <message>
+        <source>the top-right circle</source>
+        <translation>el círculo superior derecho</translation>
+    </message>
+    <message>
+        <source>the bottom-left circle</source>
+        <translation>el círculo inferior izquierdo</translation>
+    </message>
+    <message>
+        <source>the bottom-right circle</source>
+        <translation>el círculo inferior derecho</translation>
+    </message>
+    <message>
+        <source>the middle mark</source>
+        <translation>la marca central</translation>
+    </message>
+    <message>
+        <source>The four circles were found, but they do not lie as the corners of a sheet.</source>
+        <translation>Se han encontrado los cuatro círculos, pero no están situados como las esquinas de una hoja.</translation>
+    </message>
+    <message>
+        <source>Not found: %1.</source>
+        <translation>Marcas no encontradas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>manual_mask_DLG</name>

@@ -52,7 +52,7 @@ private slots:
             return write_image_replacing(cv::Mat(300, 400, CV_8UC3, cv::Scalar(10 + v, 80, 200)), p);
         });
         QTest::newRow("library writing by name") << "sheet.pdf" << writer([](const QString &p, int v) {
-            replacing_file out(p);
+            replacing_file out(p, {});
             QFile f(out.temp_path());
             if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
                 return false;
@@ -132,7 +132,7 @@ private slots:
         const QString path = dir.filePath("a.pdf");
         QVERIFY(write_file_replacing(path, "old"));
         {
-            replacing_file out(path);
+            replacing_file out(path, {});
             QVERIFY(!out.temp_path().isEmpty());
             QFile f(out.temp_path());
             QVERIFY(f.open(QIODevice::WriteOnly));
@@ -140,10 +140,23 @@ private slots:
         }
         QCOMPARE(read_all(path), QByteArray("old"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.pdf"});
-        // A library that wrote nothing does not replace the file.
-        replacing_file empty(path);
+        // A library that wrote nothing, or content its check finds short, does not replace the file.
+        replacing_file empty(path, {});
         QVERIFY(!empty.commit());
         QCOMPARE(read_all(path), QByteArray("old"));
+        replacing_file cut(path, [](const QByteArray &content, QString *why) {
+            *why = QStringLiteral("no end");
+            return content.endsWith("end");
+        });
+        QFile f(cut.temp_path());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("half of it");
+        f.close();
+        QString error;
+        QVERIFY(!cut.commit(&error));
+        QVERIFY2(error.contains(QStringLiteral("no end")), qPrintable(error));
+        QCOMPARE(read_all(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.pdf"});
     }
 };
 

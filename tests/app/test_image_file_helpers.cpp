@@ -64,17 +64,12 @@ private slots:
 
     void width_limit()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath("wide.png");
         QImage exact = solid(3000, 10);
-        QVERIFY(limit_image_width_and_save(exact, path));
-        QVERIFY(!QFile::exists(path));  // nothing to do, nothing written
+        QVERIFY(!limit_image_width(exact));
+        QCOMPARE(exact.size(), QSize(3000, 10));
         QImage wide = solid(3001, 30);
-        QVERIFY(limit_image_width_and_save(wide, path));
-        QCOMPARE(wide.width(), 2500);
-        QCOMPARE(QImage(path).size(), QSize(2500, 24));
-        QImage again = solid(4000, 10);
-        QVERIFY(!limit_image_width_and_save(again, dir.filePath("missing/x.png")));
+        QVERIFY(limit_image_width(wide));
+        QCOMPARE(wide.size(), QSize(2500, 24));
     }
 
     void scan_rotation_and_reduction()

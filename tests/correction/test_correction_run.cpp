@@ -10,6 +10,7 @@
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/read_only_folder.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -272,16 +273,129 @@ private slots:
             QCOMPARE(read_all(earlier), QByteArray("earlier results"));
         }
         {
-            // Full once the header is written: the corrected rows are missing, so
-            // the run does not end as corrected.
+            // Full once the header is written: no sheet's files, so no row and
+            // no sheet corrected; each read sheet is skipped with why.
             FullDisk disk;
             disk.fill(1);
             SilentProgress progress;
             const folder_run_outcome o = run_exam_folder(input_, exam_.exam, disk.folder(), progress);
-            QCOMPARE(int(o.end), int(run_end::result_unwritable));
-            QCOMPARE(o.vec_corrected.size(), size_t(4));
+            QCOMPARE(int(o.end), int(run_end::sheets_unwritten));
+            QVERIFY(o.vec_corrected.empty());
+            QCOMPARE(o.vec_skipped, (std::vector<QString>{"a_first.png", "b_second.jpg", "c_upside.png", "d_other.png",
+                                                          "e_photo.png", "g_landscape.png"}));
+            QCOMPARE(o.vec_unwritten.size(), size_t(4));
+            for (const unwritten_sheet &n : o.vec_unwritten) {
+                QCOMPARE(int(n.part), int(unwritten_part::corrected_image));
+                QVERIFY2(n.error.contains("write"), qPrintable(n.error));
+            }
             QVERIFY(rows_of(o.QS_File_zorvik).isEmpty());
             QVERIFY(read_all(o.QS_File_zorvik).startsWith("%YAML:1.0"));
+        }
+    }
+
+    // A disk that fills during the run: a row only for a sheet whose
+    // corrected image and box file are there whole; every other sheet read is
+    // skipped with why, and the summary says so.
+    void disk_filling_during_the_run_data()
+    {
+        QTest::addColumn<int>("room_kb");
+        for (int kb : {40, 300, 600, 1500})
+            QTest::newRow(qPrintable(QString("%1 KB free").arg(kb))) << kb;
+    }
+    void disk_filling_during_the_run()
+    {
+        QFETCH(int, room_kb);
+        FullDisk disk("4m");
+        if (!disk.really_full())
+            QSKIP("no tmpfs can be mounted here: the injected full disk above covers the rule");
+        QVERIFY(disk.leave_free(qint64(room_kb) * 1024));
+        captured_messages boxes;
+        qint32 corrected = -1;
+        QCOMPARE(correct_exams(input_, exam_.exam, disk.folder(), corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
+        correction_log *summary = open_summary();
+        const QString result = disk.folder() + "1234_zorvik_result_global.xm";
+        if (!summary) {
+            // Not even the header fitted.
+            QCOMPARE(boxes.texts, QStringList{"The result file could not be written."});
+            return;
+        }
+        const QList<QByteArray> rows = rows_of(result);
+        QCOMPARE(qsizetype(summary->vec_corrected().size()), rows.size());
+        QCOMPARE(corrected, qint32(rows.size()));
+        for (const QByteArray &row : rows) {
+            const QString name = QString::fromLatin1(row.split(',').at(2));
+            QVERIFY2(std::find(summary->vec_corrected().begin(), summary->vec_corrected().end(), name) !=
+                         summary->vec_corrected().end(),
+                     qPrintable(name));
+            QCOMPARE(QImage(disk.folder() + name + "_corrected.jpg").size(), QSize(795, 1124));
+            QCOMPARE(read_all(disk.folder() + name + "_corrected.aio").split('\n').size(), 10 * 4 + 2);
+        }
+        // The four sheets of the test are corrected or listed unwritten, with why.
+        QCOMPARE(summary->vec_corrected().size() + summary->vec_unwritten.size(), size_t(4));
+        QTreeWidget *skipped = summary->findChild<QTreeWidget *>("treeWidget_skipped");
+        for (const unwritten_sheet &n : summary->vec_unwritten) {
+            const QList<QTreeWidgetItem *> items = skipped->findItems(n.name, Qt::MatchExactly);
+            QCOMPARE(items.size(), 1);
+            QVERIFY2(items[0]->toolTip(0).startsWith("Not corrected: its "), qPrintable(items[0]->toolTip(0)));
+        }
+        const QString notes = summary->findChild<QLabel *>("label_notes")->text();
+        if (summary->vec_unwritten.empty()) {
+            QCOMPARE(boxes.texts.last(), QString("Tests corrected!!!"));
+            QVERIFY(notes.isEmpty());
+        } else {
+            QCOMPARE(boxes.texts.last(), QString("Some sheets were read but could not be written, so they are not "
+                                                 "corrected: %1.")
+                                             .arg(summary->vec_unwritten.size()));
+            QVERIFY2(notes.contains(QString("Read but not written, so not corrected: %1").arg(summary->vec_unwritten.size())),
+                     qPrintable(notes));
+        }
+        __b_forced_closed = true;
+        delete summary;
+        __b_forced_closed = false;
+    }
+
+    // A name the result file cannot hold is renamed and the summary says so;
+    // where the scan cannot be renamed it is read but not corrected, with why.
+    void renamed_scans_in_the_summary()
+    {
+        const QString odd = QStringLiteral("Z\u00f3\u0142w 1.png");
+        for (const bool writable : {true, false}) {
+            QTemporaryDir run;
+            const QString in = run.filePath("in/"), out = run.filePath("out/");
+            QDir().mkpath(out);
+            read_only_folder folder(in);
+            if (!writable && !folder.usable())
+                QSKIP("no folder can be made read-only here");
+            QVERIFY(QFile::copy(input_ + "a_first.png", in + odd));
+            QVERIFY(QFile::copy(input_ + "b_second.jpg", in + "b_second.jpg"));
+            if (!writable)
+                QVERIFY(folder.lock());
+            captured_messages boxes;
+            qint32 corrected = 0;
+            QCOMPARE(correct_exams(in, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
+            correction_log *summary = open_summary();
+            QVERIFY(summary);
+            const QString notes = summary->findChild<QLabel *>("label_notes")->text();
+            if (writable) {
+                QCOMPARE(summary->vec_corrected().size(), size_t(2));
+                const QString renamed = summary->vec_corrected()[0];
+                QVERIFY2(renamed.endsWith("_Zow 1.png"), qPrintable(renamed));
+                QVERIFY(QFile::exists(in + renamed));
+                QCOMPARE(notes, "Renamed, as the result file can not hold their names: " + odd + " is now " + renamed +
+                                    ".");
+                QVERIFY(rows_of(summary->QS_path_result_file)[0].contains("," + renamed.toLatin1() + ","));
+            } else {
+                QCOMPARE(summary->vec_corrected(), std::vector<QString>{"b_second.jpg"});
+                QCOMPARE(summary->vec_skipped, std::vector<QString>{odd});
+                QCOMPARE(summary->vec_unwritten.size(), size_t(1));
+                QCOMPARE(int(summary->vec_unwritten[0].part), int(unwritten_part::name));
+                QVERIFY(!QFile::exists(out + odd + "_corrected.jpg"));
+                QCOMPARE(rows_of(summary->QS_path_result_file).size(), 1);
+                QVERIFY2(notes.startsWith("Read but not written, so not corrected: 1"), qPrintable(notes));
+            }
+            __b_forced_closed = true;
+            delete summary;
+            __b_forced_closed = false;
         }
     }
 
@@ -398,6 +512,26 @@ private slots:
                  -2);
         QCOMPARE(count, 0);
         QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
+
+        // A sheet read again whose files cannot be written keeps its old row and is not corrected.
+        QFile::remove(in + "a_first.png");
+        QVERIFY(QFile::copy(input_ + "a_first.png", in + "a_first.png"));
+        const QByteArray rows_before = read_all(o.QS_File_zorvik);
+        const std::vector<QString> corrected_before = corrected;
+        boxes.texts.clear();
+        set_file_write_function([](int, const char *, std::size_t) -> long {
+            errno = ENOSPC;
+            return -1;
+        });
+        const int full = recorrect_exam_test(in + "a_first.png", exam_.exam, out, count, o.QS_File_zorvik, true,
+                                             corrected, skipped, points);
+        set_file_write_function(nullptr);
+        QCOMPARE(full, -2);
+        QCOMPARE(boxes.texts, QStringList{"The corrected image or the box file of the sheet could not be written, so "
+                                          "it is not corrected."});
+        QCOMPARE(read_all(o.QS_File_zorvik), rows_before);
+        QCOMPARE(corrected, corrected_before);
+        QCOMPARE(skipped, (std::vector<QString>{"a_first.png", "a_first.png", "a_first.png"}));
     }
 
     void survey_folder_end_to_end()

@@ -93,6 +93,7 @@ private slots:
         QCOMPARE(g.label_9.topLeft(), QPoint(753, 79));
         QCOMPARE(g.help.topLeft(), QPoint(1011 - 20 - 70, 5));
         QCOMPARE(g.checkbox.topLeft(), QPoint(516, 16));
+        QCOMPARE(g.notes, QRect(40 + 37 + 20, 5, 516 - 20 - 97, 79 - 10));
 
         // Wide: the lists stop at 236; short: they keep 150 rows of height.
         summary_layout_input wide = base;
@@ -210,6 +211,45 @@ private slots:
         QCOMPARE(results_on, f.out + "9_zorvik_result_global.xm");
         QVERIFY(QFile::exists(f.out + "correction_info.txt"));
         correction_hooks().open_results_exam = nullptr;
+    }
+
+    // The run's notes above the lists, the reason on each sheet not written,
+    // and the help naming where the originals of edited scans are kept.
+    void summary_notes_and_help()
+    {
+        scan_folder f;
+        correction_log log({}, f.out + "9_zorvik_result_global.xm", exam_parameters{}, {}, 0, {"a.png"},
+                           {"b.png", "c.png"}, f.out, f.in, f.marks(), nullptr);
+        auto *notes = log.findChild<QLabel *>("label_notes");
+        QVERIFY(notes);
+        QVERIFY(notes->text().isEmpty());
+        log.set_run_notes({{QStringLiteral("\u0141.png"), "7_.png"}},
+                          {{"b.png", unwritten_part::corrected_image, "write: No space left on device"}});
+        QCOMPARE(notes->text(), QStringLiteral("Renamed, as the result file can not hold their names: \u0141.png is now "
+                                               "7_.png.\nRead but not written, so not corrected: 1 (each with the "
+                                               "reason in the list of skipped images)."));
+        auto *skipped = log.findChild<QTreeWidget *>("treeWidget_skipped");
+        QCOMPARE(skipped->findItems("b.png", Qt::MatchExactly)[0]->toolTip(0),
+                 QString("Not corrected: its corrected image could not be written. write: No space left on device"));
+        QVERIFY(skipped->findItems("c.png", Qt::MatchExactly)[0]->toolTip(0).isEmpty());
+        // Many renamed scans are counted; the note's tip names them all.
+        const std::vector<unwritten_sheet> unwritten = log.vec_unwritten;
+        log.set_run_notes({{"1,.png", "1_1.png"}, {"2,.png", "2_2.png"}, {"3,.png", "3_3.png"}}, unwritten);
+        QVERIFY2(notes->text().startsWith("3 scans were renamed"), qPrintable(notes->text()));
+        QVERIFY2(notes->toolTip().contains("1,.png is now 1_1.png; 2,.png is now 2_2.png; 3,.png is now 3_3.png."),
+                 qPrintable(notes->toolTip()));
+        // Corrected again in the editor: its reason goes.
+        log.apply_manual_marks_update(f.marks(), {"a.png", "b.png"}, {"c.png"}, "b.png");
+        QVERIFY(log.vec_unwritten.empty());
+        QVERIFY(!notes->text().contains("Read but not written"));
+
+        MessageRequest help;
+        set_message_hook([&](const MessageRequest &r) { help = r; return int(QMessageBox::Ok); });
+        log.findChild<QPushButton *>("pushButton_help")->click();
+        set_message_hook(nullptr);
+        QCOMPARE(help.text, "Correction information has been saved in file: " + f.out + "correction_info.txt");
+        QVERIFY2(help.informative.endsWith("in the folder: " + QDir::toNativeSeparators(f.in + "original_scans/")),
+                 qPrintable(help.informative));
     }
 
     void summary_closing_questions()

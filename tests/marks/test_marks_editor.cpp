@@ -7,6 +7,7 @@
 #include "tests/marks/marks_fixture.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QDir>
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QScrollBar>
@@ -133,9 +134,12 @@ private slots:
         QCOMPARE(folder_entries(folder.path()), QStringList{"scan.png"});
         if (rewritten) {
             QVERIFY(file_bytes(path) != before);
+            // The scan as it came is kept beside it.
+            QCOMPARE(file_bytes(folder.filePath("original_scans/scan.png")), before);
         } else {
             QCOMPARE(file_bytes(path), before);
             QCOMPARE(QFileInfo(path).lastModified(), written);
+            QVERIFY(!QFileInfo::exists(folder.filePath("original_scans")));
         }
         if (scan.width() > scan.height())  // a quarter turn clockwise: the top-left corner goes top right
             QCOMPARE(now.pixel(now.width() - 3, 2), qRgb(255, 0, 0));
@@ -288,6 +292,49 @@ private slots:
         QCOMPARE(saved.pixel(10 + 5, 700), qRgb(0, 0, 0));  // the sheet's own frame, moved right
         QCOMPARE(saved.pixel(1, 700), qRgb(255, 255, 255));
         QVERIFY(!editor->image_changed());
+        delete editor;
+    }
+
+    // The first write keeps the scan as it came; no later save touches that copy.
+    void saving_twice_keeps_the_original()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("scan.png");
+        QVERIFY(QFile::copy(sheet_, path));
+        const QByteArray original = file_bytes(path);
+        const QString kept = folder.filePath("original_scans/scan.png");
+        manual_marks_detector *editor = open_editor(path);
+        QVERIFY(!QFileInfo::exists(kept));
+        choose_tool(editor, 2);
+        click(editor, QPointF(editor->offset_x() + 100, 300));
+        editor->pushButton_save->click();
+        const QByteArray first = file_bytes(path);
+        QVERIFY(first != original);
+        QCOMPARE(file_bytes(kept), original);
+        const QDateTime kept_at = QFileInfo(kept).lastModified();
+        click(editor, QPointF(editor->offset_x() + 300, 900));
+        editor->pushButton_save->click();
+        QVERIFY(file_bytes(path) != first);
+        QCOMPARE(file_bytes(kept), original);
+        QCOMPARE(QFileInfo(kept).lastModified(), kept_at);
+        QCOMPARE(folder_entries(folder.filePath("original_scans")), QStringList{"scan.png"});
+        delete editor;
+
+        // Where no original can be kept, the scan is not written over.
+        const QString other = folder.filePath("other/scan.png");
+        QVERIFY(QDir().mkpath(folder.filePath("other")));
+        QVERIFY(QFile::copy(sheet_, other));
+        QFile blocker(folder.filePath("other/original_scans"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        answered_boxes boxes;
+        editor = open_editor(other);
+        choose_tool(editor, 2);
+        click(editor, QPointF(editor->offset_x() + 100, 300));
+        editor->pushButton_save->click();
+        QCOMPARE(boxes.texts, QStringList{kSaveError});
+        QVERIFY2(boxes.informatives.value(0).contains("original_scans"), qPrintable(boxes.informatives.value(0)));
+        QCOMPARE(file_bytes(other), original);
         delete editor;
     }
 

@@ -2,6 +2,7 @@
 // mark is repaired by hand and corrected again from the summary; a survey
 // sheet likewise; the corner check on clean and damaged scans, and from the
 // reference-marks check window.
+#include "app/core/globals.h"
 #include "correction/check_marks_log.h"
 #include "correction/correction_log.h"
 #include "correction/correction_runs.h"
@@ -10,12 +11,14 @@
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include "marks/marks_windows.h"
+#include "sheets/sheet_logo.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/marks/marks_fixture.h"
 #include "viewers/image_viewer.h"
 #include <QApplication>
 #include <QGraphicsView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -45,6 +48,7 @@ cv::Mat scan_with_areas_whitened(const test_fixture &test, const std::vector<Box
 
 const BoxRect kTopLeftMark{-2, -2, 24, 24};
 const BoxRect kBottomRightMark{770, 1099, 797, 1126};
+const BoxRect kBottomLeftMark{-2, 1099, 24, 1126};
 
 // Where a printed corner circle lies in the editor's scene: its centre on the page.
 QPointF printed_centre(const manual_marks_detector *editor, double x, double y)
@@ -329,10 +333,63 @@ private slots:
         editor->show();
         editor->pushButton_check_corners->click();
         QCOMPARE(boxes.texts, QStringList{kCornerErrors});
+        QCOMPARE(boxes.informatives.last(), QString("Not found: the bottom-right circle."));
         QCOMPARE(dash_dot_lines(editor), 2);
         QCOMPARE(disc_rects(editor).size(), size_t(3));
         QCOMPARE(editor->skipped_tests(), std::vector<QString>{"no_br.png"});
         delete editor;
+    }
+
+    // A sheet that lost its top-left and bottom-left circles, with a dark
+    // disc in its logo by the top-left corner: the run and the check report
+    // the two circles missing, and nothing found on the logo.
+    void logo_is_no_reference_circle()
+    {
+        QTemporaryDir run;
+        QImage logo(600, 100, QImage::Format_RGB32);
+        logo.fill(Qt::white);
+        {
+            QPainter p(&logo);
+            p.setBrush(Qt::black);
+            p.drawEllipse(QRect(0, 0, 100, 100));
+            p.drawRect(150, 20, 400, 60);
+        }
+        const QString logo_path = run.filePath("logo.png");
+        QVERIFY(logo.save(logo_path));
+        QImage sheet = exam_.template_image.copy();
+        draw_logo_on_sheet(logo_path, sheet);
+        cv::Mat paper = scan_sim::print_template(sheet, kDpi);
+        scan_sim::whiten_area(paper, kTopLeftMark, kDpi);
+        scan_sim::whiten_area(paper, kBottomLeftMark, kDpi);
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        QVERIFY(write_scan(scan_sim::scan_paper(paper, straight(7)), in + "logo.png"));
+
+        answered_boxes boxes;
+        qint32 count = 0;
+        correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
+        QPointer<correction_log> summary = top_level<correction_log>();
+        QVERIFY(summary);
+        QCOMPARE(summary->vec_skipped, std::vector<QString>{"logo.png"});
+        const std::vector<cv::Point> &seen = summary->vec_image_marks.at(0).vec_points;
+        QCOMPARE(seen.at(0), cv::Point(-1000, -1000));
+        QCOMPARE(seen.at(2), cv::Point(-1000, -1000));
+        QVERIFY(seen.at(1).x != -1000 && seen.at(3).x != -1000);
+
+        manual_marks_detector *editor =
+            open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"), "logo.png");
+        QVERIFY(editor);
+        boxes.texts.clear();
+        editor->pushButton_check_corners->click();
+        QCOMPARE(boxes.texts, QStringList{kCornerErrors});
+        QCOMPARE(boxes.informatives.last(), QString("Not found: the top-left circle, the bottom-left circle."));
+        QCOMPARE(disc_rects(editor).size(), size_t(2));
+        editor->fit_to_window();
+        save_shot(editor, "editor_logo_checked");
+        __b_forced_closed = true;
+        delete summary.data();
+        __b_forced_closed = false;
     }
 
     void check_window_gets_the_repaired_scan()

@@ -269,6 +269,46 @@ private slots:
         QCOMPARE(marks[4], kMarkNotFound);
     }
 
+    // A failed detection reports a corner only where a reference circle is:
+    // not a larger dark disc (a logo's) in its zone, nor a circle of the same
+    // size clearly off the corner the other three make.
+    void failed_detection_reports_only_circles_data()
+    {
+        QTest::addColumn<bool>("top_left");
+        QTest::addColumn<bool>("bottom_left");
+        QTest::addColumn<int>("disc_radius");
+        QTest::addColumn<int>("result");
+        QTest::newRow("top-left lost, a logo's disc in its zone") << false << true << 32 << -1;
+        QTest::newRow("top-left and bottom-left lost, the disc") << false << false << 32 << -2;
+        QTest::newRow("top-left lost, a disc of its size off the corner") << false << true << 15 << -1;
+        QTest::newRow("all there, the disc further in") << true << true << 32 << 0;
+    }
+    void failed_detection_reports_only_circles()
+    {
+        QFETCH(bool, top_left);
+        QFETCH(bool, bottom_left);
+        QFETCH(int, disc_radius);
+        QFETCH(int, result);
+        // In the sheet's own proportion: centres 1103 by 774 apart.
+        synthetic_marks sheet;
+        sheet.bottom_left.y = sheet.bottom_right.y = 60 + int(1120 * 1103.0 / 774.0);
+        if (!top_left)
+            sheet.top_left = {-1, -1};
+        if (!bottom_left)
+            sheet.bottom_left = {-1, -1};
+        sheet.middle = top_left;
+        cv::Mat page = sheet.draw();
+        cv::circle(page, cv::Point(150, 120), disc_radius, cv::Scalar::all(0), cv::FILLED, cv::LINE_8);
+        std::vector<cv::Point> marks;
+        bool upside_down = false;
+        QCOMPARE(detect(page, marks, upside_down), result);
+        QCOMPARE(marks[0] == kMarkNotFound, !top_left);
+        QCOMPARE(marks[2] == kMarkNotFound, !bottom_left);
+        QVERIFY(marks[1] != kMarkNotFound && marks[3] != kMarkNotFound);
+        if (top_left)
+            QVERIFY(std::abs(marks[0].x - 45) <= 2 && std::abs(marks[0].y - 45) <= 2);
+    }
+
     void edge_tolerance()
     {
         // Identical circles shift their centroids alike: the edges are the

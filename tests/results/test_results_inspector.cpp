@@ -4,6 +4,7 @@
 // real scene, forced marks, alerts, search and the display settings dialog.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
+#include "correction/folder_run.h"
 #include "correction/result_file.h"
 #include "results/correction_results.h"
 #include "results/custom_marks_import.h"
@@ -467,6 +468,44 @@ private slots:
         w->comboBox_res->setCurrentIndex(1);
         w->button_edit_res_apply->click();
         QCOMPARE(s->text(kFixedColumns + 2), QString("B"));
+    }
+
+    // Scans named with characters Latin-1 lacks, or with a comma, are renamed
+    // by the run; "ü" is Latin-1 and stays. Every row opens its own image.
+    void scans_named_beyond_latin1_open_their_images()
+    {
+        const QString in = runs_.folder(), out = runs_.folder();
+        const QStringList names{QStringLiteral("Scan \u2013 \u0141ukasz.png"), QStringLiteral("M\u00fcller.png"),
+                                QStringLiteral("Ana, 2.png"), QStringLiteral("plain.png")};
+        for (int k = 0; k < names.size(); ++k) {
+            student_sheet sheet{{1, 1, 1, 1, 1, 1, 1, k}, {1}, {0, 2}, {{0}, {1}, {2}, {3}, {k % 4}}};
+            scan_sim::scan_options o;
+            o.seed = unsigned(20 + k);
+            QVERIFY(write_scan(runs_.exam.scan(sheet, 150, o), in + names[k]));
+        }
+        SilentProgress progress;
+        const folder_run_outcome run = run_exam_folder(in, runs_.exam.exam, out, progress);
+        QCOMPARE(int(run.end), int(run_end::corrected));
+        QCOMPARE(run.vec_corrected.size(), size_t(4));
+        QCOMPARE(run.vec_renamed.size(), size_t(2));
+        for (const renamed_scan &r : run.vec_renamed) {
+            QVERIFY2(r.from == names[0] || r.from == names[2], qPrintable(r.from));
+            QVERIFY(QFile::exists(in + r.to));
+            QVERIFY(!QFile::exists(in + r.from));
+            QVERIFY2(std::find(run.vec_corrected.begin(), run.vec_corrected.end(), r.to) != run.vec_corrected.end(),
+                     qPrintable(r.to));
+        }
+        QVERIFY(std::find(run.vec_corrected.begin(), run.vec_corrected.end(), names[1]) != run.vec_corrected.end());
+
+        auto w = open(run.QS_File_zorvik);
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 4);
+        for (int k = 0; k < names.size(); ++k) {
+            QTreeWidgetItem *item = row_of(*w, QStringLiteral("1111111%1").arg(k));
+            QVERIFY2(item, qPrintable(QString::number(k)));
+            w->treeWidget->setCurrentItem(item);
+            QVERIFY2(w->b_sheet_loaded, qPrintable(item->text(kColumnTestPath)));
+            QVERIFY(pixels_like(w->Qim_corrected, QRect(0, 0, 795, 1124), QColor(Qt::black)) > 1000);
+        }
     }
 
     void survey_click_decoding()

@@ -12,6 +12,7 @@
 #include "students/students_windows.h"
 #include "viewers/image_viewer.h"
 #include "viewers/pdf_viewer.h"
+#include "tests/support/full_disk.h"
 #include "versions/set_permutations.h"
 #include <QApplication>
 #include <QDir>
@@ -355,6 +356,25 @@ void TestNamesWindow::sheets_exported_one_file_and_several()
     answers->save_file = QStringLiteral("a.pd");
     w->export_personalized_tests_one_pdf_file();
     QCOMPARE(answers->texts, QStringList{"Error when selecting a filename. Please, try it again!!!"});
+
+    // A disk with room for half the file, then none: said, the earlier file kept.
+    FullDisk disk("8m");
+    if (!disk.really_full())
+        QSKIP("no tmpfs can be mounted here");
+    answers->save_file = disk.folder() + "exam.pdf";
+    w->export_personalized_tests_one_pdf_file();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    const QByteArray earlier = read_all(disk.folder() + "exam.pdf");
+    QCOMPARE(pdf_pages(disk.folder() + "exam.pdf"), 3);
+    for (const qint64 room : {earlier.size() / 2, qint64(0)}) {
+        QVERIFY(disk.leave_free(room));
+        answers->texts.clear();
+        w->export_personalized_tests_one_pdf_file();
+        QCOMPARE(answers->texts.size(), 1);
+        QVERIFY2(answers->texts[0].contains(QStringLiteral("could not be written")), qPrintable(answers->texts[0]));
+        QCOMPARE(read_all(disk.folder() + "exam.pdf"), earlier);
+        QCOMPARE(disk.entries(), QStringList{"exam.pdf"});
+    }
 }
 
 void TestNamesWindow::statement_pages()

@@ -9,18 +9,21 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/mount.h>
 #include <unistd.h>
 
 class FullDisk {
 public:
-    FullDisk()
+    // `size` as tmpfs takes it ("1m", "16m").
+    explicit FullDisk(const char *size = "1m")
     {
         _folder = _dir.path() + QStringLiteral("/disk");
         QDir().mkpath(_folder);
+        const QByteArray options = QByteArray("size=") + size + ",mode=0700";
         _mounted = ::mount("tmpfs", QFile::encodeName(_folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           "size=1m,mode=0700") == 0;
+                           options.constData()) == 0;
     }
     ~FullDisk()
     {
@@ -59,6 +62,17 @@ public:
             errno = ENOSPC;
             return -1;
         });
+    }
+
+    // The mounted disk filled but for about `bytes` (whole pages); false where
+    // no tmpfs could be mounted, since a library's own writes cannot be stopped then.
+    bool leave_free(qint64 bytes)
+    {
+        if (!_mounted)
+            return false;
+        fill();
+        QFile filler(_folder + QStringLiteral("/.filler"));
+        return filler.resize(std::max<qint64>(0, filler.size() - bytes));
     }
 
     // Every entry of the folder but the filler: no temporary file left behind.
