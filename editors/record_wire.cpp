@@ -40,14 +40,6 @@ QString clean_statement_text(QString text)
 
 QString stored_test_name(QString name) { return clean_separators(std::move(name), QStringLiteral("- ")); }
 
-bool is_latin1(const QString &text)
-{
-    for (const QChar c : text)
-        if (c.unicode() > 0xff)
-            return false;
-    return true;
-}
-
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
 QStringList leading_fields(const common_fields &f, int first_count, int second_count, bool correction_file)

@@ -34,8 +34,6 @@ QString stored_test_name(QString name);
 // A free text as the record and the sheet drawers carry it: its UTF-8 bytes,
 // " " when empty; not cleaned.
 QString wire_text(const QString &typed);
-// True when every character of the text is Latin-1.
-bool is_latin1(const QString &text);
 QString flag(bool on);
 
 // The record's first eight fields: code, the two counts, the three

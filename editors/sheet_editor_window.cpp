@@ -334,7 +334,7 @@ bool sheet_editor_window::save_allowed(const std::vector<std::pair<QString, QStr
                             tr("Please, connect again and save it.")))
         return false;
     for (const auto &[caption, text] : latin1_fields) {
-        if (!record_wire::is_latin1(text)) {
+        if (!is_latin1(text)) {
             show_warning(nullptr, tr("The field \"%1\" holds characters that can not be saved.").arg(caption),
                          tr("Please, change them and save again."));
             return false;

@@ -26,13 +26,7 @@ preference_results::preference_results(std::vector<QString> &lines, VentanaPrinc
     checkBox_use_custom_marks_values_checked();
     b_sorting_enabled = true;
     QS_list_custom_marks_captions << tr("Mark") << tr("Value");
-    if (tableWidget_custom_mark_values->rowCount() == 0)
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 tableWidget_custom_mark_values, pushButton_remove_row_custom_value,
-                 pushButton_remove_all_rows_custom_value, pushButton_export_csv_custom_values})
-            w->setEnabled(false);
-    tableWidget_custom_mark_values->setSortingEnabled(true);
-    tableWidget_custom_mark_values->sortByColumn(0, Qt::AscendingOrder);
+    set_up_custom_marks_table(custom_marks().w);
 }
 
 preference_results::~preference_results() = default;

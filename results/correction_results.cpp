@@ -4,6 +4,7 @@
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
+#include "results/custom_marks_table.h"
 #include "results/inspector_scene.h"
 #include "results/mark_computation.h"
 #include "results/results_layout.h"
@@ -340,14 +341,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     checkBox_use_custom_marks_values_checked();
     b_custom_marks_ready = true;
     QS_list_custom_marks_titles = QStringList{tr("Mark"), tr("Value")};
-    if (tableWidget_custom_mark_values->rowCount() == 0) {
-        for (QWidget *w : std::initializer_list<QWidget *>{
-                 tableWidget_custom_mark_values, pushButton_remove_row_custom_value,
-                 pushButton_remove_all_rows_custom_value, pushButton_export_excel_custom_values})
-            w->setEnabled(false);
-    }
-    tableWidget_custom_mark_values->setSortingEnabled(true);
-    tableWidget_custom_mark_values->sortByColumn(0, Qt::AscendingOrder);
+    set_up_custom_marks_table(custom_marks().w);
 
     button_edit_res->hide();
     reset_edit_results_form();

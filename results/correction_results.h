@@ -469,8 +469,14 @@ private:
     // The inspector's tools (results_inspector_view.cpp).
     QWidget *create_inspector_tool_button(const QString &tool_tip, const QString &icon, int id);
 
-    // Editing (results_editing.cpp): refuses "," and line breaks in the fields.
+    // Editing (results_editing.cpp): refuses "," and line breaks in the fields,
+    // and what the result file cannot hold.
     bool edited_fields_refused();
+    // Says which of the fields (caption, text), written to the result file as
+    // Latin-1, holds a character it cannot hold; false when none does.
+    bool latin1_refused(const std::vector<std::pair<QString, QString>> &fields);
+    // The settings' texts that the result file cannot hold, said before an apply.
+    bool typed_texts_refused();
 
     // Alerts (results_alerts.cpp).
     void go_to_alert_cell(QTreeWidgetItem *item, int column);

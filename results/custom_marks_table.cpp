@@ -1,14 +1,45 @@
 #include "results/custom_marks_table.h"
 #include "app/core/csv_file.h"
+#include "app/core/typed_number.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "app/number_fields.h"
 #include "results/custom_mark_values.h"
 #include "results/custom_marks_import.h"
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <initializer_list>
+
+namespace {
+// A mark is typed as text, with a decimal comma or point, and kept as a
+// number; what is no number is refused and the cell keeps its mark.
+class typed_mark_delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return new QLineEdit(parent);
+    }
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        static_cast<QLineEdit *>(editor)->setText(index.data(Qt::EditRole).toString());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const override
+    {
+        const QString typed = static_cast<QLineEdit *>(editor)->text().trimmed();
+        if (const std::optional<double> mark = parse_typed_number(typed))
+            model->setData(index, *mark);
+        else
+            refuse_typed_number(qobject_cast<QWidget *>(parent()), typed, typed_number_fault::not_a_number, QString(),
+                                QString(), index.data(Qt::DisplayRole).toString());
+    }
+};
+}  // namespace
 
 void follow_custom_marks_check(const custom_marks_widgets &w)
 {
@@ -24,6 +55,15 @@ void enable_custom_marks_rows(const custom_marks_widgets &w, bool on)
 {
     for (QWidget *x : std::initializer_list<QWidget *>{w.table, w.remove_row, w.remove_all, w.export_file})
         x->setEnabled(on);
+}
+
+void set_up_custom_marks_table(const custom_marks_widgets &w)
+{
+    w.table->setItemDelegateForColumn(0, new typed_mark_delegate(w.table));
+    if (w.table->rowCount() == 0)
+        enable_custom_marks_rows(w, false);
+    w.table->setSortingEnabled(true);
+    w.table->sortByColumn(0, Qt::AscendingOrder);
 }
 
 void suspend_custom_marks_sorting(const custom_marks_table &t)

@@ -34,6 +34,9 @@ struct custom_marks_table {
 void follow_custom_marks_check(const custom_marks_widgets &w);
 // The table and its remove, remove-all and export buttons.
 void enable_custom_marks_rows(const custom_marks_widgets &w, bool on);
+// Marks typed in the table's first column are read as numbers; an empty
+// table's row controls are off; the rows sorted by mark.
+void set_up_custom_marks_table(const custom_marks_widgets &w);
 void suspend_custom_marks_sorting(const custom_marks_table &t);
 void restore_custom_marks_sorting(const custom_marks_table &t);
 

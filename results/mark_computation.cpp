@@ -1,5 +1,6 @@
 #include "results/mark_computation.h"
 #include "app/core/text_helpers.h"
+#include "app/core/typed_number.h"
 #include "results/sheet_identity.h"
 #include <algorithm>
 #include <cmath>
@@ -177,7 +178,8 @@ mark_outcome sheet_mark(const answer_counts &counts, const struct_force_manual_m
         out.text = band_text(out.mark, rules.bands, rules.band_texts, out.text);
     if (out.forced_final) {
         out.text = forced->QS_final_mark;
-        out.passes = out.text.toDouble() >= rules.threshold;
+        // A forced mark is typed: "7,5" counts as 7.5; a text that is no number as 0.
+        out.passes = parse_typed_number(out.text).value_or(0.0) >= rules.threshold;
     } else {
         out.passes = mark_passes(out.mark, rules.decimals, rules.threshold);
     }

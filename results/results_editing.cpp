@@ -1,6 +1,7 @@
 // Editing one sheet's answers and fields, and forced marks. Every change is
 // written into the sheet's row, the result file rewritten from the tree and,
 // after answers and forced marks, read back and every mark recomputed.
+#include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "results/correction_results.h"
 #include "results/results_layout.h"
@@ -82,6 +83,27 @@ bool correction_results::edited_fields_refused()
                               "the sheet's row in the result file. Please, remove it and apply again."));
         return true;
     }
+    std::vector<std::pair<QString, QString>> typed;
+    const auto add = [&](const QCheckBox *box, const QLineEdit *edit, int column) {
+        if (box->isChecked())
+            typed.emplace_back(treeWidget->headerItem()->text(column), edit->text());
+    };
+    add(checkBox_mod_id, lineEdit_mod_id, kColumnId);
+    add(checkBox_mod_code, lineEdit_mod_code, kColumnCode);
+    add(checkBox_mod_group, lineEdit_mod_group, kColumnGroup);
+    return latin1_refused(typed);
+}
+
+bool correction_results::latin1_refused(const std::vector<std::pair<QString, QString>> &fields)
+{
+    for (const auto &[caption, text] : fields) {
+        if (!is_latin1(text)) {
+            show_warning(this,
+                         tr("The field \"%1\" holds characters that cannot be written in the result file.").arg(caption),
+                         tr("Please, change them and apply again."));
+            return true;
+        }
+    }
     return false;
 }
 
@@ -145,6 +167,9 @@ void correction_results::modify_result()
 
 void correction_results::modify_result_manual_marks()
 {
+    if (checkBox_mod_final_mark->isChecked() &&
+        latin1_refused({{treeWidget->headerItem()->text(kColumnMark), lineEdit_mod_final_mark->text()}}))
+        return;
     setCursor(Qt::WaitCursor);
     QTreeWidgetItem *item = first_selected(treeWidget);
     if (!item) {

@@ -1,6 +1,7 @@
 // The inspected sheet: its corrected image on the layer the display buttons
 // choose, with the results painted on it (sheet_painting.h), the checks of
 // its version, answer changes on the image and the image viewer.
+#include "app/core/typed_number.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "correction/box_file.h"
@@ -258,7 +259,7 @@ void correction_results::draw_top_legend_inspector(qint32 ui32_x_start, qint32 u
     mark_outcome mark;
     mark.counts = {int(num_correct), int(num_wrong), int(num_blank)};
     mark.text = QS_final_res;
-    mark.passes = QS_final_res.toDouble() >= fl64_threshold;
+    mark.passes = parse_typed_number(QS_final_res).value_or(0.0) >= fl64_threshold;
     const top_legend l = legend_of(mark);
     draw_top_legend(painter, QRect(ui32_x_start, ui32_y_start, ui32_width, ui32_height), l);
 }

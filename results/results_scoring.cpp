@@ -2,6 +2,7 @@
 // mark style, decimals, threshold and qualitative bands, custom mark values
 // and discarded questions. The arithmetic is the mark engine's
 // (mark_computation.h); here it meets the window's controls and tree.
+#include "app/core/typed_number.h"
 #include "app/file_chooser.h"
 #include "results/correction_results.h"
 #include "results/mark_computation.h"
@@ -11,6 +12,7 @@
 #include "results/sheet_identity.h"
 #include <QDir>
 #include <QHash>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QTreeWidgetItem>
 #include <cmath>
@@ -216,8 +218,40 @@ void correction_results::recompute_discard() { recompute_marks_button(); }
 
 // ---- Style, decimals, threshold and bands -------------------------------------
 
+namespace {
+// A form label as a field's caption.
+QString caption_of(const QLabel *label)
+{
+    QString t = label->text().trimmed();
+    if (t.endsWith(QLatin1Char(':')))
+        t.chop(1);
+    return t;
+}
+}  // namespace
+
+bool correction_results::typed_texts_refused()
+{
+    // Every text of the settings goes to the result file's header as Latin-1.
+    std::vector<std::pair<QString, QString>> texts{{caption_of(label_blank_punc_4), lineEdit_approved->text()},
+                                                   {caption_of(label_blank_punc_5), lineEdit_failed->text()}};
+    const settings_controls c = menu_controls();
+    for (size_t k = 0; k < size_t(kQualitativeBands); ++k)
+        texts.emplace_back(tr("Text of qualitative mark %1").arg(k + 1), c.texts[k]->text());
+    const QTableWidget *table = tableWidget_custom_mark_values;
+    for (int col = 0; col < table->columnCount(); ++col) {
+        const QTableWidgetItem *title = table->horizontalHeaderItem(col);
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (const QTableWidgetItem *cell = table->item(r, col))
+                texts.emplace_back(tr("%1, row %2").arg(title ? title->text() : QString::number(col + 1)).arg(r + 1),
+                                   cell->text());
+    }
+    return latin1_refused(texts);
+}
+
 void correction_results::apply_new_style_threshold()
 {
+    if (typed_texts_refused())
+        return;
     fl64_threshold = spin_box_threshold->value();
     if (radioButton_letters->isChecked()) {
         const settings_controls c = menu_controls();
@@ -235,10 +269,13 @@ void correction_results::apply_new_style_threshold()
         for (int r = 0; r < table->rowCount(); ++r) {
             const QTableWidgetItem *mark = table->item(r, 0);
             const QTableWidgetItem *text = table->item(r, 1);
-            // A row whose mark cell holds nothing names no mark.
+            // A row whose mark cell holds nothing, or no number, names no mark.
             if (!mark)
                 continue;
-            vec_custom_mark_values.push_back({mark->text().toDouble(), text ? text->text() : QString()});
+            const std::optional<double> value = parse_typed_number(mark->text());
+            if (!value)
+                continue;
+            vec_custom_mark_values.push_back({*value, text ? text->text() : QString()});
         }
     }
     const bool no_source_marks = listWidget_numeric_mark->count() == 0;

@@ -1,4 +1,5 @@
 #include "texttools/character_widget.h"
+#include "app/core/typed_number.h"
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -77,9 +78,9 @@ void CharacterWidget::updateFont(const QFont &font)
 
 void CharacterWidget::updateSize(const QString &fontSize)
 {
-    const int size = fontSize.toInt();
-    if (size > 0)
-        grid_font.setPointSize(size);
+    const std::optional<double> size = parse_typed_number(fontSize);
+    if (size && *size >= 1)
+        grid_font.setPointSizeF(*size);
     growBoxes();
 }
 

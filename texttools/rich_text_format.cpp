@@ -1,4 +1,5 @@
 #include "app/input_dialogs.h"
+#include "app/number_fields.h"
 #include "texttools/rich_text_window.h"
 #include <QAction>
 #include <QComboBox>
@@ -90,12 +91,15 @@ void rich_text_window::textFamily(const QString &f)
 
 void rich_text_window::textSize(const QString &p)
 {
-    bool ok = false;
-    const qreal size = p.toDouble(&ok);
-    if (!ok || !(size > 0))
+    const std::optional<double> size = parse_typed_number(p);
+    if (!size || !(*size > 0)) {
+        const QString kept = QString::number(editing_area->currentCharFormat().font().pointSizeF());
+        refuse_typed_number(comboSize, p.trimmed(), typed_number_fault::not_a_number, QString(), QString(), kept);
+        showFont(editing_area->currentCharFormat().font());
         return;
+    }
     QTextCharFormat fmt;
-    fmt.setFontPointSize(size);
+    fmt.setFontPointSize(*size);
     applyCharFormat(fmt);
 }
 

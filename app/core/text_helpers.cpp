@@ -42,6 +42,14 @@ QString utf8_or_latin1(const QByteArray &bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+bool is_latin1(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xff)
+            return false;
+    return true;
+}
+
 float round_to_decimals(float value, unsigned decimals)
 {
     long long p = 1;

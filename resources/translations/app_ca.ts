@@ -121,4 +121,27 @@
         <translation>Torna a iniciar la sessió</translation>
     </message>
 </context>
+<context>
+    <name>number_spin_box</name>
+    <message>
+        <source>"%1" is not a whole number.</source>
+        <translation>«%1» no és un nombre enter.</translation>
+    </message>
+    <message>
+        <source>"%1" is outside the range of this field, from %2 to %3.</source>
+        <translation>«%1» és fora de l&apos;interval d&apos;aquest camp, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>This field needs a number.</source>
+        <translation>Aquest camp necessita un nombre.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</source>
+        <translation>«%1» no és un nombre. Un nombre porta coma o punt decimal, com a 0,25 o 0.25.</translation>
+    </message>
+    <message>
+        <source>The field keeps %1.</source>
+        <translation>El camp conserva %1.</translation>
+    </message>
+</context>
 </TS>

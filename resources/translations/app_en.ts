@@ -42,4 +42,27 @@
         <translation>Log in again</translation>
     </message>
 </context>
+<context>
+    <name>number_spin_box</name>
+    <message>
+        <source>"%1" is not a whole number.</source>
+        <translation>"%1" is not a whole number.</translation>
+    </message>
+    <message>
+        <source>"%1" is outside the range of this field, from %2 to %3.</source>
+        <translation>"%1" is outside the range of this field, from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>This field needs a number.</source>
+        <translation>This field needs a number.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</source>
+        <translation>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</translation>
+    </message>
+    <message>
+        <source>The field keeps %1.</source>
+        <translation>The field keeps %1.</translation>
+    </message>
+</context>
 </TS>

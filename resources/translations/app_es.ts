@@ -121,4 +121,27 @@
         <translation>Volver a iniciar sesión</translation>
     </message>
 </context>
+<context>
+    <name>number_spin_box</name>
+    <message>
+        <source>"%1" is not a whole number.</source>
+        <translation>«%1» no es un número entero.</translation>
+    </message>
+    <message>
+        <source>"%1" is outside the range of this field, from %2 to %3.</source>
+        <translation>«%1» está fuera del intervalo de este campo, de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>This field needs a number.</source>
+        <translation>Este campo necesita un número.</translation>
+    </message>
+    <message>
+        <source>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</source>
+        <translation>«%1» no es un número. Un número lleva coma o punto decimal, como en 0,25 o 0.25.</translation>
+    </message>
+    <message>
+        <source>The field keeps %1.</source>
+        <translation>El campo conserva %1.</translation>
+    </message>
+</context>
 </TS>

@@ -581,6 +581,22 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>Una coma o un salt de línia no poden formar part d&apos;un ID, un codi o un grup: partirien la fila del full al fitxer de resultats. Si us plau, traieu-lo i torneu a aplicar.</translation>
     </message>
     <message>
+        <source>The field "%1" holds characters that cannot be written in the result file.</source>
+        <translation>El camp «%1» conté caràcters que no es poden escriure al fitxer de resultats.</translation>
+    </message>
+    <message>
+        <source>Please, change them and apply again.</source>
+        <translation>Canvieu-los i torneu a aplicar.</translation>
+    </message>
+    <message>
+        <source>Text of qualitative mark %1</source>
+        <translation>Text de la nota qualitativa %1</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, fila %2</translation>
+    </message>
+    <message>
         <source>Code and Group does not match with any permutation defined</source>
         <translation>El codi i el grup no coincideixen amb cap permutació definida</translation>
     </message>

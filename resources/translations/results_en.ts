@@ -581,6 +581,22 @@ Please, modify again the permutation results in order to have the correct number
         <translation>A comma or a line break cannot be part of an ID, a code or a group: it would split the sheet&apos;s row in the result file. Please, remove it and apply again.</translation>
     </message>
     <message>
+        <source>The field "%1" holds characters that cannot be written in the result file.</source>
+        <translation>The field "%1" holds characters that cannot be written in the result file.</translation>
+    </message>
+    <message>
+        <source>Please, change them and apply again.</source>
+        <translation>Please, change them and apply again.</translation>
+    </message>
+    <message>
+        <source>Text of qualitative mark %1</source>
+        <translation>Text of qualitative mark %1</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, row %2</translation>
+    </message>
+    <message>
         <source>Code and Group does not match with any permutation defined</source>
         <translation>Code and Group does not match with any permutation defined</translation>
     </message>

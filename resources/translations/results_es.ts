@@ -581,6 +581,22 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Una coma o un salto de línea no pueden formar parte de un ID, un código o un grupo: partirían la fila de la hoja en el archivo de resultados. Por favor, quítelo y vuelva a aplicar.</translation>
     </message>
     <message>
+        <source>The field "%1" holds characters that cannot be written in the result file.</source>
+        <translation>El campo «%1» contiene caracteres que no se pueden escribir en el archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>Please, change them and apply again.</source>
+        <translation>Cámbielos y vuelva a aplicar.</translation>
+    </message>
+    <message>
+        <source>Text of qualitative mark %1</source>
+        <translation>Texto de la nota cualitativa %1</translation>
+    </message>
+    <message>
+        <source>%1, row %2</source>
+        <translation>%1, fila %2</translation>
+    </message>
+    <message>
         <source>Code and Group does not match with any permutation defined</source>
         <translation>El código y el grupo no coinciden con ninguna permutación definida</translation>
     </message>

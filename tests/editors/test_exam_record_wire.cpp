@@ -1,5 +1,6 @@
 // The exam record's wire form, the messages of one save and the field rules,
 // without widgets.
+#include "app/core/text_helpers.h"
 #include "editors/editor_rules.h"
 #include "editors/exam_field_rules.h"
 #include "editors/exam_record_wire.h"
@@ -95,9 +96,9 @@ private slots:
     {
         QCOMPARE(record_wire::stored_test_name(QStringLiteral("a---b;;;c 'q' \"x\"")), QStringLiteral("a- b; c 'q' \"x\""));
         QCOMPARE(record_wire::stored_test_name(QStringLiteral("Quiz;")), QStringLiteral("Quiz; "));
-        QVERIFY(record_wire::is_latin1(QString::fromUtf8("Biología 3º ÿ")));
-        QVERIFY(!record_wire::is_latin1(QString::fromUtf8("Prueba €")));
-        QVERIFY(!record_wire::is_latin1(QString::fromUtf8("数学")));
+        QVERIFY(is_latin1(QString::fromUtf8("Biología 3º ÿ")));
+        QVERIFY(!is_latin1(QString::fromUtf8("Prueba €")));
+        QVERIFY(!is_latin1(QString::fromUtf8("数学")));
     }
 
     void free_code_proposed()

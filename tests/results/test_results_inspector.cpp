@@ -20,6 +20,8 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGraphicsView>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QTranslator>
 #include <QtTest>
 #include <memory>
@@ -194,6 +196,86 @@ private slots:
         QCOMPARE(texts_of(w->listWidget_question_evaluate), (QStringList{"1", "2", "3", "4"}));
     }
 
+    // What a teacher types in the wrong-answer score, then Recompute: the
+    // value used, or the message and the score it keeps.
+    void typed_numbers_on_the_recompute_page_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("used");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("decimal comma") << "0,25" << 0.25 << "3" << "";
+        QTest::newRow("decimal point") << "0.25" << 0.25 << "3" << "";
+        QTest::newRow("below the range") << "-1" << 0.3333 << "2.67" << "\"-1\" is outside the range of this field";
+        QTest::newRow("above the range") << "1,5e2" << 0.3333 << "2.67" << "\"1,5e2\" is outside the range";
+        QTest::newRow("letters") << "abc" << 0.3333 << "2.67" << "\"abc\" is not a number.";
+        QTest::newRow("empty") << "" << 0.3333 << "2.67" << "This field needs a number.";
+    }
+    void typed_numbers_on_the_recompute_page()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, used);
+        QFETCH(QString, mark);
+        QFETCH(QString, message);
+        // Whatever the machine's locale.
+        const QLocale machine;
+        QLocale::setDefault(QLocale(QLocale::Catalan, QLocale::Spain));
+        const QString path = runs_.copy_run(runs_.exam_run);
+        auto w = shown(path);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->toolBox->setCurrentIndex(0);
+        w->tabWidget_punctuation->setCurrentIndex(0);
+        answered_boxes boxes;
+        w->spin_box_wrong->setFocus(Qt::MouseFocusReason);
+        QVERIFY(w->spin_box_wrong->hasFocus());
+        w->spin_box_wrong->selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(w->spin_box_wrong, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(w->spin_box_wrong, typed);
+        QTest::mouseClick(w->button_recompute, Qt::LeftButton);
+        QLocale::setDefault(machine);
+        if (message.isEmpty()) {
+            QCoreApplication::processEvents();
+            QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join('|')));
+        } else {
+            QTRY_COMPARE(boxes.texts.size(), 1);
+            QVERIFY2(boxes.texts[0].startsWith(message), qPrintable(boxes.texts[0]));
+        }
+        QCOMPARE(w->spin_box_wrong->value(), used);
+        QCOMPARE(row_of(*w, "12345678")->text(kColumnMark), mark);
+        QVERIFY(lines_of(path).contains("WRONG_SCORE:" + QByteArray::number(used)));
+    }
+
+    // Every text of the settings goes to the result file as Latin-1: what it
+    // cannot hold is refused at the apply, the file left as it was.
+    void settings_texts_beyond_latin1()
+    {
+        const QString path = runs_.copy_run(runs_.exam_run);
+        auto w = open(path);
+        w->button_recompute->click();
+        const QByteArray before = read_all(path);
+        answered_boxes boxes;
+        w->lineEdit_approved->setText(QString::fromUtf8("Apte ✓"));
+        w->spin_box_threshold->setValue(2);
+        w->button_recompute->click();
+        QCOMPARE(boxes.texts, QStringList{"The field \"Text for approved\" holds characters that cannot be written in "
+                                          "the result file."});
+        QCOMPARE(read_all(path), before);
+        QCOMPARE(row_of(*w, "12345678")->text(kColumnPassFail), QString("Failed"));
+        w->lineEdit_approved->setText(QString::fromUtf8("Apte ü"));
+        w->lineEdit_correspondence_to_mark_3->setText(QString::fromUtf8("Ŀ"));
+        w->button_recompute_style->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(boxes.texts[1].startsWith("The field \"Text of qualitative mark 4\""));
+        w->lineEdit_correspondence_to_mark_3->setText("B");
+        w->button_recompute->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(row_of(*w, "12345678")->text(kColumnPassFail), QString::fromUtf8("Apte ü"));
+        QVERIFY(lines_of(path).contains("TEXT_APPROVED:Apte \xfc"));
+    }
+
     void band_moves_and_the_apply_of_every_band()
     {
         auto w = open(runs_.copy_run(runs_.exam_run));
@@ -257,10 +339,26 @@ private slots:
         w->pushButton_export_excel_custom_values->click();
         QCOMPARE(read_all(csv_file + ".csv"), QByteArray("\xEF\xBB\xBFMark;Value\r\n5;Pass\r\n7;Good\r\n"));
         QCOMPARE(boxes.texts, QStringList{"Table successfully exported!!!"});
+        // A mark typed in the table takes a decimal comma; what is no number is refused.
+        table->setCurrentCell(1, 0);
+        const auto type_mark = [&](const QString &typed) {
+            table->editItem(table->item(1, 0));
+            auto *editor = table->viewport()->findChild<QLineEdit *>();
+            QVERIFY(editor);
+            editor->setText(typed);
+            QTest::keyClick(editor, Qt::Key_Return);
+        };
+        type_mark("7,5");
+        QTRY_COMPARE(table->item(1, 0)->data(Qt::DisplayRole), QVariant(7.5));
+        type_mark("siete");
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[1], QString("\"siete\" is not a number. A number takes a decimal comma or a decimal "
+                                         "point, as in 0,25 or 0.25."));
+        QCOMPARE(table->item(1, 0)->data(Qt::DisplayRole), QVariant(7.5));
         // The nearest value's text: 2.67 is nearest to 5.
         w->button_apply_custom_marks->click();
         QCOMPARE(row_of(*w, "12345678")->data(kColumnMark, Qt::DisplayRole), QVariant(QString("Pass")));
-        QVERIFY(lines_of(path).contains("CUSTOM_MARK_VALUES:5;Pass|7;Good"));
+        QVERIFY(lines_of(path).contains("CUSTOM_MARK_VALUES:5;Pass|7.5;Good"));
 
         // The import hands its lines and guess to the preview, when there is one.
         const QString import = runs_.folder() + "import.csv";
@@ -608,6 +706,18 @@ private slots:
         w->lineEdit_mod_code->setText("?");
         w->button_edit_res_apply->click();
         QCOMPARE(a->text(kColumnCode), QString("?"));
+        // What the result file cannot hold is refused where it is typed: the
+        // tree and the file keep what they had.
+        const QByteArray file = read_all(path);
+        w->lineEdit_mod_code->setText(QString::fromUtf8("ß"));
+        w->checkBox_mod_group->setChecked(true);
+        w->lineEdit_mod_group->setText(QString::fromUtf8("Ł1"));
+        w->button_edit_res_apply->click();
+        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[1], w->treeWidget->headerItem()->text(kColumnGroup).prepend("The field \"") +
+                                     "\" holds characters that cannot be written in the result file.");
+        QCOMPARE(a->text(kColumnCode), QString("?"));
+        QCOMPARE(read_all(path), file);
     }
 
     void forced_marks()
@@ -622,6 +732,19 @@ private slots:
         QVERIFY(w->frame_edit_marks->isEnabled());
         QVERIFY(w->vec_force_manual_marks.empty());
         w->checkBox_mod_final_mark->setChecked(true);
+        // A forced mark typed with a decimal comma passes as the number it is.
+        w->lineEdit_mod_final_mark->setText("7,5");
+        w->button_edit_marks_apply->click();
+        QCOMPARE(a->text(kColumnMark), QString("7,5"));
+        QCOMPARE(a->text(kColumnPassFail), QString("Pass"));
+        {
+            answered_boxes boxes;
+            w->lineEdit_mod_final_mark->setText(QString::fromUtf8("Excel·lent ✓"));
+            w->button_edit_marks_apply->click();
+            QCOMPARE(boxes.texts.size(), 1);
+            QVERIFY(boxes.texts[0].endsWith("holds characters that cannot be written in the result file."));
+            QCOMPARE(a->text(kColumnMark), QString("7,5"));
+        }
         w->lineEdit_mod_final_mark->setText("8");
         w->button_edit_marks_apply->click();
         QCOMPARE(a->text(kColumnMark), QString("8"));

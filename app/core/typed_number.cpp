@@ -1,0 +1,68 @@
+#include "app/core/typed_number.h"
+#include <cmath>
+
+namespace {
+bool is_digit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Digits from `at`; their count.
+int skip_digits(const QString &t, int &at)
+{
+    const int from = at;
+    while (at < t.size() && is_digit(t.at(at)))
+        ++at;
+    return at - from;
+}
+}  // namespace
+
+std::optional<double> parse_typed_number(const QString &text)
+{
+    QString t = text.trimmed();
+    int at = 0;
+    if (at < t.size() && (t.at(at) == QLatin1Char('-') || t.at(at) == QLatin1Char('+')))
+        ++at;
+    int digits = skip_digits(t, at);
+    if (at < t.size() && (t.at(at) == QLatin1Char(',') || t.at(at) == QLatin1Char('.'))) {
+        t[at] = QLatin1Char('.');
+        ++at;
+        digits += skip_digits(t, at);
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (at < t.size() && (t.at(at) == QLatin1Char('e') || t.at(at) == QLatin1Char('E'))) {
+        ++at;
+        if (at < t.size() && (t.at(at) == QLatin1Char('-') || t.at(at) == QLatin1Char('+')))
+            ++at;
+        if (skip_digits(t, at) == 0)
+            return std::nullopt;
+    }
+    if (at != t.size())
+        return std::nullopt;
+    // Only ASCII is left, with "." as the point: the C conversion reads it.
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+typed_number_fault read_typed_number(const QString &text, double minimum, double maximum, int decimals,
+                                     double &value)
+{
+    const std::optional<double> n = parse_typed_number(text);
+    if (!n)
+        return typed_number_fault::not_a_number;
+    double v = *n;
+    if (decimals < 0) {
+        if (v != std::trunc(v))
+            return typed_number_fault::not_whole;
+    } else {
+        const double scale = std::pow(10.0, decimals);
+        const double rounded = std::round(v * scale) / scale;
+        if (std::isfinite(rounded))
+            v = rounded;
+    }
+    if (v < minimum || v > maximum)
+        return typed_number_fault::out_of_range;
+    value = v == 0.0 ? 0.0 : v;  // no "-0"
+    return typed_number_fault::none;
+}

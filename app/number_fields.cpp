@@ -1,0 +1,117 @@
+#include "app/number_fields.h"
+#include "app/core/typed_number.h"
+#include "app/message_box.h"
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTimer>
+#include <type_traits>
+
+namespace {
+QString tr_box(const char *text) { return QCoreApplication::translate("number_spin_box", text); }
+
+struct box_reading {
+    QString typed;  // without the box's prefix and suffix
+    typed_number_fault fault = typed_number_fault::none;
+    double value = 0;
+};
+
+box_reading read_box(const QAbstractSpinBox &box, const QString &text, const QString &prefix, const QString &suffix,
+                     double minimum, double maximum, int decimals)
+{
+    box_reading r;
+    if (!box.specialValueText().isEmpty() && text == box.specialValueText()) {
+        r.value = minimum;
+        return r;
+    }
+    r.typed = text;
+    if (!prefix.isEmpty() && r.typed.startsWith(prefix))
+        r.typed.remove(0, prefix.size());
+    if (!suffix.isEmpty() && r.typed.endsWith(suffix))
+        r.typed.chop(suffix.size());
+    r.typed = r.typed.trimmed();
+    r.fault = read_typed_number(r.typed, minimum, maximum, decimals, r.value);
+    return r;
+}
+
+// The places a box's value holds: -1 for a whole number.
+int places_of(const QDoubleSpinBox &box) { return box.decimals(); }
+int places_of(const QSpinBox &) { return -1; }
+
+template <class Box>
+box_reading read_of(const Box &box, const QString &text)
+{
+    return read_box(box, text, box.prefix(), box.suffix(), box.minimum(), box.maximum(), places_of(box));
+}
+
+QValidator::State state_of(const box_reading &r)
+{
+    return r.fault == typed_number_fault::none ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+QString refusal_text(const QString &typed, typed_number_fault fault, const QString &minimum, const QString &maximum)
+{
+    switch (fault) {
+    case typed_number_fault::not_whole:
+        return tr_box("\"%1\" is not a whole number.").arg(typed);
+    case typed_number_fault::out_of_range:
+        return tr_box("\"%1\" is outside the range of this field, from %2 to %3.").arg(typed, minimum, maximum);
+    default:
+        return typed.isEmpty() ? tr_box("This field needs a number.")
+                               : tr_box("\"%1\" is not a number. A number takes a decimal comma or a decimal "
+                                        "point, as in 0,25 or 0.25.")
+                                     .arg(typed);
+    }
+}
+}  // namespace
+
+void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
+                         const QString &maximum, const QString &kept, bool *pending)
+{
+    if (fault == typed_number_fault::none || (pending && *pending))
+        return;
+    if (pending)
+        *pending = true;
+    QTimer::singleShot(0, owner, [=] {
+        if (pending)
+            *pending = false;
+        show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum),
+                     tr_box("The field keeps %1.").arg(kept));
+    });
+}
+
+// ---- number_spin_box ---------------------------------------------------------
+
+template <class Box>
+QValidator::State number_spin_box<Box>::validate(QString &text, int &) const
+{
+    return state_of(read_of<Box>(*this, text));
+}
+
+template <class Box>
+typename number_spin_box<Box>::value_type number_spin_box<Box>::valueFromText(const QString &text) const
+{
+    const box_reading r = read_of<Box>(*this, text);
+    return r.fault == typed_number_fault::none ? value_type(r.value) : this->value();
+}
+
+template <class Box>
+QString number_spin_box<Box>::textFromValue(value_type value) const
+{
+    if constexpr (std::is_same_v<value_type, double>)
+        return QLocale::c().toString(value, 'f', this->decimals());
+    else
+        return QString::number(value);
+}
+
+template <class Box>
+void number_spin_box<Box>::fixup(QString &input) const
+{
+    // The box goes back to its value once this returns.
+    auto *self = const_cast<number_spin_box *>(this);
+    const box_reading r = read_of<Box>(*this, input);
+    refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
+                        this->prefix() + textFromValue(this->value()) + this->suffix(), &self->refusal_pending_);
+}
+
+template class number_spin_box<QDoubleSpinBox>;
+template class number_spin_box<QSpinBox>;

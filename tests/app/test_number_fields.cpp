@@ -1,0 +1,153 @@
+// Numbers as a teacher types them: the reading of a typed text, and the
+// spin boxes of every form, which take a decimal comma or point and refuse
+// the rest with a message, keeping their value.
+#include "app/core/typed_number.h"
+#include "app/number_fields.h"
+#include "tests/support/test_files.h"
+#include <QLocale>
+#include <QtTest>
+#include <optional>
+
+class TestNumberFields : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Whatever the machine's locale: here one whose decimal point is a comma.
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    }
+
+    void typed_texts_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<double>("value");
+        QTest::newRow("comma") << "0,25" << true << 0.25;
+        QTest::newRow("point") << "0.25" << true << 0.25;
+        QTest::newRow("negative") << "-1" << true << -1.0;
+        QTest::newRow("exponent after a comma") << "1,5e2" << true << 150.0;
+        QTest::newRow("spaces around") << " 7,5 " << true << 7.5;
+        QTest::newRow("no digit before the point") << ",5" << true << 0.5;
+        QTest::newRow("no digit after the point") << "5," << true << 5.0;
+        QTest::newRow("letters") << "abc" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+        QTest::newRow("sign alone") << "-" << false << 0.0;
+        QTest::newRow("two separators") << "1,000.5" << false << 0.0;
+        QTest::newRow("exponent without digits") << "1e" << false << 0.0;
+        QTest::newRow("too large") << "1e999" << false << 0.0;
+        QTest::newRow("a number then text") << "3 points" << false << 0.0;
+    }
+    void typed_texts()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, number);
+        QFETCH(double, value);
+        const std::optional<double> read = parse_typed_number(typed);
+        QCOMPARE(read.has_value(), number);
+        if (number)
+            QCOMPARE(*read, value);
+    }
+
+    void fields_of_a_range()
+    {
+        double v = -7;
+        QCOMPARE(read_typed_number("0,33335", 0, 1, 4, v), typed_number_fault::none);
+        QCOMPARE(v, 0.3334);
+        QCOMPARE(read_typed_number("-1", 0, 1, 4, v), typed_number_fault::out_of_range);
+        QCOMPARE(read_typed_number("1,5e2", 0, 1, 4, v), typed_number_fault::out_of_range);
+        QCOMPARE(read_typed_number("abc", 0, 1, 4, v), typed_number_fault::not_a_number);
+        QCOMPARE(read_typed_number("2,5", 0, 10, -1, v), typed_number_fault::not_whole);
+        QCOMPARE(read_typed_number("1,5e1", 0, 20, -1, v), typed_number_fault::none);
+        QCOMPARE(v, 15.0);
+        // A refused text leaves the value as it was.
+        v = 3;
+        QCOMPARE(read_typed_number("", 0, 10, 2, v), typed_number_fault::not_a_number);
+        QCOMPARE(v, 3.0);
+    }
+
+    void decimal_box_takes_a_comma_or_a_point()
+    {
+        test_files::answered_boxes boxes;
+        decimal_spin_box box;
+        box.setRange(0, 1);
+        box.setDecimals(4);
+        box.setValue(0.3333);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        for (const char *typed : {"0,25", "0.5"}) {
+            box.selectAll();
+            QTest::keyClicks(&box, QString::fromLatin1(typed));
+            QTest::keyClick(&box, Qt::Key_Return);
+        }
+        QCOMPARE(box.value(), 0.5);
+        QCOMPARE(box.text(), QStringLiteral("0.5000"));  // a point, whatever the locale
+        // The value follows when the typing ends.
+        box.selectAll();
+        QTest::keyClicks(&box, QStringLiteral("0,25"));
+        QCOMPARE(box.value(), 0.5);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QCOMPARE(box.value(), 0.25);
+        QCoreApplication::processEvents();
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void refusals_keep_the_value_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("letters") << false << "abc" << "\"abc\" is not a number.";
+        QTest::newRow("empty") << false << "" << "This field needs a number.";
+        QTest::newRow("below") << false << "-1" << "\"-1\" is outside the range of this field, from 0.0000 to 1.0000.";
+        QTest::newRow("above") << false << "1,5e2" << "\"1,5e2\" is outside the range";
+        QTest::newRow("a part of a whole number") << true << "2,5" << "\"2,5\" is not a whole number.";
+        QTest::newRow("beyond a whole range") << true << "101" << "from 0 to 100.";
+    }
+    void refusals_keep_the_value()
+    {
+        QFETCH(bool, whole);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        test_files::answered_boxes boxes;
+        decimal_spin_box decimal;
+        decimal.setRange(0, 1);
+        decimal.setDecimals(4);
+        decimal.setValue(0.3333);
+        whole_spin_box percent;
+        percent.setRange(0, 100);
+        percent.setSuffix(QStringLiteral("%"));
+        percent.setValue(40);
+        QAbstractSpinBox &box = whole ? static_cast<QAbstractSpinBox &>(percent) : decimal;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.selectAll();
+        if (typed.isEmpty())
+            QTest::keyClick(&box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(&box, typed);
+        QTest::keyClick(&box, Qt::Key_Return);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].contains(message), qPrintable(boxes.texts[0]));
+        QCOMPARE(decimal.value(), 0.3333);
+        QCOMPARE(percent.value(), 40);
+        QCOMPARE(box.text(), whole ? QStringLiteral("40%") : QStringLiteral("0.3333"));
+        // Said once, though the box's editor asks again.
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    void whole_box_reads_its_suffix()
+    {
+        whole_spin_box percent;
+        percent.setRange(0, 100);
+        percent.setSuffix(QStringLiteral("%"));
+        percent.selectAll();  // the digits, not the suffix
+        QTest::keyClicks(&percent, QStringLiteral("7,5e1"));
+        QTest::keyClick(&percent, Qt::Key_Return);
+        QCOMPARE(percent.value(), 75);
+        QCOMPARE(percent.text(), QStringLiteral("75%"));
+    }
+};
+
+QTEST_MAIN(TestNumberFields)
+#include "test_number_fields.moc"
