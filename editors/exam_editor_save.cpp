@@ -53,28 +53,24 @@ int myQtApp::generate_test(bool print_pdf, bool save_to_server, bool quiet, cons
     const record_wire::sheet_texts t = record_wire::sheet_texts_of(f);
     const QString code = QString::number(f.code);
     const QString logo = logo_path();
-    if (print_pdf) {
-        const bool written = write_sheet_pdf(pdf_path, tr("Please, reduce the number of questions or of answers."),
-                                             [&](QPainter &painter) {
-                                                 return plantilla_exam_pdf(
-                                                     painter, code, f.num_questions, f.num_answers, f.use_id,
-                                                     f.use_code, f.use_group, t.id_title, t.code_title, t.group_title,
-                                                     t.test_title, t.instructions, t.field_name, t.field_surname,
-                                                     t.field_date, f.correction_file, i32_big_letters, logo,
-                                                     spinBox_num_id_cols->value());
-                                             });
-        if (!written)
-            return 0;
-    } else {
-        QImage sheet(795, 1124, QImage::Format_RGB32);
-        // A layout that does not fit keeps the picture shown before.
-        if (plantilla_exam_image(code, f.num_questions, f.num_answers, f.use_id, f.use_code, f.use_group, t.id_title,
-                                 t.code_title, t.group_title, t.test_title, t.instructions, t.field_name,
-                                 t.field_surname, t.field_date, f.correction_file, i32_big_letters, logo, sheet,
-                                 spinBox_num_id_cols->value()) != 1)
-            return 0;
-        image = sheet;
-    }
+    const int id_digits = spinBox_num_id_cols->value();
+    const bool drawn = draw_sheet(
+        print_pdf, save_to_server, pdf_path, tr("Please, reduce the number of questions or of answers."),
+        [&](QPainter &painter) {
+            return plantilla_exam_pdf(painter, code, f.num_questions, f.num_answers, f.use_id, f.use_code,
+                                      f.use_group, t.id_title, t.code_title, t.group_title, t.test_title,
+                                      t.instructions, t.field_name, t.field_surname, t.field_date, f.correction_file,
+                                      i32_big_letters, logo, id_digits);
+        },
+        [&](QImage &sheet) {
+            return plantilla_exam_image(code, f.num_questions, f.num_answers, f.use_id, f.use_code, f.use_group,
+                                        t.id_title, t.code_title, t.group_title, t.test_title, t.instructions,
+                                        t.field_name, t.field_surname, t.field_date, f.correction_file,
+                                        i32_big_letters, logo, sheet, id_digits);
+        },
+        image);
+    if (!drawn)
+        return 0;
 
     if (save_to_server) {
         exam_wire::save_parts parts;
@@ -82,7 +78,7 @@ int myQtApp::generate_test(bool print_pdf, bool save_to_server, bool quiet, cons
         parts.code = f.code;
         parts.create = !b_existing;
         parts.record = exam_wire::record_text(f);
-        parts.id_columns = spinBox_num_id_cols->value();
+        parts.id_columns = id_digits;
         parts.label_text = label_text();
         parts.options_text = build_statement_config();
         parts.statement_list = build_test_statements();

@@ -350,24 +350,53 @@ bool sheet_editor_window::save_allowed(const std::vector<std::pair<QString, QStr
     return true;
 }
 
-bool sheet_editor_window::write_sheet_pdf(const QString &path, const QString &layout_hint,
-                                          const std::function<int(QPainter &)> &draw)
+sheet_editor_window::pdf_outcome sheet_editor_window::write_sheet_pdf(const QString &path,
+                                                                       const std::function<int(QPainter &)> &draw,
+                                                                       QString &error)
 {
     // An open viewer keeps the file it shows: the new sheet replaces it whole.
     pdf_sheet_file target(path);
-    if (!target.begin(__ui32_use_margins_pdf)) {
-        show_warning(nullptr, tr("The file %1 could not be written.").arg(path));
-        return false;
-    }
-    if (draw(target.painter()) != 1) {
+    if (!target.begin(__ui32_use_margins_pdf))
+        return pdf_outcome::not_written;
+    if (draw(target.painter()) != 1)
+        return pdf_outcome::does_not_fit;
+    if (!target.finish(&error))
+        return pdf_outcome::not_written;
+    return pdf_outcome::written;
+}
+
+bool sheet_editor_window::draw_sheet(bool print_pdf, bool saving, const QString &path, const QString &layout_hint,
+                                     const std::function<int(QPainter &)> &draw_pdf,
+                                     const std::function<int(QImage &)> &draw_image, QImage &image)
+{
+    const auto does_not_fit = [&] {
         show_warning(nullptr, tr("The answer sheet does not fit on the page."), layout_hint);
         return false;
+    };
+    if (print_pdf) {
+        QString error;
+        const pdf_outcome pdf = write_sheet_pdf(path, draw_pdf, error);
+        if (pdf == pdf_outcome::written)
+            return true;
+        if (pdf == pdf_outcome::does_not_fit)
+            return does_not_fit();
+        if (!saving) {
+            show_warning(nullptr, tr("The file %1 could not be written.").arg(path), error);
+            return false;
+        }
+        // The preview is the teacher's copy only: the test goes to the server all the same.
+        QImage sheet(795, 1124, QImage::Format_RGB32);
+        if (draw_image(sheet) != 1)
+            return does_not_fit();
+        show_warning(nullptr, tr("The preview file %1 could not be written; the test is saved all the same.").arg(path),
+                     error);
+        return true;
     }
-    QString error;
-    if (!target.finish(&error)) {
-        show_warning(nullptr, tr("The file %1 could not be written.").arg(path), error);
+    QImage sheet(795, 1124, QImage::Format_RGB32);
+    // A layout that does not fit keeps the picture shown before.
+    if (draw_image(sheet) != 1)
         return false;
-    }
+    image = sheet;
     return true;
 }
 

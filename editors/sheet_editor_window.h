@@ -180,10 +180,18 @@ protected:
     bool reference_refused(int own_code);
     int refuse_incomplete(bool quiet);
     bool save_allowed(const std::vector<std::pair<QString, QString>> &latin1_fields);
-    // Draws the sheet with `draw` on a PDF printer into `path` (through a
-    // temporary file); false after telling why (`layout_hint` when it does
-    // not fit).
-    bool write_sheet_pdf(const QString &path, const QString &layout_hint, const std::function<int(QPainter &)> &draw);
+    // The sheet as a PDF page into `path` (`print_pdf`) or as a picture into
+    // `image`; the drawers return 1 when the sheet fits. False after telling
+    // why (`layout_hint` when it does not fit); the live picture is quiet. A
+    // save (`saving`) goes on when only the PDF file could not be written: that
+    // is said on its own, and the picture shows that the sheet fits.
+    bool draw_sheet(bool print_pdf, bool saving, const QString &path, const QString &layout_hint,
+                    const std::function<int(QPainter &)> &draw_pdf, const std::function<int(QImage &)> &draw_image,
+                    QImage &image);
+    enum class pdf_outcome { written, does_not_fit, not_written };
+    // Draws the sheet with `draw` on a PDF printer into `path` through a
+    // temporary file; the reason of a file not written in `error`.
+    pdf_outcome write_sheet_pdf(const QString &path, const std::function<int(QPainter &)> &draw, QString &error);
     // After the messages of a save went out.
     void saved(bool created);
     int save_test();

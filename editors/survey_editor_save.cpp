@@ -49,28 +49,23 @@ int temp_enc_zel::generate_test(bool print_pdf, bool save_to_server, bool quiet,
     const QString code = QString::number(f.code);
     const QString logo = logo_path();
     const int id_digits = spinBox_num_id_cols->value();
-    if (print_pdf) {
-        const bool written =
-            write_sheet_pdf(pdf_path, tr("Please, reduce the number of questions, subjects or boxes."),
-                            [&](QPainter &painter) {
-                                return plantilla_encuesta_pdf(painter, code, questions, subjects, boxes, f.use_id,
-                                                              f.use_code, f.use_group, t.id_title, t.code_title,
-                                                              t.group_title, t.test_title, t.instructions,
-                                                              t.field_name, t.field_surname, t.field_date,
-                                                              i32_big_letters, logo, plantilla_texts, id_digits);
-                            });
-        if (!written)
-            return 0;
-    } else {
-        QImage sheet(795, 1124, QImage::Format_RGB32);
-        // A layout that does not fit keeps the picture shown before.
-        if (plantilla_encuesta_image(code, questions, subjects, boxes, f.use_id, f.use_code, f.use_group, t.id_title,
-                                     t.code_title, t.group_title, t.test_title, t.instructions, t.field_name,
-                                     t.field_surname, t.field_date, true, i32_big_letters, plantilla_texts, logo,
-                                     sheet, id_digits) != 1)
-            return 0;
-        image = sheet;
-    }
+    const bool drawn = draw_sheet(
+        print_pdf, save_to_server, pdf_path, tr("Please, reduce the number of questions, subjects or boxes."),
+        [&](QPainter &painter) {
+            return plantilla_encuesta_pdf(painter, code, questions, subjects, boxes, f.use_id, f.use_code, f.use_group,
+                                          t.id_title, t.code_title, t.group_title, t.test_title, t.instructions,
+                                          t.field_name, t.field_surname, t.field_date, i32_big_letters, logo,
+                                          plantilla_texts, id_digits);
+        },
+        [&](QImage &sheet) {
+            return plantilla_encuesta_image(code, questions, subjects, boxes, f.use_id, f.use_code, f.use_group,
+                                            t.id_title, t.code_title, t.group_title, t.test_title, t.instructions,
+                                            t.field_name, t.field_surname, t.field_date, true, i32_big_letters,
+                                            plantilla_texts, logo, sheet, id_digits);
+        },
+        image);
+    if (!drawn)
+        return 0;
 
     if (save_to_server) {
         const bool create = !b_existing;

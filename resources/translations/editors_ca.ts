@@ -758,6 +758,10 @@ p, li { white-space: pre-wrap; }
             <translation>Torneu a connectar-vos i deseu-lo.</translation>
         </message>
         <message>
+            <source>The preview file %1 could not be written; the test is saved all the same.</source>
+            <translation>No s&apos;ha pogut escriure el fitxer de previsualització %1; el test es desa igualment.</translation>
+        </message>
+        <message>
             <source>The file %1 could not be written.</source>
             <translation>No s'ha pogut escriure el fitxer %1.</translation>
         </message>

@@ -758,6 +758,10 @@ p, li { white-space: pre-wrap; }
             <translation>Please, connect again and save it.</translation>
         </message>
         <message>
+            <source>The preview file %1 could not be written; the test is saved all the same.</source>
+            <translation>The preview file %1 could not be written; the test is saved all the same.</translation>
+        </message>
+        <message>
             <source>The file %1 could not be written.</source>
             <translation>The file %1 could not be written.</translation>
         </message>

@@ -758,6 +758,10 @@ p, li { white-space: pre-wrap; }
             <translation>Vuelva a conectarse y guárdelo.</translation>
         </message>
         <message>
+            <source>The preview file %1 could not be written; the test is saved all the same.</source>
+            <translation>No se ha podido escribir el archivo de vista previa %1; el test se guarda igualmente.</translation>
+        </message>
+        <message>
             <source>The file %1 could not be written.</source>
             <translation>No se ha podido escribir el archivo %1.</translation>
         </message>

@@ -46,6 +46,7 @@ private slots:
     void statements_right_after_login();
     void logo_added_and_removed();
     void unsaved_exam_outlives_a_server_restart();
+    void saved_without_its_preview_file();
 
 private:
     myQtApp *new_test_editor();
@@ -54,7 +55,7 @@ private:
 
 void TestExamEditorServer::initTestCase()
 {
-    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo"});
+    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo", "hana"});
 }
 
 void TestExamEditorServer::cleanup() { close_session(); }
@@ -360,6 +361,37 @@ void TestExamEditorServer::unsaved_exam_outlives_a_server_restart()
     QTRY_COMPARE_WITH_TIMEOUT(record_of(window->session(), QStringLiteral("1301")).value(12),
                               QStringLiteral("Typed before the loss"), kWait);
     QVERIFY(e->close());
+}
+
+// The preview file is the teacher's copy: when it cannot be written the test
+// is saved all the same, and that failure is said on its own.
+void TestExamEditorServer::saved_without_its_preview_file()
+{
+    login(QStringLiteral("hana"));
+    // A folder where the preview goes: no file can take its place.
+    QVERIFY(QDir().mkpath(__QS_path_user + QStringLiteral("pdf_aux.pdf/kept")));
+    myQtApp *e = new_test_editor();
+    e->lineEdit_name->setText(QStringLiteral("No preview"));
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), 6, kWait);
+    QVERIFY(editor_messages(proxy)[0].startsWith(QStringLiteral("CIN:hana---1111;;;20;;;4;;;")));
+    QCOMPARE(answers->count_containing(QStringLiteral("The preview file ") + __QS_path_user +
+                                       QStringLiteral("pdf_aux.pdf could not be written; the test is saved all the "
+                                                      "same.")),
+             1);
+    QVERIFY(!e->modifications_done());
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
+    QCOMPARE(tree_item(window, QStringLiteral("1111"))->text(3), QStringLiteral("No preview"));
+    // A sheet that does not fit is still refused, with nothing sent.
+    proxy.clear();
+    e->spinBox1->setValue(100);
+    e->spinBox2->setMaximum(12);
+    e->spinBox2->setValue(12);
+    e->actionSave->trigger();
+    QCOMPARE(answers->count_containing(QStringLiteral("does not fit")), 1);
+    settle();
+    QVERIFY(editor_messages(proxy).isEmpty());
+    QVERIFY(QFileInfo(__QS_path_user + QStringLiteral("pdf_aux.pdf/kept")).isDir());
 }
 
 QTEST_MAIN(TestExamEditorServer)
