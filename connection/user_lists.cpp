@@ -11,10 +11,29 @@ const QString kItemSep = QStringLiteral("+++");
 qint32 code_of(const QString &text) { return text.toInt(nullptr, 10); }
 }  // namespace
 
+QStringList split_test_records(const QString &payload)
+{
+    QStringList out;
+    qsizetype from = 0;
+    for (qsizetype at = payload.indexOf(kParts); at >= 0; at = payload.indexOf(kParts, from)) {
+        qsizetype end = at;
+        while (end < payload.size() && payload.at(end) == QLatin1Char('-'))
+            ++end;
+        // No record holds "---": what the joins leave over ends the record.
+        qsizetype cut = at + (end - at) % kParts.size();
+        out << payload.mid(from, cut - from);
+        for (cut += kParts.size(); cut < end; cut += kParts.size())
+            out << QString();
+        from = end;
+    }
+    out << payload.mid(from);
+    return out;
+}
+
 void parse_exam_list(const QString &user_path, const QString &payload,
                      std::vector<std::vector<QString>> &records)
 {
-    for (const QString &piece : payload.split(kParts)) {
+    for (const QString &piece : split_test_records(payload)) {
         const QStringList fields = piece.split(QString::fromLatin1(wire::sep_test_fields));
         if (fields.size() < kMinTestFields)
             continue;

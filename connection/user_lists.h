@@ -20,6 +20,11 @@ struct struct_test_id_columns {
 // A test record needs its fields up to the kind.
 inline constexpr int kMinTestFields = 9;
 
+// The records of the tests list, joined by "---". A record stored with a
+// last "-" or "--" makes a longer run of dashes with the join: since no
+// record holds "---" and every record starts with its code, the dashes the
+// joins leave over end the record before.
+QStringList split_test_records(const QString &payload);
 // One record per test: `user_path`, then the test's fields. Tests with fewer
 // than kMinTestFields fields are left out.
 void parse_exam_list(const QString &user_path, const QString &payload,

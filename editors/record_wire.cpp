@@ -63,7 +63,15 @@ QStringList trailing_fields(const common_fields &f)
             flag(f.big_letters)};
 }
 
-QString join_fields(const QStringList &fields) { return fields.join(QString::fromLatin1(wire::sep_test_fields)); }
+QString join_fields(const QStringList &fields)
+{
+    QString record = fields.join(QString::fromLatin1(wire::sep_test_fields));
+    // The tests list joins records with "---": a last "-" would run into it
+    // and split the list one character early.
+    if (record.endsWith(QLatin1Char('-')))
+        record += QLatin1Char(' ');
+    return record;
+}
 
 sheet_texts sheet_texts_of(const common_fields &f)
 {

@@ -41,6 +41,7 @@ QString flag(bool on);
 QStringList leading_fields(const common_fields &f, int first_count, int second_count, bool correction_file);
 // The ten fields from the ID title to the big-letters flag.
 QStringList trailing_fields(const common_fields &f);
+// The record: the fields joined by ";;;", a " " after a last "-".
 QString join_fields(const QStringList &fields);
 
 // The eight texts of the sheet's header, in the drawers' order, as they carry them.

@@ -233,6 +233,30 @@ private slots:
         QCOMPARE(items, (QStringList{"1st", "2nd"}));
     }
 
+    // Records are joined by "---", start with their code and hold no "---":
+    // in a longer run of dashes what the joins leave over ends the record before.
+    void test_records_split_where_they_were_joined_data()
+    {
+        QTest::addColumn<QString>("payload");
+        QTest::addColumn<QStringList>("records");
+        QTest::newRow("plain") << "1;;;a---2;;;b" << QStringList{"1;;;a", "2;;;b"};
+        QTest::newRow("a last dash") << "1;;;Year 1----6666;;;b" << QStringList{"1;;;Year 1-", "6666;;;b"};
+        QTest::newRow("two last dashes") << "1;;;a-----2;;;b---3" << QStringList{"1;;;a--", "2;;;b", "3"};
+        QTest::newRow("two joins") << "1;;;a------2" << QStringList{"1;;;a", "", "2"};
+        QTest::newRow("two joins after a dash") << "1;;;a-------2" << QStringList{"1;;;a-", "", "2"};
+        QTest::newRow("guarded") << "1;;;Year 1- ---2" << QStringList{"1;;;Year 1- ", "2"};
+        QTest::newRow("a dash inside") << "1;;;a-b--c---2" << QStringList{"1;;;a-b--c", "2"};
+        QTest::newRow("joined at the end") << "1---" << QStringList{"1", ""};
+        QTest::newRow("one record") << "1;;;a-" << QStringList{"1;;;a-"};
+        QTest::newRow("empty") << "" << QStringList{""};
+    }
+    void test_records_split_where_they_were_joined()
+    {
+        QFETCH(QString, payload);
+        QFETCH(QStringList, records);
+        QCOMPARE(split_test_records(payload), records);
+    }
+
     void tests_tree_from_the_tests_list()
     {
         std::vector<std::vector<QString>> records;

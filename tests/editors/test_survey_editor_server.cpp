@@ -55,13 +55,15 @@ private slots:
     void refused_saves_send_nothing_data();
     void refused_saves_send_nothing();
     void eleven_questions_saved();
+    void saved_without_its_preview_file();
+    void last_subject_ending_in_a_dash();
 
 private:
     void store_survey(const QString &record, int id_columns = 8);
     temp_enc_zel *open_from_tree(const QString &code, QAction *action);
 };
 
-void TestSurveyEditorServer::initTestCase() { start_server({"u", "sam", "dora", "rita", "eve"}); }
+void TestSurveyEditorServer::initTestCase() { start_server({"u", "sam", "dora", "rita", "eve", "ivo", "lea"}); }
 
 void TestSurveyEditorServer::cleanup() { close_session(); }
 
@@ -282,6 +284,65 @@ void TestSurveyEditorServer::eleven_questions_saved()
     QCOMPARE(fields[1], QStringLiteral("11"));
     QCOMPARE(fields[30], QStringLiteral("q11"));
     QCOMPARE(fields[31], QStringLiteral("only"));
+}
+
+void TestSurveyEditorServer::saved_without_its_preview_file()
+{
+    login(QStringLiteral("ivo"));
+    QVERIFY(QDir().mkpath(__QS_path_user + QStringLiteral("pdf_aux.pdf/kept")));
+    window->actionNew->trigger();
+    myQtApp_encuesta *chooser = shown_window<myQtApp_encuesta>();
+    QVERIFY(chooser);
+    chooser->checkBox_temp_zel->click();
+    chooser->pushButton_next->click();
+    temp_enc_zel *e = shown_window<temp_enc_zel>();
+    QVERIFY(e);
+    e->lineEdit_name->setText(QStringLiteral("No preview"));
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(survey_messages(proxy).size(), 4, kWait);
+    QVERIFY(survey_messages(proxy)[0].startsWith(QStringLiteral("CUN:ivo---1111;;;4;;;5;;;")));
+    QCOMPARE(answers->count_containing(QStringLiteral("could not be written; the test is saved all the same.")), 1);
+    QVERIFY(!e->modifications_done());
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
+}
+
+// Records are joined by "---" in the tests list: a survey's last field (its
+// last subject) ending in "-" is saved so that the next test still reads
+// right, and a list as the server keeps one stored before that reads right too.
+void TestSurveyEditorServer::last_subject_ending_in_a_dash()
+{
+    login(QStringLiteral("lea"));
+    // As it was stored before: the record itself ends in "-".
+    QString old = QStringLiteral("1300;;;1;;;1;;;0;;;0;;;0;;;0;;;Old;;;2;;;3;;;ID;;;C;;;G;;;T;;; ;;; ;;;N;;;S;;;D;;;0;;;"
+                                 "q1;;;Year 0--");
+    store_survey(old);
+    window->actionNew->trigger();
+    myQtApp_encuesta *chooser = shown_window<myQtApp_encuesta>();
+    QVERIFY(chooser);
+    chooser->checkBox_temp_zel->click();
+    chooser->pushButton_next->click();
+    temp_enc_zel *e = shown_window<temp_enc_zel>();
+    QVERIFY(e);
+    QCOMPARE(e->spinBox_code->value(), 1111);
+    e->spinBox2->setValue(1);
+    e->textEdit_Q1_1->setPlainText(QStringLiteral("Year 1-"));
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(survey_messages(proxy).size(), 4, kWait);
+    QVERIFY(survey_messages(proxy)[3].endsWith(QStringLiteral(";;;Year 1- ")));
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
+    store_survey(QStringLiteral("6666;;;1;;;1;;;0;;;0;;;0;;;0;;;Next;;;2;;;3;;;ID;;;C;;;G;;;T;;; ;;; ;;;N;;;S;;;D;;;0;;;"
+                                "q;;;s"));
+    QVERIFY(e->close());
+    close_session();
+
+    // Listed again at the next login, every test as it was saved.
+    login(QStringLiteral("lea"));
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("6666")), kWait);
+    QCOMPARE(window->treeWidget->topLevelItemCount(), 3);
+    QCOMPARE(record_of(window->session(), QStringLiteral("1300")).join(QStringLiteral(";;;")), old);
+    QCOMPARE(record_of(window->session(), QStringLiteral("1111")).last(), QStringLiteral("Year 1- "));
+    QCOMPARE(record_of(window->session(), QStringLiteral("6666")).first(), QStringLiteral("6666"));
+    QCOMPARE(tree_item(window, QStringLiteral("6666"))->text(3), QStringLiteral("Next"));
 }
 
 QTEST_MAIN(TestSurveyEditorServer)

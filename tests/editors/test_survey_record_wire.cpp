@@ -103,6 +103,19 @@ private slots:
         QCOMPARE(fields.last(), QStringLiteral("sub 5"));
     }
 
+    // The tests list joins records with "---": a record that ends in "-"
+    // (its last subject) ends in "- ", one dash within a field stays.
+    void last_dash_guarded()
+    {
+        survey_wire::survey_form f = new_survey();
+        f.subjects.last() = QStringLiteral("Year 1-");
+        f.subjects.first() = QStringLiteral("Year 0-");
+        QCOMPARE(fields_of(f).last(), QStringLiteral("Year 1- "));
+        QCOMPARE(fields_of(f)[24], QStringLiteral("Year 0-"));
+        f.subjects.last() = QStringLiteral("--");
+        QCOMPARE(fields_of(f).last(), QStringLiteral("-- "));
+    }
+
     void eleven_questions_kept()
     {
         survey_wire::survey_form f = new_survey();
