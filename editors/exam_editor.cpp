@@ -115,10 +115,11 @@ void myQtApp::finish_construction(bool existing)
         check_use_id();
 }
 
-// Made after the form holds the record, so that filling it neither redraws
-// nor applies the limits between fields.
+// Made after the form holds the record, so that filling it does not redraw;
+// the limits between fields are those of the sheet from the start.
 void myQtApp::connect_first_tab()
 {
+    apply_sheet_limits();
     connect(spinBox1, &QSpinBox::valueChanged, this, &myQtApp::update_answers_max);
     connect(spinBox1, &QSpinBox::valueChanged, this, &myQtApp::preview_mask_label);
     connect(checkBox_4, &QCheckBox::stateChanged, this, &myQtApp::set_limit_questions);

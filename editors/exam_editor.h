@@ -108,6 +108,8 @@ private:
     void set_up_window(VentanaPrincipal *main_window, const QString &user_path, const QString &user,
                        ClientConnection *connection, const std::vector<int> &test_codes);
     void finish_construction(bool existing);
+    // The limits of both counts, once the form holds the test.
+    void apply_sheet_limits();
     void connect_first_tab();
     void setUp_statements();
     void setUp_zoom_view();

@@ -14,11 +14,24 @@ void myQtApp::fill_fields()
         checkBox_4->setChecked(true);
 }
 
-void myQtApp::set_limit_questions(int state) { spinBox1->setMaximum(exam_rules::max_questions(state != 0)); }
+void myQtApp::set_limit_questions(int state)
+{
+    spinBox1->setMaximum(exam_rules::max_questions(state != 0));
+    // The answers a sheet holds change with the correction file too.
+    update_answers_max(spinBox1->value());
+}
 
 void myQtApp::update_answers_max(int num_questions)
 {
-    spinBox2->setMaximum(exam_rules::max_answers_for_questions(num_questions));
+    spinBox2->setMaximum(exam_rules::max_answers_for_questions(num_questions, checkBox_4->isChecked()));
+}
+
+void myQtApp::apply_sheet_limits()
+{
+    // A stored test the sheet cannot draw keeps its numbers in sight; the
+    // limits come with the next change.
+    if (exam_rules::sheet_holds(spinBox1->value(), spinBox2->value(), checkBox_4->isChecked()))
+        set_limit_questions(checkBox_4->checkState());
 }
 
 void myQtApp::change_label_ID() { checkBox_st_ID->setText(lineEdit_DNI->text()); }

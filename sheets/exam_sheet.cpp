@@ -7,28 +7,6 @@
 #include "sheets/sheet_state.h"
 #include <QPainter>
 
-int exam_answer_columns(unsigned int num_quest, bool correct_option)
-{
-    const unsigned int per_column = correct_option ? 16 : 32;
-    if (num_quest <= per_column)
-        return 1;
-    if (num_quest <= 2 * per_column)
-        return 2;
-    if (num_quest <= 3 * per_column)
-        return 3;
-    return 4;
-}
-
-unsigned int exam_column_width(unsigned int num_answers)
-{
-    return num_answers * 20 + (num_answers - 1) * 10 + 25;
-}
-
-unsigned int columns_that_fit(unsigned int num_answers)
-{
-    return (unsigned(kSheetWidth) - 80) / exam_column_width(num_answers);
-}
-
 int create_exam_mask_main(QImage &template_image, sheet_mask &mask, unsigned int num_quest,
                           unsigned int num_answers, int DNI_ID, int CODI_ID, int GROUP_ID,
                           const QString &id_caption, const QString &code_caption,

@@ -1,19 +1,12 @@
 #pragma once
 // The whole exam answer sheet: as a template image with its sheet mask and
 // box grids, or as a page on an active printer painter.
+#include "sheets/exam_columns.h"
 #include "sheets/sheet_boxes.h"
 #include <QImage>
 #include <QString>
 
 class QPainter;
-
-// Answer columns of an exam: 32 questions a column, 16 with correction rows, at most 4.
-int exam_answer_columns(unsigned int num_quest, bool correct_option);
-// Width of one answer column in page units (boxes, gaps and the question number).
-unsigned int exam_column_width(unsigned int num_answers);
-// How many answer columns of that width fit on the page; one rule for both
-// targets, so that what is printed is exactly what is read.
-unsigned int columns_that_fit(unsigned int num_answers);
 
 // Draws the sheet into `template_image` (replaced, 795 x 1124 RGB32) and into
 // `mask` (must be 8-bit one-channel 795 x 1124; receives the sheet mask), and

@@ -1,6 +1,7 @@
 #pragma once
 // The three types where the sheet drawers and the mark reader meet: a box of
 // the answer sheet in page units, a grid of such boxes, and the sheet mask.
+#include "sheets/sheet_page.h"
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -24,10 +25,6 @@ struct BoxRectF {
 // Rows of boxes, each row one printed row from left to right.
 using box_grid = std::vector<std::vector<BoxRect>>;
 using box_grid_f = std::vector<std::vector<BoxRectF>>;
-
-// The layout page, one pixel per page unit.
-inline constexpr int kSheetWidth = 795;
-inline constexpr int kSheetHeight = 1124;
 
 // 8-bit one-channel, kSheetWidth x kSheetHeight, white except the recorded
 // boxes (black) and the reference-mark outlines.

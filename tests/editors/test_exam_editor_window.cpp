@@ -313,25 +313,39 @@ void TestExamEditorWindow::existing_test_filled_without_limits()
 void TestExamEditorWindow::answers_by_questions_data()
 {
     QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("correction_file");
     QTest::addColumn<int>("maximum");
-    for (auto [q, a] : {std::pair{32, 12}, {33, 11}, {64, 11}, {65, 7}, {96, 7}, {97, 5}})
-        QTest::addRow("%d questions", q) << q << a;
+    for (auto [q, a] : {std::pair{32, 12}, {33, 11}, {64, 11}, {65, 7}, {96, 7}, {97, 5}, {128, 5}})
+        QTest::addRow("%d questions", q) << q << false << a;
+    for (auto [q, a] : {std::pair{16, 12}, {17, 11}, {32, 11}, {33, 7}, {48, 7}, {49, 5}, {64, 5}})
+        QTest::addRow("%d questions, correction file", q) << q << true << a;
 }
 
+// The limits are what the sheet draws: the most answers fit, one more does not.
 void TestExamEditorWindow::answers_by_questions()
 {
     QFETCH(int, questions);
+    QFETCH(bool, correction_file);
     QFETCH(int, maximum);
-    myQtApp &e = *new_editor();
+    myQtApp &e = *new_editor({}, correction_file);
+    QCOMPARE(e.spinBox1->maximum(), correction_file ? 64 : 128);
     e.spinBox2->setValue(4);
     e.spinBox1->setValue(questions);
     QCOMPARE(e.spinBox2->maximum(), maximum);
     QVERIFY(e.modifications_done());
     // Lowering the maximum below the value lowers the value.
-    e.spinBox1->setValue(20);
+    e.spinBox1->setValue(1);
     e.spinBox2->setValue(12);
     e.spinBox1->setValue(questions);
     QCOMPARE(e.spinBox2->value(), maximum);
+    QImage image;
+    QCOMPARE(e.generate_test(false, false, true, QString(), image), 1);
+    if (maximum < 12) {
+        e.spinBox2->setMaximum(12);
+        e.spinBox2->setValue(maximum + 1);
+        QCOMPARE(e.generate_test(false, false, true, QString(), image), 0);
+    }
+    QCOMPARE(answers->boxes.size(), size_t(0));
 }
 
 void TestExamEditorWindow::correction_file_limits_questions()
@@ -346,6 +360,18 @@ void TestExamEditorWindow::correction_file_limits_questions()
     e.checkBox_4->setChecked(false);
     QCOMPARE(e.spinBox1->maximum(), 128);
     QCOMPARE(e.spinBox1->value(), 64);
+    // With the correction file the answers follow too: 30 questions take two columns.
+    e.spinBox1->setValue(30);
+    e.spinBox2->setValue(12);
+    e.checkBox_4->setChecked(true);
+    QCOMPARE(e.spinBox2->value(), 11);
+    // A stored correction-file test has its limits from the start.
+    exam.QS_num_questions = QStringLiteral("40");
+    exam.QS_correct_file = QStringLiteral("1");
+    myQtApp &stored = *existing_editor(exam);
+    QCOMPARE(stored.spinBox1->maximum(), 64);
+    QCOMPARE(stored.spinBox2->maximum(), 7);
+    QVERIFY(!stored.modifications_done());
 }
 
 void TestExamEditorWindow::label_boxes()

@@ -117,21 +117,30 @@ private slots:
     void answers_by_questions_data()
     {
         QTest::addColumn<int>("questions");
+        QTest::addColumn<bool>("correction_file");
         QTest::addColumn<int>("answers");
         for (auto [q, a] : {std::pair{1, 12}, {32, 12}, {33, 11}, {64, 11}, {65, 7}, {96, 7}, {97, 5}, {128, 5}})
-            QTest::addRow("%d questions", q) << q << a;
+            QTest::addRow("%d questions", q) << q << false << a;
+        // Correction rows take two rows a question: half the questions a column.
+        for (auto [q, a] : {std::pair{1, 12}, {16, 12}, {17, 11}, {32, 11}, {33, 7}, {48, 7}, {49, 5}, {64, 5}})
+            QTest::addRow("%d questions, correction file", q) << q << true << a;
     }
     void answers_by_questions()
     {
         QFETCH(int, questions);
+        QFETCH(bool, correction_file);
         QFETCH(int, answers);
-        QCOMPARE(exam_rules::max_answers_for_questions(questions), answers);
+        QCOMPARE(exam_rules::max_answers_for_questions(questions, correction_file), answers);
+        QVERIFY(exam_rules::sheet_holds(questions, answers, correction_file));
+        QVERIFY(!exam_rules::sheet_holds(questions, answers + 1, correction_file));
     }
 
     void question_limits()
     {
         QCOMPARE(exam_rules::max_questions(true), 64);
         QCOMPARE(exam_rules::max_questions(false), 128);
+        QVERIFY(!exam_rules::sheet_holds(65, 2, true));
+        QVERIFY(!exam_rules::sheet_holds(129, 2, false));
     }
 };
 

@@ -147,6 +147,10 @@ void TestNewTestChooser::next_opens_the_chosen_editor()
         QCOMPARE(exams.size(), 1);
         editor = exams.first();
         QCOMPARE(exams.first()->checkBox_4->isChecked(), !model.isEmpty());  // the correction-file flag
+        // The limits of what the sheet draws, with correction rows or without.
+        QCOMPARE(exams.first()->spinBox1->value(), 20);
+        QCOMPARE(exams.first()->spinBox1->maximum(), model.isEmpty() ? 128 : 64);
+        QCOMPARE(exams.first()->spinBox2->maximum(), model.isEmpty() ? 12 : 11);
         QCOMPARE(exams.first()->spinBox_code->value(), 1112);
     }
     QVERIFY(editor->isWindow());
