@@ -61,6 +61,8 @@ private slots:
 private:
     void store_survey(const QString &record, int id_columns = 8);
     temp_enc_zel *open_from_tree(const QString &code, QAction *action);
+    // "New", the survey model and "Next" in the chooser: the editor it opens.
+    temp_enc_zel *new_survey_from_the_menu();
 };
 
 void TestSurveyEditorServer::initTestCase() { start_server({"u", "sam", "dora", "rita", "eve", "ivo", "lea"}); }
@@ -84,6 +86,17 @@ temp_enc_zel *TestSurveyEditorServer::open_from_tree(const QString &code, QActio
 {
     select(code);
     action->trigger();
+    return shown_window<temp_enc_zel>();
+}
+
+temp_enc_zel *TestSurveyEditorServer::new_survey_from_the_menu()
+{
+    window->actionNew->trigger();
+    myQtApp_encuesta *chooser = shown_window<myQtApp_encuesta>();
+    if (!chooser)
+        return nullptr;
+    chooser->checkBox_temp_zel->click();
+    chooser->pushButton_next->click();
     return shown_window<temp_enc_zel>();
 }
 
@@ -241,12 +254,7 @@ void TestSurveyEditorServer::refused_saves_send_nothing()
     login(QStringLiteral("eve"));
     if (!tree_item(window, QStringLiteral("1250")))
         store_survey(stored_record(QStringLiteral("1250")));
-    window->actionNew->trigger();
-    myQtApp_encuesta *chooser = shown_window<myQtApp_encuesta>();
-    QVERIFY(chooser);
-    chooser->checkBox_temp_zel->click();
-    chooser->pushButton_next->click();
-    temp_enc_zel *e = shown_window<temp_enc_zel>();
+    temp_enc_zel *e = new_survey_from_the_menu();
     QVERIFY(e);
     if (field == QLatin1String("name"))
         e->lineEdit_name->setText(text);
@@ -290,12 +298,7 @@ void TestSurveyEditorServer::saved_without_its_preview_file()
 {
     login(QStringLiteral("ivo"));
     QVERIFY(QDir().mkpath(__QS_path_user + QStringLiteral("pdf_aux.pdf/kept")));
-    window->actionNew->trigger();
-    myQtApp_encuesta *chooser = shown_window<myQtApp_encuesta>();
-    QVERIFY(chooser);
-    chooser->checkBox_temp_zel->click();
-    chooser->pushButton_next->click();
-    temp_enc_zel *e = shown_window<temp_enc_zel>();
+    temp_enc_zel *e = new_survey_from_the_menu();
     QVERIFY(e);
     e->lineEdit_name->setText(QStringLiteral("No preview"));
     e->actionSave->trigger();
@@ -316,12 +319,7 @@ void TestSurveyEditorServer::last_subject_ending_in_a_dash()
     QString old = QStringLiteral("1300;;;1;;;1;;;0;;;0;;;0;;;0;;;Old;;;2;;;3;;;ID;;;C;;;G;;;T;;; ;;; ;;;N;;;S;;;D;;;0;;;"
                                  "q1;;;Year 0--");
     store_survey(old);
-    window->actionNew->trigger();
-    myQtApp_encuesta *chooser = shown_window<myQtApp_encuesta>();
-    QVERIFY(chooser);
-    chooser->checkBox_temp_zel->click();
-    chooser->pushButton_next->click();
-    temp_enc_zel *e = shown_window<temp_enc_zel>();
+    temp_enc_zel *e = new_survey_from_the_menu();
     QVERIFY(e);
     QCOMPARE(e->spinBox_code->value(), 1111);
     e->spinBox2->setValue(1);
