@@ -43,11 +43,6 @@ box_reading read_of(const Box &box, const QString &text)
     return read_box(box, text, box.prefix(), box.suffix(), box.minimum(), box.maximum(), places_of(box));
 }
 
-QValidator::State state_of(const box_reading &r)
-{
-    return r.fault == typed_number_fault::none ? QValidator::Acceptable : QValidator::Intermediate;
-}
-
 QString refusal_text(const QString &typed, typed_number_fault fault, const QString &minimum, const QString &maximum)
 {
     switch (fault) {
@@ -75,16 +70,34 @@ void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_faul
         if (pending)
             *pending = false;
         show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum),
-                     tr_box("The field keeps %1.").arg(kept));
+                     kept.isEmpty() ? QString() : tr_box("The field keeps %1.").arg(kept));
     });
 }
 
 // ---- number_spin_box ---------------------------------------------------------
 
 template <class Box>
+number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
+{
+    // A value shown as the box writes it was not typed: set, stepped or taken.
+    QObject::connect(this, &Box::valueChanged, this, [this](value_type v) {
+        if (this->text() == this->prefix() + textFromValue(v) + this->suffix())
+            before_typing_ = v;
+    });
+}
+
+template <class Box>
 QValidator::State number_spin_box<Box>::validate(QString &text, int &) const
 {
-    return state_of(read_of<Box>(*this, text));
+    const box_reading r = read_of<Box>(*this, text);
+    if (r.fault == typed_number_fault::none)
+        return QValidator::Acceptable;
+    if (typed_number_unfinished(r.typed, this->minimum(), this->maximum()))
+        return QValidator::Intermediate;
+    auto *self = const_cast<number_spin_box *>(this);
+    refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
+                        QString(), &self->refusal_pending_);
+    return QValidator::Invalid;
 }
 
 template <class Box>
@@ -106,11 +119,16 @@ QString number_spin_box<Box>::textFromValue(value_type value) const
 template <class Box>
 void number_spin_box<Box>::fixup(QString &input) const
 {
-    // The box goes back to its value once this returns.
-    auto *self = const_cast<number_spin_box *>(this);
     const box_reading r = read_of<Box>(*this, input);
-    refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
-                        this->prefix() + textFromValue(this->value()) + this->suffix(), &self->refusal_pending_);
+    if (r.fault == typed_number_fault::none)
+        return;
+    const QString before = this->prefix() + textFromValue(before_typing_) + this->suffix();
+    auto *self = const_cast<number_spin_box *>(this);
+    refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()), before,
+                        &self->refusal_pending_);
+    // The box reads this text back once this returns.
+    if (before_typing_ >= this->minimum() && before_typing_ <= this->maximum())
+        input = before;
 }
 
 template class number_spin_box<QDoubleSpinBox>;

@@ -45,6 +45,31 @@ std::optional<double> parse_typed_number(const QString &text)
     return v;
 }
 
+bool typed_number_unfinished(const QString &text, double minimum, double maximum)
+{
+    const QString t = text.trimmed();
+    if (const std::optional<double> v = parse_typed_number(t)) {
+        // More digits move a number away from 0.
+        return (*v < minimum && *v >= 0) || (*v > maximum && *v <= 0);
+    }
+    // The beginning of a number: what parse_typed_number reads, cut short.
+    int at = 0;
+    const auto one_of = [&](QLatin1StringView chars) {
+        if (at < t.size() && chars.contains(t.at(at)))
+            ++at;
+    };
+    one_of(QLatin1StringView("+-"));
+    int digits = skip_digits(t, at);
+    one_of(QLatin1StringView(".,"));
+    digits += skip_digits(t, at);
+    if (digits > 0 && at < t.size() && (t.at(at) == QLatin1Char('e') || t.at(at) == QLatin1Char('E'))) {
+        ++at;
+        one_of(QLatin1StringView("+-"));
+        skip_digits(t, at);
+    }
+    return at == t.size();
+}
+
 typed_number_fault read_typed_number(const QString &text, double minimum, double maximum, int decimals,
                                      double &value)
 {

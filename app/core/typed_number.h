@@ -9,6 +9,11 @@
 // Nothing when the text holds anything else, no digit, or no finite number.
 std::optional<double> parse_typed_number(const QString &text);
 
+// Whether more typing can still make `text` a number of [minimum, maximum]:
+// a number not finished ("", "-", "0,", "1e"), or one that more digits bring
+// into the range (the "1" of "1250" in a field from 1111).
+bool typed_number_unfinished(const QString &text, double minimum, double maximum);
+
 // Why a typed text was refused for a field of [minimum, maximum].
 enum class typed_number_fault { none, not_a_number, not_whole, out_of_range };
 

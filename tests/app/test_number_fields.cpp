@@ -65,6 +65,34 @@ private slots:
         QCOMPARE(v, 3.0);
     }
 
+    void unfinished_numbers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<bool>("unfinished");
+        QTest::newRow("empty") << "" << 0.0 << 1.0 << true;
+        QTest::newRow("sign") << "-" << 0.0 << 1.0 << true;
+        QTest::newRow("comma") << "," << 0.0 << 1.0 << true;
+        QTest::newRow("exponent to come") << "1,5e" << 0.0 << 1000.0 << true;
+        QTest::newRow("exponent's sign") << "1e-" << 0.0 << 1000.0 << true;
+        QTest::newRow("more digits to come") << "12" << 1111.0 << 1399.0 << true;
+        QTest::newRow("more digits below zero") << "-1" << -50.0 << -10.0 << true;
+        QTest::newRow("too large already") << "150" << 1.0 << 128.0 << false;
+        QTest::newRow("too small already") << "-1" << 0.0 << 1.0 << false;
+        QTest::newRow("letters") << "a" << 0.0 << 1.0 << false;
+        QTest::newRow("exponent first") << "e" << 0.0 << 1.0 << false;
+        QTest::newRow("two separators") << "1,2," << 0.0 << 9.0 << false;
+    }
+    void unfinished_numbers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(bool, unfinished);
+        QCOMPARE(typed_number_unfinished(typed, minimum, maximum), unfinished);
+    }
+
     void decimal_box_takes_a_comma_or_a_point()
     {
         test_files::answered_boxes boxes;
@@ -81,33 +109,41 @@ private slots:
         }
         QCOMPARE(box.value(), 0.5);
         QCOMPARE(box.text(), QStringLiteral("0.5000"));  // a point, whatever the locale
-        // The value follows when the typing ends.
+        // The value follows what is typed, as it is typed.
         box.selectAll();
         QTest::keyClicks(&box, QStringLiteral("0,25"));
-        QCOMPARE(box.value(), 0.5);
-        QTest::keyClick(&box, Qt::Key_Return);
         QCOMPARE(box.value(), 0.25);
         QCoreApplication::processEvents();
         QVERIFY(boxes.texts.isEmpty());
     }
 
-    void refusals_keep_the_value_data()
+    // What a teacher types and the box's value after Enter: what cannot
+    // become a number of the range is refused as it is typed; a number left
+    // unfinished goes back to the value before the typing, not to the digits
+    // typed first.
+    void refusals_data()
     {
         QTest::addColumn<bool>("whole");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("letters") << false << "abc" << "\"abc\" is not a number.";
-        QTest::newRow("empty") << false << "" << "This field needs a number.";
-        QTest::newRow("below") << false << "-1" << "\"-1\" is outside the range of this field, from 0.0000 to 1.0000.";
-        QTest::newRow("above") << false << "1,5e2" << "\"1,5e2\" is outside the range";
-        QTest::newRow("a part of a whole number") << true << "2,5" << "\"2,5\" is not a whole number.";
-        QTest::newRow("beyond a whole range") << true << "101" << "from 0 to 100.";
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letters") << false << "abc" << "\"a\" is not a number." << "0.3333";
+        QTest::newRow("empty") << false << "" << "This field needs a number." << "0.3333";
+        QTest::newRow("below") << false << "-1" << "\"-1\" is outside the range of this field, from 0.0000 to 1.0000."
+                               << "0.3333";
+        QTest::newRow("above, then unfinished") << false << "1,5e2" << "\"1,5\" is outside the range" << "0.3333";
+        QTest::newRow("unfinished exponent") << false << "0,5e" << "\"0,5e\" is not a number." << "0.3333";
+        QTest::newRow("a part of a whole number") << true << "2,5" << "\"2,5\" is not a whole number." << "2%";
+        QTest::newRow("beyond a whole range") << true << "101" << "\"101\" is outside the range of this field, from 0 "
+                                                                  "to 100."
+                                              << "10%";
     }
-    void refusals_keep_the_value()
+    void refusals()
     {
         QFETCH(bool, whole);
         QFETCH(QString, typed);
         QFETCH(QString, message);
+        QFETCH(QString, shown);
         test_files::answered_boxes boxes;
         decimal_spin_box decimal;
         decimal.setRange(0, 1);
@@ -127,11 +163,9 @@ private slots:
             QTest::keyClicks(&box, typed);
         QTest::keyClick(&box, Qt::Key_Return);
         QTRY_COMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts[0].contains(message), qPrintable(boxes.texts[0]));
-        QCOMPARE(decimal.value(), 0.3333);
-        QCOMPARE(percent.value(), 40);
-        QCOMPARE(box.text(), whole ? QStringLiteral("40%") : QStringLiteral("0.3333"));
-        // Said once, though the box's editor asks again.
+        QVERIFY2(boxes.texts[0].startsWith(message), qPrintable(boxes.texts[0]));
+        QCOMPARE(box.text(), shown);
+        // Said once, though the box asks again.
         QCoreApplication::processEvents();
         QCOMPARE(boxes.texts.size(), 1);
     }
@@ -142,7 +176,7 @@ private slots:
         percent.setRange(0, 100);
         percent.setSuffix(QStringLiteral("%"));
         percent.selectAll();  // the digits, not the suffix
-        QTest::keyClicks(&percent, QStringLiteral("7,5e1"));
+        QTest::keyClicks(&percent, QStringLiteral("75"));
         QTest::keyClick(&percent, Qt::Key_Return);
         QCOMPARE(percent.value(), 75);
         QCOMPARE(percent.text(), QStringLiteral("75%"));

@@ -196,25 +196,32 @@ private slots:
         QCOMPARE(texts_of(w->listWidget_question_evaluate), (QStringList{"1", "2", "3", "4"}));
     }
 
-    // What a teacher types in the wrong-answer score, then Recompute: the
-    // value used, or the message and the score it keeps.
+    // What a teacher types in a score box, then Recompute: the value used, or
+    // the message and the value the box had.
     void typed_numbers_on_the_recompute_page_data()
     {
+        QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<double>("used");
+        QTest::addColumn<QByteArray>("line");
         QTest::addColumn<QString>("mark");
         QTest::addColumn<QString>("message");
-        QTest::newRow("decimal comma") << "0,25" << 0.25 << "3" << "";
-        QTest::newRow("decimal point") << "0.25" << 0.25 << "3" << "";
-        QTest::newRow("below the range") << "-1" << 0.3333 << "2.67" << "\"-1\" is outside the range of this field";
-        QTest::newRow("above the range") << "1,5e2" << 0.3333 << "2.67" << "\"1,5e2\" is outside the range";
-        QTest::newRow("letters") << "abc" << 0.3333 << "2.67" << "\"abc\" is not a number.";
-        QTest::newRow("empty") << "" << 0.3333 << "2.67" << "This field needs a number.";
+        QTest::newRow("decimal comma") << "wrong" << "0,25" << QByteArray("WRONG_SCORE:0.25") << "3" << "";
+        QTest::newRow("decimal point") << "wrong" << "0.25" << QByteArray("WRONG_SCORE:0.25") << "3" << "";
+        QTest::newRow("below the range") << "wrong" << "-1" << QByteArray("WRONG_SCORE:0.3333") << "2.67"
+                                         << "\"-1\" is outside the range of this field, from 0.0000 to 1.0000.";
+        QTest::newRow("above the range") << "wrong" << "1,5e2" << QByteArray("WRONG_SCORE:0.3333") << "2.67"
+                                         << "\"1,5\" is outside the range of this field";
+        QTest::newRow("exponent in range") << "max" << "1,5e2" << QByteArray("MAX_MARK:150") << "40" << "";
+        QTest::newRow("letters") << "wrong" << "abc" << QByteArray("WRONG_SCORE:0.3333") << "2.67"
+                                 << "\"a\" is not a number.";
+        QTest::newRow("empty") << "wrong" << "" << QByteArray("WRONG_SCORE:0.3333") << "2.67"
+                               << "This field needs a number.";
     }
     void typed_numbers_on_the_recompute_page()
     {
+        QFETCH(QString, box);
         QFETCH(QString, typed);
-        QFETCH(double, used);
+        QFETCH(QByteArray, line);
         QFETCH(QString, mark);
         QFETCH(QString, message);
         // Whatever the machine's locale.
@@ -226,14 +233,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         w->toolBox->setCurrentIndex(0);
         w->tabWidget_punctuation->setCurrentIndex(0);
+        QDoubleSpinBox *spin = box == "max" ? w->doubleSpinBox_max_mark : w->spin_box_wrong;
         answered_boxes boxes;
-        w->spin_box_wrong->setFocus(Qt::MouseFocusReason);
-        QVERIFY(w->spin_box_wrong->hasFocus());
-        w->spin_box_wrong->selectAll();
+        spin->setFocus(Qt::MouseFocusReason);
+        QVERIFY(spin->hasFocus());
+        spin->selectAll();
         if (typed.isEmpty())
-            QTest::keyClick(w->spin_box_wrong, Qt::Key_Backspace);
+            QTest::keyClick(spin, Qt::Key_Backspace);
         else
-            QTest::keyClicks(w->spin_box_wrong, typed);
+            QTest::keyClicks(spin, typed);
         QTest::mouseClick(w->button_recompute, Qt::LeftButton);
         QLocale::setDefault(machine);
         if (message.isEmpty()) {
@@ -243,9 +251,8 @@ private slots:
             QTRY_COMPARE(boxes.texts.size(), 1);
             QVERIFY2(boxes.texts[0].startsWith(message), qPrintable(boxes.texts[0]));
         }
-        QCOMPARE(w->spin_box_wrong->value(), used);
+        QVERIFY(lines_of(path).contains(line));
         QCOMPARE(row_of(*w, "12345678")->text(kColumnMark), mark);
-        QVERIFY(lines_of(path).contains("WRONG_SCORE:" + QByteArray::number(used)));
     }
 
     // Every text of the settings goes to the result file as Latin-1: what it
