@@ -83,7 +83,8 @@ void combine_results::get_file()
             continue;
         QS_list_folder_files_in << folders[i];
         QS_list_path_files_in << paths[i];
-        listWidget->addItem(names[i]);
+        // Inputs of one test often share their file name: the folder tells them apart.
+        listWidget->addItem(QDir::toNativeSeparators(paths[i]));
         pushButton_do->setEnabled(true);
     }
 }

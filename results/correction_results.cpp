@@ -211,7 +211,9 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
 
     take_versions(versions, t);
 
-    b_marks_available = !vec_permutations.empty();
+    // A survey keeps its versions for their code and group, and is marked
+    // no more than a survey without them.
+    b_marks_available = test_is_marked(t.kind, !vec_permutations.empty());
     b_use_discarded_questions = !survey && b_marks_available;
     if (!b_marks_available) {
         for (QPushButton *b : {pushButton_display_info, pushButton_display_marks}) {
@@ -220,7 +222,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
         }
     }
     vec_box_rects.assign(size_t(std::max(0, t.box_count)), {0, 0, 0, 0});
-    b_permutations_available = !vec_permutations.empty();
+    b_permutations_available = b_marks_available;
     if (b_permutations_available) {
         const std::vector<int> zeros(size_t(std::max(0, t.answer_cells)), 0);
         answer_correct.assign(versions.size(), zeros);
@@ -355,13 +357,14 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
 
 void correction_results::take_versions(std::vector<permutations_answers> &versions, const test_fields &t)
 {
-    if (!versions.empty() && int(versions.front().vec_answers.size()) != t.answer_cells) {
+    // Only solutions that mark a sheet have a number to check.
+    if (test_is_marked(t.kind, !versions.empty()) && int(versions.front().vec_answers.size()) != t.answer_cells) {
         MessageRequest m;
         m.kind = MessageRequest::Warning;
         m.text = tr("Warning! The number of questions of the permutation results are different than the number of "
                     "questions defined in the test. This can lead to errors in marks and detected answers:") +
                  tr("\nPermutations questions number: ") + QString::number(versions.front().vec_answers.size()) +
-                 tr("\nTest questions number: ") + (t.kind == 2 ? QString::number(t.answer_cells) : t.questions_text) +
+                 tr("\nTest questions number: ") + t.questions_text +
                  tr("\n\nPlease, modify again the permutation results in order to have the correct number of "
                     "questions!!!");
         show_message(this, m);

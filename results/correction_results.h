@@ -275,7 +275,6 @@ public slots:
     void read_file_aio(const QString &path);
     void reset_background_inspector_view(QImage &Qim_in, QImage &Qim_in_mask);
     void change_all_results_exam(QTreeWidgetItem *item_exam);
-    void change_all_results_encuesta(QTreeWidgetItem *item_exam);
     void draw_top_legend_inspector(qint32 ui32_x_start, qint32 ui32_y_start, qint32 ui32_width, qint32 ui32_height,
                                    QPainter &painter, QFont &font1, QPen &pen_aux, quint32 &num_wrong,
                                    quint32 &num_correct, quint32 &num_blank, QString &QS_final_res);

@@ -2,9 +2,12 @@
 #include "results/sheet_identity.h"
 #include <QCoreApplication>
 #include <algorithm>
+#include <iterator>
 
 namespace {
 const int kMarkColumn = 5, kCodeColumn = 3, kGroupColumn = 4, kFirstAnswerColumn = 11;
+// Mark, Pass/Fail, then Correct, Wrong and Blank Answers after the Test Path.
+const int kMarkColumns[] = {5, 6, 8, 9, 10};
 
 QString tr_results(const char *text) { return QCoreApplication::translate("correction_results", text); }
 
@@ -17,18 +20,32 @@ QStringList terminated(QStringList cells)
     return cells;
 }
 
+// The cells a report shows of a row or of the titles: an unmarked kind's
+// without its mark columns.
+QStringList shown_cells(const report_context &c, QStringList cells)
+{
+    if (c.marked)
+        return cells;
+    for (auto k = std::rbegin(kMarkColumns); k != std::rend(kMarkColumns); ++k)
+        if (*k < cells.size())
+            cells.removeAt(*k);
+    return cells;
+}
+
 QStringList sheet_row(const report_context &c, QStringList row)
 {
-    if (kMarkColumn < row.size())
+    if (c.marked && kMarkColumn < row.size())
         row[kMarkColumn].replace(QLatin1Char('.'), c.decimal_point);
-    return terminated(row);
+    return terminated(shown_cells(c, row));
 }
 
 void add_header(const report_context &c, std::vector<QStringList> &rows)
 {
-    const QString threshold = QString::number(c.threshold, 'g', 6).replace(QLatin1Char('.'), c.decimal_point);
     rows.push_back({QStringLiteral("Test reference: ") + c.test_code});
     rows.push_back({});
+    if (!c.marked)
+        return;
+    const QString threshold = QString::number(c.threshold, 'g', 6).replace(QLatin1Char('.'), c.decimal_point);
     rows.push_back({tr_results(QT_TRANSLATE_NOOP("correction_results", "Threshold mark pass/fail: ")) + threshold});
     rows.push_back({});
 }
@@ -71,7 +88,7 @@ csv_report all_sheets_report(const report_context &c, const std::vector<QStringL
             r.rows.push_back(discard_version_line(c, d));
     }
     r.rows.push_back({});
-    r.rows.push_back(terminated(c.titles));
+    r.rows.push_back(terminated(shown_cells(c, c.titles)));
     for (const QStringList &row : rows)
         r.rows.push_back(sheet_row(c, row));
     return r;
@@ -88,8 +105,10 @@ csv_report sheet_report(const report_context &c, const QStringList &row)
             r.rows.push_back(discard_version_line(c, d));
         }
     r.rows.push_back({});
-    r.rows.push_back(terminated(c.titles));
+    r.rows.push_back(terminated(shown_cells(c, c.titles)));
     r.rows.push_back(sheet_row(c, row));
+    if (!c.marked)
+        return r;
 
     const int v = find_sheet_version(read_sheet_identity(code, group), c.versions);
     const std::vector<char> none;

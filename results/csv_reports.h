@@ -18,6 +18,9 @@ struct report_context {
     std::vector<struct_discard_questions> discards;
     std::vector<permutations_answers> versions;
     QStringList titles;  // the tree's header labels, every column
+    // A test kind that is never marked (test_kind_is_marked): no threshold,
+    // no mark, pass or count columns, no solutions and no outcomes.
+    bool marked = true;
 };
 
 // A report's lines.

@@ -9,6 +9,17 @@
 #include <QStringList>
 #include <vector>
 
+// Whether a kind of test is marked: an exam is, a survey never. A survey's
+// versions order its statements and name its code and group; no rating a
+// respondent gives is right or wrong, so nothing of a survey (window,
+// statistics, their CSV, reports) shows a mark, a pass or a fail.
+inline bool test_kind_is_marked(quint32 test_kind) { return test_kind == 1; }
+// Whether a test's sheets get marks: a marked kind with versions to mark against.
+inline bool test_is_marked(quint32 test_kind, bool has_versions)
+{
+    return test_kind_is_marked(test_kind) && has_versions;
+}
+
 // How an alert ("?") counts.
 enum class alert_rule { as_wrong, as_blank, not_counted };
 

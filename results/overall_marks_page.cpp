@@ -133,7 +133,8 @@ void push_text(statistics_page &page, quint32 x, quint32 y, const QFont &font, c
 
 void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, const struct_correction &sheets,
                               const overall_marks_counts &counts, const QStringList &colors,
-                              const statistics_titles &titles, const statistics_style &style, unsigned decimals)
+                              const statistics_titles &titles, const statistics_style &style, unsigned decimals,
+                              bool marks)
 {
     const QString code_caption = latin1_as_utf8(titles.QS_code_title);
     const QString group_caption = latin1_as_utf8(titles.QS_group_title);
@@ -155,16 +156,27 @@ void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, 
         << QLatin1Char(';') + T::tr("Number of tests analyzed:    ") + number(N);
 
     cursor.pos_y += 60;
+    const QString valid = T::tr("Number tests has valid permutation:    ") + number(V);
+    const float approved = statistics_share(E, V, decimals), failed = statistics_complement(E, V, decimals);
+    // The share the caption announces follows it; none without a sheet to divide by.
+    const QString approved_text =
+        std::isfinite(approved) ? QLatin1Char(' ') + statistics_number(approved) + QStringLiteral(" %") : QString();
     cursor.text_at(cursor.pos_x, cursor.pos_y, statistics_font(18, true),
-                   T::tr("Number tests has valid permutation:    ") + number(V) +
-                       T::tr("       Percentage tests approved >= ") + statistics_number(style.threshold) +
-                       QLatin1Char(':'));
+                   marks ? valid + T::tr("       Percentage tests approved >= ") +
+                               statistics_number(style.threshold) + QLatin1Char(':') + approved_text
+                         : valid);
     csv << QLatin1Char(';') + T::tr("Number of tests has valid permutation:    ") + number(V);
+    if (!marks) {
+        // As wide as the marked page, for the header's page number.
+        csv << QStringLiteral("\n");
+        out.add_page(std::move(page), qint64(cursor.pos_x) + 1500, qint64(cursor.pos_y) + 600);
+        page.clear();
+        return;
+    }
 
     // The approved share of the sheets with a version.
     cursor.pos_y += 60;
     set_bar_chart(e, cursor.pos_x, cursor.pos_y, 300, 300);
-    const float approved = statistics_share(E, V, decimals), failed = statistics_complement(E, V, decimals);
     add_approved_pieces(e, approved, failed);
     csv << QLatin1Char(';') + T::tr("Approved") + QStringLiteral(" % ;") + T::tr("Fail") + QStringLiteral(" %");
     csv << QLatin1Char(';') + statistics_csv_number(approved, dp) + QLatin1Char(';') +

@@ -43,7 +43,9 @@ struct overall_marks_counts {
 
 // Builds page 0 into `out` with its CSV lines, from the cursor's state (the
 // callers start at (200, 100), page number 1) and leaves the cursor as the
-// next pages expect it.
+// next pages expect it. Without `marks` (test_is_marked) the page holds the
+// two counts alone: no pass share, no bands, no version blocks.
 void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, const struct_correction &sheets,
                               const overall_marks_counts &counts, const QStringList &colors,
-                              const statistics_titles &titles, const statistics_style &style, unsigned decimals);
+                              const statistics_titles &titles, const statistics_style &style, unsigned decimals,
+                              bool marks = true);

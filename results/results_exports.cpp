@@ -7,6 +7,7 @@
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "results/correction_results.h"
+#include "results/mark_computation.h"
 #include "results/csv_reports.h"
 #include <QApplication>
 #include <QDir>
@@ -92,6 +93,7 @@ report_context context_of(const correction_results &w)
     c.decimal_point = __QS_decimal_point;
     c.discards = w.vec_discard_questions;
     c.versions = w.vec_permutations;
+    c.marked = test_kind_is_marked(w.ui32_test_kind);
     for (int col = 0; col < w.treeWidget->columnCount(); ++col)
         c.titles << w.treeWidget->headerItem()->text(col);
     return c;

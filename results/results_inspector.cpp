@@ -55,12 +55,9 @@ void correction_results::paint_sheet(QTreeWidgetItem *item_exam)
     if (!item_exam)
         return;
     load_exam_at_label(item_exam);
-    if (!b_permutations_available)
-        return;
-    if (ui32_test_kind == 1)
+    // Only a marked sheet has answers to ring and a mark to show.
+    if (b_permutations_available)
         change_all_results_exam(item_exam);
-    else if (ui32_test_kind == 2)
-        change_all_results_encuesta(item_exam);
 }
 
 void correction_results::load_exam_at_label(QTreeWidgetItem *item_exam)
@@ -216,39 +213,6 @@ void correction_results::change_all_results_exam(QTreeWidgetItem *item_exam)
     reset_background_inspector_view(*layer, *mask);
 }
 
-void correction_results::change_all_results_encuesta(QTreeWidgetItem *item_exam)
-{
-    if (!check_code_group(item_exam)) {
-        show_message_layer(tr("Code and Group boxes are not detected"));
-        return;
-    }
-    if (!check_selected_permutation_exists(item_exam)) {
-        show_message_layer(tr("Code and Group does not match with any permutation defined"));
-        return;
-    }
-    const auto [layer, mask] = chosen_layer();
-    static const std::vector<box_rect> no_boxes;
-    sheet_paint_input in;
-    in.cells = answer_cells(item_exam);
-    in.boxes = b_sheet_loaded ? &vec_box_rects : &no_boxes;
-    in.answers = encuesta_parameters_in.QS_num_boxes.toInt();
-    in.shift = pushButton_display_marks->isChecked() ? kBandHeight : 0;
-    in.alerts = current_alert_rule();
-    in.versions = sheet_versions(item_exam);
-
-    QPainter painter(layer);
-    const sheet_paint_result painted = paint_survey_answers(painter, in);
-    // Forced values belong to exams: a survey's mark is its counts'.
-    const mark_rules rules = current_mark_rules();
-    const mark_outcome mark = sheet_mark(painted.counts, nullptr, rules);
-    if (rules.numeric)
-        fl64_max_mark = rules.max_mark;
-    if (pushButton_display_marks->isChecked())
-        draw_top_legend(painter, QRect(0, 0, kPageWidth, kBandHeight), legend_of(mark));
-    painter.end();
-    reset_background_inspector_view(*layer, *mask);
-}
-
 void correction_results::draw_top_legend_inspector(qint32 ui32_x_start, qint32 ui32_y_start, qint32 ui32_width,
                                                    qint32 ui32_height, QPainter &painter, QFont &, QPen &,
                                                    quint32 &num_wrong, quint32 &num_correct, quint32 &num_blank,
@@ -355,12 +319,8 @@ void correction_results::change_answer(int first_box, int letter, int column)
     // The answer stands in the row even when its image cannot be rewritten.
     if (b_sheet_loaded)
         write_sheet_picture(Qim_corrected, item->text(kColumnTestPath));
-    if (b_permutations_available) {
-        if (ui32_test_kind == 2)
-            change_all_results_encuesta(item);
-        else
-            change_all_results_exam(item);
-    }
+    if (b_permutations_available)
+        change_all_results_exam(item);
 }
 
 void correction_results::change_result_exam(int casilla, int pregunta)

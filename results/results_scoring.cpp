@@ -28,9 +28,7 @@ alert_rule correction_results::current_alert_rule() const
 
 int correction_results::counted_question_bound() const
 {
-    // A survey version holds one letter per question and subject.
-    if (ui32_test_kind == 2)
-        return encuesta_parameters_in.QS_num_questions.toInt() * encuesta_parameters_in.QS_num_answers.toInt();
+    // Only an exam's sheets are counted against solutions (test_is_marked).
     return exam_parameters_in.QS_num_questions.toInt();
 }
 
@@ -155,7 +153,7 @@ void correction_results::recompute_marks()
         for (int i = 0; i < rows; ++i) {
             QTreeWidgetItem *item = treeWidget->topLevelItem(i);
             const sheet_identity id = read_sheet_identity(item->text(kColumnCode), item->text(kColumnGroup));
-            if (find_sheet_version(id, vec_permutations) < 0) {
+            if (!b_marks_available || find_sheet_version(id, vec_permutations) < 0) {
                 for (int c : {int(kColumnMark), int(kColumnCorrect), int(kColumnWrong), int(kColumnBlank),
                               int(kColumnPassFail)})
                     item->setData(c, Qt::DisplayRole, blank);

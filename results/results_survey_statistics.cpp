@@ -15,6 +15,7 @@ void correction_results::load_graphical_results_encuesta(struct_correction &str_
     survey_statistics_input in{str_correction, answer_correct, answer_blank, answer_wrong, vec_permutations,
                                encuesta_parameters_in, style, statistics_date_text()};
     in.pie_legend_kind = i32_pie_legend_option;
+    in.marked = b_marks_available;
     statistics_pages pages = build_survey_statistics(in);
     str_correction.num_permutations_counted = pages.num_permutations_counted;
     str_correction.num_questions_counted = pages.num_questions_counted;

@@ -229,14 +229,6 @@ sheet_paint_result paint_exam_answers(QPainter &painter, const sheet_paint_input
     return out;
 }
 
-sheet_paint_result paint_survey_answers(QPainter &painter, const sheet_paint_input &in)
-{
-    sheet_paint_result out;
-    for (int c = 0; c < int(in.cells.size()); ++c)
-        count_and_ring(painter, in, c, c * in.answers, out.counts);
-    return out;
-}
-
 QString paint_answer_change(QImage &corrected, const std::vector<box_rect> &boxes, int first_box, int answers,
                             int letter, const QString &current)
 {

@@ -58,11 +58,11 @@ void draw_top_message(QPainter &painter, const QRect &band, const QString &messa
 // Band, then "Number questions evaluated: E   Number questions discarded: D".
 void draw_bottom_legend(QPainter &painter, const QRect &band, int evaluated, int discarded);
 
-// A sheet of an exam or a survey to paint.
+// A marked sheet (an exam's) to paint.
 struct sheet_paint_input {
     QStringList cells;  // the answer cells of the row, in column order
     const std::vector<box_rect> *boxes = nullptr;
-    int answers = 0;               // letters per question (rating boxes of a survey)
+    int answers = 0;               // letters per question
     bool correction_file = false;  // exam: two box rows per question
     int shift = 0;                 // 45 when the top band is shown
     alert_rule alerts = alert_rule::as_wrong;
@@ -80,8 +80,6 @@ struct sheet_paint_result {
 // Rings around correct answers, dots on solutions, strokes through discarded
 // questions, and the counts of what it met.
 sheet_paint_result paint_exam_answers(QPainter &painter, const sheet_paint_input &in);
-// Rings around answers that match a version; no dots, no discarded questions.
-sheet_paint_result paint_survey_answers(QPainter &painter, const sheet_paint_input &in);
 
 // The ring that marks a correct answer, and the dot of a solution (box index).
 void draw_correct_ring(QPainter &painter, const box_rect &box, int shift, const QColor &colour);

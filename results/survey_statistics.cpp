@@ -205,10 +205,12 @@ void all_versions_page(statistics_pages &out, statistics_cursor &c, const survey
     c.text_at(300, 100, title, overall);
     // The count line sits 60 lower, the layout goes on from the title.
     c.text_at(c.pos_x, c.pos_y + 60, title, T::tr("Number of tests: ") + QString::number(N));
-    csv << QStringLiteral("\n;") + overall << QStringLiteral(";;") + T::tr("Number of tests: ") + QString::number(N)
-        << answer_column_titles(L.by_question);
+    csv << QStringLiteral("\n;") + overall << QStringLiteral(";;") + T::tr("Number of tests: ") + QString::number(N);
+    // The correct, wrong and blank shares exist only where the sheets are marked.
+    if (in.marked)
+        csv << answer_column_titles(L.by_question);
     set_pie(e, 0);
-    if (!in.answer_correct.empty()) {
+    if (in.marked && !in.answer_correct.empty()) {
         lay_out_cells(c, L, kAnswerGrid, csv, [&](size_t k) {
             double correct = 0, wrong = 0, blank = 0;
             for (size_t v = 0; v < in.answer_correct.size(); ++v) {
@@ -348,12 +350,15 @@ statistics_pages build_survey_statistics(const survey_statistics_input &in)
     const unsigned decimals = 1;
     const encuesta_parameters &survey = in.survey;
     const int boxes = std::max(0, survey.QS_num_boxes.toInt());
-    const overall_marks_counts marks = gather_exam_marks(in.sheets, in.versions, in.style);
+    // Unmarked, no version is scored: the build is that of a survey without versions.
+    const std::vector<permutations_answers> none;
+    const std::vector<permutations_answers> &scored = in.marked ? in.versions : none;
+    const overall_marks_counts marks = gather_exam_marks(in.sheets, scored, in.style);
     const quint32 cells = quint32(survey.vec_QS_questions.size() * survey.vec_QS_subject_titles.size());
     const statistical_results tallies = gather_selected_boxes(in.sheets, cells, quint32(boxes));
 
     statistics_pages out;
-    const quint32 V = quint32(in.versions.size()), M = tallies.ui32_num_permutations_detected;
+    const quint32 V = quint32(scored.size()), M = tallies.ui32_num_permutations_detected;
     out._num_pages = V;
     out._num_pages_detected = M;
     out.num_permutations_counted = M;
@@ -363,7 +368,7 @@ statistics_pages build_survey_statistics(const survey_statistics_input &in)
     const QStringList colors = statistics_color_names();
     build_overall_marks_page(out, cursor, in.sheets, marks, colors,
                              {survey.QS_CODI_title, survey.QS_group_title, survey.QS_code_in, in.date_text}, in.style,
-                             decimals);
+                             decimals, in.marked);
 
     // Every later page shows the captions decoded.
     const survey_layout L{survey.vec_QS_questions,
@@ -379,8 +384,10 @@ statistics_pages build_survey_statistics(const survey_statistics_input &in)
                           decimals,
                           in.pie_legend_kind == 2 ? 0 : 1};
     cursor.vec_str_graph_res_aux.clear();
-    out.QSList_export_statistics_csv << T::tr("Marks per question: ") + QLatin1Char('\n');
-    version_pages(out, cursor, in, marks, L);
+    if (in.marked) {
+        out.QSList_export_statistics_csv << T::tr("Marks per question: ") + QLatin1Char('\n');
+        version_pages(out, cursor, in, marks, L);
+    }
     all_versions_page(out, cursor, in, L);
     box_pages(out, cursor, tallies, L);
 

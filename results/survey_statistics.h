@@ -3,8 +3,8 @@
 // the marks, cells and answers of the sheets (one answer per answer cell, a
 // question answered for one subject), the count table, the per-version
 // tallies, the versions, the survey record and the mark style. The pages
-// come in this order: the overall marks (page 0), one page per version, all
-// versions together, then the box pages per detected code and group and over
+// come in this order: the overall counts (page 0), one page per version when
+// marked, all versions together, then the box pages per detected code and group and over
 // all of them, with NA and without; the statistics CSV lines come with them.
 // Laid out question by question or subject by subject. Widget-free.
 #include "app/core/records.h"
@@ -26,6 +26,9 @@ struct survey_statistics_input {
     QString date_text;
     // The window's legend kind: 2 gives the box pies legend type 0, else 1.
     qint32 pie_legend_kind = 2;
+    // The window's test_is_marked. Unmarked, page 0 holds the counts alone,
+    // no version is scored and the CSV names no mark, pass or fail.
+    bool marked = false;
 };
 
 // The title row of a box table: the two cell titles in the build's order,

@@ -57,10 +57,11 @@ set_permutations::set_permutations(const QString &user, ClientConnection *client
     _header_labels << caption_or(survey.QS_CODI_title, QT_TR_NOOP("Code")) << caption_or(survey.QS_group_title, QT_TR_NOOP("Group"));
     for (int n = 1; n <= num_questions; ++n)
         for (int s = 0; s < num_subjects; ++s)
+            // Subject titles travel as Latin-1: stored, they are the text itself.
             _header_labels << tr("Q") + QString::number(n) + QLatin1Char('_') +
-                                  latin1_as_utf8(survey.vec_QS_subject_titles.size() > size_t(s)
-                                                     ? survey.vec_QS_subject_titles[size_t(s)]
-                                                     : QString());
+                                  (survey.vec_QS_subject_titles.size() > size_t(s)
+                                       ? survey.vec_QS_subject_titles[size_t(s)]
+                                       : QString());
     build(false, versions, num_subjects);
 }
 

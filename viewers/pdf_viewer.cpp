@@ -1,5 +1,6 @@
 #include "viewers/pdf_viewer.h"
 #include "app/message_box.h"
+#include "app/print_dialog.h"
 #include "app/window_helpers.h"
 #include "viewers/sync_scanner.h"
 #include "viewers/viewer_dialogs.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <algorithm>
 
 namespace {
 QSize available_screen_size(const QWidget *near)
@@ -37,6 +40,33 @@ QSize available_screen_size(const QWidget *near)
 
 // Beside the page: the pages list, the tool bar's ends and the frame.
 constexpr int kViewerChromeWidth = 280;
+
+// Whether a print asks for every page of a document of `pages` pages.
+bool prints_every_page(const QPrinter &printer, int pages)
+{
+    if (printer.printRange() == QPrinter::Selection || printer.printRange() == QPrinter::CurrentPage)
+        return false;
+    const int first = printer.fromPage() == 0 ? 1 : printer.fromPage();
+    const int last = printer.toPage() == 0 ? pages : std::min(printer.toPage(), pages);
+    return first == 1 && last == pages;
+}
+
+// A whole PDF printed to a PDF file is the document itself: its bytes, with
+// their vector pages, into the printer's file (print_with_dialog writes that
+// beside the target and renames it only once whole).
+int copy_into_printer_file(const QString &source, const QPrinter &printer, int pages)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return kPrintFailed;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError || bytes.size() != in.size())
+        return kPrintFailed;
+    QFile out(printer.outputFileName());
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size() || !out.flush())
+        return kPrintFailed;
+    return pages;
+}
 
 QIcon resource_icon(const QString &name) { return QIcon(QStringLiteral(":/myresources/") + name); }
 }  // namespace
@@ -419,7 +449,10 @@ void PdfViewer::printPdf()
         return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QFileInfo(documentPath).completeBaseName());
-    print_with_dialog(this, printer, popplerDocument->numPages(), [this](QPrinter &p) {
+    const int pages = popplerDocument->numPages();
+    print_with_dialog(this, printer, pages, [this, pages](QPrinter &p) {
+        if (p.outputFormat() == QPrinter::PdfFormat && prints_every_page(p, pages))
+            return copy_into_printer_file(documentPath, p, pages);
         printing = true;
         const bool printed = documentView->print(&p);
         printing = false;

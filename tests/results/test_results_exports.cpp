@@ -336,6 +336,8 @@ private slots:
         w->pushButton_browse->click();
         QCOMPARE(w->listWidget->count(), 2);
         QCOMPARE(w->QS_list_path_files_in, (QStringList{first, older}));
+        // Each row names its file with its folder.
+        QCOMPARE(w->listWidget->item(0)->text(), QDir::toNativeSeparators(first));
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY(boxes.texts.first().startsWith("File code doesn't match the test code."));
         QVERIFY(w->pushButton_do->isEnabled());
@@ -361,7 +363,7 @@ private slots:
         w->listWidget->item(0)->setSelected(true);
         w->pushButton_delete->click();
         QCOMPARE(w->QS_list_path_files_in, QStringList{older});
-        QCOMPARE(w->listWidget->item(0)->text(), QString("older.xm"));
+        QCOMPARE(w->listWidget->item(0)->text(), QDir::toNativeSeparators(older));
         boxes.texts.clear();
         w->pushButton_do->click();
         QCOMPARE(boxes.texts, QStringList{"Please, select at least 2 input files to merge!!"});

@@ -644,7 +644,9 @@ private slots:
         w.fit_to_width_inspector();
         w.treeWidget->setCurrentItem(w.treeWidget->topLevelItem(0));
         w.buttonGroupInspector->button(9)->click();
-        QTest::mouseClick(w.view_inspector->viewport(), Qt::LeftButton, {}, box_point(w, 37, 45));
+        // A survey's sheet has no mark band above it, versions or not.
+        QVERIFY(!w.pushButton_display_marks->isChecked());
+        QTest::mouseClick(w.view_inspector->viewport(), Qt::LeftButton, {}, box_point(w, 37, 0));
         QCOMPARE(w.treeWidget->topLevelItem(0)->text(kFixedColumns + 2 * 3 + 1), QString("C"));
     }
 

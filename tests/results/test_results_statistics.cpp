@@ -289,7 +289,9 @@ private slots:
         const struct_graphical_results *title = element_starting(page, "Overall results:    Number of tests analyzed:");
         QVERIFY(title);
         QCOMPARE(QPoint(title->pos_x, title->pos_y), QPoint(200, 100));
-        QVERIFY(element_starting(page, "Number tests has valid permutation:    25       Percentage tests approved >= 5:"));
+        // The caption ends with the share it announces.
+        QCOMPARE(element_starting(page, "Number tests has valid permutation:")->QS_text,
+                 QString("Number tests has valid permutation:    25       Percentage tests approved >= 5: 60 %"));
         const std::vector<QPoint> charts = chart_positions(page);
         QCOMPARE(charts, (std::vector<QPoint>{{200, 220}, {800, 220}, {200, 800}, {800, 800}}));
         QCOMPARE(pages.vec_page_width[0], 1700);
@@ -338,6 +340,9 @@ private slots:
             element_starting(page, "0 tests associated to any permutation. No graph can be displayed");
         QVERIFY(none);
         QCOMPARE(QPoint(none->pos_x, none->pos_y), QPoint(260, 220));
+        // No share to announce.
+        QCOMPARE(element_starting(page, "Number tests has valid permutation:")->QS_text,
+                 QString("Number tests has valid permutation:    0       Percentage tests approved >= 5:"));
         QVERIFY(chart_positions(page).empty());
         // The version without sheets: its two lines, 60 apart.
         QVERIFY(element_starting(page, "Overall mark permutation with: Code: 1    Group: 03   Number of tests: 0"));

@@ -580,7 +580,8 @@ private slots:
         QCOMPARE(s.comboBox_discard_permutation->count(), 1);
         QVERIFY(s.vec_discard_questions.empty());
         QVERIFY(!s.toolBox->isItemEnabled(1));
-        QVERIFY(s.toolBox->isItemEnabled(0));
+        // Its versions mark nothing: the Recompute Marks page is off as without them.
+        QVERIFY(!s.toolBox->isItemEnabled(0));
         QCOMPARE(s.vec_box_rects.size(), size_t(2 * 2 * 3));
     }
 

@@ -37,6 +37,8 @@ struct build {
     statistics_style style;
     // [version][cell]; empty: zeros for every cell.
     std::vector<std::vector<int>> correct, blank, wrong;
+    // The builder's scored pages are built on request only; the window never asks.
+    bool marked = true;
 
     statistics_pages run() const
     {
@@ -46,7 +48,9 @@ struct build {
             return t.empty() ? std::vector<std::vector<int>>(versions.size(), std::vector<int>(cells)) : t;
         };
         const auto c = tallies(correct), b = tallies(blank), w = tallies(wrong);
-        return build_survey_statistics({r, c, b, w, versions, survey, style, "Mon Jan 1 10:00:00 2024"});
+        survey_statistics_input in{r, c, b, w, versions, survey, style, "Mon Jan 1 10:00:00 2024"};
+        in.marked = marked;
+        return build_survey_statistics(in);
     }
 };
 
@@ -155,6 +159,38 @@ private slots:
     }
 
     // The count table's order names the pages, with each title form.
+    // A survey is never marked: its versions only count the sheets they
+    // match, and no page or CSV line speaks of marks, passes or fails.
+    void unmarked_with_versions()
+    {
+        build b;
+        b.marked = false;
+        b.versions = {version(1, 5), version(2, 6)};
+        b.sheets = sheets_of(2, "A") + sheets_of(1, "B", "3", "07");
+        const statistics_pages p = b.run();
+        QCOMPARE(int(p.vec_vec_str_graph_res.size()), 2 * 2 + 4);
+        QCOMPARE(p._num_pages, 0u);
+        QCOMPARE(p.ui32_page_perm_overall, 1u);
+        QCOMPARE(p.ui32_page_boxes_first, 2u);
+        const statistics_page &first = p.vec_vec_str_graph_res[0];
+        QVERIFY(charts(first).empty());
+        QVERIFY(text_starting(first, "Overall results:    Number of tests analyzed:    3"));
+        QCOMPARE(text_starting(first, "Number tests has valid permutation:")->QS_text,
+                 QString("Number tests has valid permutation:    2"));
+        QCOMPARE(header_page(first), QString("Page: 1/8"));
+        QCOMPARE(p.vec_page_width[0], 1700);
+        const statistics_page &all = p.vec_vec_str_graph_res[1];
+        QCOMPARE(text_starting(all, "Number of tests: ")->QS_text, QString("Number of tests: 2"));
+        QVERIFY(charts(all).empty());
+        const QString csv = p.QSList_export_statistics_csv.join("\n");
+        for (const char *word : {"Approved", "Fail", "Detailed marks", "Permutation mark", "Marks per question",
+                                 "correct", "wrong", "Percentage"})
+            QVERIFY2(!csv.contains(word, Qt::CaseInsensitive), word);
+        QVERIFY(csv.startsWith("NUMERIC RESULTS:\n\nOverall results:\n;Number of tests analyzed:    3\n"
+                               ";Number of tests has valid permutation:    2\n\n\n"));
+        QVERIFY(csv.contains("SELECTED BOX RESULTS"));
+    }
+
     void combinations_in_order_with_their_titles()
     {
         build b;

@@ -130,15 +130,10 @@ private slots:
         auto w = open(survey_file({{"1", "05", {"A", "B"}}, {"1", "05", {"B", ""}}}));
         const QByteArray head =
             "NUMERIC RESULTS:\r\n\r\nOverall results:\r\n;Number of tests analyzed:    2\r\n"
-            ";Number of tests has valid permutation:    0\r\n;Approved % ;Fail %\r\n;---;---\r\n;Detailed marks: %\r\n"
-            ";;0 <->1;1 <-> 2;2 <-> 3;3 <-> 4;4 <-> 5;5 <-> 6;6 <-> 7;7 <-> 8;8 <-> 9;9 <-> 10\r\n"
-            "; ;---;---;---;---;---;---;---;---;---;---;\r\n\r\n\r\nPermutation mark: \r\n"
-            ";Code ;Group: ;Number of tests:;Approved % ;Fail% ;0 <->1;1 <-> 2;2 <-> 3;3 <-> 4;4 <-> 5;5 <-> 6;"
-            "6 <-> 7;7 <-> 8;8 <-> 9;9 <-> 10\r\n\r\n\r\nMarks per question: \r\n\r\n"
+            ";Number of tests has valid permutation:    0\r\n\r\n\r\n"
             "\r\n;Overall results taking into account all the permutations!!\r\n;;Number of tests: 0\r\n";
         const QByteArray by_question =
             head +
-            ";;;;;Question;Subject;correct % ;wrong % ;blank %\r\n"
             "\r\n\r\n\r\nSELECTED BOX RESULTS\r\n\r\n\r\nUsed not answered questions (NA)\r\n\r\n"
             "\r\n;Permutation->;Code: 1;Group: 05;Permutation number tests: 2\r\n"
             ";;;;;Question ;Subjects ;A %;B %;NA %;\r\n;;;;;1;S1;50;50;0\r\n;;;;;1;S2;0;50;50\r\n"
@@ -153,8 +148,7 @@ private slots:
 
         w->checkBox_results_order_subject->setChecked(true);
         QByteArray by_subject = by_question;
-        by_subject.replace(";;;;;Question;Subject;", ";;;;;Subject;Question;")
-            .replace(";;;;;Question ;Subjects ;", ";;;;;Subjects ;Question ;")
+        by_subject.replace(";;;;;Question ;Subjects ;", ";;;;;Subjects ;Question ;")
             .replace(";;;;;1;S1;", ";;;;;S1;1;")
             .replace(";;;;;1;S2;", ";;;;;S2;1;");
         QCOMPARE(exported(*w), by_subject);
@@ -164,17 +158,22 @@ private slots:
         QCOMPARE(exported(*w), by_question);
     }
 
-    void version_rows_and_the_decimal_point()
+    // Versions count the sheets they match and score none: no version rows,
+    // and the shares of the boxes keep the decimal comma.
+    void versions_score_nothing_and_the_decimal_point()
     {
         __QS_decimal_point = ",";
         auto w = open(survey_file({{"1", "05", {"A", "B"}}, {"1", "05", {"B", ""}}, {"1", "05", {"A", "A"}}}),
                       {{0, 1, 5, {'A', 'B'}}});
         const QByteArray csv = exported(*w);
+        QVERIFY2(csv.contains(";Number of tests has valid permutation:    3\r\n\r\n\r\n"), csv.constData());
         QVERIFY2(csv.contains("\r\n;Permutation->;Code: 1;Group: 05;Permutation number tests: 3\r\n"), csv.constData());
         QVERIFY2(csv.contains(";;;;;1;S1;66,7;33,3;0\r\n"), csv.constData());
         QVERIFY2(csv.contains(";;;;;1;S2;33,3;33,3;33,3\r\n"), csv.constData());
-        QVERIFY2(csv.contains("ZORVIK   ;Test Reference: 55;Mon Jan 1 10:00:00 2024\r\n"), csv.constData());
         QVERIFY2(csv.contains(";;;;;1;S1;66,7;33,3;\r\n"), csv.constData());
+        QVERIFY2(!csv.contains("ZORVIK   ;Test Reference"), csv.constData());
+        QVERIFY2(!csv.contains("correct %"), csv.constData());
+        QCOMPARE(int(w->vec_vec_str_graph_res.size()), 6);
     }
 
     void the_order_switch_keeps_the_page_and_a_recomputation_goes_to_page_0()

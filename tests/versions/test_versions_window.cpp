@@ -159,9 +159,10 @@ void TestVersionsWindow::one_part_and_survey_columns()
     // The pairs of the received versions collapse to one code each.
     QCOMPARE(w->table_answers->rowCount(), 2);
 
-    auto survey = survey_window({version(1, 3, "ABCDEA")}, 3, {"Maths", "Physics"}, 5);
+    // A subject title is stored as its Latin-1 text: its accent shows as typed.
+    auto survey = survey_window({version(1, 3, "ABCDEA")}, 3, {"Maths", "Física"}, 5);
     QCOMPARE(headers(survey->table_answers),
-             (QStringList{"C", "G", "Q1_Maths", "Q1_Physics", "Q2_Maths", "Q2_Physics", "Q3_Maths", "Q3_Physics"}));
+             (QStringList{"C", "G", "Q1_Maths", "Q1_Física", "Q2_Maths", "Q2_Física", "Q3_Maths", "Q3_Física"}));
     QCOMPARE(row_texts(survey->table_answers, 0), (QStringList{"1", "03", "A", "B", "C", "D", "E", "A"}));
     QVERIFY(survey->table_statements->isHidden());
     QVERIFY(!survey->actionSwitch_view_boxes_statement->isVisible());
@@ -690,7 +691,7 @@ void TestVersionsWindow::screenshots()
     answers->save_file = prefix + QStringLiteral("versions_statements.pdf");
     dialog->findChild<QPushButton *>(QStringLiteral("pushButton_print_statements"))->click();
     dialog->close();
-    auto survey = survey_window({version(1, 3, "ABCDEA")}, 3, {"Maths", "Physics"}, 5);
+    auto survey = survey_window({version(1, 3, "ABCDEA")}, 3, {"Maths", "Física"}, 5);
     survey->resize(1280, 860);
     survey->show();
     QVERIFY(QTest::qWaitForWindowExposed(survey.get()));

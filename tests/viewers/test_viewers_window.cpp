@@ -2,6 +2,7 @@
 // search, printing, the toggle key and the source jump.
 #include "app/message_box.h"
 #include "app/window_helpers.h"
+#include "tests/support/test_files.h"
 #include "tests/viewers/pdf_fixtures.h"
 #include "viewers/page_item.h"
 #include "viewers/pdf_viewer.h"
@@ -345,12 +346,25 @@ void TestViewersWindow::printsThroughDialogAndSurvivesClose()
     QCOMPARE(d->numPages(), 2);
     QCOMPARE(messages.filter(QStringLiteral("printed to the file")).size(), 1);
 
+    // Every page to a PDF file: the file is the document itself, not pictures of its pages.
+    const QString whole = dir->filePath("whole.pdf");
+    set_print_dialog_hook([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(whole);
+        return true;
+    });
+    v->printPdf();
+    QCOMPARE(test_files::read_all(whole), test_files::read_all(dir->filePath("pdf_aux.pdf")));
+    QCOMPARE(messages.filter(QStringLiteral("printed to the file")).size(), 2);
+    QVERIFY(QDir(dir->path()).entryList({".whole.pdf.*"}, QDir::Files | QDir::Hidden).isEmpty());
+
     // Closing the window while it prints stops the print and closes it afterwards.
     QPointer<PdfViewer> guard(v);
     set_print_dialog_hook([&](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out);
         printer.setResolution(72);
+        printer.setFromTo(2, 3);
         QTimer::singleShot(0, v, [v] { v->close(); });
         return true;
     });
