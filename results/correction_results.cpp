@@ -463,20 +463,23 @@ void correction_results::add_tree_rows()
                 }
             }
         }
-        bool number = false;
-        const double value = mark_text.toDouble(&number);
-        if (custom)
-            item->setData(kColumnMark, Qt::DisplayRole, number ? QVariant(value) : QVariant(mark_text));
-        else if (radioButton_letters->isChecked())
-            item->setData(kColumnMark, Qt::DisplayRole, mark_text);
-        else
-            item->setData(kColumnMark, Qt::DisplayRole, value);
-        item->setData(kColumnPassFail, Qt::DisplayRole,
-                      (number ? value : 0.0) < fl64_threshold ? lineEdit_failed->text() : lineEdit_approved->text());
         item->setData(kColumnTestPath, Qt::DisplayRole, r.vec_QS_image_paths[i]);
-        item->setData(kColumnCorrect, Qt::DisplayRole, int(r.vec_correct_answers[i]));
-        item->setData(kColumnWrong, Qt::DisplayRole, int(r.vec_wrong_answers[i]));
-        item->setData(kColumnBlank, Qt::DisplayRole, int(r.vec_blank_answers[i]));
+        if (test_kind_is_marked(ui32_test_kind)) {
+            bool number = false;
+            const double value = mark_text.toDouble(&number);
+            if (custom)
+                item->setData(kColumnMark, Qt::DisplayRole, number ? QVariant(value) : QVariant(mark_text));
+            else if (radioButton_letters->isChecked())
+                item->setData(kColumnMark, Qt::DisplayRole, mark_text);
+            else
+                item->setData(kColumnMark, Qt::DisplayRole, value);
+            item->setData(kColumnPassFail, Qt::DisplayRole,
+                          (number ? value : 0.0) < fl64_threshold ? lineEdit_failed->text()
+                                                                  : lineEdit_approved->text());
+            item->setData(kColumnCorrect, Qt::DisplayRole, int(r.vec_correct_answers[i]));
+            item->setData(kColumnWrong, Qt::DisplayRole, int(r.vec_wrong_answers[i]));
+            item->setData(kColumnBlank, Qt::DisplayRole, int(r.vec_blank_answers[i]));
+        }
         const std::vector<char> &answers = r.vec_answers[i];
         for (size_t k = 0; k < answers.size() && int(k) + kFixedColumns < treeWidget->columnCount(); ++k)
             item->setData(kFixedColumns + int(k), Qt::DisplayRole, QString(QLatin1Char(answers[k])));

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>You can put your scanned test in the following folder: </source>
-        <translation>Podeu posar els vostres exàmens escanejats a la carpeta següent: </translation>
+        <translation>Podeu posar els vostres tests escanejats a la carpeta següent: </translation>
     </message>
     <message>
         <source>Image file exceeds the limit of</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>You can put your scanned test in the following folder: </source>
-        <translation>Puede poner sus exámenes escaneados en la siguiente carpeta: </translation>
+        <translation>Puede poner sus tests escaneados en la siguiente carpeta: </translation>
     </message>
     <message>
         <source>Image file exceeds the limit of</source>

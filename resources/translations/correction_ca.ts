@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>No test images found in the folder.</source>
-        <translation>No s'han trobat imatges d'exàmens a la carpeta.</translation>
+        <translation>No s'han trobat imatges de tests a la carpeta.</translation>
     </message>
     <message>
         <source>Please, select a correct path!!!</source>
@@ -57,35 +57,35 @@
     </message>
     <message>
         <source>The answer sheet of the test could not be prepared for the correction.</source>
-        <translation>No s'ha pogut preparar el full de respostes de l'examen per a la correcció.</translation>
+        <translation>No s'ha pogut preparar el full de respostes del test per a la correcció.</translation>
     </message>
     <message>
         <source>Errors while detecting the test images.</source>
-        <translation>Errors en detectar les imatges dels exàmens.</translation>
+        <translation>Errors en detectar les imatges dels tests.</translation>
     </message>
     <message>
         <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
-        <translation>Potser les imatges de la carpeta d'entrada no són exàmens per corregir, o hi ha errors en l'escaneig que impedeixen detectar les marques circulars. En tot cas, no s'han trobat exàmens d'aquesta plantilla. Si us plau, comproveu que la carpeta conté imatges d'exàmens. Si és així, comproveu que els exàmens estan ben escanejats i que les marques circulars apareixen correctament a les cantonades de les imatges!!!</translation>
+        <translation>Potser les imatges de la carpeta d'entrada no són tests per corregir, o hi ha errors en l'escaneig que impedeixen detectar les marques circulars. En tot cas, no s'han trobat tests d'aquesta plantilla. Si us plau, comproveu que la carpeta conté imatges de tests. Si és així, comproveu que els tests estan ben escanejats i que les marques circulars apareixen correctament a les cantonades de les imatges!!!</translation>
     </message>
     <message>
         <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circumference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
-        <translation>Potser les imatges de la carpeta d'entrada no són exàmens per corregir, o hi ha errors en l'escaneig que impedeixen detectar les marques circulars. En tot cas, no s'han trobat exàmens d'aquesta plantilla. Si us plau, comproveu que la carpeta conté imatges d'exàmens. Si és així, comproveu que els exàmens estan ben escanejats i que les marques circulars apareixen correctament a les cantonades de les imatges!!!</translation>
+        <translation>Potser les imatges de la carpeta d'entrada no són tests per corregir, o hi ha errors en l'escaneig que impedeixen detectar les marques circulars. En tot cas, no s'han trobat tests d'aquesta plantilla. Si us plau, comproveu que la carpeta conté imatges de tests. Si és així, comproveu que els tests estan ben escanejats i que les marques circulars apareixen correctament a les cantonades de les imatges!!!</translation>
     </message>
     <message>
         <source>Test images inside the folder don't correspond to the selected test template!!!</source>
-        <translation>Les imatges de la carpeta no corresponen a la plantilla d'examen seleccionada!!!</translation>
+        <translation>Les imatges de la carpeta no corresponen a la plantilla de test seleccionada!!!</translation>
     </message>
     <message>
         <source>The test images inside the folder don't correspond to the selected test template!!!</source>
-        <translation>Les imatges d'exàmens de la carpeta no corresponen a la plantilla d'examen seleccionada!!!</translation>
+        <translation>Les imatges de tests de la carpeta no corresponen a la plantilla de test seleccionada!!!</translation>
     </message>
     <message>
         <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
-        <translation>Si us plau, seleccioneu la plantilla d'examen correcta o un camí correcte per als exàmens!!!</translation>
+        <translation>Si us plau, seleccioneu la plantilla de test correcta o un camí correcte per als tests!!!</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
-        <translation>Exàmens corregits!!!</translation>
+        <translation>Tests corregits!!!</translation>
     </message>
     <message>
         <source>Press continue to see a summary of the results.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Errors while detecting the test image.</source>
-        <translation>Errors en detectar la imatge de l'examen.</translation>
+        <translation>Errors en detectar la imatge del test.</translation>
     </message>
     <message>
         <source>The marks can't be correctly detected. Please, try to correct it writing the corresponding marks!!!</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Marks detected Tests:</source>
-        <translation>Exàmens amb marques detectades:</translation>
+        <translation>Tests amb marques detectades:</translation>
     </message>
     <message>
         <source>Skipped images:</source>
@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>Test display</source>
-        <translation>Vista de l'examen</translation>
+        <translation>Vista del test</translation>
     </message>
     <message>
         <source>Edit test for Manual marks detection</source>
-        <translation>Editar l'examen per marcar les marques a mà</translation>
+        <translation>Editar el test per marcar les marques a mà</translation>
     </message>
     <message>
         <source>Help</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Corrected Tests:</source>
-        <translation>Exàmens corregits:</translation>
+        <translation>Tests corregits:</translation>
     </message>
     <message>
         <source>Skipped images:</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>Test display</source>
-        <translation>Vista de l'examen</translation>
+        <translation>Vista del test</translation>
     </message>
     <message>
         <source>Edit test for Manual marks detection</source>
-        <translation>Editar l'examen per marcar les marques a mà</translation>
+        <translation>Editar el test per marcar les marques a mà</translation>
     </message>
     <message>
         <source>Help</source>
@@ -221,15 +221,15 @@
     </message>
     <message>
         <source>There are no corrected tests to analyze.</source>
-        <translation>No hi ha exàmens corregits per analitzar.</translation>
+        <translation>No hi ha tests corregits per analitzar.</translation>
     </message>
     <message>
         <source>Please, try to correct your tests again with corresponding images.</source>
-        <translation>Si us plau, intenteu corregir de nou els exàmens amb les imatges corresponents.</translation>
+        <translation>Si us plau, intenteu corregir de nou els tests amb les imatges corresponents.</translation>
     </message>
     <message>
         <source>The tests inspector won't be displayed. Are you sure you want to close without correcting skipped tests?</source>
-        <translation>No es mostrarà l'inspector d'exàmens. Segur que voleu tancar sense corregir els exàmens descartats?</translation>
+        <translation>No es mostrarà l'inspector de tests. Segur que voleu tancar sense corregir els tests descartats?</translation>
     </message>
     <message>
         <source>Error saving correction_info!</source>
@@ -279,7 +279,7 @@
     <name>scan_list_window</name>
     <message>
         <source>There are some test that could not be corrected.</source>
-        <translation>Hi ha alguns exàmens que no s'han pogut corregir.</translation>
+        <translation>Hi ha alguns tests que no s'han pogut corregir.</translation>
     </message>
     <message>
         <source>Are you sure you want to close without correcting them?</source>

@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>No test images found in the folder.</source>
-        <translation>No se han encontrado imágenes de exámenes en la carpeta.</translation>
+        <translation>No se han encontrado imágenes de tests en la carpeta.</translation>
     </message>
     <message>
         <source>Please, select a correct path!!!</source>
@@ -57,35 +57,35 @@
     </message>
     <message>
         <source>The answer sheet of the test could not be prepared for the correction.</source>
-        <translation>No se ha podido preparar la hoja de respuestas del examen para la corrección.</translation>
+        <translation>No se ha podido preparar la hoja de respuestas del test para la corrección.</translation>
     </message>
     <message>
         <source>Errors while detecting the test images.</source>
-        <translation>Errores al detectar las imágenes de los exámenes.</translation>
+        <translation>Errores al detectar las imágenes de los tests.</translation>
     </message>
     <message>
         <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circunference marks. But no tests corresponding to this folder have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
-        <translation>Quizá las imágenes de la carpeta de entrada no son exámenes que corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se han encontrado exámenes de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de exámenes. Si es así, compruebe que los exámenes están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
+        <translation>Quizá las imágenes de la carpeta de entrada no son tests que corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se han encontrado tests de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de tests. Si es así, compruebe que los tests están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
     </message>
     <message>
         <source>Maybe the images inside the input folder are not tests to correct, or there are some errors in the scanning process that produce miss detection of the circumference marks. But no tests corresponding to this template have been found. Please, check that the folder contains test images. If so, check that the tests are correctly scanned and the circunference marks appear correctly in the corner of the images!!!</source>
-        <translation>Quizá las imágenes de la carpeta de entrada no son exámenes que corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se han encontrado exámenes de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de exámenes. Si es así, compruebe que los exámenes están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
+        <translation>Quizá las imágenes de la carpeta de entrada no son tests que corregir, o hay errores en el escaneado que impiden detectar las marcas circulares. En cualquier caso, no se han encontrado tests de esta plantilla. Por favor, compruebe que la carpeta contiene imágenes de tests. Si es así, compruebe que los tests están bien escaneados y que las marcas circulares aparecen correctamente en las esquinas de las imágenes!!!</translation>
     </message>
     <message>
         <source>Test images inside the folder don't correspond to the selected test template!!!</source>
-        <translation>¡¡¡Las imágenes de la carpeta no corresponden a la plantilla de examen seleccionada!!!</translation>
+        <translation>¡¡¡Las imágenes de la carpeta no corresponden a la plantilla de test seleccionada!!!</translation>
     </message>
     <message>
         <source>The test images inside the folder don't correspond to the selected test template!!!</source>
-        <translation>¡¡¡Las imágenes de exámenes de la carpeta no corresponden a la plantilla de examen seleccionada!!!</translation>
+        <translation>¡¡¡Las imágenes de tests de la carpeta no corresponden a la plantilla de test seleccionada!!!</translation>
     </message>
     <message>
         <source>Please, select the correct test template to analyze, or a correct path for the exams!!!</source>
-        <translation>¡¡¡Por favor, seleccione la plantilla de examen correcta o una ruta correcta para los exámenes!!!</translation>
+        <translation>¡¡¡Por favor, seleccione la plantilla de test correcta o una ruta correcta para los tests!!!</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
-        <translation>¡¡¡Exámenes corregidos!!!</translation>
+        <translation>¡¡¡Tests corregidos!!!</translation>
     </message>
     <message>
         <source>Press continue to see a summary of the results.</source>
@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Errors while detecting the test image.</source>
-        <translation>Errores al detectar la imagen del examen.</translation>
+        <translation>Errores al detectar la imagen del test.</translation>
     </message>
     <message>
         <source>The marks can't be correctly detected. Please, try to correct it writing the corresponding marks!!!</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>Marks detected Tests:</source>
-        <translation>Exámenes con marcas detectadas:</translation>
+        <translation>Tests con marcas detectadas:</translation>
     </message>
     <message>
         <source>Skipped images:</source>
@@ -140,11 +140,11 @@
     </message>
     <message>
         <source>Test display</source>
-        <translation>Vista del examen</translation>
+        <translation>Vista del test</translation>
     </message>
     <message>
         <source>Edit test for Manual marks detection</source>
-        <translation>Editar el examen para marcar las marcas a mano</translation>
+        <translation>Editar el test para marcar las marcas a mano</translation>
     </message>
     <message>
         <source>Help</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>Corrected Tests:</source>
-        <translation>Exámenes corregidos:</translation>
+        <translation>Tests corregidos:</translation>
     </message>
     <message>
         <source>Skipped images:</source>
@@ -190,11 +190,11 @@
     </message>
     <message>
         <source>Test display</source>
-        <translation>Vista del examen</translation>
+        <translation>Vista del test</translation>
     </message>
     <message>
         <source>Edit test for Manual marks detection</source>
-        <translation>Editar el examen para marcar las marcas a mano</translation>
+        <translation>Editar el test para marcar las marcas a mano</translation>
     </message>
     <message>
         <source>Help</source>
@@ -221,15 +221,15 @@
     </message>
     <message>
         <source>There are no corrected tests to analyze.</source>
-        <translation>No hay exámenes corregidos que analizar.</translation>
+        <translation>No hay tests corregidos que analizar.</translation>
     </message>
     <message>
         <source>Please, try to correct your tests again with corresponding images.</source>
-        <translation>Por favor, intente corregir de nuevo sus exámenes con las imágenes correspondientes.</translation>
+        <translation>Por favor, intente corregir de nuevo sus tests con las imágenes correspondientes.</translation>
     </message>
     <message>
         <source>The tests inspector won't be displayed. Are you sure you want to close without correcting skipped tests?</source>
-        <translation>No se mostrará el inspector de exámenes. ¿Seguro que quiere cerrar sin corregir los exámenes descartados?</translation>
+        <translation>No se mostrará el inspector de tests. ¿Seguro que quiere cerrar sin corregir los tests descartados?</translation>
     </message>
     <message>
         <source>Error saving correction_info!</source>
@@ -279,7 +279,7 @@
     <name>scan_list_window</name>
     <message>
         <source>There are some test that could not be corrected.</source>
-        <translation>Hay algunos exámenes que no se han podido corregir.</translation>
+        <translation>Hay algunos tests que no se han podido corregir.</translation>
     </message>
     <message>
         <source>Are you sure you want to close without correcting them?</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Path scanned tests</source>
-        <translation>Carpeta d'exàmens escanejats</translation>
+        <translation>Carpeta de tests escanejats</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Path corrected test</source>
-        <translation>Carpeta d'exàmens corregits</translation>
+        <translation>Carpeta de tests corregits</translation>
     </message>
     <message>
         <source>Correct!!</source>

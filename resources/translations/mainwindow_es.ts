@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Path scanned tests</source>
-        <translation>Carpeta de exámenes escaneados</translation>
+        <translation>Carpeta de tests escaneados</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Path corrected test</source>
-        <translation>Carpeta de exámenes corregidos</translation>
+        <translation>Carpeta de tests corregidos</translation>
     </message>
     <message>
         <source>Correct!!</source>

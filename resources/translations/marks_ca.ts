@@ -5,15 +5,15 @@
     <name>manual_marks_detector</name>
     <message>
         <source>Test Edition options</source>
-        <translation>Opcions d&apos;edició de l&apos;examen</translation>
+        <translation>Opcions d&apos;edició del test</translation>
     </message>
     <message>
         <source>Tests List</source>
-        <translation>Llista d&apos;exàmens</translation>
+        <translation>Llista de tests</translation>
     </message>
     <message>
         <source>Zorvik Test Image Editor</source>
-        <translation>Editor d&apos;imatges d&apos;exàmens de Zorvik</translation>
+        <translation>Editor d&apos;imatges de tests de Zorvik</translation>
     </message>
     <message>
         <source>There are errors in corner marks detection. Please, use the painting tool to correct it!!!</source>
@@ -137,11 +137,11 @@ dreta</translation>
     </message>
     <message>
         <source>Error when saving the test image. Please, try again.</source>
-        <translation>Error en desar la imatge de l&apos;examen. Si us plau, torneu-ho a provar.</translation>
+        <translation>Error en desar la imatge del test. Si us plau, torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Test corrected!!!</source>
-        <translation>Examen corregit!!!</translation>
+        <translation>Test corregit!!!</translation>
     </message>
     <message>
         <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
@@ -153,7 +153,7 @@ dreta</translation>
     </message>
     <message>
         <source>Open test image</source>
-        <translation>Obre una imatge d&apos;examen</translation>
+        <translation>Obre una imatge de test</translation>
     </message>
     <message>
         <source>Choose a file inside to select the folder</source>
@@ -173,7 +173,7 @@ dreta</translation>
     </message>
     <message>
         <source>Error opening the test path. Please, try again.</source>
-        <translation>Error en obrir el camí de l&apos;examen. Si us plau, torneu-ho a provar.</translation>
+        <translation>Error en obrir el camí del test. Si us plau, torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Path is Empty</source>
@@ -181,7 +181,7 @@ dreta</translation>
     </message>
     <message>
         <source>Error opening the test image. Please, try again.</source>
-        <translation>Error en obrir la imatge de l&apos;examen. Si us plau, torneu-ho a provar.</translation>
+        <translation>Error en obrir la imatge del test. Si us plau, torneu-ho a provar.</translation>
     </message>
     <message>
         <source>Image is Empty</source>
@@ -189,7 +189,7 @@ dreta</translation>
     </message>
     <message>
         <source>Test image is too small to be analyzed by the system. Minimum size: 795x1124 pixels.</source>
-        <translation>La imatge de l&apos;examen és massa petita perquè el sistema l&apos;analitzi. Mida mínima: 795x1124 píxels.</translation>
+        <translation>La imatge del test és massa petita perquè el sistema l&apos;analitzi. Mida mínima: 795x1124 píxels.</translation>
     </message>
     <message>
         <source>Do you want to close without saving?</source>
@@ -221,7 +221,7 @@ dreta</translation>
     </message>
     <message>
         <source>Delete item from test</source>
-        <translation>Esborra l&apos;element de l&apos;examen</translation>
+        <translation>Esborra l&apos;element del test</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -305,7 +305,7 @@ dreta</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</source>
-        <translation>&lt;p&gt;L&apos;editor d&apos;imatges d&apos;exàmens de Zorvik&lt;/b&gt;</translation>
+        <translation>&lt;p&gt;L&apos;editor d&apos;imatges de tests de Zorvik&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Its original could not be kept in the folder %1, so the scan was not changed: %2</source>

@@ -5,15 +5,15 @@
     <name>manual_marks_detector</name>
     <message>
         <source>Test Edition options</source>
-        <translation>Opciones de edición del examen</translation>
+        <translation>Opciones de edición del test</translation>
     </message>
     <message>
         <source>Tests List</source>
-        <translation>Lista de exámenes</translation>
+        <translation>Lista de tests</translation>
     </message>
     <message>
         <source>Zorvik Test Image Editor</source>
-        <translation>Editor de imágenes de exámenes de Zorvik</translation>
+        <translation>Editor de imágenes de tests de Zorvik</translation>
     </message>
     <message>
         <source>There are errors in corner marks detection. Please, use the painting tool to correct it!!!</source>
@@ -137,11 +137,11 @@ derecha</translation>
     </message>
     <message>
         <source>Error when saving the test image. Please, try again.</source>
-        <translation>Error al guardar la imagen del examen. Por favor, inténtelo de nuevo.</translation>
+        <translation>Error al guardar la imagen del test. Por favor, inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Test corrected!!!</source>
-        <translation>¡¡¡Examen corregido!!!</translation>
+        <translation>¡¡¡Test corregido!!!</translation>
     </message>
     <message>
         <source>Image Files (*.png *.PNG *.jpg *.JPG *.jpeg *.JPEG *.bmp *.BMP)</source>
@@ -153,7 +153,7 @@ derecha</translation>
     </message>
     <message>
         <source>Open test image</source>
-        <translation>Abrir imagen de examen</translation>
+        <translation>Abrir imagen de test</translation>
     </message>
     <message>
         <source>Choose a file inside to select the folder</source>
@@ -173,7 +173,7 @@ derecha</translation>
     </message>
     <message>
         <source>Error opening the test path. Please, try again.</source>
-        <translation>Error al abrir la ruta del examen. Por favor, inténtelo de nuevo.</translation>
+        <translation>Error al abrir la ruta del test. Por favor, inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Path is Empty</source>
@@ -181,7 +181,7 @@ derecha</translation>
     </message>
     <message>
         <source>Error opening the test image. Please, try again.</source>
-        <translation>Error al abrir la imagen del examen. Por favor, inténtelo de nuevo.</translation>
+        <translation>Error al abrir la imagen del test. Por favor, inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Image is Empty</source>
@@ -189,7 +189,7 @@ derecha</translation>
     </message>
     <message>
         <source>Test image is too small to be analyzed by the system. Minimum size: 795x1124 pixels.</source>
-        <translation>La imagen del examen es demasiado pequeña para que el sistema la analice. Tamaño mínimo: 795x1124 píxeles.</translation>
+        <translation>La imagen del test es demasiado pequeña para que el sistema la analice. Tamaño mínimo: 795x1124 píxeles.</translation>
     </message>
     <message>
         <source>Do you want to close without saving?</source>
@@ -221,7 +221,7 @@ derecha</translation>
     </message>
     <message>
         <source>Delete item from test</source>
-        <translation>Borrar el elemento del examen</translation>
+        <translation>Borrar el elemento del test</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
@@ -305,7 +305,7 @@ derecha</translation>
     </message>
     <message>
         <source>&lt;p&gt;The Zorvik Test Image Editor&lt;/b&gt;</source>
-        <translation>&lt;p&gt;El editor de imágenes de exámenes de Zorvik&lt;/b&gt;</translation>
+        <translation>&lt;p&gt;El editor de imágenes de tests de Zorvik&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Its original could not be kept in the folder %1, so the scan was not changed: %2</source>

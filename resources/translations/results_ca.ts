@@ -456,7 +456,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Test Path</source>
-        <translation>Ruta de l'examen</translation>
+        <translation>Ruta del test</translation>
     </message>
     <message>
         <source>Correct Answers</source>
@@ -488,7 +488,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Export tests (images)</source>
-        <translation>Exportar exàmens (imatges)</translation>
+        <translation>Exportar tests (imatges)</translation>
     </message>
     <message>
         <source>Could not find the file type. Please, select a correct one!!

@@ -456,7 +456,7 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Test Path</source>
-        <translation>Ruta del examen</translation>
+        <translation>Ruta del test</translation>
     </message>
     <message>
         <source>Correct Answers</source>
@@ -488,7 +488,7 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Export tests (images)</source>
-        <translation>Exportar exámenes (imágenes)</translation>
+        <translation>Exportar tests (imágenes)</translation>
     </message>
     <message>
         <source>Could not find the file type. Please, select a correct one!!

@@ -44,7 +44,7 @@ test_fixture make_exam_fixture(const QString &code, int questions, int answers)
     return f;
 }
 
-test_fixture make_survey_fixture(const QString &code, int questions, int subjects, int boxes)
+test_fixture make_survey_fixture(const QString &code, int questions, int subjects, int boxes, bool code_and_group)
 {
     test_fixture f;
     f.survey = true;
@@ -53,8 +53,8 @@ test_fixture make_survey_fixture(const QString &code, int questions, int subject
     e.QS_num_questions = QString::number(questions);
     e.QS_num_answers = QString::number(subjects);
     e.QS_use_ID = "1";
-    e.QS_use_code = "0";
-    e.QS_use_group = "0";
+    e.QS_use_code = code_and_group ? "1" : "0";
+    e.QS_use_group = e.QS_use_code;
     e.QS_correct_file = "0";
     e.QS_test_kind = "2";
     e.QS_num_boxes = QString::number(boxes);
@@ -64,8 +64,8 @@ test_fixture make_survey_fixture(const QString &code, int questions, int subject
     for (int s = 0; s < subjects; ++s)
         f.texts.subject_titles.push_back("S" + std::to_string(s + 1));
     BoxRect r[6];
-    plantilla_encuesta_image_personalized(code, questions, subjects, boxes, true, false, false, "ID", "", "",
-                                          "Survey", "", "Name", "Surname", "Date", true, 0, f.texts, QString(),
+    plantilla_encuesta_image_personalized(code, questions, subjects, boxes, true, code_and_group, code_and_group,
+                                          "ID", code_and_group ? "Code" : "", code_and_group ? "Group" : "", "Survey", "", "Name", "Surname", "Date", true, 0, f.texts, QString(),
                                           f.template_image, f.reference_squares, f.id_grid, f.code_grid,
                                           f.group_grid, f.answer_boxes, f.right_squares, r[0], r[1], r[2], r[3],
                                           r[4], r[5], 8);

@@ -30,8 +30,10 @@ struct test_fixture {
 
 // An exam using the ID, CODE and GROUP fields.
 test_fixture make_exam_fixture(const QString &code, int questions, int answers);
-// A survey with the ID field only; `subjects` titles "S1".. and rating boxes per question.
-test_fixture make_survey_fixture(const QString &code, int questions, int subjects, int boxes);
+// A survey with the ID field only, or with the code and group fields too;
+// `subjects` titles "S1".. and rating boxes per question.
+test_fixture make_survey_fixture(const QString &code, int questions, int subjects, int boxes,
+                                 bool code_and_group = false);
 
 // Writes an image as the given file (format from the suffix); false on failure.
 bool write_scan(const cv::Mat &image, const QString &path);

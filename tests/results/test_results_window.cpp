@@ -580,8 +580,10 @@ private slots:
         QCOMPARE(s.comboBox_discard_permutation->count(), 1);
         QVERIFY(s.vec_discard_questions.empty());
         QVERIFY(!s.toolBox->isItemEnabled(1));
-        // Its versions mark nothing: the Recompute Marks page is off as without them.
+        // Its versions mark nothing: the Recompute Marks page is off as without
+        // them; the default version still names the sheet's code and group.
         QVERIFY(!s.toolBox->isItemEnabled(0));
+        QCOMPARE(s.exam_params.num_overall_exams_has_permutation, 1u);
         QCOMPARE(s.vec_box_rects.size(), size_t(2 * 2 * 3));
     }
 

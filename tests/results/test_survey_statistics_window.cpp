@@ -5,7 +5,10 @@
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include "correction/correction_progress.h"
+#include "correction/folder_run.h"
 #include "correction/result_file.h"
+#include "correction/sheet_engine.h"
 #include "results/correction_results.h"
 #include "results/statistics_pages.h"
 #include "results/statistics_scene.h"
@@ -174,6 +177,78 @@ private slots:
         QVERIFY2(!csv.contains("ZORVIK   ;Test Reference"), csv.constData());
         QVERIFY2(!csv.contains("correct %"), csv.constData());
         QCOMPARE(int(w->vec_vec_str_graph_res.size()), 6);
+    }
+
+    // A survey with code and group fields and the versions window's default
+    // version (code 0, group 00), corrected by the folder run from sheets
+    // printed for that version: the sheets match it, and nothing in the
+    // window, its statistics, their CSV or the report speaks of marks.
+    void survey_run_with_versions_shows_no_marks()
+    {
+        if (!make_recognition_engine())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+        const test_fixture survey = make_survey_fixture("66", 2, 2, 3, true);
+        const QString in = dir_.filePath("coded_in/"), out = dir_.filePath("coded_out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        for (int n = 0; n < 2; ++n) {
+            student_sheet s;
+            s.id = {1, 2, 3, 4, 5, 6, 7, n};
+            s.code = {0};
+            s.group = {0, 0};
+            for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
+                s.marks.push_back({int((k + size_t(n)) % 3)});
+            scan_sim::scan_options o;
+            o.seed = unsigned(7 + n);
+            QVERIFY(write_scan(survey.scan(s, 150, o), in + QStringLiteral("r%1.png").arg(n)));
+        }
+        SilentProgress progress;
+        QCOMPARE(run_encuesta_folder(in, survey.encuesta, out, survey.texts, progress).end, run_end::corrected);
+        encuesta_parameters record = survey.encuesta;
+        record.vec_QS_questions = {"q1", "q2"};
+        record.vec_QS_subject_titles = {"Física", "Art"};
+        record.QS_CODI_title = "Code";
+        record.QS_group_title = "Group";
+        std::vector<permutations_answers> versions{{0, 0, 0, std::vector<char>(4, 'A')}};
+        correction_results w(versions, out + "66" + kResultFileSuffix, record, {}, 1, nullptr);
+        QCOMPARE(w.treeWidget->topLevelItemCount(), 2);
+
+        // The window: mark columns hidden and empty, no mark tools, no mark band.
+        for (int c : {int(kColumnMark), int(kColumnPassFail), int(kColumnCorrect), int(kColumnWrong),
+                      int(kColumnBlank)}) {
+            QVERIFY(w.treeWidget->isColumnHidden(c));
+            for (int r = 0; r < 2; ++r)
+                QVERIFY(w.treeWidget->topLevelItem(r)->text(c).trimmed().isEmpty());
+        }
+        QVERIFY(!w.toolBox->isItemEnabled(0));
+        QVERIFY(!w.pushButton_display_marks->isEnabled());
+        QVERIFY(!w.frame_edit_marks->isEnabled());
+
+        // The statistics: the default version matches both sheets; no mark text on any page.
+        QCOMPARE(w.exam_params.num_overall_exams_has_permutation, 2u);
+        const QStringList marks_words{"Approved", "Fail", "Pass", "Mark", "Percentage", "correct", "wrong",
+                                      "0 tests associated"};
+        for (const statistics_page &page : w.vec_vec_str_graph_res)
+            for (const struct_graphical_results &e : page) {
+                for (const QString &word : marks_words)
+                    QVERIFY2(!e.QS_text.contains(word, Qt::CaseInsensitive), qPrintable(e.QS_text));
+                for (const QString &piece : e.vec_piece_names)
+                    QVERIFY2(piece != "Approved" && piece != "Fail" && piece != "correct", qPrintable(piece));
+            }
+        const QByteArray csv = exported(w);
+        QVERIFY2(csv.contains(";Number of tests has valid permutation:    2\r\n"), csv.constData());
+        for (const QString &word : marks_words)
+            QVERIFY2(!csv.contains(word.toUtf8()), qPrintable(word));
+
+        // The report of every sheet: no threshold, no mark columns.
+        chosen_ = dir_.filePath("report.csv");
+        set_message_hook([](const MessageRequest &) { return 0; });
+        QCOMPARE(w.print_csv_results_one_file(), 1);
+        set_message_hook(nullptr);
+        const QByteArray report = test_files::read_all(chosen_);
+        for (const char *word : {"Threshold", "Mark", "Pass/Fail", "Correct Answers", "Wrong Answers"})
+            QVERIFY2(!report.contains(word), report.constData());
+        QVERIFY2(report.contains("Test Path;Q1S1;"), report.constData());
     }
 
     void the_order_switch_keeps_the_page_and_a_recomputation_goes_to_page_0()
