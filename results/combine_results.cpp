@@ -27,6 +27,9 @@ combine_results::combine_results(const QString &code, int kind, int num_question
     setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
     label_code->setText(label_code->text() + QLatin1Char(' ') + code);
     pushButton_do->setEnabled(false);
+    // A long path gives up its start, never the folder and name that tell inputs apart.
+    listWidget->setTextElideMode(Qt::ElideLeft);
+    listWidget->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(pushButton_browse, &QPushButton::clicked, this, &combine_results::get_file);
     connect(pushButton_delete, &QPushButton::clicked, this, &combine_results::delete_file);
     connect(pushButton_browse_output, &QPushButton::clicked, this, &combine_results::get_path_output);
@@ -85,6 +88,7 @@ void combine_results::get_file()
         QS_list_path_files_in << paths[i];
         // Inputs of one test often share their file name: the folder tells them apart.
         listWidget->addItem(QDir::toNativeSeparators(paths[i]));
+        listWidget->item(listWidget->count() - 1)->setToolTip(QDir::toNativeSeparators(paths[i]));
         pushButton_do->setEnabled(true);
     }
 }

@@ -381,7 +381,9 @@ private slots:
         QVERIFY(shots.translated());
         combine_results w("1234", 1, 5, 4, nullptr);
         chooser pick;
-        pick.answer = runs_.copy_run(runs_.exam_run) + "\n" + older_form_file(runs_.folder(), "c.png");
+        // Two inputs of the same name in two folders, and a third.
+        pick.answer = runs_.copy_run(runs_.exam_run) + "\n" + runs_.copy_run(runs_.exam_run) + "\n" +
+                      older_form_file(runs_.folder(), "c.png");
         w.pushButton_browse->click();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
