@@ -120,11 +120,11 @@ void correction_results::modify_result()
             const bool two_rows = exam_parameters_in.QS_correct_file.toInt() >= 1;
             change_result_exam(comboBox_res->currentIndex(), two_rows ? 2 * question : question);
         }
+        // As after a click on a box: the counts, and the statistics of what is
+        // stored now, marked or not.
         save_and_reload();
-        if (b_permutations_available) {
-            init_mark_vectors();
-            recompute_marks();
-        }
+        init_mark_vectors();
+        recompute_marks();
     }
     QTreeWidgetItem *item = first_selected(treeWidget);
     if (item) {

@@ -60,6 +60,9 @@ const struct_force_manual_marks *correction_results::forced_marks_of(const QStri
 
 void correction_results::init_mark_vectors()
 {
+    // A survey's answers are counted against no solution.
+    if (!test_kind_is_marked(ui32_test_kind))
+        return;
     const bool discard = b_use_discarded_questions && !vec_discard_questions.empty();
     count_all_sheets(exam_params, vec_QS_test_codes, vec_QS_test_groups, vec_permutations, counted_question_bound(),
                      discard ? &vec_discard_questions : nullptr, current_alert_rule(),

@@ -645,10 +645,6 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>no s&apos;han detectat les caselles</translation>
     </message>
     <message>
-        <source>Code and Group boxes are not detected</source>
-        <translation>No s&apos;han detectat les caselles de codi i grup</translation>
-    </message>
-    <message>
         <source>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
  Error in file: </source>
         <translation>No s&apos;ha pogut escriure la imatge. Si us plau, comproveu que es pot escriure a la carpeta i que hi ha prou espai al disc.

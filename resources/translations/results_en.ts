@@ -645,10 +645,6 @@ Please, modify again the permutation results in order to have the correct number
         <translation>boxes are not detected</translation>
     </message>
     <message>
-        <source>Code and Group boxes are not detected</source>
-        <translation>Code and Group boxes are not detected</translation>
-    </message>
-    <message>
         <source>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
  Error in file: </source>
         <translation>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.

@@ -645,10 +645,6 @@ Please, modify again the permutation results in order to have the correct number
         <translation>no se han detectado las casillas</translation>
     </message>
     <message>
-        <source>Code and Group boxes are not detected</source>
-        <translation>No se han detectado las casillas de código y grupo</translation>
-    </message>
-    <message>
         <source>The image could not be written. Please, check that the folder can be written and that there is enough space in the disc.
  Error in file: </source>
         <translation>No se ha podido escribir la imagen. Por favor, compruebe que se puede escribir en la carpeta y que hay espacio suficiente en el disco.

@@ -249,6 +249,19 @@ private slots:
         for (const char *word : {"Threshold", "Mark", "Pass/Fail", "Correct Answers", "Wrong Answers"})
             QVERIFY2(!report.contains(word), report.constData());
         QVERIFY2(report.contains("Test Path;Q1S1;"), report.constData());
+
+        // An answer changed on the edit page: the statistics follow it, still without marks.
+        const QByteArray before = exported(w);
+        QTreeWidgetItem *first = w.treeWidget->topLevelItem(0);
+        w.treeWidget->setCurrentItem(first);
+        w.checkBox_mod_res->setChecked(true);
+        w.spinBox_ques->setValue(1);
+        w.comboBox_sub->setCurrentIndex(0);
+        w.comboBox_res->setCurrentIndex(first->text(kFixedColumns) == "C" ? 0 : 2);
+        w.modify_result();
+        const QByteArray after = exported(w);
+        QVERIFY(after != before);
+        QVERIFY(!after.contains("Approved"));
     }
 
     void the_order_switch_keeps_the_page_and_a_recomputation_goes_to_page_0()
