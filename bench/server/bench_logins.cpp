@@ -2,18 +2,11 @@
 // password check times 50 spread over the cores. Beside it, 50 bare checks
 // on as many threads as cores in one process, and in as many processes:
 // what the machine itself allows, the rest is the server's.
-#include "server/frame_reader.h"
-#include "server/password_hash.h"
-#include "server/server_options.h"
-#include "server/user_store.h"
-#include "server/wire_payload.h"
-#include "server/zorvik_server.h"
+#include "bench_fixture.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
@@ -33,60 +26,6 @@
 namespace {
 constexpr int kClients = 50;
 const QByteArray kPassword = "class password";
-
-class LoginClient : public QObject {
-public:
-    // Connects; the login waits for log_in(), so that the clock starts with
-    // every client connected.
-    LoginClient(int index, quint16 port, QEventLoop &loop, int &logged_in, int &connected)
-        : _user("teacher" + QByteArray::number(index)), _reader(1 << 20, 0xFFFFFF)
-    {
-        connect(&_socket, &QTcpSocket::connected, this, [&loop, &connected]() {
-            if (++connected == kClients)
-                loop.quit();
-        });
-        connect(&_socket, &QTcpSocket::readyRead, this, [this, &loop, &logged_in]() {
-            _reader.append(_socket.readAll());
-            wire_item item;
-            QString error;
-            while (_reader.next(item, error) == FrameReader::Status::Item)
-                if (item.command == "USER_LOGOS_LIST" && ++logged_in == kClients)
-                    loop.quit();
-        });
-        _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
-    }
-
-    void log_in()
-    {
-        _socket.write(wire_payload::text_message("CAN", kPassword) + wire_payload::text_message("VER", "2.3") +
-                      wire_payload::text_message("CON", _user));
-    }
-
-private:
-    const QByteArray _user;
-    QTcpSocket _socket;
-    FrameReader _reader;
-};
-
-struct login_server {
-    QTemporaryDir dir;
-    UserStore store;
-    server_options options;
-    std::unique_ptr<ZorvikServer> server;
-    login_server()
-    {
-        QString error;
-        store.open(dir.filePath(QStringLiteral("db.sqlite")), error);
-        // One hash for all: each check costs the same as with a hash of its own.
-        const QByteArray hash = password_hash::hash(kPassword);
-        for (int k = 0; k < kClients; ++k)
-            store.add_account(QStringLiteral("teacher%1").arg(k), hash, error);
-        options.port = 0;
-        options.password_checker = QStringLiteral(ZORVIK_PASSWORD_CHECK_EXE);
-        server = std::make_unique<ZorvikServer>(store, options);
-        server->listen(error);
-    }
-};
 
 // What the calling thread has spent, by the scheduler's count: on a CPU,
 // waiting for one, and in all; the rest of the wall time it was blocked.
@@ -199,19 +138,29 @@ void BM_FiftyLoginsAtOnce(benchmark::State &state)
     spent in_threads;
     spent in_processes;
     for (auto _ : state) {
-        login_server s;
-        // Runs until every client is connected, then until every one is in.
+        bench_server s(kClients, kPassword);
+        // Runs until every client is connected, then until every one is in:
+        // the clock starts with every client connected.
         QEventLoop loop;
         int logged_in = 0;
         int connected = 0;
-        std::vector<std::unique_ptr<LoginClient>> clients;
+        std::vector<std::unique_ptr<BenchClient>> clients;
         for (int k = 0; k < kClients; ++k)
-            clients.push_back(std::make_unique<LoginClient>(k, s.server->port(), loop, logged_in, connected));
+            clients.push_back(std::make_unique<BenchClient>(
+                s.port(),
+                [&](const wire_item &item) {
+                    if (item.command == "USER_LOGOS_LIST" && ++logged_in == kClients)
+                        loop.quit();
+                },
+                [&]() {
+                    if (++connected == kClients)
+                        loop.quit();
+                }));
         loop.exec();
         QElapsedTimer t;
         t.start();
-        for (const auto &c : clients)
-            c->log_in();
+        for (int k = 0; k < kClients; ++k)
+            clients[size_t(k)]->log_in("teacher" + QByteArray::number(k), kPassword);
         loop.exec();
         const double seconds = double(t.nsecsElapsed()) / 1e9;
         state.SetIterationTime(seconds);
