@@ -296,6 +296,17 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
                                   "User not identified. Please, try again with the correct user and password"));
         return;
     }
+    // Comes just before the NOT_CONNECTED of an attempt the server did not
+    // check: this box answers the attempt, and that refusal finds nothing waiting.
+    if (comando == QLatin1String("LOGIN_DELAY")) {
+        if (!_b_login_waiting)
+            return;
+        set_login_waiting(false);
+        show_warning(nullptr, tr_main("Too many wrong passwords have been given for this user. Please wait %1 s "
+                                      "and try again.")
+                                  .arg(qMax(1, mensaje.toInt())));
+        return;
+    }
     if (comando == QLatin1String("USER_PATH")) {
         if (!_b_login_waiting)
             return;

@@ -32,7 +32,16 @@ int LoginThrottle::refusal_delay_ms(const QString &key)
     qint64 delay = _base;
     for (int k = 1; k < e.refusals && delay < _max; ++k)
         delay *= 2;
-    return int(qMin<qint64>(delay, _max));
+    delay = qMin<qint64>(delay, _max);
+    e.until_ms = now + delay;
+    return int(delay);
+}
+
+int LoginThrottle::wait_left_ms(const QString &key)
+{
+    const qint64 now = _clock.elapsed();
+    const auto it = _entries.constFind(key);
+    return it == _entries.constEnd() ? 0 : int(qMax<qint64>(0, it->until_ms - now));
 }
 
 int LoginThrottle::recent_refusals(const QString &key)

@@ -1,7 +1,8 @@
 #pragma once
 // Slows down password guessing: every refused login is answered late, and
 // the delay doubles with each recent refusal of the same key (an account
-// name from one address).
+// name from one address), up to a cap. Until the delay has passed, the key
+// is not checked again.
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>
@@ -14,6 +15,8 @@ public:
 
     // Records one refusal and gives the delay before it is answered.
     int refusal_delay_ms(const QString &key);
+    // What is left of the key's refusal delay; 0 once it has passed.
+    int wait_left_ms(const QString &key);
     // Refusals remembered for a key.
     int recent_refusals(const QString &key);
     // A right password: the key starts afresh.
@@ -23,6 +26,7 @@ private:
     struct entry {
         int refusals = 0;
         qint64 last_ms = 0;
+        qint64 until_ms = 0;  // the end of the last refusal's delay
     };
     void forget_old(qint64 now);
 

@@ -40,17 +40,34 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                        QStringLiteral("Largest image block accepted (default 8388608)."),
                                        QStringLiteral("BYTES"));
     const QCommandLineOption idle({QStringLiteral("idle-timeout")},
-                                  QStringLiteral("Seconds without any message before a connection is closed "
-                                                 "(default 1800)."),
+                                  QStringLiteral("Seconds after a client's last whole message before its "
+                                                 "connection is closed (default 1800)."),
                                   QStringLiteral("SECONDS"));
+    const QCommandLineOption login_timeout({QStringLiteral("login-timeout")},
+                                           QStringLiteral("Seconds a connection may stay without logging in before "
+                                                          "it is closed (default 30)."),
+                                           QStringLiteral("SECONDS"));
     const QCommandLineOption max_connections({QStringLiteral("max-connections")},
-                                             QStringLiteral("Clients connected at once; further ones wait until one "
-                                                            "leaves (default 256)."),
+                                             QStringLiteral("Clients connected at once; when all are logged in, "
+                                                            "further ones wait until one leaves, otherwise each "
+                                                            "takes the place of the oldest one not logged in "
+                                                            "(default 256)."),
                                              QStringLiteral("N"));
+    const QCommandLineOption max_unauthenticated(
+        {QStringLiteral("max-unauthenticated-per-address")},
+        QStringLiteral("Connections not yet logged in kept from one address; a further one from there takes the "
+                       "place of the oldest (default 64)."),
+        QStringLiteral("N"));
     const QCommandLineOption refusal({QStringLiteral("refusal-delay")},
                                      QStringLiteral("Milliseconds before a refused login is answered; doubles with "
-                                                    "each further refusal of the same name from the same address (default 500)."),
+                                                    "each further refusal of the same name from the same address. "
+                                                    "Until then, further logins of that name from there are "
+                                                    "answered at once with the time left to wait (default 500)."),
                                      QStringLiteral("MS"));
+    const QCommandLineOption max_refusal({QStringLiteral("max-refusal-delay")},
+                                         QStringLiteral("The longest that delay grows to, in milliseconds "
+                                                        "(default 30000)."),
+                                         QStringLiteral("MS"));
     const QCommandLineOption add_user({QStringLiteral("add-user")},
                                       QStringLiteral("Create an account; the password is read from the terminal, "
                                                      "or as one line from standard input."),
@@ -61,8 +78,8 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                          QStringLiteral("Remove an account and everything stored for it."),
                                          QStringLiteral("NAME"));
     const QCommandLineOption list_users({QStringLiteral("list-users")}, QStringLiteral("List the accounts."));
-    parser.addOptions({help_option, listen, port, database, max_text, max_image, idle, max_connections, refusal, add_user, set_password,
-                       remove_user, list_users});
+    parser.addOptions({help_option, listen, port, database, max_text, max_image, idle, login_timeout, max_connections,
+                       max_unauthenticated, refusal, max_refusal, add_user, set_password, remove_user, list_users});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -108,16 +125,22 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
         out = v;
         return true;
     };
-    qint64 p = options.port, idle_s = options.idle_timeout_s, refusal_ms = options.refusal_delay_ms,
-           connections = options.max_connections;
+    qint64 p = options.port, idle_s = options.idle_timeout_s, login_s = options.login_timeout_s,
+           refusal_ms = options.refusal_delay_ms, max_refusal_ms = options.max_refusal_delay_ms,
+           connections = options.max_connections, unauthenticated = options.max_unauthenticated_per_address;
     if (!number(port, 0, 65535, p) || !number(max_text, 1024, 1024LL * 1024 * 1024, options.max_text_bytes) ||
-        !number(max_image, 1024, kMaxImageLimit, options.max_image_bytes) || !number(idle, 1, 7 * 24 * 3600, idle_s) || !number(refusal, 1, 60000, refusal_ms) ||
-        !number(max_connections, 1, 1000000, connections))
+        !number(max_image, 1024, kMaxImageLimit, options.max_image_bytes) ||
+        !number(idle, 1, 7 * 24 * 3600, idle_s) || !number(login_timeout, 1, 3600, login_s) ||
+        !number(refusal, 1, 60000, refusal_ms) || !number(max_refusal, 1, 600000, max_refusal_ms) ||
+        !number(max_connections, 1, 1000000, connections) || !number(max_unauthenticated, 1, 1000000, unauthenticated))
         return false;
     options.max_connections = int(connections);
+    options.max_unauthenticated_per_address = int(unauthenticated);
     options.refusal_delay_ms = int(refusal_ms);
+    options.max_refusal_delay_ms = int(max_refusal_ms);
     options.port = quint16(p);
     options.idle_timeout_s = int(idle_s);
+    options.login_timeout_s = int(login_s);
 
     if (parser.isSet(listen)) {
         options.listen = parser.value(listen);

@@ -14,10 +14,13 @@ struct server_options {
     QString database;
     qint64 max_text_bytes = wire::max_request_text_bytes;
     qint64 max_image_bytes = 8 * 1024 * 1024;
-    int idle_timeout_s = 1800;
+    int idle_timeout_s = 1800;  // since the last whole message
+    int login_timeout_s = 30;   // a connection not logged in by then is closed
     int max_connections = 256;  // clients connected at once; further ones wait to be accepted
-    int refusal_delay_ms = 500;
-    QString password_checker;  // the program each password check runs in; empty: zorvik-password-check beside this one  // the first refused login of a name from an address; doubles with each next one
+    int max_unauthenticated_per_address = 64;  // connections not logged in; a further one closes the oldest
+    int refusal_delay_ms = 500;  // the first refused login of a name from an address; doubles with each next one
+    int max_refusal_delay_ms = 30000;
+    QString password_checker;  // the program each password check runs in; empty: zorvik-password-check beside this one
 };
 
 // The database file when none is given: under the user's data folder.

@@ -55,12 +55,16 @@ Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
     _peer = QStringLiteral("%1:%2").arg(_socket->peerAddress().toString()).arg(_socket->peerPort());
     connect(_socket, &QTcpSocket::readyRead, this, &Session::on_ready_read);
     connect(_socket, &QTcpSocket::disconnected, this, &Session::on_disconnected);
-    // Idleness counts from the last byte either way.
-    connect(_socket, &QTcpSocket::bytesWritten, this, &Session::restart_idle);
+    // Idleness counts from the last whole message: a client trickling bytes
+    // in, or reading its replies a byte at a time, is still idle.
     _idle.setSingleShot(true);
     _idle.setInterval(server.options().idle_timeout_s * 1000);
     connect(&_idle, &QTimer::timeout, this, &Session::on_idle);
     _idle.start();
+    _login_deadline.setSingleShot(true);
+    _login_deadline.setInterval(server.options().login_timeout_s * 1000);
+    connect(&_login_deadline, &QTimer::timeout, this, &Session::on_login_timeout);
+    _login_deadline.start();
     _closing.setSingleShot(true);
     _closing.setInterval(kClosingGraceMs);
     connect(&_closing, &QTimer::timeout, this, [this]() {
@@ -68,6 +72,17 @@ Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
         emit finished(_id);
     });
     log(QStringLiteral("connected"));
+    // A connection that waited to be taken, while the server was full, may
+    // have sent its first messages or closed meanwhile: nothing signals that again.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            if (_socket->state() != QAbstractSocket::ConnectedState)
+                on_disconnected();
+            else if (_socket->bytesAvailable() > 0)
+                on_ready_read();
+        },
+        Qt::QueuedConnection);
 }
 
 Session::~Session() = default;
@@ -82,10 +97,7 @@ void Session::on_ready_read()
 {
     if (_dropping)
         return;
-    const QByteArray bytes = _socket->readAll();
-    if (!bytes.isEmpty())
-        restart_idle();
-    _reader.append(bytes);
+    _reader.append(_socket->readAll());
     process_buffer();
     // While a login is checked nothing is read off the buffer: a client that
     // keeps sending meanwhile is stopped at what one item may hold.
@@ -100,6 +112,7 @@ void Session::on_disconnected()
         log(QStringLiteral("disconnected"));
     _dropping = true;
     _idle.stop();
+    _login_deadline.stop();
     _closing.stop();
     emit finished(_id);
 }
@@ -110,6 +123,27 @@ void Session::restart_idle()
     // delay) is not the client's idleness.
     if (!_dropping && !_paused)
         _idle.start();
+}
+
+void Session::on_login_timeout()
+{
+    if (!_user.isEmpty())
+        return;
+    _login_overdue = true;
+    // A login being checked, or its refusal waiting for its delay, is
+    // answered first: resume() then closes.
+    if (!_paused)
+        drop_not_logged_in();
+}
+
+void Session::drop_not_logged_in()
+{
+    drop(QStringLiteral("not logged in within %1 s").arg(_server.options().login_timeout_s));
+}
+
+void Session::make_room()
+{
+    drop(QStringLiteral("not logged in, closed to make room for a new connection"), Close::Abort);
 }
 
 void Session::on_idle()
@@ -129,6 +163,7 @@ void Session::drop(const QString &why, Close how)
     _dropping = true;
     log(QStringLiteral("disconnecting: %1").arg(why));
     _idle.stop();
+    _login_deadline.stop();
     if (how == Close::Abort) {
         _socket->abort();
         emit finished(_id);
@@ -226,7 +261,9 @@ void Session::login_checked(const QString &name, bool accepted, int refusal_dela
     if (!accepted) {
         const int delay = refusal_delay_ms;
         log(QStringLiteral("login refused, answered after %1 ms").arg(delay));
-        QTimer::singleShot(delay, this, [this]() {
+        // Never before the delay has passed: the client's next attempt then
+        // finds the name out of its delay and is checked.
+        QTimer::singleShot(delay, Qt::PreciseTimer, this, [this]() {
             if (_dropping)
                 return;
             send_text("NOT_CONNECTED", QByteArray());
@@ -237,14 +274,38 @@ void Session::login_checked(const QString &name, bool accepted, int refusal_dela
     }
     _user = name;
     _user_bytes = name.toLatin1();
+    _login_deadline.stop();
+    _server.session_logged_in(_id);
     log(QStringLiteral("logged in"));
     send_login_replies();
     resume();
 }
 
+void Session::login_must_wait(int wait_ms)
+{
+    if (_dropping)
+        return;
+    const int seconds = qMax(1, (wait_ms + 999) / 1000);
+    log(QStringLiteral("login not checked: %1 ms left of the refusal delay").arg(wait_ms));
+    // The seconds first, for the program to show; then the refusal any
+    // client knows.
+    send_text("LOGIN_DELAY", QByteArray::number(seconds));
+    send_text("NOT_CONNECTED", QByteArray());
+    flush();
+    // From the event loop: a client that sent many attempts in one go is
+    // answered one after another, not in ever deeper calls.
+    QTimer::singleShot(0, this, &Session::resume);
+}
+
 void Session::resume()
 {
+    if (_dropping)
+        return;
     _paused = false;
+    if (_login_overdue && _user.isEmpty()) {
+        drop_not_logged_in();
+        return;
+    }
     restart_idle();
     process_buffer();
 }

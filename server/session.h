@@ -27,6 +27,13 @@ public:
     // The password check started by CON has finished; a refusal is answered
     // after `refusal_delay_ms`.
     void login_checked(const QString &name, bool accepted, int refusal_delay_ms);
+    // The attempt is not checked: its name and address are in their refusal
+    // delay for `wait_ms` more. Answered at once with the seconds to wait.
+    void login_must_wait(int wait_ms);
+    // Not logged in, and a login sent is still being checked or answered.
+    bool awaiting_login() const { return _paused && _user.isEmpty(); }
+    // Closed at once: a new connection takes its place.
+    void make_room();
 
 signals:
     void finished(quint64 id);
@@ -36,6 +43,7 @@ private slots:
     void on_disconnected();
     void on_idle();
     void restart_idle();
+    void on_login_timeout();
 
 private:
     using Handler = std::function<void(Session &, const QByteArray &payload)>;
@@ -47,7 +55,8 @@ private:
     void handle_image(const wire_item &item);
     enum class Close { Flush, Abort };
     void drop(const QString &why, Close how = Close::Flush);
-    void resume();  // after a login check: requests are read again
+    void drop_not_logged_in();
+    void resume();  // after a login answer: requests are read again
     void log(const QString &event) const;
 
     void send_text(const QByteArray &command, const QByteArray &payload);
@@ -96,6 +105,7 @@ private:
     QString _peer;
     FrameReader _reader;
     QTimer _idle;
+    QTimer _login_deadline;  // closes the connection when no login has succeeded by then
     QTimer _closing;  // bounds how long a dropped session waits for its replies to leave
 
     QByteArray _password;  // from CAN:, cleared once checked
@@ -103,6 +113,7 @@ private:
     QString _user;         // set by a successful login
     QByteArray _user_bytes;
     bool _paused = false;  // a login check is running; requests wait for it
+    bool _login_overdue = false;  // the login deadline passed while a login was being answered
     bool _dropping = false;
     bool _request_failed = false;  // a store call failed: the request is rolled back
     QByteArray _outbox;            // replies of the request being handled

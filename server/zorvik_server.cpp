@@ -19,7 +19,7 @@ ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObj
     : QObject(parent),
       _store(store),
       _options(options),
-      _throttle(options.refusal_delay_ms, 30000),
+      _throttle(options.refusal_delay_ms, options.max_refusal_delay_ms),
       // A class logging in at once is served by every core; the memory cap
       // bounds what those checks take together.
       _pool(
@@ -66,17 +66,32 @@ bool ZorvikServer::listen(QString &error)
 
 void ZorvikServer::on_new_connection()
 {
-    while (_sessions.size() < _max_sessions && _tcp.hasPendingConnections()) {
+    while (_tcp.hasPendingConnections()) {
+        // At the cap a newcomer takes the place of a connection that has not
+        // logged in; with none, it waits.
+        const bool full = _sessions.size() >= _max_sessions;
+        if (full && _unauthenticated.isEmpty())
+            break;
         QTcpSocket *socket = _tcp.nextPendingConnection();
         if (!socket)
             break;
+        const QString address = socket->peerAddress().toString();
+        // One address never holds more than its share of connections not
+        // logged in: its oldest makes way, not the newcomer.
+        const bool made_room = _unauthenticated_at.value(address) >= _options.max_unauthenticated_per_address &&
+                               drop_unauthenticated(address);
+        if (full && !made_room)
+            drop_unauthenticated();
         const quint64 id = _next_id++;
         auto *session = new Session(*this, socket, id);
         _sessions.insert(id, session);
+        _unauthenticated.insert(id, address);
+        ++_unauthenticated_at[address];
         connect(session, &Session::finished, this, &ZorvikServer::on_session_finished);
     }
-    // At the cap, the next clients wait in the listen queue, not in ours.
-    if (_sessions.size() >= _max_sessions && !_paused) {
+    // At the cap with every client logged in, the next clients wait in the
+    // listen queue, not in ours.
+    if (_sessions.size() >= _max_sessions && _unauthenticated.isEmpty() && !_paused) {
         _paused = true;
         _tcp.pauseAccepting();
         server_log(QStringLiteral("%1 clients connected, the most allowed: new connections wait")
@@ -106,10 +121,50 @@ void ZorvikServer::resume_accepting()
     on_new_connection();
 }
 
+bool ZorvikServer::drop_unauthenticated(const QString &address)
+{
+    quint64 victim = 0;
+    for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it) {
+        if (!address.isEmpty() && it.value() != address)
+            continue;
+        const Session *s = _sessions.value(it.key());
+        if (!s)
+            continue;
+        if (!s->awaiting_login()) {
+            victim = it.key();
+            break;
+        }
+        if (victim == 0)
+            victim = it.key();
+    }
+    if (QPointer<Session> s = _sessions.value(victim)) {
+        s->make_room();
+        return true;
+    }
+    return false;
+}
+
+void ZorvikServer::forget_unauthenticated(quint64 session_id)
+{
+    const auto it = _unauthenticated.find(session_id);
+    if (it == _unauthenticated.end())
+        return;
+    const auto count = _unauthenticated_at.find(it.value());
+    if (count != _unauthenticated_at.end() && --count.value() <= 0)
+        _unauthenticated_at.erase(count);
+    _unauthenticated.erase(it);
+}
+
+void ZorvikServer::session_logged_in(quint64 session_id)
+{
+    forget_unauthenticated(session_id);
+}
+
 void ZorvikServer::on_session_finished(quint64 id)
 {
     if (QPointer<Session> s = _sessions.take(id))
         s->deleteLater();
+    forget_unauthenticated(id);
     // Its check, if it still waits, is not worth running.
     const auto check = _checks.find(id);
     if (check != _checks.end() && _pool.drop(id)) {
@@ -136,6 +191,17 @@ void ZorvikServer::queue_next_check(const QString &key)
     const auto lane = _lanes.find(key);
     if (lane == _lanes.end())
         return;
+    // In the refusal delay every attempt is answered at once. The lane goes
+    // first: an answered session may send its next attempt right away.
+    const int wait_ms = _throttle.wait_left_ms(key);
+    if (wait_ms > 0) {
+        const std::deque<pending_login> answered = std::move(lane->waiting);
+        _lanes.erase(lane);
+        for (const pending_login &p : answered)
+            if (QPointer<Session> s = _sessions.value(p.session_id))
+                s->login_must_wait(wait_ms);
+        return;
+    }
     // Sessions that have gone meanwhile take no check.
     while (!lane->waiting.empty() && !_sessions.value(lane->waiting.front().session_id))
         lane->waiting.pop_front();
@@ -181,6 +247,6 @@ void ZorvikServer::check_finished(const QString &key, quint64 session_id, const 
         delay_ms = _throttle.refusal_delay_ms(key);
     if (QPointer<Session> s = _sessions.value(session_id))
         s->login_checked(name, accepted, delay_ms);
-    // The lane's next attempt is checked once this refusal has been answered.
-    QTimer::singleShot(delay_ms, this, [this, key]() { lane_free(key); });
+    // After a refusal the attempts waiting behind it are told how long to wait.
+    lane_free(key);
 }

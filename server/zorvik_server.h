@@ -1,6 +1,7 @@
 #pragma once
 // The listening server: accepts connections, owns their sessions, checks
-// passwords off the event loop and slows down refused logins.
+// passwords off the event loop and slows down refused logins. Connections
+// that have not logged in give way to new ones.
 #include "server/login_throttle.h"
 #include "server/password_check_pool.h"
 #include "server/server_options.h"
@@ -8,6 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QHostAddress>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QTcpServer>
@@ -32,13 +34,17 @@ public:
     // Checks a password on the login pool, each check in a child process of
     // its own (password_check_process.h); the session hears back through
     // Session::login_checked, or not at all when it has gone meanwhile.
-    // Attempts for one name from one address are checked one at a time, each
-    // after the previous refusal was answered: they wait on a timer, not in
-    // the pool, so a flood of wrong passwords never delays other logins.
+    // Attempts for one name from one address are checked one at a time, the
+    // others waiting beside the pool, so a flood of wrong passwords never
+    // delays other logins. After a refusal, until its delay has passed, the
+    // waiting attempts and further ones are answered at once with the time
+    // left (Session::login_must_wait).
     // Checks run one per core at most, and only as many at once as fit the
     // memory cap with what each hash asks for.
     void check_password(quint64 session_id, const QString &name, const QString &address,
                         const QByteArray &password);
+    // The session no longer gives way to new connections.
+    void session_logged_in(quint64 session_id);
 
 private slots:
     void on_new_connection();
@@ -52,7 +58,7 @@ private:
         QByteArray password;
     };
     struct login_lane {
-        bool busy = false;  // a check runs, or its refusal waits to be answered
+        bool busy = false;  // a check runs
         std::deque<pending_login> waiting;
     };
     struct check_job {
@@ -66,6 +72,11 @@ private:
     void check_done(quint64 session_id, bool matches);
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void resume_accepting();
+    // Closes a connection that has not logged in, one of `address` when
+    // given: one not waiting for a login answer before one that is, the
+    // oldest first. False when there is none.
+    bool drop_unauthenticated(const QString &address = QString());
+    void forget_unauthenticated(quint64 session_id);
 
     UserStore &_store;
     server_options _options;
@@ -77,6 +88,8 @@ private:
     QHash<QString, login_lane> _lanes;  // by LoginThrottle::key
     int _max_sessions = 0;  // the cap, within the open-file limit
     QHash<quint64, check_job> _checks;  // in the pool, by session: one each, as a session waits for its answer
+    QMap<quint64, QString> _unauthenticated;  // sessions not logged in, oldest first: their peer address
+    QHash<QString, int> _unauthenticated_at;  // how many of them each address has
     bool _paused = false;  // at the connection cap, or out of file descriptors
     QTimer _accept_retry;  // tries again after an accept error, in case no session closes
     quint64 _next_id = 1;

@@ -63,6 +63,10 @@
         <translation>Usuari no identificat. Si us plau, torneu-ho a provar amb l'usuari i la contrasenya correctes</translation>
     </message>
     <message>
+        <source>Too many wrong passwords have been given for this user. Please wait %1 s and try again.</source>
+        <translation>S'han introduït massa contrasenyes incorrectes per a aquest usuari. Si us plau, espereu %1 s i torneu-ho a provar.</translation>
+    </message>
+    <message>
         <source>User: </source>
         <translation>Usuari: </translation>
     </message>

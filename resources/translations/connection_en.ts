@@ -59,6 +59,10 @@
         <translation>User not identified. Please, try again with the correct user and password</translation>
     </message>
     <message>
+        <source>Too many wrong passwords have been given for this user. Please wait %1 s and try again.</source>
+        <translation>Too many wrong passwords have been given for this user. Please wait %1 s and try again.</translation>
+    </message>
+    <message>
         <source>User: </source>
         <translation>User: </translation>
     </message>

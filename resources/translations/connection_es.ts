@@ -63,6 +63,10 @@
         <translation>Usuario no identificado. Por favor, inténtelo de nuevo con el usuario y la contraseña correctos</translation>
     </message>
     <message>
+        <source>Too many wrong passwords have been given for this user. Please wait %1 s and try again.</source>
+        <translation>Se han introducido demasiadas contraseñas incorrectas para este usuario. Por favor, espere %1 s e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>User: </source>
         <translation>Usuario: </translation>
     </message>

@@ -93,6 +93,9 @@ private slots:
         QTest::newRow("statement image block is not a logo")
             << Chunks{logo_block("pic.png", "IMP:") + wire_message("USER_ID:4")} << Replies{{"USER_ID", "4"}};
         QTest::newRow("refused save") << Chunks{wire_message("NOT_STORED:CIN")} << Replies{{"NOT_STORED", "CIN"}};
+        QTest::newRow("login delay")
+            << Chunks{wire_message("LOGIN_DELAY:12") + wire_message("NOT_CONNECTED:")}
+            << Replies{{"LOGIN_DELAY", "12"}, {"NOT_CONNECTED", "eee"}};
         QTest::newRow("large message") << Chunks{wire_message("STATEMENTS:" + big)}
                                        << Replies{{"STATEMENTS", QString::fromLatin1(big)}};
     }

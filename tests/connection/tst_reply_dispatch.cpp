@@ -102,6 +102,21 @@ private slots:
         QVERIFY(session->_b_logged_out);
     }
 
+    void login_delay_box()
+    {
+        // An attempt the server did not check: the seconds to wait, then the
+        // refusal, answered by one box.
+        session->_b_login_waiting = true;
+        reply("LOGIN_DELAY", QStringLiteral("12"));
+        reply("NOT_CONNECTED", QStringLiteral("eee"));
+        QCOMPARE(boxes->texts(), QStringList{"Too many wrong passwords have been given for this user. Please wait "
+                                             "12 s and try again."});
+        QVERIFY(!session->_b_login_waiting);
+        QVERIFY(session->_b_logged_out);
+        reply("LOGIN_DELAY", QStringLiteral("12"));  // nobody waits for it
+        QCOMPARE(boxes->boxes.size(), size_t(1));
+    }
+
     void refused_save_box()
     {
         log_in();

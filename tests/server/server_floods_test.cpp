@@ -24,14 +24,16 @@ Clients connect_many(quint16 port, int count, const QByteArray &user, const QByt
 }
 
 // How many other sessions were open when the server began the session of
-// `client`, from the order of its log; -1 when it ended without one.
+// `client`, from the order of its log; -1 when it ended without one. A
+// session ends when its client goes, or when the server closes it.
 int open_when_served(ServerProcess &server, WireClient &client)
 {
     const QByteArray line = "[127.0.0.1:" + QByteArray::number(client.socket().localPort()) + "] connected\n";
     if (!server.wait_for_log(line))
         return -1;
     const QByteArray before = server.log().left(server.log().indexOf(line));
-    return count_of(before, "] connected\n") - count_of(before, " disconnected\n");
+    return count_of(before, "] connected\n") - count_of(before, " disconnected\n") -
+           count_of(before, "] disconnecting: ");
 }
 }  // namespace
 
@@ -75,31 +77,139 @@ private slots:
         s->set_file_limit(48);
         QVERIFY(s->start());
         QVERIFY(s->log().contains("at most 16 clients at once: the open-file limit is 48"));
-        Clients idle = connect_many(s->port(), 40, QByteArray(), QByteArray());
+        Clients in = connect_many(s->port(), 16, "teacher1", "pw one");
+        for (auto &c : in)
+            QCOMPARE(last_command(c->login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        Clients waiting = connect_many(s->port(), 24, QByteArray(), QByteArray());
         QVERIFY(s->wait_for_log("16 clients connected, the most allowed"));
         WireClient good;
         QVERIFY(good.connect_to(s->port()));
         good.send_login("teacher2", "pw two");
-        idle.clear();
+        // Once the teachers leave, the waiting connections come in, and the
+        // one that logs in takes the place of one that does not.
+        in.clear();
         QCOMPARE(last_command(good.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
-        // Served within the cap, once the idle clients had made room.
         const int open = open_when_served(*s, good);
         QVERIFY2(open >= 0 && open < 16, qPrintable(QString::number(open)));
+    }
+
+    void silent_connections_from_one_address_make_way()
+    {
+        auto s = server(QStringLiteral("silent"));
+        QVERIFY(s);
+        QVERIFY(s->start());
+        // More than the server takes at once with its defaults, all from this
+        // address, each sending the first byte of a message it never ends: a
+        // connection completed while the listen queue was full reaches the
+        // server only once it sends something.
+        constexpr int kSilent = 300;
+        Clients silent;
+        for (int k = 0; k < kSilent; ++k) {
+            silent.push_back(std::make_unique<WireClient>());
+            QVERIFY(silent.back()->connect_to(s->port()));
+            silent.back()->send_raw("C");
+        }
+        QVERIFY(s->wait_for_log("] connected\n", kSilent));
+        // A teacher still logs in and saves, while they stay open.
+        WireClient teacher;
+        QVERIFY(teacher.connect_to(s->port()));
+        teacher.send_login("teacher1", "pw one");
+        QCOMPARE(last_command(teacher.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        const QByteArray exam = "teacher1---1500;;;3;;;4;;;1;;;0;;;0;;;0;;;Kept;;;1;;;I;;;C;;;G;;;T;;;In;;; ;;;N;;;S;;;D;;;0";
+        teacher.send_text("CIN", exam);
+        teacher.send_text("CEN", exam);
+        QVERIFY(payload_of(teacher.until("USER_EXAMS", kNoDeadline), "USER_EXAMS").contains("Kept"));
+        // Within the server's share for one address, not its whole cap.
+        const int open = open_when_served(*s, teacher);
+        QVERIFY2(open >= 0 && open <= 64, qPrintable(QString::number(open)));
+        s->stop();
+        QVERIFY(s->log().contains("not logged in, closed to make room for a new connection"));
+        QVERIFY(!s->log().contains("the most allowed"));
+    }
+
+    void connection_not_logged_in_is_closed()
+    {
+        auto s = server(QStringLiteral("late"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--login-timeout"), QStringLiteral("1"), QStringLiteral("--refusal-delay"),
+                          QStringLiteral("1500")}));
+        // Keep-alives do not keep it.
+        WireClient silent;
+        QVERIFY(silent.connect_to(s->port()));
+        silent.send_text("IAMHERE", "---");
+        QVERIFY(silent.wait_closed(kNoDeadline));
+        QVERIFY(s->wait_for_log("not logged in within 1 s"));
+        // A login still being answered at the deadline gets its answer first.
+        WireClient wrong;
+        QVERIFY(wrong.connect_to(s->port()));
+        wrong.send_login("teacher1", "wrong");
+        QCOMPARE(commands_of(wrong.login_replies(kNoDeadline)), QList<QByteArray>{"NOT_CONNECTED"});
+        QVERIFY(wrong.wait_closed(kNoDeadline));
+        QVERIFY(s->wait_for_log("not logged in within 1 s", 2));
+        // Logged in, the deadline no longer applies: one that came later has
+        // passed it.
+        WireClient in;
+        QVERIFY(in.connect_to(s->port()));
+        in.send_login("teacher2", "pw two");
+        QCOMPARE(last_command(in.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        WireClient later;
+        QVERIFY(later.connect_to(s->port()));
+        QVERIFY(later.wait_closed(kNoDeadline));
+        in.send_text("ASKLABELS", "teacher2");
+        QCOMPARE(in.next(kNoDeadline).command, QByteArray("GETLABELS"));
+    }
+
+    void wrong_passwords_pending_for_one_name_are_answered_within_the_cap()
+    {
+        auto s = server(QStringLiteral("pending"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200"),
+                          QStringLiteral("--max-refusal-delay"), QStringLiteral("1000")}));
+        constexpr int kWrong = 50;
+        Clients wrong = connect_many(s->port(), kWrong, "teacher1", "wrong");
+        // Each attempt is answered: refused after a check, or at once with
+        // the seconds left of the name's delay, never more than the cap.
+        int told_to_wait = 0;
+        for (auto &c : wrong) {
+            const QList<wire_item> items = c->login_replies(kNoDeadline);
+            QCOMPARE(last_command(items), QByteArray("NOT_CONNECTED"));
+            const QByteArray wait = payload_of(items, "LOGIN_DELAY");
+            if (!wait.isNull()) {
+                QCOMPARE(commands_of(items), (QList<QByteArray>{"LOGIN_DELAY", "NOT_CONNECTED"}));
+                QCOMPARE(wait, QByteArray("1"));
+                ++told_to_wait;
+            }
+        }
+        QVERIFY(told_to_wait > 0);
+        QVERIFY(s->wait_for_log("login refused, answered after", kWrong - told_to_wait));
+        int refused = 0;
+        static const QRegularExpression refusal(QStringLiteral("login refused, answered after (\\d+) ms"));
+        for (auto m = refusal.globalMatch(QString::fromUtf8(s->log())); m.hasNext(); ++refused)
+            QVERIFY(m.next().captured(1).toInt() <= 1000);
+        QCOMPARE(refused, kWrong - told_to_wait);
+        // Every delay has passed once its refusal was answered: the right
+        // password is checked, whatever was pending before.
+        WireClient right;
+        QVERIFY(right.connect_to(s->port()));
+        right.send_login("teacher1", "pw one");
+        QCOMPARE(last_command(right.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
     }
 
     void wrong_passwords_for_one_name_do_not_delay_another()
     {
         auto s = server(QStringLiteral("guess"));
         QVERIFY(s);
-        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200")}));
+        // All the guesses stay: one address may keep that many connections not logged in.
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200"),
+                          QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("200")}));
         Clients guesses = connect_many(s->port(), 100, "teacher1", "wrong");
         QVERIFY(s->wait_for_log("login attempt for \"teacher1\"", 100));
         WireClient right;
         QVERIFY(right.connect_to(s->port()));
         right.send_login("teacher2", "pw two");
         QCOMPARE(last_command(right.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
-        // The guesses are checked one after another, each once the one before
-        // was answered: few of them came before the right login, not all.
+        // The guesses are checked one at a time, and those in a refusal's
+        // delay not at all: few were checked before the right login.
         s->stop();
         const QByteArray log = s->log();
         const qsizetype logged_in = log.indexOf("user teacher2 logged in");

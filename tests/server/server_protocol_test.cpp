@@ -151,6 +151,28 @@ private slots:
         QVERIFY(server.log().contains("idle for 1 s"));
     }
 
+    void slow_sender_is_closed_at_the_idle_timeout()
+    {
+        QTemporaryDir dir;
+        ServerProcess server(dir.filePath(QStringLiteral("slow.sqlite")));
+        QVERIFY(server.add_user(QStringLiteral("teacher1"), "pw"));
+        QVERIFY(server.start({QStringLiteral("--idle-timeout"), QStringLiteral("1")}));
+        WireClient c;
+        QVERIFY(c.connect_to(server.port()));
+        QCOMPARE(last_command(c.login("teacher1", "pw")), QByteArray("USER_LOGOS_LIST"));
+        // A byte of a message that never ends, four times a second: only a
+        // whole message counts as activity.
+        const QByteArray endless = wire_payload::text_message("ASKLABELS", QByteArray(1000, 'x'));
+        QDeadlineTimer deadline(60000);
+        for (qsizetype at = 0; c.socket().state() == QAbstractSocket::ConnectedState && !deadline.hasExpired(); ++at) {
+            c.socket().write(endless.mid(at % endless.size(), 1));
+            c.socket().waitForDisconnected(250);
+        }
+        QCOMPARE(c.socket().state(), QAbstractSocket::UnconnectedState);
+        server.stop();
+        QVERIFY(server.log().contains("idle for 1 s"));
+    }
+
     void oversized_input_disconnects_and_stores_nothing_data()
     {
         QTest::addColumn<QByteArray>("bytes");
