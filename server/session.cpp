@@ -77,6 +77,7 @@ Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
     QMetaObject::invokeMethod(
         this,
         [this]() {
+            _unread = false;
             if (_socket->state() != QAbstractSocket::ConnectedState)
                 on_disconnected();
             else if (_socket->bytesAvailable() > 0)

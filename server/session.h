@@ -30,8 +30,9 @@ public:
     // The attempt is not checked: its name and address are in their refusal
     // delay for `wait_ms` more. Answered at once with the seconds to wait.
     void login_must_wait(int wait_ms);
-    // Not logged in, and a login sent is still being checked or answered.
-    bool awaiting_login() const { return _paused && _user.isEmpty(); }
+    // Not logged in, and a login sent is still being checked or answered,
+    // or the connection is too new to have been read.
+    bool awaiting_login() const { return _user.isEmpty() && (_paused || _unread); }
     // Closed at once: a new connection takes its place.
     void make_room();
 
@@ -114,6 +115,7 @@ private:
     QByteArray _user_bytes;
     bool _paused = false;  // a login check is running; requests wait for it
     bool _login_overdue = false;  // the login deadline passed while a login was being answered
+    bool _unread = true;  // until the event loop first came back to the connection
     bool _dropping = false;
     bool _request_failed = false;  // a store call failed: the request is rolled back
     QByteArray _outbox;            // replies of the request being handled

@@ -73,8 +73,8 @@ private:
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void resume_accepting();
     // Closes a connection that has not logged in, one of `address` when
-    // given: one not waiting for a login answer before one that is, the
-    // oldest first. False when there is none.
+    // given: one not waiting for a login answer before one that is (or that
+    // is too new to have sent one), the oldest first. False when there is none.
     bool drop_unauthenticated(const QString &address = QString());
     void forget_unauthenticated(quint64 session_id);
 
