@@ -163,14 +163,11 @@ private slots:
         // A byte of a message that never ends, four times a second: only a
         // whole message counts as activity.
         const QByteArray endless = wire_payload::text_message("ASKLABELS", QByteArray(1000, 'x'));
-        QDeadlineTimer deadline(60000);
-        for (qsizetype at = 0; c.socket().state() == QAbstractSocket::ConnectedState && !deadline.hasExpired(); ++at) {
+        for (qsizetype at = 0; c.socket().state() == QAbstractSocket::ConnectedState; ++at) {
             c.socket().write(endless.mid(at % endless.size(), 1));
             c.socket().waitForDisconnected(250);
         }
-        QCOMPARE(c.socket().state(), QAbstractSocket::UnconnectedState);
-        server.stop();
-        QVERIFY(server.log().contains("idle for 1 s"));
+        QVERIFY(server.wait_for_log("idle for 1 s"));
     }
 
     void oversized_input_disconnects_and_stores_nothing_data()
