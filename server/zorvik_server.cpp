@@ -89,6 +89,11 @@ void ZorvikServer::on_new_connection()
         ++_unauthenticated_at[address];
         connect(session, &Session::finished, this, &ZorvikServer::on_session_finished);
     }
+    pause_if_full();
+}
+
+void ZorvikServer::pause_if_full()
+{
     // At the cap with every client logged in, the next clients wait in the
     // listen queue, not in ours.
     if (_sessions.size() >= _max_sessions && _unauthenticated.isEmpty() && !_paused) {
@@ -158,6 +163,7 @@ void ZorvikServer::forget_unauthenticated(quint64 session_id)
 void ZorvikServer::session_logged_in(quint64 session_id)
 {
     forget_unauthenticated(session_id);
+    pause_if_full();
 }
 
 void ZorvikServer::on_session_finished(quint64 id)

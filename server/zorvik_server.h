@@ -72,6 +72,7 @@ private:
     void check_done(quint64 session_id, bool matches);
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void resume_accepting();
+    void pause_if_full();
     // Closes a connection that has not logged in, one of `address` when
     // given: one not waiting for a login answer before one that is (or that
     // is too new to have sent one), the oldest first. False when there is none.

@@ -166,7 +166,8 @@ QList<wire_item> WireClient::until(const QByteArray &command, int deadline_ms)
     QList<wire_item> items;
     QDeadlineTimer deadline(deadline_ms);
     while (!deadline.hasExpired()) {
-        const wire_item item = next(int(qMax<qint64>(1, deadline.remainingTime())));
+        const wire_item item = next(deadline.isForever() ? kNoDeadline
+                                                         : int(qMax<qint64>(1, deadline.remainingTime())));
         if (item.command.isEmpty() && item.png.isEmpty())
             break;
         items << item;

@@ -55,7 +55,7 @@ public:
     // The next item from the server; an empty command and no png when none
     // came within the deadline (kNoDeadline: none) or the connection ended.
     wire_item next(int deadline_ms = 15000);
-    // Items until one with `command` arrives (included).
+    // Items until one with `command` arrives (included), within the deadline (kNoDeadline: none).
     QList<wire_item> until(const QByteArray &command, int deadline_ms = 15000);
     // Sends the three login messages and returns every reply up to the last
     // one of a login, or the refusal.
