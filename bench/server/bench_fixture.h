@@ -9,8 +9,11 @@
 #include "server/wire_payload.h"
 #include "server/zorvik_server.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
@@ -73,3 +76,13 @@ private:
     FrameReader _reader;
     std::function<void(const wire_item &)> _on_item;
 };
+
+// The benchmarks' main: the server and its clients need an application object.
+inline int run_server_benchmarks(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

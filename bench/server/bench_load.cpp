@@ -193,9 +193,5 @@ BENCHMARK(BM_LoginPastIdleConnections)->UseManualTime()->Unit(benchmark::kMillis
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_server_benchmarks(argc, argv);
 }

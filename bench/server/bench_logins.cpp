@@ -198,9 +198,5 @@ BENCHMARK(BM_FiftyLoginsAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond)-
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_server_benchmarks(argc, argv);
 }
