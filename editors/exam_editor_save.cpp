@@ -45,7 +45,9 @@ int myQtApp::generate_test(bool print_pdf, bool save_to_server, bool quiet, cons
     if (reference_refused(exam_param.QS_code_in.toInt(nullptr, 10)))
         return 0;
     if (lineEdit_name->text().isEmpty() || spinBox1->value() == 0 || spinBox2->value() == 0)
-        return refuse_incomplete(quiet);
+        return refuse_incomplete(quiet, lineEdit_name->text().isEmpty() ? label_15->text()
+                                        : spinBox1->value() == 0     ? label->text()
+                                                                     : label_3->text());
     if (save_to_server && !save_allowed({{tr("Test Name"), lineEdit_name->text()}, {tr("Logo"), lineEdit_test_logo->text()}}))
         return 0;
 

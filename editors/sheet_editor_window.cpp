@@ -6,6 +6,7 @@
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
+#include "app/field_guards.h"
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
@@ -64,6 +65,7 @@ void sheet_editor_window::set_up_shared(VentanaPrincipal *main, const QString &u
     w_.listWidget_logo->addItems(logos);
     w_.listWidget_logo->setToolTip(tr("Click right button to add/remove logo"));
     w_.textEdit_instructions->setToolTip(tr("Only available if no ID is used."));
+    guard_field_limits(this);
 }
 
 void sheet_editor_window::set_new_test_defaults()
@@ -320,10 +322,11 @@ bool sheet_editor_window::reference_refused(int own_code)
     return true;
 }
 
-int sheet_editor_window::refuse_incomplete(bool quiet)
+int sheet_editor_window::refuse_incomplete(bool quiet, const QString &empty_field)
 {
     if (!quiet)
-        show_warning(nullptr, tr("Please, fill all the fields!!"));
+        show_warning(nullptr, tr("Please, fill all the fields!!"),
+                     tr("The field \"%1\" is empty.").arg(empty_field.trimmed()));
     return 0;
 }
 
@@ -409,10 +412,14 @@ void sheet_editor_window::saved(bool created)
     }
     QS_saved_name = record_wire::stored_test_name(w_.lineEdit_name->text());
     set_modifications_false();
+    show_success(nullptr, tr("The test \"%1\" has been saved.").arg(w_.lineEdit_name->text()));
 }
 
 int sheet_editor_window::save_test()
 {
+    // A number still being typed is not the spin box's value yet.
+    if (!typed_values_acceptable(this))
+        return 0;
     QImage scratch;
     return generate_test(true, true, false, pdf_aux_path(), scratch);
 }

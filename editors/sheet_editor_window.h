@@ -174,11 +174,12 @@ protected:
     QString label_text() const;
 
     // Save's and the preview's refusals, each after its message: a reference
-    // of another test; an incomplete form (silent when quiet); a save that
+    // of another test; an incomplete form, naming the empty field (silent
+    // when quiet); a save that
     // can not go (no connection, a field beyond Latin-1, a name that can not
     // name a folder). `latin1_fields` pairs each field's caption with its text.
     bool reference_refused(int own_code);
-    int refuse_incomplete(bool quiet);
+    int refuse_incomplete(bool quiet, const QString &empty_field);
     bool save_allowed(const std::vector<std::pair<QString, QString>> &latin1_fields);
     // The sheet as a PDF page into `path` (`print_pdf`) or as a picture into
     // `image`; the drawers return 1 when the sheet fits. False after telling

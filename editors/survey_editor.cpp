@@ -2,6 +2,7 @@
 // duplicate), the defaults of a new survey, the logo state and the order in
 // which the form's signals reach their slots.
 #include "editors/survey_editor.h"
+#include "app/field_guards.h"
 #include "connection/user_session.h"
 #include "editors/survey_field_rules.h"
 #include "mainwindow/ventana_principal.h"
@@ -83,8 +84,11 @@ void temp_enc_zel::connect_fields()
     using T = temp_enc_zel;
     connect(spinBox1, &QSpinBox::valueChanged, this, &T::update_questions_form);
     connect(spinBox2, &QSpinBox::valueChanged, this, &T::update_subjects_form);
+    // One-line boxes that each keep to their limit before the redraw below sees them.
+    for (QTextEdit *t : question_boxes() + subject_boxes())
+        make_single_line(t);
     for (QTextEdit *t : subject_boxes())
-        connect(t, &QTextEdit::textChanged, this, &T::check_text_length);
+        limit_text_length(t, int(ui32_max_subject_length));
     connect_shared_fields();
     for (QSpinBox *s : {spinBox1, spinBox2, spinBox_num_casillas})
         connect(s, &QSpinBox::valueChanged, this, &T::preview_mask_label);

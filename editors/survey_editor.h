@@ -47,7 +47,6 @@ public slots:
     void update_subjects_form(int value);
     void rellenar_quest_subject_enunciado();
     void fill_fields();
-    void check_text_length();
     void fill_quest_sub_utf8(QString QS_aux, bool quest_or_sub);
 
 private slots:

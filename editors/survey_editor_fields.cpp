@@ -1,11 +1,9 @@
 // The survey editor's grid of questions and subjects with the limits each
 // count puts on the next, the form filled from the record, the sheet's text
-// block and the length of the subject titles.
+// block.
 #include "app/core/text_helpers.h"
 #include "editors/survey_editor.h"
 #include "editors/survey_field_rules.h"
-#include <QSignalBlocker>
-#include <QTextCursor>
 #include <algorithm>
 
 namespace {
@@ -81,20 +79,4 @@ void temp_enc_zel::rellenar_quest_subject_enunciado()
     plantilla_texts.subject_titles.clear();
     for (QTextEdit *t : subject_boxes())
         fill_quest_sub_utf8(t->toPlainText(), true);
-}
-
-void temp_enc_zel::check_text_length()
-{
-    ui32_max_subject_length = survey_rules::kMaxSubjectTitle;
-    for (QTextEdit *t : subject_boxes()) {
-        if (!t->isVisible())
-            continue;
-        const QString text = t->toPlainText();
-        if (text.size() <= int(ui32_max_subject_length))
-            continue;
-        // Cut once, quietly: the redraw connected after this slot draws it.
-        const QSignalBlocker block(t);
-        t->setPlainText(text.left(int(ui32_max_subject_length)));
-        t->moveCursor(QTextCursor::End);
-    }
 }

@@ -31,7 +31,10 @@ int temp_enc_zel::generate_test(bool print_pdf, bool save_to_server, bool quiet,
         return 0;
     const int boxes = spinBox_num_casillas->value();
     if (lineEdit_name->text().isEmpty() || questions == 0 || subjects == 0 || boxes == 0)
-        return refuse_incomplete(quiet);
+        return refuse_incomplete(quiet, lineEdit_name->text().isEmpty() ? label_15->text()
+                                        : questions == 0               ? label->text()
+                                        : subjects == 0                ? label_3->text()
+                                                                       : label_4->text());
     const survey_wire::survey_form f = form_values();
     if (save_to_server) {
         // These travel as Latin-1: what it can not hold is refused, not turned into "?".

@@ -1,5 +1,6 @@
 // The subjects and grades dialog.
 #include "labels/set_label_attributes.h"
+#include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/input_dialogs.h"
 #include "app/lost_connection_windows.h"
@@ -37,6 +38,7 @@ set_label_attributes::set_label_attributes(const QString &user, ClientConnection
     : QWidget(parent, Qt::Window), QS_user(user), client_connection(connection), labels_window(parent)
 {
     setupUi(this);
+    guard_field_limits(this);
     if (parent)
         center_child(parent, this);
     apply_background_style(QStringLiteral("set_label_attributes"), this);

@@ -1,6 +1,7 @@
 // The labels window's construction, its rows, the row actions, sorting, the
 // current row, the context menu and the subjects and grades dialog.
 #include "labels/set_labels.h"
+#include "app/field_guards.h"
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
@@ -26,6 +27,7 @@ set_labels::set_labels(const QString &user, ClientConnection *connection, const 
       client_connection(connection), caller(caller_window), main_window(main)
 {
     setupUi(this);
+    guard_field_limits(this);
     QWidget *centre_on = caller_window ? caller_window : static_cast<QWidget *>(main);
     if (centre_on)
         center_child(centre_on, this);

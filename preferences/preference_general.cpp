@@ -1,4 +1,5 @@
 #include "preferences/preference_general.h"
+#include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -13,6 +14,7 @@
 preference_general::preference_general(VentanaPrincipal *main_window_in) : QWidget(nullptr)
 {
     setupUi(this);
+    guard_field_limits(this);
     center_child(main_window_in, this);
     apply_background_style(QStringLiteral("preference_general"), this);
     main_window = main_window_in;

@@ -1,4 +1,5 @@
 #include "preferences/preference_results.h"
+#include "app/field_guards.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "connection/user_session.h"
@@ -10,6 +11,7 @@ preference_results::preference_results(std::vector<QString> &lines, VentanaPrinc
     : QWidget(nullptr), results_configuration(lines)
 {
     setupUi(this);
+    guard_field_limits(this);
     center_child(main_window_in, this);
     apply_background_style(QStringLiteral("preference_results"), this);
     main_window = main_window_in;

@@ -1,5 +1,6 @@
 // Construction of the results window, exam and survey.
 #include "results/correction_results.h"
+#include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
@@ -118,6 +119,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     const bool survey = t.kind == 2;
     qApp->installEventFilter(this);
     setupUi(this);
+    guard_field_limits(this);
     center_child(parent, this);
     apply_background_style(QStringLiteral("correction_results"), this);
     pushButton_test_alert->hide();

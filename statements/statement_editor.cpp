@@ -1,4 +1,5 @@
 #include "statements/statement_editor.h"
+#include "app/field_guards.h"
 #include "app/core/text_helpers.h"
 #include "app/label_widgets.h"
 #include "app/message_box.h"
@@ -31,6 +32,7 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
 {
     // 1-2: form, place, what the caller gave, style.
     setupUi(this);
+    guard_field_limits(this);
     if (caller)
         center_child(caller, this);
     caller_window = caller;

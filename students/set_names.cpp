@@ -1,5 +1,6 @@
 // The names window: construction, tool bar, connections, the table's first fill.
 #include "students/set_names.h"
+#include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "app/window_helpers.h"
@@ -59,6 +60,7 @@ void set_names::build(const std::vector<struct_student> &names)
 {
     const bool exam = _i32_test_kind == 1;
     setupUi(this);
+    guard_field_limits(this);
     if (_main_window)
         center_child(_main_window, this);
     apply_background_style(QStringLiteral("set_names"), this);

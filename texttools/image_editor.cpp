@@ -1,4 +1,5 @@
 #include "texttools/image_editor.h"
+#include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/image_helpers.h"
@@ -80,6 +81,7 @@ Interface *Interface::self(QWidget *parent)
 Interface::Interface(QWidget *parent) : QDialog(parent, Qt::Window)
 {
     setupUi(this);
+    guard_field_limits(this);
     setWindowModality(Qt::ApplicationModal);
     resize(QSize(651, 606).expandedTo(minimumSizeHint()));
 

@@ -1,4 +1,5 @@
 #include "texttools/table_setting.h"
+#include "app/field_guards.h"
 #include "app/input_dialogs.h"
 #include <QAction>
 #include <QCloseEvent>
@@ -30,6 +31,7 @@ Table_Setting *Table_Setting::self(QWidget *parent)
 Table_Setting::Table_Setting(QWidget *parent) : QDialog(parent)
 {
     setupUi(this);
+    guard_field_limits(this);
     color_action = new QAction(this);
     connect(color_action, &QAction::triggered, this, &Table_Setting::ChoisColor);
     tablecolor->setDefaultAction(color_action);

@@ -1,5 +1,6 @@
 // The versions window: construction, tool bar, wheel zoom, saved state.
 #include "versions/set_permutations.h"
+#include "app/field_guards.h"
 #include "app/core/text_helpers.h"
 #include "app/window_helpers.h"
 #include "statements/version_rows.h"
@@ -72,6 +73,7 @@ void set_permutations::build(bool with_statements, const std::vector<permutation
 {
     _random.seed(quint32(QTime::currentTime().msec()));
     setupUi(this);
+    guard_field_limits(this);
     if (_main_window)
         center_child(_main_window, this);
     apply_background_style(QStringLiteral("set_permutations"), this);

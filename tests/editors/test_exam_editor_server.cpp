@@ -145,6 +145,8 @@ void TestExamEditorServer::new_test_on_the_wire()
                           QStringLiteral("MOD_TEST_STATEMENT_CONFIG:teacher+|-+|-1111|||+++---") + options,
                           "MOD_TEST_STATEMENTS:teacher+|-+|-1111|||+++---", QStringLiteral("CEN:teacher---") + record}));
     QVERIFY(!e->spinBox_code->isEnabled());
+    // The teacher is told it went.
+    QCOMPARE(answers->count_containing(QStringLiteral("The test \"New test\" has been saved.")), 1);
     QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
     QCOMPARE(tree_item(window, QStringLiteral("1111"))->text(3), QStringLiteral("New test"));
 
@@ -217,6 +219,10 @@ void TestExamEditorServer::refused_saves_send_nothing()
     const int before = answers->count_containing(message);
     e->actionSave->trigger();
     QCOMPARE(answers->count_containing(message), before + 1);
+    QCOMPARE(answers->count_containing(QStringLiteral("has been saved")), 0);
+    // An empty name is named.
+    if (name.isEmpty())
+        QCOMPARE(answers->informatives.last(), QStringLiteral("The field \"Test Name\" is empty."));
     QVERIFY(e->modifications_done());
     QVERIFY(!e->test_in_server());
     settle();

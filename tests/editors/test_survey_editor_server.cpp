@@ -133,6 +133,7 @@ void TestSurveyEditorServer::new_survey_from_the_chooser()
              (QStringList{QStringLiteral("CUN:u---") + kNewRecord, "MOD_NUM_COLS_ID:u---1111---8",
                           "MODLABELS:u---1111--- +++ +++ ", QStringLiteral("BEN:u---") + kNewRecord}));
     QVERIFY(!e->spinBox_code->isEnabled());
+    QCOMPARE(answers->count_containing(QStringLiteral("The test \"New test\" has been saved.")), 1);
     QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1111")), kWait);
     QCOMPARE(tree_item(window, QStringLiteral("1111"))->text(3), QStringLiteral("New test"));
     QCOMPARE(record_of(window->session(), QStringLiteral("1111")).join(QStringLiteral(";;;")), kNewRecord);
@@ -267,6 +268,9 @@ void TestSurveyEditorServer::refused_saves_send_nothing()
     const int before = answers->count_containing(message);
     e->actionSave->trigger();
     QCOMPARE(answers->count_containing(message), before + 1);
+    QCOMPARE(answers->count_containing(QStringLiteral("has been saved")), 0);
+    if (field == QLatin1String("name") && text.isEmpty())
+        QCOMPARE(answers->informatives.last(), QStringLiteral("The field \"Test Name\" is empty."));
     QVERIFY(e->modifications_done());
     QVERIFY(!e->test_in_server());
     settle();

@@ -2,6 +2,7 @@
 // questions and subjects, stored records, labels, the sheets it draws, the
 // subject-title limit, closing and the windows it asks for.
 #include "app/core/globals.h"
+#include "app/field_guards.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
 #include "connection/user_session.h"
@@ -72,6 +73,7 @@ private slots:
     void grid_limits();
     void grid_cascade();
     void subject_title_limit();
+    void typed_fields_keep_to_their_limits();
     void label_boxes();
     void logo_choice();
     void layouts_the_limits_allow_data();
@@ -374,31 +376,38 @@ void TestSurveyEditorWindow::subject_title_limit()
     temp_enc_zel &e = *new_editor();
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
-    // A title longer than ten set while the box is off screen stays whole until a title is edited on screen.
+    // A title longer than ten set while the box is off screen stays whole, also once it is shown and others edited.
     e.textEdit_Q1_2->setPlainText(QStringLiteral("Mathematics"));
-    QCOMPARE(e.textEdit_Q1_2->toPlainText(), QStringLiteral("Mathematics"));
     e.tabWidget->setCurrentIndex(1);
     QVERIFY(e.textEdit_Q1_1->isVisible());
 
+    // A paste of sixteen letters is refused whole, with the limit; nothing is cut.
     e.textEdit_Q1_1->clear();
-    QSignalSpy changed(e.textEdit_Q1_1, &QTextEdit::textChanged);
     const int before = e.redraws();
     QApplication::clipboard()->setText(QStringLiteral("ABCDEFGHIJKLMNOP"));
     e.textEdit_Q1_1->setFocus();
     e.textEdit_Q1_1->paste();
-    QCOMPARE(e.textEdit_Q1_1->toPlainText(), QStringLiteral("ABCDEFGHIJ"));
-    QCOMPARE(changed.count(), 1);
+    QCOMPARE(e.textEdit_Q1_1->toPlainText(), QString());
+    QCOMPARE(answers->count(QStringLiteral("at most 10 characters")), 1);
     QCOMPARE(e.redraws(), before + 1);
-    QCOMPARE(e.textEdit_Q1_1->textCursor().position(), 10);
-    // Any edit on screen cuts every shown title, the long one too.
-    QCOMPARE(e.textEdit_Q1_2->toPlainText(), QStringLiteral("Mathematic"));
-    // An eleventh character typed anywhere removes the last one.
+    QCOMPARE(e.textEdit_Q1_2->toPlainText(), QStringLiteral("Mathematics"));
+    // An eleventh character typed anywhere is refused; the title stays as it was, the caret where it was.
     e.textEdit_Q1_3->setPlainText(QStringLiteral("0123456789"));
     QTextCursor at_start = e.textEdit_Q1_3->textCursor();
     at_start.setPosition(0);
     e.textEdit_Q1_3->setTextCursor(at_start);
     QTest::keyClicks(e.textEdit_Q1_3, QStringLiteral("X"));
-    QCOMPARE(e.textEdit_Q1_3->toPlainText(), QStringLiteral("X012345678"));
+    QCOMPARE(e.textEdit_Q1_3->toPlainText(), QStringLiteral("0123456789"));
+    QCOMPARE(e.textEdit_Q1_3->textCursor().position(), 0);
+    QCOMPARE(answers->count(QStringLiteral("at most 10 characters")), 2);
+    // The long stored title may be shortened, not lengthened.
+    QTextCursor end = e.textEdit_Q1_2->textCursor();
+    end.movePosition(QTextCursor::End);
+    e.textEdit_Q1_2->setTextCursor(end);
+    QTest::keyClicks(e.textEdit_Q1_2, QStringLiteral("s"));
+    QCOMPARE(e.textEdit_Q1_2->toPlainText(), QStringLiteral("Mathematics"));
+    QTest::keyClick(e.textEdit_Q1_2, Qt::Key_Backspace);
+    QCOMPARE(e.textEdit_Q1_2->toPlainText(), QStringLiteral("Mathematic"));
     // A hidden subject box keeps its long text.
     e.textEdit_Q1_9->setPlainText(QStringLiteral("Hidden and long"));
     QTest::keyClicks(e.textEdit_Q1_3, QStringLiteral("Y"));
@@ -406,6 +415,67 @@ void TestSurveyEditorWindow::subject_title_limit()
     // Questions have no limit.
     e.textEdit_Q_1->setPlainText(QStringLiteral("A question much longer than ten characters"));
     QCOMPARE(e.textEdit_Q_1->toPlainText().size(), 42);
+}
+
+void TestSurveyEditorWindow::typed_fields_keep_to_their_limits()
+{
+    temp_enc_zel &e = *new_editor();
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e));
+
+    // Tab leaves a question or subject box; a pasted tab arrives as a space.
+    e.tabWidget->setCurrentIndex(1);
+    e.textEdit_Q1_1->setPlainText(QStringLiteral("Art"));
+    e.textEdit_Q1_1->setFocus();
+    QTest::keyClick(e.textEdit_Q1_1, Qt::Key_Tab);
+    QCOMPARE(e.textEdit_Q1_1->toPlainText(), QStringLiteral("Art"));
+    QVERIFY(!e.textEdit_Q1_1->hasFocus());
+    e.textEdit_Q_2->setFocus();
+    QTest::keyClick(e.textEdit_Q_2, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(!e.textEdit_Q_2->toPlainText().contains(QLatin1Char('\t')));
+    e.textEdit_Q_1->clear();
+    QApplication::clipboard()->setText(QStringLiteral("How\twell?"));
+    e.textEdit_Q_1->paste();
+    QCOMPARE(e.textEdit_Q_1->toPlainText(), QStringLiteral("How well?"));
+    // The same in a line edit, and its limit refuses a longer paste whole.
+    QApplication::clipboard()->setText(QStringLiteral("Sur\tname"));
+    e.lineEdit_field_surname->clear();
+    e.lineEdit_field_surname->paste();
+    QCOMPARE(e.lineEdit_field_surname->text(), QStringLiteral("Sur name"));
+    QCOMPARE(field_length_limit(e.lineEdit_CODE), 10);
+    e.lineEdit_CODE->setText(QStringLiteral("Code"));
+    QApplication::clipboard()->setText(QStringLiteral("Version code"));
+    e.lineEdit_CODE->selectAll();
+    e.lineEdit_CODE->paste();
+    QCOMPARE(e.lineEdit_CODE->text(), QStringLiteral("Code"));
+    QCOMPARE(answers->count(QStringLiteral("at most 10 characters")), 1);
+
+    // A reference outside 1111..1399 is refused with its range, never cut to the first digits.
+    e.tabWidget->setCurrentIndex(0);
+    const int code = e.spinBox_code->value();
+    e.spinBox_code->setFocus();
+    e.spinBox_code->selectAll();
+    QTest::keyClicks(e.spinBox_code, QStringLiteral("3100"));
+    QVERIFY(answers->count(QStringLiteral("3 is outside this field's range: from 1111 to 1399.")) >= 1);
+    QVERIFY(!e.spinBox_code->text().startsWith(QLatin1Char('3')));
+    QCOMPARE(e.spinBox_code->value(), code);
+    // A number left unfinished is named at Enter, and at Save before anything is drawn or sent.
+    e.spinBox_code->selectAll();
+    QTest::keyClicks(e.spinBox_code, QStringLiteral("13"));
+    const int refused = answers->count(QStringLiteral("outside this field's range"));
+    e.actionSave->trigger();
+    QCOMPARE(answers->count(QStringLiteral("13 is outside this field's range")), 1);
+    QCOMPARE(answers->count(QStringLiteral("no connection")), 0);
+    QTest::keyClick(e.spinBox_code, Qt::Key_Return);
+    QCOMPARE(answers->count(QStringLiteral("outside this field's range")), refused + 2);
+    QCOMPARE(e.spinBox_code->value(), code);
+    QCOMPARE(e.spinBox_code->text(), QString::number(code));
+    // A value within the range goes in as typed.
+    e.spinBox_code->selectAll();
+    QTest::keyClicks(e.spinBox_code, QStringLiteral("1305"));
+    QCOMPARE(e.spinBox_code->value(), 1305);
 }
 
 void TestSurveyEditorWindow::label_boxes()
