@@ -1,10 +1,12 @@
 #include "sheets/sheet_frame.h"
+#include "app/core/text_helpers.h"
 #include "sheets/code_squares.h"
 #include "sheets/digit_grid.h"
 #include "sheets/sheet_logo.h"
 #include "sheets/sheet_state.h"
 #include "sheets/sheet_text.h"
 #include "sheets/student_box.h"
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -34,9 +36,11 @@ frame_layout layout_of(int DNI_ID, int CODI_ID, int GROUP_ID, int id_digits)
     return f;
 }
 
+// The words are looked up on their own, since the number makes every whole
+// text new; drawing then shows them as the UTF-8 bytes sheet texts are.
 QString reference_text(unsigned int test_reference)
 {
-    return QStringLiteral("Reference: #") + QString::number(test_reference);
+    return utf8_as_latin1(QCoreApplication::translate("QObject", "Reference: #")) + QString::number(test_reference);
 }
 
 // The ID, CODE and GROUP grids: 10 rows of boxes 23 x 8 from y 72, 14 apart.

@@ -76,4 +76,11 @@
         <translation>Anar a la llista d&apos;alumnes -&gt;</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Reference: #</source>
+        <translation>Referència: #</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,11 @@
         <translation>Redirect to set names -&gt;</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Reference: #</source>
+        <translation>Reference: #</translation>
+    </message>
+</context>
 </TS>

@@ -76,4 +76,11 @@
         <translation>Ir a la lista de alumnos -&gt;</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Reference: #</source>
+        <translation>Referencia: #</translation>
+    </message>
+</context>
 </TS>

@@ -1,11 +1,14 @@
 // The printed sheet and the template image must agree box for box: the PDF
 // page is rendered back and every box the mask knows must be drawn there.
 #include "sheet_fixture.h"
+#include "app/core/text_helpers.h"
 #include "app/window_helpers.h"
 #include "sheets/sheet_state.h"
+#include "sheets/sheet_text.h"
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <poppler-qt6.h>
 
@@ -16,6 +19,8 @@ private slots:
     void exams_agree();
     void surveys_agree_data();
     void surveys_agree();
+    void footer_reference_translated_data();
+    void footer_reference_translated();
 
 private:
     QTemporaryDir dir;
@@ -206,6 +211,70 @@ void test_sheet_targets::surveys_agree()
     compare_grids(image.code_grid, g[2], page);
     if (result == 0)
         QVERIFY(answer_area_blank(page));
+}
+
+void test_sheet_targets::footer_reference_translated_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("footer");
+    QTest::newRow("es") << "es" << QString::fromUtf8("Referencia: #1234");
+    QTest::newRow("ca") << "ca" << QString::fromUtf8("Refer\u00e8ncia: #1234");
+}
+
+void test_sheet_targets::footer_reference_translated()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, footer);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+    QCoreApplication::installTranslator(&translator);
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+
+    // Exam and survey PDFs, read back as text.
+    exam_sheet_case c;
+    c.reference = 1234;
+    const QString exam_pdf = dir.filePath(QStringLiteral("exam_") + language + QStringLiteral(".pdf"));
+    const QString survey_pdf = dir.filePath(QStringLiteral("survey_") + language + QStringLiteral(".pdf"));
+    {
+        printer_page out;
+        QVERIFY(setup_pdf_printer(out.printer, out.painter, exam_pdf, 0));
+        box_grid_f g[6];
+        BoxRectF f[6];
+        QCOMPARE(create_exam_mask_pdf(out.painter, c.questions, c.answers, c.id, c.code, c.group, "ID", "CODE",
+                                      "GROUP", c.title, "Use a dark pen.", "NamE", "SurnamE", "DatE", c.correction,
+                                      c.reference, c.big_letters, QString(), g[0], g[1], g[2], g[3], g[4], g[5],
+                                      f[0], f[1], f[2], f[3], f[4], f[5], c.id_digits),
+                 1);
+    }
+    {
+        printer_page out;
+        QVERIFY(setup_pdf_printer(out.printer, out.painter, survey_pdf, 0));
+        box_grid_f g[6];
+        BoxRectF f[6];
+        std::vector<bool> rows_kept(kEncuestaSlots, true);
+        QCOMPARE(create_encuesta_mask_pdf(out.painter, 3, 1, 5, 0, 1, 1, "ID", "CODE", "GROUP", "Survey",
+                                          "Rate each subject.", "NamE", "SurnamE", "DatE", 1234, 0, QString(),
+                                          rows_kept, survey_texts(), g[0], g[1], g[2], g[3], g[4], g[5], f[0], f[1],
+                                          f[2], f[3], f[4], f[5], 8),
+                 1);
+    }
+    for (const QString &pdf : {exam_pdf, survey_pdf}) {
+        std::unique_ptr<Poppler::Document> doc = Poppler::Document::load(pdf);
+        QVERIFY(doc);
+        const QString text = doc->page(0)->text(QRectF());
+        QVERIFY2(text.contains(footer), qPrintable(text.right(200)));
+        QVERIFY(!text.contains(QStringLiteral("Reference")));
+    }
+
+    // The sheet image: its footer is the translated text, drawn where the footer goes.
+    const QImage sheet = draw_exam(c).image;
+    QImage expected = new_template_image();
+    {
+        QPainter p(&expected);
+        draw_caption_text(p, utf8_as_latin1(footer), 0, 1070, 200, 1110, 10, __QC_grey_dark, false);
+    }
+    const QRect footer_box(30, 1070, 170, 40);  // right of the corner mark
+    QCOMPARE(sheet.copy(footer_box), expected.copy(footer_box));
 }
 
 QTEST_MAIN(test_sheet_targets)
