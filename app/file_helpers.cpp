@@ -49,7 +49,7 @@ QString create_test_folders(QWidget *, const QString &code, const QString &name,
     const QString component = code + QLatin1Char('_') + name;
     if (!is_safe_path_component(component))
         return QString();
-    const QString folder = __QS_path_workspace + QLatin1Char('/') + component;
+    const QString folder = path_in_folder(__QS_path_workspace, component);
     QDir().mkpath(folder + QStringLiteral("/scanned_tests"));
     QDir().mkpath(folder + QStringLiteral("/results"));
     if (notify) {

@@ -1,6 +1,7 @@
 // The correction panel, the start of a run, the reference-mark check and the
 // opening of result files.
 #include "app/core/globals.h"
+#include "app/core/safe_name.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
@@ -54,6 +55,7 @@ void VentanaPrincipal::open_corrector()
     frame_2->setEnabled(true);
     frame_2->show();
     b_template_shown = false;
+    propose_correction_folders();
     send_test_request("EX_STA_PERM:");
     send_test_request("ANS:");
     send_test_request("NAM:");
@@ -91,7 +93,7 @@ QString VentanaPrincipal::choose_scan_folder(const QString &start)
 void VentanaPrincipal::getPath()
 {
     const QString folder = test_folder();
-    QString start = folder.isEmpty() ? __QS_path_workspace : folder + QStringLiteral("/scanned_tests");
+    QString start = folder.isEmpty() ? __QS_path_workspace : path_in_folder(folder, QStringLiteral("scanned_tests"));
     if (!lineEdit->text().isEmpty())
         start = lineEdit->text();
     const QString path = choose_scan_folder(start);
@@ -99,18 +101,39 @@ void VentanaPrincipal::getPath()
         lineEdit->setText(path);
 }
 
-void VentanaPrincipal::getPath2()
+QString VentanaPrincipal::todays_results_folder()
 {
     const QString folder = test_folder();
-    QString start = __QS_path_workspace;
-    if (!folder.isEmpty()) {
-        // The test's own folder too, when no editor has made it on this machine yet.
-        const QDate today = QDate::currentDate();
-        const QString dated = folder + QStringLiteral("/results/") +
-                              dated_folder_name(today.day(), today.month(), today.year());
-        if (QDir().mkpath(dated))
-            start = dated;
+    if (folder.isEmpty())
+        return QString();
+    // The test's own folder too, when no editor has made it on this machine yet.
+    const QDate today = QDate::currentDate();
+    const QString dated =
+        path_in_folder(folder, QStringLiteral("results/") + dated_folder_name(today.day(), today.month(), today.year()));
+    return QDir().mkpath(dated) ? dated : QString();
+}
+
+void VentanaPrincipal::propose_correction_folders()
+{
+    // Where the editor said the scans go, and where getPath2 would start; only
+    // for a test whose folder this machine has.
+    const QString folder = test_folder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return;
+    const QString scans = path_in_folder(folder, QStringLiteral("scanned_tests"));
+    if (lineEdit->text().isEmpty() && QFileInfo(scans).isDir())
+        lineEdit->setText(QDir::fromNativeSeparators(scans) + QLatin1Char('/'));
+    if (lineEdit_2->text().isEmpty()) {
+        const QString dated = todays_results_folder();
+        if (!dated.isEmpty())
+            lineEdit_2->setText(QDir::fromNativeSeparators(dated) + QLatin1Char('/'));
     }
+}
+
+void VentanaPrincipal::getPath2()
+{
+    const QString dated = todays_results_folder();
+    QString start = dated.isEmpty() ? __QS_path_workspace : dated;
     if (!lineEdit_2->text().isEmpty())
         start = lineEdit_2->text();
     const QString chosen = QDir::fromNativeSeparators(choose_folder(this, tr("Choose a folder to open"), start));

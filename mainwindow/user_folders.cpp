@@ -113,7 +113,7 @@ QString test_folder_path(const QString &code, const QString &name)
     const QString folder = code + QLatin1Char('_') + name;
     if (!is_safe_path_component(folder))
         return QString();
-    return __QS_path_workspace + folder;
+    return path_in_folder(__QS_path_workspace, folder);
 }
 
 QString dated_folder_name(int day, int month, int year)

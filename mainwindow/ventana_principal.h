@@ -214,6 +214,10 @@ private:
     bool test_selected() const;
     void show_test_not_found(const QString &text);
     QString test_folder() const;
+    // Today's results folder of the current test, made when missing; empty without one.
+    QString todays_results_folder();
+    // Fills the correction panel's empty folder fields with the test's own folders.
+    void propose_correction_folders();
     void check_group_entry(QActionGroup *group, const QVariant &data);
     void put_in_template_area(const QPixmap &pixmap);
     void show_pdf(const QString &file);

@@ -43,3 +43,14 @@ bool lies_within(const QString &path, const QString &folder)
         return false;
     return where == dir || where.startsWith(dir + QLatin1Char('/'));
 }
+
+QString path_in_folder(const QString &folder, const QString &name)
+{
+    if (folder.isEmpty())
+        return name;
+    const bool ends = folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\'));
+    const bool starts = name.startsWith(QLatin1Char('/'));
+    if (ends && starts)
+        return folder + name.mid(1);
+    return ends || starts ? folder + name : folder + QLatin1Char('/') + name;
+}

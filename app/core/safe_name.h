@@ -12,3 +12,6 @@ QString safe_path_component(const QString &name);
 // Whether `path` is `folder` or lies inside it, links resolved; a path not
 // written yet counts by its folder. False when either is empty.
 bool lies_within(const QString &path, const QString &folder);
+// `name` inside `folder`, with one '/' between them whether or not the
+// folder ends with a separator.
+QString path_in_folder(const QString &folder, const QString &name);

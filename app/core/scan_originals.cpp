@@ -1,5 +1,6 @@
 #include "app/core/scan_originals.h"
 #include "app/core/file_replace.h"
+#include "app/core/safe_name.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,8 +8,7 @@
 QString original_scans_folder(const QString &scans_folder)
 {
     const QString folder = QDir::fromNativeSeparators(scans_folder);
-    return folder + (folder.endsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
-           QStringLiteral("original_scans/");
+    return path_in_folder(folder, QStringLiteral("original_scans/"));
 }
 
 bool keep_scan_original(const QString &scan_path, QString *error)

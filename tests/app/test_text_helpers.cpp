@@ -190,6 +190,18 @@ private slots:
         QCOMPARE(safe_path_component(name), made_safe);
         QVERIFY(is_safe_path_component(safe_path_component(name)));
     }
+
+    // One separator between a folder and what lies in it, whichever side brings one.
+    void path_in_folder_joins_once()
+    {
+        QCOMPARE(path_in_folder(QStringLiteral("/w/my_tests/"), QStringLiteral("12_Maths")),
+                 QStringLiteral("/w/my_tests/12_Maths"));
+        QCOMPARE(path_in_folder(QStringLiteral("/w/my_tests"), QStringLiteral("12_Maths")),
+                 QStringLiteral("/w/my_tests/12_Maths"));
+        QCOMPARE(path_in_folder(QStringLiteral("/w/"), QStringLiteral("/results/")), QStringLiteral("/w/results/"));
+        QCOMPARE(path_in_folder(QStringLiteral("/w"), QStringLiteral("/results")), QStringLiteral("/w/results"));
+        QCOMPARE(path_in_folder(QString(), QStringLiteral("a")), QStringLiteral("a"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTextHelpers)

@@ -164,6 +164,8 @@ void TestExamEditorServer::new_test_on_the_wire()
     QVERIFY(QDir(folder + QStringLiteral("/scanned_tests")).exists());
     QVERIFY(QDir(folder + QStringLiteral("/results")).exists());
     QCOMPARE(answers->count_containing(QStringLiteral("scanned")), notices + 1);
+    QVERIFY2(!answers->texts.last().contains(QStringLiteral("//")), qPrintable(answers->texts.last()));
+    QVERIFY(answers->texts.last().endsWith(QStringLiteral("/1111_New test/scanned_tests")));
 }
 
 void TestExamEditorServer::duplicate_keeps_the_original()

@@ -230,6 +230,14 @@ void TestMainWindowJourney::journey()
     }
     // The editor made the test's folder when it saved the test.
     QVERIFY(!create_test_folders(nullptr, QStringLiteral("1201"), QStringLiteral("Maths"), false).isEmpty());
+    // Opened again, the fields show where the editor said the scans go, and today's results folder.
+    QVERIFY(QMetaObject::invokeMethod(window, "cancel_f2"));
+    QVERIFY(QMetaObject::invokeMethod(window, "open_corrector"));
+    const QDate day = QDate::currentDate();
+    const QString test_folder = QDir::cleanPath(__QS_path_workspace + QStringLiteral("/1201_Maths"));
+    QCOMPARE(window->lineEdit->text(), test_folder + QStringLiteral("/scanned_tests/"));
+    QCOMPARE(window->lineEdit_2->text(),
+             test_folder + QStringLiteral("/results/%1_%2_%3/").arg(day.day()).arg(day.month()).arg(day.year()));
     answers->open_file = input + QStringLiteral("/sheet1.png");
     answers->folder = output;
     QTest::mouseClick(window->pushButton_browse, Qt::LeftButton);
