@@ -22,7 +22,7 @@ public:
     summary_layout layout_for(const QSize &frame) const;
 
 public slots:
-    void open_manual_marks();
+    void open_manual_marks() override;
     void open_help();
 
 protected:

@@ -56,7 +56,7 @@ public slots:
     void load_exam_at_label(QString QS_image_path) override;
     void load_exam_at_label_results(QString &QS_image_path);
     void show_mask_results();
-    void open_manual_marks();
+    void open_manual_marks() override;
     void open_help();
 
 protected:

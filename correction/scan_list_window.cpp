@@ -48,6 +48,11 @@ void scan_list_window::set_up_shared(const shared_widgets &w, const QString &sty
             qOverload<>(&scan_list_window::show_exam_skipped));
     connect(w_.tree_skipped, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem *item, int) { show_exam_skipped(item); });
+    // A skipped sheet is double-clicked to be repaired.
+    connect(w_.tree_skipped, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem *item, int) {
+        show_exam_skipped(item);
+        open_manual_marks();
+    });
     connect(w_.do_button, &QPushButton::clicked, this, &scan_list_window::close_form);
     connect(w_.display_marks, &QCheckBox::clicked, this, &scan_list_window::checkBox_display_marks_pressed);
 }
@@ -130,6 +135,14 @@ void scan_list_window::apply_manual_marks_update(const std::vector<struct_image_
     // Rebuilding the lists must not show another scan: the views stay.
     const QSignalBlocker b1(w_.tree), b2(w_.tree_skipped);
     fill_lists();
+    if (changed.isEmpty() || changed != QS_current_scan)
+        return;
+    for (QTreeWidget *list : {w_.tree, w_.tree_skipped}) {
+        const QList<QTreeWidgetItem *> found = list->findItems(changed, Qt::MatchExactly);
+        if (!found.isEmpty())
+            list->setCurrentItem(found.first());
+    }
+    load_exam_at_label(current_scan_path());
 }
 
 QString scan_list_window::current_scan_path() const { return QS_path_input + QS_current_scan; }

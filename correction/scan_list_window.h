@@ -24,7 +24,9 @@ class scan_list_window : public QWidget {
 public:
     // The manual marks editor's outcome: the marks, and the scans of the
     // first list (corrected or detected) and of the skipped list; `changed`
-    // is the scan it worked on, whose earlier reason no longer holds.
+    // is the scan it worked on, whose earlier reason no longer holds. When
+    // that scan is the one shown, it is shown again as it is now, selected
+    // in the list that holds it.
     void apply_manual_marks_update(const std::vector<struct_image_marks> &marks, const std::vector<QString> &first,
                                    const std::vector<QString> &skipped, const QString &changed = QString());
     // Why a sheet read was not written, as the teacher reads it.
@@ -51,6 +53,8 @@ public slots:
     void show_mask();
     void checkBox_display_marks_pressed(bool b_is_clicked);
     void close_form();
+    // Opens the manual marks editor on the scan shown (each window its own way).
+    virtual void open_manual_marks() {}
 
 protected:
     struct shared_widgets {

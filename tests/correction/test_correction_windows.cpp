@@ -213,6 +213,39 @@ private slots:
         correction_hooks().open_results_exam = nullptr;
     }
 
+    // A skipped sheet double-clicked opens the manual marks editor on it; once
+    // repaired and corrected again it is shown afresh, in its new list.
+    void summary_repair_of_a_skipped_sheet()
+    {
+        scan_folder f;
+        QString editing;
+        correction_hooks().open_manual_marks_for_summary = [&](correction_log *, const QString &path) { editing = path; };
+        correction_log log({}, f.out + "9_zorvik_result_global.xm", exam_parameters{}, {}, 0, {"a.png", "b.png"},
+                           {"c.png"}, f.out, f.in, f.marks(), nullptr);
+        auto *tree = log.findChild<QTreeWidget *>("treeWidget");
+        auto *skipped = log.findChild<QTreeWidget *>("treeWidget_skipped");
+        emit skipped->itemDoubleClicked(skipped->topLevelItem(0), 0);
+        QCOMPARE(editing, f.in + "c.png");
+        QCOMPARE(log.QS_current_scan, QString("c.png"));
+        QCOMPARE(log.image_sheet.pixel(450, 600), qRgb(200, 200, 200));
+
+        // The editor saved the scan and its corrected image, and moved it to the corrected list.
+        QImage repaired(900, 1250, QImage::Format_RGB32);
+        repaired.fill(qRgb(10, 120, 10));
+        QVERIFY(repaired.save(f.in + "c.png"));
+        QVERIFY(repaired.save(f.out + "c.png_corrected.jpg"));
+        log.apply_manual_marks_update(f.marks(), {"a.png", "b.png", "c.png"}, {}, "c.png");
+        QCOMPARE(log.QS_current_scan, QString("c.png"));
+        QCOMPARE(tree->currentItem() ? tree->currentItem()->text(0) : QString(), QString("c.png"));
+        QCOMPARE(log.image_sheet.pixel(450, 600), qRgb(10, 120, 10));
+        QVERIFY(qGreen(log.image_corrected.pixel(450, 600)) > 100);
+        correction_hooks().open_manual_marks_for_summary = nullptr;
+
+        // Another sheet's update leaves the view as it is.
+        log.apply_manual_marks_update(f.marks(), {"a.png", "b.png", "c.png"}, {}, "a.png");
+        QCOMPARE(log.QS_current_scan, QString("c.png"));
+    }
+
     // The run's notes above the lists, the reason on each sheet not written,
     // and the help naming where the originals of edited scans are kept.
     void summary_notes_and_help()
