@@ -51,6 +51,8 @@ void manual_marks_detector::create_actions()
     connect(_QAction_save, &QAction::triggered, this, &manual_marks_detector::save_image);
     _QAction_close = action(tr("Close and back"), QStringLiteral(":/myresources/IconLeftBlueArrow.png"), tr("Ctrl+Q"),
                             QString(), true);
+    // Alt+F4 too, where no window manager turns it into a close: the same question either way.
+    _QAction_close->setShortcuts({QKeySequence(tr("Ctrl+Q")), QKeySequence(Qt::ALT | Qt::Key_F4)});
     connect(_QAction_close, &QAction::triggered, this, &QWidget::close);
     _QAction_delete = action(tr("&Delete"), QStringLiteral(":/myresources/IconDeleteManualMarks.png"), tr("Delete"),
                              tr("Delete item from test"), true);

@@ -88,7 +88,8 @@ public slots:
 protected:
     void closeEvent(QCloseEvent *event) override;
     QString printHtml() const override;
-    bool tableInsertionAllowed() override;
+    bool insertionAllowed() override;
+    void insertSymbols(const QString &text) override;
     void changeText(const std::function<void()> &change) override;
     void cutSelection() override;
     void addLeadingInsertActions(QMenu *menu, QToolBar *bar) override;

@@ -38,7 +38,10 @@ bool statement_editor::cursor_outside_content()
     return statement_document::cursor_outside_content(textEdit->textCursor());
 }
 
-bool statement_editor::tableInsertionAllowed() { return textEdit->insertion_allowed(); }
+bool statement_editor::insertionAllowed() { return textEdit->insertion_allowed(); }
+
+// As the editor's Paste has them: "~" goes in as "-".
+void statement_editor::insertSymbols(const QString &text) { rich_text_window::insertSymbols(without_tildes(text)); }
 
 void statement_editor::changeText(const std::function<void()> &change) { textEdit->guarded_change(change); }
 

@@ -45,6 +45,8 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QMainWindow(parent)
     lineEdit_ = new QLineEdit;
     clipboardButton_last = new QPushButton(tr("&Copy last to clipboard"));
     clipboardButton = new QPushButton(tr("&Copy to clipboard"));
+    insertButton_ = new QPushButton(tr("&Insert"));
+    insertButton_->setToolTip(tr("Insert the characters of the line into the text"));
 
     connect(fontCombo_, &QFontComboBox::currentFontChanged, this, &CharacterWindow::findStyles);
     connect(fontCombo_, &QFontComboBox::currentFontChanged, this, &CharacterWindow::findSizes);
@@ -57,6 +59,7 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QMainWindow(parent)
     connect(characterWidget, &CharacterWidget::characterSelected, this, &CharacterWindow::insertCharacter);
     connect(clipboardButton, &QPushButton::clicked, this, &CharacterWindow::updateClipboard);
     connect(clipboardButton_last, &QPushButton::clicked, this, &CharacterWindow::updateClipboard_last);
+    connect(insertButton_, &QPushButton::clicked, this, &CharacterWindow::insertCollected);
     connect(fontMerging_, &QCheckBox::toggled, characterWidget, &CharacterWidget::updateFontMerging);
     connect(subsetCombo_, &QComboBox::activated, this, &CharacterWindow::select_box);
 
@@ -79,6 +82,7 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QMainWindow(parent)
     lineLayout->addSpacing(12);
     lineLayout->addWidget(clipboardButton_last);
     lineLayout->addWidget(clipboardButton);
+    lineLayout->addWidget(insertButton_);
 
     auto *centralLayout = new QVBoxLayout;
     centralLayout->addLayout(controlsLayout);
@@ -171,6 +175,15 @@ void CharacterWindow::findSizes(const QFont &font)
 }
 
 void CharacterWindow::insertCharacter(const QString &character) { lineEdit_->insert(character); }
+
+void CharacterWindow::insertCollected()
+{
+    const QString text = lineEdit_->text();
+    if (text.isEmpty())
+        return;
+    emit insertRequested(text);
+    lineEdit_->clear();
+}
 
 void CharacterWindow::updateClipboard()
 {

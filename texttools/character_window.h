@@ -1,7 +1,8 @@
 #pragma once
 // The symbol picker: the character grid with its font, size, style, merging
 // and subset choosers, and a line that collects the chosen characters for the
-// clipboard. It has no link back to the editor that opened it.
+// clipboard or for the text the picker was opened from (Insert, which the
+// opener connects).
 #include <QMainWindow>
 #include <QString>
 #include <vector>
@@ -34,6 +35,7 @@ public:
     QLineEdit *lineEdit() const { return lineEdit_; }
     QPushButton *copyButton() const { return clipboardButton; }
     QPushButton *copyLastButton() const { return clipboardButton_last; }
+    QPushButton *insertButton() const { return insertButton_; }
     const std::vector<symbol_subset> &subsets() const { return subsets_; }
 
 public slots:
@@ -43,6 +45,11 @@ public slots:
     void updateClipboard();
     void updateClipboard_last();
     void select_box(int comboBox_index);
+    // Hands the collected characters to the opener and starts a new collection.
+    void insertCollected();
+
+signals:
+    void insertRequested(const QString &text);
 
 private:
     void fillSubsets();
@@ -57,5 +64,6 @@ private:
     QLineEdit *lineEdit_ = nullptr;
     QPushButton *clipboardButton = nullptr;
     QPushButton *clipboardButton_last = nullptr;
+    QPushButton *insertButton_ = nullptr;
     std::vector<symbol_subset> subsets_;
 };

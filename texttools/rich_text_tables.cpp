@@ -65,7 +65,7 @@ QTextTable *table_at(QTextEdit *edit, QTextCursor &cursor)
 
 void rich_text_window::CreateanewTable()
 {
-    if (!tableInsertionAllowed())
+    if (!insertionAllowed())
         return;
     bool ok = false;
     const int columns = ask_integer(this, {tr("New Table cool"), tr("Column:"), 3, 1, 10, 1}, &ok);

@@ -275,5 +275,13 @@ void rich_text_window::addSymbol()
     picker->setParent(this, Qt::Dialog);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->setWindowModality(Qt::NonModal);
+    connect(picker, &CharacterWindow::insertRequested, this, &rich_text_window::insertSymbols);
     picker->show();
+}
+
+void rich_text_window::insertSymbols(const QString &text)
+{
+    if (text.isEmpty() || !insertionAllowed())
+        return;
+    changeText([&] { editing_area->textCursor().insertText(text); });
 }

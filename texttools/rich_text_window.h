@@ -83,6 +83,9 @@ public slots:
     void SetTableCellColor();
     void SetColumLarge();
     void addSymbol();
+    // The picker's Insert: the characters go in at the cursor, one undo step,
+    // where insertionAllowed lets them.
+    virtual void insertSymbols(const QString &text);
 
 protected:
     void setEditingArea(QTextEdit *edit) { editing_area = edit; }
@@ -109,8 +112,8 @@ protected:
 
     // The HTML that the print preview and the PDF show.
     virtual QString printHtml() const;
-    // Whether a new table may go where the cursor stands.
-    virtual bool tableInsertionAllowed() { return true; }
+    // Whether a new table or picked symbols may go where the cursor stands.
+    virtual bool insertionAllowed() { return true; }
     // Runs a change of the editing area's text made by an action (a new
     // table); an editor that protects parts of its text checks the change.
     virtual void changeText(const std::function<void()> &change) { change(); }

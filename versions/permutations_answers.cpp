@@ -62,7 +62,9 @@ void set_permutations::do_insertRow(const QStringList &answers_values, const QSt
     do_insertRow_statements(statements_values);
     if (set_inserting)
         _b_inserting = false;
-    change_current_row(table_answers->rowCount() - 1, 0);
+    // Sorting may have moved the new version: it is the current one wherever it went.
+    const int placed = statements::find_code_group_row(table_answers, answers_values.value(0), answers_values.value(1));
+    change_current_row(placed >= 0 ? placed : table_answers->rowCount() - 1, 0);
     if (!actionSwitch_view_boxes_statement->isEnabled())
         actionSwitch_view_boxes_statement->setEnabled(true);
 }

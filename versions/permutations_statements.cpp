@@ -117,8 +117,9 @@ void set_permutations::do_insertRow_statements(const QStringList &values)
                                                        pushButton_rem_all_rows})
         w->setEnabled(true);
     table_statements->setSortingEnabled(_b_sorting);
+    const int placed = statements::find_code_group_row(table_statements, values.value(0), values.value(1));
     if (table_statements->rowCount() > 0)
-        change_current_row_statements(table_statements->rowCount() - 1, 0);
+        change_current_row_statements(placed >= 0 ? placed : table_statements->rowCount() - 1, 0);
     _b_tables_ready = was_ready;
 }
 

@@ -255,6 +255,14 @@ private slots:
         choose_tool(editor, 2);
         click(editor, {120, 120});
         boxes.answer = QMessageBox::Cancel;
+        // Alt+F4 asks the same question as the close button.
+        editor->show();
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        QTest::keyClick(editor, Qt::Key_F4, Qt::AltModifier);
+        QCOMPARE(boxes.informatives, QStringList{"Do you want to close without saving?"});
+        QVERIFY(editor->isVisible());
+        boxes.informatives.clear();
         QVERIFY(!editor->close());
         QCOMPARE(boxes.informatives, QStringList{"Do you want to close without saving?"});
 
@@ -262,10 +270,11 @@ private slots:
         editor->pushButton_print_marks->click();
         QVERIFY(!editor->has_unburnt_marks());
         QVERIFY(!editor->close());
-        QCOMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts.size(), 3);
         const QByteArray a_bytes = file_bytes(three_ + "a.png");
         boxes.answer = QMessageBox::Ok;
-        QVERIFY(editor->close());
+        QTest::keyClick(editor, Qt::Key_F4, Qt::AltModifier);
+        QTRY_VERIFY(editor.isNull() || !editor->isVisible());
         QCOMPARE(file_bytes(three_ + "a.png"), a_bytes);
         QTRY_VERIFY(editor.isNull());
     }

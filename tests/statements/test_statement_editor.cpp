@@ -27,6 +27,7 @@
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include "texttools/character_window.h"
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextTable>
@@ -251,6 +252,7 @@ private slots:
     void wide_image_fits_the_page();
     void images_at_most_five();
     void tables_only_inside_parts();
+    void symbols_inserted_inside_parts();
     void keys_and_menus();
     void context_menu();
     void preview_and_its_pdf();
@@ -813,6 +815,31 @@ void TestStatementEditor::tables_only_inside_parts()
     QVERIFY(messages.isEmpty());
     e->split_document();
     QVERIFY(e->_QS_list_answers_html[0].contains(QLatin1String("<table")));
+    QVERIFY(e->tags_intact());
+}
+
+void TestStatementEditor::symbols_inserted_inside_parts()
+{
+    statement_editor *e = open();
+    e->actionInsertSymbol->trigger();
+    CharacterWindow *picker = e->findChild<CharacterWindow *>();
+    QVERIFY(picker);
+    // Between parts the picker's Insert is refused as a paste is; the characters wait in its line.
+    QTextCursor gap(e->textEdit->document()->findBlockByNumber(7));
+    e->textEdit->setTextCursor(gap);
+    const QString before = e->textEdit->toPlainText();
+    picker->insertCharacter(QStringLiteral("\u03c0"));
+    picker->insertButton()->click();
+    QCOMPARE(message_texts(), QStringList{kGapRefused});
+    QCOMPARE(e->textEdit->toPlainText(), before);
+    messages.clear();
+    // Inside the correct answer it goes in, "~" as "-" like a typed one.
+    place(e, kCorrect, -1);
+    picker->lineEdit()->setText(QStringLiteral("\u03c0~"));
+    picker->insertButton()->click();
+    QVERIFY(messages.isEmpty());
+    e->split_document();
+    QVERIFY2(e->_QS_list_answers_html[0].contains(QStringLiteral("\u03c0-")), qPrintable(e->_QS_list_answers_html[0]));
     QVERIFY(e->tags_intact());
 }
 

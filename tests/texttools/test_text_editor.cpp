@@ -603,6 +603,21 @@ private slots:
         QVERIFY(first->isWindow() && first->isVisible());
         QCOMPARE(first->windowModality(), Qt::NonModal);
         QCOMPARE(first->windowTitle(), QString("Character Map"));
+
+        // Insert puts the collected characters at the editor's cursor, in its
+        // character format, and starts a new collection.
+        e->editingArea()->setPlainText(QStringLiteral("x = "));
+        e->editingArea()->moveCursor(QTextCursor::End);
+        first->insertCharacter(QString(QChar(0x03b1)));
+        first->insertCharacter(QString(QChar(0x2264)));
+        first->insertButton()->click();
+        QCOMPARE(e->editingArea()->toPlainText(), QString("x = ") + QChar(0x03b1) + QChar(0x2264));
+        QVERIFY(first->lineEdit()->text().isEmpty());
+        first->insertButton()->click();
+        QCOMPARE(e->editingArea()->toPlainText().size(), 6);
+        // One undo takes the insertion back.
+        e->editingArea()->undo();
+        QCOMPARE(e->editingArea()->toPlainText(), QString("x = "));
         delete e;
         QVERIFY(!first);
     }

@@ -178,6 +178,19 @@ void TestVersionsWindow::insert_and_next_free_pair()
     QCOMPARE(w->_row_index, 2);
     QVERIFY(w->actionSave->isEnabled());
 
+    // Sorted, the new version goes to its place and is the one made current and shown there.
+    auto sorted = exam_window(journey_exam());
+    sorted->button_sort->click();
+    QVERIFY(sorted->_b_sorting);
+    sorted->pushButton_add_row->click();
+    QCOMPARE(row_texts(sorted->table_answers, 0).mid(0, 2), (QStringList{"0", "00"}));
+    QCOMPARE(sorted->_row_index, 0);
+    QCOMPARE(sorted->table_answers->currentRow(), 0);
+    QCOMPARE(sorted->_QS_code_selected, QStringLiteral("0"));
+    QCOMPARE(sorted->_QS_group_selected, QStringLiteral("00"));
+    QCOMPARE(row_texts(sorted->table_statements, sorted->table_statements->currentRow()).mid(0, 2),
+             (QStringList{"0", "00"}));
+
     // Code only, every code taken: the insertion is refused.
     exam_setup codes;
     codes.use_group = 0;
