@@ -65,4 +65,23 @@
         <translation>The field keeps %1.</translation>
     </message>
 </context>
+<context>
+    <name>field_guards</name>
+    <message>
+        <source>This field holds at most %1 characters.</source>
+        <translation>This field holds at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>The field keeps the text it had.</source>
+        <translation>The field keeps the text it had.</translation>
+    </message>
+    <message>
+        <source>%1 is outside this field's range: from %2 to %3.</source>
+        <translation>%1 is outside this field's range: from %2 to %3.</translation>
+    </message>
+    <message>
+        <source>The field keeps the value it had.</source>
+        <translation>The field keeps the value it had.</translation>
+    </message>
+</context>
 </TS>

@@ -777,6 +777,14 @@ p, li { white-space: pre-wrap; }
             <source>Please, fill all the fields!!</source>
             <translation>Ompliu tots els camps!</translation>
         </message>
+        <message>
+            <source>The field "%1" is empty.</source>
+            <translation>El camp «%1» és buit.</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been saved.</source>
+            <translation>El test «%1» s'ha desat.</translation>
+        </message>
     </context>
     <context>
         <name>create_edit_test_encuesta_DLG</name>

@@ -777,6 +777,14 @@ p, li { white-space: pre-wrap; }
             <source>Please, fill all the fields!!</source>
             <translation>Please, fill all the fields!!</translation>
         </message>
+        <message>
+            <source>The field "%1" is empty.</source>
+            <translation>The field "%1" is empty.</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been saved.</source>
+            <translation>The test "%1" has been saved.</translation>
+        </message>
     </context>
     <context>
         <name>create_edit_test_encuesta_DLG</name>

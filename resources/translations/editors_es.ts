@@ -777,6 +777,14 @@ p, li { white-space: pre-wrap; }
             <source>Please, fill all the fields!!</source>
             <translation>¡Rellene todos los campos!</translation>
         </message>
+        <message>
+            <source>The field "%1" is empty.</source>
+            <translation>El campo «%1» está vacío.</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been saved.</source>
+            <translation>El test «%1» se ha guardado.</translation>
+        </message>
     </context>
     <context>
         <name>create_edit_test_encuesta_DLG</name>

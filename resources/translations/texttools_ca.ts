@@ -167,6 +167,14 @@
         <source>Alphabetic Presentation Forms</source>
         <translation>Formes de presentació alfabètiques</translation>
     </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insereix</translation>
+    </message>
+    <message>
+        <source>Insert the characters of the line into the text</source>
+        <translation>Insereix al text els caràcters de la línia</translation>
+    </message>
 </context>
 <context>
     <name>Interface</name>

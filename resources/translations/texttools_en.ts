@@ -167,6 +167,14 @@
         <source>Alphabetic Presentation Forms</source>
         <translation>Alphabetic Presentation Forms</translation>
     </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Insert the characters of the line into the text</source>
+        <translation>Insert the characters of the line into the text</translation>
+    </message>
 </context>
 <context>
     <name>Interface</name>

@@ -167,6 +167,14 @@
         <source>Alphabetic Presentation Forms</source>
         <translation>Formas de presentación alfabéticas</translation>
     </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>Insert the characters of the line into the text</source>
+        <translation>Insertar en el texto los caracteres de la línea</translation>
+    </message>
 </context>
 <context>
     <name>Interface</name>

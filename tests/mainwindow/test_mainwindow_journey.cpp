@@ -238,6 +238,11 @@ void TestMainWindowJourney::journey()
     QCOMPARE(window->lineEdit->text(), test_folder + QStringLiteral("/scanned_tests/"));
     QCOMPARE(window->lineEdit_2->text(),
              test_folder + QStringLiteral("/results/%1_%2_%3/").arg(day.day()).arg(day.month()).arg(day.year()));
+    if (!qEnvironmentVariableIsEmpty("ZORVIK_MAINWINDOW_SHOTS_LANG")) {
+        window->load_language(qEnvironmentVariable("ZORVIK_MAINWINDOW_SHOTS_LANG"));
+        save_shot(window, "correction_panel_proposed");
+        window->load_language(QStringLiteral("en"));
+    }
     answers->open_file = input + QStringLiteral("/sheet1.png");
     answers->folder = output;
     QTest::mouseClick(window->pushButton_browse, Qt::LeftButton);
