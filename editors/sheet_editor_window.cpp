@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QAbstractSpinBox>
 #include <QTextEdit>
 #include <QToolBar>
 
@@ -417,8 +418,15 @@ void sheet_editor_window::saved(bool created)
 
 int sheet_editor_window::save_test()
 {
-    // A number still being typed is not the spin box's value yet.
-    if (!typed_values_acceptable(this))
+    // Save ends the typing of a number (the tool bar takes no focus): one the
+    // box can not take is refused with its message, and so is the save.
+    bool typed_values_taken = true;
+    for (QAbstractSpinBox *box : findChildren<QAbstractSpinBox *>())
+        if (!box->hasAcceptableInput()) {
+            box->interpretText();
+            typed_values_taken = false;
+        }
+    if (!typed_values_taken)
         return 0;
     QImage scratch;
     return generate_test(true, true, false, pdf_aux_path(), scratch);

@@ -1,4 +1,5 @@
 #include "app/core/typed_number.h"
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,32 @@ int skip_digits(const QString &t, int &at)
     while (at < t.size() && is_digit(t.at(at)))
         ++at;
     return at - from;
+}
+
+// Whether digits typed after the number `t` (of value `v`, short of the range
+// on the side of 0) can still reach [minimum, maximum]: after a point they
+// stay within one unit of the last place ("0,3" never reaches 0,5); in a
+// whole number each digit multiplies it by ten ("13" reaches 1300, "3" never
+// 1111..1399).
+bool more_digits_reach(const QString &t, double v, double minimum, double maximum)
+{
+    const bool negative = v < 0 || t.startsWith(QLatin1Char('-'));
+    const double low = negative ? -maximum : minimum;  // the range's magnitudes
+    const double high = negative ? -minimum : maximum;
+    const double m = std::fabs(v);
+    if (t.contains(QLatin1Char('e')) || t.contains(QLatin1Char('E')))
+        return true;  // an exponent's next digit can take it anywhere
+    const qsizetype point = std::max(t.indexOf(QLatin1Char(',')), t.indexOf(QLatin1Char('.')));
+    if (point >= 0)
+        return m + std::pow(10.0, -double(t.size() - 1 - point)) > low;
+    for (double scale = 10; scale <= 1e15; scale *= 10) {
+        const double from = m * scale;
+        if (from > high)
+            return false;
+        if (from + scale - 1 >= low)
+            return true;
+    }
+    return false;
 }
 }  // namespace
 
@@ -49,8 +76,9 @@ bool typed_number_unfinished(const QString &text, double minimum, double maximum
 {
     const QString t = text.trimmed();
     if (const std::optional<double> v = parse_typed_number(t)) {
-        // More digits move a number away from 0.
-        return (*v < minimum && *v >= 0) || (*v > maximum && *v <= 0);
+        // More digits move a number away from 0, so only one short of the range on that side may still get there.
+        const bool short_of_range = (*v < minimum && *v >= 0) || (*v > maximum && *v <= 0);
+        return short_of_range && more_digits_reach(t, *v, minimum, maximum);
     }
     // The beginning of a number: what parse_typed_number reads, cut short.
     int at = 0;

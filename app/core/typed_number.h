@@ -11,7 +11,8 @@ std::optional<double> parse_typed_number(const QString &text);
 
 // Whether more typing can still make `text` a number of [minimum, maximum]:
 // a number not finished ("", "-", "0,", "1e"), or one that more digits bring
-// into the range (the "1" of "1250" in a field from 1111).
+// into the range (the "1" of "1250" in a field from 1111; not the "3" of
+// "3100" in a field up to 1399).
 bool typed_number_unfinished(const QString &text, double minimum, double maximum);
 
 // Why a typed text was refused for a field of [minimum, maximum].

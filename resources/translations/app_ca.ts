@@ -154,13 +154,5 @@
         <source>The field keeps the text it had.</source>
         <translation>El camp conserva el text que tenia.</translation>
     </message>
-    <message>
-        <source>%1 is outside this field's range: from %2 to %3.</source>
-        <translation>%1 és fora de l'interval d'aquest camp: de %2 a %3.</translation>
-    </message>
-    <message>
-        <source>The field keeps the value it had.</source>
-        <translation>El camp conserva el valor que tenia.</translation>
-    </message>
 </context>
 </TS>

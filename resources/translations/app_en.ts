@@ -75,13 +75,5 @@
         <source>The field keeps the text it had.</source>
         <translation>The field keeps the text it had.</translation>
     </message>
-    <message>
-        <source>%1 is outside this field's range: from %2 to %3.</source>
-        <translation>%1 is outside this field's range: from %2 to %3.</translation>
-    </message>
-    <message>
-        <source>The field keeps the value it had.</source>
-        <translation>The field keeps the value it had.</translation>
-    </message>
 </context>
 </TS>

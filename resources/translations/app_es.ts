@@ -154,13 +154,5 @@
         <source>The field keeps the text it had.</source>
         <translation>El campo conserva el texto que tenía.</translation>
     </message>
-    <message>
-        <source>%1 is outside this field's range: from %2 to %3.</source>
-        <translation>%1 está fuera del intervalo de este campo: de %2 a %3.</translation>
-    </message>
-    <message>
-        <source>The field keeps the value it had.</source>
-        <translation>El campo conserva el valor que tenía.</translation>
-    </message>
 </context>
 </TS>

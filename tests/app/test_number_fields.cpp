@@ -77,6 +77,12 @@ private slots:
         QTest::newRow("exponent to come") << "1,5e" << 0.0 << 1000.0 << true;
         QTest::newRow("exponent's sign") << "1e-" << 0.0 << 1000.0 << true;
         QTest::newRow("more digits to come") << "12" << 1111.0 << 1399.0 << true;
+        QTest::newRow("no more digits reach the range") << "3" << 1111.0 << 1399.0 << false;
+        QTest::newRow("nor after a second one") << "10" << 1111.0 << 1399.0 << false;
+        QTest::newRow("leading zero") << "0" << 1111.0 << 1399.0 << true;
+        QTest::newRow("decimals stay below") << "0,3" << 0.5 << 1.0 << false;
+        QTest::newRow("decimals may reach") << "0,4" << 0.45 << 1.0 << true;
+        QTest::newRow("below zero, out of reach") << "-6" << -50.0 << -10.0 << false;
         QTest::newRow("more digits below zero") << "-1" << -50.0 << -10.0 << true;
         QTest::newRow("too large already") << "150" << 1.0 << 128.0 << false;
         QTest::newRow("too small already") << "-1" << 0.0 << 1.0 << false;

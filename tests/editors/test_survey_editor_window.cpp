@@ -452,24 +452,21 @@ void TestSurveyEditorWindow::typed_fields_keep_to_their_limits()
     QCOMPARE(e.lineEdit_CODE->text(), QStringLiteral("Code"));
     QCOMPARE(answers->count(QStringLiteral("at most 10 characters")), 1);
 
-    // A reference outside 1111..1399 is refused with its range, never cut to the first digits.
+    // A reference outside 1111..1399 is refused with its range as it is typed, never cut to its first digits.
     e.tabWidget->setCurrentIndex(0);
     const int code = e.spinBox_code->value();
     e.spinBox_code->setFocus();
     e.spinBox_code->selectAll();
-    QTest::keyClicks(e.spinBox_code, QStringLiteral("3100"));
-    QVERIFY(answers->count(QStringLiteral("3 is outside this field's range: from 1111 to 1399.")) >= 1);
-    QVERIFY(!e.spinBox_code->text().startsWith(QLatin1Char('3')));
+    QTest::keyClick(e.spinBox_code, Qt::Key_3);
+    QTRY_COMPARE(answers->count(QStringLiteral("\"3\" is outside the range of this field, from 1111 to 1399.")), 1);
+    QCOMPARE(e.spinBox_code->text(), QString::number(code));
     QCOMPARE(e.spinBox_code->value(), code);
-    // A number left unfinished is named at Enter, and at Save before anything is drawn or sent.
+    // A number left unfinished is refused at Save, with its message, before anything is drawn or sent.
     e.spinBox_code->selectAll();
     QTest::keyClicks(e.spinBox_code, QStringLiteral("13"));
-    const int refused = answers->count(QStringLiteral("outside this field's range"));
     e.actionSave->trigger();
-    QCOMPARE(answers->count(QStringLiteral("13 is outside this field's range")), 1);
+    QTRY_COMPARE(answers->count(QStringLiteral("\"13\" is outside the range of this field")), 1);
     QCOMPARE(answers->count(QStringLiteral("no connection")), 0);
-    QTest::keyClick(e.spinBox_code, Qt::Key_Return);
-    QCOMPARE(answers->count(QStringLiteral("outside this field's range")), refused + 2);
     QCOMPARE(e.spinBox_code->value(), code);
     QCOMPARE(e.spinBox_code->text(), QString::number(code));
     // A value within the range goes in as typed.
