@@ -391,11 +391,17 @@ void TestVersionsWindow::sorting()
     };
     QCOMPARE(codes(w->table_answers), (QStringList{"0/12", "1/05", "2/05"}));
     QCOMPARE(codes(w->table_statements), codes(w->table_answers));
-    // A new version is sorted in; the last row becomes current.
+    // A new version is sorted in, and it is the current one there, not the last row.
+    const QStringList before = codes(w->table_answers);
     w->pushButton_add_row->click();
-    QCOMPARE(codes(w->table_answers).size(), 4);
-    QCOMPARE(codes(w->table_answers).last(), QStringLiteral("2/05"));
-    QCOMPARE(w->_row_index, 3);
+    QStringList added = codes(w->table_answers);
+    QCOMPARE(added.size(), 4);
+    QCOMPARE(added.last(), QStringLiteral("2/05"));
+    for (const QString &c : before)
+        added.removeOne(c);
+    QCOMPARE(added.size(), 1);
+    QCOMPARE(w->_QS_code_selected + QLatin1Char('/') + w->_QS_group_selected, added.first());
+    QVERIFY(w->_row_index < 3);
     // Editing a code with sorting on: the row keeps its version's cells.
     w->table_answers->setCurrentCell(3, 0);
     w->table_answers->item(3, 0)->setText(QStringLiteral("7"));
