@@ -5,8 +5,13 @@
 //   bench_correction_corpus_readings OUT.txt [BOX_DIR]
 //
 // A line: file, alignment code, corner taken from the others, skipped,
-// detection error, the five points, the result row (identification, code,
-// group, answers), then digests of the box file and of the corrected image.
+// detection error, the five points, digests of the box file and of the
+// corrected image, the result row (identification, code, group, answers),
+// then what that reading is worth against the marks the simulator made:
+// "verdict" right, warned (aligned from three circles), flagged (a "?" where
+// the marks say otherwise), lost (a mark read blank), WRONG (an answer or a
+// digit read as certain and not as marked) or aside (skipped), with the
+// counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved.
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
@@ -59,6 +64,7 @@ int main(int argc, char **argv)
     const scan_pile clean = clean_pile();
     const scan_pile varied = varied_pile();
     const hard_pile hard = hard_scans();
+    const capture_pile captures = real_captures(true);
     std::vector<corpus_entry> corpus;
     for (const pile_scan &s : clean.scans)
         corpus.push_back({&clean.fixtures, &s, "clean"});
@@ -67,6 +73,10 @@ int main(int argc, char **argv)
             corpus.push_back({&hard.fixtures, &s, "hard"});
     for (const pile_scan &s : varied.scans)
         corpus.push_back({&varied.fixtures, &s, "varied"});
+    for (const auto &[list, pile] : {std::pair{&captures.uneven_light, "light"}, std::pair{&captures.blots, "blot"},
+                                     std::pair{&captures.two_at_edge, "edge"}, std::pair{&captures.faint, "faint"}})
+        for (const hard_scan &s : *list)
+            corpus.push_back({&captures.fixtures, &s, pile});
 
     QTemporaryDir out;
     // One corrector a test of each pile, as a run over that test's folder.
@@ -93,8 +103,9 @@ int main(int argc, char **argv)
         for (size_t i = from; i < std::min(corpus.size(), from + batch); ++i) {
             const corpus_entry &e = corpus[i];
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
-            const sheet_outcome_seen seen =
-                corrector_for((*e.fixtures)[size_t(e.scan->fixture)]).correct(drawn[i - from].get(), name);
+            const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
+            sheet_corrector &corrector = corrector_for(fixture);
+            const sheet_outcome_seen seen = corrector.correct(drawn[i - from].get(), name);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +
                               QByteArray::number(seen.estimated_mark) + " skipped " +
                               QByteArray::number(int(seen.skipped)) + " error " +
@@ -104,7 +115,14 @@ int main(int argc, char **argv)
             const QString base = out.filePath(name + "_corrected");
             line += " boxes " + take_file(base + ".aio", keep.isEmpty() ? QString() : keep + name + ".aio");
             line += " image " + take_file(base + ".jpg", QString());
-            line += " row " + seen.row.trimmed() + "\n";
+            line += " row " + seen.row.trimmed();
+            const reading_check check =
+                check_reading(row_marked(fixture, e.scan->sheet, name, corrector.state().cells), seen);
+            line += " verdict " + check.verdict() + " flagged " + QByteArray::number(check.flagged) + " lost " +
+                    QByteArray::number(check.lost) + " wrong " + QByteArray::number(check.wrong);
+            if (!check.first_fault.isEmpty())
+                line += " (" + check.first_fault + ")";
+            line += "\n";
             text.write(line);
         }
         std::fprintf(stderr, "%zu/%zu\r", std::min(corpus.size(), from + batch), corpus.size());

@@ -1,6 +1,7 @@
 #include "tests/correction/sheet_corpus.h"
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
+#include "correction/result_file.h"
 #include "correction/sheet_correction.h"
 #include <cstdarg>
 #include <cstdio>
@@ -290,6 +291,254 @@ hard_pile hard_scans()
     return pile;
 }
 
+namespace {
+
+const int kDpis[3] = {150, 200, 300};
+
+// A phone's or an open lid's capture: the light falling 10 to 45 % across
+// the page with a vignette, the page on a table, skewed 3 to 4 degrees,
+// blurred, a little in perspective. The first rows are the tests' own.
+std::vector<hard_scan> uneven_light_cases(bool many)
+{
+    const struct {
+        double fall, vignette, toward;
+        int dpi;
+    } rows[] = {{0.10, 0.00, 30, 200}, {0.20, 0.05, 120, 150}, {0.30, 0.10, 200, 300}, {0.38, 0.15, 300, 200},
+                {0.45, 0.15, 55, 150},  {0.45, 0.12, 235, 200}, {0.35, 0.12, 160, 300}, {0.25, 0.08, 340, 150}};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(38380);
+    const int count = many ? 50 : int(std::size(rows));
+    for (int i = 0; i < count; ++i) {
+        scan_sim::scan_options o;
+        int dpi = 200;
+        if (i < int(std::size(rows))) {
+            o.light_fall = rows[i].fall;
+            o.vignette = rows[i].vignette;
+            o.light_toward_degrees = rows[i].toward;
+            dpi = rows[i].dpi;
+        } else {
+            o.light_fall = rng.uniform(0.10, 0.45);
+            o.vignette = rng.uniform(0.0, 0.15);
+            o.light_toward_degrees = rng.uniform(0.0, 360.0);
+            dpi = kDpis[rng.uniform(0, 3)];
+        }
+        o.seed = unsigned(3800 + i);
+        o.angle_degrees = (i % 2 ? -1 : 1) * rng.uniform(3.0, 4.0);
+        o.table_margin = rng.uniform(0.02, 0.05);
+        o.table_grey = rng.uniform(60, 140);
+        o.blur_sigma = rng.uniform(0.9, 1.6);
+        o.noise_sigma = rng.uniform(2.0, 6.0);
+        o.perspective = rng.uniform(-0.008, 0.008);
+        o.jpeg_quality = rng.uniform(60, 92);
+        o.upside_down = i % 5 == 3;
+        cases.push_back(hard_case(printed("light falling %.0f %% toward %.0f degrees, vignette %.0f %%, %d dpi%s",
+                                          o.light_fall * 100, o.light_toward_degrees, o.vignette * 100, dpi,
+                                          o.upside_down ? ", upside down" : ""),
+                                  dpi, o));
+    }
+    return cases;
+}
+
+const char *const kCornerNames[4] = {"top-left", "top-right", "bottom-left", "bottom-right"};
+
+// A blot over each corner circle in turn at greys 120 to 200, then (many)
+// blots of every size, grey and place, stains and stickers.
+std::vector<hard_scan> blot_cases(bool many)
+{
+    std::vector<hard_scan> cases;
+    cv::RNG rng(38381);
+    auto add = [&](int corner, const scan_sim::blot &b, const scan_sim::scan_options &o, int dpi) {
+        hard_scan h = hard_case(printed("%s %s of grey %d, %.1f diameters, %d dpi%s", kCornerNames[corner],
+                                        b.opaque ? "sticker" : "stain", b.grey, b.diameters, dpi,
+                                        o.upside_down ? ", upside down" : ""),
+                                dpi, o, o.upside_down ? 3 - corner : corner);
+        h.blots.push_back(b);
+        cases.push_back(h);
+    };
+    unsigned seed = 3900;
+    for (const int grey : {120, 150, 170, 200})
+        for (int corner = 0; corner < 4; ++corner) {
+            scan_sim::blot b;
+            b.corner = scan_sim::sheet_corner(corner);
+            b.grey = grey;
+            b.diameters = 1.5 + 0.5 * corner;
+            const double a = CV_PI / 4 * (corner + grey / 10);
+            b.offset = cv::Point2d(std::cos(a), std::sin(a)) * 0.3 * (b.diameters - 1);
+            scan_sim::scan_options o;
+            o.seed = ++seed;
+            o.angle_degrees = rng.uniform(-1.5, 1.5);
+            o.shift_x_mm = 0.5 * o.angle_degrees;
+            o.jpeg_quality = rng.uniform(60, 92);
+            o.upside_down = corner == 1 && grey == 150;
+            add(corner, b, o, kDpis[(corner + grey / 10) % 3]);
+        }
+    for (int i = 0; many && i < 48; ++i) {
+        scan_sim::blot b;
+        const int corner = i % 4;
+        b.corner = scan_sim::sheet_corner(corner);
+        b.grey = rng.uniform(100, 211);
+        b.diameters = rng.uniform(1.5, 3.0);
+        b.opaque = rng.uniform(0, 4) == 0;
+        const double a = rng.uniform(0.0, CV_2PI);
+        b.offset = cv::Point2d(std::cos(a), std::sin(a)) * rng.uniform(0.0, 0.4) * (b.diameters - 1);
+        scan_sim::scan_options o;
+        o.seed = ++seed;
+        o.angle_degrees = rng.uniform(-2.0, 2.0);
+        o.shift_x_mm = 0.5 * o.angle_degrees;
+        o.blur_sigma = rng.uniform(0.5, 1.2);
+        o.noise_sigma = rng.uniform(2.0, 6.0);
+        o.jpeg_quality = rng.uniform(0, 5) == 0 ? 0 : rng.uniform(50, 95);
+        o.upside_down = rng.uniform(0, 4) == 0;
+        add(corner, b, o, kDpis[rng.uniform(0, 3)]);
+    }
+    return cases;
+}
+
+// One circle more than half off the scan's side, the other circle on that
+// side only touching it: the skew that gives the second its cut, then the
+// shift that gives the first its own.
+std::vector<hard_scan> two_at_edge_cases(bool many)
+{
+    using scan_sim::sheet_corner;
+    const struct {
+        int far, near;
+        double far_cut, near_cut;  // mm past the edge; a circle is about 4.9 mm across
+        int dpi;
+        bool upside_down;
+    } rows[] = {{0, 2, 3.0, 0.5, 200, false}, {3, 1, 3.2, 0.8, 150, false}, {2, 0, 2.8, 0.3, 300, true},
+                {1, 3, 3.5, 1.0, 200, false}, {0, 2, 2.6, 1.1, 150, true},  {3, 1, 3.0, 0.2, 300, false},
+                {2, 0, 3.8, 0.7, 200, false}, {1, 3, 2.7, 0.5, 150, true}};
+    std::vector<hard_scan> cases;
+    const int count = many ? int(std::size(rows)) : 4;
+    for (int i = 0; i < count; ++i) {
+        const auto &r = rows[i];
+        scan_sim::scan_options best;
+        double best_error = 1e9;
+        for (double angle = -3.0; angle <= 3.0; angle += 0.01) {
+            scan_sim::scan_options o;
+            o.angle_degrees = angle;
+            o.upside_down = r.upside_down;
+            o.jpeg_quality = 60 + 8 * i;
+            o.seed = unsigned(3980 + i);
+            o = push_circle_off(o, sheet_corner(r.far), r.far_cut, r.dpi);
+            const double error = std::fabs(circle_cut_mm(sheet_corner(r.near), r.dpi, o) - r.near_cut);
+            if (error < best_error) {
+                best_error = error;
+                best = o;
+            }
+        }
+        cases.push_back(hard_case(printed("%s circle %.1f mm off, %s %.1f mm, %d dpi%s", kCornerNames[r.far],
+                                          r.far_cut, kCornerNames[r.near], r.near_cut, r.dpi,
+                                          r.upside_down ? ", upside down" : ""),
+                                  r.dpi, best, r.upside_down ? 3 - r.far : r.far));
+    }
+    return cases;
+}
+
+// Four answers in faint pencil among pen marks, a little lighter than the
+// level a sheet's empty boxes alone would set.
+std::vector<hard_scan> faint_cases(bool many)
+{
+    const struct {
+        int dpi, grey;
+        double fill, brighten;
+        unsigned seed;
+    } rows[] = {{150, 170, 0.5, 0.15, 7008}, {200, 190, 0.7, 0.0, 7045},  {300, 160, 0.5, 0.15, 7050},
+                {300, 180, 0.7, 0.15, 7064}, {150, 180, 0.7, 0.15, 7016}, {150, 190, 0.7, 0.0, 7021},
+                {200, 170, 0.5, 0.15, 7032}, {300, 160, 0.7, 0.15, 7052}, {300, 180, 0.5, 0.0, 7061},
+                {300, 190, 0.7, 0.0, 7069}};
+    std::vector<hard_scan> cases;
+    for (int i = 0; i < (many ? int(std::size(rows)) : 4); ++i) {
+        const auto &r = rows[i];
+        scan_sim::scan_options o;
+        o.seed = r.seed;
+        o.brighten = r.brighten;
+        o.jpeg_quality = 60 + int(r.seed % 4) * 10;
+        o.angle_degrees = (r.seed % 5) * 0.5 - 1;
+        hard_scan h = hard_case(printed("%d dpi, four answers in pencil of grey %d over %.0f %%, brightened %.2f",
+                                        r.dpi, r.grey, r.fill * 100, r.brighten),
+                                r.dpi, o);
+        h.sheet.greys.resize(h.sheet.boxes.size());
+        for (const size_t q : {3, 17, 26, 35}) {
+            h.sheet.greys[q] = {r.grey};
+            h.sheet.fills[q] = {r.fill};
+        }
+        cases.push_back(h);
+    }
+    return cases;
+}
+
+}  // namespace
+
+capture_pile real_captures(bool many)
+{
+    capture_pile pile;
+    pile.fixtures.push_back(make_exam_fixture("1234", kHardQuestions, kHardAnswers));
+    pile.uneven_light = uneven_light_cases(many);
+    pile.blots = blot_cases(many);
+    pile.two_at_edge = two_at_edge_cases(many);
+    pile.faint = faint_cases(many);
+    return pile;
+}
+
+QByteArray row_marked(const test_fixture &f, const marked_sheet &s, const QString &name,
+                      const encuesta_cell_grid &cells)
+{
+    std::vector<std::vector<char>> answers;
+    for (const auto &boxes : s.boxes)
+        answers.push_back(boxes.empty() ? std::vector<char>{}
+                          : boxes.size() > 1 ? std::vector<char>{'?'}
+                                             : std::vector<char>{char('A' + boxes[0])});
+    auto rows_of = [](const std::vector<int> &digits) {
+        const std::vector<int> rows = scan_sim::digit_rows(digits);
+        return std::vector<qint32>(rows.begin(), rows.end());
+    };
+    if (f.survey)
+        return encuesta_row(0, rows_of(s.id), {}, {}, answers, name, cells);
+    return exam_row(0, rows_of(s.id), rows_of(s.group), rows_of(s.code), name, answers);
+}
+
+QByteArray reading_check::verdict() const
+{
+    return set_aside ? "aside" : wrong ? "WRONG" : lost ? "lost" : warned ? "warned" : flagged ? "flagged" : "right";
+}
+
+reading_check check_reading(const QByteArray &truth, const sheet_outcome_seen &seen)
+{
+    reading_check check;
+    check.warned = seen.estimated_mark >= 0;
+    if (!seen.corrected) {
+        check.set_aside = true;
+        return check;
+    }
+    const QList<QByteArray> want = truth.split(','), got = seen.row.split(',');
+    auto fault = [&](int &count, const QByteArray &where) {
+        if (!count++ && check.first_fault.isEmpty())
+            check.first_fault = where;
+    };
+    // Cells 1, 4 and 5 hold digits; answers from cell 6 on.
+    for (const int digits : {1, 4, 5})
+        for (int i = 0; i < std::max(want.value(digits).size(), got.value(digits).size()); ++i) {
+            const char w = want.value(digits).at(i), g = got.value(digits).at(i);
+            if (g == '?' && w != '?')
+                ++check.flagged;
+            else if (g != w)
+                fault(check.wrong, "digit cell " + QByteArray::number(digits) + " at " + QByteArray::number(i));
+        }
+    for (int c = 6; c < std::max(want.size(), got.size()); ++c) {
+        const QByteArray w = want.value(c), g = got.value(c);
+        if (g == w)
+            continue;
+        if (g == "?")
+            ++check.flagged;
+        else if (g.isEmpty())
+            fault(check.lost, "answer " + QByteArray::number(c - 5) + " marked " + w + ", read blank");
+        else
+            fault(check.wrong, "answer " + QByteArray::number(c - 5) + " marked " + w + ", read " + g);
+    }
+    return check;
+}
+
 cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, unsigned seed)
 {
     cv::Mat paper = scan_sim::print_template(f.template_image, dpi);
@@ -303,7 +552,8 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
     for (size_t q = 0; q < sheet.boxes.size() && q < f.answer_boxes.size(); ++q)
         for (size_t k = 0; k < sheet.boxes[q].size(); ++k) {
             const double fill = q < sheet.fills.size() && k < sheet.fills[q].size() ? sheet.fills[q][k] : 1.0;
-            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, sheet.style, sheet.grey});
+            const int own = q < sheet.greys.size() && k < sheet.greys[q].size() ? sheet.greys[q][k] : -1;
+            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, sheet.style, own >= 0 ? own : sheet.grey});
         }
     scan_sim::draw_pen_marks(paper, marks, dpi, sheet.pen, seed);
     if (sheet.stray_dots > 0)
@@ -316,6 +566,8 @@ cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan
     cv::Mat paper = marked_paper(fixtures[size_t(scan.fixture)], scan.sheet, scan.dpi, scan.options.seed);
     for (const BoxRect &area : scan.torn_off)
         scan_sim::whiten_area(paper, area, scan.dpi);
+    for (const scan_sim::blot &b : scan.blots)
+        scan_sim::draw_blot(paper, b, scan.dpi, scan.options.seed + 7);
     return scan_sim::scan_paper(paper, scan.options);
 }
 

@@ -21,6 +21,9 @@ struct marked_sheet {
     // How the answers are marked (the digits are always filled with the pen).
     scan_sim::mark_style style = scan_sim::mark_style::filled;
     int grey = -1;  // the grey a faint pencil leaves, when set
+    // The same shape as `boxes`, when given: per box the grey a faint pencil
+    // leaves there, or -1 for the sheet's own.
+    std::vector<std::vector<int>> greys;
 };
 
 // One scan of a pile: the test, the sheet and how it was scanned.
@@ -31,6 +34,7 @@ struct pile_scan {
     marked_sheet sheet;
     scan_sim::scan_options options;
     std::vector<BoxRect> torn_off;  // page areas painted white before the scan
+    std::vector<scan_sim::blot> blots;  // on the paper as it is scanned
 };
 
 // Realistic scans without the hard cases: every one read without trouble by
@@ -61,6 +65,24 @@ constexpr int kHardAnswers = 5;
 hard_pile hard_scans();
 // One letter a question, question 7 left blank and question 12 marked twice.
 marked_sheet hard_student(unsigned seed);
+
+// Captures that real piles hold every week, on the hard pile's exam: uneven
+// light (a phone, or a lid left open) with the page on a table, a blot over a
+// corner circle, two circles at the scan's edge, and pencil just lighter than
+// the faint level. `many` gives the corpus tool's larger set, which begins
+// with the tests' cases. `estimated` is the corner of the scan a sheet read
+// right is aligned without, if any.
+struct capture_pile {
+    std::vector<test_fixture> fixtures;
+    std::vector<hard_scan> uneven_light, blots, two_at_edge, faint;
+};
+capture_pile real_captures(bool many);
+
+// The row a sheet's marks should give: each question its letter, blank, or
+// "?" when marked twice; the digits as written.
+// `cells` is a survey's (the corrector's state holds them).
+QByteArray row_marked(const test_fixture &fixture, const marked_sheet &sheet, const QString &name,
+                      const encuesta_cell_grid &cells);
 
 // The printed, marked paper of a scan, before the scanner.
 cv::Mat marked_paper(const test_fixture &fixture, const marked_sheet &sheet, int dpi, unsigned seed);
@@ -93,3 +115,17 @@ private:
     correction_run_state state_;
     SilentProgress progress_;
 };
+
+// A reading against the row its marks should give.
+struct reading_check {
+    bool set_aside = false;  // skipped
+    bool warned = false;     // aligned from three circles
+    int flagged = 0;         // cells read "?" where the marks say otherwise
+    int lost = 0;            // answers marked, read blank
+    int wrong = 0;           // answers or digits read as certain and not as marked
+    QByteArray first_fault;  // where the first lost or wrong cell is
+    bool right() const { return !set_aside && !warned && flagged == 0 && lost == 0 && wrong == 0; }
+    // "right", "warned", "flagged", "lost", "WRONG" or "aside".
+    QByteArray verdict() const;
+};
+reading_check check_reading(const QByteArray &truth, const sheet_outcome_seen &seen);

@@ -1,7 +1,6 @@
 // A pile of everyday scans through the correction: every sheet reads as the
 // student marked it, and its result row is byte for byte the row the
 // recognition wrote before the hard cases were handled.
-#include "correction/result_file.h"
 #include "tests/correction/sheet_corpus.h"
 #include "tests/support/scan_simulator.h"
 #include <QTemporaryDir>
@@ -9,36 +8,6 @@
 #include <cstdio>
 
 namespace {
-
-std::vector<std::vector<char>> answers_marked(const marked_sheet &s)
-{
-    std::vector<std::vector<char>> answers;
-    for (const auto &boxes : s.boxes) {
-        if (boxes.empty())
-            answers.push_back({});
-        else if (boxes.size() > 1)
-            answers.push_back({'?'});
-        else
-            answers.push_back({char('A' + boxes[0])});
-    }
-    return answers;
-}
-
-std::vector<qint32> rows_of_digits(const std::vector<int> &digits)
-{
-    const std::vector<int> rows = scan_sim::digit_rows(digits);
-    return std::vector<qint32>(rows.begin(), rows.end());
-}
-
-QByteArray row_marked(const pile_scan &scan, const sheet_corrector &corrector, bool survey)
-{
-    const marked_sheet &s = scan.sheet;
-    const QString name = QString::fromStdString(scan.name);
-    if (survey)
-        return encuesta_row(0, rows_of_digits(s.id), {}, {}, answers_marked(s), name, corrector.state().cells);
-    return exam_row(0, rows_of_digits(s.id), rows_of_digits(s.group), rows_of_digits(s.code), name,
-                    answers_marked(s));
-}
 
 // The rows of the pile as the recognition wrote them before, one a scan.
 const char *const kRowsBefore[] = {
@@ -69,8 +38,9 @@ private slots:
             const pile_scan &scan = pile.scans[i];
             QVERIFY2(seen[i].corrected, scan.name.c_str());
             QCOMPARE(seen[i].roi, scan.options.upside_down ? 1 : 0);
-            QCOMPARE(seen[i].row, row_marked(scan, *correctors[size_t(scan.fixture)],
-                                             pile.fixtures[size_t(scan.fixture)].survey));
+            QCOMPARE(seen[i].row, row_marked(pile.fixtures[size_t(scan.fixture)], scan.sheet,
+                                             QString::fromStdString(scan.name),
+                                             correctors[size_t(scan.fixture)]->state().cells));
             QCOMPARE(seen[i].row, QByteArray(kRowsBefore[i]));
         }
     }

@@ -9,6 +9,7 @@
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
+#include "tests/support/test_files.h"
 #include "tests/support/full_disk.h"
 #include "tests/support/read_only_folder.h"
 #include <QApplication>
@@ -30,18 +31,6 @@ QByteArray read_all(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QList<QByteArray> rows_of(const QString &result_file)
-{
-    const QByteArray all = read_all(result_file);
-    QList<QByteArray> lines = all.split('\n');
-    const int titles = int(lines.indexOf("TEST RESULTS:\r"));
-    QList<QByteArray> rows;
-    for (int i = titles + 2; i < lines.size(); ++i)
-        if (lines[i].size() > 4)
-            rows.append(lines[i].chopped(1));
-    return rows;
 }
 
 QByteArray link(const QByteArray &n) { return "=HIPERVINCULO(\"" + n + "_corrected.jpg\" ; \" " + n + "_link\") "; }
@@ -130,7 +119,7 @@ private slots:
         const QByteArray b = "0,87654321,b_second.jpg," + link("b_second.jpg") + ",2,12,,?,4,4,4,4,3,2,1,1";
         const QByteArray c = "0,12345678,c_upside.png," + link("c_upside.png") + ",1,05,1,2,3,4,1,2,3,4,1,2";
         const QByteArray g = "0,87654321,g_landscape.png," + link("g_landscape.png") + ",2,12,,?,4,4,4,4,3,2,1,1";
-        QCOMPARE(rows_of(out.QS_File_zorvik), (QList<QByteArray>{a, b, c, g}));
+        QCOMPARE(test_files::result_rows(out.QS_File_zorvik), (QList<QByteArray>{a, b, c, g}));
         QVERIFY(read_all(out.QS_File_zorvik).startsWith("%YAML:1.0\r\nTEST_CODE:1234\r\nNUM_QUESTIONS:10\r\n"));
 
         for (const QString &n : out.vec_corrected) {
@@ -235,7 +224,7 @@ private slots:
         if (files.isEmpty() || files == QStringList{"-"})
             QCOMPARE(read_all(result), QByteArray("earlier results\r\n"));
         else
-            QVERIFY(rows_of(result).isEmpty());
+            QVERIFY(test_files::result_rows(result).isEmpty());
         if (log) {
             // Nothing corrected: closing writes nothing and opens no results.
             QVERIFY(log->close());
@@ -288,7 +277,7 @@ private slots:
                 QCOMPARE(int(n.part), int(unwritten_part::corrected_image));
                 QVERIFY2(n.error.contains("write"), qPrintable(n.error));
             }
-            QVERIFY(rows_of(o.QS_File_zorvik).isEmpty());
+            QVERIFY(test_files::result_rows(o.QS_File_zorvik).isEmpty());
             QVERIFY(read_all(o.QS_File_zorvik).startsWith("%YAML:1.0"));
         }
     }
@@ -319,7 +308,7 @@ private slots:
             QCOMPARE(boxes.texts, QStringList{"The result file could not be written."});
             return;
         }
-        const QList<QByteArray> rows = rows_of(result);
+        const QList<QByteArray> rows = test_files::result_rows(result);
         QCOMPARE(qsizetype(summary->vec_corrected().size()), rows.size());
         QCOMPARE(corrected, qint32(rows.size()));
         for (const QByteArray &row : rows) {
@@ -383,14 +372,14 @@ private slots:
                 QVERIFY(QFile::exists(in + renamed));
                 QCOMPARE(notes, "Renamed, as the result file can not hold their names: " + odd + " is now " + renamed +
                                     ".");
-                QVERIFY(rows_of(summary->QS_path_result_file)[0].contains("," + renamed.toLatin1() + ","));
+                QVERIFY(test_files::result_rows(summary->QS_path_result_file)[0].contains("," + renamed.toLatin1() + ","));
             } else {
                 QCOMPARE(summary->vec_corrected(), std::vector<QString>{"b_second.jpg"});
                 QCOMPARE(summary->vec_skipped, std::vector<QString>{odd});
                 QCOMPARE(summary->vec_unwritten.size(), size_t(1));
                 QCOMPARE(int(summary->vec_unwritten[0].part), int(unwritten_part::name));
                 QVERIFY(!QFile::exists(out + odd + "_corrected.jpg"));
-                QCOMPARE(rows_of(summary->QS_path_result_file).size(), 1);
+                QCOMPARE(test_files::result_rows(summary->QS_path_result_file).size(), 1);
                 QVERIFY2(notes.startsWith("Read but not written, so not corrected: 1"), qPrintable(notes));
             }
             __b_forced_closed = true;
@@ -408,7 +397,7 @@ private slots:
         const folder_run_outcome o = run_exam_folder(input_, exam_.exam, out, progress);
         QCOMPARE(int(o.end), int(run_end::cancelled));
         QCOMPARE(o.vec_corrected.size(), size_t(2));
-        QCOMPARE(rows_of(o.QS_File_zorvik).size(), 2);
+        QCOMPARE(test_files::result_rows(o.QS_File_zorvik).size(), 2);
     }
 
     void earlier_result_file_kept_unless_replaced()
@@ -435,7 +424,7 @@ private slots:
         boxes.answer = QMessageBox::Ok;
         QCOMPARE(correct_exams(input_, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
         QCOMPARE(corrected, 4);
-        QCOMPARE(rows_of(result).size(), 4);
+        QCOMPARE(test_files::result_rows(result).size(), 4);
         correction_log *summary = open_summary();
         QVERIFY(summary);
         QVERIFY(QFile::exists(out + "correction_info.txt"));
@@ -462,7 +451,7 @@ private slots:
         qint32 corrected = 0;
         QCOMPARE(correct_exams(input_, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), -1);
         cancel.stop();
-        const QList<QByteArray> rows = rows_of(out + "1234_zorvik_result_global.xm");
+        const QList<QByteArray> rows = test_files::result_rows(out + "1234_zorvik_result_global.xm");
         QVERIFY(rows.size() >= 1 && rows.size() < 4);
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0], QString("The correction was cancelled. Sheets corrected before the cancel: %1.")
@@ -480,7 +469,7 @@ private slots:
             QVERIFY(QFile::copy(input_ + f, in + f));
         SilentProgress progress;
         const folder_run_outcome o = run_exam_folder(in, exam_.exam, out, progress);
-        QCOMPARE(rows_of(o.QS_File_zorvik).size(), 2);
+        QCOMPARE(test_files::result_rows(o.QS_File_zorvik).size(), 2);
 
         std::vector<QString> corrected, skipped;
         std::vector<cv::Point> points;
@@ -488,7 +477,7 @@ private slots:
         const recorrection_request request{in + "a_first.png", out, o.QS_File_zorvik, true};
         QCOMPARE(int(recorrect_exam_sheet(request, exam_.exam, corrected, skipped, points, again)),
                  int(recorrection_end::corrected));
-        QList<QByteArray> rows = rows_of(o.QS_File_zorvik);
+        QList<QByteArray> rows = test_files::result_rows(o.QS_File_zorvik);
         QCOMPARE(rows.size(), 2);
         QVERIFY(rows[0].contains(",b_second.jpg,"));
         QVERIFY(rows[1].contains(",a_first.png,"));
@@ -562,7 +551,7 @@ private slots:
         for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
             answers.push_back({char('A' + k % 5)});
         const QByteArray expected = encuesta_row(0, {0, 0, 1, 1, 2, 2, 3, 3}, {}, {}, answers, "p1.png", cells);
-        QCOMPARE(rows_of(o.QS_File_zorvik), QList<QByteArray>{expected});
+        QCOMPARE(test_files::result_rows(o.QS_File_zorvik), QList<QByteArray>{expected});
         QVERIFY(QFile::exists(out + "p1.png_corrected.aio"));
 
         // A survey folder holding only an exam's sheet.

@@ -4,6 +4,7 @@
 #include "correction/folder_run.h"
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
+#include "tests/support/test_files.h"
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -33,17 +34,6 @@ QMap<QString, QByteArray> files_of(const QString &folder)
     for (const QString &n : QDir(folder).entryList(QDir::Files | QDir::Hidden))
         out.insert(n, read_all(folder + n));
     return out;
-}
-
-QList<QByteArray> rows_of(const QString &result_file)
-{
-    const QList<QByteArray> lines = read_all(result_file).split('\n');
-    const int titles = int(lines.indexOf("TEST RESULTS:\r"));
-    QList<QByteArray> rows;
-    for (int i = titles + 2; i < lines.size(); ++i)
-        if (lines[i].size() > 4)
-            rows.append(lines[i]);
-    return rows;
 }
 
 scan_sim::scan_options options(unsigned seed, double angle, bool upside_down = false)
@@ -226,7 +216,7 @@ private slots:
                 run_exam_folder(copy_of_scans(QString("cancel%1").arg(workers)), exam_.exam, out, cancelling, nullptr, workers);
             QCOMPARE(int(o.end), int(run_end::cancelled));
             QCOMPARE(o.vec_corrected, std::vector<QString>(all.vec_corrected.begin(), all.vec_corrected.begin() + 3));
-            QCOMPARE(rows_of(o.QS_File_zorvik), rows_of(all.QS_File_zorvik).mid(0, 3));
+            QCOMPARE(test_files::result_rows(o.QS_File_zorvik), test_files::result_rows(all.QS_File_zorvik).mid(0, 3));
             QStringList expected{"4321_zorvik_result_global.xm"};
             for (const QString &n : o.vec_corrected)
                 expected << n + "_corrected.aio" << n + "_corrected.jpg";
@@ -253,7 +243,7 @@ private slots:
             QCOMPARE(o.vec_corrected, (std::vector<QString>{"s00.jpg", "s01.png", "s02.png"}));
             QCOMPARE(o.vec_skipped, (std::vector<QString>{"s00_throws.png", "s01_throws.png"}));
             QVERIFY(o.b_detection_error);
-            QCOMPARE(rows_of(o.QS_File_zorvik).size(), 3);
+            QCOMPARE(test_files::result_rows(o.QS_File_zorvik).size(), 3);
         }
     }
 };

@@ -171,6 +171,11 @@ cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             m(r, c) = map.at<double>(r, c);
+    if (o.table_margin > 0) {
+        // The camera further off: the paper smaller in the frame, about its centre.
+        const double k = 1 - 2 * o.table_margin;
+        m = cv::Matx33d(k, 0, (1 - k) * centre.x, 0, k, (1 - k) * centre.y, 0, 0, 1) * m;
+    }
     if (o.perspective == 0)
         return m;
     // The paper turned a little about its vertical axis: its left edge shorter.
@@ -224,6 +229,14 @@ scan_options push_circle_off(scan_options o, sheet_corner corner, double cut_mm,
     return o;
 }
 
+double circle_cut_mm(sheet_corner corner, int dpi, const scan_options &o)
+{
+    const cv::Size paper = a4_pixels(dpi);
+    const scanned_circle c = circle_in_scan(corner, dpi, o);
+    const double past = std::max(c.radius - c.centre.x, c.centre.x + c.radius - paper.width);
+    return past / pixels_per_mm(paper);
+}
+
 scan_options border_over_circle(scan_options o, sheet_corner corner, double overlap_mm, int dpi)
 {
     const cv::Size paper = a4_pixels(dpi);
@@ -233,10 +246,96 @@ scan_options border_over_circle(scan_options o, sheet_corner corner, double over
     return o;
 }
 
+namespace {
+
+// The share of the brightest light that reaches a point of the frame.
+double light_at(const cv::Point2d &p, const cv::Size &frame, const scan_options &o)
+{
+    const double a = o.light_toward_degrees * CV_PI / 180;
+    const cv::Point2d toward(std::cos(a), std::sin(a));
+    // Along the fall, 0 at the frame's brightest corner and 1 at its darkest.
+    double lo = 1e9, hi = -1e9;
+    for (const cv::Point2d &c : {cv::Point2d(0, 0), cv::Point2d(frame.width, 0), cv::Point2d(0, frame.height),
+                                 cv::Point2d(frame.width, frame.height)}) {
+        lo = std::min(lo, c.dot(toward));
+        hi = std::max(hi, c.dot(toward));
+    }
+    const double along = (p.dot(toward) - lo) / (hi - lo);
+    const cv::Point2d centre(frame.width / 2.0, frame.height / 2.0);
+    const double r2 = (p - centre).dot(p - centre) / centre.dot(centre);
+    return (1 - o.light_fall * along) * (1 - o.vignette * r2);
+}
+
+bool uneven_light(const scan_options &o)
+{
+    return o.light_fall > 0 || o.vignette > 0;
+}
+
+void apply_light(cv::Mat &scan, const scan_options &o)
+{
+    cv::Mat light(scan.size(), CV_32FC3);
+    for (int y = 0; y < scan.rows; ++y) {
+        cv::Vec3f *row = light.ptr<cv::Vec3f>(y);
+        for (int x = 0; x < scan.cols; ++x)
+            row[x] = cv::Vec3f::all(float(light_at(cv::Point2d(x, y), scan.size(), o)));
+    }
+    cv::Mat lit;
+    scan.convertTo(lit, CV_32FC3);
+    cv::multiply(lit, light, lit);
+    lit.convertTo(scan, CV_8UC3);
+}
+
+}  // namespace
+
+double paper_grey_at(sheet_corner corner, int dpi, const scan_options &o)
+{
+    const cv::Size frame = a4_pixels(dpi);
+    return 255 * light_at(circle_in_scan(corner, dpi, o).centre, frame, o);
+}
+
+void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed)
+{
+    cv::RNG rng(seed);
+    const double scale = page_to_paper(dpi)(0, 0);
+    const double diameter = 2 * kCircleRadius * scale;
+    const cv::Point2d c = paper_point(circle_centre(b.corner).x, circle_centre(b.corner).y, dpi);
+    const cv::Point2d centre = c + b.offset * diameter;
+    // A round shape, a little uneven, with a soft rim.
+    const double radius = b.diameters * diameter / 2;
+    const double w2 = rng.uniform(0.0, 0.08), w3 = rng.uniform(0.0, 0.06);
+    const double p2 = rng.uniform(0.0, CV_2PI), p3 = rng.uniform(0.0, CV_2PI);
+    std::vector<cv::Point> outline;
+    for (int i = 0; i < 90; ++i) {
+        const double t = CV_2PI * i / 90;
+        const double r = radius * (1 + w2 * std::sin(2 * t + p2) + w3 * std::sin(3 * t + p3));
+        outline.emplace_back(int(std::lround(centre.x + r * std::cos(t))), int(std::lround(centre.y + r * std::sin(t))));
+    }
+    cv::Mat cover = cv::Mat::zeros(paper.size(), CV_32FC1);
+    cv::fillPoly(cover, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(1.0), cv::LINE_AA);
+    cv::GaussianBlur(cover, cover, cv::Size(0, 0), std::max(0.8, 0.1 * scale * 4));
+    const float shade = float(b.grey) / 255.f;
+    const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, paper.cols, paper.rows);
+    const cv::Rect grown = cv::Rect(box.x - 8, box.y - 8, box.width + 16, box.height + 16) &
+                           cv::Rect(0, 0, paper.cols, paper.rows);
+    for (int y = grown.y; y < grown.br().y; ++y) {
+        cv::Vec3b *row = paper.ptr<cv::Vec3b>(y);
+        const float *k = cover.ptr<float>(y);
+        for (int x = grown.x; x < grown.br().x; ++x) {
+            for (int ch = 0; ch < 3; ++ch) {
+                const float v = row[x][ch];
+                const float under = b.opaque ? float(b.grey) : v * shade;
+                row[x][ch] = cv::saturate_cast<uchar>(v + k[x] * (under - v));
+            }
+        }
+    }
+}
+
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
 {
     const cv::Matx33d map = scan_map(paper.size(), o);
-    const cv::Scalar glass = o.dark_border ? cv::Scalar::all(35) : cv::Scalar::all(255);
+    const cv::Scalar glass = o.dark_border              ? cv::Scalar::all(35)
+                             : o.table_margin > 0 ? cv::Scalar::all(o.table_grey)
+                                                      : cv::Scalar::all(255);
     cv::Mat scan;
     if (o.perspective == 0)
         cv::warpAffine(paper, scan, cv::Mat(map).rowRange(0, 2), paper.size(), cv::INTER_LINEAR,
@@ -254,6 +353,8 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         scan(cv::Rect(0, 0, left, scan.rows)).setTo(glass);
         scan(cv::Rect(0, scan.rows - bottom, scan.cols, bottom)).setTo(glass);
     }
+    if (uneven_light(o))
+        apply_light(scan, o);
     if (o.brighten > 0) {
         // v + (255 - v) b, every channel.
         scan.convertTo(scan, CV_8UC3, 1.0 - o.brighten, 255.0 * o.brighten);

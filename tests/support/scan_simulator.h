@@ -59,6 +59,16 @@ struct scan_options {
     double border_bottom_mm = 0;
     double perspective = 0;      // the paper's left edge this much shorter than its right edge
     double brighten = 0;         // the scanner's brightness raised: each grey moves this share toward white
+    // A phone's or an open lid's capture: the light falls by `light_fall` of
+    // its brightest across the frame, toward `light_toward_degrees` (0 to the
+    // right, 90 down), and by `vignette` more in the frame's corners than at
+    // its centre; the paper, before its skew, lies `table_margin` of the
+    // frame inside each side, on a table of grey `table_grey`.
+    double light_fall = 0;
+    double light_toward_degrees = 45;
+    double vignette = 0;
+    double table_margin = 0;
+    int table_grey = 95;
 };
 // The scan of a printed page, the same size as the page.
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &options);
@@ -72,9 +82,27 @@ enum class sheet_corner { top_left, top_right, bottom_left, bottom_right };
 // The options with the paper shifted across so that the sheet's corner circle
 // reaches `cut_mm` past the scan's nearest side edge (its left or right).
 scan_options push_circle_off(scan_options options, sheet_corner corner, double cut_mm, int dpi);
+// How far the corner circle reaches past the scan's nearest side edge (its
+// left or right), in mm; negative when it lies wholly inside.
+double circle_cut_mm(sheet_corner corner, int dpi, const scan_options &options);
 // The options with a dark band on the scan's left side that reaches
 // `overlap_mm` into the sheet's corner circle (which must lie on that side).
 scan_options border_over_circle(scan_options options, sheet_corner corner, double overlap_mm, int dpi);
+
+// A stain, a sticker or pencil shading over a corner circle, of `grey` as it
+// shows on white paper and `diameters` circle diameters across, its centre
+// `offset` circle diameters from the circle's (x right, y down, page units'
+// directions). A stain darkens what lies under it; a sticker hides it.
+struct blot {
+    sheet_corner corner = sheet_corner::top_left;
+    int grey = 150;
+    double diameters = 2;
+    cv::Point2d offset{0, 0};
+    bool opaque = false;
+};
+void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed);
+// The paper's grey under a corner circle's centre in the scan, from the light alone.
+double paper_grey_at(sheet_corner corner, int dpi, const scan_options &options);
 
 // Row indices a digit grid must read for a number written in its columns
 // (digit 0 is the tenth row), and the marks that write it.

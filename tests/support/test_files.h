@@ -22,6 +22,17 @@ inline bool write_all(const QString &path, const QByteArray &bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// The rows of a result file after its titles, each without its line end.
+inline QList<QByteArray> result_rows(const QString &result_file)
+{
+    const QList<QByteArray> lines = read_all(result_file).split('\n');
+    QList<QByteArray> rows;
+    for (qsizetype i = lines.indexOf("TEST RESULTS:\r") + 2; i > 1 && i < lines.size(); ++i)
+        if (lines[i].size() > 4)
+            rows.append(lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i]);
+    return rows;
+}
+
 // The link cell of a result file row for an image name.
 inline QByteArray result_link(const QByteArray &name)
 {
