@@ -1,5 +1,6 @@
 #include "recognition/sheet_alignment.h"
 #include "recognition/mark_recovery.h"
+#include "recognition/paper_light.h"
 #include <QDebug>
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
@@ -115,6 +116,8 @@ bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks)
         qWarning("Scan is empty or of an unsupported pixel type");
         return false;
     }
+    // Before the fixed levels: a page in uneven light would be blackened with its print.
+    even_the_light(scan);
     drop_coloured_and_dark(scan);
     return true;
 }

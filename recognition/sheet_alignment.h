@@ -16,7 +16,8 @@ void drop_coloured_and_dark(cv::Mat &image);
 // `destination` (may be `source`) receives `source` turned by 180 degrees.
 void rotate_180(const cv::Mat &source, cv::Mat &destination);
 
-// The scan is filtered in place (converted to 8-bit BGR first when it is not).
+// The scan is filtered in place (converted to 8-bit BGR first when it is not,
+// its light evened out first when it is uneven: paper_light.h).
 // On 0 (upright) or 1 (was upside down) `output`, allocated by the caller,
 // holds the aligned sheet with the outer corners of the top-left, top-right
 // and bottom-left marks on its corners. Negative codes: see mark_result; the
