@@ -1,7 +1,21 @@
 #include "recognition/mark_candidates.h"
 #include <algorithm>
+#include <cmath>
 
 namespace {
+
+// In thousandths: the pixels inside the disc over the pixels of both.
+int disc_overlap(const std::vector<cv::Point> &points, double cx, double cy, double radius)
+{
+    const double r2 = radius * radius;
+    size_t inside = 0;
+    for (const cv::Point &p : points) {
+        const double dx = p.x - cx, dy = p.y - cy;
+        inside += dx * dx + dy * dy <= r2;
+    }
+    const double joined = double(points.size()) + CV_PI * r2 - double(inside);
+    return joined > 0 ? int(std::lround(1000.0 * double(inside) / joined)) : 0;
+}
 
 // Size and shape tests shared by corner and middle candidates.
 bool describe_component(const std::vector<cv::Point> &points, int W, int H, mark_candidate &c)
@@ -32,7 +46,11 @@ bool describe_component(const std::vector<cv::Point> &points, int W, int H, mark
     if (c.width > W / 10 || c.height > H / 20)
         return false;
     const double side_ratio = double(std::min(c.width, c.height)) / double(std::max(c.width, c.height));
-    return side_ratio >= 0.5;
+    if (!(side_ratio >= 0.5))
+        return false;
+    c.disc_overlap = disc_overlap(points, double(sum_x) / double(n), double(sum_y) / double(n),
+                                  (c.width + c.height + 2) / 4.0);
+    return true;
 }
 
 int zone_of(const mark_candidate &c, int W, int H)

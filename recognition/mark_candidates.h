@@ -19,6 +19,9 @@ struct mark_candidate {
     int corner_x = 0;  // outer corner point (corner candidates only)
     int corner_y = 0;
     bool extreme = false;  // its zone's current extreme (corner candidates only)
+    // How nearly its pixels make a disc: in thousandths, the overlap (shared
+    // over joined area) with the disc of its mean extent about its centroid.
+    int disc_overlap = 0;
 };
 
 enum corner_zone_index { zone_top_left = 0, zone_top_right = 1, zone_bottom_left = 2, zone_bottom_right = 3 };

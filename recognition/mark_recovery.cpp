@@ -1,18 +1,24 @@
 #include "recognition/mark_recovery.h"
+#include "recognition/circle_check.h"
 #include "recognition/corner_combination.h"
-#include "sheets/sheet_boxes.h"
+#include "recognition/cut_circle_fit.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 
 namespace {
 
-// The corner circles' centres lie 1103 page units apart down the sheet and
-// 774 across it; a scan keeps that proportion.
-constexpr double kCircleSpanRatio = double(kSheetHeight - 21) / double(kSheetWidth - 21);
+// The corner circles' centres keep the sheet's proportion in a scan.
+constexpr double kCircleSpanRatio = kCircleSpanDown / kCircleSpanAcross;
 constexpr double kSpanTolerance = 0.04;
 constexpr double kRightAngleTolerance = 0.035;  // cosine, about 2 degrees
+
+double distance(const cv::Point &a, const cv::Point &b)
+{
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+}
 
 // One side of the image, walked line by line from its edge inwards.
 struct side_walk {
@@ -47,11 +53,6 @@ std::vector<int> band_depths(const std::vector<int> &runs)
     return depth;
 }
 
-double distance(const cv::Point &a, const cv::Point &b)
-{
-    return std::hypot(double(a.x - b.x), double(a.y - b.y));
-}
-
 struct attempt {
     int code = marks_corner_missing;
     std::vector<cv::Point> marks;
@@ -59,27 +60,41 @@ struct attempt {
     double score = 1e9;
 };
 
+// Per zone, the candidates a recovery may align from: the circles seen whole,
+// else those fitted from the part the scan's edge leaves.
+struct zone_circles {
+    std::array<std::vector<mark_candidate>, 4> whole, fitted;
+    bool holds(int zone) const { return !whole[size_t(zone)].empty() || !fitted[size_t(zone)].empty(); }
+    const std::vector<mark_candidate> &of(int zone) const
+    {
+        return whole[size_t(zone)].empty() ? fitted[size_t(zone)] : whole[size_t(zone)];
+    }
+};
+
 // The three circles of the zones other than `missing` that best make the
-// sheet's right angle and proportion, the fourth centroid completing their
-// parallelogram; the orientation then comes from the middle mark.
-attempt from_three(const mark_search &found, int missing, cv::Mat &work)
+// sheet's right angle and proportion, each of the size and shape of a
+// printed circle, the fourth centroid completing their parallelogram; the
+// orientation then comes from the middle mark.
+attempt from_three(const zone_circles &zones, const middle_candidate_lists &middle, int missing, cv::Mat &work)
 {
     attempt best;
     const int corner = 3 - missing;   // the circle opposite the missing one
     const int across = corner ^ 1;    // its neighbour on the same edge
     const int down = corner ^ 2;      // and on the same side
-    const auto &a_list = found.zones[size_t(corner)].candidates;
-    const auto &h_list = found.zones[size_t(across)].candidates;
-    const auto &v_list = found.zones[size_t(down)].candidates;
     const mark_candidate *pick[3] = {nullptr, nullptr, nullptr};
-    for (const mark_candidate &a : a_list)
-        for (const mark_candidate &h : h_list)
-            for (const mark_candidate &v : v_list) {
-                const corner_misfit m = three_corner_misfit(cv::Point(a.mean_x, a.mean_y), cv::Point(h.mean_x, h.mean_y),
-                                                            cv::Point(v.mean_x, v.mean_y));
-                if (m.cosine >= kRightAngleTolerance || m.span >= kSpanTolerance || m.cosine + m.span >= best.score)
+    for (const mark_candidate &a : zones.of(corner))
+        for (const mark_candidate &h : zones.of(across))
+            for (const mark_candidate &v : zones.of(down)) {
+                const cv::Point pa(a.mean_x, a.mean_y), ph(h.mean_x, h.mean_y), pv(v.mean_x, v.mean_y);
+                const corner_misfit m = three_corner_misfit(pa, ph, pv);
+                const double misfit = m.cosine + m.span;
+                if (!near_sheet_corner(m) || misfit >= best.score)
                     continue;
-                best.score = m.cosine + m.span;
+                const double diameter = circle_diameter_from_spans(cv::norm(ph - pa), cv::norm(pv - pa));
+                if (!looks_like_circle(circle_of(a), diameter) || !looks_like_circle(circle_of(h), diameter) ||
+                    !looks_like_circle(circle_of(v), diameter))
+                    continue;
+                best.score = misfit;
                 pick[0] = &a;
                 pick[1] = &h;
                 pick[2] = &v;
@@ -87,14 +102,14 @@ attempt from_three(const mark_search &found, int missing, cv::Mat &work)
     if (!pick[0])
         return best;
     chosen_circles circles;
-    const int zones[3] = {corner, across, down};
+    const int picked_zones[3] = {corner, across, down};
     for (int i = 0; i < 3; ++i)
-        circles[size_t(zones[i])] = circle_of(*pick[i]);
+        circles[size_t(picked_zones[i])] = circle_of(*pick[i]);
     const chosen_circle &a = circles[size_t(corner)], &h = circles[size_t(across)], &v = circles[size_t(down)];
     circles[size_t(missing)] = {h.centroid + v.centroid - a.centroid, (a.width + h.width + v.width) / 3,
                                 (a.height + h.height + v.height) / 3, cv::Rect()};
     bool upside_down = false;
-    best.code = orient_marks(circles, found.middle, work, best.marks, upside_down);
+    best.code = orient_marks(circles, middle, work, best.marks, upside_down);
     best.estimated = missing;
     return best;
 }
@@ -108,6 +123,11 @@ corner_misfit three_corner_misfit(const cv::Point &corner, const cv::Point &acro
         return {HUGE_VAL, HUGE_VAL};
     return {std::fabs(double((across - corner).dot(down - corner))) / (lh * lv),
             std::fabs(lv / lh / kCircleSpanRatio - 1)};
+}
+
+bool near_sheet_corner(const corner_misfit &m)
+{
+    return m.cosine < kRightAngleTolerance && m.span < kSpanTolerance;
 }
 
 bool circle_at_edge(const chosen_circle &circle, const cv::Size &image, int margin)
@@ -174,30 +194,45 @@ recovered_marks recover_marks(const cv::Mat &scan)
                    counts.at<int>(r.tl()) >
                0;
     };
-    int holding = 0;
-    for (corner_zone &zone : found.zones) {
-        auto &list = zone.candidates;
-        list.erase(std::remove_if(list.begin(), list.end(), broken), list.end());
-        holding += !list.empty();
+    zone_circles zones;
+    for (int z = 0; z < 4; ++z)
+        for (const mark_candidate &c : found.zones[size_t(z)].candidates) {
+            mark_candidate fitted;
+            if (!broken(c)) {
+                // A shape that is no circle (print merged by the filter) is no candidate.
+                if (round_and_filled(circle_of(c)))
+                    zones.whole[size_t(z)].push_back(c);
+            } else if (fit_cut_circle(work, outside, c, fitted)) {
+                zones.fitted[size_t(z)].push_back(fitted);
+            }
+        }
+    int seen_whole = 0;
+    for (int z = 0; z < 4; ++z) {
+        found.zones[size_t(z)].candidates = zones.whole[size_t(z)];
+        seen_whole += !zones.whole[size_t(z)].empty();
     }
 
     attempt chosen;
-    if (holding == 4) {
+    if (seen_whole == 4) {
         const std::array<int, 4> choice = choose_corner_combination(found.zones);
         chosen_circles circles;
         for (int z = 0; z < 4; ++z)
             circles[size_t(z)] = circle_of(found.zones[size_t(z)].candidates[size_t(choice[size_t(z)])]);
-        if (edges_in_proportion(circles)) {
+        if (circles_make_a_sheet(circles)) {
             bool upside_down = false;
             chosen.code = orient_marks(circles, found.middle, work, chosen.marks, upside_down);
         }
     }
-    // One circle missing, or four that do not make a sheet: the best three.
-    if (chosen.code < 0 && holding >= 3)
+    // A circle missing, or four that do not make a sheet: the best three,
+    // a circle cut by the edge standing in for one not seen whole.
+    if (chosen.code < 0)
         for (int z = 0; z < 4; ++z) {
-            if (holding == 3 && !found.zones[size_t(z)].candidates.empty())
+            bool others = true;
+            for (int other = 0; other < 4; ++other)
+                others = others && (other == z || zones.holds(other));
+            if (!others || (seen_whole < 4 && !zones.whole[size_t(z)].empty()))
                 continue;
-            attempt a = from_three(found, z, work);
+            attempt a = from_three(zones, found.middle, z, work);
             if (a.code >= 0 && (chosen.code < 0 || a.score < chosen.score))
                 chosen = a;
         }

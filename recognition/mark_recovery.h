@@ -1,9 +1,13 @@
 #pragma once
 // The reference marks of a sheet the detection gives up on, or finds with a
-// circle cut by the scan's edge: the scan is padded with a white margin and
-// cleaned of a dark scanner border touching its edge, circles touching the
-// edge or the border are set aside as broken, and a sheet with one circle
-// missing or broken is aligned from the other three.
+// circle cut by the scan's edge or a shape that is no printed circle (a blot
+// over one): the scan is padded with a white margin and cleaned of a dark
+// scanner border touching its edge, circles touching the edge or the border
+// are set aside as broken, shapes of another size or form than the printed
+// circle are not taken, and a sheet with one circle missing or broken is
+// aligned from the other three. A broken circle most of which shows, fitted
+// from its visible outline, stands in for one of those three when only two
+// are seen whole.
 #include "recognition/reference_marks.h"
 #include <opencv2/core.hpp>
 #include <vector>
@@ -26,6 +30,8 @@ struct corner_misfit {
     double span = 0;
 };
 corner_misfit three_corner_misfit(const cv::Point &corner, const cv::Point &across, const cv::Point &down);
+// Whether that is a sheet's corner as a scan keeps it: about 2 degrees and 4 %.
+bool near_sheet_corner(const corner_misfit &m);
 
 struct recovered_marks {
     int code = marks_corner_missing;  // 0 upright, 1 upside down; negative: not recovered

@@ -137,7 +137,7 @@ int detect_marks_from(const mark_search &found, cv::Mat &work, std::vector<cv::P
 
 chosen_circle circle_of(const mark_candidate &c)
 {
-    return {{c.mean_x, c.mean_y}, c.width, c.height, candidate_extent(c)};
+    return {{c.mean_x, c.mean_y}, c.width, c.height, candidate_extent(c), c.count, c.disc_overlap};
 }
 
 mark_search search_marks(const cv::Mat &scan, cv::Mat &work)

@@ -48,6 +48,8 @@ struct chosen_circle {
     int width = 0;
     int height = 0;
     cv::Rect extent;  // its pixels, min to max
+    int count = 0;         // its pixels; 0 for a circle not seen whole
+    int disc_overlap = 0;  // as its candidate's
 };
 // In zone order: top-left, top-right, bottom-left, bottom-right.
 using chosen_circles = std::array<chosen_circle, 4>;

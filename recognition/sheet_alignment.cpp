@@ -1,4 +1,5 @@
 #include "recognition/sheet_alignment.h"
+#include "recognition/circle_check.h"
 #include "recognition/mark_recovery.h"
 #include "recognition/paper_light.h"
 #include <QDebug>
@@ -219,9 +220,11 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         int code = detect_marks_reduced(scan, buffers.search, marks, upside_down, &circles);
         if (!output_ready(output))
             return int(marks_corner_missing);
-        const bool sound = code >= 0 && std::none_of(circles.begin(), circles.end(), [&](const chosen_circle &c) {
-                               return circle_at_edge(c, scan.size(), 2);
-                           });
+        // A blot over a circle is blackened with it: a shape in its corner, but no circle.
+        const bool sound = code >= 0 &&
+                           std::none_of(circles.begin(), circles.end(),
+                                        [&](const chosen_circle &c) { return circle_at_edge(c, scan.size(), 2); }) &&
+                           circles_make_a_sheet(circles);
         std::array<int, 3> zones = kTopAndLeft;
         if (sound) {
             // Where the sheet maps outside the scan, the warp keeps the work

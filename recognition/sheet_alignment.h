@@ -27,11 +27,13 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks);
 int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks);
 
 // create_roi for the correction: a sheet whose corner circle is cut by the
-// scan's edge or merged with a dark scanner border is found and aligned all
-// the same, from the other three circles when one stays missing or broken.
+// scan's edge, merged with a dark scanner border or hidden under a blot is
+// found and aligned all the same, from the other three circles when one
+// stays missing, broken or unlike a printed circle (mark_recovery.h).
 // `estimated_mark` is then the index (0..3) of the corner point taken from
-// those three, else -1. Sheets create_roi aligns with sound circles are
-// aligned exactly as it does.
+// those three, else -1. Sheets create_roi aligns with sound circles (four of
+// the printed circle's size and form, in a sheet's corners) are aligned
+// exactly as it does.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark);
 
 // The working images of the alignment, for a caller that aligns sheet after

@@ -1,6 +1,7 @@
 // Sheets whose corner circle is cut by the scan's edge or lies under a dark
 // border: the border cleaned away, the circle set aside, the sheet aligned
 // from the other three, and sheets with sound circles aligned as before.
+#include "recognition/circle_check.h"
 #include "recognition/mark_recovery.h"
 #include "recognition/sheet_alignment.h"
 #include "tests/recognition/synthetic_marks.h"
@@ -158,6 +159,99 @@ private slots:
         QCOMPARE(marks[0], kMarkNotFound);
         QCOMPARE(marks[3], kMarkNotFound);
         QCOMPARE(output.at<cv::Vec3b>(500, 400), cv::Vec3b(7, 7, 7));
+    }
+
+    void printed_circle_shapes_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<bool>("circle");
+        QTest::newRow("disc") << "disc" << true;
+        QTest::newRow("disc half as wide again") << "wide disc" << false;
+        QTest::newRow("disc a quarter narrower") << "small disc" << false;
+        QTest::newRow("square") << "square" << false;
+        QTest::newRow("two discs joined") << "two discs" << false;
+        QTest::newRow("ellipse") << "ellipse" << false;
+    }
+    void printed_circle_shapes()
+    {
+        // Against a printed circle 28 pixels across; the disc drawn is 31.
+        QFETCH(QString, shape);
+        QFETCH(bool, circle);
+        const cv::Size size(1240, 1754);
+        cv::Mat mask = cv::Mat::zeros(size, CV_8UC1);
+        const cv::Point c(80, 80);
+        if (shape == "disc" || shape == "wide disc" || shape == "small disc")
+            cv::circle(mask, c, shape == "disc" ? 15 : shape == "wide disc" ? 22 : 10, cv::Scalar(255), cv::FILLED);
+        else if (shape == "square")
+            cv::rectangle(mask, cv::Rect(c.x - 15, c.y - 15, 31, 31), cv::Scalar(255), cv::FILLED);
+        else if (shape == "two discs")
+            for (const int dx : {-7, 7})
+                cv::circle(mask, c + cv::Point(dx, 0), 13, cv::Scalar(255), cv::FILLED);
+        else
+            cv::ellipse(mask, c, cv::Size(15, 9), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        component_list shapes(1);
+        cv::findNonZero(mask, shapes[0]);
+        corner_zones zones;
+        find_corner_mark_candidates(cv::Mat(size, CV_8UC1), shapes, zones);
+        QCOMPARE(zones[zone_top_left].candidates.size(), size_t(1));
+        QCOMPARE(looks_like_circle(circle_of(zones[zone_top_left].candidates[0]), 28), circle);
+    }
+
+    void blot_over_a_circle_data()
+    {
+        QTest::addColumn<int>("zone");
+        QTest::addColumn<int>("grey");
+        QTest::addColumn<bool>("seen");  // the circle seen through it
+        for (int zone = 0; zone < 4; ++zone)
+            for (const int grey : {120, 165})
+                QTest::addRow("zone %d, grey %d", zone, grey) << zone << grey << false;
+        QTest::newRow("zone 0, a light stain") << 0 << 200 << true;
+    }
+    void blot_over_a_circle()
+    {
+        // A blot twice the circle's width and a little off its centre: the
+        // scan filter blackens both into one solid round shape.
+        QFETCH(int, zone);
+        QFETCH(int, grey);
+        QFETCH(bool, seen);
+        const synthetic_marks s = sheet_marks();
+        cv::Mat scan = s.draw();
+        const cv::Point off(zone % 2 ? -9 : 9, zone / 2 ? -7 : 7);
+        cv::circle(scan, centre_of(s, zone) + off, 2 * s.radius + 3, cv::Scalar::all(grey), cv::FILLED);
+        cv::circle(scan, centre_of(s, zone), s.radius, cv::Scalar::all(0), cv::FILLED);
+        cv::Mat output(1124, 795, CV_8UC3);
+        std::vector<cv::Point> marks;
+        int estimated = -2;
+        QCOMPARE(align_sheet(scan, output, marks, estimated), 0);
+        QCOMPARE(estimated, seen ? -1 : zone);
+        for (int z = 0; z < 4; ++z)
+            QVERIFY2(near(marks[size_t(z)], outer_corner(s, z), 3), qPrintable(QString("corner %1").arg(z)));
+    }
+
+    void two_circles_cut_by_the_edge()
+    {
+        // The top-left circle more than half off the left edge, the
+        // bottom-left one a fifth off it: fitted from its outline, it aligns
+        // the sheet with the two on the right.
+        synthetic_marks s;
+        const double turn = -std::asin(13.0 / 1539);
+        auto placed = [&](double x, double y) {
+            return cv::Point(int(std::lround(-4 + x * std::cos(turn) - y * std::sin(turn))),
+                             int(std::lround(70 + x * std::sin(turn) + y * std::cos(turn))));
+        };
+        s.top_left = placed(0, 0);
+        s.top_right = placed(1080, 0);
+        s.bottom_left = placed(0, 1539);
+        s.bottom_right = placed(1080, 1539);
+        QVERIFY(s.top_left.x < 0 && s.bottom_left.x - s.radius == -6);
+        cv::Mat scan = s.draw();
+        cv::Mat output(1124, 795, CV_8UC3);
+        std::vector<cv::Point> marks;
+        int estimated = -2;
+        QCOMPARE(align_sheet(scan, output, marks, estimated), 0);
+        QCOMPARE(estimated, 0);
+        for (int z = 0; z < 4; ++z)
+            QVERIFY2(near(marks[size_t(z)], outer_corner(s, z), 3), qPrintable(QString("corner %1").arg(z)));
     }
 
     void sound_sheets_align_as_before()
