@@ -69,6 +69,23 @@ double marks_threshold(const box_means &means)
     return (darkest + brightest) / 2;
 }
 
+namespace {
+
+double median_of(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// A standard deviation, were they normal, from the deviations above their
+// centres: faint marks, if any, lie below.
+double spread_above(const std::vector<double> &above)
+{
+    return above.empty() ? 0 : 1.4826 * median_of(above);
+}
+
+}  // namespace
+
 double faint_mark_level(const box_means &means, double t)
 {
     std::vector<double> light;
@@ -78,18 +95,49 @@ double faint_mark_level(const box_means &means, double t)
                 light.push_back(m);
     if (light.size() < 4)
         return t;
-    auto median = [](std::vector<double> v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    const double centre = median(light);
-    // The spread is taken above the median: faint marks, if any, lie below it.
+    const double centre = median_of(light);
     std::vector<double> above;
     for (const double m : light)
         if (m > centre)
             above.push_back(m - centre);
-    const double spread = above.empty() ? 0 : 1.4826 * median(above);  // a standard deviation, were they normal
-    return centre - std::max(5 * spread, 0.4 * (centre - t));
+    return centre - std::max(5 * spread_above(above), 0.4 * (centre - t));
+}
+
+box_means faint_mark_levels(const box_means &means, double t)
+{
+    const double sheet_level = faint_mark_level(means, t);
+    box_means levels(means.size());
+    for (size_t j = 0; j < means.size(); ++j)
+        levels[j].assign(means[j].size(), sheet_level);
+    if (sheet_level == t)
+        return levels;
+    std::vector<double> light;
+    for (const auto &row : means)
+        for (const double m : row)
+            if (m >= t)
+                light.push_back(m);
+    const double sheet_centre = median_of(light);
+    constexpr int kRows = 6;
+    box_means centres(means.size());
+    std::vector<double> around, above;
+    for (size_t j = 0; j < means.size(); ++j)
+        for (size_t i = 0; i < means[j].size(); ++i) {
+            around.clear();
+            for (size_t k = size_t(std::max(0, int(j) - kRows)); k <= std::min(means.size() - 1, j + kRows); ++k)
+                if (k != j && i < means[k].size() && means[k][i] >= t)
+                    around.push_back(means[k][i]);
+            const double centre = around.size() >= 3 ? median_of(around) : sheet_centre;
+            centres[j].push_back(centre);
+            if (means[j][i] >= t && means[j][i] > centre)
+                above.push_back(means[j][i] - centre);
+        }
+    const double spread = spread_above(above);
+    for (size_t j = 0; j < means.size(); ++j)
+        for (size_t i = 0; i < means[j].size(); ++i) {
+            const double centre = centres[j][i];
+            levels[j][i] = std::max(sheet_level, centre - std::max(4 * spread, 0.3 * (centre - t)));
+        }
+    return levels;
 }
 
 namespace {

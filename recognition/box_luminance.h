@@ -22,6 +22,14 @@ double marks_threshold(const box_means &means);
 // their spread, and at least two fifths of the way from that median down to t.
 // t itself when too few boxes are light to tell.
 double faint_mark_level(const box_means &means, double t);
+// Per box, the same level from the boxes around it, printed alike: the light
+// boxes of its column (the same answer) within six rows, their median less
+// four times the sheet's spread about such medians, and at least three
+// tenths of the way from it down to t; where the sheet has too few such
+// boxes, their median over the sheet. Never below faint_mark_level, so that
+// the sheet's own paper, wherever its light or print differs, tells a faint
+// mark from an empty box.
+box_means faint_mark_levels(const box_means &means, double t);
 
 // Dark-box bits column by column (box i of every row, then box i + 1).
 std::vector<bool> boxes_to_bits(const box_means &means, double t);

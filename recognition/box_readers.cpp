@@ -59,11 +59,11 @@ cv::Point row_centre(const std::vector<BoxRect> &row)
 }
 
 // Boxes of a row lighter than t yet clearly darker than the sheet's empty ones.
-std::vector<int> faint_boxes(const std::vector<double> &row, double t, double faint)
+std::vector<int> faint_boxes(const std::vector<double> &row, double t, const std::vector<double> &faint)
 {
     std::vector<int> boxes;
     for (size_t i = 0; i < row.size(); ++i)
-        if (row[i] >= t && row[i] < faint)
+        if (row[i] >= t && row[i] < faint[i])
             boxes.push_back(int(i));
     return boxes;
 }
@@ -78,16 +78,16 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
 {
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
-    const double faint = faint_mark_level(means, t);
+    const box_means faint = faint_mark_levels(means, t);
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
         const std::vector<int> &marked = dark.indices[row];
-        const std::vector<int> faint_marked = faint_boxes(means[row], t, faint);
+        const std::vector<int> faint_marked = faint_boxes(means[row], t, faint[row]);
         const bool has_cancels = correct_option && row + 1 < answer_boxes.size();
         const std::vector<int> none;
         const std::vector<int> &cancels = has_cancels ? dark.indices[row + 1] : none;
-        const std::vector<int> faint_cancels = has_cancels ? faint_boxes(means[row + 1], t, faint) : none;
+        const std::vector<int> faint_cancels = has_cancels ? faint_boxes(means[row + 1], t, faint[row + 1]) : none;
         std::string list;
         int kept = 0;
         // A faint mark, or a mark whose cancel is faint, may be an answer or not.

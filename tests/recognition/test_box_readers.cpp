@@ -263,6 +263,35 @@ private slots:
         QCOMPARE(faint_mark_level({{200, 201, 199}, {10, 20, 30}}, 100), 100.0);
     }
 
+    void faint_level_follows_the_boxes_around()
+    {
+        // Forty rows of five boxes, each column printed a little differently
+        // (empty means 200, 190, 205, 195, 185), one grey of noise; t at 130.
+        const double centres[5] = {200, 190, 205, 195, 185};
+        box_means means(40);
+        for (size_t j = 0; j < means.size(); ++j)
+            for (size_t i = 0; i < 5; ++i)
+                means[j].push_back(centres[i] + double((j + 2 * i) % 3) - 1);
+        // A faint mark in the lightest column, a grey 30 below its neighbours:
+        // within the sheet's spread of all its empty boxes, clearly below its own.
+        means[20][2] = 175;
+        const double sheet_level = faint_mark_level(means, 130);
+        QVERIFY(sheet_level < 175);
+        const box_means levels = faint_mark_levels(means, 130);
+        QVERIFY(means[20][2] < levels[20][2]);
+        // Three tenths of the way down to t where the spread is narrower;
+        // empty boxes of the darkest column stay above their own level.
+        QVERIFY(std::fabs(levels[10][2] - (205 - 0.3 * (205 - 130))) <= 1.5);
+        for (size_t j = 0; j < means.size(); ++j) {
+            QVERIFY(means[j][4] >= levels[j][4]);
+            for (const double level : levels[j])
+                QVERIFY(level >= sheet_level);
+        }
+        // Too few light boxes to tell: t, as the sheet's level.
+        const box_means few{{200, 201, 199}, {10, 20, 30}};
+        QCOMPARE(faint_mark_levels(few, 100), (box_means{{100, 100, 100}, {100, 100, 100}}));
+    }
+
     void faint_marks_read_as_uncertain_data()
     {
         QTest::addColumn<bool>("correct_option");
