@@ -1,4 +1,5 @@
 #include "recognition/paper_light.h"
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
@@ -90,6 +91,28 @@ bool fit_cubic(const cv::Mat &cells, const cv::Mat &use, int side, const cv::Siz
     return true;
 }
 
+// bytes[k] times gains[k] / 4096, at most 255.
+void apply_gains(uchar *bytes, const ushort *gains, int n)
+{
+    int k = 0;
+#if CV_SIMD128
+    const cv::v_uint32x4 half = cv::v_setall_u32(2048);
+    for (; k + 16 <= n; k += 16) {
+        cv::v_uint16x8 low, high;
+        cv::v_expand(cv::v_load(bytes + k), low, high);
+        cv::v_uint32x4 p[4];
+        cv::v_mul_expand(low, cv::v_load(gains + k), p[0], p[1]);
+        cv::v_mul_expand(high, cv::v_load(gains + k + 8), p[2], p[3]);
+        for (cv::v_uint32x4 &q : p)
+            q = (q + half) >> 12;
+        // Packing saturates: a product past 255 stays 255.
+        cv::v_store(bytes + k, cv::v_pack(cv::v_pack(p[0], p[1]), cv::v_pack(p[2], p[3])));
+    }
+#endif
+    for (; k < n; ++k)
+        bytes[k] = uchar(std::min(255u, (bytes[k] * unsigned(gains[k]) + 2048u) >> 12));
+}
+
 }  // namespace
 
 double paper_light::at(double x, double y) const
@@ -115,7 +138,7 @@ paper_light estimate_paper_light(const cv::Mat &scan)
     cv::dilate(cells, around, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(7, 7)));
     const cv::Mat candidate = (cells >= 0.85 * around) & (cells >= 40);
     cv::Mat use = candidate.clone();
-    for (int round = 0; round < 8; ++round) {
+    for (int pass = 0; pass < 8; ++pass) {
         if (!fit_cubic(cells, use, side, scan.size(), light.terms))
             return paper_light{scan.size()};
         // Cells clearly below the surface are not bare paper.
@@ -167,6 +190,7 @@ bool even_the_light(cv::Mat &scan)
         }
     cv::parallel_for_(cv::Range(0, scan.rows), [&](const cv::Range &rows) {
         std::vector<float> along(static_cast<size_t>(nx));
+        std::vector<ushort> row_gains(size_t(scan.cols) * 3);
         for (int y = rows.start; y < rows.end; ++y) {
             const int j = y / side;
             const float t = float(y - j * side) / float(side);
@@ -177,14 +201,15 @@ bool even_the_light(cv::Mat &scan)
             }
             if (!any)
                 continue;
-            uchar *p = scan.ptr<uchar>(y);
-            for (int x = 0; x < scan.cols; ++x, p += 3) {
-                const int i = x / side;
-                const float s = float(x - i * side) / float(side);
-                const int g = int((1 - s) * along[size_t(i)] + s * along[size_t(i) + 1]);
-                for (int c = 0; c < 3; ++c)
-                    p[c] = uchar(std::min(255, (p[c] * g + 2048) >> 12));
+            // Each byte's gain, the same for a pixel's three channels.
+            for (int i = 0, x = 0; x < scan.cols; ++i) {
+                const float step = (along[size_t(i) + 1] - along[size_t(i)]) / float(side);
+                float g = along[size_t(i)];
+                for (const int end = std::min(scan.cols, x + side); x < end; ++x, g += step)
+                    row_gains[3 * size_t(x)] = row_gains[3 * size_t(x) + 1] = row_gains[3 * size_t(x) + 2] =
+                        ushort(g);
             }
+            apply_gains(scan.ptr<uchar>(y), row_gains.data(), 3 * scan.cols);
         }
     });
     return true;

@@ -1,6 +1,7 @@
 // One 300-dpi A4 scan of an exam sheet through every recognition step.
 #include "recognition/box_readers.h"
 #include "recognition/connected_components.h"
+#include "recognition/paper_light.h"
 #include "recognition/sheet_alignment.h"
 #include "recognition/squares_process.h"
 #include "sheets/exam_sheet.h"
@@ -22,6 +23,7 @@ struct fixture {
     int columns = 0;
     std::vector<uchar> jpeg;  // the scan as the scanner wrote it
     std::vector<uchar> cut_jpeg;  // the same sheet, its top-left circle 3 mm off the scan
+    std::vector<uchar> uneven_jpeg;  // the same sheet photographed: the light falling 40 %, a vignette, a table
 
     fixture()
     {
@@ -45,6 +47,14 @@ struct fixture {
         const cv::Mat cut =
             scan_sim::scan_paper(paper, scan_sim::push_circle_off(o, scan_sim::sheet_corner::top_left, 3, 300));
         cv::imencode(".jpg", cut, cut_jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
+        scan_sim::scan_options phone;
+        phone.angle_degrees = 3.5;
+        phone.light_fall = 0.4;
+        phone.vignette = 0.12;
+        phone.table_margin = 0.03;
+        phone.blur_sigma = 1.2;
+        phone.jpeg_quality = 0;
+        cv::imencode(".jpg", scan_sim::scan_paper(paper, phone), uneven_jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
     }
 };
 
@@ -54,9 +64,13 @@ fixture &sheet()
     return f;
 }
 
-cv::Mat decode(bool cut = false)
+enum class capture { sound, cut, uneven };
+
+cv::Mat decode(capture c = capture::sound)
 {
-    return cv::imdecode(cut ? sheet().cut_jpeg : sheet().jpeg, cv::IMREAD_COLOR);
+    const fixture &f = sheet();
+    return cv::imdecode(c == capture::cut ? f.cut_jpeg : c == capture::uneven ? f.uneven_jpeg : f.jpeg,
+                        cv::IMREAD_COLOR);
 }
 
 struct stages {
@@ -115,11 +129,28 @@ void BM_align_sheet(benchmark::State &state)
     const bool cut = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        cv::Mat scan = decode(cut);
+        cv::Mat scan = decode(cut ? capture::cut : capture::sound);
         state.ResumeTiming();
         s.align(scan);
         if (cut && s.estimated != 0)
             state.SkipWithError("the cut circle was not taken from the other three");
+    }
+}
+
+// The light evened out before the filters: on an evenly lit scan only the
+// estimate of the paper's light, which leaves it as it is (0); on a phone's
+// capture the division too (1).
+void BM_even_light(benchmark::State &state)
+{
+    const bool uneven = state.range(0) != 0;
+    const cv::Mat scan = decode(uneven ? capture::uneven : capture::sound);
+    cv::Mat work;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scan.copyTo(work);
+        state.ResumeTiming();
+        if (even_the_light(work) != uneven)
+            state.SkipWithError("the light was not judged as it is");
     }
 }
 
@@ -217,15 +248,16 @@ void BM_read_exam_boxes(benchmark::State &state)
             state.SkipWithError("the sheet was not read");
 }
 
-// The whole recognition of one sheet, without and with the decode.
+// The whole recognition of one sheet, without and with the decode; and of
+// the phone's capture without it.
 void BM_recognition_total(benchmark::State &state)
 {
     stages s;
-    const bool with_decode = state.range(0) != 0;
+    const bool with_decode = state.range(0) == 1;
     for (auto _ : state) {
         if (!with_decode)
             state.PauseTiming();
-        cv::Mat scan = decode();
+        cv::Mat scan = decode(state.range(0) == 2 ? capture::uneven : capture::sound);
         if (!with_decode)
             state.ResumeTiming();
         s.align(scan);
@@ -247,7 +279,9 @@ BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_components)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_scan_components)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_exam_boxes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_even_light)->Arg(0)->Arg(1)->ArgName("uneven")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_recognition_total)->Arg(0)->Arg(1)->ArgName("with_decode")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_recognition_total)->Arg(2)->ArgName("uneven_capture")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
