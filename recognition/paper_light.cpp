@@ -91,6 +91,19 @@ bool fit_cubic(const cv::Mat &cells, const cv::Mat &use, int side, const cv::Siz
     return true;
 }
 
+// Each byte's gain along a row, the same for a pixel's three channels,
+// from the gains at nodes `side` pixels apart.
+void fill_row_gains(const std::vector<float> &along, int side, std::vector<ushort> &row_gains)
+{
+    const int cols = int(row_gains.size() / 3);
+    for (int i = 0, x = 0; x < cols; ++i) {
+        const float step = (along[size_t(i) + 1] - along[size_t(i)]) / float(side);
+        float g = along[size_t(i)];
+        for (const int end = std::min(cols, x + side); x < end; ++x, g += step)
+            row_gains[3 * size_t(x)] = row_gains[3 * size_t(x) + 1] = row_gains[3 * size_t(x) + 2] = ushort(g);
+    }
+}
+
 // bytes[k] times gains[k] / 4096, at most 255.
 void apply_gains(uchar *bytes, const ushort *gains, int n)
 {
@@ -191,25 +204,23 @@ bool even_the_light(cv::Mat &scan)
     cv::parallel_for_(cv::Range(0, scan.rows), [&](const cv::Range &rows) {
         std::vector<float> along(static_cast<size_t>(nx));
         std::vector<ushort> row_gains(size_t(scan.cols) * 3);
+        bool any = false;
         for (int y = rows.start; y < rows.end; ++y) {
-            const int j = y / side;
-            const float t = float(y - j * side) / float(side);
-            bool any = false;
-            for (int i = 0; i < nx; ++i) {
-                along[size_t(i)] = (1 - t) * gains.at<float>(j, i) + t * gains.at<float>(j + 1, i);
-                any = any || along[size_t(i)] > 4096.5f;
+            // The gains change little from row to row: those of every fourth
+            // row serve the next three (whatever rows this range starts at).
+            if (y == rows.start || y % 4 == 0) {
+                const int first = y - y % 4, j = first / side;
+                const float t = float(first - j * side) / float(side);
+                any = false;
+                for (int i = 0; i < nx; ++i) {
+                    along[size_t(i)] = (1 - t) * gains.at<float>(j, i) + t * gains.at<float>(j + 1, i);
+                    any = any || along[size_t(i)] > 4096.5f;
+                }
+                if (any)
+                    fill_row_gains(along, side, row_gains);
             }
-            if (!any)
-                continue;
-            // Each byte's gain, the same for a pixel's three channels.
-            for (int i = 0, x = 0; x < scan.cols; ++i) {
-                const float step = (along[size_t(i) + 1] - along[size_t(i)]) / float(side);
-                float g = along[size_t(i)];
-                for (const int end = std::min(scan.cols, x + side); x < end; ++x, g += step)
-                    row_gains[3 * size_t(x)] = row_gains[3 * size_t(x) + 1] = row_gains[3 * size_t(x) + 2] =
-                        ushort(g);
-            }
-            apply_gains(scan.ptr<uchar>(y), row_gains.data(), 3 * scan.cols);
+            if (any)
+                apply_gains(scan.ptr<uchar>(y), row_gains.data(), 3 * scan.cols);
         }
     });
     return true;
