@@ -104,26 +104,22 @@ void fill_row_gains(const std::vector<float> &along, int side, std::vector<ushor
     }
 }
 
-// bytes[k] times gains[k] / 4096, at most 255.
+// bytes[k] times gains[k] / 1024 (the gains from 1024 to 4096), at most
+// 255: the upper half of (byte << 6) times the gain.
 void apply_gains(uchar *bytes, const ushort *gains, int n)
 {
     int k = 0;
 #if CV_SIMD128
-    const cv::v_uint32x4 half = cv::v_setall_u32(2048);
     for (; k + 16 <= n; k += 16) {
         cv::v_uint16x8 low, high;
         cv::v_expand(cv::v_load(bytes + k), low, high);
-        cv::v_uint32x4 p[4];
-        cv::v_mul_expand(low, cv::v_load(gains + k), p[0], p[1]);
-        cv::v_mul_expand(high, cv::v_load(gains + k + 8), p[2], p[3]);
-        for (cv::v_uint32x4 &q : p)
-            q = (q + half) >> 12;
-        // Packing saturates: a product past 255 stays 255.
-        cv::v_store(bytes + k, cv::v_pack(cv::v_pack(p[0], p[1]), cv::v_pack(p[2], p[3])));
+        low = cv::v_mul_hi(low << 6, cv::v_load(gains + k));
+        high = cv::v_mul_hi(high << 6, cv::v_load(gains + k + 8));
+        cv::v_store(bytes + k, cv::v_pack(low, high));  // saturating
     }
 #endif
     for (; k < n; ++k)
-        bytes[k] = uchar(std::min(255u, (bytes[k] * unsigned(gains[k]) + 2048u) >> 12));
+        bytes[k] = uchar(std::min(255u, ((unsigned(bytes[k]) << 6) * gains[k]) >> 16));
 }
 
 }  // namespace
@@ -190,7 +186,7 @@ bool even_the_light(cv::Mat &scan)
     const double target = light.brightest;
     if (light.paper_cells == 0 || light.darkest >= (1 - kEvenLightTolerance) * target)
         return false;
-    // Gains on a grid of nodes a cell apart, in 1/4096; beyond the paper
+    // Gains on a grid of nodes a cell apart, in 1/1024; beyond the paper
     // (a table, a border) the surface is held within the paper's levels.
     const int side = cell_side(scan.size());
     const int nx = scan.cols / side + 2, ny = scan.rows / side + 2;
@@ -199,7 +195,7 @@ bool even_the_light(cv::Mat &scan)
         for (int i = 0; i < nx; ++i) {
             const double level = std::clamp(light.at(double(i) * side, double(j) * side), light.darkest,
                                             light.brightest);
-            gains.at<float>(j, i) = float(4096 * std::clamp(target / level, 1.0, 4.0));
+            gains.at<float>(j, i) = float(1024 * std::clamp(target / level, 1.0, 4.0));
         }
     cv::parallel_for_(cv::Range(0, scan.rows), [&](const cv::Range &rows) {
         std::vector<float> along(static_cast<size_t>(nx));
@@ -214,7 +210,7 @@ bool even_the_light(cv::Mat &scan)
                 any = false;
                 for (int i = 0; i < nx; ++i) {
                     along[size_t(i)] = (1 - t) * gains.at<float>(j, i) + t * gains.at<float>(j + 1, i);
-                    any = any || along[size_t(i)] > 4096.5f;
+                    any = any || along[size_t(i)] > 1024.5f;
                 }
                 if (any)
                     fill_row_gains(along, side, row_gains);
