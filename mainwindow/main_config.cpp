@@ -132,8 +132,9 @@ void VentanaPrincipal::change_bg_color(quint32 theme)
     __ui32_bg_color = theme;
     if (theme > 4)
         return;
-    const char *const messages[] = {"Color changed to silver", "Color changed to gray", "Color changed to black",
-                                    "Color changed to blue", "Color changed to brown"};
+    const char *const messages[] = {QT_TR_NOOP("Color changed to silver"), QT_TR_NOOP("Color changed to gray"),
+                                    QT_TR_NOOP("Color changed to black"), QT_TR_NOOP("Color changed to blue"),
+                                    QT_TR_NOOP("Color changed to brown")};
     setStyleSheet(QStringLiteral("VentanaPrincipal{") + background_style_body(theme));
     statusBar()->showMessage(tr(messages[theme]));
 }

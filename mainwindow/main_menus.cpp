@@ -147,15 +147,15 @@ void VentanaPrincipal::create_groups()
     languageGroup->setExclusive(true);
     connect(languageGroup, &QActionGroup::triggered, this, &VentanaPrincipal::slotLanguageChanged);
 
-    decimalGroup = make_group(menuDecimalSeparator, {{"&dot \".\" ", nullptr, 0, true},
-                                                     {"&comma \",\" ", nullptr, 1, false}});
+    decimalGroup = make_group(menuDecimalSeparator, {{QT_TR_NOOP("&dot \".\" "), nullptr, 0, true},
+                                                     {QT_TR_NOOP("&comma \",\" "), nullptr, 1, false}});
     connect(decimalGroup, &QActionGroup::triggered, this, &VentanaPrincipal::slotDecimalPointChanged);
-    marginsGroup = make_group(menuPdfExport, {{"&Use margins", nullptr, 0, true},
-                                              {"Do &not use margins", nullptr, 1, false}});
+    marginsGroup = make_group(menuPdfExport, {{QT_TR_NOOP("&Use margins"), nullptr, 0, true},
+                                              {QT_TR_NOOP("Do &not use margins"), nullptr, 1, false}});
     connect(marginsGroup, &QActionGroup::triggered, this, &VentanaPrincipal::slotUsePdfMarginsChanged);
     menuPdfExport->addSeparator();
-    numFilesGroup = make_group(menuPdfExport, {{"Export in 1 file", nullptr, 0, true},
-                                               {"Export in multiple files", nullptr, 1, false}});
+    numFilesGroup = make_group(menuPdfExport, {{QT_TR_NOOP("Export in 1 file"), nullptr, 0, true},
+                                               {QT_TR_NOOP("Export in multiple files"), nullptr, 1, false}});
     connect(numFilesGroup, &QActionGroup::triggered, this, &VentanaPrincipal::slotUsePdfNumFilesChanged);
 
     actionShowAllLabels = new QAction(tr("Show all labels"), this);
@@ -164,11 +164,11 @@ void VentanaPrincipal::create_groups()
     menuPreferences->addAction(actionShowAllLabels);
     connect(actionShowAllLabels, &QAction::triggered, this, &VentanaPrincipal::checkBox_display_labels_pressed);
 
-    colorGroup = make_group(menuColor, {{"&Silver", ":/myresources/IconBgSilver.png", 0, true},
-                                        {"&Gray", ":/myresources/IconBgGray.png", 1, false},
-                                        {"&Black", ":/myresources/IconBgBlack.png", 2, false},
-                                        {"B&lue", ":/myresources/IconBgBlue.png", 3, false},
-                                        {"Bro&wn", ":/myresources/IconBgBrown.png", 4, false}});
+    colorGroup = make_group(menuColor, {{QT_TR_NOOP("&Silver"), ":/myresources/IconBgSilver.png", 0, true},
+                                        {QT_TR_NOOP("&Gray"), ":/myresources/IconBgGray.png", 1, false},
+                                        {QT_TR_NOOP("&Black"), ":/myresources/IconBgBlack.png", 2, false},
+                                        {QT_TR_NOOP("B&lue"), ":/myresources/IconBgBlue.png", 3, false},
+                                        {QT_TR_NOOP("Bro&wn"), ":/myresources/IconBgBrown.png", 4, false}});
     connect(colorGroup, &QActionGroup::triggered, this, &VentanaPrincipal::slotBgColorChanged);
 }
 

@@ -6,8 +6,6 @@
 #include <algorithm>
 
 namespace {
-using T = statistics_text;
-
 int count_at(const std::vector<std::vector<int>> &counts, size_t version, size_t question)
 {
     return version < counts.size() && question < counts[version].size() ? counts[version][question] : 0;
@@ -19,7 +17,7 @@ QString add_answer_pieces(struct_graphical_results &e, double correct, double wr
 {
     const float shares[3] = {statistics_share(correct, divisor, decimals), statistics_share(wrong, divisor, decimals),
                              statistics_share(blank, divisor, decimals)};
-    e.vec_piece_names = {T::tr("correct"), T::tr("wrong"), T::tr("blank")};
+    e.vec_piece_names = {statistics_text::tr("correct"), statistics_text::tr("wrong"), statistics_text::tr("blank")};
     e.vec_piece_percentages = {shares[0], shares[1], shares[2]};
     e.vec_piece_colors = {QColor(Qt::green), QColor(Qt::red), QColor(Qt::yellow)};
     QString values;
@@ -47,8 +45,9 @@ void place_question_pie(statistics_cursor &c, quint32 &r)
 
 QString column_titles()
 {
-    return QStringLiteral(";;;;;") + T::tr("Question") + QLatin1Char(';') + T::tr("correct") + QStringLiteral(" % ;") +
-           T::tr("wrong") + QStringLiteral(" % ;") + T::tr("blank") + QStringLiteral(" %");
+    return QStringLiteral(";;;;;") + statistics_text::tr("Question") + QLatin1Char(';') +
+           statistics_text::tr("correct") + QStringLiteral(" % ;") + statistics_text::tr("wrong") +
+           QStringLiteral(" % ;") + statistics_text::tr("blank") + QStringLiteral(" %");
 }
 
 void close_question_page(statistics_pages &out, statistics_cursor &c)
@@ -76,33 +75,34 @@ void version_pages(statistics_pages &out, statistics_cursor &c, const exam_stati
         const quint32 n = quint32(marks.vec_permutation_results[p][3]);
         c.vec_str_graph_res_aux.clear();
         c.clear_pieces();
-        csv << QStringLiteral("ZORVIK   ;") + T::tr("Test Reference: ") + t.ref_number + QLatin1Char(';') +
-                   t.date_text + QLatin1Char('\n');
+        csv << QStringLiteral("ZORVIK   ;") + statistics_text::tr("Test Reference: ") + t.ref_number +
+                   QLatin1Char(';') + t.date_text + QLatin1Char('\n');
         draw_statistics_header(c.vec_str_graph_res_aux, 50, 20, t.ref_number, t.date_text,
                                quint32(p) + c.ui32_num_page, out.header_total());
         c.pos_x = 300;
         c.pos_y = 100;
         const QString group_text = t.group_caption + QStringLiteral(": ") + two_digit_group(group);
         c.text_at(300, 100, title,
-                  T::tr("Permutation >>>    ") + t.code_caption + QStringLiteral(":   ") + QString::number(code) +
-                      QStringLiteral("    ") + group_text);
+                  statistics_text::tr("Permutation >>>    ") + t.code_caption + QStringLiteral(":   ") +
+                      QString::number(code) + QStringLiteral("    ") + group_text);
         c.clear_pieces();
         c.pos_y += 50;
-        c.text_at(300, c.pos_y, title, T::tr("Number of tests: ") + QString::number(n));
+        c.text_at(300, c.pos_y, title, statistics_text::tr("Number of tests: ") + QString::number(n));
         if (n == 0) {
             c.clear_pieces();
             c.pos_y += 70;
-            c.text_at(300, c.pos_y, body, T::tr("0 tests associated to this permutation. No graphs will be displayed"));
+            c.text_at(300, c.pos_y, body,
+                      statistics_text::tr("0 tests associated to this permutation. No graphs will be displayed"));
         }
         e.font = body;
         e.width = 100;
         e.height = 100;
         e.type_graph = 1;
         e.type_legend = 0;
-        csv << QStringLiteral("\n;") + T::tr("Permutation->") + QLatin1Char(';') +
+        csv << QStringLiteral("\n;") + statistics_text::tr("Permutation->") + QLatin1Char(';') +
                    statistics_csv_cell(t.code_caption + QStringLiteral(": ") + QString::number(code)) +
                    QLatin1Char(';') + statistics_csv_cell(group_text) + QLatin1Char(';') +
-                   T::tr("Permutation number tests: ") + QString::number(n);
+                   statistics_text::tr("Permutation number tests: ") + QString::number(n);
         csv << column_titles();
         const size_t questions = p < in.answer_correct.size() ? in.answer_correct[p].size() : 0;
         quint32 r = 0;
@@ -110,7 +110,7 @@ void version_pages(statistics_pages &out, statistics_cursor &c, const exam_stati
             c.clear_pieces();
             place_question_pie(c, r);
             e.b_graph = true;
-            e.QS_text = T::tr("Question: ") + QString::number(q + 1);
+            e.QS_text = statistics_text::tr("Question: ") + QString::number(q + 1);
             const QString values = add_answer_pieces(e, count_at(in.answer_correct, p, q), count_at(in.answer_wrong, p, q),
                                                      count_at(in.answer_blank, p, q), n, in.style, decimals);
             csv << QStringLiteral(";;;;;") + QString::number(q + 1) + values;
@@ -137,12 +137,12 @@ void all_versions_page(statistics_pages &out, statistics_cursor &c, const exam_s
     ++c.ui32_num_page;
     c.pos_x = 300;
     c.pos_y = 100;
-    const QString overall = T::tr("Overall results taking into account all the permutations!!");
+    const QString overall = statistics_text::tr("Overall results taking into account all the permutations!!");
     c.text_at(300, 100, title, overall);
     c.clear_pieces();
-    c.text_at(300, 160, title, T::tr("Number of tests: ") + QString::number(N));
-    csv << QStringLiteral("\n;") + overall << QStringLiteral(";;") + T::tr("Number of tests: ") + QString::number(N)
-        << column_titles();
+    c.text_at(300, 160, title, statistics_text::tr("Number of tests: ") + QString::number(N));
+    csv << QStringLiteral("\n;") + overall
+        << QStringLiteral(";;") + statistics_text::tr("Number of tests: ") + QString::number(N) << column_titles();
     e.font = statistics_font(15, false);
     if (in.style.order_by_question && !in.versions.empty()) {
         const size_t questions = in.answer_correct.empty() ? 0 : in.answer_correct[0].size();
@@ -157,7 +157,7 @@ void all_versions_page(statistics_pages &out, statistics_cursor &c, const exam_s
             c.clear_pieces();
             place_question_pie(c, r);
             e.b_graph = true;
-            e.QS_text = T::tr("Question ") + QString::number(q + 1);
+            e.QS_text = statistics_text::tr("Question ") + QString::number(q + 1);
             const QString values = add_answer_pieces(e, correct, wrong, blank, N, in.style, decimals);
             csv << QStringLiteral(";;;;;") + QString::number(q + 1) + values;
             c.push();
@@ -223,7 +223,7 @@ statistics_pages build_exam_statistics(const exam_statistics_input &in)
     const page_texts texts{latin1_as_utf8(in.test.QS_CODI_title), latin1_as_utf8(in.test.QS_group_title),
                            in.test.QS_code_in, in.date_text};
     cursor.vec_str_graph_res_aux.clear();
-    out.QSList_export_statistics_csv << T::tr("Marks per question: ") + QLatin1Char('\n');
+    out.QSList_export_statistics_csv << statistics_text::tr("Marks per question: ") + QLatin1Char('\n');
     version_pages(out, cursor, in, marks, texts, decimals);
     all_versions_page(out, cursor, in, texts, decimals);
     build_selected_box_pages(out, cursor,

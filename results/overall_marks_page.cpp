@@ -26,8 +26,6 @@ double normalised_mark(double mark, const statistics_style &style)
 }
 
 namespace {
-using T = statistics_text;
-
 QString number(quint32 n) { return QString::number(n); }
 
 // The band pieces of `c` over `divisor` by the mark style, into the element;
@@ -114,7 +112,7 @@ void set_bar_chart(struct_graphical_results &e, quint32 x, quint32 y, qint32 wid
 
 void add_approved_pieces(struct_graphical_results &e, float approved, float failed)
 {
-    e.vec_piece_names = {T::tr("Approved"), T::tr("Fail")};
+    e.vec_piece_names = {statistics_text::tr("Approved"), statistics_text::tr("Fail")};
     e.vec_piece_percentages = {approved, failed};
     e.vec_piece_colors = {QColor(Qt::green), QColor(Qt::red)};
 }
@@ -151,21 +149,21 @@ void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, 
     ++cursor.ui32_num_page;
 
     cursor.text_at(cursor.pos_x, cursor.pos_y, statistics_font(20, true),
-                   T::tr("Overall results:    Number of tests analyzed:    ") + number(N));
-    csv << T::tr("NUMERIC RESULTS:") + QLatin1Char('\n') << T::tr("Overall results:")
-        << QLatin1Char(';') + T::tr("Number of tests analyzed:    ") + number(N);
+                   statistics_text::tr("Overall results:    Number of tests analyzed:    ") + number(N));
+    csv << statistics_text::tr("NUMERIC RESULTS:") + QLatin1Char('\n') << statistics_text::tr("Overall results:")
+        << QLatin1Char(';') + statistics_text::tr("Number of tests analyzed:    ") + number(N);
 
     cursor.pos_y += 60;
-    const QString valid = T::tr("Number tests has valid permutation:    ") + number(V);
+    const QString valid = statistics_text::tr("Number tests has valid permutation:    ") + number(V);
     const float approved = statistics_share(E, V, decimals), failed = statistics_complement(E, V, decimals);
     // The share the caption announces follows it; none without a sheet to divide by.
     const QString approved_text =
         std::isfinite(approved) ? QLatin1Char(' ') + statistics_number(approved) + QStringLiteral(" %") : QString();
     cursor.text_at(cursor.pos_x, cursor.pos_y, statistics_font(18, true),
-                   marks ? valid + T::tr("       Percentage tests approved >= ") +
+                   marks ? valid + statistics_text::tr("       Percentage tests approved >= ") +
                                statistics_number(style.threshold) + QLatin1Char(':') + approved_text
                          : valid);
-    csv << QLatin1Char(';') + T::tr("Number of tests has valid permutation:    ") + number(V);
+    csv << QLatin1Char(';') + statistics_text::tr("Number of tests has valid permutation:    ") + number(V);
     if (!marks) {
         // As wide as the marked page, for the header's page number.
         csv << QStringLiteral("\n");
@@ -178,14 +176,15 @@ void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, 
     cursor.pos_y += 60;
     set_bar_chart(e, cursor.pos_x, cursor.pos_y, 300, 300);
     add_approved_pieces(e, approved, failed);
-    csv << QLatin1Char(';') + T::tr("Approved") + QStringLiteral(" % ;") + T::tr("Fail") + QStringLiteral(" %");
+    csv << QLatin1Char(';') + statistics_text::tr("Approved") + QStringLiteral(" % ;") + statistics_text::tr("Fail") +
+               QStringLiteral(" %");
     csv << QLatin1Char(';') + statistics_csv_number(approved, dp) + QLatin1Char(';') +
                statistics_csv_number(failed, dp);
     if (V != 0)
         cursor.push();
 
     // The bands of all sheets with a version.
-    csv << QLatin1Char(';') + T::tr("Detailed marks:") + QStringLiteral(" %");
+    csv << QLatin1Char(';') + statistics_text::tr("Detailed marks:") + QStringLiteral(" %");
     cursor.clear_pieces();
     set_bar_chart(e, cursor.pos_x + 600, cursor.pos_y, 600, 300);
     const QString H = band_header(style);
@@ -198,16 +197,16 @@ void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, 
         cursor.push();
     else
         push_text(page, cursor.pos_x + 60, cursor.pos_y, statistics_font(18, false),
-                  T::tr("0 tests associated to any permutation. No graph can be displayed"));
+                  statistics_text::tr("0 tests associated to any permutation. No graph can be displayed"));
 
     // One block per version.
     e.width = 200;
     e.height = 200;
-    csv << QStringLiteral("\n") << T::tr("Permutation mark: ")
+    csv << QStringLiteral("\n") << statistics_text::tr("Permutation mark: ")
         << QLatin1Char(';') + statistics_csv_cell(code_caption + QLatin1Char(' ')) + QLatin1Char(';') +
                statistics_csv_cell(group_caption + QStringLiteral(": ")) + QLatin1Char(';') +
-               T::tr("Number of tests:") + QLatin1Char(';') + T::tr("Approved") + QStringLiteral(" % ;") +
-               T::tr("Fail") + QStringLiteral("% ;") + H;
+               statistics_text::tr("Number of tests:") + QLatin1Char(';') + statistics_text::tr("Approved") +
+               QStringLiteral(" % ;") + statistics_text::tr("Fail") + QStringLiteral("% ;") + H;
     cursor.pos_x = 200;
     cursor.pos_y = 400;
     const std::vector<std::vector<qint32>> &table = sheets.vec_count_exams_permutations;
@@ -226,8 +225,9 @@ void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, 
         cursor.pos_x = 200;
         e.pos_x = 200;
         e.pos_y = qint32(cursor.pos_y);
-        e.QS_text = T::tr("Overall mark permutation with: ") + code_caption + QLatin1Char(' ') + QString::number(c) +
-                    QStringLiteral("    ") + group_text + T::tr("   Number of tests: ") + number(n_v);
+        e.QS_text = statistics_text::tr("Overall mark permutation with: ") + code_caption + QLatin1Char(' ') +
+                    QString::number(c) + QStringLiteral("    ") + group_text +
+                    statistics_text::tr("   Number of tests: ") + number(n_v);
         const float va = statistics_share(a, t, decimals), vf = statistics_complement(a, t, decimals);
         add_approved_pieces(e, va, vf);
         QString row = QLatin1Char(';') + QString::number(c) + QLatin1Char(';') + two_digit_group(g) +
@@ -245,12 +245,12 @@ void build_overall_marks_page(statistics_pages &out, statistics_cursor &cursor, 
             csv << row;
         } else {
             push_text(page, 200, cursor.pos_y, statistics_font(15, false),
-                      T::tr("Overall mark permutation with: ") + code_caption + QStringLiteral(": ") +
-                          QString::number(c) + QStringLiteral("    ") + group_text + T::tr("   Number of tests: ") +
-                          number(n_v));
+                      statistics_text::tr("Overall mark permutation with: ") + code_caption + QStringLiteral(": ") +
+                          QString::number(c) + QStringLiteral("    ") + group_text +
+                          statistics_text::tr("   Number of tests: ") + number(n_v));
             cursor.pos_y += 60;
             push_text(page, 260, cursor.pos_y, statistics_font(15, false),
-                      T::tr("0 tests associated to this permutation. No graph can be displayed"));
+                      statistics_text::tr("0 tests associated to this permutation. No graph can be displayed"));
         }
     }
 

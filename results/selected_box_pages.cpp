@@ -6,8 +6,6 @@
 #include <type_traits>
 
 namespace {
-using T = statistics_text;
-
 bool both_read(const permutations_answers &id) { return id.code >= 0 && id.group >= 0; }
 
 // The grid of pies: three a row, 500 apart, rows 500 apart and the first
@@ -57,7 +55,8 @@ QString selected_box_csv_line(const permutations_answers &id, const QString &cod
         group = group_caption + QStringLiteral(": ??");
     else
         group = group_caption + QStringLiteral(": ") + (read ? two_digit_group(id.group) : QString::number(id.group));
-    return QStringLiteral("\n;") + (read ? T::tr("Permutation->") : T::tr("Permutation not detected->")) +
+    return QStringLiteral("\n;") +
+           (read ? statistics_text::tr("Permutation->") : statistics_text::tr("Permutation not detected->")) +
            QLatin1Char(';') + statistics_csv_cell(code) + QLatin1Char(';') + statistics_csv_cell(group) +
            QLatin1Char(';') + count_label + QString::number(count);
 }
@@ -100,9 +99,9 @@ void add_question_pie(statistics_cursor &c, const selected_box_context &in, quin
     c.clear_pieces();
     place_on_grid(c, q, r);
     e.b_graph = true;
-    e.QS_text = T::tr("Question ") + QString::number(q + 1);
+    e.QS_text = statistics_text::tr("Question ") + QString::number(q + 1);
     const selected_box_pieces how{in.answers, in.colors, in.decimals, in.style.decimal_point,
-                                  na ? T::tr("NA") : QString(), std::is_same_v<Sum, float>};
+                                  na ? statistics_text::tr("NA") : QString(), std::is_same_v<Sum, float>};
     line = QString::number(q + 1) + QLatin1Char(';') + add_selected_box_pieces(e, letters, divisor, how);
 }
 
@@ -114,8 +113,8 @@ void with_NA_pages(statistics_pages &out, statistics_cursor &c, const selected_b
     QStringList &csv = out.QSList_export_statistics_csv;
     struct_graphical_results &e = c.str_graph_res_aux;
     const QFont title = statistics_font(20, true), count_font = statistics_font(18, true);
-    csv << QStringLiteral("\n\n\n") + T::tr("SELECTED BOX RESULTS")
-        << QStringLiteral("\n\n") + T::tr("Used not answered questions (NA)") + QLatin1Char('\n');
+    csv << QStringLiteral("\n\n\n") + statistics_text::tr("SELECTED BOX RESULTS")
+        << QStringLiteral("\n\n") + statistics_text::tr("Used not answered questions (NA)") + QLatin1Char('\n');
     c.pos_x_max = 0;
     QString line;
     for (quint32 i = 0; i < U; ++i) {
@@ -130,8 +129,9 @@ void with_NA_pages(statistics_pages &out, statistics_cursor &c, const selected_b
         c.text_at(300, 100, title, selected_box_caption(id, in.code_caption, in.group_caption, true));
         c.clear_pieces();
         c.pos_y += 50;
-        csv << selected_box_csv_line(id, in.code_caption, in.group_caption, n, T::tr("Permutation number tests: "));
-        c.text_at(c.pos_x, c.pos_y, title, T::tr("Number tests: ") + QString::number(n));
+        csv << selected_box_csv_line(id, in.code_caption, in.group_caption, n,
+                                     statistics_text::tr("Permutation number tests: "));
+        c.text_at(c.pos_x, c.pos_y, title, statistics_text::tr("Number tests: ") + QString::number(n));
         set_pie_chart(e);
         if (by_question) {
             csv << QStringLiteral(";;;;;") + selected_boxes_csv_header(in.answers, true);
@@ -152,7 +152,7 @@ void with_NA_pages(statistics_pages &out, statistics_cursor &c, const selected_b
     c.clear_pieces();
     c.pos_x = 300;
     c.pos_y = 100;
-    const QString overall = T::tr("Overall results taking into account all the permutations!!");
+    const QString overall = statistics_text::tr("Overall results taking into account all the permutations!!");
     csv << QStringLiteral("\n;") + overall;
     c.vec_str_graph_res_aux.clear();
     draw_statistics_header(c.vec_str_graph_res_aux, 50, 20, in.ref_number, in.date_text, c.ui32_num_page,
@@ -164,8 +164,8 @@ void with_NA_pages(statistics_pages &out, statistics_cursor &c, const selected_b
         N += n;
     c.clear_pieces();
     c.pos_y += 50;
-    c.text_at(c.pos_x, c.pos_y, count_font, T::tr("Number tests: ") + QString::number(N));
-    csv << QLatin1Char(';') + T::tr("Number tests: ") + QString::number(N);
+    c.text_at(c.pos_x, c.pos_y, count_font, statistics_text::tr("Number tests: ") + QString::number(N));
+    csv << QLatin1Char(';') + statistics_text::tr("Number tests: ") + QString::number(N);
     e.font = statistics_font(15, false);
     c.pos_x_max = 0;
     if (by_question) {
@@ -202,7 +202,7 @@ void without_NA_pages(statistics_pages &out, statistics_cursor &c, const selecte
     // A test without questions shows the sheets of the identity.
     const auto shown_count = [&](quint32 i) { return Q ? answered(i, 0) : b.vec_count_exams_detected[i]; };
 
-    csv << QStringLiteral("\n\n") + T::tr("Results without (NA)") + QLatin1Char('\n');
+    csv << QStringLiteral("\n\n") + statistics_text::tr("Results without (NA)") + QLatin1Char('\n');
     c.pos_x_max = 0;
     QString line;
     for (quint32 i = 0; i < U; ++i) {
@@ -217,10 +217,10 @@ void without_NA_pages(statistics_pages &out, statistics_cursor &c, const selecte
         c.text_at(300, 100, title, selected_box_caption(id, in.code_caption, in.group_caption, false));
         c.clear_pieces();
         c.pos_y += 50;
-        c.text_at(c.pos_x, c.pos_y, title, T::tr("Number of tests: ") + QString::number(m));
+        c.text_at(c.pos_x, c.pos_y, title, statistics_text::tr("Number of tests: ") + QString::number(m));
         csv << selected_box_csv_line(id, in.code_caption, in.group_caption, m,
-                                     both_read(id) ? T::tr("Permutation num_exams: ")
-                                                   : T::tr("Permutation number tests: "));
+                                     both_read(id) ? statistics_text::tr("Permutation num_exams: ")
+                                                   : statistics_text::tr("Permutation number tests: "));
         set_pie_chart(e);
         if (by_question) {
             csv << QStringLiteral(";;;;;") + selected_boxes_csv_header(in.answers, false);
@@ -240,7 +240,7 @@ void without_NA_pages(statistics_pages &out, statistics_cursor &c, const selecte
     c.clear_pieces();
     c.pos_x = 300;
     c.pos_y = 100;
-    const QString overall = T::tr("Overall results taking into account all the permutations without NA");
+    const QString overall = statistics_text::tr("Overall results taking into account all the permutations without NA");
     csv << QStringLiteral("\n;") + overall;
     c.vec_str_graph_res_aux.clear();
     draw_statistics_header(c.vec_str_graph_res_aux, 50, 20, in.ref_number, in.date_text, c.ui32_num_page,
@@ -252,8 +252,8 @@ void without_NA_pages(statistics_pages &out, statistics_cursor &c, const selecte
         M += shown_count(i);
     c.clear_pieces();
     c.pos_y += 50;
-    c.text_at(c.pos_x, c.pos_y, count_font, T::tr("Number of tests: ") + QString::number(M));
-    csv << QStringLiteral("; ;") + T::tr("Number of tests: ") + QString::number(M);
+    c.text_at(c.pos_x, c.pos_y, count_font, statistics_text::tr("Number of tests: ") + QString::number(M));
+    csv << QStringLiteral("; ;") + statistics_text::tr("Number of tests: ") + QString::number(M);
     e.font = statistics_font(15, false);
     if (by_question) {
         csv << QStringLiteral(";;;;;") + selected_boxes_csv_header(in.answers, false);
@@ -323,26 +323,26 @@ statistical_results gather_selected_boxes(const struct_correction &sheets, quint
 
 QString selected_boxes_csv_header(int answers, bool use_NC)
 {
-    QString h = T::tr("Question ") + QLatin1Char(';');
+    QString h = statistics_text::tr("Question ") + QLatin1Char(';');
     for (int i = 0; i < answers; ++i)
         h += QChar('A' + i) + QStringLiteral(" %;");
     if (use_NC)
-        h += T::tr("NA") + QStringLiteral(" %;");
+        h += statistics_text::tr("NA") + QStringLiteral(" %;");
     return h;
 }
 
 QString selected_box_caption(const permutations_answers &id, const QString &code_caption, const QString &group_caption,
                              bool with_NA)
 {
-    const QString not_detected = T::tr("Permutation  not detected >>>    ");
+    const QString not_detected = statistics_text::tr("Permutation  not detected >>>    ");
     if (id.code < 0 || id.group < 0) {
         const QString code = id.code < 0 ? QStringLiteral(":   ?") : QStringLiteral(":   ") + QString::number(id.code);
         const QString group =
             id.group < 0 ? QStringLiteral(":    ??") : QStringLiteral(": ") + QString::number(id.group);
         return not_detected + code_caption + code + QStringLiteral("   ") + group_caption + group;
     }
-    return (with_NA ? T::tr("Permutation >>>   ") : T::tr("Permutation >>>    ")) + code_caption +
-           QStringLiteral(":   ") + QString::number(id.code) + QStringLiteral("   ") + group_caption +
+    return (with_NA ? statistics_text::tr("Permutation >>>   ") : statistics_text::tr("Permutation >>>    ")) +
+           code_caption + QStringLiteral(":   ") + QString::number(id.code) + QStringLiteral("   ") + group_caption +
            QStringLiteral(": ") + two_digit_group(id.group);
 }
 

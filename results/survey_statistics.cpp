@@ -7,8 +7,6 @@
 #include <functional>
 
 namespace {
-using T = statistics_text;
-
 // How one page kind spaces its pies; every step is in pixels of pies 100
 // wide and high. Rows hold three pies 500 apart.
 struct survey_grid {
@@ -104,10 +102,11 @@ void lay_out_cells(statistics_cursor &c, const survey_layout &L, const survey_gr
             }
             if (k % S == 0) {
                 c.text_at(100, c.pos_y, e.font,
-                          T::tr("Question ") + QString::number(k / S + 1) + QStringLiteral(": ") + L.questions[k / S]);
+                          statistics_text::tr("Question ") + QString::number(k / S + 1) + QStringLiteral(": ") +
+                              L.questions[k / S]);
                 c.pos_y += 50;
             }
-            pie(k, T::tr("Subject: ") + L.subjects[k % S]);
+            pie(k, statistics_text::tr("Subject: ") + L.subjects[k % S]);
             ++column;
         }
         return;
@@ -115,7 +114,7 @@ void lay_out_cells(statistics_cursor &c, const survey_layout &L, const survey_gr
     for (size_t s = 0; s < S; ++s) {
         c.clear_pieces();
         c.pos_y += 100;
-        c.text_at(100, c.pos_y, e.font, T::tr("Subject: ") + L.subjects[s]);
+        c.text_at(100, c.pos_y, e.font, statistics_text::tr("Subject: ") + L.subjects[s]);
         quint32 column = 0;
         for (size_t q = 0; q < Q; ++q) {
             c.clear_pieces();
@@ -129,7 +128,7 @@ void lay_out_cells(statistics_cursor &c, const survey_layout &L, const survey_gr
             } else {
                 c.pos_x += 500;
             }
-            pie(q * S + s, T::tr("Question ") + QString::number(q + 1));
+            pie(q * S + s, statistics_text::tr("Question ") + QString::number(q + 1));
             ++column;
         }
         if (g.after_last_subject || s + 1 < S)
@@ -139,10 +138,10 @@ void lay_out_cells(statistics_cursor &c, const survey_layout &L, const survey_gr
 
 QString answer_column_titles(bool by_question)
 {
-    const QString q = T::tr("Question"), s = T::tr("Subject");
+    const QString q = statistics_text::tr("Question"), s = statistics_text::tr("Subject");
     return QStringLiteral(";;;;;") + (by_question ? q + QLatin1Char(';') + s : s + QLatin1Char(';') + q) +
-           QLatin1Char(';') + T::tr("correct") + QStringLiteral(" % ;") + T::tr("wrong") + QStringLiteral(" % ;") +
-           T::tr("blank") + QStringLiteral(" %");
+           QLatin1Char(';') + statistics_text::tr("correct") + QStringLiteral(" % ;") + statistics_text::tr("wrong") +
+           QStringLiteral(" % ;") + statistics_text::tr("blank") + QStringLiteral(" %");
 }
 
 int count_at(const std::vector<std::vector<int>> &counts, size_t version, size_t cell)
@@ -160,22 +159,23 @@ void version_pages(statistics_pages &out, statistics_cursor &c, const survey_sta
         // The version's own sheets, whatever its tallies hold.
         const quint32 n = quint32(marks.vec_permutation_results[v][3]);
         const QString group_text = L.group_caption + QStringLiteral(": ") + two_digit_group(group);
-        csv << QStringLiteral("ZORVIK   ;") + T::tr("Test Reference: ") + L.ref_number + QLatin1Char(';') +
-                   L.date_text + QLatin1Char('\n');
+        csv << QStringLiteral("ZORVIK   ;") + statistics_text::tr("Test Reference: ") + L.ref_number +
+                   QLatin1Char(';') + L.date_text + QLatin1Char('\n');
         open_page(c, L, c.ui32_num_page + quint32(v), out.header_total(),
-                  T::tr("Permutation >>>    ") + L.code_caption + QStringLiteral(":   ") + QString::number(code) +
-                      QStringLiteral("    ") + group_text,
-                  statistics_font(20, true), T::tr("Number of tests: ") + QString::number(n));
+                  statistics_text::tr("Permutation >>>    ") + L.code_caption + QStringLiteral(":   ") +
+                      QString::number(code) + QStringLiteral("    ") + group_text,
+                  statistics_font(20, true), statistics_text::tr("Number of tests: ") + QString::number(n));
         set_pie(e, 0);
         if (n == 0) {
             c.clear_pieces();
             c.pos_y += 70;
-            c.text_at(300, c.pos_y, e.font, T::tr("0 tests associated to this permutation. No graphs will be displayed"));
+            c.text_at(300, c.pos_y, e.font,
+                      statistics_text::tr("0 tests associated to this permutation. No graphs will be displayed"));
         }
-        csv << QStringLiteral("\n;") + T::tr("Permutation->") + QLatin1Char(';') +
+        csv << QStringLiteral("\n;") + statistics_text::tr("Permutation->") + QLatin1Char(';') +
                    statistics_csv_cell(L.code_caption + QStringLiteral(": ") + QString::number(code)) +
                    QLatin1Char(';') + statistics_csv_cell(group_text) + QLatin1Char(';') +
-                   T::tr("Permutation number tests: ") + QString::number(n)
+                   statistics_text::tr("Permutation number tests: ") + QString::number(n)
             << answer_column_titles(L.by_question);
         lay_out_cells(c, L, kAnswerGrid, csv, [&](size_t k) {
             return add_answer_pieces(e, count_at(in.answer_correct, v, k), count_at(in.answer_wrong, v, k),
@@ -192,7 +192,7 @@ void all_versions_page(statistics_pages &out, statistics_cursor &c, const survey
     QStringList &csv = out.QSList_export_statistics_csv;
     struct_graphical_results &e = c.str_graph_res_aux;
     const quint32 N = in.sheets.num_overall_exams_has_permutation;
-    const QString overall = T::tr("Overall results taking into account all the permutations!!");
+    const QString overall = statistics_text::tr("Overall results taking into account all the permutations!!");
     const QFont title = statistics_font(20, true);
     c.pos_x_max = 0;
     c.vec_str_graph_res_aux.clear();
@@ -204,8 +204,9 @@ void all_versions_page(statistics_pages &out, statistics_cursor &c, const survey
     c.pos_y = 100;
     c.text_at(300, 100, title, overall);
     // The count line sits 60 lower, the layout goes on from the title.
-    c.text_at(c.pos_x, c.pos_y + 60, title, T::tr("Number of tests: ") + QString::number(N));
-    csv << QStringLiteral("\n;") + overall << QStringLiteral(";;") + T::tr("Number of tests: ") + QString::number(N);
+    c.text_at(c.pos_x, c.pos_y + 60, title, statistics_text::tr("Number of tests: ") + QString::number(N));
+    csv << QStringLiteral("\n;") + overall
+        << QStringLiteral(";;") + statistics_text::tr("Number of tests: ") + QString::number(N);
     // The correct, wrong and blank shares exist only where the sheets are marked.
     if (in.marked)
         csv << answer_column_titles(L.by_question);
@@ -254,16 +255,17 @@ void combination_pages(statistics_pages &out, statistics_cursor &c, const statis
         const quint32 n = b.vec_count_exams_detected[i];
         const bool read = id.code >= 0 && id.group >= 0;
         csv << selected_box_csv_line(id, L.code_caption, L.group_caption, n,
-                                     read && !with_NA ? T::tr("Permutation num_exams: ")
-                                                      : T::tr("Permutation number tests: "));
+                                     read && !with_NA ? statistics_text::tr("Permutation num_exams: ")
+                                                      : statistics_text::tr("Permutation number tests: "));
         open_page(c, L, c.ui32_num_page + i, out.header_total(),
                   selected_box_caption(id, L.code_caption, L.group_caption, with_NA), statistics_font(20, true),
-                  (with_NA ? T::tr("Number tests: ") : T::tr("Number of tests: ")) + QString::number(n));
+                  (with_NA ? statistics_text::tr("Number tests: ") : statistics_text::tr("Number of tests: ")) +
+                      QString::number(n));
         set_pie(e, L.legend);
         csv << QStringLiteral(";;;;;") + survey_statistics_csv_header(L.boxes, L.by_question, with_NA);
         lay_out_cells(c, L, grid, csv, [&](size_t k) {
             const std::vector<quint32> &letters = b.vec_count_selected_boxes[i][k];
-            return with_NA ? box_pie(e, L, letters, n, T::tr("NA"), true)
+            return with_NA ? box_pie(e, L, letters, n, statistics_text::tr("NA"), true)
                            : box_pie(e, L, letters, answered_sheets(b, i, k, size_t(L.boxes)), QString(), true);
         });
         close_page(out, c, grid);
@@ -292,15 +294,16 @@ void box_pages(statistics_pages &out, statistics_cursor &c, const statistical_re
     const auto answered = [&](quint32 i, size_t k) { return answered_sheets(b, i, k, na); };
 
     // Per combination with NA.
-    csv << QStringLiteral("\n\n\n") + T::tr("SELECTED BOX RESULTS")
-        << QStringLiteral("\n\n") + T::tr("Used not answered questions (NA)") + QLatin1Char('\n');
+    csv << QStringLiteral("\n\n\n") + statistics_text::tr("SELECTED BOX RESULTS")
+        << QStringLiteral("\n\n") + statistics_text::tr("Used not answered questions (NA)") + QLatin1Char('\n');
     combination_pages(out, c, b, L, true);
 
     // Over all combinations with NA.
-    const QString overall = T::tr("Overall results taking into account all the permutations!!");
-    csv << QStringLiteral("\n;") + overall << QLatin1Char(';') + T::tr("Number tests: ") + QString::number(T_all);
+    const QString overall = statistics_text::tr("Overall results taking into account all the permutations!!");
+    csv << QStringLiteral("\n;") + overall
+        << QLatin1Char(';') + statistics_text::tr("Number tests: ") + QString::number(T_all);
     open_page(c, L, c.ui32_num_page, out.header_total(), overall, count_font,
-              T::tr("Number tests: ") + QString::number(T_all));
+              statistics_text::tr("Number tests: ") + QString::number(T_all));
     ++c.ui32_num_page;
     set_pie(e, L.legend);
     c.pos_x_max = 0;
@@ -311,16 +314,17 @@ void box_pages(statistics_pages &out, statistics_cursor &c, const statistical_re
     close_page(out, c, kBoxGrid);
 
     // Per combination without NA.
-    csv << QStringLiteral("\n\n") + T::tr("Results without (NA)") + QLatin1Char('\n');
+    csv << QStringLiteral("\n\n") + statistics_text::tr("Results without (NA)") + QLatin1Char('\n');
     combination_pages(out, c, b, L, false);
 
     // Over all combinations without NA.
     c.pos_x_max = 0;
-    const QString overall_no_NA = T::tr("Overall results taking into account all the permutations without NA!!!");
+    const QString overall_no_NA =
+        statistics_text::tr("Overall results taking into account all the permutations without NA!!!");
     csv << QStringLiteral("\n;") + overall_no_NA
-        << QStringLiteral("; ;") + T::tr("Number of tests: ") + QString::number(T_all);
+        << QStringLiteral("; ;") + statistics_text::tr("Number of tests: ") + QString::number(T_all);
     open_page(c, L, c.ui32_num_page, out.header_total(), overall_no_NA, count_font,
-              T::tr("Number of tests: ") + QString::number(T_all));
+              statistics_text::tr("Number of tests: ") + QString::number(T_all));
     ++c.ui32_num_page;
     set_pie(e, L.legend);
     csv << QStringLiteral(";;;;;") + survey_statistics_csv_header(L.boxes, L.by_question, false);
@@ -336,12 +340,13 @@ void box_pages(statistics_pages &out, statistics_cursor &c, const statistical_re
 
 QString survey_statistics_csv_header(int boxes, bool order_by_question, bool use_NC)
 {
-    const QString q = T::tr("Question ") + QLatin1Char(';'), s = T::tr("Subjects ") + QLatin1Char(';');
+    const QString q = statistics_text::tr("Question ") + QLatin1Char(';'),
+                  s = statistics_text::tr("Subjects ") + QLatin1Char(';');
     QString h = order_by_question ? q + s : s + q;
     for (int b = 0; b < boxes; ++b)
         h += QChar('A' + b) + QStringLiteral(" %;");
     if (use_NC)
-        h += T::tr("NA") + QStringLiteral(" %;");
+        h += statistics_text::tr("NA") + QStringLiteral(" %;");
     return h;
 }
 
@@ -385,7 +390,7 @@ statistics_pages build_survey_statistics(const survey_statistics_input &in)
                           in.pie_legend_kind == 2 ? 0 : 1};
     cursor.vec_str_graph_res_aux.clear();
     if (in.marked) {
-        out.QSList_export_statistics_csv << T::tr("Marks per question: ") + QLatin1Char('\n');
+        out.QSList_export_statistics_csv << statistics_text::tr("Marks per question: ") + QLatin1Char('\n');
         version_pages(out, cursor, in, marks, L);
     }
     all_versions_page(out, cursor, in, L);

@@ -8,9 +8,9 @@ const QColor __QC_grey_dark(100, 100, 100);
 const QColor __QC_grey_light(180, 180, 180);
 QColor __QC_letter_grey(180, 180, 180);
 // The keys themselves; the catalogue turns them into the words drawn.
-QString __QS_caption_name = QStringLiteral("NamE");
-QString __QS_caption_surname = QStringLiteral("SurnamE");
-QString __QS_caption_date = QStringLiteral("DatE");
+QString __QS_caption_name = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "NamE"));
+QString __QS_caption_surname = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "SurnamE"));
+QString __QS_caption_date = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "DatE"));
 
 void set_big_letters_state(int big_letters)
 {

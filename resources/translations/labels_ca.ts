@@ -424,7 +424,7 @@
     </message>
     <message>
         <source>Ref_number</source>
-        <translation>Ref_number</translation>
+        <translation>Número de referència</translation>
     </message>
     <message>
         <source>File</source>
