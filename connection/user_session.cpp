@@ -364,10 +364,10 @@ void UserSession::handle_list_reply(const QString &comando, const QString &mensa
             view->tests_tree_changed();
         }
     } else if (comando == QLatin1String("SUBJ")) {
-        load_label_attribute(latin1_as_utf8(mensaje), QStringLiteral("Subject"), label_attributes.QS_attribute_1,
+        load_label_attribute(latin1_as_utf8(mensaje), tr_main("Subject"), label_attributes.QS_attribute_1,
                              label_attributes.QSList_subjects);
     } else if (comando == QLatin1String("GRAD")) {
-        load_label_attribute(latin1_as_utf8(mensaje), QStringLiteral("Grade"), label_attributes.QS_attribute_2,
+        load_label_attribute(latin1_as_utf8(mensaje), tr_main("Grade"), label_attributes.QS_attribute_2,
                              label_attributes.QSList_grades);
     } else if (comando == QLatin1String("LABELS")) {
         load_labels(latin1_as_utf8(mensaje));

@@ -1,5 +1,6 @@
 #include "results/settings_controls.h"
 #include "results/mark_lists.h"
+#include <QCoreApplication>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,13 @@ void set_items(QListWidget *list, const QStringList &texts)
 {
     list->clear();
     list->addItems(texts);
+}
+
+// A new result file holds "Pass" and "Failed" until the teacher writes other
+// texts: those two are the program's own, and shown in the teacher's language.
+QString pass_text_shown(const QString &stored, const char *english)
+{
+    return stored == QLatin1String(english) ? QCoreApplication::translate("correction_results", english) : stored;
 }
 }  // namespace
 
@@ -78,9 +86,9 @@ void write_settings_controls(const settings_controls &c, const results_settings 
     if (changes.has("THRESHOLD"))
         c.threshold->setValue(s.threshold);
     if (changes.has("TEXT_APPROVED"))
-        c.approved->setText(s.text_approved);
+        c.approved->setText(pass_text_shown(s.text_approved, "Pass"));
     if (changes.has("TEXT_FAILED"))
-        c.failed->setText(s.text_failed);
+        c.failed->setText(pass_text_shown(s.text_failed, "Failed"));
     // A checked radio button cannot be unchecked on its own: the other one is
     // checked instead, and the style line met last decides.
     const auto numeric = [&] {

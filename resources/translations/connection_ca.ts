@@ -39,6 +39,14 @@
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>Subject</source>
+        <translation>Assignatura</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Curs</translation>
+    </message>
+    <message>
         <source>The user name can not hold folder separators, &quot;..&quot; or control characters. Please, check it and try again.</source>
         <translation>El nom d'usuari no pot contenir separadors de carpeta, &quot;..&quot; ni caràcters de control. Si us plau, reviseu-lo i torneu-ho a provar.</translation>
     </message>

@@ -39,6 +39,14 @@
 <context>
     <name>VentanaPrincipal</name>
     <message>
+        <source>Subject</source>
+        <translation>Asignatura</translation>
+    </message>
+    <message>
+        <source>Grade</source>
+        <translation>Curso</translation>
+    </message>
+    <message>
         <source>The user name can not hold folder separators, &quot;..&quot; or control characters. Please, check it and try again.</source>
         <translation>El nombre de usuario no puede contener separadores de carpeta, &quot;..&quot; ni caracteres de control. Por favor, revíselo e inténtelo de nuevo.</translation>
     </message>

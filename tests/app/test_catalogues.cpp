@@ -27,6 +27,7 @@ const QList<lookup_helper> kHelpers = {
     {"tr_combine", 0, {"combine_results"}, "results/result_merge.cpp"},
     {"tr_box", 0, {"number_spin_box"}, "app/number_fields.cpp"},
     {"tr_results", 0, {"correction_results"}, "results/csv_reports.cpp"},
+    {"pass_text_shown", 1, {"correction_results"}, "results/settings_controls.cpp"},
     {"tr_results", 0, {"correction_results"}, "results/sheet_painting.cpp"},
     // Everything drawn on a sheet: the test's own texts and the caption keys.
     {"sheet_text", 0, {"QObject"}, "sheets/sheet_state.cpp"},

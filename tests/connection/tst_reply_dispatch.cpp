@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 namespace {
 QString exam(const QString &code, const QString &name, const QString &use_id = QStringLiteral("1"),
@@ -261,6 +262,21 @@ private slots:
         QVERIFY(!view->calls.contains("names_window"));
         QVERIFY(!view->calls.contains("versions_window"));
         QCOMPARE(session->vec_students.size(), size_t(1));
+    }
+
+    // The captions the server leaves empty are the program's own words.
+    void empty_captions_in_the_teachers_language()
+    {
+        QTranslator catalan;
+        QVERIFY(catalan.load(QStringLiteral(":/myresources/trans_ca")));
+        QCoreApplication::installTranslator(&catalan);
+        log_in();
+        reply("SUBJ", QStringLiteral("||"));
+        reply("GRAD", QStringLiteral("||Primer"));
+        QCoreApplication::removeTranslator(&catalan);
+        QCOMPARE(session->label_attributes.QS_attribute_1, QStringLiteral("Assignatura"));
+        QCOMPARE(session->label_attributes.QS_attribute_2, QStringLiteral("Curs"));
+        QCOMPARE(session->label_attributes.QSList_grades, QStringList{"Primer"});
     }
 
     void lists_and_their_windows()

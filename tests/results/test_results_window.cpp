@@ -168,6 +168,28 @@ private slots:
         QCOMPARE(rows_of(path).first().split(',').size(), 6 + 4);
     }
 
+    // A new result file's "Pass" and "Failed" are the program's own texts:
+    // shown, and written back, in the teacher's language; a teacher's own stay.
+    void pass_texts_in_the_teachers_language()
+    {
+        QTranslator spanish;
+        QVERIFY(spanish.load(QStringLiteral(":/myresources/trans_es")));
+        QApplication::installTranslator(&spanish);
+        const QString path = copy_run(runs_.exam_run);
+        auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+        QCOMPARE(w->lineEdit_approved->text(), QStringLiteral("Aprobado"));
+        QCOMPARE(w->lineEdit_failed->text(), QStringLiteral("Suspenso"));
+        QVERIFY(w->close());
+        QVERIFY(lines_of(path).contains("TEXT_APPROVED:Aprobado"));
+        QByteArray bytes = read_all(path);
+        bytes.replace("TEXT_APPROVED:Aprobado", "TEXT_APPROVED:Apto");
+        QVERIFY(write_all(path, bytes));
+        auto again = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+        QApplication::removeTranslator(&spanish);
+        QCOMPARE(again->lineEdit_approved->text(), QStringLiteral("Apto"));
+        QCOMPARE(again->lineEdit_failed->text(), QStringLiteral("Suspenso"));
+    }
+
     void settings_read_and_written_back_data()
     {
         QTest::addColumn<QList<QByteArray>>("lines");
