@@ -13,9 +13,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
+#include <algorithm>
 
 void VentanaPrincipal::slotLanguageChanged(QAction *action)
 {
@@ -59,6 +61,7 @@ void VentanaPrincipal::changeEvent(QEvent *event)
             label_test_name->setText(label_test_name->text() + QLatin1Char(' ') + QS_test_name);
             label_test_code->setText(label_test_code->text() + QLatin1Char(' ') + user_session->exam_code);
         }
+        fit_test_info();
         // The form's texts replaced the captions that name the current test.
         if (current_test_item)
             set_test_captions();
@@ -111,6 +114,23 @@ void VentanaPrincipal::place_panels(const main_layout &l)
     frame_user->setGeometry(l.frame_user);
     pushButton_view_statement->setGeometry(l.view_statement);
     frame_test_info->setGeometry(l.frame_test_info);
+    fit_test_info();
+}
+
+// The test's name and reference are shown whole: their frame grows to the
+// right as far as the window's edge, and past that the name wraps.
+void VentanaPrincipal::fit_test_info()
+{
+    label_test_name->setWordWrap(false);
+    const int least = 190;
+    const int room = std::max(least, width() - frame_test_info->x() - 4);
+    const int name_width = label_test_name->sizeHint().width();
+    const int w = std::clamp(std::max(name_width, label_test_code->sizeHint().width()), least, room);
+    label_test_name->setWordWrap(name_width > w);
+    const int name_height = std::max(18, label_test_name->heightForWidth(w));
+    label_test_name->setGeometry(0, 0, w, name_height);
+    label_test_code->setGeometry(0, name_height + 2, w, 18);
+    frame_test_info->setFixedSize(w, std::max(41, name_height + 23));
 }
 
 void VentanaPrincipal::update_caps_lock_warning()

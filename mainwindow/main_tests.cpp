@@ -141,6 +141,7 @@ void VentanaPrincipal::set_test_captions()
     label_4->setText(tr("Test to correct: ") + QS_test_name + QStringLiteral(" ;   #") + code);
     label_test_name->setText(tr("Test name: ") + QS_test_name);
     label_test_code->setText(tr("Test reference: #") + code);
+    fit_test_info();
 }
 
 bool VentanaPrincipal::test_selected() const

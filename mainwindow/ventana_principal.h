@@ -205,6 +205,7 @@ private:
     void switch_translator(QTranslator &translator, const QString &file_name);
     void update_caps_lock_warning();
     void place_panels(const main_layout &layout);
+    void fit_test_info();
     void install_correction_hooks();
     // The folder of the scan the user picks; empty when the dialog is cancelled.
     QString choose_scan_folder(const QString &start);

@@ -4,6 +4,7 @@
 #include "editors/editors_windows.h"
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/ventana_principal.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QPointer>
 #include <QTranslator>
@@ -122,7 +123,7 @@ void save_shot(QWidget *window, const QString &name)
     if (folder.isEmpty() || !window)
         return;
     QCoreApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    window_shots::save(window, folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void shots_language()

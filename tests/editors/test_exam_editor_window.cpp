@@ -10,6 +10,7 @@
 #include "mainwindow/window_factory.h"
 #include "texttools/texttools_windows.h"
 #include "ui_create_edit_test_basic_DLG.h"
+#include "tests/support/window_shots.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDockWidget>
@@ -851,11 +852,11 @@ void TestExamEditorWindow::screenshots()
     e.resize(1280, 860);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
-    e.grab().save(folder + QStringLiteral("/editor_basic.png"));
+    window_shots::save(&e, folder + QStringLiteral("/editor_basic.png"));
     e.tabWidget->setCurrentIndex(1);
     e.table_data->setCurrentCell(1, 4);
     QCoreApplication::processEvents();
-    e.grab().save(folder + QStringLiteral("/editor_statements.png"));
+    window_shots::save(&e, folder + QStringLiteral("/editor_statements.png"));
     // The formatted-text editor on the exam title, from its "A" button.
     install_texttools_windows();
     set_window_factory(nullptr);
@@ -863,7 +864,7 @@ void TestExamEditorWindow::screenshots()
     for (QWidget *w : QApplication::topLevelWidgets()) {
         if (w->isVisible() && w->windowType() == Qt::Dialog && w != &e) {
             QVERIFY(QTest::qWaitForWindowExposed(w));
-            w->grab().save(folder + QStringLiteral("/text_editor.png"));
+            window_shots::save(w, folder + QStringLiteral("/text_editor.png"));
             w->close();
         }
     }
@@ -878,7 +879,7 @@ void TestExamEditorWindow::screenshots()
             w->resize(1000, 800);
             QVERIFY(QTest::qWaitForWindowExposed(w));
             QTest::qWait(1500);  // pages render on the thread pool; this only takes a picture
-            w->grab().save(folder + QStringLiteral("/pdf_preview.png"));
+            window_shots::save(w, folder + QStringLiteral("/pdf_preview.png"));
             w->close();
         }
     }

@@ -8,6 +8,7 @@
 #include "editors/new_test_chooser.h"
 #include "editors/survey_editor.h"
 #include "mainwindow/ventana_principal.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QPointer>
 #include <QtTest>
@@ -239,13 +240,13 @@ void TestNewTestChooser::screenshots()
         QSKIP("ZORVIK_EDITOR_SHOTS is not set");
     myQtApp_encuesta &c = *chooser();
     QVERIFY(QTest::qWaitForWindowExposed(&c));
-    c.grab().save(shots.path(QStringLiteral("chooser")));
+    window_shots::save(&c, shots.path(QStringLiteral("chooser")));
     // The survey model's picture enlarged.
     const QRect r = c.scrollArea_image_statement->geometry();
     QTest::mouseClick(c.childAt(r.center()), Qt::LeftButton, {}, c.childAt(r.center())->mapFrom(&c, r.center()));
     QVERIFY(c.last_picture_viewer());
     QVERIFY(QTest::qWaitForWindowExposed(c.last_picture_viewer()));
-    c.last_picture_viewer()->grab().save(shots.path(QStringLiteral("chooser_picture")));
+    window_shots::save(c.last_picture_viewer(), shots.path(QStringLiteral("chooser_picture")));
 }
 
 QTEST_MAIN(TestNewTestChooser)

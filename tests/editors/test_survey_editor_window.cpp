@@ -11,6 +11,7 @@
 #include "mainwindow/test_rows.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDockWidget>
@@ -699,10 +700,10 @@ void TestSurveyEditorWindow::screenshots()
     e.resize(1280, 860);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
-    e.grab().save(shots.path(QStringLiteral("survey_basic")));
+    window_shots::save(&e, shots.path(QStringLiteral("survey_basic")));
     e.tabWidget->setCurrentIndex(1);
     QCoreApplication::processEvents();
-    e.grab().save(shots.path(QStringLiteral("survey_questions")));
+    window_shots::save(&e, shots.path(QStringLiteral("survey_questions")));
     e.sheet_image().save(shots.path(QStringLiteral("survey_sheet")));
     e.show_mask();
     const QString pdf = shots.folder + QStringLiteral("/survey_pdf_aux.pdf");

@@ -11,6 +11,7 @@
 #include "labels/set_labels.h"
 #include "labels_fixture.h"
 #include "texttools/color_picker.h"
+#include "tests/support/window_shots.h"
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -482,16 +483,16 @@ void TestLabelsWindow::screenshots()
     set_labels &w = *open(labels, {"Algebra", "Modern history"}, {"First year", "Second year"}, "Subject", "Grade");
     w.resize(1100, 420);
     QTest::qWait(300);
-    w.grab().save(folder + QStringLiteral("/labels_window.png"));
+    window_shots::save(&w, folder + QStringLiteral("/labels_window.png"));
     auto *picker = control<QtColorPicker>(w, 1, set_labels::col_color);
     QTest::mouseClick(picker, Qt::LeftButton);
     QTest::qWait(300);
-    picker->popup()->grab().save(folder + QStringLiteral("/labels_colour_popup.png"));
+    window_shots::save(picker->popup(), folder + QStringLiteral("/labels_colour_popup.png"));
     picker->popup()->hide();
     w.actionManage_Subjects->trigger();
     set_label_attributes *d = open_windows<set_label_attributes>().first();
     QTest::qWait(300);
-    d->grab().save(folder + QStringLiteral("/labels_attributes.png"));
+    window_shots::save(d, folder + QStringLiteral("/labels_attributes.png"));
     __b_forced_closed = true;
     d->close();
     __b_forced_closed = false;

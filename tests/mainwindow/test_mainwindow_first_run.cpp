@@ -10,6 +10,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "window_fixture.h"
 #include "app/print_dialog.h"
+#include "tests/support/window_shots.h"
 #include <QActionGroup>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -27,7 +28,7 @@
 
 namespace {
 // An exam whose name has accents; the name travels as its Latin-1 bytes.
-const QString kAccentName = QStringLiteral("Biolog\u00eda 3\u00ba");
+const QString kAccentName = QStringLiteral("F\u00edsica 2\u00ba Bachillerato");
 const QString kAccentExam = QStringLiteral("1202;;;10;;;4;;;0;;;0;;;0;;;0;;;") + kAccentName +
                             QStringLiteral(";;;1;;;ID;;;CODE;;;GROUP;;;Cells;;;Mark one;;;;;;Name;;;Surname;;;Date;;;0");
 
@@ -38,33 +39,7 @@ void save_shot(QWidget *window, const QString &name)
     if (folder.isEmpty())
         return;
     QCoreApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-// The widgets of a panel whose text is cut: narrower than the text needs, and not wrapping.
-QStringList cut_texts(QWidget *panel)
-{
-    QStringList cut;
-    for (QWidget *w : panel->findChildren<QWidget *>()) {
-        if (!w->isVisible())
-            continue;
-        QString text;
-        bool wraps = false;
-        if (auto *l = qobject_cast<QLabel *>(w)) {
-            text = l->text();
-            wraps = l->wordWrap();
-        } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
-            auto *tool = qobject_cast<QToolButton *>(w);
-            // A tool button that shows its icon only keeps its text for tips.
-            if (!tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly)
-                text = b->text();
-        }
-        if (text.isEmpty() || wraps)
-            continue;
-        if (w->width() < w->sizeHint().width())
-            cut << w->objectName() + QStringLiteral(" \"") + text + QLatin1Char('"');
-    }
-    return cut;
+    window_shots::save(window, folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 // Every action reachable from the menu bar, submenus included.
@@ -282,6 +257,7 @@ void TestMainWindowFirstRun::accented_test_and_heading()
 
 void TestMainWindowFirstRun::panels_fit_their_texts()
 {
+    const auto cut_in = [](QWidget *panel) { return window_shots::cut_texts(panel).join(QStringLiteral(", ")); };
     // The window a teacher sees on a small laptop screen.
     window->setWindowState(Qt::WindowNoState);
     window->resize(1200, 800);
@@ -292,16 +268,22 @@ void TestMainWindowFirstRun::panels_fit_their_texts()
             window->session()->accionLogOutLanzada();
             QVERIFY(window->frame_login->isVisible());
         }
-        QVERIFY2(cut_texts(window->centralWidget()).isEmpty(), qPrintable(cut_texts(window->centralWidget()).join(", ")));
+        QVERIFY2(cut_in(window->centralWidget()).isEmpty(), qPrintable(code + ": " + cut_in(window->centralWidget())));
         save_shot(window, QStringLiteral("logged_out_") + code);
         log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
         QTRY_VERIFY(window->frame_4->isVisible());
-        QVERIFY2(cut_texts(window->centralWidget()).isEmpty(), qPrintable(cut_texts(window->centralWidget()).join(", ")));
+        QVERIFY2(cut_in(window->centralWidget()).isEmpty(), qPrintable(code + ": " + cut_in(window->centralWidget())));
         save_shot(window, QStringLiteral("user_space_") + code);
+        // The smallest window: the test's long name wraps under its preview.
+        window->resize(window->minimumSize());
+        QVERIFY2(cut_in(window->centralWidget()).isEmpty(), qPrintable(code + ": " + cut_in(window->centralWidget())));
+        QVERIFY(window->label_test_name->text().endsWith(kAccentName));
+        save_shot(window, QStringLiteral("user_space_smallest_") + code);
+        window->resize(1200, 800);
         window->actionCorrect->trigger();
         QVERIFY(window->frame_2->isVisible());
         window->lineEdit->setText(home.filePath(QStringLiteral("scans/")));
-        QVERIFY2(cut_texts(window->frame_2).isEmpty(), qPrintable(code + ": " + cut_texts(window->frame_2).join(", ")));
+        QVERIFY2(cut_in(window->frame_2).isEmpty(), qPrintable(code + ": " + cut_in(window->frame_2)));
         save_shot(window, QStringLiteral("correction_panel_") + code);
         QTest::mouseClick(window->but_f2_cancel, Qt::LeftButton);
     }

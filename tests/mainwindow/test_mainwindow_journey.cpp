@@ -18,6 +18,7 @@
 #include "sheets/plantilla_entry_points.h"
 #include "support/scan_simulator.h"
 #include "window_fixture.h"
+#include "tests/support/window_shots.h"
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
@@ -54,7 +55,7 @@ void save_shot(QWidget *window, const char *name)
     window->setWindowState(Qt::WindowNoState);
     window->resize(1200, 800);
     QCoreApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+    window_shots::save(window, folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
 }
 
 // A window with the program's closing rule for a lost connection.

@@ -1,5 +1,6 @@
 #include "tests/marks/marks_fixture.h"
 #include "marks/manual_marks_detector.h"
+#include "tests/support/window_shots.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QDir>
@@ -126,5 +127,5 @@ void save_shot(QWidget *window, const QString &name)
     if (folder.isEmpty())
         return;
     QCoreApplication::processEvents();
-    window->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    window_shots::save(window, folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }

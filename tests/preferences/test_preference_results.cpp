@@ -10,6 +10,7 @@
 #include "results/custom_mark_values.h"
 #include "results/custom_marks_import.h"
 #include "support/test_files.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -518,7 +519,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         const auto shot = [&](const QString &name) {
             QTest::qWait(200);
-            w->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+            window_shots::save(w, folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         };
         shot("results_marks");
         w->tabWidget_2->setCurrentIndex(1);
@@ -535,7 +536,7 @@ private slots:
         g.show();
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         QTest::qWait(200);
-        g.grab().save(folder + QStringLiteral("/general.png"));
+        window_shots::save(&g, folder + QStringLiteral("/general.png"));
         QApplication::removeTranslator(&translator);
     }
 };

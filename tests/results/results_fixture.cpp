@@ -3,6 +3,7 @@
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
 #include "tests/support/test_files.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
@@ -120,5 +121,5 @@ QString results_shots::file(const QString &name) const { return folder_ + "/" + 
 bool results_shots::save(QWidget *window, const QString &name) const
 {
     QCoreApplication::processEvents();
-    return window && window->grab().save(file(name));
+    return window && window_shots::save(window, file(name));
 }

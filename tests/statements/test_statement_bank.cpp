@@ -18,6 +18,7 @@
 #include "statements/statement_editor_hook.h"
 #include "statements/statement_table.h"
 #include "statements/statements_windows.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
@@ -660,17 +661,17 @@ void TestStatementBank::screenshots()
     check(w->filter_labels(), {"Algebra", "Logic"});
     check(w->filter_difficulties(), {"2", "4", "6"});
     QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(prefix + QStringLiteral("statement_bank.png")));
+    QVERIFY(window_shots::save(w, prefix + QStringLiteral("statement_bank.png")));
     w->filter_labels()->showPopup();
     QCoreApplication::processEvents();
     QWidget *popup = w->filter_labels()->view()->window();
-    QVERIFY(popup->grab().save(prefix + QStringLiteral("statement_bank_label_filter.png")));
+    QVERIFY(window_shots::save(popup, prefix + QStringLiteral("statement_bank_label_filter.png")));
     w->filter_labels()->hidePopup();
     // A local copy: the new last row is current, highlighted and previewed.
     w->button_filter->click();
     w->action_Duplicate_Permutation->trigger();
     QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(prefix + QStringLiteral("statement_bank_local_copy.png")));
+    QVERIFY(window_shots::save(w, prefix + QStringLiteral("statement_bank_local_copy.png")));
 
     ProbeEditor editor;
     editor.bank = bank;
@@ -687,7 +688,7 @@ void TestStatementBank::screenshots()
     t->pushButton_add_to_list->click();
     t->button_filter->click();
     QCoreApplication::processEvents();
-    QVERIFY(t->grab().save(prefix + QStringLiteral("statement_bank_test_mode.png")));
+    QVERIFY(window_shots::save(t, prefix + QStringLiteral("statement_bank_test_mode.png")));
     QApplication::removeTranslator(&translator);
 }
 

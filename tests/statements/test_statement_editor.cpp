@@ -14,6 +14,7 @@
 #include "statements/test_sheet_writer.h"
 #include "texttools/rich_text_window.h"
 #include "texttools/text_print.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -998,10 +999,10 @@ void TestStatementEditor::screenshots()
     e->show();
     QVERIFY(QTest::qWaitForWindowExposed(e));
     QTest::qWait(300);
-    e->grab().save(folder + QStringLiteral("/statement_editor_opening") + suffix);
+    window_shots::save(e, folder + QStringLiteral("/statement_editor_opening") + suffix);
     e->resize(1200, 800);
     QTest::qWait(300);
-    e->grab().save(folder + QStringLiteral("/statement_editor") + suffix);
+    window_shots::save(e, folder + QStringLiteral("/statement_editor") + suffix);
     QApplication::removeTranslator(&translator);
 }
 

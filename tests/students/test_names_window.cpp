@@ -14,6 +14,7 @@
 #include "viewers/pdf_viewer.h"
 #include "tests/support/full_disk.h"
 #include "versions/set_permutations.h"
+#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -812,15 +813,15 @@ void TestNamesWindow::screenshots()
     w->table_data->setCurrentCell(0, 0);
     QCoreApplication::processEvents();
     const QString prefix = folder + QLatin1Char('/') + language + QLatin1Char('_');
-    QVERIFY(w->grab().save(prefix + QStringLiteral("names_sheet.png")));
+    QVERIFY(window_shots::save(w, prefix + QStringLiteral("names_sheet.png")));
     w->actionSwitch_view_boxes_statement->trigger();
     QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(prefix + QStringLiteral("names_statement.png")));
+    QVERIFY(window_shots::save(w, prefix + QStringLiteral("names_statement.png")));
     w->button_personalized_tests->click();
     auto *dialog = open_window_of<print_personalized_tests>();
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QVERIFY(dialog->grab().save(prefix + QStringLiteral("names_print.png")));
+    QVERIFY(window_shots::save(dialog, prefix + QStringLiteral("names_print.png")));
     dialog->close();
     answers->save_file = prefix + QStringLiteral("names_sheets.pdf");
     w->export_personalized_tests_one_pdf_file();
@@ -832,7 +833,7 @@ void TestNamesWindow::screenshots()
     auto *preview = open_window_of<open_csv_delimiters>();
     QVERIFY(preview);
     QVERIFY(QTest::qWaitForWindowExposed(preview));
-    QVERIFY(preview->grab().save(prefix + QStringLiteral("names_import.png")));
+    QVERIFY(window_shots::save(preview, prefix + QStringLiteral("names_import.png")));
     preview->close();
     // The versions window's import of a permutations file.
     exam_setup e;
@@ -846,7 +847,7 @@ void TestNamesWindow::screenshots()
     auto *permutations = open_window_of<open_csv_delimiters_permutations>();
     QVERIFY(permutations);
     QVERIFY(QTest::qWaitForWindowExposed(permutations));
-    QVERIFY(permutations->grab().save(prefix + QStringLiteral("versions_import.png")));
+    QVERIFY(window_shots::save(permutations, prefix + QStringLiteral("versions_import.png")));
     permutations->close();
     QApplication::removeTranslator(&translator);
 }

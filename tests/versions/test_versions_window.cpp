@@ -7,6 +7,7 @@
 #include "versions/set_permutations.h"
 #include "versions_fixture.h"
 #include "viewers/pdf_viewer.h"
+#include "tests/support/window_shots.h"
 #include <QActionGroup>
 #include <QApplication>
 #include <QGraphicsView>
@@ -689,10 +690,10 @@ void TestVersionsWindow::screenshots()
     w->table_answers->setCurrentCell(1, 3);
     QCoreApplication::processEvents();
     const QString prefix = folder + QLatin1Char('/') + language + QLatin1Char('_');
-    QVERIFY(w->grab().save(prefix + QStringLiteral("versions_boxes.png")));
+    QVERIFY(window_shots::save(w, prefix + QStringLiteral("versions_boxes.png")));
     w->actionSwitch_view_boxes_statement->trigger();
     QCoreApplication::processEvents();
-    QVERIFY(w->grab().save(prefix + QStringLiteral("versions_statements.png")));
+    QVERIFY(window_shots::save(w, prefix + QStringLiteral("versions_statements.png")));
     w->button_permutation_tests->click();
     QWidget *dialog = QApplication::activeModalWidget();
     for (QWidget *top : QApplication::topLevelWidgets())
@@ -700,7 +701,7 @@ void TestVersionsWindow::screenshots()
             dialog = top;
     QVERIFY(dialog);
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QVERIFY(dialog->grab().save(prefix + QStringLiteral("versions_print_dialog.png")));
+    QVERIFY(window_shots::save(dialog, prefix + QStringLiteral("versions_print_dialog.png")));
     // The printed files too, to be turned into pictures.
     auto *print = dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_print_solutions"));
     QVERIFY(print);
@@ -714,7 +715,7 @@ void TestVersionsWindow::screenshots()
     survey->resize(1280, 860);
     survey->show();
     QVERIFY(QTest::qWaitForWindowExposed(survey.get()));
-    QVERIFY(survey->grab().save(prefix + QStringLiteral("versions_survey.png")));
+    QVERIFY(window_shots::save(survey, prefix + QStringLiteral("versions_survey.png")));
     QApplication::removeTranslator(&translator);
 }
 

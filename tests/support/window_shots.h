@@ -1,0 +1,147 @@
+#pragma once
+// How the tests look at a window: its picture saved for the eye, and the
+// texts it shows cut, found by measure. A text is cut when its widget is
+// narrower or lower than the text needs, or when a frame around the widget
+// hides part of it.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStringList>
+#include <QStyle>
+#include <QTextStream>
+#include <QToolButton>
+#include <QWidget>
+
+namespace window_shots {
+
+inline QString plain(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    return text;
+}
+
+// The size the widget's text needs, or an empty size for a widget that shows none.
+inline QSize text_needs(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w)) {
+        if (l->text().isEmpty() || l->wordWrap() || !l->pixmap().isNull())
+            return {};
+        return l->sizeHint();
+    }
+    if (auto *b = qobject_cast<const QAbstractButton *>(w)) {
+        auto *tool = qobject_cast<const QToolButton *>(w);
+        if (b->text().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            return {};
+        if (qobject_cast<const QPushButton *>(w)) {
+            // A push button's hint has a minimum width of its own: measure the text.
+            const int margin = w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            return {w->fontMetrics().horizontalAdvance(plain(b->text())) + icon + margin,
+                    w->fontMetrics().height()};
+        }
+        return b->sizeHint();
+    }
+    if (auto *g = qobject_cast<const QGroupBox *>(w)) {
+        if (g->title().isEmpty())
+            return {};
+        const int check = g->isCheckable() ? w->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, w) + 6 : 0;
+        return {w->fontMetrics().horizontalAdvance(plain(g->title())) + check + 8, 0};
+    }
+    return {};
+}
+
+inline QString shown(const QWidget *w)
+{
+    if (auto *l = qobject_cast<const QLabel *>(w))
+        return l->text();
+    if (auto *b = qobject_cast<const QAbstractButton *>(w))
+        return b->text();
+    if (auto *g = qobject_cast<const QGroupBox *>(w))
+        return g->title();
+    return {};
+}
+
+// The visible widgets of `window` whose text is cut, each as "name "text" (why)".
+inline QStringList cut_texts(const QWidget *window)
+{
+    QStringList cut;
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || !w->isVisible())
+            continue;
+        const QString name = (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
+                                                        : w->objectName()) +
+                             QStringLiteral(" \"") + shown(w) + QLatin1Char('"');
+        if (auto *header = qobject_cast<const QHeaderView *>(w)) {
+            const int margin = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, w);
+            const bool across = header->orientation() == Qt::Horizontal;
+            for (int i = 0; header->model() && i < header->count(); ++i) {
+                if (header->isSectionHidden(i) || !across)
+                    continue;
+                const QString text = header->model()->headerData(i, Qt::Horizontal).toString();
+                const int size = header->sectionSize(i);
+                if (!text.isEmpty() && size > 0 && header->fontMetrics().horizontalAdvance(text) + margin > size)
+                    cut << QStringLiteral("%1 column \"%2\" (%3 of %4 px)")
+                               .arg(header->parentWidget() ? header->parentWidget()->objectName() : QString(), text)
+                               .arg(size)
+                               .arg(header->fontMetrics().horizontalAdvance(text) + margin);
+            }
+            continue;
+        }
+        const QSize needs = text_needs(w);
+        if (needs.isEmpty() && needs.width() <= 0)
+            continue;
+        if (w->width() < needs.width())
+            cut << name + QStringLiteral(" (%1 of %2 px wide)").arg(w->width()).arg(needs.width());
+        else if (needs.height() > 0 && w->height() + 2 < needs.height())
+            cut << name + QStringLiteral(" (%1 of %2 px high)").arg(w->height()).arg(needs.height());
+        // The part of the text a frame around the widget hides.
+        const QRect text_rect(w->mapTo(window, QPoint(0, 0)), QSize(std::min(needs.width(), w->width()), w->height()));
+        for (const QWidget *p = w->parentWidget(); p && p != window->parentWidget(); p = p->parentWidget()) {
+            // What a scroll area hides is scrolled to, not cut.
+            if (auto *area = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()); area && area->viewport() == p)
+                break;
+            const QRect frame(p->mapTo(window, QPoint(0, 0)), p->size());
+            if (!frame.contains(text_rect.topRight() - QPoint(2, 0))) {
+                cut << name + QStringLiteral(" (hidden by %1 past x %2)")
+                                  .arg(p->objectName())
+                                  .arg(frame.right() - text_rect.left());
+                break;
+            }
+            if (p == window)
+                break;
+        }
+    }
+    return cut;
+}
+
+// Saves the window's picture at `path`; with ZORVIK_CUT_TEXTS set to a file,
+// the texts it cuts are added there, each after the picture's name.
+inline bool save(QWidget *window, const QString &path)
+{
+    const bool saved = window->grab().save(path);
+    const QString log = qEnvironmentVariable("ZORVIK_CUT_TEXTS");
+    if (!log.isEmpty()) {
+        QFile f(log);
+        if (f.open(QIODevice::Append | QIODevice::Text)) {
+            QTextStream out(&f);
+            for (const QString &c : cut_texts(window))
+                out << path.section(QLatin1Char('/'), -1) << ": " << c << '\n';
+        }
+    }
+    return saved;
+}
+
+// The same for a window held by a smart pointer.
+template <class Holder>
+bool save(const Holder &window, const QString &path)
+{
+    return save(static_cast<QWidget *>(&*window), path);
+}
+
+}  // namespace window_shots
