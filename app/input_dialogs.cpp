@@ -1,5 +1,7 @@
 #include "app/input_dialogs.h"
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 
 namespace {
 ColorHook &color_hook()
@@ -16,6 +18,19 @@ TextHook &text_hook()
 {
     static TextHook h;
     return h;
+}
+
+// A title bar cuts a title wider than its small dialog: the dialog is made wide
+// enough for its title in a bold face, with room for the title bar's buttons.
+void fit_title(QInputDialog &dialog, const QString &title, const QString &label)
+{
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(label);
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    // The dialog's layout sets its size from its widgets: the label carries the width.
+    if (auto *text = dialog.findChild<QLabel *>())
+        text->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title) + 120);
 }
 }  // namespace
 
@@ -38,8 +53,16 @@ int ask_integer(QWidget *parent, const IntegerRequest &request, bool *ok)
             *ok = accepted;
         return value;
     }
-    return QInputDialog::getInt(parent, request.title, request.label, request.value, request.minimum,
-                                request.maximum, request.step, ok);
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::IntInput);
+    dialog.setIntRange(request.minimum, request.maximum);
+    dialog.setIntStep(request.step);
+    dialog.setIntValue(request.value);
+    fit_title(dialog, request.title, request.label);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.intValue() : request.value;
 }
 
 QString ask_text(QWidget *parent, const TextRequest &request, bool *ok)
@@ -50,5 +73,12 @@ QString ask_text(QWidget *parent, const TextRequest &request, bool *ok)
             *ok = accepted;
         return text;
     }
-    return QInputDialog::getText(parent, request.title, request.label, QLineEdit::Normal, request.text, ok);
+    QInputDialog dialog(parent);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(request.text);
+    fit_title(dialog, request.title, request.label);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (ok)
+        *ok = accepted;
+    return accepted ? dialog.textValue() : QString();
 }

@@ -3,14 +3,17 @@
 #include "app/core/own_fonts.h"
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGraphicsView>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QPainter>
 #include <QPageSize>
 #include <QPixmap>
 #include <QPrinter>
 #include <algorithm>
 #include <QScreen>
+#include <QStyle>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -203,4 +206,25 @@ std::optional<int> ctrl_wheel_steps(const QObject *watched, const QEvent *event,
     if (wheel->modifiers() != Qt::ControlModifier)
         return std::nullopt;
     return wheel_notches(wheel->angleDelta().y());
+}
+
+void fit_section_titles(QHeaderView *header)
+{
+    if (!header || !header->model() || header->orientation() != Qt::Horizontal)
+        return;
+    QFont bold = header->font();
+    bold.setBold(true);  // the current column's title may be drawn bold
+    const QFontMetrics metrics(bold);
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4 +
+                        (header->isSortIndicatorShown()
+                             ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
+                             : 0);
+    for (int i = 0; i < header->count(); ++i) {
+        if (header->isSectionHidden(i))
+            continue;
+        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
+        const int needed = metrics.horizontalAdvance(title) + margins;
+        if (!title.isEmpty() && header->sectionSize(i) < needed)
+            header->resizeSection(i, needed);
+    }
 }

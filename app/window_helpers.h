@@ -12,6 +12,7 @@ class QEvent;
 class QObject;
 class QWidget;
 class QGraphicsView;
+class QHeaderView;
 class QPrinter;
 class QPainter;
 class QPixmap;
@@ -27,6 +28,10 @@ void center_on_screen(QWidget *window);
 void apply_background_style(const QString &selector, QWidget *widget);
 // The style body of a colour theme (0 silver, 1 gray, 2 black, 3 blue, 4 brown; others silver).
 const QString &background_style_body(quint32 theme);
+
+// Widens every shown section of a horizontal header that is narrower than its
+// title, so that each column's title reads whole; wider sections stay.
+void fit_section_titles(QHeaderView *header);
 
 void set_view_scale(QGraphicsView *view, double &scale, double factor);
 void zoom_in_view(QGraphicsView *view, double &scale);

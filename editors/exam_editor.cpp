@@ -8,6 +8,7 @@
 #include "statements/header_templates.h"
 #include "statements/statement_table.h"
 #include "statements/test_sheet_writer.h"
+#include "app/window_helpers.h"
 #include <QGraphicsView>
 
 myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection *connection,
@@ -109,6 +110,7 @@ void myQtApp::finish_construction(bool existing)
 {
     table_data->setColumnHidden(statements::col_label_2, true);
     table_data->setColumnHidden(statements::col_label_3, true);
+    fit_section_titles(table_data->horizontalHeader());
     menuEdit->setEnabled(false);
     _i32_current_tab = 0;
     if (existing)

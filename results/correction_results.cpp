@@ -317,6 +317,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     if (!b_marks_available || survey)
         toolBox->setItemEnabled(1, false);
     treeWidget->resizeColumnToContents(0);
+    fit_section_titles(treeWidget->header());
     if (QTreeWidgetItem *top = treeWidget->itemAt(0, 0))
         brush_row_background = top->background(0);
     else

@@ -1,4 +1,5 @@
 #include "results/statistics_pages.h"
+#include <QLocale>
 #include "app/core/csv_file.h"
 #include "app/core/own_fonts.h"
 #include "app/core/text_helpers.h"
@@ -136,7 +137,14 @@ std::function<QDateTime()> &clock_function()
 QString statistics_date_text()
 {
     const QDateTime now = clock_function() ? clock_function()() : QDateTime::currentDateTime();
-    return now.toString(Qt::TextDate);
+    // Qt's own text date names the day and month in English only: this one
+    // names them in the language the teacher chose.
+    const QLocale locale;
+    const QDate day = now.date();
+    return locale.dayName(day.dayOfWeek(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.standaloneMonthName(day.month(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           QString::number(day.day()) + QLatin1Char(' ') + now.time().toString(QStringLiteral("HH:mm:ss")) +
+           QLatin1Char(' ') + QString::number(day.year());
 }
 
 void set_statistics_clock(std::function<QDateTime()> clock) { clock_function() = std::move(clock); }

@@ -12,7 +12,8 @@
 #include <array>
 
 namespace {
-const QString kBrand = QStringLiteral("Powered by Zorvik");
+// Drawn through the sheet texts' lookup, as every text of the sheet.
+const QString kBrand = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Powered by Zorvik"));
 
 // Positions shared by both targets, in page units.
 struct frame_layout {

@@ -128,6 +128,7 @@ set_statements::set_statements(const QString &user, ClientConnection *connection
     }
     pushButton_remove_from_test_list->setEnabled(false);
     table_data_for_test->setEnabled(false);
+    fit_section_titles(table_data_for_test->horizontalHeader());
     textEdit_test_statement->setEnabled(false);
     i32_current_row_test = no_row;
 

@@ -19,6 +19,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Powered by Zorvik</source>
+        <translation>Fet amb Zorvik</translation>
+    </message>
+    <message>
         <source>NamE</source>
         <translation>Nom</translation>
     </message>

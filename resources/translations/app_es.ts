@@ -19,6 +19,10 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>Powered by Zorvik</source>
+        <translation>Hecho con Zorvik</translation>
+    </message>
+    <message>
         <source>NamE</source>
         <translation>Nombre</translation>
     </message>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Press continue to see a summary of the results.</source>
-        <translation>Premeu continuar per veure un resum dels resultats.</translation>
+        <translation>Premeu D'acord per veure un resum dels resultats.</translation>
     </message>
     <message>
         <source>Errors while detecting the test image.</source>

@@ -65,7 +65,7 @@
     </message>
     <message>
         <source>Press continue to see a summary of the results.</source>
-        <translation>Press continue to see a summary of the results.</translation>
+        <translation>Press OK to see a summary of the results.</translation>
     </message>
     <message>
         <source>Errors while detecting the test image.</source>

@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>Press continue to see a summary of the results.</source>
-        <translation>Pulse continuar para ver un resumen de los resultados.</translation>
+        <translation>Pulse Aceptar para ver un resumen de los resultados.</translation>
     </message>
     <message>
         <source>Errors while detecting the test image.</source>

@@ -741,7 +741,7 @@ i corregeix errors de detecció </translation>
     </message>
     <message>
         <source>Press continue to see a summary of the tests correctly detected.</source>
-        <translation>Premeu continua per veure un resum dels tests detectats correctament.</translation>
+        <translation>Premeu D'acord per veure un resum dels tests detectats correctament.</translation>
     </message>
 </context>
 <context>

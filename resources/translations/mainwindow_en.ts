@@ -39,4 +39,11 @@
         <translation>Later</translation>
     </message>
 </context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Press continue to see a summary of the tests correctly detected.</source>
+        <translation>Press OK to see a summary of the tests correctly detected.</translation>
+    </message>
+</context>
 </TS>

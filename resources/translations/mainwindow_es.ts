@@ -741,7 +741,7 @@ y corregir errores de detección </translation>
     </message>
     <message>
         <source>Press continue to see a summary of the tests correctly detected.</source>
-        <translation>Pulse continuar para ver un resumen de los tests detectados correctamente.</translation>
+        <translation>Pulse Aceptar para ver un resumen de los tests detectados correctamente.</translation>
     </message>
 </context>
 <context>

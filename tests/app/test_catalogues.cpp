@@ -3,9 +3,11 @@
 // and those our own lookup helpers take. A failure lists each text missing,
 // with its context and where it is looked up.
 #include "catalogue_scan.h"
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace catalogue_scan;
@@ -31,6 +33,11 @@ const QList<lookup_helper> kHelpers = {
     {"tr_results", 0, {"correction_results"}, "results/sheet_painting.cpp"},
     // Everything drawn on a sheet: the test's own texts and the caption keys.
     {"sheet_text", 0, {"QObject"}, "sheets/sheet_state.cpp"},
+    {"draw_caption_text", 1, {"QObject"}, nullptr},
+    {"draw_caption_text_pdf", 1, {"QObject"}, nullptr},
+    {"draw_instructions_text", 1, {"QObject"}, nullptr},
+    {"draw_sheet_title", 1, {"QObject"}, nullptr},
+    {"draw_sheet_title_pdf", 1, {"QObject"}, nullptr},
     // The values written into the student box of a personalised sheet.
     {"draw_text_in_rect", 1, {""}, "app/window_helpers.cpp"},
     {"draw_text_in_rectf", 1, {""}, "app/window_helpers.cpp"},
@@ -322,6 +329,36 @@ private slots:
                                           .arg(missing.size())
                                           .arg(lang)),
                  "texts without their translation");
+    }
+
+    // A box that says which button to press shows that button: its OK button,
+    // named by Qt's own catalogue.
+    void boxes_name_the_button_they_show_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::newRow("en") << "en";
+        QTest::newRow("es") << "es";
+        QTest::newRow("ca") << "ca";
+    }
+    void boxes_name_the_button_they_show()
+    {
+        QFETCH(QString, lang);
+        QTranslator qt;
+        if (lang != QLatin1String("en")) {
+            QVERIFY(qt.load(QStringLiteral("qtbase_") + lang, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            QCoreApplication::installTranslator(&qt);
+        }
+        const QString ok = QCoreApplication::translate("QPlatformTheme", "OK").remove(QLatin1Char('&'));
+        QCoreApplication::removeTranslator(&qt);
+        QString error;
+        const catalogue committed =
+            read_catalogues(source_dir() + QStringLiteral("/resources/translations"), lang, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const char *text : {"Press continue to see a summary of the results.",
+                                 "Press continue to see a summary of the tests correctly detected."}) {
+            const entry_state e = committed.value(key(QStringLiteral("QObject"), QLatin1String(text), QString()));
+            QVERIFY2(e.translated && e.translation.contains(ok), qPrintable(e.translation + QStringLiteral(" / ") + ok));
+        }
     }
 
     // A translation that is the English text left as it was.

@@ -114,8 +114,28 @@ class TestResultsStatisticsWindow : public QObject {
 private slots:
     void initTestCase()
     {
+        // The page date names its day and month in the program's language.
+        QLocale::setDefault(QLocale::c());
         set_statistics_clock([] { return QDateTime(QDate(2024, 3, 4), QTime(10, 20, 30)); });
         QVERIFY(runs_.make());
+    }
+
+    void date_in_the_teachers_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("en") << "en" << "Mon Mar 4 10:20:30 2024";
+        QTest::newRow("es") << "es" << "lun mar 4 10:20:30 2024";
+        QTest::newRow("ca") << "ca" << "dl. març 4 10:20:30 2024";
+    }
+    void date_in_the_teachers_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, date);
+        QLocale::setDefault(QLocale(language));
+        const QString shown = statistics_date_text();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(shown, date);
     }
 
     void cleanup()

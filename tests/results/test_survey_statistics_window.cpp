@@ -113,6 +113,7 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         set_chooser_hook([this](const ChooserRequest &) { return chosen_; });
+        QLocale::setDefault(QLocale::c());
         set_statistics_clock([] { return QDateTime(QDate(2024, 1, 1), QTime(10, 0)); });
     }
 
