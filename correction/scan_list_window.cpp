@@ -246,6 +246,8 @@ summary_layout_input scan_list_window::layout_input(const QSize &frame) const
     in.do_button = w_.do_button->size();
     in.label_6 = w_.heading_first->size();
     in.label_7 = w_.heading_skipped->size();
+    in.label_6_text = w_.heading_first->sizeHint().width();
+    in.label_7_text = w_.heading_skipped->sizeHint().width();
     in.label_8 = w_.heading_view->size();
     in.label_corrected = w_.count_first->size();
     in.label_skipped = w_.count_skipped->size();
@@ -263,9 +265,9 @@ void scan_list_window::place_shared(const summary_layout &g)
     w_.do_button->move(g.do_button.topLeft());
     w_.tree->setGeometry(g.tree);
     w_.tree_skipped->setGeometry(g.tree_skipped);
-    w_.heading_first->move(g.label_6.topLeft());
+    w_.heading_first->setGeometry(g.label_6);
     w_.count_first->move(g.label_corrected.topLeft());
-    w_.heading_skipped->move(g.label_7.topLeft());
+    w_.heading_skipped->setGeometry(g.label_7);
     w_.count_skipped->move(g.label_skipped.topLeft());
     w_.heading_view->move(g.label_8.topLeft());
     w_.scroll_area->setGeometry(g.scroll);

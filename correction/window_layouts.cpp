@@ -14,7 +14,9 @@ summary_layout lay_out_lists(const summary_layout_input &in)
     g.tree = QRect(12, 95, tree_w, tree_h);
     g.tree_skipped = QRect(g.tree.x() + g.tree.width() + 20, g.tree.y(), tree_w, tree_h);
     g.label_6 = QRect(QPoint(g.tree.x(), g.tree.y() - 16), in.label_6);
+    g.label_6.setWidth(std::max(g.label_6.width(), in.label_6_text));
     g.label_7 = QRect(QPoint(g.tree_skipped.x(), g.label_6.y()), in.label_7);
+    g.label_7.setWidth(std::max(g.label_7.width(), in.label_7_text));
     g.label_8 = QRect(QPoint(g.tree_skipped.x() + g.tree_skipped.width() + 20, g.label_6.y()), in.label_8);
     g.help = QRect(QPoint(W - 20 - in.help.width(), 5), in.help);
     g.manual = QRect(QPoint(40, 16), in.manual);
@@ -33,11 +35,15 @@ summary_layout lay_out_correction_log(const summary_layout_input &in)
 {
     const int W = in.frame.width();
     summary_layout g = lay_out_lists(in);
-    g.label_corrected = QRect(QPoint(g.tree.x() + g.tree.width() - in.label_corrected.width(), g.label_6.y()),
+    // Each count at its list's right edge, or past its heading's text when that is longer.
+    g.label_corrected = QRect(QPoint(std::max(g.tree.x() + g.tree.width() - in.label_corrected.width(),
+                                              g.label_6.x() + in.label_6_text + 6),
+                                     g.label_6.y()),
                               in.label_corrected);
-    g.label_skipped =
-        QRect(QPoint(g.tree_skipped.x() + g.tree_skipped.width() - in.label_skipped.width(), g.label_6.y()),
-              in.label_skipped);
+    g.label_skipped = QRect(QPoint(std::max(g.tree_skipped.x() + g.tree_skipped.width() - in.label_skipped.width(),
+                                            g.label_7.x() + in.label_7_text + 6),
+                                   g.label_6.y()),
+                            in.label_skipped);
     const int half = (W - 40 - g.label_8.x()) / 2;
     g.scroll = bounded(QRect(g.label_8.x(), g.tree.y(), half, g.tree.height()), in.scroll_min);
     g.scroll_results = bounded(QRect(g.scroll.x() + g.scroll.width() + 10, g.tree.y(), half, g.tree.height()),

@@ -7,9 +7,12 @@
 #include "correction/correction_log.h"
 #include "correction/detected_marks_drawing.h"
 #include "correction/info_marks.h"
+#include "correction/progress_dialog.h"
 #include "correction/window_layouts.h"
+#include "tests/support/window_shots.h"
 #include <QCheckBox>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -102,6 +105,22 @@ private slots:
         QCOMPARE(g.tree.width(), 236);
         QCOMPARE(g.tree.height(), 150);
         QCOMPARE(g.scroll.width(), (1300 - 40 - 524) / 2);
+    }
+
+    // A translated heading longer than the form drew it keeps its whole text:
+    // the heading widens and its count moves past it.
+    void long_headings_push_their_counts()
+    {
+        summary_layout_input in = form_sizes({1011, 458}, {131, 28}, {369, 20});
+        in.label_6_text = 188;
+        in.label_7_text = 100;
+        summary_layout g = lay_out_check_marks_log(in);
+        QCOMPARE(g.label_6.width(), 188);
+        QCOMPARE(g.label_corrected.x(), 12 + 188 + 10);
+        QCOMPARE(g.label_7.width(), 151);
+        g = lay_out_correction_log(in);
+        QCOMPARE(g.label_corrected.x(), 12 + 188 + 6);
+        QCOMPARE(g.label_skipped.topLeft(), QPoint(264 + 232 - 75, 79));
     }
 
     void check_layout_narrows_only_wide_views()
@@ -374,6 +393,44 @@ private slots:
         QVERIFY(d.findChild<QTextEdit *>("textEdit")->toHtml().contains(":/myresources/InfoBorrones.png"));
         correction_hooks().write_user_config = nullptr;
         __ui32_open_info_marks = 1;
+    }
+    // With ZORVIK_WINDOW_SHOTS set to a folder, the windows of a correction are
+    // saved there at their opening sizes (ZORVIK_WINDOW_SHOTS_LANG: es or ca).
+    void screenshots()
+    {
+        window_shots::session shots;
+        if (!shots.active())
+            QSKIP("no folder for screenshots");
+        scan_folder f;
+        {
+            info_marks d(true, nullptr);
+            d.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&d));
+            QVERIFY(shots.save(&d, QStringLiteral("correction_instructions")));
+        }
+        {
+            correction_progress_dialog progress(QStringLiteral("Zorvik is now Correcting Tests!!!"), 3);
+            progress.set_value(1);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *d = qobject_cast<QProgressDialog *>(w); d && d->isVisible())
+                    QVERIFY(shots.save(d, QStringLiteral("correction_progress")));
+        }
+        shots.save_next_modal(QStringLiteral("correction_done_box"));
+        show_success(nullptr, QObject::tr("Tests corrected!!!"),
+                     QObject::tr("Press continue to see a summary of the results."));
+        {
+            correction_log log({}, f.out + "9_zorvik_result_global.xm", exam_parameters{}, {}, 0, {"a.png", "b.png"},
+                               {"c.png"}, f.out, f.in, f.marks(), nullptr);
+            log.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&log));
+            QVERIFY(shots.save(&log, QStringLiteral("correction_summary")));
+        }
+        {
+            check_marks_log w({"a.png"}, {"c.png"}, f.marks(), f.in, nullptr);
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QVERIFY(shots.save(&w, QStringLiteral("check_summary")));
+        }
     }
 };
 

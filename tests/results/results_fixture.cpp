@@ -3,7 +3,6 @@
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
 #include "tests/support/test_files.h"
-#include "tests/support/window_shots.h"
 #include <QApplication>
 #include <QDir>
 #include <QWidget>
@@ -102,24 +101,3 @@ QList<QByteArray> rows_of(const QString &path)
     return lines.mid(title + 1);
 }
 
-results_shots::results_shots()
-    : folder_(qEnvironmentVariable("ZORVIK_RESULTS_SHOTS")),
-      language_(qEnvironmentVariable("ZORVIK_RESULTS_LANGUAGE", "en"))
-{
-    if (active() && translator_.load(":/myresources/trans_" + language_))
-        installed_ = QApplication::installTranslator(&translator_);
-}
-
-results_shots::~results_shots()
-{
-    if (installed_)
-        QApplication::removeTranslator(&translator_);
-}
-
-QString results_shots::file(const QString &name) const { return folder_ + "/" + name + "_" + language_ + ".png"; }
-
-bool results_shots::save(QWidget *window, const QString &name) const
-{
-    QCoreApplication::processEvents();
-    return window && window_shots::save(window, file(name));
-}

@@ -4,12 +4,12 @@
 // a survey (code 77), corrected once per test program, copied fresh for each
 // case.
 #include "tests/correction/correction_fixture.h"
+#include "tests/support/window_shots.h"
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 class QWidget;
 
@@ -43,18 +43,7 @@ QList<QByteArray> rows_of(const QString &path);
 
 // With ZORVIK_RESULTS_SHOTS set to a folder, windows are saved there as we
 // look at them, in the language ZORVIK_RESULTS_LANGUAGE names (en, es, ca).
-class results_shots {
+class results_shots : public window_shots::session {
 public:
-    results_shots();
-    ~results_shots();
-    bool active() const { return !folder_.isEmpty(); }
-    bool translated() const { return installed_; }
-    // <folder>/<name>_<language>.png
-    QString file(const QString &name) const;
-    bool save(QWidget *window, const QString &name) const;
-
-private:
-    QString folder_, language_;
-    QTranslator translator_;
-    bool installed_ = false;
+    results_shots() : window_shots::session("ZORVIK_RESULTS_SHOTS", "ZORVIK_RESULTS_LANGUAGE") {}
 };

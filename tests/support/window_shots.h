@@ -10,12 +10,16 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
 #include <QTextStream>
+#include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
+#include <QApplication>
 #include <QWidget>
 
 namespace window_shots {
@@ -143,5 +147,58 @@ bool save(const Holder &window, const QString &path)
 {
     return save(static_cast<QWidget *>(&*window), path);
 }
+
+// With the folder variable set, windows are saved there as a test looks at
+// them, in the language the language variable names (en, es, ca): the
+// program's catalogue and Qt's own are installed while the session lives.
+class session {
+public:
+    explicit session(const char *folder_variable = "ZORVIK_WINDOW_SHOTS",
+                     const char *language_variable = "ZORVIK_WINDOW_SHOTS_LANG")
+        : folder_(qEnvironmentVariable(folder_variable)),
+          language_(qEnvironmentVariable(language_variable, QStringLiteral("en")))
+    {
+        if (!active())
+            return;
+        if (program_.load(QStringLiteral(":/myresources/trans_") + language_))
+            installed_ = QApplication::installTranslator(&program_);
+        if (language_ != QLatin1String("en") &&
+            qt_.load(QStringLiteral("qtbase_") + language_, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qt_);
+    }
+    ~session()
+    {
+        QApplication::removeTranslator(&program_);
+        QApplication::removeTranslator(&qt_);
+    }
+    session(const session &) = delete;
+    session &operator=(const session &) = delete;
+    bool active() const { return !folder_.isEmpty(); }
+    bool translated() const { return installed_; }
+    // <folder>/<name>_<language>.png
+    QString file(const QString &name) const { return folder_ + QLatin1Char('/') + name + QLatin1Char('_') + language_ + QStringLiteral(".png"); }
+    bool save(QWidget *window, const QString &name) const
+    {
+        QCoreApplication::processEvents();
+        return window && window_shots::save(window, file(name));
+    }
+
+    // Saves the next modal window once it shows (a message box, a question),
+    // then closes it.
+    void save_next_modal(const QString &name) const
+    {
+        QTimer::singleShot(0, [this, name] {
+            if (QWidget *w = QApplication::activeModalWidget()) {
+                save(w, name);
+                w->close();
+            }
+        });
+    }
+
+private:
+    QString folder_, language_;
+    QTranslator program_, qt_;
+    bool installed_ = false;
+};
 
 }  // namespace window_shots
