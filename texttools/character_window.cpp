@@ -94,6 +94,9 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QMainWindow(parent)
     sizeCombo_->setCurrentIndex(7);
     setCentralWidget(centralWidget);
     setWindowTitle(tr("Character Map"));
+    // The window may be made narrow, but it opens wide enough for every caption
+    // of its controls row.
+    resize(sizeHint().expandedTo(centralLayout->minimumSize()));
 }
 
 void CharacterWindow::fillSubsets()

@@ -849,6 +849,27 @@ void TestNamesWindow::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(permutations));
     QVERIFY(window_shots::save(permutations, prefix + QStringLiteral("versions_import.png")));
     permutations->close();
+    // The results window's import of custom mark values.
+    QTableWidget marks_table(0, 2);
+    QPushButton remove_row, export_table, remove_all;
+    bool restore = false;
+    std::vector<QStringList> mark_rows;
+    custom_marks_import_request r;
+    r.lines = {"Mark;Text", "9.5;Excellent", "5;Pass"};
+    r.delimiter = csv_delimiter_guess(r.lines, 2);
+    r.rows = &mark_rows;
+    r.table = &marks_table;
+    r.remove_row = &remove_row;
+    r.export_table = &export_table;
+    r.remove_all = &remove_all;
+    r.captions = {tr("Mark"), tr("Value")};
+    r.restore_sorting = &restore;
+    custom_marks_import_preview_hook()(r);
+    auto *marks = open_window_of<open_csv_delimiters_custom_marks>();
+    QVERIFY(marks);
+    QVERIFY(QTest::qWaitForWindowExposed(marks));
+    QVERIFY(window_shots::save(marks, prefix + QStringLiteral("custom_marks_import.png")));
+    marks->close();
     QApplication::removeTranslator(&translator);
 }
 
