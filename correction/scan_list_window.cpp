@@ -253,7 +253,7 @@ summary_layout_input scan_list_window::layout_input(const QSize &frame) const
     in.label_skipped = w_.count_skipped->size();
     in.help = w_.help->size();
     in.manual = w_.manual->size();
-    in.checkbox = w_.display_marks->size();
+    in.checkbox = w_.display_marks->size().expandedTo(w_.display_marks->sizeHint());
     in.tree_max_width = w_.tree->maximumWidth();
     in.tree_min_height = w_.tree->minimumHeight();
     in.scroll_min = w_.scroll_area->minimumSize();
@@ -274,5 +274,5 @@ void scan_list_window::place_shared(const summary_layout &g)
     area_image_sheet->setGeometry(g.scroll);
     w_.help->move(g.help.topLeft());
     w_.manual->move(g.manual.topLeft());
-    w_.display_marks->move(g.checkbox.topLeft());
+    w_.display_marks->setGeometry(g.checkbox);
 }

@@ -11,6 +11,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "texttools/color_picker.h"
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -18,7 +19,10 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QToolBar>
+#include <QTranslator>
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 set_labels::set_labels(const QString &user, ClientConnection *connection, const std::vector<struct_labels> &labels,
                        const QString &caption_1, const QString &caption_2, const QStringList &subjects,
@@ -72,21 +76,77 @@ set_labels::set_labels(const QString &user, ClientConnection *connection, const 
     b_resize_on_row_change = true;
 }
 
+namespace {
+const char *const kDegrees[] = {
+    QT_TRANSLATE_NOOP("set_labels", "School"),       QT_TRANSLATE_NOOP("set_labels", "Under graduate"),
+    QT_TRANSLATE_NOOP("set_labels", "Under graduate specialization"),
+    QT_TRANSLATE_NOOP("set_labels", "University"),   QT_TRANSLATE_NOOP("set_labels", "Postgraduate"),
+    QT_TRANSLATE_NOOP("set_labels", "Master"),       QT_TRANSLATE_NOOP("set_labels", "High specialization"),
+    QT_TRANSLATE_NOOP("set_labels", "Ph.D."),        QT_TRANSLATE_NOOP("set_labels", "Other")};
+const char *const kMatters[] = {
+    QT_TRANSLATE_NOOP("set_labels", "Art"),          QT_TRANSLATE_NOOP("set_labels", "Medicine"),
+    QT_TRANSLATE_NOOP("set_labels", "Nursing"),      QT_TRANSLATE_NOOP("set_labels", "Mathematics"),
+    QT_TRANSLATE_NOOP("set_labels", "Literature"),   QT_TRANSLATE_NOOP("set_labels", "Physics"),
+    QT_TRANSLATE_NOOP("set_labels", "Chemistry"),    QT_TRANSLATE_NOOP("set_labels", "Nature Sciences"),
+    QT_TRANSLATE_NOOP("set_labels", "Social Sciences"), QT_TRANSLATE_NOOP("set_labels", "Language"),
+    QT_TRANSLATE_NOOP("set_labels", "Informatics"),  QT_TRANSLATE_NOOP("set_labels", "Electronics"),
+    QT_TRANSLATE_NOOP("set_labels", "Telecommunications"), QT_TRANSLATE_NOOP("set_labels", "Law"),
+    QT_TRANSLATE_NOOP("set_labels", "Gymnastics"),   QT_TRANSLATE_NOOP("set_labels", "Marketing"),
+    QT_TRANSLATE_NOOP("set_labels", "Music"),        QT_TRANSLATE_NOOP("set_labels", "Geography"),
+    QT_TRANSLATE_NOOP("set_labels", "Geology"),      QT_TRANSLATE_NOOP("set_labels", "Education"),
+    QT_TRANSLATE_NOOP("set_labels", "Office"),       QT_TRANSLATE_NOOP("set_labels", "Tourism"),
+    QT_TRANSLATE_NOOP("set_labels", "Translation"),  QT_TRANSLATE_NOOP("set_labels", "Veterinary"),
+    QT_TRANSLATE_NOOP("set_labels", "Economy"),      QT_TRANSLATE_NOOP("set_labels", "Audiovisual"),
+    QT_TRANSLATE_NOOP("set_labels", "Architecture"), QT_TRANSLATE_NOOP("set_labels", "Pharmacy"),
+    QT_TRANSLATE_NOOP("set_labels", "Biology"),      QT_TRANSLATE_NOOP("set_labels", "Human Resources"),
+    QT_TRANSLATE_NOOP("set_labels", "History"),      QT_TRANSLATE_NOOP("set_labels", "Business Administration"),
+    QT_TRANSLATE_NOOP("set_labels", "Archeology")};
+
+// The program's catalogues of the languages a teacher may have stored a
+// degree or a matter in, besides English.
+const std::vector<std::unique_ptr<QTranslator>> &stored_languages()
+{
+    static const std::vector<std::unique_ptr<QTranslator>> all = [] {
+        std::vector<std::unique_ptr<QTranslator>> v;
+        for (const char *lang : {"es", "ca"}) {
+            auto t = std::make_unique<QTranslator>();
+            if (t->load(QStringLiteral(":/myresources/trans_") + QLatin1String(lang)))
+                v.push_back(std::move(t));
+        }
+        return v;
+    }();
+    return all;
+}
+
+template <std::size_t N>
+QStringList translated(const char *const (&keys)[N])
+{
+    QStringList list;
+    for (const char *k : keys)
+        list << QCoreApplication::translate("set_labels", k);
+    return list;
+}
+
+// The entry of the list (in the teacher's language) that a stored degree or
+// matter names, whatever language it was stored in; the stored text when none.
+template <std::size_t N>
+QString shown_entry(const QString &stored, const char *const (&keys)[N])
+{
+    for (const char *k : keys) {
+        bool named = stored == QLatin1String(k);
+        for (const auto &t : stored_languages())
+            named = named || stored == t->translate("set_labels", k);
+        if (named)
+            return QCoreApplication::translate("set_labels", k);
+    }
+    return stored;
+}
+}  // namespace
+
 void set_labels::build_lists()
 {
-    QS_list_degrees = QStringList{tr("School"),       tr("Under graduate"),      tr("Under graduate specialization"),
-                                  tr("University"),   tr("Postgraduate"),        tr("Master"),
-                                  tr("High specialization"), tr("Ph.D."),        tr("Other")};
-    QS_list_matters = QStringList{
-        tr("Art"),          tr("Medicine"),        tr("Nursing"),         tr("Mathematics"),
-        tr("Literature"),   tr("Physics"),         tr("Chemistry"),       tr("Nature Sciences"),
-        tr("Social Sciences"), tr("Language"),     tr("Informatics"),     tr("Electronics"),
-        tr("Telecommunications"), tr("Law"),       tr("Gymnastics"),      tr("Marketing"),
-        tr("Music"),        tr("Geography"),       tr("Geology"),         tr("Education"),
-        tr("Office"),       tr("Tourism"),         tr("Translation"),     tr("Veterinary"),
-        tr("Economy"),      tr("Audiovisual"),     tr("Architecture"),    tr("Pharmacy"),
-        tr("Biology"),      tr("Human Resources"), tr("History"),         tr("Business Administration"),
-        tr("Archeology")};
+    QS_list_degrees = translated(kDegrees);
+    QS_list_matters = translated(kMatters);
 }
 
 void set_labels::connect_signals()
@@ -211,8 +271,8 @@ void set_labels::add_label_row(const QColor &color, const QString &name, bool ac
         QStringList entries;
         QString value;
         bool blank_default;
-    } choices[] = {{col_degree, QS_list_degrees, degree, false},
-                   {col_matter, QS_list_matters, matter, false},
+    } choices[] = {{col_degree, QS_list_degrees, shown_entry(degree, kDegrees), false},
+                   {col_matter, QS_list_matters, shown_entry(matter, kMatters), false},
                    {col_subject, QS_list_subjects, subject, true},
                    {col_grade, QS_list_grades, grade, true}};
     for (const auto &choice : choices) {

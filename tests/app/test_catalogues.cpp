@@ -54,13 +54,14 @@ const QList<own_texts> kOwnTexts = {
     {"sheets/encuesta_blocks.cpp", "QObject"},  // a survey's subject titles and question texts
 };
 
-// tr() of a variable: the texts it takes are marked where they are written
-// (QT_TR_NOOP, QT_TRANSLATE_NOOP), so lupdate finds them there.
+// tr() or translate() of a variable: the texts it takes are marked where they
+// are written (QT_TR_NOOP, QT_TRANSLATE_NOOP), so lupdate finds them there.
 struct marked_lookup {
     const char *file;
     const char *argument;
 };
 const QList<marked_lookup> kMarkedLookups = {
+    {"labels/set_labels.cpp", "k"},
     {"mainwindow/main_config.cpp", "messages[theme]"},
     {"mainwindow/main_menus.cpp", "e.text"},
     {"mainwindow/main_menus.cpp", "name"},
@@ -169,6 +170,13 @@ class TestCatalogues : public QObject {
         return texts;
     }
 
+    static bool marked_lookup_at(const code_file &f, const QString &argument)
+    {
+        return std::any_of(kMarkedLookups.cbegin(), kMarkedLookups.cend(), [&](const auto &m) {
+            return f.path == QLatin1String(m.file) && argument == QLatin1String(m.argument);
+        });
+    }
+
     bool kept_out(const looked_up &t) const
     {
         return std::any_of(kKeptOut.cbegin(), kKeptOut.cend(), [&](const auto &k) {
@@ -262,7 +270,7 @@ private slots:
                     const bool own = std::any_of(kOwnTexts.cbegin(), kOwnTexts.cend(), [&](const auto &o) {
                         return f.path == QLatin1String(o.file) && context == QLatin1String(o.context);
                     });
-                    if (!helper && !own)
+                    if (!helper && !own && !marked_lookup_at(f, c.arguments[1]))
                         unknown << f.path + QLatin1Char(':') + QString::number(f.line_of(c.offset)) +
                                        QStringLiteral(": a lookup in \"") + context + QStringLiteral("\" of ") +
                                        c.arguments[1];
@@ -272,10 +280,7 @@ private slots:
                 if (c.arguments.isEmpty() || literal_text(c.arguments[0]) ||
                     c.arguments[0].startsWith(QLatin1String("QT_TR")))
                     continue;
-                const bool marked = std::any_of(kMarkedLookups.cbegin(), kMarkedLookups.cend(), [&](const auto &m) {
-                    return f.path == QLatin1String(m.file) && c.arguments[0] == QLatin1String(m.argument);
-                });
-                if (!marked)
+                if (!marked_lookup_at(f, c.arguments[0]))
                     unknown << f.path + QLatin1Char(':') + QString::number(f.line_of(c.offset)) +
                                    QStringLiteral(": tr() of ") + c.arguments[0];
             }

@@ -50,6 +50,7 @@ private slots:
     void opening_data();
     void opening();
     void rows_shown_as_stored();
+    void degrees_stored_in_another_language();
     void add_row_defaults();
     void duplicate_and_remove();
     void removal_cancelled_changes_nothing();
@@ -196,6 +197,21 @@ void TestLabelsWindow::rows_shown_as_stored()
                              {"Algebra"});
     QCOMPARE(control<QComboBox>(gone, 0, set_labels::col_subject)->currentText(), QStringLiteral(" "));
     QCOMPARE(payload_of(gone), QStringLiteral("#123456+++Old+++0+++ +++ +++ +++ +++ +++ +++ +++1"));
+}
+
+// A degree or matter stored in English or in the other translation is shown,
+// and saved, in the teacher's language; an unknown one as the rule says.
+void TestLabelsWindow::degrees_stored_in_another_language()
+{
+    QTranslator catalan;
+    QVERIFY(catalan.load(QStringLiteral(":/myresources/trans_ca")));
+    QApplication::installTranslator(&catalan);
+    set_labels &w = *open({make_label("#123456", "A", true, "School", "History", " ", " ", "", "", "", "1"),
+                           make_label("#654321", "B", true, "Universidad", "Historia", " ", " ", "", "", "", "2"),
+                           make_label("#abcdef", "C", true, "Kindergarten", "History", " ", " ", "", "", "", "3")});
+    QApplication::removeTranslator(&catalan);
+    QCOMPARE(column_texts(w, set_labels::col_degree), (QStringList{"Escola", "Universitat", " "}));
+    QCOMPARE(column_texts(w, set_labels::col_matter), (QStringList{"Història", "Història", "Història"}));
 }
 
 void TestLabelsWindow::add_row_defaults()
@@ -480,7 +496,10 @@ void TestLabelsWindow::screenshots()
                    "Humanities", "1A", "From 1500 to 1800", "9"),
         make_label("#93c47d", "Biology lab", false, "University", "Biology", " ", " ", "Sciences", "Lab",
                    "Practical sessions", "12")};
-    set_labels &w = *open(labels, {"Algebra", "Modern history"}, {"First year", "Second year"}, "Subject", "Grade");
+    // The captions a teacher has before naming her own, as the main window gives them.
+    set_labels &w = *open(labels, {"Algebra", "Modern history"}, {"First year", "Second year"},
+                          QCoreApplication::translate("VentanaPrincipal", "Subject"),
+                          QCoreApplication::translate("VentanaPrincipal", "Grade"));
     w.resize(1100, 420);
     QTest::qWait(300);
     window_shots::save(&w, folder + QStringLiteral("/labels_window.png"));

@@ -222,8 +222,10 @@ set_statements *TestStatementBank::open_bank()
 std::unique_ptr<set_statements> TestStatementBank::bank_window(const std::vector<struct_statement> &bank,
                                                                ClientConnection *connection)
 {
+    // The captions a teacher has before naming her own, as the main window gives them.
     auto w = std::make_unique<set_statements>(QStringLiteral("ann"), connection, bank, three_labels(),
-                                              QStringLiteral("Subject"), QStringLiteral("Grade"),
+                                              QCoreApplication::translate("VentanaPrincipal", "Subject"),
+                                              QCoreApplication::translate("VentanaPrincipal", "Grade"),
                                               QStringList{"Physics", "Math"}, QStringList{"2nd", "1st"},
                                               QStringList(), 0, no_statements, nullptr);
     w->show();
@@ -676,7 +678,8 @@ void TestStatementBank::screenshots()
     ProbeEditor editor;
     editor.bank = bank;
     auto t = std::make_unique<set_statements>(QStringLiteral("ann"), nullptr, editor.bank, editor.labels,
-                                              QStringLiteral("Subject"), QStringLiteral("Grade"),
+                                              QCoreApplication::translate("VentanaPrincipal", "Subject"),
+                                              QCoreApplication::translate("VentanaPrincipal", "Grade"),
                                               QStringList{"Math", "Physics"}, QStringList{"1st"}, QStringList(), 1,
                                               editor.test_statements, &editor);
     t->resize(1280, 860);

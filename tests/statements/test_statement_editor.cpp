@@ -146,8 +146,8 @@ class TestStatementEditor : public QObject {
     statement_editor *open(const struct_statement &record = {}, bool editing = false,
                            const QStringList &names = {})
     {
-        auto *e = new statement_editor(QStringLiteral("ana"), nullptr, record, kLabels, QStringLiteral("Subject"),
-                                       QString(), {"Physics", "Chemistry"}, {"2nd", "1st"}, {"Moles", "Atoms"},
+        auto *e = new statement_editor(QStringLiteral("ana"), nullptr, record, kLabels,
+                                       QCoreApplication::translate("VentanaPrincipal", "Subject"), QString(), {"Physics", "Chemistry"}, {"2nd", "1st"}, {"Moles", "Atoms"},
                                        names, {41}, editing, &caller);
         e->setAttribute(Qt::WA_DeleteOnClose);
         return e;
