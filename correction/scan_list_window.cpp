@@ -248,6 +248,7 @@ summary_layout_input scan_list_window::layout_input(const QSize &frame) const
     in.label_7 = w_.heading_skipped->size();
     in.label_6_text = w_.heading_first->sizeHint().width();
     in.label_7_text = w_.heading_skipped->sizeHint().width();
+    in.label_corrected_text = w_.count_first->sizeHint().width();
     in.label_8 = w_.heading_view->size();
     in.label_corrected = w_.count_first->size();
     in.label_skipped = w_.count_skipped->size();

@@ -23,6 +23,17 @@ summary_layout lay_out_lists(const summary_layout_input &in)
     return g;
 }
 
+// When the first count ends past the gap before the second list, the second
+// list, its heading and count, and the view's heading move right to clear it.
+void clear_first_count(summary_layout &g, const summary_layout_input &in)
+{
+    const int shift = g.label_corrected.x() + in.label_corrected_text + 10 - g.tree_skipped.x();
+    if (shift <= 0)
+        return;
+    for (QRect *r : {&g.tree_skipped, &g.label_7, &g.label_skipped, &g.label_8})
+        r->translate(shift, 0);
+}
+
 QRect bounded(QRect r, const QSize &min)
 {
     r.setWidth(std::max(r.width(), min.width()));
@@ -44,6 +55,7 @@ summary_layout lay_out_correction_log(const summary_layout_input &in)
                                             g.label_7.x() + in.label_7_text + 6),
                                    g.label_6.y()),
                             in.label_skipped);
+    clear_first_count(g, in);
     const int half = (W - 40 - g.label_8.x()) / 2;
     g.scroll = bounded(QRect(g.label_8.x(), g.tree.y(), half, g.tree.height()), in.scroll_min);
     g.scroll_results = bounded(QRect(g.scroll.x() + g.scroll.width() + 10, g.tree.y(), half, g.tree.height()),
@@ -61,6 +73,7 @@ summary_layout lay_out_check_marks_log(const summary_layout_input &in)
     summary_layout g = lay_out_lists(in);
     g.label_corrected = QRect(QPoint(g.label_6.x() + g.label_6.width() + 10, g.label_6.y()), in.label_corrected);
     g.label_skipped = QRect(QPoint(g.label_7.x() + g.label_7.width() + 10, g.label_6.y()), in.label_skipped);
+    clear_first_count(g, in);
     const int x8 = g.label_8.x();
     g.scroll = bounded(QRect(x8, g.tree.y(), W - 30 - x8, g.tree.height()), in.scroll_min);
     const double h = g.scroll.height();

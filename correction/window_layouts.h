@@ -9,6 +9,8 @@ struct summary_layout_input {
     QSize do_button, label_6, label_7, label_corrected, label_skipped, label_8, label_9, help, manual, checkbox;
     // The widths the two list headings' texts need; a heading is never drawn narrower.
     int label_6_text = 0, label_7_text = 0;
+    // The width the first count's text needs.
+    int label_corrected_text = 0;
     int tree_max_width = 236;
     int tree_min_height = 150;
     QSize scroll_min{150, 150};

@@ -114,6 +114,7 @@ private slots:
         summary_layout_input in = form_sizes({1011, 458}, {131, 28}, {369, 20});
         in.label_6_text = 188;
         in.label_7_text = 100;
+        in.label_corrected_text = 8;
         summary_layout g = lay_out_check_marks_log(in);
         QCOMPARE(g.label_6.width(), 188);
         QCOMPARE(g.label_corrected.x(), 12 + 188 + 10);
@@ -121,6 +122,12 @@ private slots:
         g = lay_out_correction_log(in);
         QCOMPARE(g.label_corrected.x(), 12 + 188 + 6);
         QCOMPARE(g.label_skipped.topLeft(), QPoint(264 + 232 - 75, 79));
+        // A count that would reach the second list moves that list to clear it.
+        in.label_6_text = 240;
+        g = lay_out_check_marks_log(in);
+        QCOMPARE(g.tree_skipped.x(), 12 + 240 + 10 + 8 + 10);
+        QCOMPARE(g.label_7.x(), g.tree_skipped.x());
+        QCOMPARE(g.label_skipped.x(), g.label_7.x() + 151 + 10);
     }
 
     void check_layout_narrows_only_wide_views()

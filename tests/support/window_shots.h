@@ -21,6 +21,7 @@
 #include <QTranslator>
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 
 namespace window_shots {
 
@@ -71,12 +72,36 @@ inline QString shown(const QWidget *w)
     return {};
 }
 
+// Where in the window a label draws its text, by its alignment.
+inline QRect label_text_rect(const QLabel *l, const QWidget *window)
+{
+    const QSize needs = l->sizeHint();
+    const int w = std::min(needs.width(), l->width());
+    int x = 0;
+    if (l->alignment() & Qt::AlignRight)
+        x = l->width() - w;
+    else if (l->alignment() & Qt::AlignHCenter)
+        x = (l->width() - w) / 2;
+    return QRect(l->mapTo(window, QPoint(x, 0)), QSize(w, l->height())).adjusted(1, 2, -1, -2);
+}
+
 // The visible widgets of `window` whose text is cut, each as "name "text" (why)".
 inline QStringList cut_texts(const QWidget *window)
 {
     QStringList cut;
+    // Two one-line labels whose texts overlap hide part of each other.
+    QList<const QLabel *> labels;
+    for (const QLabel *l : window->findChildren<QLabel *>())
+        if (l->isVisible() && l->window() == window->window() && !l->text().isEmpty() && !l->wordWrap() &&
+            l->pixmap().isNull())
+            labels << l;
+    for (qsizetype i = 0; i < labels.size(); ++i)
+        for (qsizetype j = i + 1; j < labels.size(); ++j)
+            if (label_text_rect(labels[i], window).intersects(label_text_rect(labels[j], window)))
+                cut << QStringLiteral("\"%1\" over \"%2\"").arg(labels[i]->text(), labels[j]->text());
     for (const QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || !w->isVisible())
+        // Widgets of another window (a dialog the window owns) are looked at on their own.
+        if (!w->isVisibleTo(window) || !w->isVisible() || w->window() != window->window())
             continue;
         const QString name = (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
                                                         : w->objectName()) +
