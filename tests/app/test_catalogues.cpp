@@ -28,6 +28,7 @@ const QList<lookup_helper> kHelpers = {
     {"tr_print", 0, {"print_dialog"}, "app/print_dialog.cpp"},
     {"tr_combine", 0, {"combine_results"}, "results/result_merge.cpp"},
     {"tr_box", 0, {"number_spin_box"}, "app/number_fields.cpp"},
+    {"tr_field", 0, {"field_guards"}, "app/field_guards.cpp"},
     {"tr_results", 0, {"correction_results"}, "results/csv_reports.cpp"},
     {"pass_text_shown", 1, {"correction_results"}, "results/settings_controls.cpp"},
     {"tr_results", 0, {"correction_results"}, "results/sheet_painting.cpp"},
