@@ -118,6 +118,71 @@ QString unwrapped(QString argument)
     }
     return argument;
 }
+
+// One message of a .ts catalogue, as lupdate and lrelease read it.
+struct ts_message {
+    QString context, source, comment;
+    QString location_file, location_line;  // the first location
+    QString type;                          // of the translation: empty when finished
+    QStringList forms;                     // the translation, one form a plural form
+};
+
+QString read_translation(QXmlStreamReader &xml, QStringList &forms)
+{
+    const QString type = xml.attributes().value(QLatin1String("type")).toString();
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
+            forms << element_text(xml);
+        else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
+            break;
+    }
+    if (forms.isEmpty())
+        forms << text;
+    return type;
+}
+
+QList<ts_message> read_ts(const QByteArray &bytes, QString &error)
+{
+    QList<ts_message> messages;
+    QXmlStreamReader xml(bytes);
+    QString context;
+    // readNextStartElement() would read past the end of the document.
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = element_text(xml);
+            continue;
+        }
+        if (xml.name() != QLatin1String("message"))
+            continue;
+        ts_message m;
+        m.context = context;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("location") && m.location_file.isEmpty()) {
+                m.location_file = xml.attributes().value(QLatin1String("filename")).toString();
+                m.location_line = xml.attributes().value(QLatin1String("line")).toString();
+                xml.skipCurrentElement();
+            } else if (xml.name() == QLatin1String("source")) {
+                m.source = element_text(xml);
+            } else if (xml.name() == QLatin1String("comment")) {
+                m.comment = element_text(xml);
+            } else if (xml.name() == QLatin1String("translation")) {
+                m.type = read_translation(xml, m.forms);
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        messages << m;
+    }
+    if (xml.hasError())
+        error = xml.errorString();
+    return messages;
+}
 }  // namespace
 
 int code_file::line_of(qsizetype offset) const
@@ -151,38 +216,13 @@ lupdate_run run_lupdate(const QString &lupdate, const QString &source_dir, const
         run.error = QStringLiteral("lupdate wrote no catalogue");
         return run;
     }
-    QXmlStreamReader xml(f.readAll());
-    QString context;
-    // readNextStartElement() would read past the end of the document.
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (xml.name() == QLatin1String("name")) {
-            context = element_text(xml);
-            continue;
-        }
-        if (xml.name() != QLatin1String("message"))
-            continue;
-        looked_up t;
-        t.context = context;
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("location") && t.where.isEmpty()) {
-                const QString file = xml.attributes().value(QLatin1String("filename")).toString();
-                t.where = relative_to(source_dir, QDir(work_dir).absoluteFilePath(file)) + QLatin1Char(':') +
-                          xml.attributes().value(QLatin1String("line")).toString();
-                xml.skipCurrentElement();
-            } else if (xml.name() == QLatin1String("source")) {
-                t.source = element_text(xml);
-            } else if (xml.name() == QLatin1String("comment")) {
-                t.comment = element_text(xml);
-            } else {
-                xml.skipCurrentElement();
-            }
-        }
-        run.texts << t;
-    }
-    if (xml.hasError())
-        run.error = QStringLiteral("lupdate's catalogue does not read: ") + xml.errorString();
+    QString error;
+    for (const ts_message &m : read_ts(f.readAll(), error))
+        run.texts << looked_up{m.context, m.source, m.comment,
+                               relative_to(source_dir, QDir(work_dir).absoluteFilePath(m.location_file)) +
+                                   QLatin1Char(':') + m.location_line};
+    if (!error.isEmpty())
+        run.error = QStringLiteral("lupdate's catalogue does not read: ") + error;
     return run;
 }
 
@@ -309,54 +349,20 @@ catalogue read_catalogues(const QString &translations_dir, const QString &lang, 
             error = name + QStringLiteral(" does not open");
             continue;
         }
-        QXmlStreamReader xml(f.readAll());
-        QString context;
-        while (!xml.atEnd()) {
-            if (xml.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (xml.name() == QLatin1String("name")) {
-                context = element_text(xml);
-                continue;
-            }
-            if (xml.name() != QLatin1String("message"))
-                continue;
-            QString source, comment;
+        QString read_error;
+        for (const ts_message &m : read_ts(f.readAll(), read_error)) {
             entry_state e;
             e.file = name;
-            while (xml.readNextStartElement()) {
-                if (xml.name() == QLatin1String("source")) {
-                    source = element_text(xml);
-                } else if (xml.name() == QLatin1String("comment")) {
-                    comment = element_text(xml);
-                } else if (xml.name() == QLatin1String("translation")) {
-                    const QString type = xml.attributes().value(QLatin1String("type")).toString();
-                    QStringList forms;
-                    QString text;
-                    while (!xml.atEnd()) {
-                        xml.readNext();
-                        if (xml.isCharacters())
-                            text += xml.text();
-                        else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                            forms << element_text(xml);
-                        else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
-                            break;
-                    }
-                    if (forms.isEmpty())
-                        forms << text;
-                    e.translation = forms.first();
-                    e.translated = type.isEmpty() &&
-                                   std::all_of(forms.cbegin(), forms.cend(),
-                                               [](const QString &s) { return !s.trimmed().isEmpty(); });
-                } else {
-                    xml.skipCurrentElement();
-                }
-            }
-            entry_state &kept = c[key(context, source, comment)];
+            e.translation = m.forms.value(0);
+            e.translated = !m.forms.isEmpty() && m.type.isEmpty() &&
+                           std::all_of(m.forms.cbegin(), m.forms.cend(),
+                                       [](const QString &t) { return !t.trimmed().isEmpty(); });
+            entry_state &kept = c[key(m.context, m.source, m.comment)];
             if (!kept.translated)
                 kept = e;
         }
-        if (xml.hasError())
-            error = name + QStringLiteral(" does not read: ") + xml.errorString();
+        if (!read_error.isEmpty())
+            error = name + QStringLiteral(" does not read: ") + read_error;
     }
     return c;
 }
