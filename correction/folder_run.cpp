@@ -1,11 +1,13 @@
 #include "correction/folder_run.h"
 #include "app/core/globals.h"
 #include "app/image_helpers.h"
+#include "app/jpeg_scaled.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
 #include "correction/sheet_workers.h"
 #include "correction/test_images.h"
+#include "recognition/reading_resolution.h"
 #include <QDir>
 #include <QMutex>
 #include <QThread>
@@ -15,9 +17,8 @@
 #include <optional>
 
 namespace {
-bool accepted_size(const cv::Mat &scan)
+bool accepted_size(int w, int h)
 {
-    const int w = scan.cols, h = scan.rows;
     return w > h ? (w > 1123 && h > 794) : (w > 794 && h > 1123);
 }
 
@@ -234,7 +235,30 @@ namespace {
 QMutex renaming;
 }  // namespace
 
-cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename)
+namespace {
+// A portrait JPEG far above the reading's resolution, within the width limit,
+// is decoded scaled by the decoder itself to the reading's size, at a
+// fraction of a whole decode's time and memory; any other scan whole, for
+// the rules below to judge and write over. `file_scale`: the file's pixels
+// per pixel of the scan.
+cv::Mat decode_scan(const QString &path, bool may_scale, double &file_scale)
+{
+    file_scale = 1.0;
+    cv::Size size;
+    if (may_scale && jpeg_size(path, size) && size.height >= size.width && size.width <= __i32_max_image_width &&
+        accepted_size(size.width, size.height)) {
+        const int eighths = reading_eighths(size);
+        const cv::Mat scan = eighths < 8 ? load_jpeg_bgr_scaled(path, eighths) : cv::Mat();
+        if (!scan.empty()) {
+            file_scale = double(size.width) / scan.cols;
+            return scan;
+        }
+    }
+    return load_image_bgr(path);
+}
+}  // namespace
+
+cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename, double *file_scale)
 {
     if (allow_rename && name_breaks_rows(name)) {
         const QMutexLocker lock(&renaming);
@@ -242,16 +266,23 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
         if (sanitize_image_name(folder, name, renamed) == 1 && QFile::exists(folder + renamed))
             name = renamed;
     }
-    cv::Mat scan = load_image_bgr(folder + name);
+    double scale = 1.0;
+    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale);
     if (scan.empty() && allow_rename) {
         const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
             name = renamed;
-            scan = load_image_bgr(folder + name);
+            scan = decode_scan(folder + name, file_scale != nullptr, scale);
         }
     }
-    if (scan.empty() || !accepted_size(scan))
+    if (file_scale)
+        *file_scale = scale;
+    if (scan.empty())
+        return cv::Mat();
+    if (scale != 1.0)
+        return scan;
+    if (!accepted_size(scan.cols, scan.rows))
         return cv::Mat();
     if (scan.rows < scan.cols)
         scan = computeImageRotation90(scan, folder + name);

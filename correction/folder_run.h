@@ -58,8 +58,11 @@ folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encue
 // (or when it does not load as it is); `name` follows the rename. Then the
 // size rule, the turn to portrait and the width limit, each written over
 // the file. Empty when the scan is passed over. Safe on several threads at
-// once for different scans.
-cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename);
+// once for different scans. With `file_scale`, a JPEG far above the
+// reading's resolution may come decoded reduced (reading_resolution.h), and
+// it receives the file's pixels per pixel of the scan (1 for a whole one).
+cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename,
+                                 double *file_scale = nullptr);
 
 // The test of a run: an exam, or a survey with its texts.
 struct run_kind {

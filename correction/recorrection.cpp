@@ -37,14 +37,15 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     state.vec_skipped = vec_skipped;
     state.b_hold_row = true;
 
-    cv::Mat scan = load_scan_for_correction(folder, name, false);
+    double file_scale = 1.0;
+    cv::Mat scan = load_scan_for_correction(folder, name, false, &file_scale);
     vec_points = no_marks_found();
     if (!scan.empty()) {
         state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
         if (kind.survey)
-            correct_encuesta_test(state, *engine, scan, name, progress, vec_points);
+            correct_encuesta_test(state, *engine, scan, name, progress, vec_points, file_scale);
         else
-            correct_exam_test(state, *engine, scan, name, progress, vec_points);
+            correct_exam_test(state, *engine, scan, name, progress, vec_points, file_scale);
     }
     // The old row gives way only to the new one; a sheet whose row is not
     // written is not corrected.

@@ -5,6 +5,7 @@
 #include "correction/image_marks.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
+#include "recognition/reading_resolution.h"
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -28,16 +29,19 @@ sheet_result unreadable_sheet(const QString &name)
 }
 
 sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
-                             bool survey, CorrectionProgress *progress)
+                             bool survey, CorrectionProgress *progress, double file_scale)
 {
     sheet_result result = unreadable_sheet(name);
     sheet_readout r;
+    double scale = file_scale;
     // A sheet the engine cannot process counts as one whose marks were not found.
     try {
         if (!survey)
             take_events(progress);
         work.i32_estimated_mark = -1;
+        scale *= bring_to_reading_size(scan);
         work.i32_roi_status = engine.align(scan, work, result.points);
+        scale_points_back(result.points, scale);
         if (work.i32_roi_status >= 0) {
             cv::resize(work.image_aligned, work.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,
                        cv::INTER_LINEAR);
@@ -107,9 +111,9 @@ void sheet_not_written(correction_run_state &state, const unwritten_sheet &why)
 
 namespace {
 void correct_sheet(correction_run_state &state, sheet_engine &engine, cv::Mat &scan, const QString &name,
-                   bool survey, CorrectionProgress &progress, std::vector<cv::Point> &points)
+                   bool survey, CorrectionProgress &progress, std::vector<cv::Point> &points, double file_scale)
 {
-    const sheet_result result = recognise_sheet(state, engine, scan, name, survey, &progress);
+    const sheet_result result = recognise_sheet(state, engine, scan, name, survey, &progress, file_scale);
     points = result.points;
     if (!account_sheet(state, result, progress)) {
         state.vec_skipped.push_back(result.name);
@@ -131,14 +135,15 @@ void correct_sheet(correction_run_state &state, sheet_engine &engine, cv::Mat &s
 }  // namespace
 
 void correct_exam_test(correction_run_state &state, sheet_engine &engine, cv::Mat &image_scan,
-                       const QString &QS_image_name, CorrectionProgress &progress, std::vector<cv::Point> &vec_points)
+                       const QString &QS_image_name, CorrectionProgress &progress, std::vector<cv::Point> &vec_points,
+                       double file_scale)
 {
-    correct_sheet(state, engine, image_scan, QS_image_name, false, progress, vec_points);
+    correct_sheet(state, engine, image_scan, QS_image_name, false, progress, vec_points, file_scale);
 }
 
 void correct_encuesta_test(correction_run_state &state, sheet_engine &engine, cv::Mat &image_scan,
                            const QString &QS_image_name, CorrectionProgress &progress,
-                           std::vector<cv::Point> &vec_points)
+                           std::vector<cv::Point> &vec_points, double file_scale)
 {
-    correct_sheet(state, engine, image_scan, QS_image_name, true, progress, vec_points);
+    correct_sheet(state, engine, image_scan, QS_image_name, true, progress, vec_points, file_scale);
 }

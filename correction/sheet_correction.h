@@ -32,10 +32,13 @@ struct sheet_result {
 
 // A loaded sheet whose marks were not found.
 sheet_result unreadable_sheet(const QString &name);
-// Aligns and reads the sheet on `work` and `engine`. `progress` (may be null)
-// only takes events between the steps.
+// Aligns and reads the sheet on `work` and `engine`, the scan first brought
+// to the reading's resolution (reading_resolution.h). `file_scale` is the
+// file's pixels per pixel of `scan` (a reduced decode): the points are given
+// in the file's pixels. `progress` (may be null) only takes events between
+// the steps.
 sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
-                             bool survey, CorrectionProgress *progress);
+                             bool survey, CorrectionProgress *progress, double file_scale = 1.0);
 // The sheet's part of the outcome that waits for nothing: the counters and
 // the progress value. True for a read sheet, which is corrected once its
 // files and its row are written; the caller lists any other as skipped.
@@ -50,7 +53,8 @@ void sheet_corrected(correction_run_state &state, const QString &name);
 void sheet_not_written(correction_run_state &state, const unwritten_sheet &why);
 
 void correct_exam_test(correction_run_state &state, sheet_engine &engine, cv::Mat &image_scan,
-                       const QString &QS_image_name, CorrectionProgress &progress, std::vector<cv::Point> &vec_points);
+                       const QString &QS_image_name, CorrectionProgress &progress, std::vector<cv::Point> &vec_points,
+                       double file_scale = 1.0);
 void correct_encuesta_test(correction_run_state &state, sheet_engine &engine, cv::Mat &image_scan,
                            const QString &QS_image_name, CorrectionProgress &progress,
-                           std::vector<cv::Point> &vec_points);
+                           std::vector<cv::Point> &vec_points, double file_scale = 1.0);

@@ -101,11 +101,12 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     QString name = given;
     sheet_result result;
     try {
-        cv::Mat scan = load_scan_for_correction(input_, name, true);
+        double file_scale = 1.0;
+        cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale);
         if (scan.empty())
             result.name = name;
         else
-            result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr);
+            result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr, file_scale);
     } catch (...) {
         // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.
         result = unreadable_sheet(name);

@@ -4,8 +4,8 @@
 // little looser than half the full one, holds every block where the full
 // filter can leave a dark pixel (the filter only keeps dark squares of the
 // kernel's side). The full-size filter then runs only over the regions of
-// that image where a mark candidate can lie, and over those the alignment's
-// warp keeps, so that what follows reads exactly what the full search read.
+// that image where a mark candidate can lie, so that what follows reads
+// exactly what the full search read.
 #include "recognition/connected_components.h"
 #include <opencv2/core.hpp>
 #include <vector>
@@ -38,11 +38,3 @@ struct reduced_search_buffers {
 // the full search's own, point for point. No full-size image is made.
 void candidate_components(const cv::Mat &scan, reduced_search_buffers &b, component_list &components);
 
-// After candidate_components on `scan`: `work` (the scan's size, 3 channels)
-// holds the full search's filtered plane at every pixel where warpAffine with
-// `map` (scan to an output of the scan's size, BORDER_TRANSPARENT) may keep
-// `work`, and white elsewhere.
-void filtered_where_kept(const cv::Mat &scan, reduced_search_buffers &b, const cv::Mat &map, cv::Mat &work);
-// Whether that warp draws every output pixel from the scan, keeping nothing
-// of `work`.
-bool warp_reads_only_scan(const cv::Size &scan, const cv::Mat &map);

@@ -90,8 +90,9 @@ std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
     return corners;
 }
 
-int detect_marks_from(const mark_search &found, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
-                      chosen_circles *chosen)
+// `work`, when given, has the quadrilaterals drawn; `scan` is the scan's size.
+int detect_marks_from(const mark_search &found, cv::Mat *work, const cv::Size &scan, std::vector<cv::Point> &marks,
+                      bool &upside_down, chosen_circles *chosen)
 {
     marks.assign(5, kMarkNotFound);
     const corner_zones &zones = found.zones;
@@ -130,7 +131,9 @@ int detect_marks_from(const mark_search &found, cv::Mat &work, std::vector<cv::P
         report_confirmed({true, true, true, true});
         return marks_edges_out_of_proportion;
     }
-    return orient_marks(circles, found.middle, work, marks, upside_down);
+    if (work)
+        return orient_marks(circles, found.middle, *work, marks, upside_down);
+    return orientation_of(circles, found.middle, scan, marks, upside_down);
 }
 
 }  // namespace
@@ -168,15 +171,21 @@ void draw_mark_quadrilaterals(const chosen_circles &circles, cv::Mat &work)
 int orient_marks(const chosen_circles &circles, const middle_candidate_lists &middle, cv::Mat &work,
                  std::vector<cv::Point> &marks, bool &upside_down)
 {
+    draw_mark_quadrilaterals(circles, work);
+    return orientation_of(circles, middle, work.size(), marks, upside_down);
+}
+
+int orientation_of(const chosen_circles &circles, const middle_candidate_lists &middle, const cv::Size &scan,
+                   std::vector<cv::Point> &marks, bool &upside_down)
+{
     marks.resize(5, kMarkNotFound);
     const std::array<cv::Point, 4> corners = corner_points(circles);
     const cv::Point &pTI = circles[zone_top_left].centroid;
     const cv::Point &pTD = circles[zone_top_right].centroid;
     const cv::Point &pDI = circles[zone_bottom_left].centroid;
     const cv::Point &pDD = circles[zone_bottom_right].centroid;
-    draw_mark_quadrilaterals(circles, work);
 
-    ImageMask lines(work.cols, work.rows);
+    ImageMask lines(scan.width, scan.height);
     cv::line(lines, pTI, pTD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(lines, pDI, pDD, cv::Scalar(255), 3, cv::LINE_8);
     cv::line(lines, pTI, pDD, cv::Scalar(255), 3, cv::LINE_8);
@@ -199,7 +208,7 @@ int detect_marks(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &mar
                               cv::norm(scan, work, cv::NORM_INF) == 0;
     mark_search_buffers buffers;
     const mark_search found = search_from(scan, work, work_is_scan, buffers);
-    return detect_marks_from(found, work, marks, upside_down, nullptr);
+    return detect_marks_from(found, &work, work.size(), marks, upside_down, nullptr);
 }
 
 int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Point> &marks, bool &upside_down,
@@ -217,15 +226,14 @@ int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std:
 {
     buffers.work.create(scan.size(), scan.type());
     const mark_search found = search_from(scan, buffers.work, true, buffers);
-    return detect_marks_from(found, buffers.work, marks, upside_down, chosen);
+    return detect_marks_from(found, &buffers.work, scan.size(), marks, upside_down, chosen);
 }
 
 int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
                          bool &upside_down, chosen_circles *chosen)
 {
-    buffers.work.create(scan.size(), CV_8UC3);
     component_list components;
     candidate_components(scan, buffers.reduced, components);
     const mark_search found = candidates_from(scan, components);
-    return detect_marks_from(found, buffers.work, marks, upside_down, chosen);
+    return detect_marks_from(found, nullptr, scan.size(), marks, upside_down, chosen);
 }

@@ -65,10 +65,8 @@ int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std:
                          bool &upside_down, chosen_circles *chosen = nullptr);
 
 // detect_marks_in_scan on `buffers` through the reduced search: the same
-// results, marks and circles. `buffers.work` has the scan's size and the mark
-// quadrilaterals drawn, but not the filtered plane: filtered_where_kept and
-// draw_mark_quadrilaterals make it what the full search leaves wherever a
-// warp needs it. It is the only full-size image of the reduced search.
+// results, marks and circles, without a work image: it makes no image of
+// the scan's size but a one-byte mask of the lines the orientation needs.
 int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
                          bool &upside_down, chosen_circles *chosen = nullptr);
 // The centroids' and the corner points' quadrilaterals, as orient_marks draws them.
@@ -87,5 +85,8 @@ mark_search search_marks(const cv::Mat &scan, cv::Mat &work);
 // the middle mark in mark 4. 0 upright, 1 upside down, -3 undecided.
 int orient_marks(const chosen_circles &circles, const middle_candidate_lists &middle, cv::Mat &work,
                  std::vector<cv::Point> &marks, bool &upside_down);
+// The same without drawing, for a scan of `scan`'s size.
+int orientation_of(const chosen_circles &circles, const middle_candidate_lists &middle, const cv::Size &scan,
+                   std::vector<cv::Point> &marks, bool &upside_down);
 // Whether the top and bottom edges between the centroids are near enough equal.
 bool edges_in_proportion(const chosen_circles &circles);

@@ -142,11 +142,11 @@ bool output_ready(const cv::Mat &output)
 }
 
 // The map of the outer corner points of three corner zones onto the corners
-// of an image of the scan's size.
-cv::Mat sheet_map(const cv::Size &scan, const std::vector<cv::Point> &marks, const std::array<int, 3> &zones)
+// of the output.
+cv::Mat sheet_map(const cv::Size &output, const std::vector<cv::Point> &marks, const std::array<int, 3> &zones)
 {
-    const cv::Point2f corners[4] = {{0.f, 0.f}, {float(scan.width - 1), 0.f}, {0.f, float(scan.height - 1)},
-                                    {float(scan.width - 1), float(scan.height - 1)}};
+    const cv::Point2f corners[4] = {{0.f, 0.f}, {float(output.width - 1), 0.f}, {0.f, float(output.height - 1)},
+                                    {float(output.width - 1), float(output.height - 1)}};
     cv::Point2f from[3], to[3];
     for (int i = 0; i < 3; ++i) {
         from[i] = cv::Point2f(marks[size_t(zones[size_t(i)])]);
@@ -155,14 +155,16 @@ cv::Mat sheet_map(const cv::Size &scan, const std::vector<cv::Point> &marks, con
     return cv::getAffineTransform(from, to);
 }
 
-// Maps the sheet by sheet_map, scales it into `output` and turns it upright.
-// Outside the scan the warp keeps what `work` holds.
-void warp_sheet(const cv::Mat &scan, cv::Mat &work, cv::Mat &output, const std::vector<cv::Point> &marks,
+// Maps the sheet by sheet_map straight into `output`, the scale folded into
+// the map, and turns it upright. Beyond the scan's edges the sheet is white:
+// paper, not what a work image held there. The correction hands it scans at
+// the reading's resolution (reading_resolution.h), near the output's own, so
+// a linear warp leaves out no pixel.
+void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Point> &marks,
                 const std::array<int, 3> &zones, bool upside_down)
 {
-    cv::warpAffine(scan, work, sheet_map(scan.size(), marks, zones), scan.size(), cv::INTER_LINEAR,
-                   cv::BORDER_TRANSPARENT);
-    cv::resize(work, output, output.size(), 0, 0, cv::INTER_CUBIC);
+    cv::warpAffine(scan, output, sheet_map(output.size(), marks, zones), output.size(), cv::INTER_LINEAR,
+                   cv::BORDER_CONSTANT, cv::Scalar::all(255));
     // In place: a flip swaps pixel pairs, so no second image is needed.
     if (upside_down)
         rotate_180(output, output);
@@ -195,8 +197,7 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
             return code;
         if (!output_ready(output))
             return int(marks_corner_missing);
-        // Outside the scan the work image keeps what the detection left there.
-        warp_sheet(scan, work, output, marks, kTopAndLeft, upside_down);
+        warp_sheet(scan, output, marks, kTopAndLeft, upside_down);
         return upside_down ? 1 : 0;
     });
 }
@@ -214,7 +215,6 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
     return guarded("align_sheet", marks, [&] {
         if (!filter_scan(scan, marks))
             return int(marks_corner_missing);
-        cv::Mat &work = buffers.search.work;
         bool upside_down = false;
         chosen_circles circles;
         int code = detect_marks_reduced(scan, buffers.search, marks, upside_down, &circles);
@@ -226,15 +226,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
                                         [&](const chosen_circle &c) { return circle_at_edge(c, scan.size(), 2); }) &&
                            circles_make_a_sheet(circles);
         std::array<int, 3> zones = kTopAndLeft;
-        if (sound) {
-            // Where the sheet maps outside the scan, the warp keeps the work
-            // image: it holds there what the full search leaves.
-            const cv::Mat map = sheet_map(scan.size(), marks, zones);
-            if (!warp_reads_only_scan(scan.size(), map)) {
-                filtered_where_kept(scan, buffers.search.reduced, map, work);
-                draw_mark_quadrilaterals(circles, work);
-            }
-        } else {
+        if (!sound) {
             const recovered_marks recovered = recover_marks(scan);
             if (recovered.code >= 0) {
                 code = recovered.code;
@@ -244,14 +236,11 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
                 // The corner taken from the others does not enter the map.
                 if (estimated_mark >= 0 && estimated_mark < 3)
                     zones = {estimated_mark == 0 ? 3 : 0, estimated_mark == 1 ? 3 : 1, estimated_mark == 2 ? 3 : 2};
-                // A sheet partly off the scan is white there.
-                work.create(scan.size(), CV_8UC3);
-                work.setTo(cv::Scalar::all(255));
             }
         }
         if (code < 0)
             return code;
-        warp_sheet(scan, work, output, marks, zones, upside_down);
+        warp_sheet(scan, output, marks, zones, upside_down);
         return code;
     });
 }

@@ -13,6 +13,9 @@
 // digit read as certain and not as marked) or aside (skipped), with the
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved.
+// A JPEG scan is written as the file a scanner leaves and loaded as the
+// folder run loads it (decoded reduced when it is far above the reading's
+// resolution); a lossless one is handed over as it is.
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include <QCoreApplication>
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <future>
+#include <opencv2/imgcodecs.hpp>
 #include <thread>
 
 namespace {
@@ -78,7 +82,7 @@ int main(int argc, char **argv)
         for (const hard_scan &s : *list)
             corpus.push_back({&captures.fixtures, &s, pile});
 
-    QTemporaryDir out;
+    QTemporaryDir out, scans;
     // One corrector a test of each pile, as a run over that test's folder.
     std::vector<std::pair<const test_fixture *, std::unique_ptr<sheet_corrector>>> correctors;
     auto corrector_for = [&](const test_fixture &f) -> sheet_corrector & {
@@ -99,13 +103,27 @@ int main(int argc, char **argv)
     for (size_t from = 0; from < corpus.size(); from += batch) {
         std::vector<std::future<cv::Mat>> drawn;
         for (size_t i = from; i < std::min(corpus.size(), from + batch); ++i)
-            drawn.push_back(std::async(std::launch::async, [&, i] { return scanned(*corpus[i].fixtures, *corpus[i].scan); }));
+            drawn.push_back(std::async(std::launch::async, [&, i] {
+                // The simulator's last step, a JPEG's compression, left to the file.
+                pile_scan lossless = *corpus[i].scan;
+                lossless.options.jpeg_quality = 0;
+                return scanned(*corpus[i].fixtures, lossless);
+            }));
         for (size_t i = from; i < std::min(corpus.size(), from + batch); ++i) {
             const corpus_entry &e = corpus[i];
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
             const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
             sheet_corrector &corrector = corrector_for(fixture);
-            const sheet_outcome_seen seen = corrector.correct(drawn[i - from].get(), name);
+            cv::Mat scan = drawn[i - from].get();
+            double file_scale = 1.0;
+            if (const int quality = e.scan->options.jpeg_quality; quality > 0) {
+                QString file = name + ".scan.jpg";
+                cv::imwrite(QFile::encodeName(scans.filePath(file)).toStdString(), scan,
+                            {cv::IMWRITE_JPEG_QUALITY, quality});
+                scan = load_scan_for_correction(as_folder(scans.path()), file, false, &file_scale);
+                QFile::remove(scans.filePath(file));
+            }
+            const sheet_outcome_seen seen = corrector.correct(scan, name, file_scale);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +
                               QByteArray::number(seen.estimated_mark) + " skipped " +
                               QByteArray::number(int(seen.skipped)) + " error " +

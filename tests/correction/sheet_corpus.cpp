@@ -593,7 +593,7 @@ sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &out
 
 sheet_corrector::~sheet_corrector() = default;
 
-sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name)
+sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale)
 {
     sheet_outcome_seen seen;
     if (!engine_)
@@ -603,9 +603,9 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name)
     state_.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
     seen.points = no_marks_found();
     if (fixture_.survey)
-        correct_encuesta_test(state_, *engine_, scan, name, progress_, seen.points);
+        correct_encuesta_test(state_, *engine_, scan, name, progress_, seen.points, file_scale);
     else
-        correct_exam_test(state_, *engine_, scan, name, progress_, seen.points);
+        correct_exam_test(state_, *engine_, scan, name, progress_, seen.points, file_scale);
     seen.corrected = !state_.vec_corrected.empty();
     seen.skipped = !state_.vec_skipped.empty();
     seen.detection_error = state_.b_detection_error;

@@ -106,7 +106,8 @@ class sheet_corrector {
 public:
     sheet_corrector(const test_fixture &fixture, const QString &output_folder);
     ~sheet_corrector();
-    sheet_outcome_seen correct(cv::Mat scan, const QString &name);
+    // `file_scale`: the file's pixels per pixel of a scan decoded reduced.
+    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0);
     const correction_run_state &state() const { return state_; }
 
 private:

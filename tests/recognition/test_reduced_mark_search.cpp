@@ -149,21 +149,6 @@ private slots:
             QCOMPARE(circles[size_t(z)].extent, full_circles[size_t(z)].extent);
         }
 
-        // Where a warp off the page keeps the work image, it holds what the
-        // full search leaves there.
-        cv::Mat filtered;
-        search_marks(page, filtered);
-        const cv::Point2f centre(size.width / 2.f, size.height / 2.f);
-        cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, 0.07 * size.width, 0, 1, -0.05 * size.height);
-        const cv::Mat maps[] = {shift, cv::getRotationMatrix2D(centre, 4.0, 1.0),
-                                cv::getRotationMatrix2D(centre, -1.0, 0.96)};
-        for (const cv::Mat &map : maps) {
-            cv::Mat expected = filtered.clone(), work;
-            filtered_where_kept(page, reduced.reduced, map, work);
-            cv::warpAffine(page, expected, map, size, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
-            cv::warpAffine(page, work, map, size, cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
-            QCOMPARE(cv::norm(work, expected, cv::NORM_INF), 0.0);
-        }
     }
 
     void marks_read_as_by_the_full_search()
@@ -187,31 +172,28 @@ private slots:
         }
     }
 
-    void alignment_where_the_warp_keeps_the_work_image()
+    void alignment_beyond_the_scan_is_paper()
     {
         // A sheared sheet: the corner the three mapped circles imply lies
-        // beyond the scan's right edge, where the warp keeps the work image,
-        // and a dark shape of the scan's corner shows there.
+        // beyond the scan's right edge. The aligned sheet is white there,
+        // whatever a previous sheet left in the output, and the same as the
+        // full search's alignment.
         synthetic_marks sheet;
         sheet.bottom_left = {110, 1694};
         sheet.bottom_right = {1215, 1694};
         cv::Mat page = sheet.draw();
         page(cv::Rect(1216, 1728, 24, 26)).setTo(cv::Scalar::all(0));
         cv::Mat full_scan = page.clone(), scan = page.clone();
-        cv::Mat expected(1124, 795, CV_8UC3), output(1124, 795, CV_8UC3);
+        cv::Mat expected(1124, 795, CV_8UC3), output(1124, 795, CV_8UC3, cv::Scalar::all(77));
         std::vector<cv::Point> full_marks, marks;
         QCOMPARE(create_roi(full_scan, expected, full_marks), 0);
         int estimated = -2;
-        // What a previous sheet left in the work image must not show.
         alignment_buffers buffers;
-        buffers.search.work = cv::Mat(page.size(), CV_8UC3, cv::Scalar::all(77));
         QCOMPARE(align_sheet(scan, output, marks, estimated, buffers), 0);
         QCOMPARE(estimated, -1);
         QCOMPARE(marks, full_marks);
-        const cv::Point2f from[3] = {marks[0], marks[1], marks[2]}, to[3] = {{0, 0}, {1239, 0}, {0, 1753}};
-        QVERIFY(!warp_reads_only_scan(page.size(), cv::getAffineTransform(from, to)));
         QCOMPARE(cv::norm(output, expected, cv::NORM_INF), 0.0);
-        QVERIFY(output.at<cv::Vec3b>(1123, 794) != cv::Vec3b(255, 255, 255));
+        QCOMPARE(output.at<cv::Vec3b>(1123, 794), cv::Vec3b(255, 255, 255));
     }
 };
 
