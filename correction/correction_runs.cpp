@@ -1,4 +1,5 @@
 #include "correction/correction_runs.h"
+#include "app/core/globals.h"
 #include "app/message_box.h"
 #include "correction/correction_log.h"
 #include "correction/folder_run.h"
@@ -168,7 +169,8 @@ int correct_exams(const QString &QS_path_input, const exam_parameters &exam_para
     folder_run_outcome out;
     {
         correction_progress_dialog progress(kRunLabel, 0);
-        out = run_exam_folder(QS_path_input, exam_params, path_output, progress);
+        out = run_exam_folder(QS_path_input, exam_params, path_output, progress, nullptr,
+                              int(__ui32_correction_workers));
     }
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))
@@ -194,7 +196,8 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
     folder_run_outcome out;
     {
         correction_progress_dialog progress(kRunLabel, 0);
-        out = run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress);
+        out = run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress, nullptr,
+                                  int(__ui32_correction_workers));
     }
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))

@@ -1,13 +1,13 @@
 #include "correction/folder_run.h"
 #include "app/core/globals.h"
 #include "app/image_helpers.h"
-#include "app/jpeg_scaled.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
 #include "correction/sheet_workers.h"
 #include "correction/test_images.h"
-#include "recognition/reading_resolution.h"
+#include "correction/worker_count.h"
+#include "recognition/scan_jpeg.h"
 #include <QDir>
 #include <QMutex>
 #include <QThread>
@@ -72,10 +72,12 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     progress.process_events();
     state.reset_outcome();
 
-    const int wanted = workers > 0 ? workers : QThread::idealThreadCount();
-    const int worker_count = int(std::clamp<qsizetype>(wanted, 1, names.size()));
-    const opencv_threads_off one_thread_per_sheet(worker_count > 1);
-    sheet_workers sheets(input, names, kind.survey, state, *engine, worker_count, progress);
+    // The first scan stands for the run's: one folder holds one scanner's.
+    const qint64 per_worker = worker_memory_bytes(scan_size_of(input + names.first()));
+    const int at_once =
+        worker_count(workers, QThread::idealThreadCount(), available_memory_bytes(), per_worker, names.size());
+    const opencv_threads_off one_thread_per_sheet(at_once > 1);
+    sheet_workers sheets(input, names, kind.survey, state, *engine, at_once, progress);
     // Each read sheet's own files are written beside the run; once they are,
     // its row goes with those of the sheets ready with it, in one rewrite of
     // the result file, and only then is the sheet corrected.
@@ -236,24 +238,21 @@ QMutex renaming;
 }  // namespace
 
 namespace {
-// A portrait JPEG far above the reading's resolution, within the width limit,
-// is decoded scaled by the decoder itself to the reading's size, at a
-// fraction of a whole decode's time and memory; any other scan whole, for
-// the rules below to judge and write over. `file_scale`: the file's pixels
-// per pixel of the scan.
-cv::Mat decode_scan(const QString &path, bool may_scale, double &file_scale)
+// A portrait JPEG within the width limit is decoded straight to the
+// reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
+// memory; any other scan whole, for the rules below to judge and write over.
+// `file_scale`: the file's pixels per pixel of the scan.
+cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale)
 {
     file_scale = 1.0;
     cv::Size size;
-    if (may_scale && jpeg_size(path, size) && size.height >= size.width && size.width <= __i32_max_image_width &&
+    if (may_reduce && jpeg_size(path, size) && size.height >= size.width && size.width <= __i32_max_image_width &&
         accepted_size(size.width, size.height)) {
-        const int eighths = reading_eighths(size);
-        const cv::Mat scan = eighths < 8 ? load_jpeg_bgr_scaled(path, eighths) : cv::Mat();
-        if (!scan.empty()) {
-            file_scale = double(size.width) / scan.cols;
+        const cv::Mat scan = load_jpeg_for_reading(path, file_scale);
+        if (!scan.empty())
             return scan;
-        }
     }
+    file_scale = 1.0;
     return load_image_bgr(path);
 }
 }  // namespace

@@ -41,7 +41,8 @@ QString as_folder(const QString &path);
 // The result file of a test in an output folder: the code read as a number.
 QString result_file_path(const QString &path_output, const QString &test_code);
 
-// Sheets are loaded and recognised on `workers` threads (0: one a core), and
+// Sheets are loaded and recognised on `workers` threads (0: one a core; as
+// many as the free memory holds, worker_count.h), and
 // accounted for on the calling thread in scan order: the outcome and every
 // file written are those of one worker. A given engine must clone itself for
 // more than one worker. Cancel starts no further sheet; the rows written are

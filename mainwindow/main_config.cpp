@@ -22,6 +22,7 @@ void VentanaPrincipal::write_user_config()
     v.use_margins_pdf = __ui32_use_margins_pdf;
     v.num_files_pdf = __ui32_num_files_pdf;
     v.open_info_marks = __ui32_open_info_marks;
+    v.correction_workers = __ui32_correction_workers;
     v.path_workspace = __QS_path_workspace;
     v.path_logos = __QS_path_logos;
     v.path_statement_images = __QS_path_user_statement_images;
@@ -63,6 +64,8 @@ void VentanaPrincipal::get_user_config()
             __ui32_num_files_pdf = config_number(e.value);
         else if (e.key == QLatin1String("OPEN_INFO_MARKS"))
             __ui32_open_info_marks = config_number(e.value);
+        else if (e.key == QLatin1String("CORRECTION_WORKERS"))
+            __ui32_correction_workers = config_number(e.value);
         else if (e.key == QLatin1String("PATH_WORKSPACE"))
             __QS_path_workspace = e.value;
         else if (e.key == QLatin1String("PATH_LOGOS"))

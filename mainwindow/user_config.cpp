@@ -5,9 +5,9 @@
 #include <QTextStream>
 
 namespace {
-const char *const kKeys[] = {"LANGUAGE",        "BG_COLOR",   "DECIMAL_POINT",
-                             "USE_MARGINS_PDF", "NUM_FILES_PDF", "OPEN_INFO_MARKS",
-                             "PATH_WORKSPACE",  "PATH_LOGOS", "PATH_STATEMENT_IMAGES"};
+const char *const kKeys[] = {"LANGUAGE",        "BG_COLOR",      "DECIMAL_POINT",      "USE_MARGINS_PDF",
+                             "NUM_FILES_PDF",   "OPEN_INFO_MARKS", "CORRECTION_WORKERS", "PATH_WORKSPACE",
+                             "PATH_LOGOS",      "PATH_STATEMENT_IMAGES"};
 
 bool is_known_key(const QString &key)
 {
@@ -35,6 +35,9 @@ QString user_config_text(const user_config_values &v)
     line("USE_MARGINS_PDF", QString::number(v.use_margins_pdf));
     line("NUM_FILES_PDF", QString::number(v.num_files_pdf));
     line("OPEN_INFO_MARKS", QString::number(v.open_info_marks));
+    // Before the last key line: a program that does not know it skips it,
+    // where after the last one it would take it for a results setting.
+    line("CORRECTION_WORKERS", QString::number(v.correction_workers));
     line("PATH_WORKSPACE", v.path_workspace);
     line("PATH_LOGOS", v.path_logos);
     line("PATH_STATEMENT_IMAGES", v.path_statement_images);

@@ -12,6 +12,7 @@ struct user_config_values {
     quint32 use_margins_pdf = 1;
     quint32 num_files_pdf = 0;
     quint32 open_info_marks = 1;
+    quint32 correction_workers = 0;  // 0: automatic
     QString path_workspace;
     QString path_logos;
     QString path_statement_images;
@@ -34,7 +35,7 @@ struct user_config_read {
 
 // The configuration folder (ending with a separator) followed by "<user>.conf".
 QString user_config_path(const QString &data_folder, const QString &user);
-// The nine key lines and the results lines, each ending with a line end.
+// The ten key lines and the results lines, each ending with a line end.
 QString user_config_text(const user_config_values &values);
 // Written whole or not at all; false with `error` set when it could not be.
 bool write_user_config_file(const QString &path, const user_config_values &values, QString &error);

@@ -10,6 +10,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
+#include <algorithm>
 
 preference_general::preference_general(VentanaPrincipal *main_window_in) : QWidget(nullptr)
 {
@@ -21,6 +23,9 @@ preference_general::preference_general(VentanaPrincipal *main_window_in) : QWidg
     lineEdit_config_files->setText(__QS_path_data);
     lineEdit_import_save_test->setText(__QS_path_workspace);
     lineEdit_path_logos->setText(__QS_path_logos);
+    // 0 is automatic; more workers than cores only wait on each other.
+    spinBox_workers->setMaximum(std::max(1, QThread::idealThreadCount()));
+    spinBox_workers->setValue(int(std::min<quint32>(__ui32_correction_workers, quint32(spinBox_workers->maximum()))));
     connect(button_browse_import_save_test, &QPushButton::clicked, this, &preference_general::pushButton_browse_tests);
     connect(button_browse_path_logos, &QPushButton::clicked, this, &preference_general::pushButton_browse_logos);
     connect(pushButto_restore, &QPushButton::clicked, this, &preference_general::pushButton_restore);
@@ -70,6 +75,7 @@ void preference_general::save_and_close()
     carry_logos(__QS_path_logos, new_logos);
     __QS_path_workspace = lineEdit_import_save_test->text();
     __QS_path_logos = new_logos;
+    __ui32_correction_workers = quint32(spinBox_workers->value());
     main_window->write_user_config();
     close();
 }

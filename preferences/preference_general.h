@@ -1,8 +1,9 @@
 #pragma once
 // The general preferences: where the configuration files are (shown only),
-// the folder of the tests and the folder of the logos. Save makes the two
-// folders the program's, carries the logos over into a new logos folder and
-// writes the user configuration file; Restore puts back the user's default
+// the folder of the tests and the folder of the logos, and how many sheets a
+// correction reads at once. Save makes the two folders and the count the
+// program's, carries the logos over into a new logos folder and writes the
+// user configuration file; Restore puts back the user's default
 // folders at once.
 #include "ui_preference_general_DLG.h"
 #include <QWidget>

@@ -13,16 +13,38 @@
 // border merge with it.
 inline constexpr int kReadingWidth = 1654;
 
-// The scale, in eighths (1 to 8), that brings a scan of `size` nearest above
-// the reading's width: a JPEG decoder scales by eighths as it decodes.
-int reading_eighths(const cv::Size &size);
-// The size of a scan of `size` scaled by `eighths`, rounded up as a JPEG
-// decoder rounds it.
-cv::Size scaled_by_eighths(const cv::Size &size, int eighths);
+// The largest of 1, 2, 4 and 8 that a JPEG decoder can divide a scan of
+// `size` by and still leave the reading its pixels (a twentieth less is
+// still enough: scanners crop their A4 pages a little).
+int reduced_decode_denominator(const cv::Size &size);
+// The size a scan of `size` is read at: the reading's width across when it
+// is a quarter wider or more, else its own.
+cv::Size reading_size(const cv::Size &size);
 
-// Reduces `scan` in place, by area averaging, to reading_eighths of its
-// size; returns the scan's pixels per pixel of the result (1 when it is
-// left as it is).
+// Bilinear reduction of an 8-bit BGR image fed row by row, top to bottom
+// (as a decoder gives them), so that the whole image is never held: only a
+// strip of rows at a time. Pixel centres map onto pixel centres, as
+// cv::resize maps them; the result does not depend on the strips.
+class row_reducer {
+public:
+    row_reducer(const cv::Size &from, const cv::Size &to);
+    // The next row of the input, 3 * from.width bytes.
+    void take_row(const uchar *row);
+    // The output, whole once the last input row is taken.
+    const cv::Mat &result() const { return out_; }
+
+private:
+    double source_row(int out_row) const;
+    void write_ready_rows(bool last);
+    cv::Size from_;
+    double sx_, sy_;
+    cv::Mat strip_;      // input rows strip_y_ .. strip_y_ + filled_ - 1
+    int strip_y_ = 0, filled_ = 0, next_out_ = 0;
+    cv::Mat out_;
+};
+
+// Reduces `scan` (8-bit BGR) in place to reading_size; returns the scan's
+// pixels per pixel of the result (1 when it is left as it is).
 double bring_to_reading_size(cv::Mat &scan);
 
 // `points` from an image reduced by `scale` back to the scan's pixels; the

@@ -39,5 +39,6 @@ const qint32 __i32_max_image_width = 3000;
 const qint32 __i32_reduced_image_width = 2500;
 quint32 __ui32_use_margins_pdf = 1;
 quint32 __ui32_open_info_marks = 1;
+quint32 __ui32_correction_workers = 0;
 bool __b_logo_download_messages_enabled = true;
 

@@ -35,4 +35,6 @@ extern const qint32 __i32_max_image_width;
 extern const qint32 __i32_reduced_image_width;
 extern quint32 __ui32_use_margins_pdf;
 extern quint32 __ui32_open_info_marks;
+// Sheets a correction reads at once; 0: automatic (cores and free memory).
+extern quint32 __ui32_correction_workers;
 extern bool __b_logo_download_messages_enabled;

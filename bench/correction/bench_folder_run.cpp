@@ -1,11 +1,12 @@
-// Headless exam folder runs over simulated 300-dpi scans, each in a fresh
-// process: 50 and 200 sheets, on one worker and on one per core. Prints per
-// sheet the CPU time and the wall time, the peak memory, and the time to
-// decode the same scans in colour, with the ratios between them.
+// Headless exam folder runs over simulated scans (300 dpi unless given), each
+// in a fresh process: 50 and 200 sheets, on one worker and on one per core.
+// Prints per sheet the CPU time and the wall time, the peak memory, and the
+// time to decode the same scans in colour, with the ratios between them, and
+// the CPU time per megapixel of scan, to set resolutions side by side.
 //
-//   bench_correction_folder_run              the whole table
+//   bench_correction_folder_run [DPI]        the whole table
 //   bench_correction_folder_run --run IN N W one run of N sheets of IN on W workers
-//   bench_correction_folder_run --scans DIR N  N scans into DIR, to profile a run on
+//   bench_correction_folder_run --scans DIR N [DPI]  N scans into DIR, to profile a run on
 #include "correction/folder_run.h"
 #include "tests/correction/correction_fixture.h"
 #include <QCoreApplication>
@@ -41,7 +42,7 @@ double peak_mib()
 test_fixture bench_exam() { return make_exam_fixture("1234", kQuestions, 5); }
 
 // kDistinctScans sheets, each with its own marks and skew.
-void write_scans(const QString &folder)
+void write_scans(const QString &folder, int dpi)
 {
     const test_fixture exam = bench_exam();
     for (int k = 0; k < kDistinctScans; ++k) {
@@ -55,7 +56,7 @@ void write_scans(const QString &folder)
         o.seed = unsigned(k + 1);
         o.angle_degrees = 0.1 * (k % 7) - 0.3;
         o.upside_down = k % 10 == 9;
-        write_scan(exam.scan(s, 300, o), folder + QString("distinct_%1.jpg").arg(k, 2, 10, QChar('0')));
+        write_scan(exam.scan(s, dpi, o), folder + QString("distinct_%1.jpg").arg(k, 2, 10, QChar('0')));
     }
 }
 
@@ -83,15 +84,18 @@ int run_once(const QString &input, int workers)
     return o.i32_corrected_count > 0 ? 0 : 1;
 }
 
-// CPU seconds a sheet to decode the distinct scans in colour, one thread.
-double colour_decode_seconds(const QString &distinct)
+// CPU seconds a sheet to decode the distinct scans in colour, one thread,
+// and their megapixels each.
+double colour_decode_seconds(const QString &distinct, double &megapixels)
 {
     const double cpu0 = cpu_seconds();
     int decoded = 0;
     for (int round = 0; round < 2; ++round)
         for (int k = 0; k < kDistinctScans; ++k) {
             const QString path = distinct + QString("distinct_%1.jpg").arg(k, 2, 10, QChar('0'));
-            decoded += cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR).empty() ? 0 : 1;
+            const cv::Mat scan = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+            decoded += scan.empty() ? 0 : 1;
+            megapixels = double(scan.total()) / 1e6;
         }
     return (cpu_seconds() - cpu0) / std::max(1, decoded);
 }
@@ -124,22 +128,29 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == "--run")
         return run_once(as_folder(args[2]), args[4].toInt());
-    if (args.size() == 4 && args[1] == "--scans") {
+    if ((args.size() == 4 || args.size() == 5) && args[1] == "--scans") {
         QTemporaryDir distinct;
-        write_scans(distinct.path() + "/");
+        write_scans(distinct.path() + "/", args.size() == 5 ? args[4].toInt() : 300);
         fill_folder(distinct.path() + "/", as_folder(args[2]), args[3].toInt());
         return 0;
     }
 
+    const int dpi = args.size() == 2 ? args[1].toInt() : 300;
+    if (dpi < 100 || dpi > 600) {
+        std::fprintf(stderr, "a resolution from 100 to 600 dpi\n");
+        return 2;
+    }
     QTemporaryDir dir;
     const QString distinct = dir.filePath("distinct/");
     QDir().mkpath(distinct);
-    write_scans(distinct);
-    const double decode = colour_decode_seconds(distinct);
+    write_scans(distinct, dpi);
+    double megapixels = 0;
+    const double decode = colour_decode_seconds(distinct, megapixels);
     const int cores = QThread::idealThreadCount();
-    std::printf("cores %d; colour decode of a 300-dpi scan: %.1f ms CPU\n\n", cores, decode * 1e3);
-    std::printf("%7s %8s %13s %14s %9s %13s %16s\n", "sheets", "workers", "CPU/sheet ms", "wall/sheet ms",
-                "peak MiB", "CPU/decode", "wall/(CPU/N)");
+    std::printf("cores %d; colour decode of a %d-dpi scan (%.1f Mpixel): %.1f ms CPU\n\n", cores, dpi, megapixels,
+                decode * 1e3);
+    std::printf("%7s %8s %13s %14s %9s %13s %16s %12s\n", "sheets", "workers", "CPU/sheet ms", "wall/sheet ms",
+                "peak MiB", "CPU/decode", "wall/(CPU/N)", "CPU ms/Mpx");
     for (int sheets : {50, 200}) {
         const QString input = dir.filePath(QString("in%1/").arg(sheets));
         fill_folder(distinct, input, sheets);
@@ -150,8 +161,8 @@ int main(int argc, char **argv)
                 return 1;
             }
             const double cpu = f.cpu / sheets, wall = f.wall / sheets;
-            std::printf("%7d %8d %13.1f %14.1f %9.0f %13.2f %16.2f\n", sheets, workers, cpu * 1e3, wall * 1e3, f.peak,
-                        cpu / decode, wall / (cpu / workers));
+            std::printf("%7d %8d %13.1f %14.1f %9.0f %13.2f %16.2f %12.1f\n", sheets, workers, cpu * 1e3, wall * 1e3,
+                        f.peak, cpu / decode, wall / (cpu / workers), cpu * 1e3 / megapixels);
             std::fflush(stdout);
         }
     }

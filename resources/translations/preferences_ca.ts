@@ -54,6 +54,22 @@
             <source>Save</source>
             <translation>Desar</translation>
         </message>
+        <message>
+            <source>Correction</source>
+            <translation>Correcció</translation>
+        </message>
+        <message>
+            <source>Sheets corrected at once</source>
+            <translation>Fulls corregits alhora</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automàtic</translation>
+        </message>
+        <message>
+            <source>Automatic: one for each core of this computer, as many as its free memory holds. Fewer leave the computer freer for other work while a correction runs.</source>
+            <translation>Automàtic: un per cada nucli d&apos;aquest ordinador, tants com en càpiguen a la memòria lliure. Amb menys, l&apos;ordinador queda més lliure per a altres feines mentre corregeix.</translation>
+        </message>
     </context>
     <context>
         <name>preference_results</name>

@@ -54,6 +54,22 @@
             <source>Save</source>
             <translation>Save</translation>
         </message>
+        <message>
+            <source>Correction</source>
+            <translation>Correction</translation>
+        </message>
+        <message>
+            <source>Sheets corrected at once</source>
+            <translation>Sheets corrected at once</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>Automatic: one for each core of this computer, as many as its free memory holds. Fewer leave the computer freer for other work while a correction runs.</source>
+            <translation>Automatic: one for each core of this computer, as many as its free memory holds. Fewer leave the computer freer for other work while a correction runs.</translation>
+        </message>
     </context>
     <context>
         <name>preference_results</name>

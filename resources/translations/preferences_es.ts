@@ -54,6 +54,22 @@
             <source>Save</source>
             <translation>Guardar</translation>
         </message>
+        <message>
+            <source>Correction</source>
+            <translation>Corrección</translation>
+        </message>
+        <message>
+            <source>Sheets corrected at once</source>
+            <translation>Hojas corregidas a la vez</translation>
+        </message>
+        <message>
+            <source>Automatic</source>
+            <translation>Automático</translation>
+        </message>
+        <message>
+            <source>Automatic: one for each core of this computer, as many as its free memory holds. Fewer leave the computer freer for other work while a correction runs.</source>
+            <translation>Automático: una por cada núcleo de este ordenador, tantas como quepan en su memoria libre. Con menos, el ordenador queda más libre para otros trabajos mientras corrige.</translation>
+        </message>
     </context>
     <context>
         <name>preference_results</name>

@@ -3,6 +3,7 @@
 // throws behave as on one worker.
 #include "correction/folder_run.h"
 #include "correction/sheet_engine.h"
+#include "correction/worker_count.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/test_files.h"
 #include <QDir>
@@ -223,6 +224,43 @@ private slots:
             expected.sort();
             QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), expected);
         }
+    }
+
+    void worker_count_data()
+    {
+        QTest::addColumn<int>("setting");
+        QTest::addColumn<qint64>("available_mib");
+        QTest::addColumn<int>("sheets");
+        QTest::addColumn<int>("expected");
+        // On 8 cores, 100 MiB a worker; -1: the free memory is not known.
+        QTest::newRow("automatic: one a core") << 0 << qint64(-1) << 200 << 8;
+        QTest::newRow("automatic, plenty of memory") << 0 << qint64(16000) << 200 << 8;
+        QTest::newRow("automatic, memory for three") << 0 << qint64(400) << 200 << 3;
+        QTest::newRow("set to two") << 2 << qint64(16000) << 200 << 2;
+        QTest::newRow("set above what memory holds") << 6 << qint64(400) << 200 << 3;
+        QTest::newRow("no memory to spare: still one") << 0 << qint64(10) << 200 << 1;
+        QTest::newRow("fewer sheets than cores") << 0 << qint64(-1) << 3 << 3;
+    }
+    void worker_count()
+    {
+        QFETCH(int, setting);
+        QFETCH(qint64, available_mib);
+        QFETCH(int, sheets);
+        QFETCH(int, expected);
+        constexpr qint64 kMiB = 1024 * 1024;
+        const qint64 available = available_mib < 0 ? -1 : available_mib * kMiB;
+        QCOMPARE(::worker_count(setting, 8, available, 100 * kMiB, sheets), expected);
+    }
+
+    // A worker's share covers a whole decode of the scan and its working
+    // images, and this machine's free memory is known.
+    void worker_memory_of_a_scan()
+    {
+        const qint64 a4_300 = worker_memory_bytes(cv::Size(2480, 3508));
+        QVERIFY(a4_300 > qint64(2480) * 3508 * 3);
+        QVERIFY(a4_300 < 200ll * 1024 * 1024);
+        QVERIFY(worker_memory_bytes(cv::Size(1240, 1754)) < a4_300);
+        QVERIFY(available_memory_bytes() > 0);
     }
 
     void sheet_that_throws_is_skipped()

@@ -397,7 +397,8 @@ void TestMainWindowJourney::user_configuration_applied()
     const QList<QByteArray> lines = conf.readAll().split('\n');
     QCOMPARE(lines.value(1), QByteArray("BG_COLOR:3"));
     QCOMPARE(lines.value(4), QByteArray("NUM_FILES_PDF:1"));
-    QCOMPARE(lines.value(9), QByteArray("MARK_MAX:10"));
+    QCOMPARE(lines.value(6), QByteArray("CORRECTION_WORKERS:0"));
+    QCOMPARE(lines.value(10), QByteArray("MARK_MAX:10"));
     __QS_decimal_point = QStringLiteral(".");
     __ui32_use_margins_pdf = 1;
     __ui32_num_files_pdf = 0;

@@ -37,6 +37,7 @@ void TestMainWindowRules::config_round_trip()
     v.use_margins_pdf = 0;
     v.num_files_pdf = 1;
     v.open_info_marks = 0;
+    v.correction_workers = 3;
     v.path_workspace = QStringLiteral("C:\\tests\\my:odd\\");
     v.path_logos = dir.path() + QStringLiteral("/logos/");
     v.results_configuration = {QStringLiteral("MARK_MAX:10"), QString(), QStringLiteral("PASS:5")};
@@ -48,13 +49,18 @@ void TestMainWindowRules::config_round_trip()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = f.readAll().split('\n');
     QCOMPARE(lines.value(0), QByteArray("LANGUAGE:ca"));
-    QCOMPARE(lines.value(6), QByteArray("PATH_WORKSPACE:C:\\tests\\my:odd\\"));
+    // The worker count stands between known keys: a reader that does not
+    // know it passes over it instead of taking it for a results line.
+    QCOMPARE(lines.value(6), QByteArray("CORRECTION_WORKERS:3"));
+    QCOMPARE(lines.value(7), QByteArray("PATH_WORKSPACE:C:\\tests\\my:odd\\"));
     const user_config_read r = read_user_config_file(path);
     QVERIFY(r.opened);
-    QCOMPARE(int(r.entries.size()), 9);
+    QCOMPARE(int(r.entries.size()), 10);
     QCOMPARE(r.entries[1].value, QStringLiteral("3"));
+    QCOMPARE(r.entries[6].key, QStringLiteral("CORRECTION_WORKERS"));
+    QCOMPARE(r.entries[6].value, QStringLiteral("3"));
     // A path keeps every colon after the key's.
-    QCOMPARE(r.entries[6].value, v.path_workspace);
+    QCOMPARE(r.entries[7].value, v.path_workspace);
     QVERIFY(r.has_results);
     QCOMPARE(r.results_configuration, v.results_configuration);
 }

@@ -537,6 +537,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&g));
         QTest::qWait(200);
         window_shots::save(&g, folder + QStringLiteral("/general.png"));
+        g.tabWidget->setCurrentWidget(g.tab_correction);
+        QTest::qWait(200);
+        window_shots::save(&g, folder + QStringLiteral("/general_correction.png"));
         QApplication::removeTranslator(&translator);
     }
 };

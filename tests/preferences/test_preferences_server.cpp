@@ -25,7 +25,7 @@ using namespace test_files;
 namespace {
 const QStringList kGeneralKeys{"LANGUAGE",      "BG_COLOR",        "DECIMAL_POINT",
                                "USE_MARGINS_PDF", "NUM_FILES_PDF", "OPEN_INFO_MARKS",
-                               "PATH_WORKSPACE", "PATH_LOGOS",     "PATH_STATEMENT_IMAGES"};
+                               "CORRECTION_WORKERS", "PATH_WORKSPACE", "PATH_LOGOS",     "PATH_STATEMENT_IMAGES"};
 
 QStringList file_lines(const QString &path)
 {
@@ -136,14 +136,14 @@ private slots:
         w->pushButton_do->click();
         QTRY_VERIFY(w.isNull());
 
-        // The nine general lines, then the nineteen results lines.
+        // The ten general lines, then the nineteen results lines.
         const QStringList lines = file_lines(conf("alice"));
-        QCOMPARE(lines.size(), 28);
-        for (int i = 0; i < 9; ++i)
+        QCOMPARE(lines.size(), 29);
+        for (int i = 0; i < 10; ++i)
             QVERIFY2(lines[i].startsWith(kGeneralKeys[i] + QLatin1Char(':')), qPrintable(lines[i]));
-        QCOMPARE(lines.mid(9), saved);
-        QCOMPARE(lines[12], QString("CORRECT_SCORE:0.5"));
-        QCOMPARE(lines[24], QString("CORRESPONDENCE_QUALITATIVE:;;4;;;;;;;;"));
+        QCOMPARE(lines.mid(10), saved);
+        QCOMPARE(lines[13], QString("CORRECT_SCORE:0.5"));
+        QCOMPARE(lines[25], QString("CORRESPONDENCE_QUALITATIVE:;;4;;;;;;;;"));
         QCOMPARE(QStringList(vec_results_configuration.begin(), vec_results_configuration.end()), saved);
 
         // A fresh login reads them back into the window.
@@ -159,7 +159,7 @@ private slots:
         w->spin_box_correct->setValue(0.25);
         w->close();
         QTRY_VERIFY(w.isNull());
-        QCOMPARE(file_lines(conf("alice")).mid(9), saved);
+        QCOMPARE(file_lines(conf("alice")).mid(10), saved);
 
         // Another user whose file holds no results lines starts from the defaults.
         QVERIFY(write_all(conf("bob"), "LANGUAGE:en\nBG_COLOR:0\n"));
@@ -172,7 +172,7 @@ private slots:
         w->close();
         QTRY_VERIFY(w.isNull());
         window_->numFilesGroup->actions().at(1)->trigger();
-        QCOMPARE(file_lines(conf("bob")).size(), 9);
+        QCOMPARE(file_lines(conf("bob")).size(), 10);
     }
 
     void results_save_refused_by_the_folder()
@@ -238,8 +238,13 @@ private slots:
         answers_->folder = new_logos;
         g->button_browse_path_logos->click();
         QCOMPARE(g->lineEdit_path_logos->text(), new_logos);
+        QCOMPARE(g->spinBox_workers->value(), 0);
+        QCOMPARE(g->spinBox_workers->text(), QStringLiteral("Automatic"));
+        const int workers = std::min(2, g->spinBox_workers->maximum());
+        g->spinBox_workers->setValue(workers);
         g->pushButton_do->click();
         QTRY_VERIFY(g.isNull());
+        QCOMPARE(__ui32_correction_workers, quint32(workers));
         QCOMPARE(read_all(new_logos + QStringLiteral("zorvik_logo.png")), QByteArray("default logo"));
         QCOMPARE(read_all(new_logos + QStringLiteral("school.png")), QByteArray("new school"));
         QCOMPARE(__QS_path_workspace, tests);
@@ -247,6 +252,7 @@ private slots:
         const QStringList lines = file_lines(conf("alice"));
         QVERIFY(lines.contains(QStringLiteral("PATH_WORKSPACE:") + tests));
         QVERIFY(lines.contains(QStringLiteral("PATH_LOGOS:") + new_logos));
+        QVERIFY(lines.contains(QStringLiteral("CORRECTION_WORKERS:%1").arg(workers)));
 
         // From an empty logos folder a new one gets the default logos.
         __QS_path_logos = folder(QStringLiteral("logos_empty")) + QLatin1Char('/');
@@ -258,6 +264,12 @@ private slots:
         g->pushButton_do->click();
         QTRY_VERIFY(g.isNull());
         QCOMPARE(QDir(fresh).entryList(QDir::Files), QStringList{"zorvik_logo.png"});
+        // The count stays what was saved, and a fresh login reads it back.
+        QCOMPARE(__ui32_correction_workers, quint32(workers));
+        __ui32_correction_workers = 0;
+        login(QStringLiteral("alice"));
+        QCOMPARE(__ui32_correction_workers, quint32(workers));
+        __ui32_correction_workers = 0;
     }
 
     void general_restored_at_once()

@@ -1,0 +1,46 @@
+#include "correction/worker_count.h"
+#include "recognition/reading_resolution.h"
+#include <QFile>
+#include <QImageReader>
+#include <algorithm>
+
+qint64 worker_memory_bytes(const cv::Size &scan)
+{
+    constexpr qint64 kMiB = 1024 * 1024;
+    const cv::Size reading = reading_size(scan);
+    // The scan at the reading's size, the aligned sheet and the box search's
+    // images are each about that size; the page images and labels add a few MiB.
+    const qint64 reading_bytes = qint64(reading.width) * reading.height * 3;
+    return qint64(scan.width) * scan.height * 3 + 4 * reading_bytes + 16 * kMiB;
+}
+
+qint64 available_memory_bytes()
+{
+    // /proc files tell no size: read to the end rather than ask for it.
+    QFile info(QStringLiteral("/proc/meminfo"));
+    if (!info.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : info.readAll().split('\n')) {
+        if (!line.startsWith("MemAvailable:"))
+            continue;
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        bool ok = false;
+        const qint64 kib = parts.size() >= 2 ? parts[1].toLongLong(&ok) : 0;
+        return ok ? kib * 1024 : -1;
+    }
+    return -1;
+}
+
+int worker_count(int setting, int cores, qint64 available, qint64 per_worker, qsizetype sheets)
+{
+    qint64 count = setting > 0 ? setting : std::max(1, cores);
+    if (available >= 0 && per_worker > 0)
+        count = std::min(count, available / 4 * 3 / per_worker);
+    return int(std::clamp<qint64>(count, 1, std::max<qint64>(1, sheets)));
+}
+
+cv::Size scan_size_of(const QString &path)
+{
+    const QSize size = QImageReader(path).size();
+    return size.isValid() ? cv::Size(size.width(), size.height()) : cv::Size();
+}

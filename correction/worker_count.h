@@ -1,0 +1,20 @@
+#pragma once
+// How many sheets a folder run corrects at once: the teacher's setting, or
+// one a core; never more than the machine's free memory holds, nor more
+// than there are sheets, and always at least one.
+#include <QString>
+#include <QtGlobal>
+#include <opencv2/core.hpp>
+
+// The memory one worker takes for scans of `scan` size: a whole decode
+// (scans that cannot be decoded reduced are decoded whole) and the working
+// images at the reading's resolution.
+qint64 worker_memory_bytes(const cv::Size &scan);
+// The memory the machine can give without swapping (Linux: MemAvailable), or
+// -1 when it cannot tell.
+qint64 available_memory_bytes();
+// `setting` 0 is automatic: one a core. A known `available` memory limits
+// the workers to those three quarters of it hold.
+int worker_count(int setting, int cores, qint64 available, qint64 per_worker, qsizetype sheets);
+// The size of the scan in `path` from its header; empty when it cannot be read.
+cv::Size scan_size_of(const QString &path);

@@ -1,0 +1,114 @@
+#include "recognition/scan_jpeg.h"
+#include "recognition/reading_resolution.h"
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The decoder's errors end the decode through a jump instead of the process.
+struct decode_error {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+void jump_back(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<decode_error *>(info->err)->back, 1);
+}
+
+void stay_silent(j_common_ptr, int) {}
+
+// What the decode keeps outside the jump's reach: nothing with a destructor
+// may live between setjmp and a longjmp.
+struct decode_state {
+    QByteArray bytes;
+    cv::Size size;
+    cv::Mat image;
+    std::vector<uchar> row;
+    std::optional<row_reducer> reducer;
+};
+
+// Reads the header and, when `whole` is set, the image at the reading's size.
+bool decode(decode_state &s, bool whole)
+{
+    jpeg_decompress_struct info{};
+    decode_error error{};
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = jump_back;
+    error.manager.emit_message = stay_silent;
+    if (setjmp(error.back)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(s.bytes.constData()),
+                 static_cast<unsigned long>(s.bytes.size()));
+    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    s.size = cv::Size(int(info.image_width), int(info.image_height));
+    if (!whole) {
+        jpeg_destroy_decompress(&info);
+        return true;
+    }
+    info.scale_num = 1;
+    info.scale_denom = unsigned(reduced_decode_denominator(s.size));
+    info.out_color_space = JCS_EXT_BGR;
+    jpeg_start_decompress(&info);
+    const cv::Size decoded(int(info.output_width), int(info.output_height));
+    const cv::Size wanted = reading_size(decoded);
+    if (wanted == decoded) {
+        s.image.create(decoded, CV_8UC3);
+    } else {
+        s.reducer.emplace(decoded, wanted);
+        s.row.resize(size_t(decoded.width) * 3);
+    }
+    while (info.output_scanline < info.output_height) {
+        const int y = int(info.output_scanline);
+        JSAMPROW row = s.reducer ? s.row.data() : s.image.ptr<uchar>(y);
+        jpeg_read_scanlines(&info, &row, 1);
+        if (s.reducer)
+            s.reducer->take_row(row);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    if (s.reducer)
+        s.image = s.reducer->result();
+    return true;
+}
+
+bool read_file(const QString &file_name, qint64 most, QByteArray &bytes)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    bytes = most > 0 ? file.read(most) : file.readAll();
+    return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8;
+}
+
+}  // namespace
+
+bool jpeg_size(const QString &file_name, cv::Size &size)
+{
+    decode_state s;
+    // The header lies in the file's first part, past any embedded thumbnail.
+    if (!read_file(file_name, 256 * 1024, s.bytes) || !decode(s, false))
+        return false;
+    size = s.size;
+    return true;
+}
+
+cv::Mat load_jpeg_for_reading(const QString &file_name, double &file_scale)
+{
+    file_scale = 1.0;
+    decode_state s;
+    if (!read_file(file_name, 0, s.bytes) || !decode(s, true) || s.image.empty())
+        return cv::Mat();
+    file_scale = double(s.size.width) / s.image.cols;
+    return s.image;
+}

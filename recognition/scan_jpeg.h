@@ -1,0 +1,14 @@
+#pragma once
+// A JPEG scan decoded straight to the reading's size: the decoder divides it
+// by 2, 4 or 8 as it undoes the compression where that still leaves the
+// reading its pixels, and any further reduction takes its rows as they are
+// decoded, so that no image of the scan's whole size is ever made.
+#include <QString>
+#include <opencv2/core.hpp>
+
+// Width and height of a JPEG file from its header; false when it is no JPEG.
+bool jpeg_size(const QString &file_name, cv::Size &size);
+// The JPEG, 8-bit BGR, its pixels as stored whatever the camera's turn, at
+// the reading's size (reading_resolution.h); `file_scale` receives the
+// file's pixels per pixel of the result. Empty when it cannot be decoded.
+cv::Mat load_jpeg_for_reading(const QString &file_name, double &file_scale);
