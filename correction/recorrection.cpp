@@ -40,7 +40,8 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     double file_scale = 1.0;
     cv::Mat scan = load_scan_for_correction(folder, name, false, &file_scale);
     vec_points = no_marks_found();
-    if (!scan.empty()) {
+    const bool loaded = !scan.empty();
+    if (loaded) {
         state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
         if (kind.survey)
             correct_encuesta_test(state, *engine, scan, name, progress, vec_points, file_scale);
@@ -59,7 +60,7 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     }
     vec_corrected = state.vec_corrected;
     vec_skipped = state.vec_skipped;
-    if (!scan.empty() && progress.was_canceled())
+    if (loaded && progress.was_canceled())
         return recorrection_end::cancelled;
     progress.set_value(1);
     if (state.i32_corrected_count > 0)

@@ -40,8 +40,12 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
             take_events(progress);
         work.i32_estimated_mark = -1;
         scale *= bring_to_reading_size(scan);
+        work.b_scan_reduced = scale != 1.0;
         work.i32_roi_status = engine.align(scan, work, result.points);
         scale_points_back(result.points, scale);
+        // Aligned, the sheet needs its scan no more: let it go before the box
+        // search, so that the two never hold memory at once.
+        scan.release();
         if (work.i32_roi_status >= 0) {
             cv::resize(work.image_aligned, work.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,
                        cv::INTER_LINEAR);

@@ -35,8 +35,8 @@ sheet_result unreadable_sheet(const QString &name);
 // Aligns and reads the sheet on `work` and `engine`, the scan first brought
 // to the reading's resolution (reading_resolution.h). `file_scale` is the
 // file's pixels per pixel of `scan` (a reduced decode): the points are given
-// in the file's pixels. `progress` (may be null) only takes events between
-// the steps.
+// in the file's pixels. `scan` is released once the sheet is aligned.
+// `progress` (may be null) only takes events between the steps.
 sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, cv::Mat &scan, const QString &name,
                              bool survey, CorrectionProgress *progress, double file_scale = 1.0);
 // The sheet's part of the outcome that waits for nothing: the counters and
@@ -52,6 +52,7 @@ void sheet_corrected(correction_run_state &state, const QString &name);
 // A read sheet of which something could not be written: skipped, with why.
 void sheet_not_written(correction_run_state &state, const unwritten_sheet &why);
 
+// Both release `image_scan` once the sheet is aligned (recognise_sheet).
 void correct_exam_test(correction_run_state &state, sheet_engine &engine, cv::Mat &image_scan,
                        const QString &QS_image_name, CorrectionProgress &progress, std::vector<cv::Point> &vec_points,
                        double file_scale = 1.0);

@@ -155,16 +155,19 @@ cv::Mat sheet_map(const cv::Size &output, const std::vector<cv::Point> &marks, c
     return cv::getAffineTransform(from, to);
 }
 
-// Maps the sheet by sheet_map straight into `output`, the scale folded into
-// the map, and turns it upright. Beyond the scan's edges the sheet is white:
-// paper, not what a work image held there. The correction hands it scans at
-// the reading's resolution (reading_resolution.h), near the output's own, so
-// a linear warp leaves out no pixel.
+// Maps the sheet by sheet_map into `output` and turns it upright. Beyond the
+// scan's edges the sheet is white: paper, not what a work image held there.
 void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::array<int, 3> &zones, bool upside_down)
+                const std::array<int, 3> &zones, bool upside_down, sheet_warp warp, cv::Mat &sheet)
 {
-    cv::warpAffine(scan, output, sheet_map(output.size(), marks, zones), output.size(), cv::INTER_LINEAR,
-                   cv::BORDER_CONSTANT, cv::Scalar::all(255));
+    if (warp == sheet_warp::straight) {
+        cv::warpAffine(scan, output, sheet_map(output.size(), marks, zones), output.size(), cv::INTER_LINEAR,
+                       cv::BORDER_CONSTANT, cv::Scalar::all(255));
+    } else {
+        cv::warpAffine(scan, sheet, sheet_map(scan.size(), marks, zones), scan.size(), cv::INTER_LINEAR,
+                       cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        cv::resize(sheet, output, output.size(), 0, 0, cv::INTER_CUBIC);
+    }
     // In place: a flip swaps pixel pairs, so no second image is needed.
     if (upside_down)
         rotate_180(output, output);
@@ -197,7 +200,8 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
             return code;
         if (!output_ready(output))
             return int(marks_corner_missing);
-        warp_sheet(scan, output, marks, kTopAndLeft, upside_down);
+        cv::Mat sheet;
+        warp_sheet(scan, output, marks, kTopAndLeft, upside_down, sheet_warp::at_scan_size, sheet);
         return upside_down ? 1 : 0;
     });
 }
@@ -209,7 +213,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
 }
 
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,
-                alignment_buffers &buffers)
+                alignment_buffers &buffers, sheet_warp warp)
 {
     estimated_mark = -1;
     return guarded("align_sheet", marks, [&] {
@@ -240,7 +244,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         }
         if (code < 0)
             return code;
-        warp_sheet(scan, output, marks, zones, upside_down);
+        warp_sheet(scan, output, marks, zones, upside_down, warp, buffers.sheet);
         return code;
     });
 }

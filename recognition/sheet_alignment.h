@@ -36,14 +36,21 @@ int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks);
 // exactly as it does.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark);
 
+// How the sheet is mapped into the output. A scan at its own resolution is
+// warped at its own size, then resized (cubic) into the output; a scan that
+// was reduced once already goes in one warp straight into the output. Either
+// way a sheet is resampled twice, and its faint marks keep their contrast.
+enum class sheet_warp { at_scan_size, straight };
+
 // The working images of the alignment, for a caller that aligns sheet after
 // sheet: kept from one scan to the next, so that none is allocated again.
 struct alignment_buffers {
     mark_search_buffers search;
+    cv::Mat sheet;  // the sheet warped at the scan's size
 };
 // align_sheet on `buffers`; the same results.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,
-                alignment_buffers &buffers);
+                alignment_buffers &buffers, sheet_warp warp = sheet_warp::at_scan_size);
 
 // Makes `image` 8-bit with three channels in B, G, R order (16-bit, grey and
 // alpha images are converted); false when it is empty or cannot be converted.

@@ -1,12 +1,17 @@
-// One 300-dpi A4 scan of an exam sheet through every recognition step.
+// One 300-dpi A4 scan of an exam sheet through every recognition step, on
+// one thread, at the resolution the correction reads it (reading_resolution.h).
 #include "recognition/box_readers.h"
 #include "recognition/connected_components.h"
 #include "recognition/paper_light.h"
+#include "recognition/reading_resolution.h"
+#include "recognition/scan_jpeg.h"
 #include "recognition/sheet_alignment.h"
 #include "recognition/squares_process.h"
 #include "sheets/exam_sheet.h"
 #include "tests/support/scan_simulator.h"
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -24,6 +29,8 @@ struct fixture {
     std::vector<uchar> jpeg;  // the scan as the scanner wrote it
     std::vector<uchar> cut_jpeg;  // the same sheet, its top-left circle 3 mm off the scan
     std::vector<uchar> uneven_jpeg;  // the same sheet photographed: the light falling 40 %, a vignette, a table
+    QTemporaryDir folder;
+    QString jpeg_file;  // `jpeg` as a file, for the decode straight to the reading's size
 
     fixture()
     {
@@ -55,6 +62,10 @@ struct fixture {
         phone.blur_sigma = 1.2;
         phone.jpeg_quality = 0;
         cv::imencode(".jpg", scan_sim::scan_paper(paper, phone), uneven_jpeg, {cv::IMWRITE_JPEG_QUALITY, 85});
+        jpeg_file = folder.filePath("scan.jpg");
+        QFile file(jpeg_file);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(reinterpret_cast<const char *>(jpeg.data()), qint64(jpeg.size()));
     }
 };
 
@@ -66,11 +77,20 @@ fixture &sheet()
 
 enum class capture { sound, cut, uneven };
 
-cv::Mat decode(capture c = capture::sound)
+cv::Mat decode_whole(capture c = capture::sound)
 {
     const fixture &f = sheet();
     return cv::imdecode(c == capture::cut ? f.cut_jpeg : c == capture::uneven ? f.uneven_jpeg : f.jpeg,
                         cv::IMREAD_COLOR);
+}
+
+// The scan as the correction reads it: the same pixels as the decode
+// straight to the reading's size.
+cv::Mat decode(capture c = capture::sound)
+{
+    cv::Mat scan = decode_whole(c);
+    bring_to_reading_size(scan);
+    return scan;
 }
 
 struct stages {
@@ -107,10 +127,20 @@ struct stages {
     }
 };
 
+// The whole colour decode, the measure the correction's cost is set against.
 void BM_decode(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(decode());
+        benchmark::DoNotOptimize(decode_whole());
+}
+
+// The decode straight to the reading's size, from the file, as a folder run loads it.
+void BM_decode_for_reading(benchmark::State &state)
+{
+    double scale = 1;
+    for (auto _ : state)
+        if (load_jpeg_for_reading(sheet().jpeg_file, scale).empty())
+            state.SkipWithError("the scan was not decoded");
 }
 
 // The same scan decoded at half size in grey, as a second decode for a
@@ -257,7 +287,9 @@ void BM_recognition_total(benchmark::State &state)
     for (auto _ : state) {
         if (!with_decode)
             state.PauseTiming();
-        cv::Mat scan = decode(state.range(0) == 2 ? capture::uneven : capture::sound);
+        double scale = 1;
+        cv::Mat scan = with_decode ? load_jpeg_for_reading(sheet().jpeg_file, scale)
+                                   : decode(state.range(0) == 2 ? capture::uneven : capture::sound);
         if (!with_decode)
             state.ResumeTiming();
         s.align(scan);
@@ -271,6 +303,7 @@ void BM_recognition_total(benchmark::State &state)
 }  // namespace
 
 BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_decode_for_reading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_decode_reduced_grey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
@@ -286,6 +319,7 @@ BENCHMARK(BM_recognition_total)->Arg(2)->ArgName("uneven_capture")->Unit(benchma
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);  // the sheet drawer paints text
+    cv::setNumThreads(1);              // as each of a folder run's workers
     benchmark::Initialize(&argc, argv);
     sheet();
     benchmark::RunSpecifiedBenchmarks();
