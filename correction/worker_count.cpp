@@ -44,4 +44,3 @@ cv::Size scan_size_of(const QString &path)
     const QSize size = QImageReader(path).size();
     return size.isValid() ? cv::Size(size.width(), size.height()) : cv::Size();
 }
-
