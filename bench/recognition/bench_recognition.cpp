@@ -106,7 +106,9 @@ struct stages {
     answer_list read;
 
     int estimated = -1;
-    void align(cv::Mat &scan) { align_sheet(scan, aligned, marks, estimated); }
+    alignment_buffers kept;
+    // The scans here are reduced to the reading's size: one warp, as the correction does.
+    void align(cv::Mat &scan) { align_sheet(scan, aligned, marks, estimated, kept, sheet_warp::straight); }
     void copy_page() { cv::resize(aligned, page, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR); }
     void squares()
     {
