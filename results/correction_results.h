@@ -10,7 +10,7 @@
 // settings header on the controls), results_reading.cpp, results_writing.cpp,
 // results_wiring.cpp, results_layout_slots.cpp (side menu, resizing, zoom by
 // wheel); results_scoring.cpp (marks, style, custom values, discarded
-// questions), results_inspector.cpp and results_inspector_view.cpp (the
+// questions), results_examined_sheet.cpp and results_examined_sheet_view.cpp (the
 // inspected sheet and its view), results_editing.cpp, results_alerts.cpp
 // (alerts and search), results_dialogs.cpp, results_exports.cpp;
 // results_statistics_pages.cpp, results_statistics_view.cpp,
@@ -266,7 +266,7 @@ public slots:
     void discard_button_pressed();
     void no_discard_button_pressed();
 
-    // ---- The inspected sheet (results_inspector.cpp) ----
+    // ---- The inspected sheet (results_examined_sheet.cpp) ----
     void show_exam(QTreeWidgetItem *item_exam);
     void show_exam2();
     void pushButton_display_solutions_clicked();
@@ -290,7 +290,7 @@ public slots:
     void change_result(int casilla, int pergunta, int subject);
     void image_viewer_inspector();
 
-    // ---- The inspector's view and tools (results_inspector_view.cpp) ----
+    // ---- The inspector's view and tools (results_examined_sheet_view.cpp) ----
     void buttonGroupInspectorClicked(int id);
     void drawCursorInspector(int ui32_kind_of_cursor);
     void scaleImage_inspector(double factor);
@@ -450,7 +450,7 @@ private:
     void move_band_marks(int band, bool into_band);
     void move_discard_questions(bool discard);
 
-    // The inspected sheet (results_inspector.cpp).
+    // The inspected sheet (results_examined_sheet.cpp).
     void paint_sheet(QTreeWidgetItem *item_exam);
     // The layer the display buttons choose: image and mask.
     std::pair<QImage *, QImage *> chosen_layer();
@@ -465,7 +465,7 @@ private:
     bool write_sheet_picture(const QImage &image, const QString &path);
     void change_answer(int first_box, int letter, int column);
 
-    // The inspector's tools (results_inspector_view.cpp).
+    // The inspector's tools (results_examined_sheet_view.cpp).
     QWidget *create_inspector_tool_button(const QString &tool_tip, const QString &icon, int id);
 
     // Editing (results_editing.cpp): refuses "," and line breaks in the fields,

@@ -69,7 +69,7 @@ const QList<marked_lookup> kMarkedLookups = {
     {"marks/marks_form.cpp", "t.label"},
     {"marks/marks_form.cpp", "t.tooltip"},
     {"marks/marks_tests_list.cpp", "kImageFilter"},
-    {"results/results_inspector_view.cpp", "t.tool_tip"},
+    {"results/results_examined_sheet_view.cpp", "t.tool_tip"},
     {"results/results_statistics_view.cpp", "t.caption"},
     {"students/set_names.cpp", "fallback"},
     {"versions/set_permutations.cpp", "fallback"},

@@ -934,4 +934,4 @@ private slots:
 };
 
 QTEST_MAIN(TestResultsInspector)
-#include "test_results_inspector.moc"
+#include "test_results_examined_sheet.moc"
