@@ -245,10 +245,12 @@ namespace {
 cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale)
 {
     file_scale = 1.0;
-    cv::Size size;
-    if (may_reduce && jpeg_size(path, size) && size.height >= size.width && size.width <= __i32_max_image_width &&
-        accepted_size(size.width, size.height)) {
-        const cv::Mat scan = load_jpeg_for_reading(path, file_scale);
+    jpeg_file jpeg;
+    const cv::Size &size = jpeg.size;
+    // The file is read once, for its header and its decode.
+    if (may_reduce && read_jpeg_file(path, jpeg) && size.height >= size.width &&
+        size.width <= __i32_max_image_width && accepted_size(size.width, size.height)) {
+        const cv::Mat scan = decode_for_reading(jpeg, file_scale);
         if (!scan.empty())
             return scan;
     }

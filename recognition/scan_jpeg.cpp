@@ -82,33 +82,54 @@ bool decode(decode_state &s, bool whole)
     return true;
 }
 
-bool read_file(const QString &file_name, qint64 most, QByteArray &bytes)
+// The file whole when it starts as a JPEG does; of any other file only its
+// first bytes are read.
+bool read_file(const QString &file_name, QByteArray &bytes)
 {
     QFile file(file_name);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    bytes = most > 0 ? file.read(most) : file.readAll();
-    return bytes.size() >= 3 && uchar(bytes[0]) == 0xFF && uchar(bytes[1]) == 0xD8;
+    bytes = file.read(2);
+    if (bytes.size() < 2 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8)
+        return false;
+    bytes += file.readAll();
+    return bytes.size() >= 3;
 }
 
 }  // namespace
 
-bool jpeg_size(const QString &file_name, cv::Size &size)
+bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg)
 {
     decode_state s;
-    // The header lies in the file's first part, past any embedded thumbnail.
-    if (!read_file(file_name, 256 * 1024, s.bytes) || !decode(s, false))
+    if (!read_file(file_name, s.bytes) || !decode(s, false))
         return false;
-    size = s.size;
+    jpeg = {s.bytes, s.size};
+    return true;
+}
+
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale)
+{
+    file_scale = 1.0;
+    decode_state s;
+    s.bytes = jpeg.bytes;  // shared, not copied
+    if (!decode(s, true) || s.image.empty())
+        return cv::Mat();
+    file_scale = double(s.size.width) / s.image.cols;
+    return s.image;
+}
+
+bool jpeg_size(const QString &file_name, cv::Size &size)
+{
+    jpeg_file jpeg;
+    if (!read_jpeg_file(file_name, jpeg))
+        return false;
+    size = jpeg.size;
     return true;
 }
 
 cv::Mat load_jpeg_for_reading(const QString &file_name, double &file_scale)
 {
     file_scale = 1.0;
-    decode_state s;
-    if (!read_file(file_name, 0, s.bytes) || !decode(s, true) || s.image.empty())
-        return cv::Mat();
-    file_scale = double(s.size.width) / s.image.cols;
-    return s.image;
+    jpeg_file jpeg;
+    return read_jpeg_file(file_name, jpeg) ? decode_for_reading(jpeg, file_scale) : cv::Mat();
 }

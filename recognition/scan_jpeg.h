@@ -3,8 +3,20 @@
 // by 2, 4 or 8 as it undoes the compression where that still leaves the
 // reading its pixels, and any further reduction takes its rows as they are
 // decoded, so that no image of the scan's whole size is ever made.
+#include <QByteArray>
 #include <QString>
 #include <opencv2/core.hpp>
+
+// A JPEG file read once: its bytes, and its size from the header.
+struct jpeg_file {
+    QByteArray bytes;
+    cv::Size size;
+};
+// False when the file is no JPEG (then only its first bytes are read) or its
+// header cannot be read.
+bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg);
+// The read file decoded as load_jpeg_for_reading decodes it.
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale);
 
 // Width and height of a JPEG file from its header; false when it is no JPEG.
 bool jpeg_size(const QString &file_name, cv::Size &size);
