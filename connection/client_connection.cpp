@@ -7,6 +7,7 @@
 #include "connection/wire_messages.h"
 #include <QDebug>
 #include <QDir>
+#include <QSignalBlocker>
 #include <QTcpSocket>
 
 namespace {
@@ -18,7 +19,7 @@ ClientConnection::ClientConnection() : tcpSocket(new QTcpSocket(this))
 {
     connect(tcpSocket, &QTcpSocket::connected, this, &ClientConnection::conectado);
     connect(tcpSocket, &QTcpSocket::readyRead, this, &ClientConnection::recv);
-    connect(tcpSocket, &QTcpSocket::disconnected, this, &ClientConnection::disconnect);
+    connect(tcpSocket, &QTcpSocket::disconnected, this, &ClientConnection::socketDisconnected);
     connect(tcpSocket, &QTcpSocket::errorOccurred, this, &ClientConnection::displayError);
 }
 
@@ -27,8 +28,13 @@ ClientConnection::~ClientConnection() = default;
 void ClientConnection::conectarse(const QString &host, quint16 port, const QString &user,
                                   const QString &pass, const QString &client_version)
 {
-    tcpSocket->abort();
+    {
+        // The connection left from an earlier attempt goes quietly: this login has not been sent on it.
+        const QSignalBlocker quiet(tcpSocket);
+        tcpSocket->abort();
+    }
     loggedIn = false;
+    closingReasonCode.clear();
     nick = user;
     password = pass;
     clientVersion = client_version;
@@ -45,6 +51,12 @@ void ClientConnection::conectarse(const QString &host, quint16 port, const QStri
     }
 }
 
+void ClientConnection::setDeviceToken(const QString &token)
+{
+    sendDeviceToken = true;
+    deviceToken = token;
+}
+
 bool ClientConnection::isConnected() const
 {
     return tcpSocket->state() == QAbstractSocket::ConnectedState;
@@ -56,6 +68,9 @@ void ClientConnection::conectado()
 {
     sendMessage(add_end_marker(QStringLiteral("CAN:") + password));
     sendMessage(add_end_marker(QStringLiteral("VER:") + clientVersion));
+    // A server that does not know it passes it over.
+    if (sendDeviceToken)
+        sendMessage(add_end_marker(QStringLiteral("DEVICE:") + deviceToken));
     sendMessage(add_end_marker(QStringLiteral("CON:") + nick));
 }
 
@@ -84,9 +99,23 @@ bool ClientConnection::sendBlock(const QByteArray &block)
 void ClientConnection::disconnect()
 {
     loggedIn = false;
-    tcpSocket->close();
+    {
+        // Announced once, below, whoever closes.
+        const QSignalBlocker quiet(tcpSocket);
+        tcpSocket->close();
+    }
     receiveBuffer.clear();
     emit disconnected(this, nick);
+}
+
+void ClientConnection::socketDisconnected()
+{
+    // What came just before the close (the reason for it) is read first.
+    if (tcpSocket->bytesAvailable() > 0) {
+        receiveBuffer.append(tcpSocket->readAll());
+        handleFrames();
+    }
+    disconnect();
 }
 
 void ClientConnection::recv()
@@ -118,8 +147,8 @@ void ClientConnection::handleFrames()
             break;
         case MessageFramer::Result::Error:
             // Said before the connection goes, so the teacher knows why.
-            tcpSocket->abort();
             receiveBuffer.clear();
+            tcpSocket->abort();
             show_warning(nullptr, tr("The server sent a message this program cannot read: it is larger than %1 MB "
                                      "or damaged. The connection has been closed.")
                                       .arg(MessageFramer::kDefaultMaxFrame / (1024 * 1024)));
@@ -138,6 +167,8 @@ void ClientConnection::parseMessage(QString &message)
         loggedIn = true;
     else if (command == QLatin1String("NOT_CONNECTED"))
         loggedIn = false;
+    else if (command == QLatin1String("CLOSING"))
+        closingReasonCode = payload;
     emit newMessage(this, command, payload);
 }
 

@@ -16,6 +16,12 @@ public:
 
     void conectarse(const QString &host, quint16 port, const QString &user, const QString &password,
                     const QString &client_version);
+    // The next logins say that this program keeps a token per user and send
+    // `token`, this machine's for the user (empty when it has none).
+    void setDeviceToken(const QString &token);
+    // Why the server closed the connection before a login (a wire::closing_*
+    // code), when it said; empty otherwise.
+    QString closingReason() const { return closingReasonCode; }
     // The caller has already appended the end marker.
     void sendMessage(const QString &message);
     // True when every byte of the block was written within the wait.
@@ -37,6 +43,7 @@ public slots:
 
 private slots:
     void recv();
+    void socketDisconnected();
     void conectado();
     void displayError(QAbstractSocket::SocketError socketError);
 
@@ -51,5 +58,8 @@ private:
     QString nick;
     QString password;
     QString clientVersion;
+    bool sendDeviceToken = false;
+    QString deviceToken;
+    QString closingReasonCode;
     bool loggedIn = false;
 };

@@ -7,28 +7,42 @@
 
 QString credentials_file_path() { return __QS_path_data + QStringLiteral("cre.c"); }
 
-bool write_credentials(const QString &path, quint64 key, const QString &user, const QString &password,
-                       QString *error)
+bool write_enciphered_file(const QString &path, quint64 key, const QString &text, QString *error)
 {
     credentials_cipher cipher(key);
-    const QByteArray text = cipher.encipher_text(user + QLatin1Char('\n') + password).toLatin1();
+    const QByteArray bytes = cipher.encipher_text(text).toLatin1();
     // Owner-only before the first byte lands.
-    return write_file_replacing(path, text, error, file_access::owner_only);
+    return write_file_replacing(path, bytes, error, file_access::owner_only);
 }
 
-bool read_credentials(const QString &path, quint64 key, bool &opened, QString &user, QString &password)
+bool read_enciphered_file(const QString &path, quint64 key, bool &opened, QString &text)
 {
     QFile file(path);
     opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
     if (!opened)
         return false;
-    // A user name and a password fill a few lines: anything larger is not ours.
+    // A few short lines: anything larger is not ours.
     const QByteArray bytes = file.read(kMaxCredentialsFileBytes + 1);
     if (bytes.size() > kMaxCredentialsFileBytes)
         return false;
     const QString joined = QString::fromLatin1(bytes).remove(QLatin1Char('\n'));
     const credentials_cipher cipher(key);
-    const QStringList parts = cipher.decipher_text(joined).split(QLatin1Char('\n'));
+    text = cipher.decipher_text(joined);
+    return !text.isEmpty();
+}
+
+bool write_credentials(const QString &path, quint64 key, const QString &user, const QString &password,
+                       QString *error)
+{
+    return write_enciphered_file(path, key, user + QLatin1Char('\n') + password, error);
+}
+
+bool read_credentials(const QString &path, quint64 key, bool &opened, QString &user, QString &password)
+{
+    QString text;
+    if (!read_enciphered_file(path, key, opened, text))
+        return false;
+    const QStringList parts = text.split(QLatin1Char('\n'));
     if (parts.size() != 2)
         return false;
     user = parts[0];

@@ -15,3 +15,10 @@ bool write_credentials(const QString &path, quint64 key, const QString &user, co
 // kMaxCredentialsFileBytes is not read.
 bool read_credentials(const QString &path, quint64 key, bool &opened, QString &user, QString &password);
 void forget_credentials(const QString &path);
+
+// The two halves of the above for any short text kept with the same care:
+// enciphered, owner-only, at most kMaxCredentialsFileBytes on disk.
+bool write_enciphered_file(const QString &path, quint64 key, const QString &text, QString *error = nullptr);
+// False when the file cannot be opened (`opened` false), is too large or
+// does not decipher.
+bool read_enciphered_file(const QString &path, quint64 key, bool &opened, QString &text);

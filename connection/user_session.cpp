@@ -2,12 +2,14 @@
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
+#include "app/core/wire_constants.h"
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "connection/client_connection.h"
 #include "connection/connection_settings.h"
 #include "connection/credentials_file.h"
+#include "connection/device_tokens.h"
 #include "connection/payload_parsers.h"
 #include "connection/session_view.h"
 #include "connection/wire_messages.h"
@@ -20,6 +22,25 @@ constexpr int kKeepAliveMs = 400000;
 QString tr_main(const char *text) { return QCoreApplication::translate("VentanaPrincipal", text); }
 
 bool says_null(const QString &text) { return text.contains(QLatin1String("NULL"), Qt::CaseInsensitive); }
+
+// A login whose connection ended before its answer: why, as the server said.
+void show_login_closed(const QString &reason)
+{
+    if (reason == QLatin1String(wire::closing_address_full))
+        show_warning(nullptr,
+                     tr_main("The server closed the connection: too many connections from this computer's network "
+                             "are logging in at once."),
+                     tr_main("Please try again in a moment."));
+    else if (reason == QLatin1String(wire::closing_server_full))
+        show_warning(nullptr, tr_main("The server closed the connection: it has too many connections at once."),
+                     tr_main("Please try again in a moment."));
+    else if (reason == QLatin1String(wire::closing_login_timeout))
+        show_warning(nullptr, tr_main("The server closed the connection: the login took too long."),
+                     tr_main("Please try again."));
+    else
+        show_warning(nullptr, tr_main("There is no connection with the server"),
+                     tr_main("The connection ended before the server answered the login. Please try again."));
+}
 }  // namespace
 
 UserSession::UserSession(ClientConnection *connection, SessionView *session_view, QObject *parent)
@@ -68,6 +89,8 @@ void UserSession::check_user()
         save_user_credentials();
     view->change_paths_for_user();
     set_login_waiting(true);
+    // This machine's token for the user lets the login past other clients' wrong passwords.
+    con->setDeviceToken(device_token_of(device_tokens_path(), credentials_key(), QS_user_name));
     // Read at each login: the settings file lies in the data folder, chosen after start.
     con->conectarse(server_set ? host : server_host_name(), server_set ? port : server_port(), QS_user_name,
                     QS_password, QString::fromLatin1(kClientVersion));
@@ -95,9 +118,14 @@ void UserSession::send_to_server_Iam_here()
 
 void UserSession::seDesconecto(ClientConnection *, QString)
 {
+    const bool logging_in = _b_login_waiting;
     set_login_waiting(false);
-    if (_b_logged_out)
+    if (_b_logged_out) {
+        // Never without an answer.
+        if (logging_in)
+            show_login_closed(con->closingReason());
         return;
+    }
     reset_all_parameters();
     refill_login_boxes(QS_user_name);
     show_warning(nullptr,
@@ -318,6 +346,14 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
         // The windows a lost connection kept can save again.
         connection_back();
         emit login_state_changed();
+        return;
+    }
+    // Right after USER_PATH, for this machine's next logins of the user.
+    if (comando == QLatin1String("DEVICE")) {
+        QString error;
+        if (!_b_logged_out && is_device_token(mensaje) &&
+            !keep_device_token(device_tokens_path(), credentials_key(), QS_user_name, mensaje, &error))
+            show_warning(nullptr, tr_main("This computer could not keep the code the server gave it for the next logins."), error);
         return;
     }
     if (comando == QLatin1String("LOGO_DOWNLOADED")) {

@@ -20,7 +20,10 @@ PasswordCheckPool::~PasswordCheckPool()
 void PasswordCheckPool::add(password_check check)
 {
     QMutexLocker lock(&_mutex);
-    _waiting.push_back(std::move(check));
+    if (check.first)
+        _waiting.insert(_waiting.begin() + std::ptrdiff_t(_first_waiting++), std::move(check));
+    else
+        _waiting.push_back(std::move(check));
     start_fitting();
 }
 
@@ -29,6 +32,7 @@ bool PasswordCheckPool::drop(quint64 id)
     QMutexLocker lock(&_mutex);
     for (auto it = _waiting.begin(); it != _waiting.end(); ++it)
         if (it->id == id) {
+            _first_waiting -= it->first ? 1 : 0;
             _waiting.erase(it);
             // What waited behind it may fit now.
             start_fitting();
@@ -42,6 +46,7 @@ void PasswordCheckPool::stop()
     {
         QMutexLocker lock(&_mutex);
         _waiting.clear();
+        _first_waiting = 0;
     }
     _threads.waitForDone();
 }
@@ -54,6 +59,7 @@ void PasswordCheckPool::start_fitting()
             return;
         password_check check = std::move(_waiting.front());
         _waiting.pop_front();
+        _first_waiting -= check.first ? 1 : 0;
         ++_running;
         _memory += check.memory;
         // With every thread busy this queues in the thread pool, and the

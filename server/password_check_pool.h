@@ -1,7 +1,7 @@
 #pragma once
 // Password checks on a pool of threads: as many at once as there are slots
 // and as fit the memory cap with what each hash asks for, in the order they
-// came. A thread that finishes a check hands its slot to the next waiting
+// came (those marked `first` before the others). A thread that finishes a check hands its slot to the next waiting
 // one itself, so a busy event loop never leaves a slot idle.
 #include <QByteArray>
 #include <QMutex>
@@ -15,6 +15,7 @@ struct password_check {
     QByteArray hash;
     QByteArray password;
     qint64 memory = 0;  // what the check takes, as its hash asks
+    bool first = false;  // goes before every check that is not
 };
 
 class PasswordCheckPool {
@@ -43,6 +44,7 @@ private:
     const verifier _verify;
     QMutex _mutex;
     std::deque<password_check> _waiting;
+    size_t _first_waiting = 0;  // the checks marked `first`, at the front of _waiting
     int _running = 0;
     qint64 _memory = 0;  // what the running checks take
     QThreadPool _threads;

@@ -45,24 +45,35 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                   QStringLiteral("SECONDS"));
     const QCommandLineOption login_timeout({QStringLiteral("login-timeout")},
                                            QStringLiteral("Seconds a connection may stay without logging in before "
-                                                          "it is closed (default 30)."),
+                                                          "it is closed, once any login it sent has been answered; "
+                                                          "the client is told why (default 30)."),
                                            QStringLiteral("SECONDS"));
     const QCommandLineOption max_connections({QStringLiteral("max-connections")},
-                                             QStringLiteral("Clients connected at once; when all are logged in, "
-                                                            "further ones wait until one leaves, otherwise each "
-                                                            "takes the place of the oldest one not logged in "
-                                                            "(default 256)."),
+                                             QStringLiteral("Clients connected at once (default 1024: four large "
+                                                            "schools, fewer when the open-file limit is lower). At "
+                                                            "the cap a new one takes the place of the oldest not "
+                                                            "logged in that is not logging in, which is told why; "
+                                                            "with none, new ones wait until one leaves."),
                                              QStringLiteral("N"));
     const QCommandLineOption max_unauthenticated(
         {QStringLiteral("max-unauthenticated-per-address")},
-        QStringLiteral("Connections not yet logged in kept from one address; a further one from there takes the "
-                       "place of the oldest (default 64)."),
+        QStringLiteral("Connections not yet logged in kept from one address (default 256: the teachers of a large "
+                       "school logging in at once behind one router). A further one from there takes the place of "
+                       "the oldest that has sent no whole login, or none since its last answer; one whose login "
+                       "is being checked or answered is never closed. Logins being checked from one address are "
+                       "capped at as many: a further one is not checked unless it carries its machine's token. "
+                       "Either way the client is told why."),
         QStringLiteral("N"));
     const QCommandLineOption refusal({QStringLiteral("refusal-delay")},
                                      QStringLiteral("Milliseconds before a refused login is answered; doubles with "
                                                     "each further refusal of the same name from the same address. "
-                                                    "Until then, further logins of that name from there are "
-                                                    "answered at once with the time left to wait (default 500)."),
+                                                    "Until it has been answered, further logins of that name from "
+                                                    "there are answered at once with the time left to wait, and "
+                                                    "not checked: one name from one address is checked at most "
+                                                    "once per delay, twice a minute at the default longest one. A login "
+                                                    "that carries the token its machine got at its last login of "
+                                                    "that name is checked at once, whatever other clients send; "
+                                                    "its own refusals are delayed the same way (default 500)."),
                                      QStringLiteral("MS"));
     const QCommandLineOption max_refusal({QStringLiteral("max-refusal-delay")},
                                          QStringLiteral("The longest that delay grows to, in milliseconds "
@@ -73,7 +84,9 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                                      "or as one line from standard input."),
                                       QStringLiteral("NAME"));
     const QCommandLineOption set_password({QStringLiteral("set-password")},
-                                          QStringLiteral("Change the password of an account."), QStringLiteral("NAME"));
+                                          QStringLiteral("Change the password of an account; the tokens its "
+                                                        "machines got at their logins are forgotten."),
+                                          QStringLiteral("NAME"));
     const QCommandLineOption remove_user({QStringLiteral("remove-user")},
                                          QStringLiteral("Remove an account and everything stored for it."),
                                          QStringLiteral("NAME"));

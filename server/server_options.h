@@ -16,8 +16,11 @@ struct server_options {
     qint64 max_image_bytes = 8 * 1024 * 1024;
     int idle_timeout_s = 1800;  // since the last whole message
     int login_timeout_s = 30;   // a connection not logged in by then is closed
-    int max_connections = 256;  // clients connected at once; further ones wait to be accepted
-    int max_unauthenticated_per_address = 64;  // connections not logged in; a further one closes the oldest
+    int max_connections = 1024;  // clients connected at once; further ones wait to be accepted
+    // Connections not logged in from one address (a school behind one router):
+    // a further one closes the oldest that is not logging in; untrusted logins
+    // in progress are capped at as many.
+    int max_unauthenticated_per_address = 256;
     int refusal_delay_ms = 500;  // the first refused login of a name from an address; doubles with each next one
     int max_refusal_delay_ms = 30000;
     QString password_checker;  // the program each password check runs in; empty: zorvik-password-check beside this one

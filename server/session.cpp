@@ -1,6 +1,7 @@
 #include "server/session.h"
 
 #include "app/core/wire_constants.h"
+#include "server/device_token.h"
 #include "server/server_log.h"
 #include "server/user_lists.h"
 #include "server/user_store.h"
@@ -77,7 +78,6 @@ Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
     QMetaObject::invokeMethod(
         this,
         [this]() {
-            _unread = false;
             if (_socket->state() != QAbstractSocket::ConnectedState)
                 on_disconnected();
             else if (_socket->bytesAvailable() > 0)
@@ -134,17 +134,47 @@ void Session::on_login_timeout()
     // A login being checked, or its refusal waiting for its delay, is
     // answered first: resume() then closes.
     if (!_paused)
-        drop_not_logged_in();
+        close_unauthenticated(Closing::LoginTimeout, QString());
 }
 
-void Session::drop_not_logged_in()
+bool Session::sent_no_login()
 {
-    drop(QStringLiteral("not logged in within %1 s").arg(_server.options().login_timeout_s));
+    if (_dropping || !_user.isEmpty() || _paused)
+        return false;
+    // A login that arrived but was not read yet is a login all the same:
+    // reading it starts it (or ends the connection).
+    if (_socket->state() == QAbstractSocket::ConnectedState)
+        _socket->waitForReadyRead(0);
+    return !_dropping && _user.isEmpty() && !_paused;
 }
 
-void Session::make_room()
+void Session::close_unauthenticated(Closing why, const QString &detail)
 {
-    drop(QStringLiteral("not logged in, closed to make room for a new connection"), Close::Abort);
+    if (_dropping)
+        return;
+    const char *code = wire::closing_login_timeout;
+    QString reason;
+    switch (why) {
+    case Closing::AddressFull:
+        code = wire::closing_address_full;
+        reason = QStringLiteral("too many connections from this address (%1, --max-unauthenticated-per-address %2)")
+                     .arg(detail)
+                     .arg(_server.options().max_unauthenticated_per_address);
+        break;
+    case Closing::ServerFull:
+        code = wire::closing_server_full;
+        reason = QStringLiteral("closed to make room for a new connection (%1, --max-connections)").arg(detail);
+        break;
+    case Closing::LoginTimeout:
+        reason = QStringLiteral("not logged in within %1 s").arg(_server.options().login_timeout_s);
+        break;
+    }
+    send_text("CLOSING", code);
+    flush();
+    // Into the system's buffer now, so that the place is free at once; a
+    // client that reads nothing is not waited for.
+    _socket->flush();
+    drop(reason, _socket->bytesToWrite() > 0 ? Close::Abort : Close::Flush);
 }
 
 void Session::on_idle()
@@ -212,7 +242,7 @@ void Session::handle_item(const wire_item &item)
         log(QStringLiteral("malformed message ignored"));
         return;
     }
-    if (item.command == "CAN" || item.command == "VER" || item.command == "CON") {
+    if (item.command == "CAN" || item.command == "VER" || item.command == "DEVICE" || item.command == "CON") {
         handle_login_message(item.command, item.payload);
         return;
     }
@@ -243,16 +273,37 @@ void Session::handle_login_message(const QByteArray &command, const QByteArray &
             _version += (std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-') ? c : '?';
         return;
     }
-    const QString name = QString::fromLatin1(payload);
+    if (command == "DEVICE") {
+        // A client that sends it keeps a token: empty when it has none yet.
+        _device_sent = true;
+        _device = payload.left(device_token::kTokenChars + 1);
+        return;
+    }
+    const QString given = QString::fromLatin1(payload);
+    const QString name = wire_payload::is_plain_name(given) ? given : QString();
     const QByteArray password = _password;
     _password.clear();
+    _device_selector = _device.isEmpty() ? QByteArray() : device_token::trusted_selector(_store, name, _device);
+    QString device;
+    if (!_device_selector.isEmpty())
+        device = QStringLiteral(", with this machine's token");
+    else if (!_device.isEmpty())
+        device = QStringLiteral(", with a token not valid for this name");
+    log(QStringLiteral("login attempt for \"%1\" (client %2%3)")
+            .arg(name.isEmpty() ? QStringLiteral("<not a plain name>") : name, QString::fromLatin1(_version), device));
     _paused = true;
     _idle.stop();
-    log(QStringLiteral("login attempt for \"%1\" (client %2)")
-            .arg(wire_payload::is_plain_name(name) ? name : QStringLiteral("<not a plain name>"),
-                 QString::fromLatin1(_version)));
-    _server.check_password(_id, wire_payload::is_plain_name(name) ? name : QString(),
-                           _socket->peerAddress().toString(), password);
+    const QString address = _socket->peerAddress().toString();
+    if (_server.check_password(_id, name, address, password, _device_selector) ==
+        ZorvikServer::LoginTaken::AddressFull)
+        close_unauthenticated(Closing::AddressFull,
+                              QStringLiteral("%1 logins being checked, the most allowed; this one was not checked")
+                                  .arg(_server.options().max_unauthenticated_per_address));
+}
+
+void Session::login_check_begins(const QString &name)
+{
+    log(QStringLiteral("password check of \"%1\" begins").arg(name));
 }
 
 void Session::login_checked(const QString &name, bool accepted, int refusal_delay_ms)
@@ -261,12 +312,12 @@ void Session::login_checked(const QString &name, bool accepted, int refusal_dela
         return;
     if (!accepted) {
         const int delay = refusal_delay_ms;
-        log(QStringLiteral("login refused, answered after %1 ms").arg(delay));
         // Never before the delay has passed: the client's next attempt then
         // finds the name out of its delay and is checked.
-        QTimer::singleShot(delay, Qt::PreciseTimer, this, [this]() {
+        QTimer::singleShot(delay, Qt::PreciseTimer, this, [this, delay]() {
             if (_dropping)
                 return;
+            log(QStringLiteral("login refused, answered after %1 ms").arg(delay));
             send_text("NOT_CONNECTED", QByteArray());
             flush();
             resume();
@@ -303,9 +354,12 @@ void Session::resume()
     if (_dropping)
         return;
     _paused = false;
-    if (_login_overdue && _user.isEmpty()) {
-        drop_not_logged_in();
-        return;
+    if (_user.isEmpty()) {
+        _server.login_answered(_id);
+        if (_login_overdue) {
+            close_unauthenticated(Closing::LoginTimeout, QString());
+            return;
+        }
     }
     restart_idle();
     process_buffer();
@@ -349,6 +403,16 @@ void Session::send_login_replies()
     const QByteArray statements = within_limit("STATEMENTS", build_statements(_store.statements(_user)), all_fit);
     send_text("VALIDATION", all_fit ? QByteArray("OK") : kTooLargeNotice);
     send_text("USER_PATH", "users/" + _user_bytes + '/');
+    // A client that keeps a token gets one for this machine, unless it came with one.
+    if (!_device_selector.isEmpty()) {
+        _store.touch_device_token(_device_selector);
+    } else if (_device_sent) {
+        const QByteArray token = device_token::issue(_store, _user);
+        if (!token.isEmpty())
+            send_text("DEVICE", token);
+        else
+            log(QStringLiteral("no token for this machine: %1").arg(_store.last_error()));
+    }
     send_text("LABELS", labels);
     send_text("SUBJ", subjects);
     send_text("GRAD", grades);

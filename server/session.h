@@ -30,11 +30,18 @@ public:
     // The attempt is not checked: its name and address are in their refusal
     // delay for `wait_ms` more. Answered at once with the seconds to wait.
     void login_must_wait(int wait_ms);
-    // Not logged in, and a login sent is still being checked or answered,
-    // or the connection is too new to have been read.
-    bool awaiting_login() const { return _user.isEmpty() && (_paused || _unread); }
-    // Closed at once: a new connection takes its place.
-    void make_room();
+    // Its check has left the lane for the pool.
+    void login_check_begins(const QString &name);
+    // Not logged in, and a login sent is waiting for its check, being checked
+    // or being answered.
+    bool in_login() const { return _user.isEmpty() && _paused; }
+    // Not logged in and not in a login, once what has arrived unread has
+    // been read: it has sent nothing, nothing whole, or nothing since its
+    // last login was answered.
+    bool sent_no_login();
+    enum class Closing { AddressFull, ServerFull, LoginTimeout };
+    // Tells the client why, then closes at once; `detail` is logged.
+    void close_unauthenticated(Closing why, const QString &detail);
 
 signals:
     void finished(quint64 id);
@@ -56,7 +63,6 @@ private:
     void handle_image(const wire_item &item);
     enum class Close { Flush, Abort };
     void drop(const QString &why, Close how = Close::Flush);
-    void drop_not_logged_in();
     void resume();  // after a login answer: requests are read again
     void log(const QString &event) const;
 
@@ -111,11 +117,13 @@ private:
 
     QByteArray _password;  // from CAN:, cleared once checked
     QByteArray _version;
+    bool _device_sent = false;     // DEVICE: came, so the client keeps a token
+    QByteArray _device;            // its token, never logged
+    QByteArray _device_selector;   // of a token valid for the name being logged in
     QString _user;         // set by a successful login
     QByteArray _user_bytes;
     bool _paused = false;  // a login check is running; requests wait for it
     bool _login_overdue = false;  // the login deadline passed while a login was being answered
-    bool _unread = true;  // until the event loop first came back to the connection
     bool _dropping = false;
     bool _request_failed = false;  // a store call failed: the request is rolled back
     QByteArray _outbox;            // replies of the request being handled

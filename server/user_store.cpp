@@ -139,6 +139,11 @@ bool UserStore::create_schema(QString &error)
         " user TEXT NOT NULL REFERENCES accounts(name) ON DELETE CASCADE,"
         " kind TEXT NOT NULL, name TEXT NOT NULL, png BLOB NOT NULL,"
         " PRIMARY KEY (user, kind, name))",
+        "CREATE TABLE IF NOT EXISTS device_tokens ("
+        " selector TEXT PRIMARY KEY,"
+        " user TEXT NOT NULL REFERENCES accounts(name) ON DELETE CASCADE,"
+        " secret_hash BLOB NOT NULL, last_used INTEGER NOT NULL)",
+        "CREATE INDEX IF NOT EXISTS device_tokens_by_user ON device_tokens (user, last_used)",
     };
     if (!begin()) {
         error = _last_error;
@@ -215,9 +220,12 @@ bool UserStore::add_account(const QString &name, const QByteArray &hash, QString
 bool UserStore::set_password(const QString &name, const QByteArray &hash)
 {
     QSqlQuery q(_db);
-    return run(q, QStringLiteral("UPDATE accounts SET password_hash = ? WHERE name = ?"),
-               {QString::fromLatin1(hash), name}, _last_error) &&
-           q.numRowsAffected() == 1;
+    if (!run(q, QStringLiteral("UPDATE accounts SET password_hash = ? WHERE name = ?"),
+             {QString::fromLatin1(hash), name}, _last_error) ||
+        q.numRowsAffected() != 1)
+        return false;
+    // The machines that knew the old password are trusted no longer.
+    return forget_device_tokens(name);
 }
 
 bool UserStore::remove_account(const QString &name)
@@ -245,6 +253,44 @@ bool UserStore::account_hash(const QString &name, QByteArray &hash)
         return false;
     hash = q.value(0).toString().toLatin1();
     return true;
+}
+
+bool UserStore::add_device_token(const QString &user, const QByteArray &selector, const QByteArray &secret_hash)
+{
+    QSqlQuery q(_db);
+    return run(q,
+               QStringLiteral("INSERT INTO device_tokens (selector, user, secret_hash, last_used) VALUES (?, ?, ?, ?)"),
+               {QString::fromLatin1(selector), user, blob(secret_hash), QDateTime::currentSecsSinceEpoch()},
+               _last_error) &&
+           run(q,
+               QStringLiteral("DELETE FROM device_tokens WHERE user = ? AND selector NOT IN (SELECT selector FROM "
+                              "device_tokens WHERE user = ? ORDER BY last_used DESC, rowid DESC LIMIT ?)"),
+               {user, user, kDeviceTokensKept}, _last_error);
+}
+
+bool UserStore::device_token(const QByteArray &selector, QString &user, QByteArray &secret_hash)
+{
+    QSqlQuery q(_db);
+    if (!run(q, QStringLiteral("SELECT user, secret_hash FROM device_tokens WHERE selector = ?"),
+             {QString::fromLatin1(selector)}, _last_error) ||
+        !q.next())
+        return false;
+    user = q.value(0).toString();
+    secret_hash = q.value(1).toByteArray();
+    return true;
+}
+
+bool UserStore::touch_device_token(const QByteArray &selector)
+{
+    QSqlQuery q(_db);
+    return run(q, QStringLiteral("UPDATE device_tokens SET last_used = ? WHERE selector = ?"),
+               {QDateTime::currentSecsSinceEpoch(), QString::fromLatin1(selector)}, _last_error);
+}
+
+bool UserStore::forget_device_tokens(const QString &user)
+{
+    QSqlQuery q(_db);
+    return run(q, QStringLiteral("DELETE FROM device_tokens WHERE user = ?"), {user}, _last_error);
 }
 
 std::vector<stored_test> UserStore::tests(const QString &user)

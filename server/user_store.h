@@ -25,7 +25,10 @@ enum class ImageKind { Logo, Statement };
 
 class UserStore {
 public:
-    static constexpr int kSchemaVersion = 1;
+    // 2: device tokens.
+    static constexpr int kSchemaVersion = 2;
+    // A user's device tokens kept: the most recently used.
+    static constexpr int kDeviceTokensKept = 32;
 
     UserStore();
     ~UserStore();
@@ -42,11 +45,20 @@ public:
     void rollback();
 
     bool add_account(const QString &name, const QByteArray &hash, QString &error);
+    // Also forgets the user's device tokens.
     bool set_password(const QString &name, const QByteArray &hash);
     // Removes the account and everything stored for it.
     bool remove_account(const QString &name);
     QStringList account_names();
     bool account_hash(const QString &name, QByteArray &hash);
+
+    // Device tokens (device_token.h): only their selector and secret hash.
+    // Adding one drops the user's least recently used beyond kDeviceTokensKept.
+    bool add_device_token(const QString &user, const QByteArray &selector, const QByteArray &secret_hash);
+    // False when no token has the selector.
+    bool device_token(const QByteArray &selector, QString &user, QByteArray &secret_hash);
+    bool touch_device_token(const QByteArray &selector);
+    bool forget_device_tokens(const QString &user);
 
     std::vector<stored_test> tests(const QString &user);
     bool test_exists(const QString &user, qint64 code);

@@ -68,20 +68,18 @@ void ZorvikServer::on_new_connection()
 {
     while (_tcp.hasPendingConnections()) {
         // At the cap a newcomer takes the place of a connection that has not
-        // logged in; with none, it waits.
-        const bool full = _sessions.size() >= _max_sessions;
-        if (full && _unauthenticated.isEmpty())
+        // logged in and is not logging in; with none, it waits.
+        if (_sessions.size() >= _max_sessions && !make_room())
             break;
         QTcpSocket *socket = _tcp.nextPendingConnection();
         if (!socket)
             break;
         const QString address = socket->peerAddress().toString();
         // One address never holds more than its share of connections not
-        // logged in: its oldest makes way, not the newcomer.
-        const bool made_room = _unauthenticated_at.value(address) >= _options.max_unauthenticated_per_address &&
-                               drop_unauthenticated(address);
-        if (full && !made_room)
-            drop_unauthenticated();
+        // logged in: its oldest that is not logging in makes way. With none,
+        // the newcomer is taken all the same; its login is judged when it comes.
+        if (_unauthenticated_at.value(address) >= _options.max_unauthenticated_per_address)
+            make_room(address);
         const quint64 id = _next_id++;
         auto *session = new Session(*this, socket, id);
         _sessions.insert(id, session);
@@ -92,11 +90,19 @@ void ZorvikServer::on_new_connection()
     pause_if_full();
 }
 
+bool ZorvikServer::could_make_room() const
+{
+    for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it)
+        if (const Session *s = _sessions.value(it.key()); s && !s->in_login())
+            return true;
+    return false;
+}
+
 void ZorvikServer::pause_if_full()
 {
-    // At the cap with every client logged in, the next clients wait in the
-    // listen queue, not in ours.
-    if (_sessions.size() >= _max_sessions && _unauthenticated.isEmpty() && !_paused) {
+    // At the cap with every client logged in or logging in, the next clients
+    // wait in the listen queue, not in ours.
+    if (_sessions.size() >= _max_sessions && !could_make_room() && !_paused) {
         _paused = true;
         _tcp.pauseAccepting();
         server_log(QStringLiteral("%1 clients connected, the most allowed: new connections wait")
@@ -119,31 +125,39 @@ void ZorvikServer::on_accept_error(QAbstractSocket::SocketError error)
 
 void ZorvikServer::resume_accepting()
 {
-    if (!_paused || _sessions.size() >= _max_sessions)
+    if (!_paused || (_sessions.size() >= _max_sessions && !could_make_room()))
         return;
     _paused = false;
     _tcp.resumeAccepting();
     on_new_connection();
 }
 
-bool ZorvikServer::drop_unauthenticated(const QString &address)
+void ZorvikServer::resume_accepting_later()
 {
-    quint64 victim = 0;
-    for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it) {
-        if (!address.isEmpty() && it.value() != address)
+    // From the event loop: never inside a session's own call.
+    if (_paused)
+        QMetaObject::invokeMethod(this, &ZorvikServer::resume_accepting, Qt::QueuedConnection);
+}
+
+bool ZorvikServer::make_room(const QString &address)
+{
+    // Oldest first. Looking may read a login that had arrived unread, and
+    // that login may close its connection: the list is taken beforehand.
+    QList<quint64> candidates;
+    for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it)
+        if (address.isEmpty() || it.value() == address)
+            candidates << it.key();
+    for (const quint64 id : std::as_const(candidates)) {
+        const QPointer<Session> s = _sessions.value(id);
+        if (!s || !s->sent_no_login())
             continue;
-        const Session *s = _sessions.value(it.key());
-        if (!s)
-            continue;
-        if (!s->awaiting_login()) {
-            victim = it.key();
-            break;
-        }
-        if (victim == 0)
-            victim = it.key();
-    }
-    if (QPointer<Session> s = _sessions.value(victim)) {
-        s->make_room();
+        if (address.isEmpty())
+            s->close_unauthenticated(Session::Closing::ServerFull,
+                                     QStringLiteral("%1 clients connected, the most allowed").arg(_sessions.size()));
+        else
+            s->close_unauthenticated(Session::Closing::AddressFull,
+                                     QStringLiteral("%1 not logged in, the most allowed")
+                                         .arg(_unauthenticated_at.value(address)));
         return true;
     }
     return false;
@@ -158,6 +172,16 @@ void ZorvikServer::forget_unauthenticated(quint64 session_id)
     if (count != _unauthenticated_at.end() && --count.value() <= 0)
         _unauthenticated_at.erase(count);
     _unauthenticated.erase(it);
+}
+
+int ZorvikServer::logins_in_progress(const QString &address, quint64 except) const
+{
+    int n = 0;
+    for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it)
+        if (it.key() != except && it.value() == address)
+            if (const Session *s = _sessions.value(it.key()); s && s->in_login())
+                ++n;
+    return n;
 }
 
 void ZorvikServer::session_logged_in(quint64 session_id)
@@ -178,46 +202,65 @@ void ZorvikServer::on_session_finished(quint64 id)
         _checks.erase(check);
         lane_free(key);
     }
+    // A refusal it was still to answer holds its name back no longer; the
+    // refusal delay still does.
+    answer_released(id);
     // The session's socket has closed: its descriptor is free again.
-    resume_accepting();
+    resume_accepting_later();
 }
 
-void ZorvikServer::check_password(quint64 session_id, const QString &name, const QString &address,
-                                  const QByteArray &password)
+ZorvikServer::LoginTaken ZorvikServer::check_password(quint64 session_id, const QString &name,
+                                                      const QString &address, const QByteArray &password,
+                                                      const QByteArray &device_selector)
 {
-    const QString key = LoginThrottle::key(name, address);
+    const bool trusted = !device_selector.isEmpty();
+    if (!trusted && logins_in_progress(address, session_id) >= _options.max_unauthenticated_per_address)
+        return LoginTaken::AddressFull;
+    const QString key = trusted ? QStringLiteral("device\n") + QString::fromLatin1(device_selector)
+                                : LoginThrottle::key(name, address);
     login_lane &lane = _lanes[key];
+    lane.trusted = trusted;
     lane.waiting.push_back({session_id, name, password});
-    if (!lane.busy)
-        queue_next_check(key);
+    queue_next_check(key);
+    return LoginTaken::Queued;
 }
 
 void ZorvikServer::queue_next_check(const QString &key)
 {
     const auto lane = _lanes.find(key);
-    if (lane == _lanes.end())
+    if (lane == _lanes.end() || lane->checking)
         return;
-    // In the refusal delay every attempt is answered at once. The lane goes
-    // first: an answered session may send its next attempt right away.
-    const int wait_ms = _throttle.wait_left_ms(key);
-    if (wait_ms > 0) {
-        const std::deque<pending_login> answered = std::move(lane->waiting);
-        _lanes.erase(lane);
-        for (const pending_login &p : answered)
-            if (QPointer<Session> s = _sessions.value(p.session_id))
-                s->login_must_wait(wait_ms);
-        return;
+    // A name in its refusal delay, or whose last refusal is still held back,
+    // answers every attempt at once. The lane goes first: an answered
+    // session may send its next attempt right away.
+    if (!lane->trusted) {
+        int wait_ms = _throttle.wait_left_ms(key);
+        if (lane->answering != 0)
+            wait_ms = qMax(wait_ms, 1);
+        if (wait_ms > 0) {
+            const std::deque<pending_login> answered = std::move(lane->waiting);
+            lane->waiting.clear();
+            if (lane->answering == 0)
+                _lanes.erase(lane);
+            for (const pending_login &p : answered)
+                if (QPointer<Session> s = _sessions.value(p.session_id))
+                    s->login_must_wait(wait_ms);
+            return;
+        }
+    } else if (lane->answering != 0) {
+        return;  // the token's next attempt is checked once that refusal is answered
     }
     // Sessions that have gone meanwhile take no check.
     while (!lane->waiting.empty() && !_sessions.value(lane->waiting.front().session_id))
         lane->waiting.pop_front();
     if (lane->waiting.empty()) {
-        _lanes.erase(lane);
+        if (lane->answering == 0)
+            _lanes.erase(lane);
         return;
     }
     pending_login next = std::move(lane->waiting.front());
     lane->waiting.pop_front();
-    lane->busy = true;
+    lane->checking = true;
     password_check check;
     check.id = next.session_id;
     const bool known = _store.account_hash(next.name, check.hash);
@@ -225,7 +268,10 @@ void ZorvikServer::queue_next_check(const QString &key)
         check.hash = _dummy_hash;
     check.password = std::move(next.password);
     check.memory = password_hash::verify_memory_bytes(check.hash);
+    check.first = lane->trusted;
     _checks.insert(check.id, {key, next.name, known});
+    if (QPointer<Session> s = _sessions.value(check.id))
+        s->login_check_begins(next.name);
     _pool.add(std::move(check));
 }
 
@@ -234,7 +280,7 @@ void ZorvikServer::lane_free(const QString &key)
     const auto lane = _lanes.find(key);
     if (lane == _lanes.end())
         return;
-    lane->busy = false;
+    lane->checking = false;
     queue_next_check(key);
 }
 
@@ -246,13 +292,39 @@ void ZorvikServer::check_done(quint64 session_id, bool matches)
 
 void ZorvikServer::check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted)
 {
+    const QPointer<Session> s = _sessions.value(session_id);
     int delay_ms = 0;
-    if (accepted)
+    if (accepted) {
         _throttle.forget(key);
-    else
+    } else {
         delay_ms = _throttle.refusal_delay_ms(key);
-    if (QPointer<Session> s = _sessions.value(session_id))
+        // Until the refusal is answered, the name's next attempt is not checked.
+        const auto lane = _lanes.find(key);
+        if (s && lane != _lanes.end()) {
+            lane->answering = session_id;
+            _answering.insert(session_id, key);
+        }
+    }
+    if (s)
         s->login_checked(name, accepted, delay_ms);
-    // After a refusal the attempts waiting behind it are told how long to wait.
     lane_free(key);
+}
+
+void ZorvikServer::answer_released(quint64 session_id)
+{
+    const QString key = _answering.take(session_id);
+    if (key.isNull())
+        return;
+    const auto lane = _lanes.find(key);
+    if (lane == _lanes.end() || lane->answering != session_id)
+        return;
+    lane->answering = 0;
+    queue_next_check(key);
+}
+
+void ZorvikServer::login_answered(quint64 session_id)
+{
+    answer_released(session_id);
+    // It may give way again.
+    resume_accepting_later();
 }

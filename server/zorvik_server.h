@@ -31,18 +31,27 @@ public:
 
     UserStore &store() { return _store; }
     const server_options &options() const { return _options; }
+    enum class LoginTaken { Queued, AddressFull };
     // Checks a password on the login pool, each check in a child process of
     // its own (password_check_process.h); the session hears back through
     // Session::login_checked, or not at all when it has gone meanwhile.
     // Attempts for one name from one address are checked one at a time, the
     // others waiting beside the pool, so a flood of wrong passwords never
-    // delays other logins. After a refusal, until its delay has passed, the
-    // waiting attempts and further ones are answered at once with the time
-    // left (Session::login_must_wait).
+    // delays other logins. After a refusal, until its delay has passed and
+    // it has been answered, the waiting attempts and further ones are
+    // answered at once with the time left (Session::login_must_wait).
+    // An attempt that carries a valid device token of its name
+    // (`device_selector` not empty) is past that: its checks wait only for
+    // those of the same token, go first to the pool, and are never told to
+    // wait. Without one, an address has at most its share of logins in
+    // progress: a further one is AddressFull, not checked.
     // Checks run one per core at most, and only as many at once as fit the
     // memory cap with what each hash asks for.
-    void check_password(quint64 session_id, const QString &name, const QString &address,
-                        const QByteArray &password);
+    LoginTaken check_password(quint64 session_id, const QString &name, const QString &address,
+                              const QByteArray &password, const QByteArray &device_selector);
+    // The session's login attempt has been answered without logging it in:
+    // its name's next attempt may be checked, and it may give way again.
+    void login_answered(quint64 session_id);
     // The session no longer gives way to new connections.
     void session_logged_in(quint64 session_id);
 
@@ -58,7 +67,9 @@ private:
         QByteArray password;
     };
     struct login_lane {
-        bool busy = false;  // a check runs
+        bool trusted = false;   // a device token's: its attempts wait their turn, never told to wait
+        bool checking = false;  // a check is in the pool
+        quint64 answering = 0;  // the session whose refusal is being held back
         std::deque<pending_login> waiting;
     };
     struct check_job {
@@ -66,17 +77,24 @@ private:
         QString name;
         bool known = false;  // else the check ran against the stand-in hash
     };
-    // The lane's next attempt joins the checks waiting for a thread.
+    // The lane's next attempt joins the checks waiting for a thread, or the
+    // attempts are told how long to wait.
     void queue_next_check(const QString &key);
     void lane_free(const QString &key);
     void check_done(quint64 session_id, bool matches);
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
+    void answer_released(quint64 session_id);
     void resume_accepting();
+    void resume_accepting_later();
     void pause_if_full();
-    // Closes a connection that has not logged in, one of `address` when
-    // given: one not waiting for a login answer before one that is (or that
-    // is too new to have sent one), the oldest first. False when there is none.
-    bool drop_unauthenticated(const QString &address = QString());
+    // Logins of `address` being checked or answered, other than `except`'s.
+    int logins_in_progress(const QString &address, quint64 except) const;
+    // Whether some connection could make way for a new one (none is probed).
+    bool could_make_room() const;
+    // Closes, with the reason, the oldest connection not logged in, of
+    // `address` when given, that has sent nothing or no whole login; one
+    // whose login is being checked or answered never. False when there is none.
+    bool make_room(const QString &address = QString());
     void forget_unauthenticated(quint64 session_id);
 
     UserStore &_store;
@@ -86,7 +104,8 @@ private:
     PasswordCheckPool _pool;
     QByteArray _dummy_hash;  // compared against for unknown users, so they take as long
     QHash<quint64, QPointer<Session>> _sessions;
-    QHash<QString, login_lane> _lanes;  // by LoginThrottle::key
+    QHash<QString, login_lane> _lanes;  // by LoginThrottle::key, or a device token's key
+    QHash<quint64, QString> _answering;  // sessions whose refusal is held back: their lane
     int _max_sessions = 0;  // the cap, within the open-file limit
     QHash<quint64, check_job> _checks;  // in the pool, by session: one each, as a session waits for its answer
     QMap<quint64, QString> _unauthenticated;  // sessions not logged in, oldest first: their peer address

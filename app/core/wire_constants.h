@@ -26,4 +26,10 @@ inline constexpr const char *sep_answers = "++||----";
 inline constexpr const char *sep_user = "+|-+|-";
 inline constexpr const char *sep_test_fields = ";;;";
 inline constexpr const char *sep_parts = "---";
+
+// Why the server closes a connection that has not logged in: the payload of
+// the CLOSING reply it sends first.
+inline constexpr const char *closing_address_full = "ADDRESS_FULL";    // too many from the client's address
+inline constexpr const char *closing_server_full = "SERVER_FULL";      // too many connections at once
+inline constexpr const char *closing_login_timeout = "LOGIN_TIMEOUT";  // not logged in in time
 }  // namespace wire

@@ -102,6 +102,38 @@
         <source>Delete tests or statements that are no longer needed and try again.</source>
         <translation>Esborreu els tests o enunciats que ja no necessiteu i torneu-ho a provar.</translation>
     </message>
+    <message>
+        <source>The server closed the connection: too many connections from this computer's network are logging in at once.</source>
+        <translation>El servidor ha tancat la connexió: massa connexions de la xarxa d'aquest ordinador estan iniciant sessió alhora.</translation>
+    </message>
+    <message>
+        <source>Please try again in a moment.</source>
+        <translation>Si us plau, torneu-ho a provar d'aquí a un moment.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection: it has too many connections at once.</source>
+        <translation>El servidor ha tancat la connexió: té massa connexions alhora.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection: the login took too long.</source>
+        <translation>El servidor ha tancat la connexió: l'inici de sessió ha trigat massa.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>Si us plau, torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>There is no connection with the server</source>
+        <translation>No hi ha connexió amb el servidor</translation>
+    </message>
+    <message>
+        <source>The connection ended before the server answered the login. Please try again.</source>
+        <translation>La connexió s'ha acabat abans que el servidor respongués a l'inici de sessió. Si us plau, torneu-ho a provar.</translation>
+    </message>
+    <message>
+        <source>This computer could not keep the code the server gave it for the next logins.</source>
+        <translation>Aquest ordinador no ha pogut desar el codi que li ha donat el servidor per als propers inicis de sessió.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -90,6 +90,38 @@
         <source>Delete tests or statements that are no longer needed and try again.</source>
         <translation>Delete tests or statements that are no longer needed and try again.</translation>
     </message>
+    <message>
+        <source>The server closed the connection: too many connections from this computer's network are logging in at once.</source>
+        <translation>The server closed the connection: too many connections from this computer's network are logging in at once.</translation>
+    </message>
+    <message>
+        <source>Please try again in a moment.</source>
+        <translation>Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection: it has too many connections at once.</source>
+        <translation>The server closed the connection: it has too many connections at once.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection: the login took too long.</source>
+        <translation>The server closed the connection: the login took too long.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>Please try again.</translation>
+    </message>
+    <message>
+        <source>There is no connection with the server</source>
+        <translation>There is no connection with the server</translation>
+    </message>
+    <message>
+        <source>The connection ended before the server answered the login. Please try again.</source>
+        <translation>The connection ended before the server answered the login. Please try again.</translation>
+    </message>
+    <message>
+        <source>This computer could not keep the code the server gave it for the next logins.</source>
+        <translation>This computer could not keep the code the server gave it for the next logins.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -102,6 +102,38 @@
         <source>Delete tests or statements that are no longer needed and try again.</source>
         <translation>Borre los tests o enunciados que ya no necesite e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>The server closed the connection: too many connections from this computer's network are logging in at once.</source>
+        <translation>El servidor ha cerrado la conexión: demasiadas conexiones de la red de este ordenador están iniciando sesión a la vez.</translation>
+    </message>
+    <message>
+        <source>Please try again in a moment.</source>
+        <translation>Por favor, inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection: it has too many connections at once.</source>
+        <translation>El servidor ha cerrado la conexión: tiene demasiadas conexiones a la vez.</translation>
+    </message>
+    <message>
+        <source>The server closed the connection: the login took too long.</source>
+        <translation>El servidor ha cerrado la conexión: el inicio de sesión ha tardado demasiado.</translation>
+    </message>
+    <message>
+        <source>Please try again.</source>
+        <translation>Por favor, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is no connection with the server</source>
+        <translation>No hay conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>The connection ended before the server answered the login. Please try again.</source>
+        <translation>La conexión terminó antes de que el servidor respondiera al inicio de sesión. Por favor, inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>This computer could not keep the code the server gave it for the next logins.</source>
+        <translation>Este ordenador no ha podido guardar el código que le ha dado el servidor para los próximos inicios de sesión.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

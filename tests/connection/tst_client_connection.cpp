@@ -189,15 +189,46 @@ private slots:
         QVERIFY(boxes.texts().first().contains(QStringLiteral("cannot read")));
     }
 
-    void login_sends_three_messages_in_order()
+    void login_messages_in_order_data()
     {
+        QTest::addColumn<bool>("keeps_tokens");
+        QTest::addColumn<QString>("token");
+        QTest::addColumn<Chunks>("messages");
+        QTest::newRow("without tokens") << false << QString() << Chunks{"CAN:s3cr\xe9t", "VER:2.3", "CON:ana"};
+        QTest::newRow("none yet") << true << QString() << Chunks{"CAN:s3cr\xe9t", "VER:2.3", "DEVICE:", "CON:ana"};
+        QTest::newRow("this machine's")
+            << true << QStringLiteral("0a1b") << Chunks{"CAN:s3cr\xe9t", "VER:2.3", "DEVICE:0a1b", "CON:ana"};
+    }
+    void login_messages_in_order()
+    {
+        QFETCH(bool, keeps_tokens);
+        QFETCH(QString, token);
+        QFETCH(Chunks, messages);
         LocalPeer peer;
         ClientConnection c;
+        if (keeps_tokens)
+            c.setDeviceToken(token);
         c.conectarse(QStringLiteral("127.0.0.1"), peer.port(), QStringLiteral("ana"), QStringLiteral("s3cr\u00e9t"),
                      QStringLiteral("2.3"));
         QVERIFY(peer.accept());
-        const auto messages = peer.read_messages(3);
-        QCOMPARE(messages, (QList<QByteArray>{"CAN:s3cr\xe9t", "VER:2.3", "CON:ana"}));
+        QCOMPARE(peer.read_messages(int(messages.size())), messages);
+    }
+
+    void reason_sent_before_the_close_is_kept()
+    {
+        LocalPeer peer;
+        ClientConnection c;
+        open(c, peer);
+        QSignalSpy gone(&c, &ClientConnection::disconnected);
+        // In one write with the close, as a server that closes at once sends it.
+        peer.write(wire_message("CLOSING:LOGIN_TIMEOUT"));
+        peer.peer()->disconnectFromHost();
+        QTRY_VERIFY(gone.size() == 1);
+        QCOMPARE(c.closingReason(), QStringLiteral("LOGIN_TIMEOUT"));
+        // A new login starts without it.
+        LocalPeer second;
+        open(c, second);
+        QCOMPARE(c.closingReason(), QString());
     }
 
     void new_connection_starts_with_an_empty_buffer()
@@ -207,8 +238,11 @@ private slots:
         open(c, first);
         first.write("USER_PATH:/half");
         QTest::qWait(50);
+        // The connection left from the last login goes quietly: no login was lost with it.
+        QSignalSpy gone(&c, &ClientConnection::disconnected);
         LocalPeer second;
         open(c, second);
+        QCOMPARE(gone.size(), 0);
         QSignalSpy spy(&c, &ClientConnection::newMessage);
         second.write(wire_message("USER_ID:9"));
         QTRY_COMPARE(collect(spy), (Replies{{"USER_ID", "9"}}));

@@ -4,6 +4,8 @@
 #include "app/file_chooser.h"
 #include "app/file_helpers.h"
 #include "connection/client_connection.h"
+#include "connection/connection_settings.h"
+#include "connection/device_tokens.h"
 #include "connection/logo_transfer.h"
 #include "connection/statement_images.h"
 #include "connection/user_session.h"
@@ -83,6 +85,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(second.session.QS_names_message != QStringLiteral("NULL"), 10000);
         QVERIFY(second.session.QS_answers_message != QStringLiteral("NULL"));
         QVERIFY(boxes.boxes.empty());
+    }
+
+    void the_machine_keeps_its_token_for_the_next_login()
+    {
+        BoxRecorder boxes;
+        ServerProcess server;
+        START_SERVER_OR_SKIP(server, {QStringLiteral("ana"), QStringLiteral("pw")});
+        const QString path = device_tokens_path();
+        QFile::remove(path);
+        QString first_token;
+        {
+            Client c(server, QStringLiteral("ana"), QStringLiteral("pw"));
+            c.login();
+            QTRY_VERIFY_WITH_TIMEOUT(!(first_token = device_token_of(path, credentials_key(), QStringLiteral("ana"))).isEmpty(),
+                                     10000);
+            c.session.reset_all_parameters();
+        }
+        // Readable by the user only, and not in the clear.
+        QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                             QFile::WriteOther),
+                 QFileDevice::Permissions());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(!file.readAll().contains(first_token.toLatin1()));
+        // The next login sends it: the server knows it and gives no new one.
+        Client again(server, QStringLiteral("ana"), QStringLiteral("pw"));
+        QStringList replies;
+        connect(&again.connection, &ClientConnection::newMessage, this,
+                [&](ClientConnection *, const QString &command, const QString &) { replies << command; });
+        again.login();
+        QTRY_VERIFY_WITH_TIMEOUT(replies.contains(QStringLiteral("USER_LOGOS_LIST")), 10000);
+        QVERIFY(!replies.contains(QStringLiteral("DEVICE")));
+        QCOMPARE(device_token_of(path, credentials_key(), QStringLiteral("ana")), first_token);
+        QVERIFY(boxes.boxes.empty());
+        again.session.reset_all_parameters();
     }
 
     void refused_login_data()

@@ -27,7 +27,9 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -96,6 +98,8 @@ private slots:
     void cleanup();
     void journey();
     void lost_connection();
+    void login_closed_says_why_data();
+    void login_closed_says_why();
     void server_port_from_the_settings();
     void unsafe_user_refused();
     void user_configuration_applied();
@@ -348,6 +352,79 @@ void TestMainWindowJourney::lost_connection()
     QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), 10000);
     QVERIFY(kept_windows().isEmpty());
     QVERIFY(!editor->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+}
+
+void TestMainWindowJourney::login_closed_says_why_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("end");  // what ends the login: another connection, the server's clock, the network
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QByteArray>("logged");
+    const QString address_full = QStringLiteral(
+        "The server closed the connection: too many connections from this computer's network are logging in at once.");
+    QTest::newRow("too many from the address")
+        << QStringList{QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("1")}
+        << QStringLiteral("newcomer") << QStringLiteral("en") << address_full
+        << QByteArray("] disconnecting: too many connections from this address");
+    QTest::newRow("too many at once")
+        << QStringList{QStringLiteral("--max-connections"), QStringLiteral("1")} << QStringLiteral("newcomer")
+        << QStringLiteral("en")
+        << QStringLiteral("The server closed the connection: it has too many connections at once.")
+        << QByteArray("] disconnecting: closed to make room for a new connection");
+    const QStringList timeout{QStringLiteral("--login-timeout"), QStringLiteral("1")};
+    QTest::newRow("login took too long")
+        << timeout << QStringLiteral("clock") << QStringLiteral("en")
+        << QStringLiteral("The server closed the connection: the login took too long.")
+        << QByteArray("] disconnecting: not logged in within 1 s");
+    QTest::newRow("login took too long, in Catalan")
+        << timeout << QStringLiteral("clock") << QStringLiteral("ca")
+        << QStringLiteral("El servidor ha tancat la connexió: l'inici de sessió ha trigat massa.")
+        << QByteArray("] disconnecting: not logged in within 1 s");
+    QTest::newRow("no reason") << QStringList() << QStringLiteral("network") << QStringLiteral("en")
+                               << QStringLiteral("There is no connection with the server") << QByteArray();
+}
+
+void TestMainWindowJourney::login_closed_says_why()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, end);
+    QFETCH(QString, language);
+    QFETCH(QString, message);
+    QFETCH(QByteArray, logged);
+    TestServer own;
+    const QString db = home.filePath(QStringLiteral("closed-%1.sqlite").arg(QString::fromLatin1(QTest::currentDataTag())));
+    QVERIFY(own.start(db, {{"dave", "dave-pass"}}, options));
+    // The program's login never reaches the server whole.
+    StalledLink link(own.port());
+    window->session()->set_server(QStringLiteral("127.0.0.1"), link.port());
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    window->lineEdit_user->setText(QStringLiteral("dave"));
+    window->lineEdit_pass->setText(QStringLiteral("dave-pass"));
+    const int before = answers->texts.size();
+    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
+    QVERIFY(!window->pushButton_login_accept->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(own.log().contains("] connected\n"), 10000);
+    QTcpSocket newcomer;
+    if (end == QLatin1String("newcomer")) {
+        newcomer.connectToHost(QHostAddress::LocalHost, own.port());
+        QVERIFY(newcomer.waitForConnected(10000));
+    } else if (end == QLatin1String("network")) {
+        link.cut();
+    }
+    // Answered with a box, never with the Accept button alone.
+    QTRY_COMPARE_WITH_TIMEOUT(answers->texts.size(), before + 1, 30000);
+    QCOMPARE(answers->texts.last(), message);
+    QVERIFY(window->pushButton_login_accept->isEnabled());
+    QVERIFY(window->frame_login->isVisible());
+    // The server's log names the address and the reason.
+    if (!logged.isEmpty())
+        QVERIFY2(own.log().contains("[127.0.0.1:") && own.log().contains(logged), own.log().constData());
 }
 
 void TestMainWindowJourney::server_port_from_the_settings()

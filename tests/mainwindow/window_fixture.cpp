@@ -21,8 +21,10 @@ void log_in(VentanaPrincipal *&window, quint16 port, const QString &user, const 
     QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), wait_ms);
 }
 
-bool TestServer::start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts)
+bool TestServer::start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts,
+                       const QStringList &options)
 {
+    options_ = options;
     const QString program = QStringLiteral(ZORVIK_SERVER_PATH);
     for (const auto &account : accounts) {
         QProcess add;
@@ -42,9 +44,11 @@ bool TestServer::listen(quint16 port)
 {
     end_with_test(process_);
     process_.start(QStringLiteral(ZORVIK_SERVER_PATH),
-                   {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                    QString::number(port), QStringLiteral("--database"), database_});
-    QByteArray err;
+                   QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
+                               QString::number(port), QStringLiteral("--database"), database_} +
+                       options_);
+    QByteArray &err = log_;
+    err.clear();
     const QRegularExpression listening(QStringLiteral("listening on [^:]+:(\\d+)"));
     for (int i = 0; i < 100; ++i) {
         process_.waitForReadyRead(100);
@@ -56,6 +60,37 @@ bool TestServer::listen(quint16 port)
         }
     }
     return false;
+}
+
+QByteArray TestServer::log()
+{
+    log_ += process_.readAllStandardError();
+    return log_;
+}
+
+StalledLink::StalledLink(quint16 server_port) : server_port_(server_port)
+{
+    listener_.listen(QHostAddress::LocalHost, 0);
+    connect(&listener_, &QTcpServer::newConnection, this, [this]() {
+        program_ = listener_.nextPendingConnection();
+        // The program's bytes stop here, read so that its close is clean.
+        connect(program_, &QTcpSocket::readyRead, program_, [this]() { program_->readAll(); });
+        server_.connectToHost(QHostAddress::LocalHost, server_port_);
+    });
+    connect(&server_, &QTcpSocket::readyRead, this, [this]() {
+        if (program_)
+            program_->write(server_.readAll());
+    });
+    connect(&server_, &QTcpSocket::disconnected, this, [this]() {
+        if (program_)
+            program_->disconnectFromHost();
+    });
+}
+
+void StalledLink::cut()
+{
+    if (program_)
+        program_->disconnectFromHost();
 }
 
 void TestServer::kill()

@@ -5,25 +5,49 @@
 #include "mainwindow/window_factory.h"
 #include <QProcess>
 #include <QString>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QStringList>
 #include <vector>
 
 class TestServer {
 public:
     ~TestServer();
-    // Creates the accounts (name, password) and starts listening; false when it cannot.
-    bool start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts);
+    // Creates the accounts (name, password) and starts listening with the
+    // given options; false when it cannot.
+    bool start(const QString &database, const std::vector<std::pair<QString, QString>> &accounts,
+               const QStringList &options = {});
     void kill();
     // After kill: the same database served again on the same port.
     bool restart();
     quint16 port() const { return port_; }
+    // What it has logged so far.
+    QByteArray log();
 
 private:
     bool listen(quint16 port);
 
     QProcess process_;
+    QByteArray log_;
     QString database_;
+    QStringList options_;
     quint16 port_ = 0;
+};
+
+// Between the program and the server, as a network that has stalled one
+// way: what the server sends reaches the program, what the program sends
+// does not reach the server. cut() ends the program's side.
+class StalledLink : public QObject {
+public:
+    explicit StalledLink(quint16 server_port);
+    quint16 port() const { return listener_.serverPort(); }
+    void cut();
+
+private:
+    QTcpServer listener_;
+    QTcpSocket *program_ = nullptr;
+    QTcpSocket server_;
+    quint16 server_port_;
 };
 
 struct RecordingFactory : WindowFactory {

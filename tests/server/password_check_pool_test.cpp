@@ -110,25 +110,31 @@ private slots:
             QCOMPARE(done.matches.value(quint64(k + 1)), k % 2 == 0);
     }
 
-    void a_dropped_check_never_runs()
+    void waiting_checks_take_their_turn()
     {
         HeldChecks held;
         outcomes done;
         PasswordCheckPool pool(
             1, qint64(1) << 30, [&done](quint64 id, bool m) { done.add(id, m); },
             [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
-        for (quint64 id : {1, 2, 3})
-            pool.add(check_of(id, 10));
+        for (quint64 id : {1, 2, 3, 4, 5, 6}) {
+            password_check c = check_of(id, 10);
+            c.first = id >= 4;
+            pool.add(std::move(c));
+        }
         QVERIFY(held.wait_started(1));
+        // A dropped check never runs, waiting among the first or the others.
         QVERIFY(pool.drop(2));
+        QVERIFY(pool.drop(5));
         QVERIFY(!pool.drop(1));  // running
         QVERIFY(!pool.drop(2));
         QVERIFY(!pool.drop(9));
         held.open();
-        QVERIFY(done.count.tryAcquire(2, kWait));
+        QVERIFY(done.count.tryAcquire(4, kWait));
         pool.stop();
-        QCOMPARE(held.started(), (QList<QByteArray>{"hash1", "hash3"}));
-        QCOMPARE(done.matches.keys(), (QList<quint64>{1, 3}));
+        // Those marked first go before the others that were waiting, in order.
+        QCOMPARE(held.started(), (QList<QByteArray>{"hash1", "hash4", "hash6", "hash3"}));
+        QCOMPARE(done.matches.keys(), (QList<quint64>{1, 3, 4, 6}));
     }
 };
 

@@ -177,16 +177,18 @@ QList<wire_item> WireClient::until(const QByteArray &command, int deadline_ms)
     return items;
 }
 
-void WireClient::send_login(const QByteArray &user, const QByteArray &password)
+void WireClient::send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token)
 {
     send_text("CAN", password);
     send_text("VER", "2.3");
+    if (!token.isNull())
+        send_text("DEVICE", token);
     send_text("CON", user);
 }
 
-QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &password)
+QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &password, const QByteArray &token)
 {
-    send_login(user, password);
+    send_login(user, password, token);
     return login_replies();
 }
 
@@ -211,6 +213,54 @@ bool WireClient::wait_closed(int deadline_ms)
         _reader.append(_socket.readAll());
     }
     return _socket.state() != QAbstractSocket::ConnectedState;
+}
+
+LiveClient::LiveClient(quint16 port) : _reader(64 * 1024 * 1024, 0xFFFFFF)
+{
+    connect(&_socket, &QTcpSocket::connected, this, [this]() {
+        if (on_connected)
+            on_connected();
+    });
+    connect(&_socket, &QTcpSocket::readyRead, this, [this]() {
+        _reader.append(_socket.readAll());
+        wire_item item;
+        QString error;
+        while (!closed && _reader.next(item, error) == FrameReader::Status::Item) {
+            items << item;
+            if (on_item)
+                on_item(item);
+        }
+    });
+    connect(&_socket, &QTcpSocket::disconnected, this, [this]() {
+        if (closed)
+            return;
+        closed = true;
+        if (on_closed)
+            on_closed();
+    });
+    _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+}
+
+void LiveClient::send_text(const QByteArray &command, const QByteArray &payload)
+{
+    _socket.write(wire_payload::text_message(command, payload));
+}
+
+void LiveClient::send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token)
+{
+    send_text("CAN", password);
+    send_text("VER", "2.3");
+    if (!token.isNull())
+        send_text("DEVICE", token);
+    send_text("CON", user);
+}
+
+bool LiveClient::has(const QByteArray &command) const
+{
+    for (const wire_item &i : items)
+        if (i.command == command)
+            return true;
+    return false;
 }
 
 QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command)

@@ -5,10 +5,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
+
+#include <functional>
 
 class ServerProcess {
 public:
@@ -59,13 +62,35 @@ public:
     QList<wire_item> until(const QByteArray &command, int deadline_ms = 15000);
     // Sends the three login messages and returns every reply up to the last
     // one of a login, or the refusal.
-    QList<wire_item> login(const QByteArray &user, const QByteArray &password);
-    // The two halves of login().
-    void send_login(const QByteArray &user, const QByteArray &password);
+    QList<wire_item> login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
+    // The two halves of login(). With a `token` that is not null, as a
+    // program that keeps a token per user logs in (empty: it has none yet).
+    void send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
     QList<wire_item> login_replies(int deadline_ms = 15000);
     // True when the server closed the connection within the deadline.
     bool wait_closed(int deadline_ms = 15000);
     QTcpSocket &socket() { return _socket; }
+
+private:
+    QTcpSocket _socket;
+    FrameReader _reader;
+};
+
+// A client driven by the event loop, for many at once: what it receives is
+// kept, and the callbacks may answer or end it.
+class LiveClient : public QObject {
+public:
+    explicit LiveClient(quint16 port);
+    void send_text(const QByteArray &command, const QByteArray &payload);
+    void send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
+    bool has(const QByteArray &command) const;
+    QTcpSocket &socket() { return _socket; }
+
+    QList<wire_item> items;
+    bool closed = false;
+    std::function<void()> on_connected;
+    std::function<void(const wire_item &)> on_item;
+    std::function<void()> on_closed;
 
 private:
     QTcpSocket _socket;

@@ -35,6 +35,65 @@ int open_when_served(ServerProcess &server, WireClient &client)
     return count_of(before, "] connected\n") - count_of(before, " disconnected\n") -
            count_of(before, "] disconnecting: ");
 }
+
+// The connections the server closed while their login was being checked or
+// answered, from its log: none should be.
+QStringList closed_in_a_login(const QByteArray &log)
+{
+    QHash<QByteArray, bool> in_login;  // by peer, "address:port"
+    QStringList closed;
+    for (const QByteArray &line : log.split('\n')) {
+        const qsizetype open = line.indexOf(" ["), close = line.indexOf("] ");
+        if (open < 0 || close < open)
+            continue;
+        const QByteArray peer = line.mid(open + 2, close - open - 2);
+        const QByteArray event = line.mid(close + 2);
+        if (event.contains("password check of "))
+            in_login[peer] = true;
+        else if (event.contains("login refused, answered after") || event.contains(" logged in") ||
+                 event == "connected")
+            in_login[peer] = false;
+        else if (event.startsWith("disconnecting: ") && in_login.value(peer))
+            closed << QString::fromLatin1(line);
+    }
+    return closed;
+}
+
+// Connections that log in under a new made-up name each: each one answered
+// gives way to a new one at once, each one closed a moment later.
+class MadeUpNames : public QObject {
+public:
+    MadeUpNames(quint16 port, int connections) : _port(port)
+    {
+        for (int k = 0; k < connections; ++k)
+            add();
+    }
+    int answered = 0;
+
+private:
+    void add()
+    {
+        auto *c = new LiveClient(_port);
+        c->setParent(this);
+        const QByteArray name = "madeup" + QByteArray::number(_next++);
+        c->on_connected = [c, name]() { c->send_login(name, "x"); };
+        c->on_item = [this, c](const wire_item &item) {
+            if (item.command == "NOT_CONNECTED") {
+                ++answered;
+                end(c, 0);
+            }
+        };
+        c->on_closed = [this, c]() { end(c, 100); };
+    }
+    void end(LiveClient *c, int then_ms)
+    {
+        c->closed = true;
+        c->deleteLater();
+        QTimer::singleShot(then_ms, this, [this]() { add(); });
+    }
+    quint16 _port;
+    int _next = 0;
+};
 }  // namespace
 
 class ServerFloodsTest : public QObject {
@@ -66,6 +125,18 @@ private slots:
         QCOMPARE(last_command(late.login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
         // Its session began once the first one had ended, not before.
         QCOMPARE(open_when_served(*s, late), 2);
+        // With a place held by one that has not logged in, a newcomer takes
+        // it, and the one that gave way is told why.
+        first.back()->socket().disconnectFromHost();
+        QVERIFY(s->wait_for_log(" disconnected\n", 2));
+        WireClient silent;
+        QVERIFY(silent.connect_to(s->port()));
+        QVERIFY(s->wait_for_log("] connected\n", 5));
+        WireClient newcomer;
+        QVERIFY(newcomer.connect_to(s->port()));
+        QCOMPARE(payload_of(silent.until("CLOSING", kNoDeadline), "CLOSING"), QByteArray("SERVER_FULL"));
+        QVERIFY(silent.wait_closed(kNoDeadline));
+        QCOMPARE(last_command(newcomer.login("teacher1", "pw one")), QByteArray("USER_LOGOS_LIST"));
     }
 
     void clients_past_the_file_limit_wait_for_a_free_place()
@@ -121,10 +192,81 @@ private slots:
         QVERIFY(payload_of(teacher.until("USER_EXAMS", kNoDeadline), "USER_EXAMS").contains("Kept"));
         // Within the server's share for one address, not its whole cap.
         const int open = open_when_served(*s, teacher);
-        QVERIFY2(open >= 0 && open <= 64, qPrintable(QString::number(open)));
+        QVERIFY2(open >= 0 && open <= 256, qPrintable(QString::number(open)));
         s->stop();
-        QVERIFY(s->log().contains("not logged in, closed to make room for a new connection"));
-        QVERIFY(!s->log().contains("the most allowed"));
+        QVERIFY(s->log().contains("] disconnecting: too many connections from this address (256 not logged in"));
+        QVERIFY(!s->log().contains("clients connected, the most allowed"));
+    }
+
+    void a_full_address_says_why_and_keeps_its_logins()
+    {
+        auto s = server(QStringLiteral("full"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("2"),
+                          QStringLiteral("--refusal-delay"), QStringLiteral("60000")}));
+        WireClient first;
+        QVERIFY(first.connect_to(s->port()));
+        const QByteArray token = payload_of(first.login("teacher1", "pw one", ""), "DEVICE");
+        QVERIFY(!token.isEmpty());
+        // Two logins whose refusals are held back: the address has as many
+        // logins in progress as it may.
+        WireClient guess1, guess2;
+        QVERIFY(guess1.connect_to(s->port()) && guess2.connect_to(s->port()));
+        guess1.send_login("nobody1", "x");
+        guess2.send_login("nobody2", "x");
+        QVERIFY(s->wait_for_log("password check of \"nobody1\" begins"));
+        QVERIFY(s->wait_for_log("password check of \"nobody2\" begins"));
+        // Past them one that says nothing is still taken, and makes way for
+        // the next: it had sent nothing.
+        WireClient silent;
+        QVERIFY(silent.connect_to(s->port()));
+        QVERIFY(s->wait_for_log("] connected\n", 4));
+        WireClient plain;
+        QVERIFY(plain.connect_to(s->port()));
+        QCOMPARE(payload_of(silent.until("CLOSING", kNoDeadline), "CLOSING"), QByteArray("ADDRESS_FULL"));
+        QVERIFY(silent.wait_closed(kNoDeadline));
+        // A login without a token is not checked: the client is told why.
+        plain.send_login("teacher1", "pw one");
+        QCOMPARE(commands_of(plain.until("CLOSING", kNoDeadline)), QList<QByteArray>{"CLOSING"});
+        QVERIFY(plain.wait_closed(kNoDeadline));
+        // Hers is.
+        WireClient trusted;
+        QVERIFY(trusted.connect_to(s->port()));
+        QCOMPARE(last_command(trusted.login("teacher1", "pw one", token)), QByteArray("USER_LOGOS_LIST"));
+        s->stop();
+        const QByteArray log = s->log();
+        QVERIFY(log.contains("] disconnecting: too many connections from this address (3 not logged in"));
+        QVERIFY(log.contains("] disconnecting: too many connections from this address (2 logins being checked, the "
+                             "most allowed; this one was not checked"));
+        QCOMPARE(closed_in_a_login(log), QStringList());
+    }
+
+    void a_flood_of_made_up_names_from_her_address_does_not_keep_her_out()
+    {
+        auto s = server(QStringLiteral("flood"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("8"),
+                          QStringLiteral("--refusal-delay"), QStringLiteral("1000")}));
+        WireClient first;
+        QVERIFY(first.connect_to(s->port()));
+        const QByteArray token = payload_of(first.login("teacher1", "pw one", ""), "DEVICE");
+        QVERIFY(!token.isEmpty());
+        first.socket().disconnectFromHost();
+        // Three times her address's share, all logging in.
+        MadeUpNames flood(s->port(), 24);
+        const QByteArray full = "too many connections from this address";
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), full) >= 3, 120000);
+        LiveClient her(s->port());
+        her.on_connected = [&her, &token]() { her.send_login("teacher1", "pw one", token); };
+        QTRY_VERIFY_WITH_TIMEOUT(her.has("USER_LOGOS_LIST") || her.closed, 120000);
+        QVERIFY(her.has("USER_LOGOS_LIST"));
+        // The flood went on after she was in: the address stayed full.
+        const qsizetype in_at = s->log().indexOf("user teacher1 logged in", s->log().indexOf(full));
+        QVERIFY(in_at > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log().mid(in_at), full) >= 3, 120000);
+        QVERIFY(flood.answered > 0);
+        s->stop();
+        QCOMPARE(closed_in_a_login(s->log()), QStringList());
     }
 
     void connection_not_logged_in_is_closed()
@@ -137,6 +279,7 @@ private slots:
         WireClient silent;
         QVERIFY(silent.connect_to(s->port()));
         silent.send_text("IAMHERE", "---");
+        QCOMPARE(payload_of(silent.until("CLOSING", kNoDeadline), "CLOSING"), QByteArray("LOGIN_TIMEOUT"));
         QVERIFY(silent.wait_closed(kNoDeadline));
         QVERIFY(s->wait_for_log("not logged in within 1 s"));
         // A login still being answered at the deadline gets its answer first.
@@ -144,6 +287,7 @@ private slots:
         QVERIFY(wrong.connect_to(s->port()));
         wrong.send_login("teacher1", "wrong");
         QCOMPARE(commands_of(wrong.login_replies(kNoDeadline)), QList<QByteArray>{"NOT_CONNECTED"});
+        QCOMPARE(payload_of(wrong.until("CLOSING", kNoDeadline), "CLOSING"), QByteArray("LOGIN_TIMEOUT"));
         QVERIFY(wrong.wait_closed(kNoDeadline));
         QVERIFY(s->wait_for_log("not logged in within 1 s", 2));
         // Logged in, the deadline no longer applies: one that came later has

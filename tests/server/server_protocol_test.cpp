@@ -41,15 +41,29 @@ private slots:
         QVERIFY(!log.contains("login refused, answered after 160 ms"));
     }
 
+    void login_replies_in_the_order_the_client_needs_data()
+    {
+        QTest::addColumn<QByteArray>("token");
+        QTest::addColumn<bool>("gets_token");
+        // An earlier program sends no DEVICE and is answered as before.
+        QTest::newRow("earlier program") << QByteArray() << false;
+        QTest::newRow("first login from a machine") << QByteArray("") << true;
+        QTest::newRow("token of no login") << QByteArray(80, 'a') << true;
+        QTest::newRow("no token's form") << QByteArray("not-a-token") << true;
+    }
     void login_replies_in_the_order_the_client_needs()
     {
+        QFETCH(QByteArray, token);
+        QFETCH(bool, gets_token);
         WireClient c;
         QVERIFY(c.connect_to(_server->port()));
-        const QList<wire_item> items = c.login("teacher1", "pw one");
-        const QList<QByteArray> expected = {"VALIDATION", "USER_PATH", "LABELS", "SUBJ", "GRAD", "STATEMENTS",
-                                            "USER_EX_COLUMN_ID", "USER_EXAMS", "USER_EX_DATE", "USER_EX_LABELS",
-                                            "USER_EX_COLUMN_ID", "USER_EXAMS_STATEMENTS",
-                                            "USER_EXAMS_STATEMENT_CONFIG", "USER_LOGOS_LIST"};
+        const QList<wire_item> items = c.login("teacher1", "pw one", token);
+        QList<QByteArray> expected = {"VALIDATION", "USER_PATH", "LABELS", "SUBJ", "GRAD", "STATEMENTS",
+                                      "USER_EX_COLUMN_ID", "USER_EXAMS", "USER_EX_DATE", "USER_EX_LABELS",
+                                      "USER_EX_COLUMN_ID", "USER_EXAMS_STATEMENTS",
+                                      "USER_EXAMS_STATEMENT_CONFIG", "USER_LOGOS_LIST"};
+        if (gets_token)
+            expected.insert(2, "DEVICE");
         QCOMPARE(commands_of(items), expected);
         QVERIFY(payload_of(items, "VALIDATION").size() <= 2);  // hides the notice frame
         QVERIFY(payload_of(items, "USER_PATH").contains("teacher1"));
