@@ -157,13 +157,12 @@ void Session::close_unauthenticated(Closing why, const QString &detail)
     switch (why) {
     case Closing::AddressFull:
         code = wire::closing_address_full;
-        reason = QStringLiteral("too many connections from this address (%1, --max-unauthenticated-per-address %2)")
-                     .arg(detail)
-                     .arg(_server.options().max_unauthenticated_per_address);
+        reason = QStringLiteral("too many connections from this address: %1 (--max-unauthenticated-per-address)")
+                     .arg(detail);
         break;
     case Closing::ServerFull:
         code = wire::closing_server_full;
-        reason = QStringLiteral("closed to make room for a new connection (%1, --max-connections)").arg(detail);
+        reason = QStringLiteral("too many connections at once: %1 (--max-connections)").arg(detail);
         break;
     case Closing::LoginTimeout:
         reason = QStringLiteral("not logged in within %1 s").arg(_server.options().login_timeout_s);
@@ -297,7 +296,7 @@ void Session::handle_login_message(const QByteArray &command, const QByteArray &
     if (_server.check_password(_id, name, address, password, _device_selector) ==
         ZorvikServer::LoginTaken::AddressFull)
         close_unauthenticated(Closing::AddressFull,
-                              QStringLiteral("%1 logins being checked, the most allowed; this one was not checked")
+                              QStringLiteral("%1 logins being checked, the most at once; this one was not checked")
                                   .arg(_server.options().max_unauthenticated_per_address));
 }
 

@@ -151,13 +151,17 @@ bool ZorvikServer::make_room(const QString &address)
         const QPointer<Session> s = _sessions.value(id);
         if (!s || !s->sent_no_login())
             continue;
+        const QString made_way = QStringLiteral("this one had sent no whole login and made way for a new one");
         if (address.isEmpty())
-            s->close_unauthenticated(Session::Closing::ServerFull,
-                                     QStringLiteral("%1 clients connected, the most allowed").arg(_sessions.size()));
+            s->close_unauthenticated(
+                Session::Closing::ServerFull,
+                QStringLiteral("%1 clients, the most kept; %2").arg(_sessions.size()).arg(made_way));
         else
             s->close_unauthenticated(Session::Closing::AddressFull,
-                                     QStringLiteral("%1 not logged in, the most allowed")
-                                         .arg(_unauthenticated_at.value(address)));
+                                     QStringLiteral("%1 not logged in, at most %2 kept; %3")
+                                         .arg(_unauthenticated_at.value(address))
+                                         .arg(_options.max_unauthenticated_per_address)
+                                         .arg(made_way));
         return true;
     }
     return false;

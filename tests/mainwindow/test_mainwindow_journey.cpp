@@ -371,7 +371,7 @@ void TestMainWindowJourney::login_closed_says_why_data()
         << QStringList{QStringLiteral("--max-connections"), QStringLiteral("1")} << QStringLiteral("newcomer")
         << QStringLiteral("en")
         << QStringLiteral("The server closed the connection: it has too many connections at once.")
-        << QByteArray("] disconnecting: closed to make room for a new connection");
+        << QByteArray("] disconnecting: too many connections at once");
     const QStringList timeout{QStringLiteral("--login-timeout"), QStringLiteral("1")};
     QTest::newRow("login took too long")
         << timeout << QStringLiteral("clock") << QStringLiteral("en")

@@ -177,13 +177,31 @@ QList<wire_item> WireClient::until(const QByteArray &command, int deadline_ms)
     return items;
 }
 
+std::unique_ptr<ServerProcess> server_of_two_teachers(const QTemporaryDir &dir, const QString &name)
+{
+    auto s = std::make_unique<ServerProcess>(dir.filePath(name + QStringLiteral(".sqlite")));
+    if (!s->add_user(QStringLiteral("teacher1"), "pw one") || !s->add_user(QStringLiteral("teacher2"), "pw two"))
+        return nullptr;
+    return s;
+}
+
+QByteArray login_messages(const QByteArray &user, const QByteArray &password, const QByteArray &token)
+{
+    QByteArray bytes = wire_payload::text_message("CAN", password) + wire_payload::text_message("VER", "2.3");
+    if (!token.isNull())
+        bytes += wire_payload::text_message("DEVICE", token);
+    return bytes + wire_payload::text_message("CON", user);
+}
+
 void WireClient::send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token)
 {
-    send_text("CAN", password);
-    send_text("VER", "2.3");
-    if (!token.isNull())
-        send_text("DEVICE", token);
-    send_text("CON", user);
+    send_raw(login_messages(user, password, token));
+}
+
+QByteArray WireClient::first_token(quint16 port, const QByteArray &user, const QByteArray &password)
+{
+    WireClient c;
+    return c.connect_to(port) ? payload_of(c.login(user, password, ""), "DEVICE") : QByteArray();
 }
 
 QList<wire_item> WireClient::login(const QByteArray &user, const QByteArray &password, const QByteArray &token)
@@ -248,11 +266,7 @@ void LiveClient::send_text(const QByteArray &command, const QByteArray &payload)
 
 void LiveClient::send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token)
 {
-    send_text("CAN", password);
-    send_text("VER", "2.3");
-    if (!token.isNull())
-        send_text("DEVICE", token);
-    send_text("CON", user);
+    _socket.write(login_messages(user, password, token));
 }
 
 bool LiveClient::has(const QByteArray &command) const

@@ -10,8 +10,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 class ServerProcess {
 public:
@@ -46,6 +48,14 @@ private:
 // A deadline that never passes: the wait ends with what it waits for.
 inline constexpr int kNoDeadline = -1;
 
+// A server on `name`.sqlite in `dir` with teacher1 ("pw one") and teacher2
+// ("pw two"), not started; null when the accounts could not be made.
+std::unique_ptr<ServerProcess> server_of_two_teachers(const QTemporaryDir &dir, const QString &name);
+
+// The login messages; with a `token` that is not null, as a program that
+// keeps a token per user sends them (empty: it has none yet).
+QByteArray login_messages(const QByteArray &user, const QByteArray &password, const QByteArray &token);
+
 class WireClient {
 public:
     WireClient();
@@ -67,6 +77,8 @@ public:
     // program that keeps a token per user logs in (empty: it has none yet).
     void send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
     QList<wire_item> login_replies(int deadline_ms = 15000);
+    // The token a first login from a program that keeps them gets; empty when it got none.
+    static QByteArray first_token(quint16 port, const QByteArray &user, const QByteArray &password);
     // True when the server closed the connection within the deadline.
     bool wait_closed(int deadline_ms = 15000);
     QTcpSocket &socket() { return _socket; }

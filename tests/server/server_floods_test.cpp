@@ -100,13 +100,7 @@ class ServerFloodsTest : public QObject {
     Q_OBJECT
     QTemporaryDir _dir;
 
-    std::unique_ptr<ServerProcess> server(const QString &name)
-    {
-        auto s = std::make_unique<ServerProcess>(_dir.filePath(name + QStringLiteral(".sqlite")));
-        if (!s->add_user(QStringLiteral("teacher1"), "pw one") || !s->add_user(QStringLiteral("teacher2"), "pw two"))
-            return nullptr;
-        return s;
-    }
+    std::unique_ptr<ServerProcess> server(const QString &name) { return server_of_two_teachers(_dir, name); }
 
 private slots:
     void clients_past_the_cap_wait_for_a_free_place()
@@ -194,7 +188,7 @@ private slots:
         const int open = open_when_served(*s, teacher);
         QVERIFY2(open >= 0 && open <= 256, qPrintable(QString::number(open)));
         s->stop();
-        QVERIFY(s->log().contains("] disconnecting: too many connections from this address (256 not logged in"));
+        QVERIFY(s->log().contains("] disconnecting: too many connections from this address: 256 not logged in"));
         QVERIFY(!s->log().contains("clients connected, the most allowed"));
     }
 
@@ -204,9 +198,7 @@ private slots:
         QVERIFY(s);
         QVERIFY(s->start({QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("2"),
                           QStringLiteral("--refusal-delay"), QStringLiteral("60000")}));
-        WireClient first;
-        QVERIFY(first.connect_to(s->port()));
-        const QByteArray token = payload_of(first.login("teacher1", "pw one", ""), "DEVICE");
+        const QByteArray token = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!token.isEmpty());
         // Two logins whose refusals are held back: the address has as many
         // logins in progress as it may.
@@ -235,9 +227,10 @@ private slots:
         QCOMPARE(last_command(trusted.login("teacher1", "pw one", token)), QByteArray("USER_LOGOS_LIST"));
         s->stop();
         const QByteArray log = s->log();
-        QVERIFY(log.contains("] disconnecting: too many connections from this address (3 not logged in"));
-        QVERIFY(log.contains("] disconnecting: too many connections from this address (2 logins being checked, the "
-                             "most allowed; this one was not checked"));
+        QVERIFY(log.contains("] disconnecting: too many connections from this address: 3 not logged in, at most 2 "
+                             "kept; this one had sent no whole login"));
+        QVERIFY(log.contains("] disconnecting: too many connections from this address: 2 logins being checked, the "
+                             "most at once; this one was not checked"));
         QCOMPARE(closed_in_a_login(log), QStringList());
     }
 
@@ -247,11 +240,8 @@ private slots:
         QVERIFY(s);
         QVERIFY(s->start({QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("8"),
                           QStringLiteral("--refusal-delay"), QStringLiteral("1000")}));
-        WireClient first;
-        QVERIFY(first.connect_to(s->port()));
-        const QByteArray token = payload_of(first.login("teacher1", "pw one", ""), "DEVICE");
+        const QByteArray token = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!token.isEmpty());
-        first.socket().disconnectFromHost();
         // Three times her address's share, all logging in.
         MadeUpNames flood(s->port(), 24);
         const QByteArray full = "too many connections from this address";

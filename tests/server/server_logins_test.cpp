@@ -30,13 +30,7 @@ class ServerLoginsTest : public QObject {
     Q_OBJECT
     QTemporaryDir _dir;
 
-    std::unique_ptr<ServerProcess> server(const QString &name)
-    {
-        auto s = std::make_unique<ServerProcess>(_dir.filePath(name + QStringLiteral(".sqlite")));
-        if (!s->add_user(QStringLiteral("teacher1"), "pw one") || !s->add_user(QStringLiteral("teacher2"), "pw two"))
-            return nullptr;
-        return s;
-    }
+    std::unique_ptr<ServerProcess> server(const QString &name) { return server_of_two_teachers(_dir, name); }
 
 private slots:
     void her_machines_token_is_checked_while_her_name_waits()
