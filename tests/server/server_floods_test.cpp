@@ -254,7 +254,8 @@ private slots:
         const qsizetype in_at = s->log().indexOf("user teacher1 logged in", s->log().indexOf(full));
         QVERIFY(in_at > 0);
         QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log().mid(in_at), full) >= 3, 120000);
-        QVERIFY(flood.answered > 0);
+        // Its wrong passwords are still answered, each after its delay.
+        QTRY_VERIFY_WITH_TIMEOUT(flood.answered > 0, 120000);
         s->stop();
         QCOMPARE(closed_in_a_login(s->log()), QStringList());
     }
