@@ -26,6 +26,17 @@ function(zorvik_add_test name)
   endif()
 endfunction()
 
+# zorvik_add_test_library(NAME SOURCES ... LIBS ...): code that several test
+# programs share, compiled once and as they are.
+function(zorvik_add_test_library name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} STATIC ${T_SOURCES})
+  target_link_libraries(${name} PUBLIC Qt6::Test ${T_LIBS})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+  target_compile_options(${name} PRIVATE ${ZORVIK_TEST_COMPILE_OPTIONS})
+  zorvik_use_pch(${name} _test)
+endfunction()
+
 # zorvik_add_library(NAME SOURCES ... LIBS ... [NO_PCH]): a static subsystem
 # library; NO_PCH for code that must not see Qt's keywords (`slots`, `emit`).
 function(zorvik_add_library name)
