@@ -1,6 +1,7 @@
 #include "app/core/csv_file.h"
 #include "app/core/file_replace.h"
 #include "app/core/text_helpers.h"
+#include "app/core/typed_number.h"
 #include <QFile>
 
 namespace {
@@ -8,14 +9,7 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 constexpr char kLineEnd[] = "\r\n";
 
 // Decimal numbers with a point or a comma: "-1000", "-2.5", "+3,75".
-bool is_number(const QString &text)
-{
-    bool ok = false;
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    t.toDouble(&ok);
-    return ok;
-}
+bool is_number(const QString &text) { return parse_typed_number(text).has_value(); }
 
 bool starts_like_formula(const QString &cell)
 {
@@ -39,12 +33,35 @@ bool needs_guard(const QString &cell)
 
 bool opens_field_after(QChar c) { return c == QLatin1Char(';') || c == QLatin1Char('\t') || c == QLatin1Char(','); }
 
+// Where the quoted field opened by the quote at `open` ends (just after its
+// closing quote, doubled quotes being one quote inside), when that closing
+// quote is followed by the end of `text` or by what `ends_field` accepts at
+// that place; -1 otherwise: then the quote quotes nothing.
+template <class EndsField>
+qsizetype quoted_field_end(const QString &text, qsizetype open, EndsField ends_field)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = open + 1; i < n; ++i) {
+        if (text.at(i) != QLatin1Char('"'))
+            continue;
+        if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+            ++i;
+            continue;
+        }
+        return i + 1 == n || ends_field(i + 1) ? i + 1 : -1;
+    }
+    return -1;
+}
+
 // The byte-order mark, each line and its end; a line feed inside a line is a line end too.
 QByteArray joined_lines(const QStringList &lines)
 {
     QByteArray out(kByteOrderMark);
     for (const QString &text : lines) {
         QByteArray line = text.toUtf8();
+        // A cell's own CR LF or CR is one line break, as is its line feed.
+        line.replace("\r\n", "\n");
+        line.replace('\r', '\n');
         line.replace("\n", kLineEnd);
         out += line;
         out += kLineEnd;
@@ -99,40 +116,38 @@ QStringList csv_records(QString text)
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList records;
-    qsizetype record_start = 0, open_record = -1, open_start = 0;
-    bool quoted = false, field_start = true;
+    qsizetype record_start = 0;
+    // What came before the field being read: a line start (a null QChar) or a separator; else inside a field.
+    QChar before;
+    bool field_start = true;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"')) {
-                if (i + 1 < n && text.at(i + 1) == QLatin1Char('"'))
-                    ++i;
-                else
-                    quoted = false;
-            }
-            continue;
-        }
         if (c == QLatin1Char('\n')) {
             records << text.mid(record_start, i - record_start);
             record_start = i + 1;
             field_start = true;
+            before = QChar();
             continue;
         }
         if (c == QLatin1Char('"') && field_start) {
-            quoted = true;
-            open_record = records.size();
-            open_start = record_start;
+            // A field opened after a separator closes before that separator;
+            // one at a line start before any of them.
+            const qsizetype end = quoted_field_end(text, i, [&](qsizetype at) {
+                const QChar next = text.at(at);
+                return next == QLatin1Char('\n') || (before.isNull() ? opens_field_after(next) : next == before);
+            });
+            if (end > 0) {
+                i = end - 1;
+                field_start = false;
+                continue;
+            }
         }
         field_start = opens_field_after(c);
+        if (field_start)
+            before = c;
     }
-    if (quoted) {
-        // A stray quote: what follows it is plain lines.
-        records.resize(open_record);
-        records << text.mid(open_start).split(QLatin1Char('\n'));
-    } else {
-        records << text.mid(record_start);
-    }
+    records << text.mid(record_start);
     // The end of the last line is no line of its own.
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
@@ -165,42 +180,33 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
         return {line};
     QStringList fields;
     QString field;
-    bool quoted = false;
-    int i = 0;
-    const int n = int(line.size());
-    bool field_start = true;
-    while (i < n) {
-        if (field_start && line.at(i) == QLatin1Char('"')) {
-            quoted = true;
-            field_start = false;
-            ++i;
-            continue;
+    const qsizetype n = line.size();
+    const auto delimiter_at = [&](qsizetype at) { return QStringView(line).mid(at).startsWith(delimiter); };
+    qsizetype i = 0;
+    while (true) {
+        // A field starts here.
+        const qsizetype end = i < n && line.at(i) == QLatin1Char('"') ? quoted_field_end(line, i, delimiter_at) : -1;
+        if (end > 0) {
+            field = line.mid(i + 1, end - i - 2);
+            field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+            i = end;
+        } else {
+            // Plain, a quote that closes nothing included: up to the delimiter.
+            qsizetype next = line.indexOf(delimiter, i);
+            if (next < 0)
+                next = n;
+            field = line.mid(i, next - i);
+            i = next;
         }
-        field_start = false;
-        if (quoted) {
-            if (line.at(i) == QLatin1Char('"')) {
-                if (i + 1 < n && line.at(i + 1) == QLatin1Char('"')) {
-                    field += QLatin1Char('"');
-                    i += 2;
-                    continue;
-                }
-                quoted = false;
-                ++i;
-                continue;
-            }
-            field += line.at(i++);
-            continue;
+        fields << field;
+        if (i >= n)
+            break;
+        i += delimiter.size();  // at a delimiter: another field follows, if only an empty one
+        if (i >= n) {
+            fields << QString();
+            break;
         }
-        if (line.mid(i, delimiter.size()) == delimiter) {
-            fields << field;
-            field.clear();
-            field_start = true;
-            i += int(delimiter.size());
-            continue;
-        }
-        field += line.at(i++);
     }
-    fields << field;
     for (QString &f : fields)
         if (f.startsWith(QLatin1Char('\'')) && needs_guard(f.mid(1)))
             f.remove(0, 1);

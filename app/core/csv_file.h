@@ -32,9 +32,11 @@ QByteArray csv_lines_content(const QStringList &lines);
 bool write_csv_lines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // The records of a CSV text: its lines, except that a line break inside a
-// quoted field (one that opens at the start of the text or after ";", a tab
-// or ",") stays in its record, as a line feed. A quote left open at the end
-// quotes nothing: its record and the rest are taken line by line.
+// quoted field stays in its record, as a line feed. A quote opens a field at
+// a line start or after ";", a tab or ","; it quotes only when it closes
+// before a line end, the end of the text, or the separator it opened after
+// (any of the three at a line start). A quote that does not close so quotes
+// nothing, and its line is a record of its own.
 QStringList csv_records(QString text);
 // The records of a file as the CSV imports read it: UTF-8 (a leading
 // byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a file a
@@ -42,7 +44,9 @@ QStringList csv_records(QString text);
 // cannot be read.
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error = nullptr);
 // The fields of one record cut at `delimiter`; quoted fields lose their
-// quotes (doubled quotes inside become one), and a formula guard "'" written
+// quotes (doubled quotes inside become one); a quote that does not close
+// before the delimiter or the end of the record is a character of its field,
+// as are quotes inside a field. A formula guard "'" written
 // by csv_field goes again, so a field reads back as the cell it was written from.
 QStringList split_csv_line(const QString &line, const QString &delimiter);
 

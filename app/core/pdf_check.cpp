@@ -1,4 +1,5 @@
 #include "app/core/pdf_check.h"
+#include <limits>
 
 namespace {
 bool fail(QString *why, const QString &text)
@@ -74,7 +75,8 @@ bool pdf_is_complete(const QByteArray &pdf, QString *why)
         bool ok = false;
         const qint64 first = head.toLongLong(&ok);
         qint64 count = -1;
-        if (!ok || first < 0 || !table.number(count))
+        // The subsection's last number must be one a number can hold.
+        if (!ok || first < 0 || !table.number(count) || count > std::numeric_limits<qint64>::max() - first)
             return fail(why, QStringLiteral("the PDF file's cross-reference table is broken"));
         for (qint64 k = 0; k < count; ++k) {
             qint64 offset = -1, generation = -1;

@@ -101,12 +101,53 @@ private slots:
         QTest::newRow("doubled quotes inside") << "\"say \"\"hi\n\"\"\";b" << QStringList{"\"say \"\"hi\n\"\"\";b"};
         QTest::newRow("quote inside a field") << "5\" disk;\"a\nb\"" << QStringList{"5\" disk;\"a\nb\""};
         QTest::newRow("stray quote") << "a;b\n\"c;d\ne;f\n" << QStringList{"a;b", "\"c;d", "e;f"};
+        QTest::newRow("closed before no separator") << "\"c;d\ne\"f;g\nh" << QStringList{"\"c;d", "e\"f;g", "h"};
+        QTest::newRow("closed before another separator") << "a;\"x\ny\",z\nb" << QStringList{"a;\"x", "y\",z", "b"};
     }
     void records()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, records);
         QCOMPARE(csv_records(text), records);
+    }
+
+    // Files as a teacher's spreadsheet leaves them, read cell for cell as the
+    // spreadsheet shows them.
+    void files_read_as_a_spreadsheet_reads_them_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::newRow("stray quotes in a Latin-1 class list")
+            << QByteArray("Ana;Ruiz;00000001\r\n\"Pepe;Garc\xED" "a;00000002\r\nEva;Gil;00000003\r\n"
+                          "\"Toni\" L\xF3pez;Sanz;00000004\r\nLuc\xED" "a;Vidal;00000005\r\n")
+            << QList<QStringList>{{"Ana", "Ruiz", "00000001"},
+                                  {"\"Pepe", "García", "00000002"},
+                                  {"Eva", "Gil", "00000003"},
+                                  {"\"Toni\" López", "Sanz", "00000004"},
+                                  {"Lucía", "Vidal", "00000005"}};
+        QTest::newRow("quote inside a field") << QByteArray("5\" disk;O\"Brien\r\n")
+                                              << QList<QStringList>{{"5\" disk", "O\"Brien"}};
+        QTest::newRow("quoted field with a line break")
+            << QByteArray("\xEF\xBB\xBF\"two\r\nlines\";b\r\n\"a;b\";\"say \"\"hi\"\"\"\r\n")
+            << QList<QStringList>{{"two\nlines", "b"}, {"a;b", "say \"hi\""}};
+        QTest::newRow("a cell's CR LF as it is written") << csv_content({{"a\r\nb", "c\rd"}, {"e"}})
+                                                         << QList<QStringList>{{"a\nb", "c\nd"}, {"e"}};
+    }
+    void files_read_as_a_spreadsheet_reads_them()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<QStringList>, rows);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("c.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        QList<QStringList> read;
+        for (const QString &line : lines)
+            read << split_csv_line(line, QStringLiteral(";"));
+        QCOMPARE(read, rows);
     }
 
     void reads_bom()
