@@ -12,7 +12,7 @@ void get_images_list_from_text(const QStringList &texts, QStringList &names)
 {
     for (const QString &text : texts)
         for (const image_source &source : image_sources(text))
-            names << image_source_file_name(text.mid(source.start, source.length));
+            names << image_source_file_name(source.value);
 }
 
 void get_images_list_from_statement(const QString &html, QStringList &names)

@@ -97,9 +97,9 @@ QString replace_image_source(const QString &html, const QString &old_name, const
     QString out;
     qsizetype last = 0;
     for (const image_source &source : image_sources(html)) {
-        const QString value = html.mid(source.start, source.length);
         out += html.mid(last, source.start - last);
-        out += image_source_file_name(value) == old_name ? new_path : value;
+        out += image_source_file_name(source.value) == old_name ? image_source_text(new_path)
+                                                                : html.mid(source.start, source.length);
         last = source.start + source.length;
     }
     out += html.mid(last);

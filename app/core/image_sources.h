@@ -5,10 +5,13 @@
 #include <QList>
 #include <QString>
 
-// The quoted value of the src attribute of one <img> tag: its place in the text.
+// The quoted value of the src attribute of one <img> tag: its place in the
+// text, and the name it holds, its character references decoded ("Q&amp;A
+// &lt;1&gt;.png" holds "Q&A <1>.png"), as the document that wrote it reads it.
 struct image_source {
     qsizetype start = 0;
     qsizetype length = 0;
+    QString value;
 };
 
 // Every image source of the text, in text order. Tag and attribute names in
@@ -16,5 +19,7 @@ struct image_source {
 // whose closing quote is missing names no image.
 QList<image_source> image_sources(const QString &html);
 
-// The file name of a source: its last path component.
+// The file name of a source's value: its last path component.
 QString image_source_file_name(const QString &source);
+// A name as an attribute value in quotes holds it: "&", "<", ">" and both quotes as references.
+QString image_source_text(const QString &name);

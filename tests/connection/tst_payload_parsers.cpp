@@ -326,6 +326,10 @@ private slots:
         QTest::newRow("size after the source")
             << QStringList{"<p><img src=\"/u/images/fig 1.png\" width=\"120\" height=\"80\" /></p>"}
             << QStringList{"fig 1.png"};
+        // The names the sources were written from, references decoded.
+        QTest::newRow("references") << QStringList{"<img src=\"/u/Q&amp;A &lt;1&gt;.png\" />",
+                                                   "<img src='Tom&#39;s &quot;x&quot; &#x26; &copy;.png'>"}
+                                    << QStringList{"Q&A <1>.png", "Tom's \"x\" & &copy;.png"};
     }
     void image_names_of_statement_texts()
     {

@@ -407,6 +407,12 @@ void StatementDocumentTest::image_sources_are_replaced_whole()
     QCOMPARE(image_source_file_name(pasted.mid(listed[0].start, listed[0].length)), QStringLiteral("a.png"));
     QCOMPARE(replace_image_source(pasted, QStringLiteral("a.png"), QStringLiteral("/f/a_0.png")),
              QStringLiteral("<IMG alt=\"x\" SRC=\"/f/a_0.png\"><img src=\"/f/a.png<p>a.png</p>"));
+    // A name with "&", "<", ">" or quotes is found by the name it holds and written back as its document reads it.
+    const QString special = QStringLiteral("<img src=\"/f/Q&amp;A &lt;1&gt;.png\" /><img src='/f/it&#39;s.png'>");
+    QCOMPARE(replace_image_source(special, QStringLiteral("Q&A <1>.png"), QStringLiteral("/g/Q&A <1>_0.png")),
+             QStringLiteral("<img src=\"/g/Q&amp;A &lt;1&gt;_0.png\" /><img src='/f/it&#39;s.png'>"));
+    QCOMPARE(replace_image_source(special, QStringLiteral("it's.png"), QStringLiteral("/g/it's \"2\".png")),
+             QStringLiteral("<img src=\"/f/Q&amp;A &lt;1&gt;.png\" /><img src='/g/it&#39;s &quot;2&quot;.png'>"));
 }
 
 QTEST_MAIN(StatementDocumentTest)

@@ -7,6 +7,7 @@
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/message_box.h"
+#include "connection/statement_images.h"
 #include "connection/user_session.h"
 #include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
@@ -157,6 +158,7 @@ private slots:
     void separators_keep_their_fields();
     void written_from_the_bank();
     void saved_statement_outlives_a_server_restart();
+    void image_named_with_html_characters_reaches_the_server();
 };
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
@@ -472,6 +474,48 @@ void TestStatementEditorServer::saved_statement_outlives_a_server_restart()
     QTextDocument shown;
     shown.setHtml(stored(QStringLiteral("Survivor")).QS_statement);
     QCOMPARE(shown.toPlainText(), QStringLiteral("kept text"));
+}
+
+// A file name the statement's HTML writes with references ("&amp;", "&lt;")
+// is the name uploaded, and the name a fresh data folder reads back.
+void TestStatementEditorServer::image_named_with_html_characters_reaches_the_server()
+{
+    const QString name = QStringLiteral("Q&A <1>.png");
+    login(QStringLiteral("eloy"));
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    answers->open_file = home.filePath(name);
+    QVERIFY(picture.save(answers->open_file));
+    statement_editor *e = open();
+    e->lineEdit_name->setText(QStringLiteral("Entities"));
+    select_block(e, kStatement);
+    e->actionInsertImage->trigger();
+    const QString local = __QS_path_user_statement_images + name;
+    QVERIFY(QFile::exists(local));
+    QVERIFY(e->textEdit->toHtml().contains(QLatin1String("Q&amp;A &lt;1&gt;.png")));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    settle();
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("eloy"), QStringList{name}, kWait);
+    UserStore store;
+    QString error;
+    QVERIFY2(store.open(home.filePath(QStringLiteral("server.sqlite")), error), qPrintable(error));
+    QByteArray held;
+    QVERIFY(store.image("eloy", ImageKind::Statement, name, held));
+    QCOMPARE(QImage::fromData(held).pixel(5, 5), picture.pixel(5, 5));
+
+    // Another computer: a data folder of its own, the statement from the server.
+    close_session();
+    QTemporaryDir fresh;
+    const QByteArray data_home = qgetenv("XDG_DATA_HOME");
+    const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", data_home); });
+    qputenv("XDG_DATA_HOME", fresh.path().toLocal8Bit());
+    login(QStringLiteral("eloy"));
+    QVERIFY(__QS_path_user_statement_images.startsWith(fresh.path()));
+    QStringList listed;
+    get_images_list_from_statement(stored(QStringLiteral("Entities")).QS_statement, listed);
+    QCOMPARE(listed, QStringList{name});
+    QVERIFY(server_images("eloy").contains(listed.first()));
 }
 
 QTEST_MAIN(TestStatementEditorServer)
