@@ -1,7 +1,10 @@
 #include "app/input_dialogs.h"
+#include "app/number_fields.h"
+#include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 ColorHook &color_hook()
@@ -22,15 +25,14 @@ TextHook &text_hook()
 
 // A title bar cuts a title wider than its small dialog: the dialog is made wide
 // enough for its title in a bold face, with room for the title bar's buttons.
-void fit_title(QInputDialog &dialog, const QString &title, const QString &label)
+// The dialog's layout sets its size from its widgets: the label carries the width.
+void fit_title(QDialog &dialog, const QString &title, QLabel *label)
 {
     dialog.setWindowTitle(title);
-    dialog.setLabelText(label);
     QFont bold = dialog.font();
     bold.setBold(true);
-    // The dialog's layout sets its size from its widgets: the label carries the width.
-    if (auto *text = dialog.findChild<QLabel *>())
-        text->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title) + 120);
+    if (label)
+        label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(title) + 120);
 }
 }  // namespace
 
@@ -53,16 +55,31 @@ int ask_integer(QWidget *parent, const IntegerRequest &request, bool *ok)
             *ok = accepted;
         return value;
     }
-    QInputDialog dialog(parent);
-    dialog.setInputMode(QInputDialog::IntInput);
-    dialog.setIntRange(request.minimum, request.maximum);
-    dialog.setIntStep(request.step);
-    dialog.setIntValue(request.value);
-    fit_title(dialog, request.title, request.label);
+    // The forms' own whole-number box: "2,5" is refused as it is typed, never cut to 2.
+    QDialog dialog(parent);
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *label = new QLabel(request.label, &dialog);
+    auto *box = new whole_spin_box(&dialog);
+    box->setRange(request.minimum, request.maximum);
+    box->setSingleStep(request.step);
+    box->setValue(request.value);
+    label->setBuddy(box);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(box);
+    layout->addWidget(buttons);
+    fit_title(dialog, request.title, label);
+    box->selectAll();
+    box->setFocus();
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (ok)
         *ok = accepted;
-    return accepted ? dialog.intValue() : request.value;
+    if (!accepted)
+        return request.value;
+    box->interpretText();
+    return box->value();
 }
 
 QString ask_text(QWidget *parent, const TextRequest &request, bool *ok)
@@ -76,7 +93,8 @@ QString ask_text(QWidget *parent, const TextRequest &request, bool *ok)
     QInputDialog dialog(parent);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(request.text);
-    fit_title(dialog, request.title, request.label);
+    dialog.setLabelText(request.label);
+    fit_title(dialog, request.title, dialog.findChild<QLabel *>());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (ok)
         *ok = accepted;

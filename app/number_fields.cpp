@@ -43,7 +43,8 @@ box_reading read_of(const Box &box, const QString &text)
     return read_box(box, text, box.prefix(), box.suffix(), box.minimum(), box.maximum(), places_of(box));
 }
 
-QString refusal_text(const QString &typed, typed_number_fault fault, const QString &minimum, const QString &maximum)
+QString refusal_text(const QString &typed, typed_number_fault fault, const QString &minimum, const QString &maximum,
+                     bool whole)
 {
     switch (fault) {
     case typed_number_fault::not_whole:
@@ -51,16 +52,33 @@ QString refusal_text(const QString &typed, typed_number_fault fault, const QStri
     case typed_number_fault::out_of_range:
         return tr_box("\"%1\" is outside the range of this field, from %2 to %3.").arg(typed, minimum, maximum);
     default:
+        if (whole)
+            return typed.isEmpty() ? tr_box("This field needs a whole number.")
+                                   : tr_box("\"%1\" is not a whole number. This field takes digits only, as in 25.")
+                                         .arg(typed);
         return typed.isEmpty() ? tr_box("This field needs a number.")
                                : tr_box("\"%1\" is not a number. A number takes a decimal comma or a decimal "
                                         "point, as in 0,25 or 0.25.")
                                      .arg(typed);
     }
 }
+
+// Whether `text` is `word` with one run of its characters taken away (Backspace in it, a part selected and deleted).
+bool part_of_word(const QString &text, const QString &word)
+{
+    if (text.size() >= word.size())
+        return false;
+    qsizetype front = 0, back = 0;
+    while (front < text.size() && text.at(front) == word.at(front))
+        ++front;
+    while (back < text.size() - front && text.at(text.size() - 1 - back) == word.at(word.size() - 1 - back))
+        ++back;
+    return front + back == text.size();
+}
 }  // namespace
 
 void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
-                         const QString &maximum, const QString &kept, bool *pending)
+                         const QString &maximum, const QString &kept, bool *pending, bool whole)
 {
     if (fault == typed_number_fault::none || (pending && *pending))
         return;
@@ -69,7 +87,7 @@ void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_faul
     QTimer::singleShot(0, owner, [=] {
         if (pending)
             *pending = false;
-        show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum),
+        show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum, whole),
                      kept.isEmpty() ? QString() : tr_box("The field keeps %1.").arg(kept));
     });
 }
@@ -87,8 +105,15 @@ number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
 }
 
 template <class Box>
-QValidator::State number_spin_box<Box>::validate(QString &text, int &) const
+QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
 {
+    // The word a box shows for its special value ("Automatic") is no typing:
+    // what is typed beside it stands alone, and a part of it left is nothing yet.
+    const QString special = this->specialValueText();
+    if (!special.isEmpty() && text != special && (text.contains(special) || part_of_word(text, special))) {
+        text = text.contains(special) ? QString(text).remove(special) : QString();
+        pos = int(text.size());
+    }
     const box_reading r = read_of<Box>(*this, text);
     if (r.fault == typed_number_fault::none)
         return QValidator::Acceptable;
@@ -96,7 +121,7 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &) const
         return QValidator::Intermediate;
     auto *self = const_cast<number_spin_box *>(this);
     refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
-                        QString(), &self->refusal_pending_);
+                        QString(), &self->refusal_pending_, places_of(*this) < 0);
     return QValidator::Invalid;
 }
 
@@ -125,7 +150,7 @@ void number_spin_box<Box>::fixup(QString &input) const
     const QString before = this->prefix() + textFromValue(before_typing_) + this->suffix();
     auto *self = const_cast<number_spin_box *>(this);
     refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()), before,
-                        &self->refusal_pending_);
+                        &self->refusal_pending_, places_of(*this) < 0);
     // The box reads this text back once this returns.
     if (before_typing_ >= this->minimum() && before_typing_ <= this->maximum())
         input = before;

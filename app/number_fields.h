@@ -5,6 +5,8 @@
 // can not become a number of the box's range is refused as it is typed, with
 // a message; a number left unfinished when the typing ends is refused with a
 // message too, and the box goes back to the value it had before the typing.
+// A box that shows a word for its special value takes a digit typed beside
+// the word, or Backspace in it, as typing of its own.
 #include "app/core/typed_number.h"
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -13,9 +15,9 @@
 // Says why `typed` was refused and, unless empty, that the field keeps
 // `kept`, once the event in progress (a key, the click that ended the typing)
 // is handled; nothing for a fault of none. While `pending` is set a further
-// refusal is not said.
+// refusal is not said. A `whole` field says it takes whole numbers.
 void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
-                         const QString &maximum, const QString &kept, bool *pending = nullptr);
+                         const QString &maximum, const QString &kept, bool *pending = nullptr, bool whole = false);
 
 // A spin box of the forms; `decimal_spin_box` and `whole_spin_box` below.
 template <class Box>

@@ -1,5 +1,6 @@
 // Construction of the results window, exam and survey.
 #include "results/correction_results.h"
+#include "app/core/typed_number.h"
 #include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
@@ -468,8 +469,9 @@ void correction_results::add_tree_rows()
         }
         item->setData(kColumnTestPath, Qt::DisplayRole, r.vec_QS_image_paths[i]);
         if (test_kind_is_marked(ui32_test_kind)) {
-            bool number = false;
-            const double value = mark_text.toDouble(&number);
+            const std::optional<double> read = parse_typed_number(mark_text);
+            const bool number = read.has_value();
+            const double value = read.value_or(0.0);
             if (custom)
                 item->setData(kColumnMark, Qt::DisplayRole, number ? QVariant(value) : QVariant(mark_text));
             else if (radioButton_letters->isChecked())

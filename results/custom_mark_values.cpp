@@ -1,4 +1,5 @@
 #include "results/custom_mark_values.h"
+#include "app/core/typed_number.h"
 
 std::vector<QStringList> custom_values_csv(const QStringList &captions, const std::vector<QStringList> &rows)
 {
@@ -18,10 +19,8 @@ std::vector<struct_custom_mark_value> custom_value_rows(const QStringList &lines
         const QStringList fields = split_csv_line(line, delimiter);
         if (fields.size() < 2)
             continue;
-        bool number = false;
-        const double value = fields[0].trimmed().toDouble(&number);
-        if (number)
-            rows.push_back({value, fields[1]});
+        if (const std::optional<double> value = parse_typed_number(fields[0]))
+            rows.push_back({*value, fields[1]});
     }
     return rows;
 }

@@ -167,8 +167,9 @@ void correction_results::recompute_marks()
                 continue;
             const QString path = item->text(kColumnTestPath);
             const mark_outcome o = sheet_mark(counts_of(exam_params, size_t(*found)), forced_marks_of(path), rules);
-            bool number = false;
-            const double value = o.text.toDouble(&number);
+            const std::optional<double> read = parse_typed_number(o.text);
+            const bool number = read.has_value();
+            const double value = read.value_or(0.0);
             if (o.forced_final || (!rules.use_custom && rules.letters) || (rules.use_custom && !number))
                 item->setData(kColumnMark, Qt::DisplayRole, o.text);
             else

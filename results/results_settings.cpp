@@ -1,4 +1,5 @@
 #include "results/results_settings.h"
+#include "app/core/typed_number.h"
 #include "app/core/globals.h"
 #include <QVariant>
 #include <cmath>
@@ -13,12 +14,7 @@ QStringList number_list(const QString &value)
     return out;
 }
 
-double real_value(const QString &value)
-{
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    return ok ? v : 0.0;
-}
+double real_value(const QString &value) { return parse_typed_number(value).value_or(0.0); }
 
 int int_value(const QString &value)
 {
@@ -48,11 +44,9 @@ void apply_custom_rows(const QString &value, results_settings &s)
     for (const QString &row : value.split(QLatin1Char('|'))) {
         const QStringList cells = row.split(QLatin1Char(';'));
         custom_mark_row r;
-        bool ok = false;
-        const double mark = cells[0].toDouble(&ok);
         // A cell that is no number leaves the mark cell without an item.
-        if (ok && std::isfinite(mark))
-            r.mark = QVariant(mark).toString();
+        if (const std::optional<double> mark = parse_typed_number(cells[0]))
+            r.mark = QVariant(*mark).toString();
         if (cells.size() > 1)
             r.text = cells[1];
         s.custom_rows.push_back(r);

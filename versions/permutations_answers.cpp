@@ -1,6 +1,7 @@
 // The answers table: adding, duplicating and removing versions, the current
 // row, sorting, the display record and the check of a typed cell.
 #include "app/message_box.h"
+#include "app/number_fields.h"
 #include "statements/version_rows.h"
 #include "versions/set_permutations.h"
 #include "versions/table_cells.h"
@@ -237,6 +238,11 @@ QString set_permutations::check_pair_cell(QTableWidget *table, int row, int colu
         return {};
     }
     const QString text = cell_text(table, row, column);
+    if (versions::is_part_number(text)) {
+        refuse_typed_number(this, text.trimmed(), typed_number_fault::not_whole, QString(), QString(), previous);
+        set_cell(table, row, column, previous);
+        return {};
+    }
     QString value;
     bool in_form = false;
     if (column == 0) {

@@ -2,6 +2,7 @@
 // version, its filling, its rows, the check of a typed cell and the switch
 // between the answer sheet and the statement sheet.
 #include "app/message_box.h"
+#include "app/number_fields.h"
 #include "statements/version_rows.h"
 #include "statements/version_lookup.h"
 #include "versions/set_permutations.h"
@@ -150,6 +151,8 @@ void set_permutations::check_inserted_value_statements(int row, int column)
             }
         } else {
             const QString t = text.trimmed();
+            if (versions::is_part_number(t))
+                refuse_typed_number(this, t, typed_number_fault::not_whole, QString(), QString(), QString());
             const int v = versions::is_whole_number(t) ? t.toInt() : 0;
             if (num_statements() > 0 && v >= 1 && v <= num_statements()) {
                 if (t != text)

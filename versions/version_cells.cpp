@@ -1,5 +1,7 @@
 #include "versions/version_cells.h"
+#include "app/core/typed_number.h"
 #include <QRegularExpression>
+#include <cmath>
 #include <set>
 #include <utility>
 
@@ -67,6 +69,12 @@ bool is_whole_number(const QString &text)
 {
     static const QRegularExpression number(QStringLiteral("^-?[0-9]{1,9}$"));
     return number.match(text).hasMatch();
+}
+
+bool is_part_number(const QString &text)
+{
+    const std::optional<double> v = parse_typed_number(text);
+    return v && *v != std::trunc(*v);
 }
 
 QString position_cell(const QString &text, int num_statements)

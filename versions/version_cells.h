@@ -31,6 +31,9 @@ QString checked_answer_cell(const QString &text, int num_answers);
 QString answer_letter(const QString &text, int num_answers);
 // An optional minus and decimal digits only.
 bool is_whole_number(const QString &text);
+// A number with a part after its decimal comma or point ("1,5", "2.5"): what
+// a whole-number cell refuses with a word rather than cut.
+bool is_part_number(const QString &text);
 // A position of a statement order as the table keeps it: its text when it
 // is 1 .. N (or another whole number not above N), "-1000" above N or
 // negative other than itself.

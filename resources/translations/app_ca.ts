@@ -127,6 +127,14 @@
 </context>
 <context>
     <name>number_spin_box</name>
+        <message>
+            <source>This field needs a whole number.</source>
+            <translation>Aquest camp necessita un nombre enter.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a whole number. This field takes digits only, as in 25.</source>
+            <translation>«%1» no és un nombre enter. Aquest camp només admet dígits, com a 25.</translation>
+        </message>
     <message>
         <source>"%1" is not a whole number.</source>
         <translation>«%1» no és un nombre enter.</translation>

@@ -44,6 +44,14 @@
 </context>
 <context>
     <name>number_spin_box</name>
+        <message>
+            <source>This field needs a whole number.</source>
+            <translation>This field needs a whole number.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a whole number. This field takes digits only, as in 25.</source>
+            <translation>"%1" is not a whole number. This field takes digits only, as in 25.</translation>
+        </message>
     <message>
         <source>"%1" is not a whole number.</source>
         <translation>"%1" is not a whole number.</translation>

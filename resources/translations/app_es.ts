@@ -127,6 +127,14 @@
 </context>
 <context>
     <name>number_spin_box</name>
+        <message>
+            <source>This field needs a whole number.</source>
+            <translation>Este campo necesita un número entero.</translation>
+        </message>
+        <message>
+            <source>"%1" is not a whole number. This field takes digits only, as in 25.</source>
+            <translation>«%1» no es un número entero. Este campo solo admite dígitos, como en 25.</translation>
+        </message>
     <message>
         <source>"%1" is not a whole number.</source>
         <translation>«%1» no es un número entero.</translation>

@@ -176,6 +176,34 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
     }
 
+    // A whole box says whole numbers; the word of a special value gives way to typing.
+    void whole_box_with_a_word_for_its_special_value()
+    {
+        test_files::answered_boxes boxes;
+        whole_spin_box workers;
+        workers.setRange(0, 64);
+        workers.setSpecialValueText(QStringLiteral("Automatic"));
+        workers.setValue(0);
+        workers.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&workers));
+        QCOMPARE(workers.text(), QStringLiteral("Automatic"));
+        QTest::keyClick(&workers, Qt::Key_End);
+        QTest::keyClicks(&workers, QStringLiteral("4"));
+        QCOMPARE(workers.text(), QStringLiteral("4"));
+        QCOMPARE(workers.value(), 4);
+        workers.setValue(0);
+        QTest::keyClick(&workers, Qt::Key_End);
+        QTest::keyClick(&workers, Qt::Key_Backspace);
+        QCOMPARE(workers.text(), QString());
+        QTest::keyClicks(&workers, QStringLiteral("12"));
+        QTest::keyClick(&workers, Qt::Key_Return);
+        QCOMPARE(workers.value(), 12);
+        QTest::keyClicks(&workers, QStringLiteral("a"));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts[0], QStringLiteral("\"a\" is not a whole number. This field takes digits only, as in 25."));
+        QCOMPARE(workers.value(), 12);
+    }
+
     void whole_box_reads_its_suffix()
     {
         whole_spin_box percent;

@@ -253,6 +253,13 @@ void TestVersionsWindow::answer_cell_checks()
     // The preview follows the accepted letters.
     type_into(t, 0, 3, QStringLiteral("d"));
     QCOMPARE(w->_str_perm_sol_display.vec_answers.at(1), 3);
+    // A number with decimals is refused with a word; the cell keeps its value.
+    const QStringList pair = row_texts(t, 0).mid(0, 2);
+    type_into(t, 0, 0, QStringLiteral("2,5"));
+    type_into(t, 0, 1, QStringLiteral("1.5"));
+    QCOMPARE(row_texts(t, 0).mid(0, 2), pair);
+    QTRY_COMPARE(answers->texts.count(QStringLiteral("\"2,5\" is not a whole number.")), 1);
+    QTRY_COMPARE(answers->texts.count(QStringLiteral("\"1.5\" is not a whole number.")), 1);
 
     // A test without groups erases what is typed in the group column.
     exam_setup no_group = journey_exam();
