@@ -1,6 +1,7 @@
 #include "students/csv_import_dialogs.h"
 #include "app/core/csv_file.h"
 #include "app/core/globals.h"
+#include "app/core/typed_number.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "students/import_rules.h"
@@ -8,6 +9,15 @@
 #include "versions/set_permutations.h"
 #include <QCloseEvent>
 #include <QIcon>
+#include <QSet>
+#include <algorithm>
+
+namespace {
+bool is_blank(const QString &text) { return text.trimmed().isEmpty(); }
+
+// At most this many lines are listed in a message; the rest are counted.
+constexpr int kMostListed = 20;
+}  // namespace
 
 csv_delimiters_dialog::~csv_delimiters_dialog() = default;
 
@@ -51,10 +61,21 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
     remove_all_rows();
     vec_QSlist_content.clear();
     vec_content_lines.clear();
+    vec_left_out.clear();
+    const QString first_caption = captions().value(0).trimmed();
     for (int k = 0; k < vec_QS_lines.size(); ++k) {
         QStringList fields = split_csv_line(vec_QS_lines[k], QS_delimiter);
-        if (!take_line(fields))
+        csv_import::line_refusal why;
+        if (!take_line(fields, why)) {
+            // No data: a blank line, a heading of the columns, a title above the rows.
+            const bool heading = !first_caption.isEmpty() &&
+                                 fields.first().trimmed().compare(first_caption, Qt::CaseInsensitive) == 0;
+            const bool title = vec_QSlist_content.empty() && fields.size() == 1;
+            if (why.what != csv_import::line_refusal::none && !heading && !title &&
+                !std::all_of(fields.cbegin(), fields.cend(), is_blank))
+                vec_left_out.push_back({k + 1, refusal_text(why)});
             continue;
+        }
         const int row = _w.table->rowCount();
         _w.table->insertRow(row);
         for (int c = 0; c < fields.size() && c < _w.table->columnCount(); ++c)
@@ -66,6 +87,49 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
 }
 
 void csv_delimiters_dialog::exit() { close(); }
+
+QStringList csv_delimiters_dialog::captions() const
+{
+    QStringList out;
+    for (int c = 0; c < _w.table->columnCount(); ++c)
+        out << (_w.table->horizontalHeaderItem(c) ? _w.table->horizontalHeaderItem(c)->text() : QString());
+    return out;
+}
+
+QString csv_delimiters_dialog::refusal_text(const csv_import::line_refusal &why) const
+{
+    using csv_import::line_refusal;
+    switch (why.what) {
+    case line_refusal::too_few_fields:
+        return tr("it has fewer than %1 fields with this delimiter").arg(why.number);
+    case line_refusal::no_key_column:
+        return tr("the test has neither ID nor code to tell the people apart");
+    case line_refusal::key_not_digits:
+        return tr("\"%1\" is no ID or code of digits").arg(why.field);
+    case line_refusal::not_a_number:
+        return tr("\"%1\" is not a number").arg(why.field);
+    case line_refusal::not_a_whole_number:
+        return tr("\"%1\" is not a whole number").arg(why.field);
+    case line_refusal::empty_field:
+        return tr("its field %1 is empty").arg(why.number);
+    case line_refusal::none:
+        break;
+    }
+    return QString();
+}
+
+QStringList csv_delimiters_dialog::listed_lines(const std::vector<left_out_line> &left_out) const
+{
+    QStringList out;
+    for (const left_out_line &l : left_out) {
+        if (out.size() == kMostListed) {
+            out << tr("... %1 lines in all.").arg(left_out.size());
+            break;
+        }
+        out << tr("Line %1: %2.").arg(l.line).arg(l.why);
+    }
+    return out;
+}
 
 void csv_delimiters_dialog::use_delimiter(bool checked, const QString &delimiter)
 {
@@ -126,9 +190,15 @@ open_csv_delimiters::open_csv_delimiters(const QStringList &lines, const QString
           lines, delimiter, captions);
 }
 
-bool open_csv_delimiters::take_line(QStringList &fields) const
+bool open_csv_delimiters::take_line(QStringList &fields, csv_import::line_refusal &why) const
 {
-    return csv_import::take_names_line(fields, _use_id, _use_code, _headings);
+    const QStringList given = fields;
+    if (csv_import::take_names_line(fields, _use_id, _use_code, _headings, &why))
+        return true;
+    // A heading in another order is no person; the refusal names its columns.
+    if (csv_import::is_names_heading(given, _headings))
+        why = {};
+    return false;
 }
 
 QStringList open_csv_delimiters::column_faults() const
@@ -149,9 +219,27 @@ QStringList open_csv_delimiters::column_faults() const
                                          .arg(p.column + 1));
         }
         said << tr("The table takes the columns in this order: %1.").arg(_captions.join(QStringLiteral(", ")));
+        QStringList columns;
+        for (const QString &field : split_csv_line(vec_QS_lines[k], QS_delimiter))
+            columns << field.trimmed();
+        said << tr("The file's columns are: %1.").arg(columns.join(QStringLiteral(", ")));
         return said;
     }
     return {};
+}
+
+void open_csv_delimiters::say_nothing_taken() const
+{
+    QStringList said = column_faults();
+    if (said.isEmpty())
+        said << tr("The table takes the columns in this order: %1.").arg(_captions.join(QStringLiteral(", ")));
+    const QStringList listed = listed_lines(vec_left_out);
+    if (!listed.isEmpty())
+        said << QString() << listed;
+    show_warning(nullptr,
+                 vec_left_out.empty() ? tr("Nothing was imported: the file holds no line of a person.")
+                                      : tr("Nothing was imported. No line of the file could be taken:"),
+                 said.join(QLatin1Char('\n')));
 }
 
 void open_csv_delimiters::save_data()
@@ -176,16 +264,54 @@ void open_csv_delimiters::save_data()
         return;
     }
     if (vec_QSlist_content.empty()) {
+        say_nothing_taken();
+        close();
+        return;
+    }
+    // A person the table holds already, or the file names twice, is not added again.
+    QSet<QString> known;
+    for (int r = 0; r < _target->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < names::kColumns; ++c)
+            cells << (_target->item(r, c) ? _target->item(r, c)->text() : QString());
+        known.insert(csv_import::names_key(cells, _use_id, _use_code, _use_group));
+    }
+    std::vector<QStringList> rows;
+    std::vector<left_out_line> present;
+    for (size_t k = 0; k < vec_QSlist_content.size(); ++k) {
+        const QStringList &fields = vec_QSlist_content[k];
+        const QString key = csv_import::names_key(fields, _use_id, _use_code, _use_group);
+        if (known.contains(key)) {
+            // The person as the table shows them: the key, the name and the surname.
+            const QStringList cells = csv_import::names_cells(fields);
+            const int key = _use_id == 1 ? int(names::col_id) : int(names::col_code);
+            QStringList who;
+            for (const int c : {key, int(names::col_name), int(names::col_surname)})
+                if (!is_blank(cells[c]))
+                    who << names::checked_cell(c, cells[c], _use_code, _use_group).trimmed();
+            present.push_back({vec_content_lines[k], tr("%1 is in the table already").arg(who.join(QLatin1Char(' ')))});
+            continue;
+        }
+        known.insert(key);
+        rows.push_back(fields);
+    }
+    std::vector<left_out_line> not_taken = present;
+    not_taken.insert(not_taken.end(), vec_left_out.begin(), vec_left_out.end());
+    std::sort(not_taken.begin(), not_taken.end(),
+              [](const left_out_line &a, const left_out_line &b) { return a.line < b.line; });
+    if (rows.empty()) {
+        show_warning(nullptr, tr("Nothing was imported: every person of the file is in the table already."),
+                     listed_lines(not_taken).join(QLatin1Char('\n')));
         close();
         return;
     }
     _b_modified = true;
     _b_display_parent_test = false;
     const int n = _target->rowCount();
-    for (size_t k = 0; k < vec_QSlist_content.size(); ++k) {
+    for (size_t k = 0; k < rows.size(); ++k) {
         const int row = n + int(k);
         _target->insertRow(row);
-        const QStringList cells = csv_import::names_cells(vec_QSlist_content[k]);
+        const QStringList cells = csv_import::names_cells(rows[k]);
         // Each cell passes the table's cell check as a typed one does.
         for (int c = 0; c < names::kColumns; ++c)
             _target->setItem(row, c, new QTableWidgetItem(cells[c]));
@@ -204,6 +330,9 @@ void open_csv_delimiters::save_data()
     }
     _target->resizeColumnsToContents();
     _b_display_parent_test = true;
+    if (!not_taken.empty())
+        show_warning(nullptr, tr("People imported: %1. These lines of the file were not imported:").arg(rows.size()),
+                     listed_lines(not_taken).join(QLatin1Char('\n')));
     close();
 }
 
@@ -223,19 +352,25 @@ open_csv_delimiters_custom_marks::open_csv_delimiters_custom_marks(const QString
           lines, delimiter, captions);
 }
 
-bool open_csv_delimiters_custom_marks::take_line(QStringList &fields) const
+bool open_csv_delimiters_custom_marks::take_line(QStringList &fields, csv_import::line_refusal &why) const
 {
-    return csv_import::take_custom_marks_line(fields);
+    return csv_import::take_custom_marks_line(fields, &why);
 }
 
 void open_csv_delimiters_custom_marks::save_data()
 {
+    if (vec_QSlist_content.empty() || !vec_left_out.empty())
+        show_warning(nullptr,
+                     vec_QSlist_content.empty()
+                         ? tr("Nothing was imported: no line of the file starts with a mark value and its text.")
+                         : tr("These lines of the file were not imported:"),
+                     listed_lines(vec_left_out).join(QLatin1Char('\n')));
     _b_restore_sorting = true;
     for (const QStringList &fields : vec_QSlist_content) {
         const int row = _target->rowCount();
         _target->insertRow(row);
         auto *value = new QTableWidgetItem;
-        value->setData(Qt::DisplayRole, fields[0].trimmed().toDouble());
+        value->setData(Qt::DisplayRole, parse_typed_number(fields[0]).value_or(0.0));
         _target->setItem(row, 0, value);
         _target->setItem(row, 1, new QTableWidgetItem(fields[1]));
     }
@@ -269,13 +404,23 @@ open_csv_delimiters_permutations::open_csv_delimiters_permutations(
           lines, delimiter, captions);
 }
 
-bool open_csv_delimiters_permutations::take_line(QStringList &fields) const
+bool open_csv_delimiters_permutations::take_line(QStringList &fields, csv_import::line_refusal &why) const
 {
-    return csv_import::take_versions_line(fields);
+    return csv_import::take_versions_line(fields, &why);
 }
 
 void open_csv_delimiters_permutations::save_data()
 {
+    if (vec_QSlist_content.empty() || !vec_left_out.empty())
+        show_warning(nullptr,
+                     vec_QSlist_content.empty()
+                         ? tr("Nothing was imported: no line of the file starts with a code and a group.")
+                         : tr("These lines of the file are no versions and were not imported:"),
+                     listed_lines(vec_left_out).join(QLatin1Char('\n')));
+    if (vec_QSlist_content.empty()) {
+        close();
+        return;
+    }
     // The window's split decides, all or nothing, and keeps the unsaved state with it.
     _b_display_parent_test = false;
     bool out_of_form = false;

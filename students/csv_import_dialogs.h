@@ -4,6 +4,7 @@
 // Accept appends those lines to the caller's table; Cancel changes nothing.
 // One for the names table, one for a custom mark values table, one for the
 // versions window, which builds its versions from the rows.
+#include "students/import_rules.h"
 #include "ui_set_separator_DLG.h"
 #include "ui_set_separator_permutations_DLG.h"
 #include <QPointer>
@@ -27,6 +28,12 @@ public:
     QString QS_delimiter;
     std::vector<QStringList> vec_QSlist_content;  // the fields of each line taken
     std::vector<int> vec_content_lines;            // their lines in the file, from 1
+    // The lines that hold data but were not taken, and why: the import says so.
+    struct left_out_line {
+        int line = 0;  // from 1
+        QString why;
+    };
+    std::vector<left_out_line> vec_left_out;
 
 public slots:
     void fill_table_apply_delimiter();
@@ -52,8 +59,15 @@ protected:
     // columns with their captions, the first split and the connections.
     void start(const preview_widgets &widgets, const QStringList &lines, const QString &guess,
                const QStringList &captions);
-    // Whether a line's fields are taken (the fields may be corrected).
-    virtual bool take_line(QStringList &fields) const = 0;
+    // Whether a line's fields are taken (the fields may be corrected); why not
+    // otherwise, or none for a line that is no data.
+    virtual bool take_line(QStringList &fields, csv_import::line_refusal &why) const = 0;
+    // The refusal in the words of the message.
+    QString refusal_text(const csv_import::line_refusal &why) const;
+    // `left_out` as message lines, "Line 7: ...", a long list cut with a count.
+    QStringList listed_lines(const std::vector<left_out_line> &left_out) const;
+    // The captions of the preview's columns.
+    QStringList captions() const;
     preview_widgets _w;
 
 private:
@@ -75,11 +89,13 @@ public slots:
     void save_data() override;
 
 protected:
-    bool take_line(QStringList &fields) const override;
+    bool take_line(QStringList &fields, csv_import::line_refusal &why) const override;
 
 private:
     // What the refusal says of the columns of the file's heading line, if any.
     QStringList column_faults() const;
+    // Why nothing of the file could be imported.
+    void say_nothing_taken() const;
 
     int _use_id, _use_code, _use_group;
     std::vector<QStringList> _headings;
@@ -104,7 +120,7 @@ public slots:
     void save_data() override;
 
 protected:
-    bool take_line(QStringList &fields) const override;
+    bool take_line(QStringList &fields, csv_import::line_refusal &why) const override;
 
 private:
     QTableWidget *_target;
@@ -125,7 +141,7 @@ public slots:
     void save_data() override;
 
 protected:
-    bool take_line(QStringList &fields) const override;
+    bool take_line(QStringList &fields, csv_import::line_refusal &why) const override;
 
 private slots:
     void closeEvent(QCloseEvent *event) override;

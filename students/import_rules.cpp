@@ -1,6 +1,8 @@
 #include "students/import_rules.h"
+#include "app/core/typed_number.h"
 #include "students/names_rules.h"
 #include <algorithm>
+#include <cmath>
 
 namespace csv_import {
 namespace {
@@ -26,19 +28,45 @@ bool whole_number(const QString &text)
     text.trimmed().toInt(&ok, 10);
     return ok;
 }
+
+bool refuse(line_refusal *why, line_refusal::kind what, const QString &field = QString(), int number = 0)
+{
+    if (why) {
+        why->what = what;
+        why->field = field;
+        why->number = number;
+    }
+    return false;
+}
+
+// A field that is no whole number: a number with decimals says so.
+bool refuse_whole(line_refusal *why, const QString &field)
+{
+    const std::optional<double> v = parse_typed_number(field);
+    return refuse(why, v && *v != std::trunc(*v) ? line_refusal::not_a_whole_number : line_refusal::not_a_number,
+                  field.trimmed());
+}
 }  // namespace
 
-bool take_names_line(QStringList &fields, int use_id, int use_code, const names_headings &headings)
+bool take_names_line(QStringList &fields, int use_id, int use_code, const names_headings &headings,
+                     line_refusal *why)
 {
-    if (fields.size() < 3 || std::all_of(fields.cbegin(), fields.cend(), is_blank))
-        return false;
+    if (std::all_of(fields.cbegin(), fields.cend(), is_blank))
+        return refuse(why, line_refusal::none);
+    if (fields.size() < 3)
+        return refuse(why, line_refusal::too_few_fields, QString(), 3);
     int key = -1;
     if (use_id == 1)
         key = names::col_id;
     else if (use_code == 1)
         key = names::col_code;
-    if (key < 0 || key >= fields.size() || names_column(fields[key], key, headings))
-        return false;
+    if (key < 0)
+        return refuse(why, line_refusal::no_key_column);
+    if (key >= fields.size())
+        return refuse(why, line_refusal::too_few_fields, QString(), key + 1);
+    if (names_column(fields[key], key, headings))
+        return refuse(why, line_refusal::none);
+    const QString given = fields[key];
     QString &text = fields[key];
     if (!text.isEmpty()) {
         const QChar last = text.back();
@@ -47,25 +75,47 @@ bool take_names_line(QStringList &fields, int use_id, int use_code, const names_
     }
     for (const QChar c : text)
         if (!is_digit(c) && c != QLatin1Char(' '))
-            return false;
+            return refuse(why, line_refusal::key_not_digits, given);
     if (is_blank(text))
         text.clear();
     return true;
 }
 
-bool take_custom_marks_line(const QStringList &fields)
+bool take_custom_marks_line(const QStringList &fields, line_refusal *why)
 {
     if (fields.size() < 2)
-        return false;
-    bool ok = false;
-    fields[0].trimmed().toDouble(&ok);
-    return ok;
+        return refuse(why, line_refusal::too_few_fields, QString(), 2);
+    if (!parse_typed_number(fields[0]))
+        return refuse(why, line_refusal::not_a_number, fields[0].trimmed());
+    return true;
 }
 
-bool take_versions_line(const QStringList &fields)
+bool take_versions_line(const QStringList &fields, line_refusal *why)
 {
-    return fields.size() >= 2 && !fields[0].isEmpty() && !fields[1].isEmpty() && whole_number(fields[0]) &&
-           whole_number(fields[1]);
+    if (fields.size() < 2)
+        return refuse(why, line_refusal::too_few_fields, QString(), 2);
+    for (int k = 0; k < 2; ++k) {
+        if (fields[k].isEmpty())
+            return refuse(why, line_refusal::empty_field, QString(), k + 1);
+        if (!whole_number(fields[k]))
+            return refuse_whole(why, fields[k]);
+    }
+    return true;
+}
+
+QString names_key(const QStringList &fields, int use_id, int use_code, int use_group)
+{
+    const QStringList cells = names_cells(fields);
+    if (use_id == 1) {
+        const QString id = names::checked_cell(names::col_id, cells[names::col_id], use_code, use_group);
+        if (!is_blank(id))
+            return id;
+    }
+    const int key = use_id == 1 ? int(names::col_id) : int(names::col_code);
+    const QString value = key == names::col_id ? QString()
+                                               : names::checked_cell(key, cells[key], use_code, use_group).trimmed();
+    return QStringLiteral("%1\n%2\n%3")
+        .arg(value, cells[names::col_name].trimmed().toCaseFolded(), cells[names::col_surname].trimmed().toCaseFolded());
 }
 
 QStringList names_cells(const QStringList &fields)
@@ -104,10 +154,10 @@ std::vector<names_fault> check_names_rows(const std::vector<QStringList> &rows, 
     return faults;
 }
 
-std::vector<names_column_place> misplaced_names_columns(const QStringList &fields, int use_id, int use_code,
-                                                        int use_group, const names_headings &headings)
+namespace {
+// The column each field names, -1 for none.
+std::vector<int> named_columns(const QStringList &fields, const names_headings &headings)
 {
-    // The column each field names, -1 for none.
     std::vector<int> named;
     for (const QString &field : fields) {
         int column = -1;
@@ -116,8 +166,22 @@ std::vector<names_column_place> misplaced_names_columns(const QStringList &field
                 column = c;
         named.push_back(column);
     }
-    if (std::count_if(named.cbegin(), named.cend(), [](int c) { return c >= 0; }) < 2)
+    return named;
+}
+}  // namespace
+
+bool is_names_heading(const QStringList &fields, const names_headings &headings)
+{
+    const std::vector<int> named = named_columns(fields, headings);
+    return std::count_if(named.cbegin(), named.cend(), [](int c) { return c >= 0; }) >= 2;
+}
+
+std::vector<names_column_place> misplaced_names_columns(const QStringList &fields, int use_id, int use_code,
+                                                        int use_group, const names_headings &headings)
+{
+    if (!is_names_heading(fields, headings))
         return {};
+    const std::vector<int> named = named_columns(fields, headings);
     std::vector<names_column_place> out;
     const std::pair<int, int> needed[] = {
         {names::col_id, use_id}, {names::col_code, use_code}, {names::col_group, use_group}};

@@ -4,6 +4,30 @@
     <context>
         <name>open_csv_delimiters</name>
         <message>
+            <source>The file's columns are: %1.</source>
+            <translation>Les columnes del fitxer són: %1.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the file holds no line of a person.</source>
+            <translation>No s'ha importat res: el fitxer no conté cap línia d'una persona.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported. No line of the file could be taken:</source>
+            <translation>No s'ha importat res. No s'ha pogut prendre cap línia del fitxer:</translation>
+        </message>
+        <message>
+            <source>%1 is in the table already</source>
+            <translation>%1 ja és a la taula</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: every person of the file is in the table already.</source>
+            <translation>No s'ha importat res: totes les persones del fitxer ja són a la taula.</translation>
+        </message>
+        <message>
+            <source>People imported: %1. These lines of the file were not imported:</source>
+            <translation>Persones importades: %1. Aquestes línies del fitxer no s'han importat:</translation>
+        </message>
+        <message>
             <source>ID</source>
             <translation>ID</translation>
         </message>
@@ -42,6 +66,14 @@
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
+        <message>
+            <source>Nothing was imported: no line of the file starts with a code and a group.</source>
+            <translation>No s'ha importat res: cap línia del fitxer no comença amb un codi i un grup.</translation>
+        </message>
+        <message>
+            <source>These lines of the file are no versions and were not imported:</source>
+            <translation>Aquestes línies del fitxer no són versions i no s'han importat:</translation>
+        </message>
         <message>
             <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
             <translation>Hi ha números de codi o de grup que no complien les especificacions. S'han corregit a un codi i un grup estàndard. Si us plau, comproveu la taula.</translation>
@@ -698,6 +730,52 @@ Funcionament dels botons:
         <message>
             <source>Cancel</source>
             <translation>Cancel·la</translation>
+        </message>
+    </context>
+    <context>
+        <name>csv_delimiters_dialog</name>
+        <message>
+            <source>it has fewer than %1 fields with this delimiter</source>
+            <translation>té menys de %1 camps amb aquest delimitador</translation>
+        </message>
+        <message>
+            <source>the test has neither ID nor code to tell the people apart</source>
+            <translation>la prova no té ni ID ni codi per distingir les persones</translation>
+        </message>
+        <message>
+            <source>"%1" is no ID or code of digits</source>
+            <translation>«%1» no és un ID ni un codi de dígits</translation>
+        </message>
+        <message>
+            <source>"%1" is not a number</source>
+            <translation>«%1» no és un nombre</translation>
+        </message>
+        <message>
+            <source>"%1" is not a whole number</source>
+            <translation>«%1» no és un nombre enter</translation>
+        </message>
+        <message>
+            <source>its field %1 is empty</source>
+            <translation>el seu camp %1 és buit</translation>
+        </message>
+        <message>
+            <source>... %1 lines in all.</source>
+            <translation>... %1 línies en total.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2.</source>
+            <translation>Línia %1: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>open_csv_delimiters_custom_marks</name>
+        <message>
+            <source>Nothing was imported: no line of the file starts with a mark value and its text.</source>
+            <translation>No s'ha importat res: cap línia del fitxer no comença amb un valor de nota i el seu text.</translation>
+        </message>
+        <message>
+            <source>These lines of the file were not imported:</source>
+            <translation>Aquestes línies del fitxer no s'han importat:</translation>
         </message>
     </context>
 </TS>

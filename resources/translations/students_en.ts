@@ -4,6 +4,30 @@
     <context>
         <name>open_csv_delimiters</name>
         <message>
+            <source>The file's columns are: %1.</source>
+            <translation>The file's columns are: %1.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the file holds no line of a person.</source>
+            <translation>Nothing was imported: the file holds no line of a person.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported. No line of the file could be taken:</source>
+            <translation>Nothing was imported. No line of the file could be taken:</translation>
+        </message>
+        <message>
+            <source>%1 is in the table already</source>
+            <translation>%1 is in the table already</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: every person of the file is in the table already.</source>
+            <translation>Nothing was imported: every person of the file is in the table already.</translation>
+        </message>
+        <message>
+            <source>People imported: %1. These lines of the file were not imported:</source>
+            <translation>People imported: %1. These lines of the file were not imported:</translation>
+        </message>
+        <message>
             <source>ID</source>
             <translation>ID</translation>
         </message>
@@ -42,6 +66,14 @@
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
+        <message>
+            <source>Nothing was imported: no line of the file starts with a code and a group.</source>
+            <translation>Nothing was imported: no line of the file starts with a code and a group.</translation>
+        </message>
+        <message>
+            <source>These lines of the file are no versions and were not imported:</source>
+            <translation>These lines of the file are no versions and were not imported:</translation>
+        </message>
         <message>
             <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
             <translation>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</translation>
@@ -698,6 +730,52 @@ What the buttons do:
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>csv_delimiters_dialog</name>
+        <message>
+            <source>it has fewer than %1 fields with this delimiter</source>
+            <translation>it has fewer than %1 fields with this delimiter</translation>
+        </message>
+        <message>
+            <source>the test has neither ID nor code to tell the people apart</source>
+            <translation>the test has neither ID nor code to tell the people apart</translation>
+        </message>
+        <message>
+            <source>"%1" is no ID or code of digits</source>
+            <translation>"%1" is no ID or code of digits</translation>
+        </message>
+        <message>
+            <source>"%1" is not a number</source>
+            <translation>"%1" is not a number</translation>
+        </message>
+        <message>
+            <source>"%1" is not a whole number</source>
+            <translation>"%1" is not a whole number</translation>
+        </message>
+        <message>
+            <source>its field %1 is empty</source>
+            <translation>its field %1 is empty</translation>
+        </message>
+        <message>
+            <source>... %1 lines in all.</source>
+            <translation>... %1 lines in all.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2.</source>
+            <translation>Line %1: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>open_csv_delimiters_custom_marks</name>
+        <message>
+            <source>Nothing was imported: no line of the file starts with a mark value and its text.</source>
+            <translation>Nothing was imported: no line of the file starts with a mark value and its text.</translation>
+        </message>
+        <message>
+            <source>These lines of the file were not imported:</source>
+            <translation>These lines of the file were not imported:</translation>
         </message>
     </context>
 </TS>

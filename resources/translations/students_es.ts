@@ -4,6 +4,30 @@
     <context>
         <name>open_csv_delimiters</name>
         <message>
+            <source>The file's columns are: %1.</source>
+            <translation>Las columnas del archivo son: %1.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: the file holds no line of a person.</source>
+            <translation>No se ha importado nada: el archivo no contiene ninguna línea de una persona.</translation>
+        </message>
+        <message>
+            <source>Nothing was imported. No line of the file could be taken:</source>
+            <translation>No se ha importado nada. No se ha podido tomar ninguna línea del archivo:</translation>
+        </message>
+        <message>
+            <source>%1 is in the table already</source>
+            <translation>%1 ya está en la tabla</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: every person of the file is in the table already.</source>
+            <translation>No se ha importado nada: todas las personas del archivo ya están en la tabla.</translation>
+        </message>
+        <message>
+            <source>People imported: %1. These lines of the file were not imported:</source>
+            <translation>Personas importadas: %1. Estas líneas del archivo no se han importado:</translation>
+        </message>
+        <message>
             <source>ID</source>
             <translation>ID</translation>
         </message>
@@ -42,6 +66,14 @@
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
+        <message>
+            <source>Nothing was imported: no line of the file starts with a code and a group.</source>
+            <translation>No se ha importado nada: ninguna línea del archivo empieza con un código y un grupo.</translation>
+        </message>
+        <message>
+            <source>These lines of the file are no versions and were not imported:</source>
+            <translation>Estas líneas del archivo no son versiones y no se han importado:</translation>
+        </message>
         <message>
             <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
             <translation>Hay números de código o de grupo que no cumplían las especificaciones. Se han corregido a un código y un grupo estándar. Por favor, compruebe la tabla.</translation>
@@ -698,6 +730,52 @@ Funcionamiento de los botones:
         <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
+        </message>
+    </context>
+    <context>
+        <name>csv_delimiters_dialog</name>
+        <message>
+            <source>it has fewer than %1 fields with this delimiter</source>
+            <translation>tiene menos de %1 campos con este delimitador</translation>
+        </message>
+        <message>
+            <source>the test has neither ID nor code to tell the people apart</source>
+            <translation>la prueba no tiene ni ID ni código para distinguir a las personas</translation>
+        </message>
+        <message>
+            <source>"%1" is no ID or code of digits</source>
+            <translation>«%1» no es un ID ni un código de dígitos</translation>
+        </message>
+        <message>
+            <source>"%1" is not a number</source>
+            <translation>«%1» no es un número</translation>
+        </message>
+        <message>
+            <source>"%1" is not a whole number</source>
+            <translation>«%1» no es un número entero</translation>
+        </message>
+        <message>
+            <source>its field %1 is empty</source>
+            <translation>su campo %1 está vacío</translation>
+        </message>
+        <message>
+            <source>... %1 lines in all.</source>
+            <translation>... %1 líneas en total.</translation>
+        </message>
+        <message>
+            <source>Line %1: %2.</source>
+            <translation>Línea %1: %2.</translation>
+        </message>
+    </context>
+    <context>
+        <name>open_csv_delimiters_custom_marks</name>
+        <message>
+            <source>Nothing was imported: no line of the file starts with a mark value and its text.</source>
+            <translation>No se ha importado nada: ninguna línea del archivo empieza con un valor de nota y su texto.</translation>
+        </message>
+        <message>
+            <source>These lines of the file were not imported:</source>
+            <translation>Estas líneas del archivo no se han importado:</translation>
         </message>
     </context>
 </TS>

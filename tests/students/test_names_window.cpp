@@ -636,8 +636,26 @@ void TestNamesWindow::names_missing_column_named()
                             "The file's column 3 is \"Code\", which the table takes as column 4.\n"
                             "The file's column 4 is \"Group\", which the table takes as column 5.\n"
                             "The table takes the columns in this order: Name, Surname, ID, Code, Group, Date, Mail.\n"
+                            "The file's columns are: Name, Surname, Code, Group.\n"
                             "\nLine 2, Code: \"21\""));
     QCOMPARE(w->table_data->rowCount(), 0);
+
+    // A list in the teacher's own order takes nothing, and says why.
+    preview = import_preview(*w, "own_order.csv", "ID;Surname;Name\n12345678;Garc\xED" "a;Pepe\n00000002;Ruiz;Ana\n");
+    QVERIFY(preview);
+    QCOMPARE(preview->table_data->rowCount(), 0);
+    preview->pushButton_accept->click();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Nothing was imported. No line of the file could be taken:"));
+    QCOMPARE(answers->informatives.last(),
+             QStringLiteral("The file's column 1 is \"ID\", which the table takes as column 3.\n"
+                            "The file has no \"Code\" column.\n"
+                            "The file has no \"Group\" column.\n"
+                            "The table takes the columns in this order: Name, Surname, ID, Code, Group, Date, Mail.\n"
+                            "The file's columns are: ID, Surname, Name.\n"
+                            "\nLine 2: \"Pepe\" is no ID or code of digits.\n"
+                            "Line 3: \"Ana\" is no ID or code of digits."));
+    QCOMPARE(w->table_data->rowCount(), 0);
+    QVERIFY(!w->actionSave->isEnabled());
 }
 
 void TestNamesWindow::names_read_back_whatever_the_id_caption()
@@ -726,6 +744,31 @@ void TestNamesWindow::custom_marks_import()
     QCOMPARE(row_texts(&table, 0), (QStringList{"5", "Pass"}));
     QCOMPARE(row_texts(&table, 1), (QStringList{"9.5", "Excellent"}));
     QCOMPARE(rows.size(), size_t(2));
+    QCOMPARE(answers->texts.last(), QStringLiteral("These lines of the file were not imported:"));
+    QCOMPARE(answers->informatives.last(), QStringLiteral("Line 4: \"x\" is not a number."));
+
+    // As a Catalan spreadsheet saves them: decimal commas, ";" between the fields, Latin-1.
+    const QString file = folders.path("qualificacions.csv");
+    QVERIFY(write_file(file, "0;Molt insuficient\r\n4,5;Insuficient\r\n6,5;B\xE9\r\n9;Excel\xB7lent\r\n"
+                             "Notable;7\r\n"));
+    QVERIFY(read_csv_lines(file, r.lines));
+    r.delimiter = csv_delimiter_guess(r.lines, 2);
+    QCOMPARE(r.delimiter, QStringLiteral(";"));
+    // As the windows call it: their sorting off until the rows are in.
+    table.setSortingEnabled(false);
+    restore = true;
+    custom_marks_import_preview_hook()(r);
+    preview = open_window_of<open_csv_delimiters_custom_marks>();
+    QVERIFY(preview);
+    QCOMPARE(preview->table_data->rowCount(), 4);
+    preview->pushButton_accept->click();
+    QTRY_VERIFY(!open_window_of<open_csv_delimiters_custom_marks>());
+    QCOMPARE(answers->informatives.last(), QStringLiteral("Line 5: \"Notable\" is not a number."));
+    QCOMPARE(table.rowCount(), 6);
+    table.sortItems(0);
+    QCOMPARE(row_texts(&table, 1), (QStringList{"4.5", "Insuficient"}));
+    QCOMPARE(row_texts(&table, 3), (QStringList{"6.5", QStringLiteral("Bé")}));
+    QCOMPARE(row_texts(&table, 5), (QStringList{"9.5", "Excellent"}));
 }
 
 void TestNamesWindow::versions_import()
@@ -780,13 +823,39 @@ void TestNamesWindow::names_export_and_help()
     preview->pushButton_accept->click();
     QCOMPARE(table_of(w->table_data), before);
 
+    // Into the table that holds them: nobody twice, and it says who.
+    w->button_load_file->click();
+    preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    preview->pushButton_accept->click();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Nothing was imported: every person of the file is in the table already."));
+    QCOMPARE(answers->informatives.last(),
+             QStringLiteral("Line 2: 00000123 a;b O\"Brien is in the table already.\n"
+                            "Line 3: 00000002 Łukasz =SUM(A1) is in the table already."));
+    QCOMPARE(table_of(w->table_data), before);
+    // With one new person: that one comes, the others are named.
+    QVERIFY(write_file(folders.path("more.csv"),
+                       read_all(folders.path("names.csv")) + "Eva;Gil;00000009;3;11;;\r\n;;;;;;\r\nx;y\r\n"));
+    answers->open_file = folders.path("more.csv");
+    w->button_load_file->click();
+    preview = open_window_of<open_csv_delimiters>();
+    QVERIFY(preview);
+    preview->pushButton_accept->click();
+    QCOMPARE(answers->texts.last(), QStringLiteral("People imported: 1. These lines of the file were not imported:"));
+    QCOMPARE(answers->informatives.last(),
+             QStringLiteral("Line 2: 00000123 a;b O\"Brien is in the table already.\n"
+                            "Line 3: 00000002 Łukasz =SUM(A1) is in the table already.\n"
+                            "Line 6: it has fewer than 3 fields with this delimiter."));
+    const QList<QStringList> now = before + QList<QStringList>{{"Eva", "Gil", "00000009", "3", "11", " ", " "}};
+    QCOMPARE(table_of(w->table_data), now);
+
     // The help says it all and changes nothing.
     answers->texts.clear();
     const bool modified = w->actionSave->isEnabled();
     w->actionHelp->trigger();
     QCOMPARE(answers->texts, QStringList{kHelp});
     QCOMPARE(w->actionSave->isEnabled(), modified);
-    QCOMPARE(table_of(w->table_data), before);
+    QCOMPARE(table_of(w->table_data), now);
 }
 
 void TestNamesWindow::screenshots()

@@ -40,15 +40,17 @@ inline QByteArray result_link(const QByteArray &name)
 }
 
 // While it lives, every message box is answered: with `answers` in turn,
-// then with OK; every text shown is kept.
+// then with OK; every text shown is kept, and its informative text.
 struct answered_boxes {
     QStringList texts;
+    QStringList informatives;
     QList<int> answers;
     int asked = 0;
     answered_boxes()
     {
         set_message_hook([this](const MessageRequest &r) {
             texts << r.text;
+            informatives << r.informative;
             return asked < answers.size() ? answers[asked++] : int(QMessageBox::Ok);
         });
     }
