@@ -1,6 +1,7 @@
 #include "app/image_helpers.h"
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
+#include "app/core/scan_originals.h"
 #include "app/message_box.h"
 #include <QBuffer>
 #include <QFile>
@@ -53,10 +54,20 @@ cv::Mat rotate_90_clockwise(const cv::Mat &image)
     return out;
 }
 
+namespace {
+// A scan written over keeps its original first; without one it stays as it
+// was, and the caller goes on with the image in memory.
+bool write_scan(const cv::Mat &image, const QString &file_name)
+{
+    QByteArray bytes;
+    return encode_image(image, file_name, bytes) && write_over_scan(file_name, bytes) == scan_write::written;
+}
+}  // namespace
+
 cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, bool *saved)
 {
     cv::Mat out = rotate_90_clockwise(image);
-    const bool ok = write_image_replacing(out, file_name);
+    const bool ok = write_scan(out, file_name);
     if (saved)
         *saved = ok;
     return out;
@@ -72,7 +83,7 @@ cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool 
     const int nh = static_cast<int>(static_cast<double>(__i32_reduced_image_width) / image.cols * image.rows);
     cv::Mat out;
     cv::resize(image, out, cv::Size(__i32_reduced_image_width, nh), 0, 0, cv::INTER_LINEAR);
-    const bool ok = write_image_replacing(out, file_name);
+    const bool ok = write_scan(out, file_name);
     if (saved)
         *saved = ok;
     return out;
@@ -166,11 +177,22 @@ bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &by
     return true;
 }
 
-bool write_image_replacing(const cv::Mat &image, const QString &file_name)
+namespace {
+bool not_encoded(const QString &file_name, QString *error)
+{
+    if (error)
+        *error = QStringLiteral("the image could not be encoded as %1").arg(QFileInfo(file_name).suffix());
+    return false;
+}
+}  // namespace
+
+bool write_image_replacing(const cv::Mat &image, const QString &file_name, QString *error)
 {
     // Encoded in memory, so that the bytes go through the one file writer.
     QByteArray bytes;
-    return encode_image(image, file_name, bytes) && write_file_replacing(file_name, bytes);
+    if (!encode_image(image, file_name, bytes))
+        return not_encoded(file_name, error);
+    return write_file_replacing(file_name, bytes, error);
 }
 
 bool encode_qimage(const QImage &image, const QString &file_name, int quality, QByteArray &bytes,
@@ -184,8 +206,11 @@ bool encode_qimage(const QImage &image, const QString &file_name, int quality, Q
     return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, format.constData(), quality);
 }
 
-bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality, const char *format)
+bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality, const char *format,
+                           QString *error)
 {
     QByteArray bytes;
-    return encode_qimage(image, file_name, quality, bytes, format) && write_file_replacing(file_name, bytes);
+    if (!encode_qimage(image, file_name, quality, bytes, format))
+        return not_encoded(file_name, error);
+    return write_file_replacing(file_name, bytes, error);
 }

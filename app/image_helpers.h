@@ -13,8 +13,8 @@ bool limit_image_width(QImage &image);
 void rotate_image(QImage &image, int degrees);
 
 cv::Mat rotate_90_clockwise(const cv::Mat &image);
-// Both write over the scan through a temporary file in the same folder; `saved`
-// tells whether the file now holds the new image.
+// Both write over the scan through write_over_scan (its original kept first);
+// `saved` tells whether the file now holds the new image.
 cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
 cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
 
@@ -28,10 +28,10 @@ cv::Mat load_image_bgr(const QString &file_name);
 // The image encoded in the format of the file name's suffix; false when it cannot be.
 bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes);
 // Replace the file with the image (format from the suffix) through
-// write_file_replacing; false, with the old file kept, when it failed.
-bool write_image_replacing(const cv::Mat &image, const QString &file_name);
+// write_file_replacing; false, with the old file kept and why in `error`, when it failed.
+bool write_image_replacing(const cv::Mat &image, const QString &file_name, QString *error = nullptr);
 // `format` null: the one of the file name's suffix.
 bool save_qimage_replacing(const QImage &image, const QString &file_name, int quality = -1,
-                           const char *format = nullptr);
+                           const char *format = nullptr, QString *error = nullptr);
 bool encode_qimage(const QImage &image, const QString &file_name, int quality, QByteArray &bytes,
                    const char *format = nullptr);

@@ -119,7 +119,7 @@ void correction_log::open_help()
     s.text = tr("Correction information has been saved in file: ") + QS_path_output +
              QStringLiteral("correction_info.txt");
     s.informative = tr("Find in this file all the files corrected and skipped!!!") + QLatin1Char('\n') +
-                    tr("The manual marks editor keeps the original of every scan it changes in the folder: ") +
+                    tr("The program keeps the original of every scan it turns, reduces or repairs in the folder: ") +
                     QDir::toNativeSeparators(original_scans_folder(QS_path_input));
     s.default_button = QMessageBox::Ok;
     show_message(nullptr, s);

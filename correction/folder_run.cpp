@@ -9,6 +9,7 @@
 #include "correction/worker_count.h"
 #include "recognition/scan_jpeg.h"
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QThread>
 #include <QThreadPool>
@@ -46,8 +47,12 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         out.end = run_end::input_missing;
         return out;
     }
+    // A name no file can be opened by is renamed before the listing: every scan ends corrected, skipped or renamed.
+    std::vector<QString> not_renamed;
+    out.vec_renamed = rename_undecodable_scans(input, not_renamed);
     QStringList names = test_image_names(input);
-    if (names.isEmpty()) {
+    names.removeIf([&](const QString &n) { return !QFileInfo::exists(input + n); });
+    if (names.isEmpty() && not_renamed.empty()) {
         out.end = run_end::no_images;
         return out;
     }
@@ -71,6 +76,14 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     progress.set_value(0);
     progress.process_events();
     state.reset_outcome();
+    for (const QString &n : not_renamed)
+        sheet_not_written(state, {n, unwritten_part::name, QString()});
+    if (names.isEmpty()) {
+        out.vec_skipped = state.vec_skipped;
+        out.vec_unwritten = state.vec_unwritten;
+        out.end = run_end::sheets_unwritten;
+        return out;
+    }
 
     // The first scan stands for the run's: one folder holds one scanner's.
     const qint64 per_worker = worker_memory_bytes(scan_size_of(input + names.first()));

@@ -1,10 +1,15 @@
 #include "correction/test_images.h"
+#include "app/core/latin_letters.h"
+#include "app/core/text_helpers.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QtDebug>
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 QStringList scan_filters()
@@ -33,21 +38,79 @@ void list_test_images(const QString &folder, qint32 &count)
     count = static_cast<qint32>(test_image_names(folder).size());
 }
 
-qint32 sanitize_image_name(const QString &folder, const QString &name, QString &new_name)
+namespace {
+// A name the program can use, from the name a scan had: its letters in Latin
+// letters, then only ASCII letters, digits, blanks, "." and "_", behind a
+// random "<n>_" that no file of the folder has.
+QString usable_name(const QString &folder, const QString &name)
 {
-    const QFileInfo dir(folder);
-    if (!dir.isDir() || !dir.isWritable())
-        return 0;
     static const QRegularExpression kDrop(QStringLiteral("[^A-Za-z0-9 ._]"));
-    QString cleaned = name.normalized(QString::NormalizationForm_D);
+    QString cleaned = in_latin_letters(name);
     cleaned.remove(kDrop);
-    const quint32 prefix = QRandomGenerator::global()->bounded(0x7fffffffu) % 99999u;
-    QString candidate = QString::number(prefix) + QLatin1Char('_') + cleaned;
+    const auto drawn = [&] {
+        const quint32 prefix = QRandomGenerator::global()->bounded(0x7fffffffu) % 99999u;
+        return QString::number(prefix) + QLatin1Char('_') + cleaned;
+    };
+    QString candidate = drawn();
     // A taken name would be overwritten; draw again a few times.
     for (int tries = 0; tries < 20 && QFile::exists(folder + candidate); ++tries)
-        candidate = QString::number(QRandomGenerator::global()->bounded(0x7fffffffu) % 99999u) +
-                    QLatin1Char('_') + cleaned;
-    new_name = candidate;
+        candidate = drawn();
+    return candidate;
+}
+
+bool writable_folder(const QString &folder)
+{
+    const QFileInfo dir(folder);
+    return dir.isDir() && dir.isWritable();
+}
+
+bool is_scan_name(const QByteArray &name)
+{
+    const QByteArray lower = name.toLower();
+    for (const char *suffix : {".png", ".bmp", ".jpeg", ".jpg"})
+        if (lower.endsWith(suffix))
+            return true;
+    return false;
+}
+}  // namespace
+
+qint32 sanitize_image_name(const QString &folder, const QString &name, QString &new_name)
+{
+    if (!writable_folder(folder))
+        return 0;
+    new_name = usable_name(folder, name);
     QFile::rename(folder + name, folder + new_name);
     return 1;
+}
+
+std::vector<renamed_scan> rename_undecodable_scans(const QString &folder, std::vector<QString> &not_renamed)
+{
+    std::vector<renamed_scan> renamed;
+    const QByteArray where = QFile::encodeName(folder);
+    DIR *dir = ::opendir(where.constData());
+    if (!dir)
+        return renamed;
+    std::vector<QByteArray> names;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        // The bytes of a name the system's encoding shows come back from it as they are.
+        if (is_scan_name(name) && QFile::encodeName(QFile::decodeName(name)) != name)
+            names.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    const QByteArray base = where.endsWith('/') ? where : where + '/';
+    for (const QByteArray &name : names) {
+        struct stat st {};
+        if (::stat((base + name).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        // Shown as an older system's 8-bit encoding would have shown it.
+        const QString shown = utf8_or_latin1(name);
+        const QString to = writable_folder(folder) ? usable_name(folder, shown) : QString();
+        if (!to.isEmpty() && ::rename((base + name).constData(), QFile::encodeName(folder + to).constData()) == 0)
+            renamed.push_back({shown, to});
+        else
+            not_renamed.push_back(shown);
+    }
+    return renamed;
 }

@@ -1,14 +1,22 @@
 #pragma once
 // The scans of an input folder: image files by suffix, any letter case.
+#include "correction/run_notes.h"
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Number of scans in the folder; 0, with a warning line, when it is missing.
 void list_test_images(const QString &folder, qint32 &count);
 // The scans' file names, sorted by character code (upper case first).
 QStringList test_image_names(const QString &folder);
 
-// Renames folder + name to a name the program can use: accents dropped, only
-// ASCII letters, digits, blanks, "." and "_" kept, a random "<n>_" prefix.
-// 0 when the folder is not writable (nothing renamed), else 1.
+// Renames folder + name to a name the program can use: its letters written in
+// Latin letters (latin_letters.h), then only ASCII letters, digits, blanks,
+// "." and "_" kept, a random "<n>_" prefix. 0 when the folder is not
+// writable (nothing renamed), else 1.
 qint32 sanitize_image_name(const QString &folder, const QString &name, QString &new_name);
+// Renames, by the same rule, every scan of the folder whose file name is not
+// in the system's encoding (bytes written by another system): no file could
+// be opened by the name the listing shows. A name is shown as those bytes
+// read as UTF-8, else Latin-1. The scans it could not rename go to `not_renamed`.
+std::vector<renamed_scan> rename_undecodable_scans(const QString &folder, std::vector<QString> &not_renamed);

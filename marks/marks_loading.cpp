@@ -18,18 +18,25 @@ void manual_marks_detector::report_save_error(const QString &informative)
 
 bool manual_marks_detector::write_over_scan(const QImage &image, const QString &path)
 {
+    QByteArray bytes;
+    if (!encode_qimage(image, path, -1, bytes)) {
+        report_save_error();
+        return false;
+    }
     QString why;
-    if (!keep_scan_original(path, &why)) {
+    switch (::write_over_scan(path, bytes, &why)) {
+    case scan_write::written:
+        return true;
+    case scan_write::original_not_kept:
         report_save_error(tr("Its original could not be kept in the folder %1, so the scan was not changed: %2")
                               .arg(QDir::toNativeSeparators(original_scans_folder(QFileInfo(path).absolutePath())),
                                    why));
         return false;
+    case scan_write::not_written:
+        break;
     }
-    if (!save_qimage_replacing(image, path)) {
-        report_save_error();
-        return false;
-    }
-    return true;
+    report_save_error(why);
+    return false;
 }
 
 void manual_marks_detector::connect_scene()

@@ -252,8 +252,8 @@
         <translation>Llegits però no escrits, per tant no s'han corregit: %1 (cadascun amb el motiu a la llista d'imatges omeses).</translation>
     </message>
     <message>
-        <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
-        <translation>L'editor manual de marques desa l'original de cada imatge escanejada que modifica a la carpeta: </translation>
+        <source>The program keeps the original of every scan it turns, reduces or repairs in the folder: </source>
+        <translation>El programa desa l'original de cada imatge escanejada que gira, redueix o repara a la carpeta: </translation>
     </message>
     <message>
         <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>

@@ -228,8 +228,8 @@
         <translation>Read but not written, so not corrected: %1 (each with the reason in the list of skipped images).</translation>
     </message>
     <message>
-        <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
-        <translation>The manual marks editor keeps the original of every scan it changes in the folder: </translation>
+        <source>The program keeps the original of every scan it turns, reduces or repairs in the folder: </source>
+        <translation>The program keeps the original of every scan it turns, reduces or repairs in the folder: </translation>
     </message>
     <message>
         <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>

@@ -252,8 +252,8 @@
         <translation>Leídas pero no escritas, así que no se han corregido: %1 (cada una con el motivo en la lista de imágenes omitidas).</translation>
     </message>
     <message>
-        <source>The manual marks editor keeps the original of every scan it changes in the folder: </source>
-        <translation>El editor manual de marcas guarda el original de cada imagen escaneada que modifica en la carpeta: </translation>
+        <source>The program keeps the original of every scan it turns, reduces or repairs in the folder: </source>
+        <translation>El programa guarda el original de cada imagen escaneada que gira, reduce o repara en la carpeta: </translation>
     </message>
     <message>
         <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>

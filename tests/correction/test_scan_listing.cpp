@@ -37,15 +37,33 @@ private slots:
         QCOMPARE(count, 0);
     }
 
+    // Each letter written as its nearest Latin letters, never dropped.
+    void renames_to_a_usable_name_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("accents and blanks") << QString::fromUtf8("Résumé (2).JPG") << "Resume 2.JPG";
+        QTest::newRow("Polish") << QString::fromUtf8("skan_Łukasz_Żółć.jpg") << "skan_Lukasz_Zolc.jpg";
+        QTest::newRow("Greek") << QString::fromUtf8("σάρωση_Αδριανός.jpg") << "sarosi_Adrianos.jpg";
+        QTest::newRow("Latin and Greek") << QString::fromUtf8("enquesta_Łucja_Ζωή.jpg") << "enquesta_Lucja_Zoi.jpg";
+        QTest::newRow("Cyrillic") << QString::fromUtf8("анкета_Жанна_Щукина_Юрьевна.png")
+                                  << "anketa_Zhanna_Shchukina_Yurevna.png";
+        QTest::newRow("letters of their own") << QString::fromUtf8("Søren_Æbelø_Straße_Þór.bmp")
+                                              << "Soren_Aebelo_Strasse_Thor.bmp";
+        QTest::newRow("decomposed accents") << QString::fromUtf8("Jose\u0301.png") << "Jose.png";
+    }
     void renames_to_a_usable_name()
     {
+        QFETCH(QString, name);
+        QFETCH(QString, kept);
         QTemporaryDir dir;
         const QString f = dir.path() + "/";
-        QFile(f + QString::fromUtf8("Résumé (2).JPG")).open(QIODevice::WriteOnly);
+        QFile(f + name).open(QIODevice::WriteOnly);
         QString renamed;
-        QCOMPARE(sanitize_image_name(f, QString::fromUtf8("Résumé (2).JPG"), renamed), 1);
-        const QRegularExpressionMatch m = QRegularExpression("^(\\d+)_Resume 2\\.JPG$").match(renamed);
+        QCOMPARE(sanitize_image_name(f, name, renamed), 1);
+        const QRegularExpressionMatch m = QRegularExpression("^(\\d+)_(.*)$").match(renamed);
         QVERIFY2(m.hasMatch(), qPrintable(renamed));
+        QCOMPARE(m.captured(2), kept);
         QVERIFY(m.captured(1).toInt() <= 99998);
         QVERIFY(QFile::exists(f + renamed));
         QString untouched = "same";

@@ -320,6 +320,22 @@ private slots:
         QCOMPARE(folder_entries(folder.filePath("original_scans")), QStringList{"scan.png"});
         delete editor;
 
+        // The folder scanned again, the numbering restarted: the new scan of
+        // that name is kept too, beside the first.
+        QImage again(sheet_);
+        again.setPixel(3, 3, qRgb(1, 2, 3));
+        QVERIFY(again.save(path));
+        const QByteArray second = file_bytes(path);
+        editor = open_editor(path);
+        choose_tool(editor, 2);
+        click(editor, QPointF(editor->offset_x() + 100, 300));
+        editor->pushButton_save->click();
+        QVERIFY(file_bytes(path) != second);
+        QCOMPARE(folder_entries(folder.filePath("original_scans")), (QStringList{"scan (2).png", "scan.png"}));
+        QCOMPARE(file_bytes(kept), original);
+        QCOMPARE(file_bytes(folder.filePath("original_scans/scan (2).png")), second);
+        delete editor;
+
         // Where no original can be kept, the scan is not written over.
         const QString other = folder.filePath("other/scan.png");
         QVERIFY(QDir().mkpath(folder.filePath("other")));

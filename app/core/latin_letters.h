@@ -1,0 +1,11 @@
+#pragma once
+// A text in plain Latin letters, for names that must hold ASCII only: each
+// letter written as its nearest Latin letters, never dropped. Accents go
+// ("é" is "e"), letters of their own become their usual spelling ("Ł" is "L",
+// "ß" is "ss", "Æ" is "AE"), Greek and Cyrillic take their usual Latin
+// transliteration ("Αδριανός" is "Adrianos", "Жанна" is "Zhanna").
+// Accent marks of a decomposed text go too; characters of other scripts
+// stay as they are. Widget-free.
+#include <QString>
+
+QString in_latin_letters(const QString &text);
