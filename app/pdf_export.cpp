@@ -35,9 +35,11 @@ QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &firs
 
 bool finish_printer_pdf(QPainter *painter, const QPrinter &printer, replacing_file &out, QString *error)
 {
-    const auto fail = [error](const QString &why) {
+    // The printer says nothing of why it failed: the disk may.
+    const auto fail = [&](const QString &why) {
+        const QString room = no_room_reason(out.temp_path());
         if (error)
-            *error = why;
+            *error = room.isEmpty() ? why : why + QStringLiteral(": ") + room;
         return false;
     };
     if (painter && painter->isActive() && !painter->end())

@@ -59,7 +59,7 @@ bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count, cons
     return dialog.exec() == QDialog::Accepted;
 }
 
-void report_print(QWidget *parent, const QPrinter &printer, int pages)
+void report_print(QWidget *parent, const QPrinter &printer, int pages, const QString &why)
 {
     const bool to_file = printer.outputFormat() == QPrinter::PdfFormat;
     const QString file = printer.outputFileName();
@@ -75,9 +75,11 @@ void report_print(QWidget *parent, const QPrinter &printer, int pages)
     }
     // A PDF that is not there or holds nothing was not printed, whatever the painter says.
     if (pages < 0 || (to_file && QFileInfo(file).size() <= 0)) {
-        show_warning(parent, tr_print("The document could not be printed."),
-                     to_file ? tr_print("The file %1 could not be written.").arg(QDir::toNativeSeparators(file))
-                             : tr_print("The printer %1 did not accept it.").arg(printer.printerName()));
+        QString said = to_file ? tr_print("The file %1 could not be written.").arg(QDir::toNativeSeparators(file))
+                               : tr_print("The printer %1 did not accept it.").arg(printer.printerName());
+        if (!why.isEmpty())
+            said += QLatin1Char('\n') + why;
+        show_warning(parent, tr_print("The document could not be printed."), said);
         return;
     }
     if (to_file)
@@ -92,6 +94,7 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
     if (!ask_print_settings(parent, printer, page_count, offer))
         return false;
     int pages = kPrintFailed;
+    QString why;
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // A PDF file is printed beside its name and renamed over it only when whole.
         const QString target = printer.outputFileName();
@@ -100,15 +103,17 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
         if (!file.temp_path().isEmpty()) {
             printer.setOutputFileName(file.temp_path());
             pages = paint(printer);
-            whole = pages > 0 && finish_printer_pdf(nullptr, printer, file, nullptr);
+            whole = pages > 0 && finish_printer_pdf(nullptr, printer, file, &why);
             printer.setOutputFileName(target);
+        } else {
+            file.commit(&why);  // says why no file could be made there
         }
         if (pages > 0 && !whole)
             pages = kPrintFailed;
     } else {
         pages = paint(printer);
     }
-    report_print(parent, printer, pages);
+    report_print(parent, printer, pages, why);
     return pages > 0;
 }
 

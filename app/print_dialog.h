@@ -29,8 +29,8 @@ bool ask_print_settings(QWidget *parent, QPrinter &printer, int page_count, cons
 // Asks, paints and reports; true when pages were printed.
 bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const PrintPainter &paint,
                        const PrintOffer &offer = {});
-// The word after a print, given what the painter returned.
-void report_print(QWidget *parent, const QPrinter &printer, int pages);
+// The word after a print, given what the painter returned; `why` a failure's reason, when known.
+void report_print(QWidget *parent, const QPrinter &printer, int pages, const QString &why = QString());
 
 // Prints a rich-text document as its pages; returns how many there are.
 int print_text_document(const QTextDocument &document, QPrinter &printer);

@@ -129,8 +129,10 @@ void show_summary(correction_log *window, const folder_run_outcome &out)
     window->show();
 }
 
-int recorrection_result(recorrection_end end)
+// The message of a re-correction's end; `why` the system's reason for a sheet not written.
+int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet> &notes)
 {
+    const QString why = notes.empty() || notes.back().error.isEmpty() ? QString() : QLatin1Char('\n') + notes.back().error;
     switch (end) {
     case recorrection_end::corrected: return 1;
     case recorrection_end::cancelled: return -1;
@@ -142,13 +144,15 @@ int recorrection_result(recorrection_end end)
     case recorrection_end::result_unwritable:
         show_box(QObject::tr("The result file could not be written."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "
-                             "in the disc."));
+                             "in the disc.") +
+                     why);
         return -2;
     case recorrection_end::files_unwritable:
         show_box(QObject::tr("The corrected image or the box file of the sheet could not be written, so it is "
                              "not corrected."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "
-                             "in the disc."));
+                             "in the disc.") +
+                     why);
         return -2;
     case recorrection_end::not_this_test:
         break;
@@ -215,26 +219,32 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
 int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
                         qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                         std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                        std::vector<cv::Point> &vec_points)
+                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
+    std::vector<unwritten_sheet> notes;
     const recorrection_end end =
-        recorrect_exam_sheet(request, exam_params, vec_corrected, vec_skipped, vec_points, progress);
+        recorrect_exam_sheet(request, exam_params, vec_corrected, vec_skipped, vec_points, progress, nullptr, &notes);
     i32_corrected_count = end == recorrection_end::corrected ? 1 : 0;
-    return recorrection_result(end);
+    if (unwritten)
+        *unwritten = notes;
+    return recorrection_result(end, notes);
 }
 
 int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_parameters &encuesta_params,
                             const struct_plantilla_texts &plantilla_texts, const QString &path_output,
                             qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                             std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                            std::vector<cv::Point> &vec_points)
+                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
+    std::vector<unwritten_sheet> notes;
     const recorrection_end end = recorrect_encuesta_sheet(request, encuesta_params, plantilla_texts, vec_corrected,
-                                                          vec_skipped, vec_points, progress);
+                                                          vec_skipped, vec_points, progress, nullptr, &notes);
     i32_corrected_count = end == recorrection_end::corrected ? 1 : 0;
-    return recorrection_result(end);
+    if (unwritten)
+        *unwritten = notes;
+    return recorrection_result(end, notes);
 }

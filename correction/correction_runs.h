@@ -2,6 +2,7 @@
 // The correction runs as the main window starts them: under a modal
 // progress dialog with Cancel, ending in a message and the summary window.
 #include "app/core/records.h"
+#include "correction/run_notes.h"
 #include <QString>
 #include <array>
 #include <opencv2/core.hpp>
@@ -20,13 +21,15 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
                      const std::array<double, 3> &d_score_weights, const std::vector<struct_student> &vec_students,
                      bool b_draw_scores, QWidget *main_window);
 
-// 1 corrected (nothing shown), -2 not corrected (a warning was shown), -1 cancelled.
+// 1 corrected (nothing shown), -2 not corrected (a warning was shown), -1
+// cancelled. `unwritten` (may be null) gets the note of a sheet read but not
+// written, with why.
 int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
                         qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                         std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                        std::vector<cv::Point> &vec_points);
+                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten = nullptr);
 int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_parameters &encuesta_params,
                             const struct_plantilla_texts &plantilla_texts, const QString &path_output,
                             qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                             std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                            std::vector<cv::Point> &vec_points);
+                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten = nullptr);

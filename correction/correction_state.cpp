@@ -10,6 +10,8 @@ void correction_run_state::reset_outcome()
     b_detection_error = false;
     vec_unwritten.clear();
     held_row.clear();
+    held_image.clear();
+    held_boxes.clear();
 }
 
 int record_int(const QString &text)

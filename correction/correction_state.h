@@ -70,9 +70,12 @@ struct correction_run_state {
     // Sheets read but not written, each also in vec_skipped.
     std::vector<unwritten_sheet> vec_unwritten;
 
-    // A re-correction keeps the sheet's new row here instead of appending it.
+    // A re-correction keeps the sheet's new row, corrected image and box file
+    // here instead of writing them, to write the three together.
     bool b_hold_row = false;
     QByteArray held_row;
+    QByteArray held_image;
+    QByteArray held_boxes;
 
     void reset_outcome();
 };

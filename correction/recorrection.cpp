@@ -8,7 +8,7 @@ namespace {
 recorrection_end recorrect(const recorrection_request &request, const run_kind &kind,
                            std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                            std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
-                           sheet_engine *given_engine)
+                           sheet_engine *given_engine, std::vector<unwritten_sheet> *unwritten)
 {
     const QStringList parts = request.QS_image_path.split(QLatin1Char('/'));
     QString name = parts.last();
@@ -48,23 +48,37 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
         else
             correct_exam_test(state, *engine, scan, name, progress, vec_points, file_scale);
     }
-    // The old row gives way only to the new one; a sheet whose row is not
-    // written is not corrected.
-    bool row_written = true;
+    // The old row, corrected image and box file give way only to the new
+    // three, written together: each file written whole beside its place
+    // first, then the row, and only with the row in place the two files.
+    std::optional<unwritten_sheet> failed;
     if (state.i32_corrected_count > 0) {
-        row_written = replace_rows_of_image(state.File_zorvik, name, state.held_row);
-        if (!row_written) {
+        staged_file image, boxes;
+        failed = stage_sheet_files(state.path_output, name, state.held_image, state.held_boxes, image, boxes);
+        QString error;
+        if (!failed && !replace_rows_of_image(state.File_zorvik, name, state.held_row, &error))
+            failed = unwritten_sheet{name, unwritten_part::row, error};
+        if (!failed && !image.commit(&error))
+            failed = unwritten_sheet{name, unwritten_part::corrected_image, error};
+        if (!failed && !boxes.commit(&error))
+            failed = unwritten_sheet{name, unwritten_part::box_file, error};
+        if (failed) {
             state.vec_corrected.pop_back();
-            sheet_not_written(state, {name, unwritten_part::row, QString()});
+            --state.i32_corrected_count;
+            sheet_not_written(state, *failed);
         }
     }
+    if (unwritten)
+        *unwritten = state.vec_unwritten;
     vec_corrected = state.vec_corrected;
     vec_skipped = state.vec_skipped;
     if (loaded && progress.was_canceled())
         return recorrection_end::cancelled;
     progress.set_value(1);
     if (state.i32_corrected_count > 0)
-        return row_written ? recorrection_end::corrected : recorrection_end::result_unwritable;
+        return recorrection_end::corrected;
+    if (failed && failed->part == unwritten_part::row)
+        return recorrection_end::result_unwritable;
     if (!state.vec_unwritten.empty())
         return recorrection_end::files_unwritable;
     return state.b_detection_error ? recorrection_end::marks_not_found : recorrection_end::not_this_test;
@@ -74,22 +88,23 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
 recorrection_end recorrect_exam_sheet(const recorrection_request &request, const exam_parameters &exam_params,
                                       std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                                       std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
-                                      sheet_engine *engine)
+                                      sheet_engine *engine, std::vector<unwritten_sheet> *unwritten)
 {
     run_kind kind;
     kind.exam = &exam_params;
-    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine);
+    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine, unwritten);
 }
 
 recorrection_end recorrect_encuesta_sheet(const recorrection_request &request,
                                           const encuesta_parameters &encuesta_params,
                                           const struct_plantilla_texts &texts, std::vector<QString> &vec_corrected,
                                           std::vector<QString> &vec_skipped, std::vector<cv::Point> &vec_points,
-                                          CorrectionProgress &progress, sheet_engine *engine)
+                                          CorrectionProgress &progress, sheet_engine *engine,
+                                          std::vector<unwritten_sheet> *unwritten)
 {
     run_kind kind;
     kind.survey = true;
     kind.encuesta = &encuesta_params;
     kind.texts = &texts;
-    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine);
+    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine, unwritten);
 }

@@ -4,6 +4,7 @@
 // until its new row replaces it, so a failed or cancelled attempt loses nothing.
 #include "app/core/records.h"
 #include "correction/correction_progress.h"
+#include "correction/run_notes.h"
 #include "correction/sheet_engine.h"
 #include <QString>
 #include <vector>
@@ -24,13 +25,17 @@ enum class recorrection_end {
     files_unwritable,  // -2, the corrected image or the box file could not be written
 };
 
-// The run's corrected and skipped lists grow as a folder run's would.
+// The run's corrected and skipped lists grow as a folder run's would. The
+// sheet's row, corrected image and box file are written all three or none;
+// `unwritten` (may be null) gets the sheet's note when none was, with why.
 recorrection_end recorrect_exam_sheet(const recorrection_request &request, const exam_parameters &exam_params,
                                       std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                                       std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
-                                      sheet_engine *engine = nullptr);
+                                      sheet_engine *engine = nullptr,
+                                      std::vector<unwritten_sheet> *unwritten = nullptr);
 recorrection_end recorrect_encuesta_sheet(const recorrection_request &request,
                                           const encuesta_parameters &encuesta_params,
                                           const struct_plantilla_texts &texts, std::vector<QString> &vec_corrected,
                                           std::vector<QString> &vec_skipped, std::vector<cv::Point> &vec_points,
-                                          CorrectionProgress &progress, sheet_engine *engine = nullptr);
+                                          CorrectionProgress &progress, sheet_engine *engine = nullptr,
+                                          std::vector<unwritten_sheet> *unwritten = nullptr);

@@ -274,14 +274,20 @@ qint32 check_yaml_header(const QString &path)
     return first_line_has_yaml(f.readLine()) ? 1 : 0;
 }
 
-bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row)
+bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row,
+                           QString *error)
 {
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
+    const auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    if (!in.open(QIODevice::ReadOnly))
+        return failed(in.errorString());
     const QByteArray content = in.readAll();
     if (in.error() != QFileDevice::NoError || content.size() != in.size())
-        return false;
+        return failed(QStringLiteral("the result file could not be read whole"));
     in.close();
     // Rows carry the name as the writer made it.
     const QByteArray name = row_safe_file_name(image_name);
@@ -299,7 +305,7 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
         out += new_row;
         out += kEol;
     }
-    return write_file_replacing(path, out);
+    return write_file_replacing(path, out, error);
 }
 
 qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_image)

@@ -50,7 +50,8 @@ qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_ima
 
 // Rewrites the file without the rows of the image and, when `new_row` is not
 // empty, with it appended, in one replacement; false when nothing changed.
-bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row);
+bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row,
+                           QString *error = nullptr);
 
 // Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);

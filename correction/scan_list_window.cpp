@@ -124,7 +124,8 @@ void scan_list_window::flag_three_marks(QTreeWidgetItem *item) const
 
 void scan_list_window::apply_manual_marks_update(const std::vector<struct_image_marks> &marks,
                                                  const std::vector<QString> &first,
-                                                 const std::vector<QString> &skipped, const QString &changed)
+                                                 const std::vector<QString> &skipped, const QString &changed,
+                                                 const std::vector<unwritten_sheet> &notes)
 {
     vec_image_marks = marks;
     vec_first = first;
@@ -132,6 +133,7 @@ void scan_list_window::apply_manual_marks_update(const std::vector<struct_image_
     vec_unwritten.erase(std::remove_if(vec_unwritten.begin(), vec_unwritten.end(),
                                        [&](const unwritten_sheet &n) { return n.name == changed; }),
                         vec_unwritten.end());
+    vec_unwritten.insert(vec_unwritten.end(), notes.begin(), notes.end());
     // Rebuilding the lists must not show another scan: the views stay.
     const QSignalBlocker b1(w_.tree), b2(w_.tree_skipped);
     fill_lists();

@@ -24,11 +24,13 @@ class scan_list_window : public QWidget {
 public:
     // The manual marks editor's outcome: the marks, and the scans of the
     // first list (corrected or detected) and of the skipped list; `changed`
-    // is the scan it worked on, whose earlier reason no longer holds. When
-    // that scan is the one shown, it is shown again as it is now, selected
-    // in the list that holds it.
+    // is the scan it worked on, whose earlier reason no longer holds (`notes`
+    // its reasons now, when it was read again but not written). When that
+    // scan is the one shown, it is shown again as it is now, selected in the
+    // list that holds it.
     void apply_manual_marks_update(const std::vector<struct_image_marks> &marks, const std::vector<QString> &first,
-                                   const std::vector<QString> &skipped, const QString &changed = QString());
+                                   const std::vector<QString> &skipped, const QString &changed = QString(),
+                                   const std::vector<unwritten_sheet> &notes = {});
     // Why a sheet read was not written, as the teacher reads it.
     static QString unwritten_reason(const unwritten_sheet &note);
 

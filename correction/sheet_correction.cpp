@@ -87,15 +87,30 @@ bool account_sheet(correction_run_state &state, const sheet_result &result, Corr
     return result.read;
 }
 
+std::optional<unwritten_sheet> stage_sheet_files(const QString &path_output, const QString &name,
+                                                 const QByteArray &corrected_image, const QByteArray &boxes,
+                                                 staged_file &image, staged_file &box_file)
+{
+    if (name_breaks_rows(name))
+        return unwritten_sheet{name, unwritten_part::name, QString()};
+    QString error;
+    if (corrected_image.isEmpty() || !image.write(path_output + corrected_image_name(name), corrected_image, &error))
+        return unwritten_sheet{name, unwritten_part::corrected_image, error};
+    if (!box_file.write(path_output + name + QStringLiteral("_corrected.aio"), boxes, &error))
+        return unwritten_sheet{name, unwritten_part::box_file, error};
+    return std::nullopt;
+}
+
 std::optional<unwritten_sheet> write_sheet_files(const QString &path_output, const sheet_result &result)
 {
-    if (name_breaks_rows(result.name))
-        return unwritten_sheet{result.name, unwritten_part::name, QString()};
+    staged_file image, boxes;
+    if (std::optional<unwritten_sheet> failed =
+            stage_sheet_files(path_output, result.name, result.corrected_image, result.boxes, image, boxes))
+        return failed;
     QString error;
-    if (result.corrected_image.isEmpty() ||
-        !write_file_replacing(path_output + corrected_image_name(result.name), result.corrected_image, &error))
+    if (!image.commit(&error))
         return unwritten_sheet{result.name, unwritten_part::corrected_image, error};
-    if (!write_file_replacing(path_output + result.name + QStringLiteral("_corrected.aio"), result.boxes, &error))
+    if (!boxes.commit(&error))
         return unwritten_sheet{result.name, unwritten_part::box_file, error};
     return std::nullopt;
 }
@@ -123,14 +138,20 @@ void correct_sheet(correction_run_state &state, sheet_engine &engine, cv::Mat &s
         state.vec_skipped.push_back(result.name);
         return;
     }
+    if (state.b_hold_row) {
+        // Written with the row, by the caller.
+        state.held_row = result.row;
+        state.held_image = result.corrected_image;
+        state.held_boxes = result.boxes;
+        sheet_corrected(state, result.name);
+        return;
+    }
     if (const std::optional<unwritten_sheet> failed = write_sheet_files(state.path_output, result)) {
         sheet_not_written(state, *failed);
         return;
     }
     QString error;
-    if (state.b_hold_row)
-        state.held_row = result.row;
-    else if (!append_line_replacing(state.File_zorvik, result.row, &error)) {
+    if (!append_line_replacing(state.File_zorvik, result.row, &error)) {
         sheet_not_written(state, {result.name, unwritten_part::row, error});
         return;
     }

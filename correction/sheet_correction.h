@@ -13,6 +13,7 @@
 #include "correction/correction_progress.h"
 #include "correction/correction_state.h"
 #include "correction/sheet_engine.h"
+#include "app/core/file_replace.h"
 #include <QByteArray>
 #include <optional>
 
@@ -47,6 +48,11 @@ bool account_sheet(correction_run_state &state, const sheet_result &result, Corr
 // that could not be written, when one could not. A name the result file cannot
 // hold writes nothing: the row would not name those files.
 std::optional<unwritten_sheet> write_sheet_files(const QString &path_output, const sheet_result &result);
+// The same files written whole beside their places, put in place by committing
+// `image` and `boxes`; nothing is replaced until then.
+std::optional<unwritten_sheet> stage_sheet_files(const QString &path_output, const QString &name,
+                                                 const QByteArray &corrected_image, const QByteArray &boxes,
+                                                 staged_file &image, staged_file &box_file);
 // A read sheet whose corrected image, box file and row were all written.
 void sheet_corrected(correction_run_state &state, const QString &name);
 // A read sheet of which something could not be written: skipped, with why.

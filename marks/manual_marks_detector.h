@@ -5,6 +5,7 @@
 // written over its file, checked, and the sheet corrected again.
 #include "app/core/records.h"
 #include "correction/image_marks.h"
+#include "correction/run_notes.h"
 #include "marks/diagram_items.h"
 #include "ui_manual_mask_DLG.h"
 #include <QCursor>
@@ -167,7 +168,8 @@ private:
     // Writes the shown sheet back only when it changed; false when that failed.
     bool write_back_if_changed();
     void show_corrected_image(const QImage &image);
-    void write_lists_back();
+    // `notes`: why the scan, read again, was not written.
+    void write_lists_back(const std::vector<unwritten_sheet> &notes = {});
     bool close_previous_scene();
     bool open_row(int row);
     void show_no_test();

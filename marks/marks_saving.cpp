@@ -79,7 +79,7 @@ bool manual_marks_detector::write_back_if_changed()
 
 void manual_marks_detector::save_image() { write_test_image(); }
 
-void manual_marks_detector::write_lists_back()
+void manual_marks_detector::write_lists_back(const std::vector<unwritten_sheet> &notes)
 {
     scan_list_window *opener = nullptr;
     if (_b_is_for_check_marks)
@@ -88,7 +88,7 @@ void manual_marks_detector::write_lists_back()
         opener = _correction_log.data();
     if (opener)
         opener->apply_manual_marks_update(_vec_detected_corner_marks, _vec_corrected_tests, _vec_skipped_tests,
-                                          QFileInfo(_QS_path_test).fileName());
+                                          QFileInfo(_QS_path_test).fileName(), notes);
 }
 
 void manual_marks_detector::correct_test()
@@ -104,18 +104,20 @@ void manual_marks_detector::correct_test()
     std::vector<cv::Point> points;
     qint32 corrected_count = 0;
     int result = kNoValue;
+    std::vector<unwritten_sheet> notes;
     if (_i32_kind_of_test == 1)
         result = recorrect_exam_test(_QS_path_test, _exam_parameters, _QS_path_output, corrected_count,
-                                     _QS_path_result_file, true, _vec_corrected_tests, _vec_skipped_tests, points);
+                                     _QS_path_result_file, true, _vec_corrected_tests, _vec_skipped_tests, points,
+                                     &notes);
     else
         result = recorrect_encuesta_test(_QS_path_test, _encuesta_parameters, _plantilla_texts, _QS_path_output,
                                          corrected_count, _QS_path_result_file, true, _vec_corrected_tests,
-                                         _vec_skipped_tests, points);
+                                         _vec_skipped_tests, points, &notes);
 
     // A sheet that neither list holds now kept its old row: it goes back where it was.
     return_unlisted_name(name, came_from, _vec_corrected_tests, _vec_skipped_tests);
     set_sheet_points(_vec_detected_corner_marks, name, points);
-    write_lists_back();
+    write_lists_back(notes);
     if (result < 0)
         return;
     show_success(nullptr, tr("Test corrected!!!"));

@@ -190,7 +190,7 @@ public:
     int print_csv_results_one_file();
     int print_csv_results_per_test();
     int print_csv_results_selected();
-    int print_csv_test_report(const QString &path, QTreeWidgetItem *item);
+    int print_csv_test_report(const QString &path, QTreeWidgetItem *item, QString *error = nullptr);
     void export_selected_sheet_image();
     void export_all_sheet_images();
 

@@ -146,10 +146,12 @@ void export_custom_marks(const custom_marks_table &t, const QString &path, const
             cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
         rows.push_back(cells);
     }
-    if (!write_csv_file(path, custom_values_csv(captions, rows))) {
+    QString error;
+    if (!write_csv_file(path, custom_values_csv(captions, rows), &error)) {
         MessageRequest m;
         m.kind = MessageRequest::Plain;
         m.text = t.tr("Error when opening the file. Please try again!!!", nullptr, -1);
+        m.informative = error;
         show_message(t.owner, m);
         return;
     }
@@ -228,7 +230,7 @@ void fill_custom_marks_table(QTableWidget *table, const std::vector<custom_mark_
         table->insertRow(r);
         if (!row.mark.isEmpty()) {
             auto *mark = new QTableWidgetItem;
-            mark->setData(Qt::DisplayRole, row.mark.toDouble());
+            mark->setData(Qt::DisplayRole, parse_typed_number(row.mark).value_or(0.0));
             table->setItem(r, 0, mark);
         }
         if (table->columnCount() > 1)

@@ -297,11 +297,14 @@ bool correction_results::write_sheet_picture(const QImage &image, const QString 
     cv::Mat bgr;
     if (!four.empty())
         cv::cvtColor(four, bgr, cv::COLOR_BGRA2BGR);
-    if (!bgr.empty() && write_image_replacing(bgr, path))
+    QString error;
+    if (!bgr.empty() && write_image_replacing(bgr, path, &error))
         return true;
-    show_warning(this, tr("The image could not be written. Please, check that the folder can be written and that "
-                          "there is enough space in the disc.\n Error in file: ") +
-                           path);
+    show_warning(this,
+                 tr("The image could not be written. Please, check that the folder can be written and that "
+                    "there is enough space in the disc.\n Error in file: ") +
+                     path,
+                 error);
     return false;
 }
 

@@ -100,10 +100,10 @@ report_context context_of(const correction_results &w)
 }
 }  // namespace
 
-int correction_results::print_csv_test_report(const QString &path, QTreeWidgetItem *item)
+int correction_results::print_csv_test_report(const QString &path, QTreeWidgetItem *item, QString *error)
 {
     const csv_report report = sheet_report(context_of(*this), row_texts(treeWidget, item));
-    if (!write_csv_file(path, report.rows)) {
+    if (!write_csv_file(path, report.rows, error)) {
         setCursor(Qt::ArrowCursor);
         return 0;
     }
@@ -125,10 +125,11 @@ int correction_results::print_csv_results_one_file()
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
         rows.push_back(row_texts(treeWidget, treeWidget->topLevelItem(i)));
     const csv_report report = all_sheets_report(context_of(*this), rows);
-    const bool written = write_csv_file(path, report.rows);
+    QString error;
+    const bool written = write_csv_file(path, report.rows, &error);
     setCursor(Qt::ArrowCursor);
     if (!written) {
-        show_warning(this, tr("Error writing file. Please, select a writable one."));
+        show_warning(this, tr("Error writing file. Please, select a writable one."), error);
         return 0;
     }
     QS_last_export_file = path;
@@ -149,10 +150,11 @@ int correction_results::print_csv_results_selected()
     if (path.isEmpty())
         return 0;
     setCursor(Qt::WaitCursor);
-    const int written = print_csv_test_report(path, item);
+    QString error;
+    const int written = print_csv_test_report(path, item, &error);
     setCursor(Qt::ArrowCursor);
     if (!written) {
-        show_warning(this, tr("Error writing file. Please, select a writable one."));
+        show_warning(this, tr("Error writing file. Please, select a writable one."), error);
         return 0;
     }
     show_exports_done(tr("Result successfully exported to .csv file!!!"));
@@ -172,9 +174,11 @@ int correction_results::print_csv_results_per_test()
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
         const QString path =
             unique_file(folder, QStringLiteral("test_results_") + id_name_surname(item), QStringLiteral(".csv"), used);
-        if (!lies_in(path, folder) || !print_csv_test_report(path, item)) {
+        QString error;
+        if (!lies_in(path, folder) || !print_csv_test_report(path, item, &error)) {
             setCursor(Qt::ArrowCursor);
-            show_warning(this, tr("Error writing file. Please, select a writable one.") + QStringLiteral("\n") + path);
+            show_warning(this, tr("Error writing file. Please, select a writable one.") + QStringLiteral("\n") + path,
+                         error);
             return 0;
         }
     }

@@ -24,11 +24,12 @@ QString proposal(const QString &remembered, const QString &folder)
     return QDir(folder).filePath(remembered);
 }
 
-void write_failed(const QString &path)
+void write_failed(const QString &path, const QString &why)
 {
     show_warning(nullptr,
                  QCoreApplication::translate("correction_results", "Error writing file. Please, select a writable one.") +
-                     QStringLiteral("\n") + path);
+                     QStringLiteral("\n") + path,
+                 why);
 }
 }  // namespace
 
@@ -47,10 +48,11 @@ void correction_results::save_result()
     setCursor(Qt::WaitCursor);
     const QImage image = render_statistics_page_of(ui32_current_page);
     const QString path = is_page_image_suffix(chosen) ? chosen : chosen + QStringLiteral(".png");
-    const bool written = !image.isNull() && save_qimage_replacing(image, path);
+    QString error;
+    const bool written = !image.isNull() && save_qimage_replacing(image, path, -1, nullptr, &error);
     setCursor(Qt::ArrowCursor);
     if (!written) {
-        write_failed(path);
+        write_failed(path, error);
         return;
     }
     show_success(nullptr, tr("Result successfully exported!!!"));
@@ -79,9 +81,10 @@ void correction_results::save_overall_result()
     for (int i = 0; i < pages; ++i) {
         const QString path = base + QStringLiteral("_%1_%2.png").arg(i + 1).arg(pages);
         // The first failure ends the export: the rest would fail alike.
-        if (!save_qimage_replacing(render_statistics_page_of(quint32(i)), path, -1, "PNG")) {
+        QString error;
+        if (!save_qimage_replacing(render_statistics_page_of(quint32(i)), path, -1, "PNG", &error)) {
             progress.close();
-            write_failed(path);
+            write_failed(path, error);
             return;
         }
         progress.setValue(i);
@@ -107,12 +110,14 @@ void correction_results::export_statistics_csv()
         return;
     }
     QS_path_statistics_csv = chosen;
-    const bool written = write_csv_lines(chosen, QSList_export_statistics_csv);
+    QString error;
+    const bool written = write_csv_lines(chosen, QSList_export_statistics_csv, &error);
     setCursor(Qt::ArrowCursor);
     if (!written) {
         MessageRequest plain;
         plain.kind = MessageRequest::Plain;
         plain.text = tr("Unable to open .csv file. Please, select a new one!!!");
+        plain.informative = error;
         show_message(nullptr, plain);
         return;
     }

@@ -344,8 +344,10 @@ bool Interface::writeImage(const QImage &image, int quality)
                      file_name);
         return false;
     }
-    if (!save_qimage_replacing(image, file_name, quality)) {
-        show_warning(this, tr("The image could not be saved. The file keeps its earlier picture."), file_name);
+    QString error;
+    if (!save_qimage_replacing(image, file_name, quality, nullptr, &error)) {
+        show_warning(this, tr("The image could not be saved. The file keeps its earlier picture."),
+                     file_name + QLatin1Char('\n') + error);
         return false;
     }
     return true;

@@ -117,8 +117,9 @@ void DocumentView::pngExport(int page)
     const QString name = choose_save_file(this, tr("Save As"), start, QStringLiteral("Png Image (*.png)"));
     if (name.isEmpty())
         return;
-    if (!save_qimage_replacing(image, name, -1, "PNG"))
-        show_warning(this, tr("The image could not be saved."));
+    QString error;
+    if (!save_qimage_replacing(image, name, -1, "PNG", &error))
+        show_warning(this, tr("The image could not be saved."), error);
 }
 
 void DocumentView::openFileBrowser()

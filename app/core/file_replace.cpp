@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -168,15 +169,30 @@ bool rename_over(const QString &temp, const QString &target, QString *error)
 
 void set_file_write_function(file_write_function f) { write_function() = std::move(f); }
 
-bool write_file_replacing(const QString &path, const QByteArray &content, QString *error, file_access access)
+QString no_room_reason(const QString &path)
 {
-    const QString target = target_of(path);
+    struct statvfs st {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(target_of(path)).absolutePath());
+    if (::statvfs(folder.constData(), &st) != 0 || st.f_bavail > 0)
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(ENOSPC));
+}
+
+staged_file::~staged_file()
+{
+    if (!_temp.isEmpty())
+        ::unlink(QFile::encodeName(_temp).constData());
+}
+
+bool staged_file::write(const QString &path, const QByteArray &content, QString *error, file_access access)
+{
+    _target = target_of(path);
     QString temp;
     int error_number = 0;
-    const int fd = create_temp_beside(target, access, temp, error_number);
+    const int fd = create_temp_beside(_target, access, temp, error_number);
     if (fd < 0)
         return fail(error, system_error("cannot create a file beside the target", error_number));
-    keep_permissions(fd, target, access);
+    keep_permissions(fd, _target, access);
     bool ok = write_all(fd, content, error);
     if (!ok)
         ::close(fd);
@@ -186,7 +202,23 @@ bool write_file_replacing(const QString &path, const QByteArray &content, QStrin
         ::unlink(QFile::encodeName(temp).constData());
         return false;
     }
-    return rename_over(temp, target, error);
+    _temp = temp;
+    return true;
+}
+
+bool staged_file::commit(QString *error)
+{
+    if (_temp.isEmpty())
+        return fail(error, QStringLiteral("nothing was written for %1").arg(_target));
+    const QString temp = _temp;
+    _temp.clear();
+    return rename_over(temp, _target, error);
+}
+
+bool write_file_replacing(const QString &path, const QByteArray &content, QString *error, file_access access)
+{
+    staged_file file;
+    return file.write(path, content, error, access) && file.commit(error);
 }
 
 replacing_file::replacing_file(const QString &path, content_check complete)
@@ -197,6 +229,8 @@ replacing_file::replacing_file(const QString &path, content_check complete)
     if (fd >= 0) {
         keep_permissions(fd, _path, file_access::keep);
         ::close(fd);
+    } else {
+        _why = system_error("cannot create a file beside the target", error_number);
     }
 }
 
@@ -209,7 +243,7 @@ replacing_file::~replacing_file()
 bool replacing_file::commit(QString *error)
 {
     if (_temp.isEmpty())
-        return fail(error, QStringLiteral("no file could be made beside %1").arg(_path));
+        return fail(error, _why.isEmpty() ? QStringLiteral("no file could be made beside %1").arg(_path) : _why);
     const QString temp = _temp;
     _temp.clear();
     const int fd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
@@ -224,6 +258,10 @@ bool replacing_file::commit(QString *error)
     if (ok && _complete && !_complete(content, &why))
         ok = fail(error, QStringLiteral("the file is not complete: %1").arg(why));
     if (!ok) {
+        // A library that could not write says nothing of why: the disk may.
+        const QString room = no_room_reason(temp);
+        if (error && !room.isEmpty() && !error->contains(room))
+            *error += QStringLiteral(": ") + room;
         ::unlink(QFile::encodeName(temp).constData());
         return false;
     }

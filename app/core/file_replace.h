@@ -18,6 +18,26 @@ inline bool write_file_replacing(const QString &path, const QByteArray &content)
     return write_file_replacing(path, content, nullptr);
 }
 
+// A file's new content written whole beside it, put in place later, together
+// with others: write() makes the temporary file (checked, synced, measured),
+// commit() renames it over the target, which needs no room on the disk.
+// Dropped without a commit, the temporary file goes and the target stays.
+class staged_file {
+public:
+    staged_file() = default;
+    ~staged_file();
+    staged_file(const staged_file &) = delete;
+    staged_file &operator=(const staged_file &) = delete;
+
+    bool write(const QString &path, const QByteArray &content, QString *error,
+               file_access access = file_access::keep);
+    bool commit(QString *error = nullptr);
+
+private:
+    QString _target;
+    QString _temp;
+};
+
 // Whether content a library wrote is whole; when it is not, `why` (may be
 // null) says what is missing.
 using content_check = std::function<bool(const QByteArray &content, QString *why)>;
@@ -40,8 +60,14 @@ public:
 private:
     QString _path;
     QString _temp;
+    QString _why;  // why no temporary file could be made
     content_check _complete;
 };
+
+// Why a library that writes by itself (a printer) may have failed to write a
+// file beside `path`: the system's words for a disk without room left, or
+// empty when there is room.
+QString no_room_reason(const QString &path);
 
 // Tests: every write of the two above goes through `f` (like write(2));
 // an empty function restores the system's.

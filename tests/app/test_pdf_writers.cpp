@@ -99,6 +99,12 @@ private slots:
         holed.remove(whole.size() / 2, 4096);
         QVERIFY(!pdf_is_complete(holed, &why));
         QVERIFY(!pdf_is_complete(QByteArray(30000, 'p')));
+        // A crafted table whose numbers would run past the largest number.
+        const QByteArray head = "%PDF-1.4\n";
+        const QByteArray crafted = head + "xref\n9223372036854775807 2\n0000000000 65535 f \n0000000009 00000 n \n"
+                                          "trailer\n<<>>\nstartxref\n" + QByteArray::number(head.size()) + "\n%%EOF\n";
+        QVERIFY(!pdf_is_complete(crafted, &why));
+        QCOMPARE(why, QStringLiteral("the PDF file's cross-reference table is broken"));
     }
 
     void full_disk_keeps_the_earlier_file_data()
@@ -169,6 +175,9 @@ private slots:
             for (const MessageRequest &m : messages)
                 QVERIFY2(m.kind != MessageRequest::Success, qPrintable(m.text));
             QVERIFY(!error.isEmpty() || !messages.isEmpty());
+            // Why, as the system or the check of the file said it.
+            const QString why = error.isEmpty() ? messages.last().informative : error;
+            QVERIFY2(why.contains("No space left on device") || why.contains("not complete"), qPrintable(why));
         }
     }
 

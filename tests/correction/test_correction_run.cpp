@@ -17,12 +17,16 @@
 #include <QFile>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <cstring>
 #include <random>
+#include <unistd.h>
 
 namespace {
 const int kDpi = 150;
@@ -368,7 +372,7 @@ private slots:
             if (writable) {
                 QCOMPARE(summary->vec_corrected().size(), size_t(2));
                 const QString renamed = summary->vec_corrected()[0];
-                QVERIFY2(renamed.endsWith("_Zow 1.png"), qPrintable(renamed));
+                QVERIFY2(renamed.endsWith("_Zolw 1.png"), qPrintable(renamed));
                 QVERIFY(QFile::exists(in + renamed));
                 QCOMPARE(notes, "Renamed, as the result file can not hold their names: " + odd + " is now " + renamed +
                                     ".");
@@ -385,6 +389,94 @@ private slots:
             __b_forced_closed = true;
             delete summary;
             __b_forced_closed = false;
+        }
+    }
+
+    // The run turns a landscape scan and reduces a 600-dpi one on disk, each
+    // only once its original is kept byte for byte; a scan whose original
+    // cannot be kept is read from memory and stays as it came.
+    void scans_written_over_keep_their_originals()
+    {
+        const student_sheet sheet{{1, 2, 3, 4, 5, 6, 7, 8}, {1}, {0, 5}, {{0}, {1}, {2}, {3}, {0}, {1}, {2}, {3}, {0}, {1}}};
+        const cv::Mat upright = exam_.scan(sheet, kDpi, options(7));
+        cv::Mat landscape, fine;
+        cv::rotate(upright, landscape, cv::ROTATE_90_COUNTERCLOCKWISE);
+        cv::resize(upright, fine, cv::Size(), 600.0 / kDpi, 600.0 / kDpi, cv::INTER_LINEAR);
+        for (const bool keepable : {true, false}) {
+            QTemporaryDir run;
+            const QString in = run.filePath("in/"), out = run.filePath("out/");
+            QDir().mkpath(in);
+            QDir().mkpath(out);
+            QVERIFY(write_scan(landscape, in + "landscape.jpg"));
+            QVERIFY(cv::imwrite(QFile::encodeName(in + "fine.png").toStdString(), fine,
+                                {cv::IMWRITE_PNG_COMPRESSION, 1}));
+            const QByteArray landscape_bytes = read_all(in + "landscape.jpg"), fine_bytes = read_all(in + "fine.png");
+            if (!keepable) {
+                // Something in the way of the originals folder.
+                QFile blocker(in + "original_scans");
+                QVERIFY(blocker.open(QIODevice::WriteOnly));
+            }
+            SilentProgress progress;
+            const folder_run_outcome o = run_exam_folder(in, exam_.exam, out, progress);
+            QCOMPARE(int(o.end), int(run_end::corrected));
+            QCOMPARE(o.vec_corrected, (std::vector<QString>{"fine.png", "landscape.jpg"}));
+            const QImage turned(in + "landscape.jpg"), reduced(in + "fine.png");
+            if (keepable) {
+                QCOMPARE(read_all(in + "original_scans/landscape.jpg"), landscape_bytes);
+                QCOMPARE(read_all(in + "original_scans/fine.png"), fine_bytes);
+                QCOMPARE(QDir(in + "original_scans").entryList(QDir::Files), (QStringList{"fine.png", "landscape.jpg"}));
+                QCOMPARE(turned.size(), QSize(landscape.rows, landscape.cols));
+                QCOMPARE(reduced.width(), 2500);
+            } else {
+                QCOMPARE(read_all(in + "landscape.jpg"), landscape_bytes);
+                QCOMPARE(read_all(in + "fine.png"), fine_bytes);
+            }
+            // Corrected again, nothing more is kept: the scans hold what the run wrote.
+            SilentProgress again;
+            QCOMPARE(int(run_exam_folder(in, exam_.exam, out, again).end), int(run_end::corrected));
+            if (keepable)
+                QCOMPARE(QDir(in + "original_scans").entryList(QDir::Files), (QStringList{"fine.png", "landscape.jpg"}));
+        }
+    }
+
+    // A name in bytes of another system's encoding: no file opens by the name
+    // the listing shows, so the run renames it by its letters and corrects it;
+    // where it cannot be renamed it is skipped, with why.
+    void scan_named_in_another_encoding()
+    {
+        for (const bool writable : {true, false}) {
+            QTemporaryDir run;
+            const QString in = run.filePath("in/"), out = run.filePath("out/");
+            QDir().mkpath(out);
+            read_only_folder folder(in);
+            if (!writable && !folder.usable())
+                QSKIP("no folder can be made read-only here");
+            QVERIFY(QFile::copy(input_ + "a_first.png", in + "plain.png"));
+            const QByteArray latin1 = QFile::encodeName(in) + "Jos\xE9 P\xE9rez.PNG";
+            QCOMPARE(::rename(QFile::encodeName(in + "plain.png").constData(), latin1.constData()), 0);
+            QVERIFY(QFile::copy(input_ + "b_second.jpg", in + "b_second.jpg"));
+            if (!writable)
+                QVERIFY(folder.lock());
+            SilentProgress progress;
+            const folder_run_outcome o = run_exam_folder(in, exam_.exam, out, progress);
+            const QString shown = QStringLiteral("Jos\u00e9 P\u00e9rez.PNG");
+            if (writable) {
+                QCOMPARE(int(o.end), int(run_end::corrected));
+                QCOMPARE(o.vec_renamed.size(), size_t(1));
+                QCOMPARE(o.vec_renamed[0].from, shown);
+                const QString renamed = o.vec_renamed[0].to;
+                QVERIFY2(QRegularExpression("^\\d+_Jose Perez\\.PNG$").match(renamed).hasMatch(), qPrintable(renamed));
+                QCOMPARE(o.vec_corrected.size(), size_t(2));
+                QVERIFY(std::find(o.vec_corrected.begin(), o.vec_corrected.end(), renamed) != o.vec_corrected.end());
+                QVERIFY(QFile::exists(in + renamed));
+                QVERIFY(!QFile::exists(QFile::decodeName(latin1)));
+            } else {
+                QCOMPARE(int(o.end), int(run_end::sheets_unwritten));
+                QCOMPARE(o.vec_corrected, std::vector<QString>{"b_second.jpg"});
+                QCOMPARE(o.vec_skipped, std::vector<QString>{shown});
+                QCOMPARE(o.vec_unwritten.size(), size_t(1));
+                QCOMPARE(int(o.vec_unwritten[0].part), int(unwritten_part::name));
+            }
         }
     }
 
@@ -521,6 +613,45 @@ private slots:
         QCOMPARE(read_all(o.QS_File_zorvik), rows_before);
         QCOMPARE(corrected, corrected_before);
         QCOMPARE(skipped, (std::vector<QString>{"a_first.png", "a_first.png", "a_first.png"}));
+
+        // Read again with its row unwritable: the corrected image and the box
+        // file stay those of the old row, and the sheet is listed with why.
+        const QByteArray image_before = read_all(out + "a_first.png_corrected.jpg");
+        const QByteArray boxes_before = read_all(out + "a_first.png_corrected.aio");
+        QVERIFY(!image_before.isEmpty() && !boxes_before.isEmpty());
+        // Another student's sheet under the name: three new files, were they written.
+        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
+        QVERIFY(write_scan(exam_.scan(other, kDpi, options(9)), in + "a_first.png"));
+        set_file_write_function([](int fd, const char *data, std::size_t size) -> long {
+            char path[4096] = {};
+            const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+            if (::readlink(link.constData(), path, sizeof path - 1) > 0 && strstr(path, "_zorvik_result_global.xm")) {
+                errno = ENOSPC;
+                return -1;
+            }
+            return long(::write(fd, data, size));
+        });
+        QString informative;
+        set_message_hook([&](const MessageRequest &r) {
+            boxes.texts << r.text;
+            informative = r.informative;
+            return int(QMessageBox::Ok);
+        });
+        boxes.texts.clear();
+        std::vector<unwritten_sheet> notes;
+        const int unwritable = recorrect_exam_test(in + "a_first.png", exam_.exam, out, count, o.QS_File_zorvik, true,
+                                                   corrected, skipped, points, &notes);
+        set_file_write_function(nullptr);
+        QCOMPARE(unwritable, -2);
+        QCOMPARE(boxes.texts, QStringList{"The result file could not be written."});
+        QVERIFY2(informative.contains("No space left on device"), qPrintable(informative));
+        QCOMPARE(read_all(o.QS_File_zorvik), rows_before);
+        QCOMPARE(read_all(out + "a_first.png_corrected.jpg"), image_before);
+        QCOMPARE(read_all(out + "a_first.png_corrected.aio"), boxes_before);
+        QCOMPARE(notes.size(), size_t(1));
+        QCOMPARE(int(notes[0].part), int(unwritten_part::row));
+        QCOMPARE(corrected, corrected_before);
+        QCOMPARE(QDir(out).entryList(QDir::Hidden | QDir::Files).filter(".tmp"), QStringList{});
     }
 
     void survey_folder_end_to_end()

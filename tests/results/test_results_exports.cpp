@@ -12,6 +12,7 @@
 #include "results/result_merge.h"
 #include "results/results_windows.h"
 #include "tests/results/results_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/test_files.h"
 #include <QDir>
 #include <QTranslator>
@@ -134,6 +135,16 @@ private slots:
         pick.answer = runs_.path("no/such/folder/x.csv");
         dialog->pushButton_export_toExcel->click();
         QCOMPARE(boxes.texts, QStringList{"Error writing file. Please, select a writable one."});
+        // A full disk: the reason the system gave is said, and nothing is left there.
+        FullDisk disk;
+        disk.fill();
+        boxes.texts.clear();
+        boxes.informatives.clear();
+        pick.answer = disk.folder() + "full.csv";
+        dialog->pushButton_export_toExcel->click();
+        QCOMPARE(boxes.texts, QStringList{"Error writing file. Please, select a writable one."});
+        QVERIFY2(boxes.informatives.value(0).contains("No space left on device"), qPrintable(boxes.informatives.value(0)));
+        QCOMPARE(disk.entries(), QStringList{});
         dialog->pushButton_cancel->click();
         QTRY_VERIFY(!top_level<print_excel_results>());
     }
