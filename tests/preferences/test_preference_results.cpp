@@ -452,11 +452,12 @@ private slots:
         QVERIFY(!t->isSortingEnabled());
         QVERIFY(w->b_sorting_enabled);
         QCOMPARE(seen.restore_sorting, &w->b_sorting_enabled);
-        // The rows the preview takes: two, the comma mark left out.
+        // The rows the preview takes: three, the decimal comma read as one.
         const auto rows = custom_value_rows(seen.lines, seen.delimiter);
-        QCOMPARE(int(rows.size()), 2);
-        QCOMPARE(rows[1].value, 8.0);
-        QCOMPARE(rows[1].text, QString("eight"));
+        QCOMPARE(int(rows.size()), 3);
+        QCOMPARE(rows[1].value, 5.5);
+        QCOMPARE(rows[2].value, 8.0);
+        QCOMPARE(rows[2].text, QString("eight"));
 
         // Lines of at most 2 characters give no guess.
         QVERIFY(write_all(file, "5;\n;x\n8\n"));
