@@ -255,7 +255,7 @@ namespace {
 // reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
 // memory; any other scan whole, for the rules below to judge and write over.
 // `file_scale`: the file's pixels per pixel of the scan.
-cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale)
+cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers)
 {
     file_scale = 1.0;
     jpeg_file jpeg;
@@ -263,7 +263,8 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale)
     // The file is read once, for its header and its decode.
     if (may_reduce && read_jpeg_file(path, jpeg) && size.height >= size.width &&
         size.width <= __i32_max_image_width && accepted_size(size.width, size.height)) {
-        const cv::Mat scan = decode_for_reading(jpeg, file_scale);
+        const cv::Mat scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers)
+                                     : decode_for_reading(jpeg, file_scale);
         if (!scan.empty())
             return scan;
     }
@@ -272,7 +273,8 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale)
 }
 }  // namespace
 
-cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename, double *file_scale)
+cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename, double *file_scale,
+                                 decode_buffers *buffers)
 {
     if (allow_rename && name_breaks_rows(name)) {
         const QMutexLocker lock(&renaming);
@@ -281,13 +283,13 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
             name = renamed;
     }
     double scale = 1.0;
-    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale);
+    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers);
     if (scan.empty() && allow_rename) {
         const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
             name = renamed;
-            scan = decode_scan(folder + name, file_scale != nullptr, scale);
+            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers);
         }
     }
     if (file_scale)

@@ -10,6 +10,8 @@
 #include <QString>
 #include <vector>
 
+struct decode_buffers;
+
 enum class run_end {
     input_missing,       // no result file written
     no_images,           // the folder holds no scan; no result file written
@@ -62,8 +64,9 @@ folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encue
 // once for different scans. With `file_scale`, a JPEG far above the
 // reading's resolution may come decoded reduced (reading_resolution.h), and
 // it receives the file's pixels per pixel of the scan (1 for a whole one).
+// With `buffers` a JPEG is decoded into them (scan_jpeg.h).
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename,
-                                 double *file_scale = nullptr);
+                                 double *file_scale = nullptr, decode_buffers *buffers = nullptr);
 
 // The test of a run: an exam, or a survey with its texts.
 struct run_kind {

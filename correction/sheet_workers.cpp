@@ -1,6 +1,28 @@
 #include "correction/sheet_workers.h"
 #include "correction/folder_run.h"
 #include <opencv2/core/utility.hpp>
+#include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+// The image library makes and frees whole-sheet temporaries for every sheet
+// (edge gradients, contour and label images, the encoder's). Left to the C
+// library's defaults, many are mapped afresh, or their pages handed back and
+// faulted in again, each sheet: on several workers that costs more than the
+// reading. Kept, the next sheet finds them; memory stays what one sheet needs.
+void keep_freed_memory()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
+    });
+#endif
+}
+}  // namespace
 
 correction_run_state copy_for_worker(const correction_run_state &state)
 {
@@ -17,6 +39,7 @@ sheet_workers::sheet_workers(const QString &input_folder, const QStringList &nam
                              CorrectionProgress &progress)
     : input_(input_folder), names_(names), survey_(survey), progress_(progress)
 {
+    keep_freed_memory();
     engines_.push_back(&engine);
     for (int k = 1; k < workers; ++k) {
         std::unique_ptr<sheet_engine> copy = engine.clone();
@@ -32,6 +55,7 @@ sheet_workers::sheet_workers(const QString &input_folder, const QStringList &nam
     }
     for (size_t k = 0; k < engines_.size(); ++k)
         states_.push_back(copy_for_worker(state));
+    decoders_.resize(engines_.size());
     ahead_ = 2 * qsizetype(engines_.size());
     pool_.setMaxThreadCount(int(engines_.size()));
     for (size_t k = 0; k < engines_.size(); ++k)
@@ -102,7 +126,7 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     sheet_result result;
     try {
         double file_scale = 1.0;
-        cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale);
+        cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale, &decoders_[worker]);
         if (scan.empty())
             result.name = name;
         else

@@ -7,6 +7,7 @@
 #include "correction/correction_state.h"
 #include "correction/sheet_correction.h"
 #include "correction/sheet_engine.h"
+#include "recognition/scan_jpeg.h"
 #include <QStringList>
 #include <QThreadPool>
 #include <condition_variable>
@@ -48,6 +49,7 @@ private:
     std::vector<std::unique_ptr<sheet_engine>> own_engines_;
     std::vector<sheet_engine *> engines_;
     std::vector<correction_run_state> states_;
+    std::vector<decode_buffers> decoders_;  // each worker's, kept from sheet to sheet
 
     std::mutex mutex_;
     std::condition_variable room_;  // a worker may start another sheet

@@ -24,17 +24,33 @@ cv::Size reading_size(const cv::Size &size)
     return {std::max(1, int(std::lround(size.width / scale))), std::max(1, int(std::lround(size.height / scale)))};
 }
 
+cv::Mat image_on(cv::Mat &store, const cv::Size &size, int type)
+{
+    CV_Assert(CV_MAT_DEPTH(type) == CV_8U && size.area() > 0);
+    const int bytes = size.area() * CV_MAT_CN(type);
+    if (store.empty() || int(store.total()) < bytes)
+        store.create(1, bytes, CV_8UC1);
+    // A view that shares the store's ownership: it outlives the store's owner.
+    return store.colRange(0, bytes).reshape(CV_MAT_CN(type), size.height);
+}
+
 namespace {
 constexpr int kStripRows = 64;
 }  // namespace
 
 row_reducer::row_reducer(const cv::Size &from, const cv::Size &to)
-    : from_(from),
-      sx_(double(from.width) / to.width),
-      sy_(double(from.height) / to.height),
-      strip_(kStripRows, from.width, CV_8UC3),
-      out_(to, CV_8UC3)
 {
+    start(from, to);
+}
+
+void row_reducer::start(const cv::Size &from, const cv::Size &to)
+{
+    from_ = from;
+    sx_ = double(from.width) / to.width;
+    sy_ = double(from.height) / to.height;
+    strip_ = image_on(strip_store_, cv::Size(from.width, kStripRows), CV_8UC3);
+    out_ = image_on(out_store_, to, CV_8UC3);
+    strip_y_ = filled_ = next_out_ = 0;
 }
 
 double row_reducer::source_row(int out_row) const

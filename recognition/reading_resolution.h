@@ -21,13 +21,22 @@ int reduced_decode_denominator(const cv::Size &size);
 // is a quarter wider or more, else its own.
 cv::Size reading_size(const cv::Size &size);
 
+// A `size` image of 8-bit `type` on the bytes of `store`, which grows only when it
+// is too small: buffers kept from scan to scan hold the largest seen, and a
+// smaller scan after a larger one allocates nothing.
+cv::Mat image_on(cv::Mat &store, const cv::Size &size, int type);
+
 // Bilinear reduction of an 8-bit BGR image fed row by row, top to bottom
 // (as a decoder gives them), so that the whole image is never held: only a
 // strip of rows at a time. Pixel centres map onto pixel centres, as
 // cv::resize maps them; the result does not depend on the strips.
 class row_reducer {
 public:
+    row_reducer() = default;
     row_reducer(const cv::Size &from, const cv::Size &to);
+    // Begins another image, on the strip and output of the last one when
+    // their sizes allow: a reducer kept from scan to scan allocates nothing.
+    void start(const cv::Size &from, const cv::Size &to);
     // The next row of the input, 3 * from.width bytes.
     void take_row(const uchar *row);
     // The output, whole once the last input row is taken.
@@ -37,7 +46,8 @@ private:
     double source_row(int out_row) const;
     void write_ready_rows(bool last);
     cv::Size from_;
-    double sx_, sy_;
+    double sx_ = 1, sy_ = 1;
+    cv::Mat strip_store_, out_store_;
     cv::Mat strip_;      // input rows strip_y_ .. strip_y_ + filled_ - 1
     int strip_y_ = 0, filled_ = 0, next_out_ = 0;
     cv::Mat out_;

@@ -1,11 +1,8 @@
 #include "recognition/scan_jpeg.h"
-#include "recognition/reading_resolution.h"
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
-#include <optional>
-#include <vector>
 
 namespace {
 
@@ -25,11 +22,11 @@ void stay_silent(j_common_ptr, int) {}
 // What the decode keeps outside the jump's reach: nothing with a destructor
 // may live between setjmp and a longjmp.
 struct decode_state {
+    explicit decode_state(decode_buffers &kept) : buffers(kept) {}
     QByteArray bytes;
     cv::Size size;
+    decode_buffers &buffers;
     cv::Mat image;
-    std::vector<uchar> row;
-    std::optional<row_reducer> reducer;
 };
 
 // Reads the header and, when `whole` is set, the image at the reading's size.
@@ -62,23 +59,25 @@ bool decode(decode_state &s, bool whole)
     jpeg_start_decompress(&info);
     const cv::Size decoded(int(info.output_width), int(info.output_height));
     const cv::Size wanted = reading_size(decoded);
-    if (wanted == decoded) {
-        s.image.create(decoded, CV_8UC3);
+    decode_buffers &b = s.buffers;
+    const bool reduce = wanted != decoded;
+    if (reduce) {
+        b.reducer.start(decoded, wanted);
+        b.row.resize(size_t(decoded.width) * 3);
     } else {
-        s.reducer.emplace(decoded, wanted);
-        s.row.resize(size_t(decoded.width) * 3);
+        s.image = image_on(b.image_store, decoded, CV_8UC3);
     }
     while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
-        JSAMPROW row = s.reducer ? s.row.data() : s.image.ptr<uchar>(y);
+        JSAMPROW row = reduce ? b.row.data() : s.image.ptr<uchar>(y);
         jpeg_read_scanlines(&info, &row, 1);
-        if (s.reducer)
-            s.reducer->take_row(row);
+        if (reduce)
+            b.reducer.take_row(row);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    if (s.reducer)
-        s.image = s.reducer->result();
+    if (reduce)
+        s.image = b.reducer.result();
     return true;
 }
 
@@ -100,7 +99,8 @@ bool read_file(const QString &file_name, QByteArray &bytes)
 
 bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg)
 {
-    decode_state s;
+    decode_buffers none;
+    decode_state s(none);
     if (!read_file(file_name, s.bytes) || !decode(s, false))
         return false;
     jpeg = {s.bytes, s.size};
@@ -109,8 +109,14 @@ bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg)
 
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale)
 {
+    decode_buffers own;
+    return decode_for_reading(jpeg, file_scale, own);
+}
+
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers)
+{
     file_scale = 1.0;
-    decode_state s;
+    decode_state s(buffers);
     s.bytes = jpeg.bytes;  // shared, not copied
     if (!decode(s, true) || s.image.empty())
         return cv::Mat();

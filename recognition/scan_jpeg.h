@@ -3,9 +3,11 @@
 // by 2, 4 or 8 as it undoes the compression where that still leaves the
 // reading its pixels, and any further reduction takes its rows as they are
 // decoded, so that no image of the scan's whole size is ever made.
+#include "recognition/reading_resolution.h"
 #include <QByteArray>
 #include <QString>
 #include <opencv2/core.hpp>
+#include <vector>
 
 // A JPEG file read once: its bytes, and its size from the header.
 struct jpeg_file {
@@ -17,6 +19,17 @@ struct jpeg_file {
 bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg);
 // The read file decoded as load_jpeg_for_reading decodes it.
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale);
+
+// What a decode writes into, for a caller that decodes scan after scan: kept
+// from one to the next, sized by the largest, so that a decode of a scan no
+// larger allocates nothing. The image returned shares `image` or the
+// reducer's output: it holds until the next decode on the same buffers.
+struct decode_buffers {
+    cv::Mat image_store;
+    std::vector<uchar> row;
+    row_reducer reducer;
+};
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers);
 
 // Width and height of a JPEG file from its header; false when it is no JPEG.
 bool jpeg_size(const QString &file_name, cv::Size &size);

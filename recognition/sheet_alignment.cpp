@@ -2,6 +2,7 @@
 #include "recognition/circle_check.h"
 #include "recognition/mark_recovery.h"
 #include "recognition/paper_light.h"
+#include "recognition/reading_resolution.h"
 #include <QDebug>
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
@@ -244,7 +245,10 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         }
         if (code < 0)
             return code;
-        warp_sheet(scan, output, marks, zones, upside_down, warp, buffers.sheet);
+        cv::Mat sheet;
+        if (warp == sheet_warp::at_scan_size)
+            sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);
+        warp_sheet(scan, output, marks, zones, upside_down, warp, sheet);
         return code;
     });
 }

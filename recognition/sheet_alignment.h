@@ -46,7 +46,7 @@ enum class sheet_warp { at_scan_size, straight };
 // sheet: kept from one scan to the next, so that none is allocated again.
 struct alignment_buffers {
     mark_search_buffers search;
-    cv::Mat sheet;  // the sheet warped at the scan's size
+    cv::Mat sheet;  // the bytes of the sheet warped at the scan's size (image_on)
 };
 // align_sheet on `buffers`; the same results.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,

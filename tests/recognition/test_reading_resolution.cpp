@@ -131,6 +131,34 @@ private slots:
         QVERIFY2(cv::mean(cv::abs(read - reference) + cv::abs(reference - read))[0] < 3, "not the scan's picture");
     }
 
+    // Scans of mixed sizes decoded one after another on one set of buffers:
+    // each reads as a fresh decode reads it, and once the largest has been
+    // seen no decode takes new memory.
+    void kept_buffers_decode_as_fresh_ones()
+    {
+        QTemporaryDir dir;
+        const cv::Size sizes[] = {{2480, 3508}, {1654, 2339}, {1240, 1754}, {2480, 3508}, {1240, 1754}};
+        decode_buffers kept;
+        const uchar *first_reduced = nullptr, *first_whole = nullptr;
+        for (int k = 0; k < 5; ++k) {
+            const QString path = dir.filePath(QString("scan%1.jpg").arg(k));
+            write_jpeg(test_page(sizes[k]), path);
+            jpeg_file jpeg;
+            QVERIFY(read_jpeg_file(path, jpeg));
+            double kept_scale = 0, fresh_scale = 0;
+            const cv::Mat read = decode_for_reading(jpeg, kept_scale, kept);
+            const cv::Mat fresh = decode_for_reading(jpeg, fresh_scale);
+            QCOMPARE(read.size(), fresh.size());
+            QCOMPARE(kept_scale, fresh_scale);
+            QCOMPARE(max_difference(read, fresh), 0.0);
+            const bool reduced = kept_scale != 1.0;
+            const uchar *&first = reduced ? first_reduced : first_whole;
+            if (!first)
+                first = read.data;
+            QCOMPARE(read.data, first);
+        }
+    }
+
     void no_jpeg_or_a_broken_one_gives_nothing()
     {
         QTemporaryDir dir;
