@@ -8,10 +8,14 @@ qint64 worker_memory_bytes(const cv::Size &scan)
 {
     constexpr qint64 kMiB = 1024 * 1024;
     const cv::Size reading = reading_size(scan);
-    // The scan at the reading's size, the aligned sheet and the box search's
-    // images are each about that size; the page images and labels add a few MiB.
+    // Kept from sheet to sheet: the scan as decoded (whole, for scans that
+    // cannot be decoded reduced), a second image of the reading's size (the
+    // reduced scan, or the warp at the scan's size), and, whatever the scan,
+    // the sheet-size images and the largest temporaries of the square search
+    // and the box reading, which the C library keeps for the next sheet
+    // (about 54 MiB measured on 8 workers).
     const qint64 reading_bytes = qint64(reading.width) * reading.height * 3;
-    return qint64(scan.width) * scan.height * 3 + 4 * reading_bytes + 16 * kMiB;
+    return qint64(scan.width) * scan.height * 3 + reading_bytes + 54 * kMiB;
 }
 
 qint64 available_memory_bytes()

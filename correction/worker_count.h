@@ -6,9 +6,9 @@
 #include <QtGlobal>
 #include <opencv2/core.hpp>
 
-// The memory one worker takes for scans of `scan` size: a whole decode
-// (scans that cannot be decoded reduced are decoded whole) and the working
-// images at the reading's resolution.
+// The memory one worker holds for scans of `scan` size: a whole decode
+// (scans that cannot be decoded reduced are decoded whole), an image at the
+// reading's resolution, and the sheet-size working images.
 qint64 worker_memory_bytes(const cv::Size &scan);
 // The memory the machine can give without swapping (Linux: MemAvailable), or
 // -1 when it cannot tell.
