@@ -2,6 +2,9 @@
 #include "app/core/globals.h"
 #include "app/core/own_fonts.h"
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGraphicsView>
@@ -16,6 +19,7 @@
 #include <QStyle>
 #include <QWheelEvent>
 #include <QWidget>
+#include <QWindow>
 
 void center_child(QWidget *parent, QWidget *child)
 {
@@ -228,3 +232,23 @@ void fit_section_titles(QHeaderView *header)
             header->resizeSection(i, needed);
     }
 }
+
+void show_drawn(QWidget *window)
+{
+    if (!window)
+        return;
+    window->show();
+    // The window system maps the window in its own time: wait a little for it, never long.
+    QElapsedTimer waited;
+    waited.start();
+    while (window->isVisible() && !(window->windowHandle() && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(5);
+    }
+    window->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+busy_cursor::busy_cursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+busy_cursor::~busy_cursor() { QGuiApplication::restoreOverrideCursor(); }

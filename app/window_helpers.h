@@ -33,6 +33,21 @@ const QString &background_style_body(quint32 theme);
 // title, so that each column's title reads whole; wider sections stay.
 void fit_section_titles(QHeaderView *header);
 
+// Shows `window` (a progress box) and has it drawn, text and all, before the
+// work it stands for takes the event loop: a box mapped but not yet painted
+// is an empty frame for as long as that work runs.
+void show_drawn(QWidget *window);
+
+// The busy cursor over the whole program for as long as it lives: a step
+// that may keep the teacher waiting over half a second, however it ends.
+class busy_cursor {
+public:
+    busy_cursor();
+    ~busy_cursor();
+    busy_cursor(const busy_cursor &) = delete;
+    busy_cursor &operator=(const busy_cursor &) = delete;
+};
+
 void set_view_scale(QGraphicsView *view, double &scale, double factor);
 void zoom_in_view(QGraphicsView *view, double &scale);
 void zoom_out_view(QGraphicsView *view, double &scale);

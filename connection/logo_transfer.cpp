@@ -1,4 +1,5 @@
 #include "connection/logo_transfer.h"
+#include "app/window_helpers.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/file_chooser.h"
@@ -105,7 +106,7 @@ QStringList send_image_files(const QStringList &names, const QString &label, con
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
-    QApplication::processEvents();
+    show_drawn(&progress);
 
     QStringList sent;
     for (qsizetype i = 0; i < names.size(); ++i) {

@@ -1,4 +1,5 @@
 #include "correction/progress_dialog.h"
+#include "app/window_helpers.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QIcon>
@@ -12,6 +13,7 @@ correction_progress_dialog::correction_progress_dialog(const QString &label, int
     dialog_.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
     dialog_.setMinimumDuration(0);
     dialog_.setValue(0);
+    show_drawn(&dialog_);
 }
 
 void correction_progress_dialog::set_range(int maximum) { dialog_.setRange(0, maximum); }

@@ -379,7 +379,11 @@ bool sheet_editor_window::draw_sheet(bool print_pdf, bool saving, const QString 
     };
     if (print_pdf) {
         QString error;
-        const pdf_outcome pdf = write_sheet_pdf(path, draw_pdf, error);
+        // The first PDF of a run loads its fonts: seconds, the first time.
+        const pdf_outcome pdf = [&] {
+            const busy_cursor waiting;
+            return write_sheet_pdf(path, draw_pdf, error);
+        }();
         if (pdf == pdf_outcome::written)
             return true;
         if (pdf == pdf_outcome::does_not_fit)

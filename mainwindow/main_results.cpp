@@ -1,5 +1,6 @@
 // The reference-mark check, the image editor, result files and their merge.
 #include "app/core/globals.h"
+#include "app/window_helpers.h"
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
@@ -66,7 +67,7 @@ void VentanaPrincipal::show_check_reference_marks_detection()
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     progress.setValue(0);
-    QCoreApplication::processEvents();
+    show_drawn(&progress);
     for (int i = 0; i < files.size(); ++i) {
         cv::Mat image = load_image_bgr(dir.absoluteFilePath(files[i]));
         if (!image.empty() && big_enough(image)) {

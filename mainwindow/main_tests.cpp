@@ -208,7 +208,11 @@ struct_test_statements VentanaPrincipal::get_current_test_statements() const
 
 QWidget *VentanaPrincipal::open_window(const window_request &request, bool maximised)
 {
-    QWidget *w = window_factory()->create_window(request, this);
+    // A window that reads the test from the server takes seconds to build.
+    QWidget *w = [&] {
+        const busy_cursor waiting;
+        return window_factory()->create_window(request, this);
+    }();
     if (w)
         show_modal_window(w, maximised);
     return w;

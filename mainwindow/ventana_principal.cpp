@@ -437,7 +437,7 @@ void VentanaPrincipal::logo_download_started(int count, const QString &label)
     download_progress->setLabelText(label);
     download_progress->setRange(0, count);
     download_progress->setValue(0);
-    QCoreApplication::processEvents();
+    show_drawn(download_progress);
 }
 
 void VentanaPrincipal::logo_download_progress(int value)

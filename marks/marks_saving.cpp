@@ -2,6 +2,7 @@
 // and having the sheet corrected again by the correction run that opened it.
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include "app/window_helpers.h"
 #include "correction/check_marks_log.h"
 #include "correction/correction_log.h"
 #include "correction/correction_runs.h"
@@ -12,18 +13,8 @@
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include "viewers/image_viewer.h"
-#include <QApplication>
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
-
-namespace {
-// Restores the cursor however the scope is left.
-struct wait_cursor {
-    wait_cursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~wait_cursor() { QApplication::restoreOverrideCursor(); }
-};
-
-}  // namespace
 
 bool manual_marks_detector::test_shown() const { return _b_image_loaded && !_QIm_image_padding.isNull(); }
 
@@ -36,7 +27,7 @@ void manual_marks_detector::print_marks()
 {
     if (!test_shown())
         return;
-    const wait_cursor waiting;
+    const busy_cursor waiting;
     std::vector<burnt_mark> marks;
     for (const QGraphicsItem *item : _DiagramScene_scene->items()) {
         if (!is_unburnt_mark(item))
@@ -59,7 +50,7 @@ bool manual_marks_detector::write_test_image()
         return false;
     QImage cut;
     {
-        const wait_cursor waiting;
+        const busy_cursor waiting;
         print_marks();
         crop_padded_image(_QIm_original, _QIm_image_padding, cut, _i32_offset_x, _i32_offset_y);
     }

@@ -2,8 +2,10 @@
 // csv_reports.h from the tree as it stands; names made of a sheet's ID, name
 // and surname become one safe file name each, never twice in one export.
 #include "app/core/csv_file.h"
+#include "app/window_helpers.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
+#include "app/core/text_helpers.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "results/correction_results.h"
@@ -205,6 +207,7 @@ struct export_progress {
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);
         dialog.setValue(0);
+        show_drawn(&dialog);
     }
 };
 }  // namespace

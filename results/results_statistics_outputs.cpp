@@ -1,5 +1,6 @@
 // The statistics pages saved as images and the statistics CSV file.
 #include "app/core/csv_file.h"
+#include "app/window_helpers.h"
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
@@ -78,6 +79,7 @@ void correction_results::save_overall_result()
     progress.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
     progress.setMinimumDuration(0);
     progress.setValue(0);
+    show_drawn(&progress);
     for (int i = 0; i < pages; ++i) {
         const QString path = base + QStringLiteral("_%1_%2.png").arg(i + 1).arg(pages);
         // The first failure ends the export: the rest would fail alike.

@@ -27,12 +27,6 @@
 QPointer<Interface> Interface::instance;
 
 namespace {
-// The override cursor of a long step, taken back however the step ends.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 QPixmap scaled_to_width(const QPixmap &pixmap, int width)
 {
     if (pixmap.isNull() || width <= 0)
@@ -375,7 +369,7 @@ void Interface::TmpSave()
 {
     if (cropDrawn())
         SetZoom(static_cast<int>(cur_zoom));
-    WaitCursor wait;
+    busy_cursor wait;
     saveSteps();
 }
 
@@ -438,7 +432,7 @@ void Interface::applyFilter(const QString &filtername)
         const QSignalBlocker blocker(comboBox_2);
         comboBox_2->setCurrentIndex(0);
     }
-    auto wait = std::make_unique<WaitCursor>();
+    auto wait = std::make_unique<busy_cursor>();
     QImage filtered;
     if (filtername.contains(tr("Colorize"))) {
         const QString name = filter_colour_name(filtername);
@@ -449,7 +443,7 @@ void Interface::applyFilter(const QString &filtername)
             // A cancelled dialog changes nothing.
             if (!color.isValid())
                 return;
-            wait = std::make_unique<WaitCursor>();
+            wait = std::make_unique<busy_cursor>();
         } else {
             color = named_filter_colour(name);
         }
@@ -477,7 +471,7 @@ void Interface::setRotate(int r)
     const QImage file(file_name);
     if (file.isNull())
         return;
-    WaitCursor wait;
+    busy_cursor wait;
     const QImage square = rotated_square(file, r);
     base = QPixmap::fromImage(square);
     display = scaled_to_width(base, static_cast<int>(square.width() / reference_scale * cur_zoom));
