@@ -452,6 +452,8 @@ private:
 
     // The inspected sheet (results_examined_sheet.cpp).
     void paint_sheet(QTreeWidgetItem *item_exam);
+    // A survey sheet's read answers on the chosen layer.
+    void paint_survey_sheet(QTreeWidgetItem *item_exam);
     // The layer the display buttons choose: image and mask.
     std::pair<QImage *, QImage *> chosen_layer();
     void show_message_layer(const QString &message);

@@ -55,9 +55,24 @@ void correction_results::paint_sheet(QTreeWidgetItem *item_exam)
     if (!item_exam)
         return;
     load_exam_at_label(item_exam);
-    // Only a marked sheet has answers to ring and a mark to show.
+    // Only a marked sheet has answers to ring and a mark to show; a survey's
+    // answers are answers, neither right nor wrong.
     if (b_permutations_available)
         change_all_results_exam(item_exam);
+    else if (ui32_test_kind == 2)
+        paint_survey_sheet(item_exam);
+}
+
+void correction_results::paint_survey_sheet(QTreeWidgetItem *item_exam)
+{
+    if (!b_sheet_loaded)
+        return;
+    const auto [layer, mask] = chosen_layer();
+    QPainter painter(layer);
+    paint_survey_answers(painter, answer_cells(item_exam), vec_box_rects, encuesta_parameters_in.QS_num_boxes.toInt(),
+                         pushButton_display_marks->isChecked() ? kBandHeight : 0);
+    painter.end();
+    reset_background_inspector_view(*layer, *mask);
 }
 
 void correction_results::load_exam_at_label(QTreeWidgetItem *item_exam)

@@ -8,6 +8,7 @@
 const QColor __QC_legend_green(0, 107, 0, 255);
 const QColor __QC_answer_correct(0, 250, 0, 255);
 const QColor __QC_solution(50, 0, 255, 255);
+const QColor __QC_survey_answer(40, 80, 160, 255);
 
 namespace {
 const QColor kWrongRed(250, 0, 0);
@@ -227,6 +228,27 @@ sheet_paint_result paint_exam_answers(QPainter &painter, const sheet_paint_input
         count_and_ring(painter, in, q, first, out.counts);
     }
     return out;
+}
+
+void paint_survey_answers(QPainter &painter, const QStringList &cells, const std::vector<box_rect> &boxes, int answers,
+                          int shift)
+{
+    // Wide enough to cover the reading's ring whole, whatever its rounding.
+    painter.setPen(QPen(__QC_survey_answer, 7));
+    painter.setBrush(Qt::NoBrush);
+    for (int i = 0; i < int(cells.size()); ++i) {
+        if (cells[i] == QLatin1String("?"))
+            continue;
+        for (const QChar c : cells[i]) {
+            const int letter = c >= QLatin1Char('A') && c <= QLatin1Char('O') ? c.unicode() - 'A' : -1;
+            if (letter < 0 || letter >= answers)
+                continue;
+            // Centred on the box, as the reading's own ring is.
+            if (const box_rect *b = box_at(&boxes, i * answers + letter))
+                painter.drawEllipse(QPoint((*b)[0] + ((*b)[1] - (*b)[0]) / 2, (*b)[2] + ((*b)[3] - (*b)[2]) / 2 + shift),
+                                    15, 15);
+        }
+    }
 }
 
 QString paint_answer_change(QImage &corrected, const std::vector<box_rect> &boxes, int first_box, int answers,

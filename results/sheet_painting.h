@@ -81,6 +81,14 @@ struct sheet_paint_result {
 // questions, and the counts of what it met.
 sheet_paint_result paint_exam_answers(QPainter &painter, const sheet_paint_input &in);
 
+// A survey's read answers, neither right nor wrong: a ring of one colour over
+// the mark the reading drew round each. Cell i holds the letters of the
+// answer boxes from i * `answers` on; an alert "?" and a blank get none.
+void paint_survey_answers(QPainter &painter, const QStringList &cells, const std::vector<box_rect> &boxes, int answers,
+                          int shift);
+// The colour of a read survey answer.
+extern const QColor __QC_survey_answer;
+
 // The ring that marks a correct answer, and the dot of a solution (box index).
 void draw_correct_ring(QPainter &painter, const box_rect &box, int shift, const QColor &colour);
 void draw_solution_dot(QPainter &painter, const box_rect &box, int shift);

@@ -5,6 +5,7 @@
 #include "results/csv_reports.h"
 #include "results/custom_mark_values.h"
 #include "results/mark_computation.h"
+#include "recognition/box_drawing.h"
 #include "results/sheet_painting.h"
 #include "tests/support/test_files.h"
 #include <QTemporaryDir>
@@ -295,6 +296,35 @@ private slots:
         QCOMPARE(image.pixelColor(110, 301), QColor(50, 0, 255));
         QCOMPARE(image.pixelColor(140, 305), QColor(100, 100, 100));
         QCOMPARE(image.pixelColor(140, 205), QColor(50, 0, 255));
+    }
+
+    // The reading rings every mark it reads in red; a survey's answers are
+    // then painted as answers, in one colour, with no red left round them.
+    void survey_answers_neither_right_nor_wrong()
+    {
+        // Two rows of three boxes: "B" read in the first, "A" and "C" in the second.
+        const std::vector<box_rect> boxes{{100, 120, 200, 210}, {130, 150, 200, 210}, {160, 180, 200, 210},
+                                          {100, 120, 300, 310}, {130, 150, 300, 310}, {160, 180, 300, 310}};
+        const QStringList cells{"B", "AC"};
+        cv::Mat read(kPageHeight, kPageWidth, CV_8UC3, cv::Scalar(255, 255, 255));
+        for (int box : {1, 3, 5}) {
+            const box_rect &b = boxes[size_t(box)];
+            draw_mark_circle(read, cv::Point((b[0] + b[1]) / 2, (b[2] + b[3]) / 2));
+        }
+        QImage sheet = QImage(read.data, read.cols, read.rows, int(read.step), QImage::Format_BGR888)
+                           .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(pixels_like(sheet, QRect(115, 180, 50, 50), QColor(255, 0, 0)) > 50);
+        QPainter p(&sheet);
+        paint_survey_answers(p, cells, boxes, 3, 0);
+        p.end();
+        QCOMPARE(pixels_like(sheet, sheet.rect(), QColor(255, 0, 0)), 0);
+        for (int box : {1, 3, 5}) {
+            const box_rect &b = boxes[size_t(box)];
+            QVERIFY(pixels_like(sheet, QRect(b[0] - 10, b[2] - 15, 40, 40), __QC_survey_answer) > 50);
+        }
+        QCOMPARE(pixels_like(sheet, QRect(97, 197, 10, 10), __QC_survey_answer), 0);
+        // Nothing of an exam's right and wrong: no green ring.
+        QCOMPARE(pixels_like(sheet, sheet.rect(), QColor(0, 250, 0)), 0);
     }
 
     void legend_places_data()
