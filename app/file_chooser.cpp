@@ -1,8 +1,10 @@
 #include "app/file_chooser.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHash>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -28,9 +30,17 @@ QString ask_save(QWidget *parent, const ChooserRequest &r)
     return dialog.selectedFiles().constFirst();
 }
 
+QHash<int, QString> &save_folders()
+{
+    static QHash<int, QString> folders;
+    return folders;
+}
+
+// A save request starts where its kind says; every other one as chooser_start says.
 QString ask(QWidget *parent, ChooserRequest r)
 {
-    r.start = r.kind == ChooserRequest::SaveFile ? save_chooser_start(r.start, r.filter) : chooser_start(r.start);
+    if (r.saved == saved_kind::none)
+        r.start = chooser_start(r.start);
     if (hook()) {
         const QString answer = hook()(r);
         return r.kind == ChooserRequest::SaveFile && !answer.isEmpty()
@@ -87,17 +97,6 @@ QString joined(const start_place &p)
     return p.name.isEmpty() ? p.folder : QDir(p.folder).filePath(p.name);
 }
 
-// The program's own folders, which no teacher's file is saved in; the tests folder lies in them but is the teacher's.
-bool program_folder(const QString &folder)
-{
-    if (lies_within(folder, __QS_path_workspace))
-        return false;
-    for (const QString *own : {&__QS_path_data, &__QS_path_user, &__QS_path_logos, &__QS_path_user_statement_images})
-        if (lies_within(folder, *own))
-            return true;
-    return false;
-}
-
 QStringList filter_suffixes(const QString &filter)
 {
     static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9]+)"));
@@ -107,8 +106,8 @@ QStringList filter_suffixes(const QString &filter)
     return out;
 }
 
-// `name` with a suffix of `filter`: its own when it is one of them, the
-// filter's first in place of another file type's, else added.
+}  // namespace
+
 QString with_filter_suffix(const QString &name, const QString &filter)
 {
     static const QStringList file_types{"csv", "pdf", "png", "jpg", "jpeg", "bmp", "tif", "tiff", "xm", "txt"};
@@ -122,7 +121,6 @@ QString with_filter_suffix(const QString &name, const QString &filter)
         return name.left(name.size() - suffix.size()) + suffixes.first();
     return name + QLatin1Char('.') + suffixes.first();
 }
-}  // namespace
 
 QString chooser_start(const QString &start)
 {
@@ -132,13 +130,47 @@ QString chooser_start(const QString &start)
     return joined(p);
 }
 
-QString save_chooser_start(const QString &start, const QString &filter)
+QString save_folder_of(saved_kind kind)
 {
-    start_place p = place_of(start);
-    if (!QFileInfo(p.folder).isDir() || program_folder(p.folder))
-        p.folder = teacher_folder();
-    p.name = with_filter_suffix(p.name, filter);
-    return joined(p);
+    const QString last = save_folders().value(int(kind));
+    return !last.isEmpty() && QFileInfo(last).isDir() ? last : user_own_folder();
+}
+
+void forget_save_folders() { save_folders().clear(); }
+
+QString choose_save_as(QWidget *parent, saved_kind kind, const QString &name, const QString &filter,
+                       const QString &title)
+{
+    ChooserRequest r;
+    r.kind = ChooserRequest::SaveFile;
+    r.saved = kind;
+    r.title = title.isEmpty() ? QCoreApplication::translate("file_chooser", "Save file") : title;
+    r.filter = filter;
+    const QString folder = save_folder_of(kind);
+    r.start = name.isEmpty() ? folder : QDir(folder).filePath(with_filter_suffix(safe_path_component(name), filter));
+    const QString answer = QDir::fromNativeSeparators(ask(parent, r));
+    if (!answer.isEmpty())
+        save_folders().insert(int(kind), QFileInfo(answer).absolutePath());
+    return answer;
+}
+
+QString file_name_for(const QString &what, const QString &test_name)
+{
+    const QString test = test_name.trimmed();
+    return test.isEmpty() ? what : what + QLatin1Char('_') + test;
+}
+
+QString choose_save_folder(QWidget *parent, saved_kind kind, const QString &title)
+{
+    ChooserRequest r;
+    r.kind = ChooserRequest::Folder;
+    r.saved = kind;
+    r.title = title;
+    r.start = save_folder_of(kind);
+    const QString answer = QDir::fromNativeSeparators(ask(parent, r));
+    if (!answer.isEmpty())
+        save_folders().insert(int(kind), QDir::cleanPath(answer));
+    return answer;
 }
 
 QString filter_suffix(const QString &filter) { return filter_suffixes(filter).value(0); }
@@ -152,19 +184,13 @@ QString with_default_suffix(const QString &name, const QString &suffix)
 
 QString choose_open_file(QWidget *parent, const QString &title, const QString &start, const QString &filter)
 {
-    return ask(parent, {ChooserRequest::OpenFile, title, start, filter});
+    return ask(parent, {ChooserRequest::OpenFile, title, start, filter, saved_kind::none});
 }
 
-QString choose_save_file(QWidget *parent, const QString &title, const QString &start, const QString &filter)
-{
-    return ask(parent, {ChooserRequest::SaveFile, title, start, filter});
-}
-
-QString choose_csv_file(QWidget *parent, bool save, const QString &title, const QString &filter, QString &last,
-                        QString &first)
+QString choose_csv_file(QWidget *parent, const QString &title, const QString &filter, QString &last, QString &first)
 {
     const QString start = !last.isEmpty() ? last : !first.isEmpty() ? first : QStringLiteral("user/");
-    QString path = save ? choose_save_file(parent, title, start, filter) : choose_open_file(parent, title, start, filter);
+    QString path = choose_open_file(parent, title, start, filter);
     if (path.isEmpty())
         return path;
     path = QDir::fromNativeSeparators(path);
@@ -176,11 +202,11 @@ QString choose_csv_file(QWidget *parent, bool save, const QString &title, const 
 
 QString choose_folder(QWidget *parent, const QString &title, const QString &start)
 {
-    return ask(parent, {ChooserRequest::Folder, title, start, QString()});
+    return ask(parent, {ChooserRequest::Folder, title, start, QString(), saved_kind::none});
 }
 
 QStringList choose_open_files(QWidget *parent, const QString &title, const QString &start, const QString &filter)
 {
-    const QString answer = ask(parent, {ChooserRequest::OpenFiles, title, start, filter});
+    const QString answer = ask(parent, {ChooserRequest::OpenFiles, title, start, filter, saved_kind::none});
     return answer.isEmpty() ? QStringList() : answer.split(QLatin1Char('\n'));
 }

@@ -7,30 +7,67 @@
 
 class QWidget;
 
+// What a teacher saves. Each kind keeps the folder its last file went to,
+// so that the next dialog of that kind starts there and no other kind's.
+enum class saved_kind {
+    none,
+    results_csv,        // the results of a run's sheets, one file or one a sheet
+    sheet_images,       // corrected sheets painted with their results
+    statistics_images,  // statistics pages
+    statistics_csv,
+    labels_csv,
+    class_list_csv,
+    versions_csv,
+    custom_marks_csv,
+    answer_sheets_pdf,  // sheets printed for each version or person
+    statements_pdf,     // statement pages printed for each version or person
+    template_pdf,       // a test's answer sheet or its statements
+    combined_results,   // a result file combined from others
+    text_pdf,           // a formatted text
+    page_image,         // a previewed PDF page
+};
+
 struct ChooserRequest {
     enum Kind { OpenFile, SaveFile, Folder, OpenFiles };
     Kind kind = OpenFile;
     QString title;
     QString start;
     QString filter;
+    saved_kind saved = saved_kind::none;  // what a save dialog, or a folder saved into, is for
 };
 
 // A chooser with no start folder, or with a bare file name, starts in the
 // user's own folder, never in the program's working folder; one whose folder
-// does not exist starts in the tests folder. A save chooser never starts in
-// one of the program's own folders (save_chooser_start), and a saved name
-// typed without extension gets the suffix of the chosen file type.
+// does not exist starts in the tests folder.
 QString choose_open_file(QWidget *parent, const QString &title, const QString &start, const QString &filter);
-QString choose_save_file(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 QString choose_folder(QWidget *parent, const QString &title, const QString &start);
 // Several files at once; the hook answers them one a line.
 QStringList choose_open_files(QWidget *parent, const QString &title, const QString &start, const QString &filter);
 
-// A CSV file of a window's table: the dialog starts at `last`, else at
-// `first`, else at "user/"; the answer, with "/" separators, becomes `last`,
-// and `first` while that is empty. Empty when cancelled.
-QString choose_csv_file(QWidget *parent, bool save, const QString &title, const QString &filter, QString &last,
-                        QString &first);
+// Every save dialog: it starts in the folder the last file of `kind` was
+// saved in during this run, else in the user's documents, never in a file
+// just read or written for something else, and proposes `name` there (a
+// name in the teacher's language, made a safe file name, with the filter's
+// suffix). Its title is `title`, else "Save file" in her language. A name
+// typed without extension gets the suffix of the chosen file type. The
+// answer's folder becomes the kind's; empty when cancelled.
+QString choose_save_as(QWidget *parent, saved_kind kind, const QString &name, const QString &filter,
+                       const QString &title = QString());
+// A proposed name: `what`, a file name in the teacher's language, then the
+// test's name when there is one.
+QString file_name_for(const QString &what, const QString &test_name);
+// The folder chooser of an export of several files of `kind`, starting as
+// choose_save_as does; the chosen folder becomes the kind's.
+QString choose_save_folder(QWidget *parent, saved_kind kind, const QString &title);
+// Where the next save dialog of `kind` starts.
+QString save_folder_of(saved_kind kind);
+// Forgets every kind's folder (a new teacher's run).
+void forget_save_folders();
+
+// A CSV file of a window's table to open: the dialog starts at `last`, else
+// at `first`, else at "user/"; the answer, with "/" separators, becomes
+// `last`, and `first` while that is empty. Empty when cancelled.
+QString choose_csv_file(QWidget *parent, const QString &title, const QString &filter, QString &last, QString &first);
 
 // The user's documents folder, or the home folder when there is none.
 QString user_own_folder();
@@ -40,12 +77,9 @@ QString teacher_folder();
 // Where a chooser starts for `start`: absolute paths as they are, the rest
 // under the user's own folder; a folder that does not exist is the teacher's folder.
 QString chooser_start(const QString &start);
-// Where a save chooser starts for `start` under `filter`: as chooser_start,
-// but the teacher's folder for a folder of the program's own (its data and
-// users' folders, logos, statement images; the tests folder is the
-// teacher's), and the proposed name with the filter's suffix (one of its
-// own kept, that of another file type replaced, else added).
-QString save_chooser_start(const QString &start, const QString &filter);
+// `name` with a suffix of `filter`: its own when it is one of the filter's,
+// the filter's first in place of another file type's, else added.
+QString with_filter_suffix(const QString &name, const QString &filter);
 // The first suffix of a filter such as "pdf(*.pdf)" or "Images (*.png *.jpg)", without the dot.
 QString filter_suffix(const QString &filter);
 // `name` with ".suffix" added when it has no extension of its own.

@@ -12,18 +12,12 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 
-QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &first_path, const QString &filter,
+QString ask_pdf_export_base(QWidget *parent, saved_kind kind, const QString &name, const QString &filter,
                             const QString &too_short)
 {
-    const QString start = !last_export.isEmpty() ? last_export
-                          : !first_path.isEmpty() ? first_path
-                                                  : QStringLiteral("test");
-    const QString answer = choose_save_file(parent, QStringLiteral("Save file"), start, filter);
+    const QString answer = choose_save_as(parent, kind, name, filter);
     if (answer.isEmpty())
         return {};
-    last_export = answer;
-    if (first_path.isEmpty())
-        first_path = answer;
     if (answer.size() <= 4) {
         show_warning(nullptr, too_short);
         return {};

@@ -3,6 +3,7 @@
 // file they write, a PDF of sheet pages drawn with a painter, a PDF of a
 // text document, and the loop over the rows under a progress dialog.
 #include "app/core/file_replace.h"
+#include "app/file_chooser.h"
 #include "app/message_box.h"
 #include <QPainter>
 #include <QPrinter>
@@ -13,13 +14,11 @@ class QTextCursor;
 class QTextDocument;
 class QWidget;
 
-// Asks for the PDF ("Save file", `filter`), offering the window's last answer,
-// else the first path any of its file dialogs returned, else "test"; keeps
-// the answer in both as they say. Returns the base name: the answer without
-// its last 4 characters, or whole when it holds both ".png" and ".jpg".
-// Empty when cancelled, or when the answer has 4 characters or fewer (then
-// `too_short` is shown).
-QString ask_pdf_export_base(QWidget *parent, QString &last_export, QString &first_path, const QString &filter,
+// Asks for the PDF of `kind` in its save dialog, proposing `name`. Returns
+// the base name: the answer without its last 4 characters, or whole when it
+// holds both ".png" and ".jpg". Empty when cancelled, or when the answer has
+// 4 characters or fewer (then `too_short` is shown).
+QString ask_pdf_export_base(QWidget *parent, saved_kind kind, const QString &name, const QString &filter,
                             const QString &too_short);
 
 // A PDF that a printer wrote to `out`'s temporary file counts as written only

@@ -1,6 +1,7 @@
 #include "app/print_dialog.h"
 #include "app/core/file_replace.h"
 #include "app/core/pdf_check.h"
+#include "app/core/safe_name.h"
 #include "app/pdf_export.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -30,9 +31,9 @@ void prefer_pdf_without_printers(QPrinter &printer)
         return;
     if (!QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
         return;
-    const QString name = printer.docName().isEmpty() ? QStringLiteral("print") : printer.docName();
+    const QString name = safe_path_component(printer.docName().isEmpty() ? tr_print("print") : printer.docName());
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QDir(teacher_folder()).filePath(name + QStringLiteral(".pdf")));
+    printer.setOutputFileName(QDir(save_folder_of(saved_kind::none)).filePath(name + QStringLiteral(".pdf")));
 }
 }  // namespace
 

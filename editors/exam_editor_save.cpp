@@ -1,5 +1,6 @@
 // Generating the answer sheet (live picture, PDF preview) and saving the
 // test to the server; the printed test's print preview.
+#include "app/file_chooser.h"
 #include "app/print_dialog.h"
 #include "connection/client_connection.h"
 #include "connection/wire_messages.h"
@@ -102,7 +103,7 @@ void myQtApp::filePrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &myQtApp::printPreview);
-    printer.setDocName(QStringLiteral("test_") + QString::number(spinBox_code->value()));
+    printer.setDocName(file_name_for(tr("statements"), lineEdit_name->text()));
     route_preview_printing(dialog, printer, [this](QPrinter &p) {
         draw_text_edit();
         return print_text_document(*_text_edit_test.document(), p);

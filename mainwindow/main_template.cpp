@@ -172,15 +172,16 @@ void VentanaPrincipal::export_tests()
     dialog->activateWindow();
 }
 
-QString VentanaPrincipal::getPath_save_template(QString *)
+QString VentanaPrincipal::getPath_save_template(bool statements)
 {
-    return choose_save_file(this, tr("Save template as image"), QString(), QStringLiteral("pdf(*.pdf)"));
+    return choose_save_as(this, saved_kind::template_pdf,
+                          file_name_for(statements ? tr("statements") : tr("answer_sheet"), QS_test_name),
+                          QStringLiteral("pdf(*.pdf)"), tr("Save template as image"));
 }
 
 void VentanaPrincipal::save_mask()
 {
-    QString filter;
-    QString name = getPath_save_template(&filter);
+    QString name = getPath_save_template(false);
     if (name.trimmed().isEmpty())
         return;
     QImage scratch;
@@ -190,8 +191,7 @@ void VentanaPrincipal::save_mask()
 
 void VentanaPrincipal::save_mask_statement()
 {
-    QString filter;
-    const QString name = getPath_save_template(&filter);
+    const QString name = getPath_save_template(true);
     if (name.trimmed().isEmpty())
         return;
     QTextEdit sheet;
@@ -236,7 +236,7 @@ void VentanaPrincipal::view_statement(bool b_open_dialog, QTextEdit &text_edit)
     QPrintPreviewDialog dialog(&printer, this, Qt::Window);
     connect(&dialog, &QPrintPreviewDialog::paintRequested, this, &VentanaPrincipal::printPreview);
     // The preview's Print goes through the program's one print dialog.
-    printer.setDocName(QStringLiteral("statements_") + user_session->exam_code);
+    printer.setDocName(file_name_for(tr("statements"), QS_test_name));
     route_preview_printing(dialog, printer,
                            [this](QPrinter &p) { return print_text_pages(*text_edit_statement.document(), p); });
     const auto widgets = dialog.findChildren<QPrintPreviewWidget *>();

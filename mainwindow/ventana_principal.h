@@ -139,7 +139,8 @@ private slots:
     void accionAcercaDeLanzada();
     void accionManualLanzada();
     void accionSalirLanzada();
-    QString getPath_save_template(QString *selectedFilter);
+    // The PDF of the test's answer sheet, or of its `statements`, the teacher chooses.
+    QString getPath_save_template(bool statements);
     void getPath();
     void getPath2();
     QString getPath_zorvik();

@@ -49,12 +49,12 @@ void preference_general::browse_folder(const QString &caption, const QString &st
 
 void preference_general::pushButton_browse_tests()
 {
-    browse_folder(tr("Choose a folder for tests in/scanned"), __QS_path_workspace, lineEdit_import_save_test);
+    browse_folder(tr("Choose a folder for tests in/scanned"), lineEdit_import_save_test->text(), lineEdit_import_save_test);
 }
 
 void preference_general::pushButton_browse_logos()
 {
-    browse_folder(tr("Choose a folder for logos"), __QS_path_logos, lineEdit_path_logos);
+    browse_folder(tr("Choose a folder for logos"), lineEdit_path_logos->text(), lineEdit_path_logos);
 }
 
 void preference_general::pushButton_restore()

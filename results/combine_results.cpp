@@ -110,13 +110,9 @@ void combine_results::delete_file()
 
 void combine_results::get_path_output()
 {
-    QString start = __QS_path_workspace;
-    if (!QS_folder_file_out.isEmpty())
-        start = QS_folder_file_out;
-    else if (!QS_path_first_selected.isEmpty())
-        start = QS_path_first_selected;
-    const QString chosen =
-        choose_save_file(this, tr("Choose a file inside the folder"), start, tr("Zorvik results (*.xm)"));
+    // A name of its own: proposing an input would have Enter write over it.
+    const QString chosen = choose_save_as(this, saved_kind::combined_results, tr("combined_results"),
+                                          tr("Zorvik results (*.xm)"), tr("Choose a file inside the folder"));
     if (chosen.isEmpty())
         return;
     if (QS_path_first_selected.isEmpty())

@@ -487,7 +487,8 @@ private:
     // Exports (results_exports.cpp).
     // Loads and paints the row's sheet; the picture the display buttons choose.
     const QImage &prepare_sheet_picture(QTreeWidgetItem *item);
-    QString export_start_folder() const;
+    // `what` (a translated file name) with the test's name, else its reference, after it.
+    QString proposed_name(const QString &what) const;
 
     bool b_file_read_whole = false;
     // The resting widths of the band editor's labels (their form width + 40).

@@ -54,9 +54,10 @@ void export_custom_marks(const custom_marks_table &t, const QString &path, const
 void import_custom_marks(const custom_marks_table &t, const QString &path, const QStringList &captions,
                          std::vector<QStringList> &rows);
 
-// The file of an export (`for_export`) or an import, chosen from `last`,
-// else `first`, else `fallback`; the answer, with "/" separators, becomes
-// `last`, and `first` while that is empty. Empty when the teacher cancels.
+// The file of an export (`for_export`, a save dialog of custom marks) or an
+// import, which starts at `last`, else `first`, else `fallback`; the answer,
+// with "/" separators, becomes `last`, and `first` while that is empty.
+// Empty when the teacher cancels.
 QString choose_custom_marks_file(const custom_marks_table &t, bool for_export, QString &last, QString &first,
                                  const QString &fallback);
 

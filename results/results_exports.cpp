@@ -72,16 +72,13 @@ void show_exports_done(const QString &text)
 }
 }  // namespace
 
-QString correction_results::export_start_folder() const
+QString correction_results::proposed_name(const QString &what) const
 {
-    const QFileInfo last(QS_last_export_folder);
-    if (!QS_last_export_folder.isEmpty()) {
-        if (last.isDir())
-            return last.absoluteFilePath();
-        if (last.absoluteDir().exists())
-            return last.absolutePath();
-    }
-    return QS_path_results_folder.isEmpty() ? user_own_folder() : QS_path_results_folder;
+    const bool survey = ui32_test_kind == 2;
+    const QString name =
+        latin1_as_utf8(survey ? encuesta_parameters_in.QS_test_name : exam_parameters_in.QS_test_name).trimmed();
+    const QString code = survey ? encuesta_parameters_in.QS_code_in : exam_parameters_in.QS_code_in;
+    return file_name_for(what, name.isEmpty() ? code : name);
 }
 
 namespace {
@@ -115,14 +112,11 @@ int correction_results::print_csv_test_report(const QString &path, QTreeWidgetIt
 
 int correction_results::print_csv_results_one_file()
 {
-    setCursor(Qt::WaitCursor);
-    if (QS_last_export_file.isEmpty())
-        QS_last_export_file = QDir(export_start_folder()).filePath(QStringLiteral("test_results"));
-    const QString path = choose_save_file(this, tr("Save file"), QS_last_export_file, QStringLiteral("*.csv"));
-    if (path.isEmpty()) {
-        setCursor(Qt::ArrowCursor);
+    const QString path = choose_save_as(this, saved_kind::results_csv, proposed_name(tr("results")),
+                                        QStringLiteral("*.csv"));
+    if (path.isEmpty())
         return 0;
-    }
+    setCursor(Qt::WaitCursor);
     std::vector<QStringList> rows;
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i)
         rows.push_back(row_texts(treeWidget, treeWidget->topLevelItem(i)));
@@ -146,9 +140,9 @@ int correction_results::print_csv_results_selected()
         show_warning(this, tr("There is no selected test. Please, select a test to export."));
         return 0;
     }
-    QS_last_export_file = QDir(export_start_folder())
-                              .filePath(safe_path_component(QStringLiteral("test_results_") + id_name_surname(item)));
-    const QString path = choose_save_file(this, tr("Save file"), QS_last_export_file, QStringLiteral("*.csv"));
+    const QString path = choose_save_as(this, saved_kind::results_csv, tr("results") + QLatin1Char('_') +
+                                                                           id_name_surname(item),
+                                        QStringLiteral("*.csv"));
     if (path.isEmpty())
         return 0;
     setCursor(Qt::WaitCursor);
@@ -165,17 +159,16 @@ int correction_results::print_csv_results_selected()
 
 int correction_results::print_csv_results_per_test()
 {
-    const QString folder =
-        choose_folder(this, tr("Choose a folder to save results"),
-                      QS_last_export_folder.isEmpty() ? export_start_folder() : QS_last_export_folder);
+    const QString folder = choose_save_folder(this, saved_kind::results_csv, tr("Choose a folder to save results"));
     if (folder.isEmpty())
         return 0;
+    QS_last_export_folder = folder;
     setCursor(Qt::WaitCursor);
     QSet<QString> used;
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
         const QString path =
-            unique_file(folder, QStringLiteral("test_results_") + id_name_surname(item), QStringLiteral(".csv"), used);
+            unique_file(folder, tr("results") + QLatin1Char('_') + id_name_surname(item), QStringLiteral(".csv"), used);
         QString error;
         if (!lies_in(path, folder) || !print_csv_test_report(path, item, &error)) {
             setCursor(Qt::ArrowCursor);
@@ -219,10 +212,9 @@ void correction_results::export_selected_sheet_image()
         show_warning(this, tr("There is no selected test. Please, select a test to export."));
         return;
     }
-    const QString proposal =
-        QDir(export_start_folder())
-            .filePath(safe_path_component(QStringLiteral("test_result_image_") + id_name_surname(item)));
-    const QString chosen = choose_save_file(this, tr("Save file"), proposal, QStringLiteral("*.jpg"));
+    const QString chosen = choose_save_as(this, saved_kind::sheet_images, tr("sheet") + QLatin1Char('_') +
+                                                                             id_name_surname(item),
+                                          QStringLiteral("*.jpg"));
     if (chosen.isEmpty())
         return;
     const QString path = with_image_suffix(chosen);
@@ -241,7 +233,7 @@ void correction_results::export_selected_sheet_image()
 
 void correction_results::export_all_sheet_images()
 {
-    const QString folder = choose_folder(this, tr("Choose a folder to open"), export_start_folder());
+    const QString folder = choose_save_folder(this, saved_kind::sheet_images, tr("Choose a folder to save results"));
     if (folder.isEmpty())
         return;
     QS_last_export_folder = folder;

@@ -17,14 +17,6 @@ bool is_page_image_suffix(const QString &name)
     return suffix == QLatin1String("png") || suffix == QLatin1String("jpg");
 }
 
-// A remembered name as it is; a bare default name in the result file's folder.
-QString proposal(const QString &remembered, const QString &folder)
-{
-    if (QDir::isAbsolutePath(remembered) || folder.isEmpty())
-        return remembered;
-    return QDir(folder).filePath(remembered);
-}
-
 void write_failed(const QString &path, const QString &why)
 {
     show_warning(nullptr,
@@ -36,11 +28,10 @@ void write_failed(const QString &path, const QString &why)
 
 void correction_results::save_result()
 {
-    if (QS_path_statistic_result.isEmpty())
-        QS_path_statistic_result = QStringLiteral("statistic_result");
-    const QString chosen = choose_save_file(this, QStringLiteral("Save file"),
-                                            proposal(QS_path_statistic_result, QS_path_results_folder),
-                                            tr("Images (*.png *.jpg)"));
+    const QString chosen =
+        choose_save_as(this, saved_kind::statistics_images,
+                       proposed_name(tr("statistics")) + QStringLiteral("_%1").arg(ui32_current_page + 1),
+                       tr("Images (*.png *.jpg)"));
     if (chosen.isEmpty())
         return;
     QS_path_statistic_result = chosen;
@@ -61,11 +52,8 @@ void correction_results::save_result()
 
 void correction_results::save_overall_result()
 {
-    if (QS_path_statistic_results.isEmpty())
-        QS_path_statistic_results = QStringLiteral("statistic_results");
-    const QString chosen = choose_save_file(this, QStringLiteral("Save file"),
-                                            proposal(QS_path_statistic_results, QS_path_results_folder),
-                                            tr("Images (*.png *.jpg)"));
+    const QString chosen = choose_save_as(this, saved_kind::statistics_images, proposed_name(tr("statistics")),
+                                          tr("Images (*.png *.jpg)"));
     if (chosen.isEmpty())
         return;
     QS_path_statistic_results = chosen;
@@ -103,15 +91,12 @@ void correction_results::save_overall_result()
 
 void correction_results::export_statistics_csv()
 {
-    setCursor(Qt::WaitCursor);
-    // The first proposal is the result file's folder.
-    const QString start = QS_path_statistics_csv.isEmpty() ? QS_path_results_folder : QS_path_statistics_csv;
-    const QString chosen = choose_save_file(this, tr("Save file"), start, QStringLiteral("*.csv"));
-    if (chosen.isEmpty()) {
-        setCursor(Qt::ArrowCursor);
+    const QString chosen =
+        choose_save_as(this, saved_kind::statistics_csv, proposed_name(tr("statistics")), QStringLiteral("*.csv"));
+    if (chosen.isEmpty())
         return;
-    }
     QS_path_statistics_csv = chosen;
+    setCursor(Qt::WaitCursor);
     QString error;
     const bool written = write_csv_lines(chosen, QSList_export_statistics_csv, &error);
     setCursor(Qt::ArrowCursor);

@@ -1,6 +1,7 @@
 // Printing one personalised answer sheet or statement page per person, in
 // one PDF file or one file per person, from the print dialog.
 #include "app/core/globals.h"
+#include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/window_helpers.h"
@@ -27,15 +28,25 @@ void set_names::export_personalized_tests()
     show_modal_window(dialog, false);
 }
 
-QString set_names::ask_export_base()
+QString set_names::test_name() const
 {
-    return ask_pdf_export_base(this, _QS_file_export, _QS_file_default, tr("PDF (*.pdf)"),
-                               tr("Error when selecting a filename. Please, try it again!!!"));
+    return latin1_as_utf8(_i32_test_kind == 2 ? _encuesta_parameters.QS_test_name : _exam_parameters.QS_test_name);
+}
+
+QString set_names::ask_export_base(bool statements)
+{
+    const QString base =
+        ask_pdf_export_base(this, statements ? saved_kind::statements_pdf : saved_kind::answer_sheets_pdf,
+                            file_name_for(statements ? tr("statements") : tr("answer_sheets"), test_name()),
+                            tr("PDF (*.pdf)"), tr("Error when selecting a filename. Please, try it again!!!"));
+    if (!base.isEmpty())
+        _QS_file_export = base;
+    return base;
 }
 
 void set_names::export_personalized_tests_one_pdf_file()
 {
-    const QString base = ask_export_base();
+    const QString base = ask_export_base(false);
     if (base.isEmpty())
         return;
     const QString file = base + QStringLiteral(".pdf");
@@ -58,7 +69,7 @@ void set_names::export_personalized_tests_one_pdf_file()
 void set_names::export_each_person(const QString &kind, const QString &done_text,
                                    const std::function<bool(int, const QString &)> &write)
 {
-    const QString base = ask_export_base();
+    const QString base = ask_export_base(kind != QLatin1String("_"));
     if (base.isEmpty())
         return;
     const int n = table_data->rowCount();
@@ -90,7 +101,7 @@ void set_names::export_personalized_tests_several_pdfs()
 
 void set_names::export_personalized_tests_one_pdf_file_statements()
 {
-    const QString base = ask_export_base();
+    const QString base = ask_export_base(true);
     if (base.isEmpty())
         return;
     const QString file = base + QStringLiteral(".pdf");

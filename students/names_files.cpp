@@ -8,10 +8,11 @@
 
 void set_names::export_to_csv()
 {
-    const QString path =
-        choose_csv_file(this, true, tr("Save File"), tr("excel .csv (*.csv)"), _QS_path_export_csv, _QS_file_default);
+    const QString path = choose_save_as(this, saved_kind::class_list_csv, file_name_for(tr("class_list"), test_name()),
+                                        tr("excel .csv (*.csv)"));
     if (path.isEmpty())
         return;
+    _QS_path_export_csv = path;
     std::vector<QStringList> lines{_QSL_column_captions};
     for (QStringList row : table_rows()) {
         // A cell without a value is an empty cell for the spreadsheet, and for the import again.
@@ -34,7 +35,7 @@ void set_names::export_to_csv()
 
 QString set_names::getPath_csv()
 {
-    return choose_csv_file(this, false, tr("Open .csv file with names"), tr("Excel Files (*.csv )"), _QS_path_csv,
+    return choose_csv_file(this, tr("Open .csv file with names"), tr("Excel Files (*.csv )"), _QS_path_csv,
                            _QS_file_default);
 }
 

@@ -200,7 +200,10 @@ private:
     bool row_exists(int row) const { return row >= 0 && row < table_data->rowCount(); }
     QString cell(int row, int column) const;
     // The PDF export file's base name, or empty.
-    QString ask_export_base();
+    // The base of the PDF of answer sheets, or of `statements`, the teacher chooses.
+    QString ask_export_base(bool statements);
+    // The test's name as the teacher wrote it.
+    QString test_name() const;
     // One file per row, named `base`, `kind`, name, surname, ID, "_tests_" and the row from 1.
     void export_each_person(const QString &kind, const QString &done_text,
                             const std::function<bool(int row, const QString &file)> &write);

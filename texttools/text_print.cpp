@@ -54,7 +54,9 @@ int print_html_document(const QString &html, QPrinter &printer)
 
 bool export_html_to_pdf(QWidget *parent, const QString &html)
 {
-    const QString chosen = choose_save_file(parent, QStringLiteral("Export PDF"), QString(), QStringLiteral("*.pdf"));
+    const QString chosen = choose_save_as(parent, saved_kind::text_pdf, QCoreApplication::translate("text_print", "text"),
+                                          QStringLiteral("*.pdf"),
+                                          QCoreApplication::translate("text_print", "Export PDF"));
     if (chosen.isEmpty())
         return false;
     const QString name = with_default_suffix(chosen, QStringLiteral("pdf"));

@@ -86,10 +86,11 @@ void set_permutations::closeEvent(QCloseEvent *event)
 
 void set_permutations::export_to_csv()
 {
-    const QString path =
-        choose_csv_file(this, true, tr("Save File"), tr("excel .csv (*.csv)"), _path_save_csv, _path_last);
+    const QString path = choose_save_as(this, saved_kind::versions_csv, file_name_for(tr("versions"), test_name()),
+                                        tr("excel .csv (*.csv)"));
     if (path.isEmpty())
         return;
+    _path_save_csv = path;
     const QString title = tr("Permutations for ") + QStringLiteral("Test ID: ") + _test_reference;
     QString error;
     if (!write_csv_file(path,
@@ -108,7 +109,7 @@ void set_permutations::export_to_csv()
 
 QString set_permutations::getPath_csv()
 {
-    return choose_csv_file(this, false, tr("Open .csv file"), tr("Excel Files (*.csv )"), _path_open_csv, _path_last);
+    return choose_csv_file(this, tr("Open .csv file"), tr("Excel Files (*.csv )"), _path_open_csv, _path_last);
 }
 
 void set_permutations::open_csv()

@@ -3,6 +3,7 @@
 // one file per version.
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
+#include "app/core/text_helpers.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
@@ -74,15 +75,26 @@ void set_permutations::export_permutation_tests()
     show_modal_window(new print_permutations(!table_statements->isHidden(), this), false);
 }
 
-QString set_permutations::ask_export_file()
+QString set_permutations::test_name() const
 {
-    return ask_pdf_export_base(this, _path_export, _path_last, tr("PDF (*.pdf)"),
-                               tr("Error when selecting a filename. Please, try it again!!!"));
+    return latin1_as_utf8(_exam_parameters.QS_test_name.isEmpty() ? _encuesta_parameters.QS_test_name
+                                                                  : _exam_parameters.QS_test_name);
+}
+
+QString set_permutations::ask_export_file(bool statements)
+{
+    const QString base =
+        ask_pdf_export_base(this, statements ? saved_kind::statements_pdf : saved_kind::answer_sheets_pdf,
+                            file_name_for(statements ? tr("statements") : tr("answer_sheets"), test_name()),
+                            tr("PDF (*.pdf)"), tr("Error when selecting a filename. Please, try it again!!!"));
+    if (!base.isEmpty())
+        _path_export = base;
+    return base;
 }
 
 void set_permutations::export_answers_one_file()
 {
-    const QString base = ask_export_file();
+    const QString base = ask_export_file(false);
     if (base.isEmpty())
         return;
     const QString file = base + QStringLiteral(".pdf");
@@ -103,7 +115,7 @@ void set_permutations::export_answers_one_file()
 
 void set_permutations::export_each_version(const QString &kind, const std::function<bool(int, const QString &)> &write)
 {
-    const QString base = ask_export_file();
+    const QString base = ask_export_file(kind.contains(QLatin1String("statements")));
     if (base.isEmpty())
         return;
     const int n = table_answers->rowCount();
@@ -180,7 +192,7 @@ void insert_solutions_warning(QTextCursor &cursor)
 
 void set_permutations::export_statements_one_file()
 {
-    const QString base = ask_export_file();
+    const QString base = ask_export_file(true);
     if (base.isEmpty())
         return;
     const QString file = base + QStringLiteral(".pdf");

@@ -218,7 +218,10 @@ private:
     // Answer boxes of a survey, in the order of its cells.
     std::vector<int> survey_slots() const;
     // The PDF file to export to: asked, remembered, checked; empty when there is none.
-    QString ask_export_file();
+    // The base of the PDF of answer sheets, or of `statements`, the teacher chooses.
+    QString ask_export_file(bool statements);
+    // The test's name as the teacher wrote it.
+    QString test_name() const;
     // One PDF per version, named after the chosen file, `kind`, the pair and
     // the row from 1; `write` writes one and says whether it could.
     void export_each_version(const QString &kind, const std::function<bool(int row, const QString &file)> &write);

@@ -111,10 +111,8 @@ void DocumentView::pngExport(int page)
     }
     if (image.isNull())
         return;
-    QString start = existingFileFolder();
-    if (start.isEmpty())
-        start = QDir::homePath();
-    const QString name = choose_save_file(this, tr("Save As"), start, QStringLiteral("Png Image (*.png)"));
+    const QString name = choose_save_as(this, saved_kind::page_image, tr("page") + QStringLiteral("_%1").arg(page + 1),
+                                        tr("PNG image (*.png)"), tr("Save As"));
     if (name.isEmpty())
         return;
     QString error;

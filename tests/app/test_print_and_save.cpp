@@ -1,7 +1,8 @@
-// The one print dialog and the save chooser's rules: a machine without
+// The one print dialog and the save dialogs' rules: a machine without
 // printers prints to a PDF file that poppler reads back, every print ends
-// with a word, and saved names get their type's suffix in the user's folder,
-// never in one of the program's own.
+// with a word, and each kind of file saved starts in the folder the last one
+// of its kind went to, else the user's documents, with a name of its own
+// and its type's suffix.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -42,9 +43,10 @@ private slots:
     void dialogOffersPdfWithoutPrinters();
     void everyOutcomeSaysSo_data();
     void everyOutcomeSaysSo();
-    void saveNamesGetSuffixInOwnFolder();
-    void saveProposals_data();
-    void saveProposals();
+    void saveDialogsStartWhereTheirKindWent();
+    void saveNamesGetTheirSuffix_data();
+    void saveNamesGetTheirSuffix();
+    void openChoosersStartInTheirFolder();
 
 private:
     QTemporaryDir home;
@@ -94,7 +96,7 @@ void TestPrintAndSave::dialogOffersPdfWithoutPrinters()
     printer.setResolution(72);
     QVERIFY(print_with_dialog(nullptr, printer, 2, [](QPrinter &p) { return draw_pages(p, 2); }));
     QVERIFY2(offered.join(QLatin1Char('|')).contains(QStringLiteral("PDF")), qPrintable(offered.join('|')));
-    QCOMPARE(QFileInfo(printer.outputFileName()).absolutePath(), QFileInfo(teacher_folder()).absoluteFilePath());
+    QCOMPARE(QFileInfo(printer.outputFileName()).absolutePath(), QFileInfo(user_own_folder()).absoluteFilePath());
     QVERIFY(printer.outputFileName().endsWith(printer.docName() + QStringLiteral(".pdf")));
     std::unique_ptr<Poppler::Document> d = Poppler::Document::load(printer.outputFileName());
     QVERIFY(d);
@@ -148,110 +150,103 @@ void TestPrintAndSave::everyOutcomeSaysSo()
     QVERIFY(messages.isEmpty());
 }
 
-void TestPrintAndSave::saveNamesGetSuffixInOwnFolder()
+void TestPrintAndSave::saveDialogsStartWhereTheirKindWent()
 {
-    QStringList starts;
+    forget_save_folders();
+    QList<ChooserRequest> asked;
     QString answer;
     set_chooser_hook([&](const ChooserRequest &r) {
-        starts << r.start;
+        asked << r;
         return answer;
     });
-    struct Case {
-        QString typed, filter, start, saved, started;
-    };
+    QTemporaryDir place;
+    QVERIFY(QDir(place.path()).mkpath(QStringLiteral("notas")));
     const QString own = user_own_folder();
-    const QList<Case> cases{
-        {"/tmp/x/plantilla", "pdf(*.pdf)", QString(), "/tmp/x/plantilla.pdf", own},
-        {"/tmp/x/page", "Png Image (*.png)", QDir::tempPath(), "/tmp/x/page.png", QDir::tempPath()},
-        {"/tmp/x/page.PNG", "Png Image (*.png)", "page.png", "/tmp/x/page.PNG", QDir(own).filePath("page.png")},
-        {"/tmp/x/notes.v2", "Images (*.png *.jpg)", QString(), "/tmp/x/notes.v2", own},
-        {QString(), "pdf(*.pdf)", QString(), QString(), own},
-    };
-    for (const Case &c : cases) {
-        answer = c.typed;
-        QCOMPARE(choose_save_file(nullptr, QStringLiteral("Save"), c.start, c.filter), c.saved);
-        QCOMPARE(starts.takeLast(), c.started);
-    }
-    QCOMPARE(own, QDir::homePath());
-    // Open choosers start in the user's folder too; their answer is not touched.
-    answer = QStringLiteral("/tmp/x/scan");
-    QCOMPARE(choose_open_file(nullptr, QStringLiteral("Open"), QString(), "Images (*.png)"), answer);
-    QCOMPARE(starts.takeLast(), own);
+    // The first of a kind: the user's documents, the name proposed, a title in her language.
+    answer = place.filePath(QStringLiteral("notas/resultados_1ºB"));
+    QCOMPARE(choose_save_as(nullptr, saved_kind::results_csv, QStringLiteral("resultados_1ºB"), QStringLiteral("*.csv")),
+             answer + QStringLiteral(".csv"));
+    QCOMPARE(asked.last().start, QDir(own).filePath(QStringLiteral("resultados_1ºB.csv")));
+    QVERIFY(asked.last().saved == saved_kind::results_csv);
+    QCOMPARE(asked.last().title, QStringLiteral("Save file"));
+    // The next of that kind starts where the last went; another kind does not.
+    answer.clear();
+    choose_save_as(nullptr, saved_kind::results_csv, QStringLiteral("a/b"), QStringLiteral("*.csv"),
+                   QStringLiteral("Export"));
+    QCOMPARE(asked.last().start, place.filePath(QStringLiteral("notas/a_b.csv")));
+    QCOMPARE(asked.last().title, QStringLiteral("Export"));
+    choose_save_as(nullptr, saved_kind::class_list_csv, QStringLiteral("llista"), QStringLiteral("excel .csv (*.csv)"));
+    QCOMPARE(asked.last().start, QDir(own).filePath(QStringLiteral("llista.csv")));
+    // A cancel keeps the kind's folder; a folder export of the kind takes and keeps one too.
+    choose_save_as(nullptr, saved_kind::results_csv, QStringLiteral("r"), QStringLiteral("*.csv"));
+    QCOMPARE(asked.last().start, place.filePath(QStringLiteral("notas/r.csv")));
+    answer = place.path();
+    QCOMPARE(choose_save_folder(nullptr, saved_kind::sheet_images, QStringLiteral("Folder")), place.path());
+    QVERIFY(asked.last().kind == ChooserRequest::Folder);
+    QCOMPARE(asked.last().start, own);
+    QCOMPARE(save_folder_of(saved_kind::sheet_images), QDir::cleanPath(place.path()));
+    // A kind's folder that is gone leaves the documents.
+    QVERIFY(QDir(place.filePath(QStringLiteral("notas"))).removeRecursively());
+    QCOMPARE(save_folder_of(saved_kind::results_csv), own);
+    forget_save_folders();
+    QCOMPARE(save_folder_of(saved_kind::sheet_images), own);
 }
 
-void TestPrintAndSave::saveProposals_data()
+void TestPrintAndSave::saveNamesGetTheirSuffix_data()
 {
-    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("filter");
-    QTest::addColumn<QString>("proposed");  // "~" the home folder, "@" the tests folder
-    QTest::addColumn<bool>("with_tests_folder");
-    const QString pdf = QStringLiteral("PDF (*.pdf)"), csv = QStringLiteral("excel .csv (*.csv)");
-    QTest::newRow("a CSV name under a PDF filter") << "@/versiones.csv" << pdf << "@/versiones.pdf" << true;
-    QTest::newRow("no suffix") << "@/1_Exam/results/test_results" << "*.csv" << "@/1_Exam/results/test_results.csv"
-                               << true;
-    QTest::newRow("a dot in a name") << "@/1_Exam/results/test_results_Ann.Lee" << "*.csv"
-                                     << "@/1_Exam/results/test_results_Ann.Lee.csv" << true;
-    QTest::newRow("one of the filter's own") << "@/1_Exam/results/page.JPG" << "Images (*.png *.jpg)"
-                                             << "@/1_Exam/results/page.JPG" << true;
-    QTest::newRow("statement images") << "~/Zorvik/users/alice/statements/images/pic.png" << pdf << "@/pic.pdf"
-                                      << true;
-    QTest::newRow("statement images folder") << "~/Zorvik/users/alice/statements/images" << csv << "@" << true;
-    QTest::newRow("the user's working files") << "~/Zorvik/users/alice/pdf_aux.pdf" << "Png Image (*.png)"
-                                              << "@/pdf_aux.png" << true;
-    QTest::newRow("logos") << "~/Zorvik/users/alice/logos/" << csv << "@" << true;
-    QTest::newRow("a folder that is not there") << "user/" << csv << "@" << true;
-    QTest::newRow("a file in one that is not there") << "/no/such/folder/names.csv" << csv << "@/names.csv" << true;
-    QTest::newRow("a bare name") << "test" << pdf << "~/test.pdf" << true;
-    QTest::newRow("no tests folder") << "~/Zorvik/users/alice/pdf_aux.pdf" << pdf << "~/pdf_aux.pdf" << false;
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    const QString pdf = QStringLiteral("PDF (*.pdf)"), png = QStringLiteral("Png Image (*.png)");
+    QTest::newRow("a CSV name under a PDF filter") << "versiones.csv" << pdf << "versiones.pdf" << "/x/v" << "/x/v.pdf";
+    QTest::newRow("a dot in a name") << "resultados_Ann.Lee" << "*.csv" << "resultados_Ann.Lee.csv"
+                                     << "/x/Ann.Lee.csv" << "/x/Ann.Lee.csv";
+    QTest::newRow("one of the filter's own") << "hoja.JPG" << "Images (*.png *.jpg)" << "hoja.JPG" << "/x/page.PNG"
+                                             << "/x/page.PNG";
+    QTest::newRow("typed with an extension of its own") << "notas" << "Images (*.png *.jpg)" << "notas.png"
+                                                        << "/x/notes.v2" << "/x/notes.v2";
+    QTest::newRow("typed without") << "pagina_1" << png << "pagina_1.png" << "/x/page" << "/x/page.png";
+    QTest::newRow("cancelled") << "plantilla" << pdf << "plantilla.pdf" << QString() << QString();
 }
 
-void TestPrintAndSave::saveProposals()
+void TestPrintAndSave::saveNamesGetTheirSuffix()
 {
-    QFETCH(QString, start);
+    QFETCH(QString, name);
     QFETCH(QString, filter);
     QFETCH(QString, proposed);
-    QFETCH(bool, with_tests_folder);
-    const QString home = QDir::homePath();
-    const QString user = home + "/Zorvik/users/alice/";
-    for (const char *folder : {"my_tests/1_Exam/results", "logos", "statements/images"})
-        QVERIFY(QDir().mkpath(user + folder));
-    struct kept_folders {
-        QString *folders[5] = {&__QS_path_data, &__QS_path_user, &__QS_path_workspace, &__QS_path_logos,
-                               &__QS_path_user_statement_images};
-        QString values[5] = {*folders[0], *folders[1], *folders[2], *folders[3], *folders[4]};
-        ~kept_folders()
-        {
-            for (int k = 0; k < 5; ++k)
-                *folders[k] = values[k];
-            set_chooser_hook(nullptr);
-        }
-    } kept;
-    __QS_path_data = home + "/Zorvik/";
-    __QS_path_user = user;
-    __QS_path_workspace = with_tests_folder ? user + "my_tests/" : QString();
-    __QS_path_logos = user + "logos/";
-    __QS_path_user_statement_images = user + "statements/images/";
-    const auto expand = [&](QString path) {
-        if (path.startsWith('@'))
-            path.replace(0, 1, user + "my_tests");
-        else if (path.startsWith('~'))
-            path.replace(0, 1, home);
-        return path;
-    };
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    forget_save_folders();
+    QString start;
+    set_chooser_hook([&](const ChooserRequest &r) {
+        start = r.start;
+        return typed;
+    });
+    QCOMPARE(choose_save_as(nullptr, saved_kind::page_image, name, filter), saved);
+    QCOMPARE(start, QDir(user_own_folder()).filePath(proposed));
+    forget_save_folders();
+}
+
+void TestPrintAndSave::openChoosersStartInTheirFolder()
+{
+    // An open chooser starts where it is asked to, also in the program's own
+    // folders (the statement images), or in the user's folder; a folder that
+    // is not there gives the tests folder.
     QStringList starts;
     set_chooser_hook([&](const ChooserRequest &r) {
         starts << r.start;
-        return QString();
+        return QStringLiteral("/tmp/x/scan");
     });
-    choose_save_file(nullptr, QStringLiteral("Save"), expand(start), filter);
-    QCOMPARE(starts.value(0), expand(proposed));
-    // An open chooser starts in the program's folders when asked to (the
-    // statement images), but not in a folder that is not there.
-    choose_open_file(nullptr, QStringLiteral("Open"), expand(start), filter);
-    if (start.contains(QStringLiteral("statements/images")))
-        QCOMPARE(starts.value(1), expand(start));
-    if (start.startsWith(QStringLiteral("/no/")))
-        QCOMPARE(starts.value(1), expand("@/names.csv"));
+    QTemporaryDir images;
+    QCOMPARE(choose_open_file(nullptr, QStringLiteral("Open"), QString(), "Images (*.png)"), QStringLiteral("/tmp/x/scan"));
+    QCOMPARE(starts.takeLast(), user_own_folder());
+    choose_open_file(nullptr, QStringLiteral("Open"), images.filePath(QStringLiteral("pic.png")), "Images (*.png)");
+    QCOMPARE(starts.takeLast(), images.filePath(QStringLiteral("pic.png")));
+    choose_open_file(nullptr, QStringLiteral("Open"), QStringLiteral("/no/such/folder/names.csv"), "*.csv");
+    QCOMPARE(starts.takeLast(), QDir(teacher_folder()).filePath(QStringLiteral("names.csv")));
+    QCOMPARE(user_own_folder(), QDir::homePath());
 }
 
 int main(int argc, char *argv[])

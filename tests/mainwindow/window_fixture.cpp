@@ -113,6 +113,7 @@ ScreenlessAnswers::ScreenlessAnswers()
         return int(QMessageBox::Ok);
     });
     set_chooser_hook([this](const ChooserRequest &r) {
+        starts << r.start;
         switch (r.kind) {
         case ChooserRequest::OpenFile:
         case ChooserRequest::OpenFiles:

@@ -77,6 +77,7 @@ struct ScreenlessAnswers {
     QStringList texts;
     QStringList informatives;
     QString open_file, save_file, folder;
+    QStringList starts;  // where each chooser started
     // When set, every box is answered with this button instead of its default.
     int button = 0;
     int count_containing(const QString &part) const;

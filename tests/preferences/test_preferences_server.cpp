@@ -209,6 +209,11 @@ private slots:
         g->button_browse_import_save_test->click();
         QCOMPARE(g->lineEdit_import_save_test->text(), home_.filePath(QStringLiteral("tests_here/")));
         QCOMPARE(__QS_path_workspace, workspace);
+        // Browse starts in the folder the field names, also one typed there.
+        g->lineEdit_import_save_test->setText(folder(QStringLiteral("typed")));
+        answers_->folder.clear();
+        g->button_browse_import_save_test->click();
+        QCOMPARE(answers_->starts.last(), folder(QStringLiteral("typed")));
         // Unwritable: the warning, the field as it was.
         read_only_folder locked(folder(QStringLiteral("locked")));
         if (locked.usable() && locked.lock()) {

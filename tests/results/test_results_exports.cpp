@@ -97,7 +97,6 @@ private slots:
     void reports_through_the_dialog()
     {
         const QString path = runs_.copy_run(runs_.exam_run);
-        const QString folder = QFileInfo(path).absolutePath() + "/";
         auto w = open(path);
         w->export_results_excel();
         auto *dialog = top_level<print_excel_results>();
@@ -106,9 +105,12 @@ private slots:
         answered_boxes boxes;
         pick.answer = runs_.folder() + "all";
         __QS_decimal_point = ",";
+        forget_save_folders();
         dialog->pushButton_export_toExcel->click();
-        // Proposed in the result file's folder; the chosen name gets ".csv".
-        QCOMPARE(pick.asked.first().start, folder + "test_results.csv");
+        // The first results saved are proposed in the documents, named after the
+        // test (here its reference); the chosen name gets ".csv".
+        QCOMPARE(pick.asked.first().start, QDir(user_own_folder()).filePath("results_1234.csv"));
+        const QString went = QFileInfo(pick.answer).absolutePath() + "/";
         const QByteArray all = read_all(pick.answer + ".csv");
         QVERIFY(all.startsWith("\xEF\xBB\xBFTest reference: 1234\r\n\r\nThreshold mark pass/fail: 5\r\n\r\n"
                                "Questions discarded for each permutation:\r\n"
@@ -123,7 +125,8 @@ private slots:
         dialog->checkBox_export_selected_file->setChecked(true);
         pick.answer = runs_.folder() + "one.csv";
         dialog->pushButton_export_toExcel->click();
-        QCOMPARE(pick.asked.last().start, folder + "test_results_12345678__.csv");
+        // The next starts where the last results went.
+        QCOMPARE(pick.asked.last().start, went + "results_12345678__.csv");
         QVERIFY(read_all(pick.answer)
                     .endsWith("Solutions for this permutation;;;;;;;;;;;A;B;C;D;A;\r\n\r\n"
                               "Result: ;;;;;;;;;;;OK;OK;X;X;X;\r\n"));
@@ -165,9 +168,9 @@ private slots:
         QCOMPARE(w->print_csv_results_per_test(), 1);
         QStringList files = QDir(folder).entryList(QDir::Files);
         files.sort();
-        QCOMPARE(files, (QStringList{"test_results_11111111__.csv", "test_results_11111111___2.csv",
-                                     "test_results_33333333_Jo_an_Pla.csv"}));
-        QVERIFY(read_all(folder + "test_results_33333333_Jo_an_Pla.csv").contains("33333333;Jo/an;Pla;"));
+        QCOMPARE(files, (QStringList{"results_11111111__.csv", "results_11111111___2.csv",
+                                     "results_33333333_Jo_an_Pla.csv"}));
+        QVERIFY(read_all(folder + "results_33333333_Jo_an_Pla.csv").contains("33333333;Jo/an;Pla;"));
         QCOMPARE(boxes.texts, QStringList{"Results successfully exported to .csv file!!!"});
         // Nothing chosen: nothing written, nothing said.
         pick.answer.clear();
@@ -209,7 +212,7 @@ private slots:
         pick.answer = folder + "one";
         dialog->pushButton_export_images->click();
         // Proposed where the last export went.
-        QCOMPARE(pick.asked.last().start, folder + "test_result_image_12345678__.jpg");
+        QCOMPARE(pick.asked.last().start, folder + "sheet_12345678__.jpg");
         QImage one;
         QVERIFY(one.load(folder + "one.jpg"));
         QCOMPARE(one.size(), w->Qim_corrected.size());

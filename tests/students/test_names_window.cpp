@@ -822,6 +822,15 @@ void TestNamesWindow::names_export_and_help()
     QVERIFY(preview);
     preview->pushButton_accept->click();
     QCOMPARE(table_of(w->table_data), before);
+    // The next export proposes a class list of its own, never the file just
+    // imported, where Enter would write over the teacher's list.
+    answers->save_file.clear();
+    w->button_export_to_csv->click();
+    const QFileInfo proposed(answers->starts.last());
+    QVERIFY2(proposed.fileName() != QLatin1String("names.csv") &&
+                 proposed.fileName().startsWith(QLatin1String("class_list")),
+             qPrintable(answers->starts.last()));
+    QCOMPARE(proposed.absolutePath(), QFileInfo(folders.path("names.csv")).absolutePath());
 
     // Into the table that holds them: nobody twice, and it says who.
     w->button_load_file->click();
