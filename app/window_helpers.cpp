@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QFont>
 #include <QFontMetrics>
+#include <QAbstractItemView>
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -17,6 +18,8 @@
 #include <algorithm>
 #include <QScreen>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
@@ -212,24 +215,69 @@ std::optional<int> ctrl_wheel_steps(const QObject *watched, const QEvent *event,
     return wheel_notches(wheel->angleDelta().y());
 }
 
+namespace {
+class edge_eliding_delegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        if (!view || option.rect.right() <= view->viewport()->rect().right()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        // The part on screen is the cell the text is laid out in, and elided to.
+        QStyleOptionViewItem shown(option);
+        shown.rect.setRight(view->viewport()->rect().right());
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+};
+}  // namespace
+
+void elide_at_view_edge(QAbstractItemView *view)
+{
+    if (!view)
+        return;
+    view->setItemDelegate(new edge_eliding_delegate(view));
+    view->setProperty("elides_at_edge", true);
+}
+
+int section_title_width(const QHeaderView *header, int section)
+{
+    QFont bold = header->font();
+    bold.setBold(true);  // the current column's title may be drawn bold
+    const QString title = header->model()->headerData(section, header->orientation()).toString();
+    if (title.isEmpty())
+        return 0;
+    // Only the sorted column shows the sort mark beside its title.
+    const bool marked = header->isSortIndicatorShown() && header->sortIndicatorSection() == section;
+    return QFontMetrics(bold).horizontalAdvance(title) +
+           2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4 +
+           (marked ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) : 0);
+}
+
 void fit_section_titles(QHeaderView *header)
 {
     if (!header || !header->model() || header->orientation() != Qt::Horizontal)
         return;
-    QFont bold = header->font();
-    bold.setBold(true);  // the current column's title may be drawn bold
-    const QFontMetrics metrics(bold);
-    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 4 +
-                        (header->isSortIndicatorShown()
-                             ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header)
-                             : 0);
     for (int i = 0; i < header->count(); ++i) {
-        if (header->isSectionHidden(i))
-            continue;
-        const QString title = header->model()->headerData(i, Qt::Horizontal).toString();
-        const int needed = metrics.horizontalAdvance(title) + margins;
-        if (!title.isEmpty() && header->sectionSize(i) < needed)
+        const int needed = section_title_width(header, i);
+        if (!header->isSectionHidden(i) && header->sectionSize(i) < needed)
             header->resizeSection(i, needed);
+    }
+}
+
+void fit_columns_to_texts(QTreeWidget *tree, const QList<int> &columns)
+{
+    const QFontMetrics metrics(tree->font());
+    const int margin = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1) + 4;
+    for (int c : columns) {
+        if (c < 0 || c >= tree->columnCount() || tree->isColumnHidden(c))
+            continue;
+        int widest = section_title_width(tree->header(), c);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            widest = std::max(widest, metrics.horizontalAdvance(tree->topLevelItem(i)->text(c)) + margin);
+        tree->header()->resizeSection(c, widest);
     }
 }
 

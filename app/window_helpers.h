@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QRectF>
 #include <QSize>
+#include <QList>
 #include <QString>
 #include <optional>
 #include <string>
@@ -12,7 +13,9 @@ class QEvent;
 class QObject;
 class QWidget;
 class QGraphicsView;
+class QAbstractItemView;
 class QHeaderView;
+class QTreeWidget;
 class QPrinter;
 class QPainter;
 class QPixmap;
@@ -30,8 +33,19 @@ void apply_background_style(const QString &selector, QWidget *widget);
 const QString &background_style_body(quint32 theme);
 
 // Widens every shown section of a horizontal header that is narrower than its
-// title, so that each column's title reads whole; wider sections stay.
+// title (and the sort mark, on the sorted column), so that each column's
+// title reads whole; wider sections stay.
 void fit_section_titles(QHeaderView *header);
+// The width a section of `header` needs for its title, and the sort mark on the sorted column.
+int section_title_width(const QHeaderView *header, int section);
+// Each of `columns` of `tree` exactly as wide as its widest text and its title need.
+void fit_columns_to_texts(QTreeWidget *tree, const QList<int> &columns);
+
+// The cells of `view` that run past its edge show what fits of their text
+// with "…", as a column too narrow for its text does, never a part of it
+// that reads as a whole value ("5.8" of "5.88"). The view's property
+// "elides_at_edge" says so.
+void elide_at_view_edge(QAbstractItemView *view);
 
 // Shows `window` (a progress box) and has it drawn, text and all, before the
 // work it stands for takes the event loop: a box mapped but not yet painted

@@ -79,6 +79,8 @@ VentanaPrincipal::VentanaPrincipal()
     treeWidget->sortByColumn(3, Qt::AscendingOrder);
     // The rows cannot be opened: no branch marks beside them.
     treeWidget->setRootIsDecorated(false);
+    // A column past the tree's edge shows "…", never a part that reads as a whole value.
+    elide_at_view_edge(treeWidget);
     pushButton_NEncuesta->hide();
 
     frame_login->setGeometry(360, 200, 271, 150);

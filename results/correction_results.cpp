@@ -317,8 +317,20 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     // A survey never discards questions.
     if (!b_marks_available || survey)
         toolBox->setItemEnabled(1, false);
-    treeWidget->resizeColumnToContents(0);
+    // A flat list of sheets: no room kept for branches.
+    treeWidget->setRootIsDecorated(false);
+    elide_at_view_edge(treeWidget);
     fit_section_titles(treeWidget->header());
+    // Names as wide as they read, up to 120 pixels each.
+    fit_columns_to_texts(treeWidget, {kColumnName, kColumnSurname});
+    i32_name_width = std::min(treeWidget->columnWidth(kColumnName), 120);
+    i32_surname_width = std::min(treeWidget->columnWidth(kColumnSurname), 120);
+    fit_tree_columns();
+    // A column sorted takes room for its sort mark; the names give way again if they must.
+    connect(treeWidget->header(), &QHeaderView::sortIndicatorChanged, this, [this] {
+        fit_section_titles(treeWidget->header());
+        fit_marks_in_tree();
+    });
     if (QTreeWidgetItem *top = treeWidget->itemAt(0, 0))
         brush_row_background = top->background(0);
     else

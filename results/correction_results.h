@@ -491,6 +491,12 @@ private:
     QString proposed_name(const QString &what) const;
 
     bool b_file_read_whole = false;
+    // The names' columns as wide as their texts and titles need; they give
+    // way at a size too small for them and the marks (fit_marks_in_tree).
+    int i32_name_width = 0, i32_surname_width = 0;
+    void fit_marks_in_tree();
+    // The columns of numbers and short codes as wide as their values and titles, then fit_marks_in_tree.
+    void fit_tree_columns();
     // The resting widths of the band editor's labels (their form width + 40).
     int i32_label_8_width = 0;
     int i32_numeric_mark_width = 0;

@@ -4,6 +4,9 @@
 #include "results/results_layout.h"
 #include "app/window_helpers.h"
 #include <QGraphicsView>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <algorithm>
 
 void correction_results::init_menu_buttons()
 {
@@ -42,6 +45,7 @@ void correction_results::resize_widgets()
     const inspector_geometry g = compute_inspector_geometry(in);
     toolBox->setGeometry(g.tool_box);
     treeWidget->setGeometry(g.tree);
+    fit_marks_in_tree();
     scrollArea_1->setGeometry(g.inspector);
     inspector_panel->setGeometry(scrollArea_1->geometry());
     inspector_panel->move(0, 0);
@@ -64,6 +68,41 @@ void correction_results::resize_widgets()
     pushButton_test_alert->move(g.alert_button_x, pushButton_test_alert->y());
     if (b_edit_results)
         show_exam2();
+}
+
+void correction_results::fit_tree_columns()
+{
+    // The numbers and short codes as wide as their widest value and title.
+    QList<int> short_texts{kColumnId,      kColumnCode,    kColumnGroup, kColumnMark,
+                           kColumnPassFail, kColumnCorrect, kColumnWrong, kColumnBlank};
+    for (int c = kFixedColumns; c < treeWidget->columnCount(); ++c)
+        short_texts << c;
+    fit_columns_to_texts(treeWidget, short_texts);
+    fit_marks_in_tree();
+}
+
+void correction_results::fit_marks_in_tree()
+{
+    if (i32_name_width <= 0 || treeWidget->isColumnHidden(kColumnMark))
+        return;
+    QHeaderView *header = treeWidget->header();
+    // The columns up to the mark's end, the names aside: the ID, the code, the group and the mark.
+    int others = 0;
+    for (int c = 0; c <= kColumnMark; ++c)
+        if (!treeWidget->isColumnHidden(c) && c != kColumnName && c != kColumnSurname)
+            others += header->sectionSize(c);
+    QList<int> names;
+    for (int c : {int(kColumnName), int(kColumnSurname)})
+        if (!treeWidget->isColumnHidden(c))
+            names << c;
+    if (names.isEmpty())
+        return;
+    // The names give up what the mark needs, never below a few letters and "…".
+    const int least = treeWidget->fontMetrics().horizontalAdvance(QStringLiteral("Mmm…")) + 8;
+    const int share = (treeWidget->viewport()->width() - others - 2) / int(names.size());
+    for (int c : names)
+        header->resizeSection(c, std::max(least, std::min(c == kColumnName ? i32_name_width : i32_surname_width,
+                                                          share)));
 }
 
 void correction_results::resizeEvent(QResizeEvent *) { resize_widgets(); }

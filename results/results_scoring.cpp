@@ -180,6 +180,8 @@ void correction_results::recompute_marks()
             item->setData(kColumnPassFail, Qt::DisplayRole, o.passes ? approved : failed);
         }
     }
+    // New marks and texts may be wider than the ones before.
+    fit_tree_columns();
 
     QTreeWidgetItem *current = nullptr;
     if (!selected.isEmpty()) {

@@ -609,6 +609,73 @@ private slots:
         QCOMPARE(s.vec_box_rects.size(), size_t(2 * 2 * 3));
     }
 
+    // At the window's opening size a class's marks read whole beside their
+    // names, in each language: no digit of a mark is cut by its column or by
+    // the tree's edge.
+    void marks_read_whole_at_opening_size_data()
+    {
+        QTest::addColumn<QString>("lang");
+        for (const char *lang : {"en", "es", "ca"})
+            QTest::newRow(lang) << QString::fromLatin1(lang);
+    }
+    void marks_read_whole_at_opening_size()
+    {
+        QFETCH(QString, lang);
+        QTranslator catalogue;
+        QVERIFY(catalogue.load(QStringLiteral(":/myresources/trans_") + lang));
+        QApplication::installTranslator(&catalogue);
+        const auto uninstall = qScopeGuard([&] { QApplication::removeTranslator(&catalogue); });
+        const QString path = runs_.folder() + QStringLiteral("marks.xm");
+        QVERIFY(print_header_csv_exam(path, 20, QStringLiteral("1234"), QStringLiteral("20"), QStringLiteral("4")));
+        QByteArray text = read_all(path);
+        text.replace("WRONG_SCORE:0.3333", "WRONG_SCORE:0.25");
+        // 20 right, 12 right and 1 wrong, 15 right and 3 wrong, of 20 questions.
+        const auto answers = [](int right, int wrong) {
+            QByteArray cells;
+            for (int q = 0; q < 20; ++q)
+                cells += q < right ? ",1" : q < right + wrong ? ",2" : ",";
+            return cells;
+        };
+        const QList<std::pair<QByteArray, QByteArray>> sheets{
+            {"12345678", answers(20, 0)}, {"23456789", answers(12, 1)}, {"34567890", answers(15, 3)}};
+        std::vector<struct_student> students;
+        for (const auto &[id, cells] : sheets) {
+            text += "0," + id + ",s" + id + ".png," + result_link("s" + id + ".png") + ",1,02" + cells + "\n";
+            students.push_back({QStringLiteral("María José"), QStringLiteral("Fernández de la Peña"), QString::fromLatin1(id),
+                                1, 2, QString(), QString()});
+        }
+        write_all(path, text);
+        exam_parameters exam = exam_.exam;
+        exam.QS_num_questions = QStringLiteral("20");
+        auto w = open_exam(path, {{0, 1, 2, std::vector<char>(20, 'A')}}, 1, &exam, students);
+        w->resize(1123, 711);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QStringList marks;
+        for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i)
+            marks << w->treeWidget->topLevelItem(i)->text(kColumnMark);
+        marks.sort();
+        QCOMPARE(marks, QStringList({"10", "5.88", "7.13"}));
+        QVERIFY(!w->treeWidget->isColumnHidden(kColumnName));
+        const QStringList cut = window_shots::cut_cells(w->treeWidget);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+        // Each mark is on screen, whole, inside the tree; the names give way, shown with "…".
+        const QFontMetrics metrics(w->treeWidget->font());
+        for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = w->treeWidget->topLevelItem(i);
+            const QRect cell = w->treeWidget->visualItemRect(item).intersected(
+                QRect(w->treeWidget->header()->sectionViewportPosition(kColumnMark), 0,
+                      w->treeWidget->columnWidth(kColumnMark), 100000));
+            const int ends = cell.left() + metrics.horizontalAdvance(item->text(kColumnMark)) + 4;
+            QVERIFY2(ends < w->treeWidget->viewport()->width(),
+                     qPrintable(QStringLiteral("%1 ends at %2 of %3")
+                                    .arg(item->text(kColumnMark))
+                                    .arg(ends)
+                                    .arg(w->treeWidget->viewport()->width())));
+        }
+        __b_forced_closed = true;
+    }
+
     // With ZORVIK_RESULTS_SHOTS set to a folder the windows are saved there as
     // we look at them (ZORVIK_RESULTS_LANGUAGE: es or ca for a translation).
     void screenshots()

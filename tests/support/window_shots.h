@@ -11,14 +11,17 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyle>
+#include <QTableView>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QTreeView>
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -85,10 +88,75 @@ inline QRect label_text_rect(const QLabel *l, const QWidget *window)
     return QRect(l->mapTo(window, QPoint(x, 0)), QSize(w, l->height())).adjusted(1, 2, -1, -2);
 }
 
-// The visible widgets of `window` whose text is cut, each as "name "text" (why)".
+// The cells of a table or tree on screen whose text shows in part with no
+// "…": a column narrower than its text that does not elide, or a column that
+// runs past the view's edge with its text.
+inline QStringList cut_cells(const QAbstractItemView *view)
+{
+    QStringList cut;
+    const QAbstractItemModel *model = view->model();
+    if (!model || !view->viewport()->isVisible())
+        return cut;
+    const QRect shown = view->viewport()->rect();
+    const int margin = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+    const auto *tree = qobject_cast<const QTreeView *>(view);
+    const auto *table = qobject_cast<const QTableView *>(view);
+    const auto *list = qobject_cast<const QListView *>(view);
+    const auto column_hidden = [&](int c) {
+        return (tree && tree->isColumnHidden(c)) || (table && table->isColumnHidden(c));
+    };
+    const auto row_hidden = [&](int r) {
+        return (tree && tree->isRowHidden(r, QModelIndex())) || (table && table->isRowHidden(r));
+    };
+    const bool wraps = (tree && tree->wordWrap()) || (table && table->wordWrap()) || (list && list->wordWrap());
+    for (int r = 0; r < model->rowCount(); ++r) {
+        if (row_hidden(r))
+            continue;
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QModelIndex index = model->index(r, c);
+            const QRect cell = view->visualRect(index);
+            if (column_hidden(c) || cell.isEmpty() || !cell.intersects(shown) || view->indexWidget(index))
+                continue;
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (text.trimmed().isEmpty() || text.contains(QLatin1Char('\n')) || wraps)
+                continue;
+            const QVariant font = index.data(Qt::FontRole);
+            const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view->font());
+            int needs = metrics.horizontalAdvance(text) + margin;
+            if (!index.data(Qt::DecorationRole).isNull())
+                needs += view->iconSize().isValid() ? view->iconSize().width() + 4
+                                                    : view->style()->pixelMetric(QStyle::PM_SmallIconSize) + 4;
+            if (index.data(Qt::CheckStateRole).isValid())
+                needs += view->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 4;
+            const bool elides = view->textElideMode() != Qt::ElideNone;
+            const int visible = std::min(cell.right(), shown.right()) - std::max(cell.left(), shown.left()) + 1;
+            // What the column leaves out of a text it is too narrow for, it elides.
+            const bool column_cuts = cell.width() < needs && !elides;
+            // A view that elides at its edge too shows "…" there.
+            const bool edge_cuts = cell.width() >= needs && visible < needs && cell.left() >= shown.left() &&
+                                   !view->property("elides_at_edge").toBool();
+            if (column_cuts || edge_cuts)
+                cut << QStringLiteral("%1 cell %2,%3 \"%4\" (%5 of %6 px%7)")
+                           .arg(view->objectName())
+                           .arg(r)
+                           .arg(c)
+                           .arg(text)
+                           .arg(edge_cuts ? visible : cell.width())
+                           .arg(needs)
+                           .arg(edge_cuts ? QStringLiteral(", at the view's edge") : QString());
+        }
+    }
+    return cut;
+}
+
+// The visible widgets of `window` whose text is cut, and the cells of its
+// tables (cut_cells), each as "name "text" (why)".
 inline QStringList cut_texts(const QWidget *window)
 {
     QStringList cut;
+    for (const QAbstractItemView *v : window->findChildren<QAbstractItemView *>())
+        if (v->isVisible() && v->window() == window->window() && !qobject_cast<const QHeaderView *>(v))
+            cut << cut_cells(v);
     // Two one-line labels whose texts overlap hide part of each other.
     QList<const QLabel *> labels;
     for (const QLabel *l : window->findChildren<QLabel *>())
