@@ -44,8 +44,8 @@ void ClientConnection::conectarse(const QString &host, quint16 port, const QStri
         // A connection that comes up late would log in behind the user's back.
         tcpSocket->abort();
         show_warning(nullptr, tr("Error when connecting to the host"),
-                     tr("No server answered at %1, port %2. The local server is started by the program's run "
-                        "command, scripts/run.")
+                     tr("No server answered at %1, port %2. The local server is started by the command "
+                        "scripts/start-server.")
                          .arg(host)
                          .arg(port));
     }

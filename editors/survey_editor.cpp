@@ -71,12 +71,20 @@ void temp_enc_zel::set_new_survey_defaults()
     // The grid and its limits follow the counts from the start.
     update_questions_form(spinBox1->value());
     update_subjects_form(spinBox2->value());
+    fill_empty_boxes(0, 0);
+}
+
+void temp_enc_zel::fill_empty_boxes(int first_question, int first_subject)
+{
+    // Every box, so that a question or subject added later starts with its placeholder too.
     const auto questions = question_boxes();
-    for (int k = 0; k < 4; ++k)
-        questions[k]->setText(tr("Question %1: Here your statement for this question").arg(k + 1));
+    for (int k = first_question; k < questions.size(); ++k)
+        if (questions[k]->toPlainText().isEmpty())
+            questions[k]->setText(tr("Question %1: Here your statement for this question").arg(k + 1));
     const auto subjects = subject_boxes();
-    for (int k = 0; k < 5; ++k)
-        subjects[k]->setText(tr("sub %1").arg(k + 1));
+    for (int k = first_subject; k < subjects.size(); ++k)
+        if (subjects[k]->toPlainText().isEmpty())
+            subjects[k]->setText(tr("sub %1").arg(k + 1));
 }
 
 void temp_enc_zel::connect_fields()

@@ -62,6 +62,9 @@ private:
     // Labels, modification flag and the sheet view: the constructors' last steps.
     void finish_construction(bool existing);
     QList<QTextEdit *> question_boxes() const;
+    // Each empty question box from `first_question` on, and subject box from
+    // `first_subject` on, gets its placeholder text.
+    void fill_empty_boxes(int first_question, int first_subject);
     QList<QLabel *> question_captions() const;
     QList<QTextEdit *> subject_boxes() const;
     QList<QLabel *> subject_captions() const;

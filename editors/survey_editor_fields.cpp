@@ -62,6 +62,8 @@ void temp_enc_zel::fill_fields()
     const auto subject_texts = subject_boxes();
     for (size_t k = 0; k < p.vec_QS_subject_titles.size() && k < size_t(subject_texts.size()); ++k)
         subject_texts[int(k)]->setText(p.vec_QS_subject_titles[k]);
+    // The boxes past the stored ones, shown when the teacher raises a count.
+    fill_empty_boxes(int(p.vec_QS_questions.size()), int(p.vec_QS_subject_titles.size()));
 }
 
 void temp_enc_zel::fill_quest_sub_utf8(QString QS_aux, bool quest_or_sub)

@@ -148,9 +148,14 @@ void set_labels::export_to_csv()
     for (int r = 0; r < table_data->rowCount(); ++r) {
         struct_labels l;
         get_row_values(quint32(r), l);
-        rows.push_back({l.color.name(QColor::HexRgb), l.label_name, l.b_academic ? QStringLiteral("1") : QStringLiteral("0"),
+        QStringList row{l.color.name(QColor::HexRgb), l.label_name, l.b_academic ? QStringLiteral("1") : QStringLiteral("0"),
                         l.QS_degree, l.QS_matter, l.QS_subject, l.QS_grade, l.QS_department, l.QS_group,
-                        l.QS_description, l.QS_ref_number});
+                        l.QS_description, l.QS_ref_number};
+        // A choice left open is kept as one blank for the server; a spreadsheet's empty cell is empty.
+        for (QString &cell : row)
+            if (cell.trimmed().isEmpty())
+                cell.clear();
+        rows.push_back(row);
     }
     QString error;
     if (!write_csv_file(QS_last_export_file, rows, &error)) {

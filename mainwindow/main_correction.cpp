@@ -32,6 +32,15 @@ bool writable_folder(const QString &folder)
     const QFileInfo info(folder);
     return info.exists() && info.isDir() && info.isWritable();
 }
+
+// A folder as a teacher types or pastes it: trimmed, "/" separators, one "/" at the end.
+QString typed_folder(const QString &text)
+{
+    QString folder = QDir::fromNativeSeparators(text.trimmed());
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
 }  // namespace
 
 QString VentanaPrincipal::test_folder() const
@@ -176,10 +185,18 @@ void VentanaPrincipal::show_info_correction()
 
 void VentanaPrincipal::do_correction()
 {
+    // The folders may be typed as well as browsed to.
+    lineEdit->setText(typed_folder(lineEdit->text()));
+    lineEdit_2->setText(typed_folder(lineEdit_2->text()));
     const QString input = lineEdit->text();
     const QString output = lineEdit_2->text();
-    if (input.trimmed().isEmpty() || output.trimmed().isEmpty()) {
+    if (input.isEmpty() || output.isEmpty()) {
         warn_box(this, tr("Empty fields"), tr("Please, fill all the fields!!"));
+        return;
+    }
+    if (!QFileInfo(input).isDir()) {
+        warn_box(this, tr("Folder not found"),
+                 tr("The folder of scanned tests %1 does not exist.").arg(QDir::toNativeSeparators(input)));
         return;
     }
     if (!writable_folder(output)) {

@@ -13,6 +13,7 @@
 #include "versions/versions_import_preview.h"
 #include <QCloseEvent>
 #include <QDir>
+#include <QStatusBar>
 
 QString set_permutations::table_name(bool answers) const
 {
@@ -63,6 +64,15 @@ bool set_permutations::send_answers_to_bbdd2()
     _client->sendMessage(add_end_marker(QStringLiteral("ANS_MOD:") + head + texts[0]));
     _client->sendMessage(add_end_marker(QStringLiteral("EX_STA_PERM_MOD:") + head + texts[1]));
     return true;
+}
+
+void set_permutations::save_versions()
+{
+    if (!send_answers_to_bbdd2())
+        return;
+    const QString saved = tr("The versions have been saved.");
+    statusBar()->showMessage(saved);
+    show_success(this, saved);
 }
 
 void set_permutations::closeEvent(QCloseEvent *event)

@@ -134,7 +134,7 @@ void set_permutations::build(bool with_statements, const std::vector<permutation
     connect(button_export_to_csv, &QPushButton::clicked, this, &set_permutations::export_to_csv);
     connect(actionImport_From_Excel_csv, &QAction::triggered, this, &set_permutations::open_csv);
     connect(actionExport_to_Excel, &QAction::triggered, this, &set_permutations::export_to_csv);
-    connect(actionSave, &QAction::triggered, this, &set_permutations::send_answers_to_bbdd2);
+    connect(actionSave, &QAction::triggered, this, &set_permutations::save_versions);
     connect(actionClose, &QAction::triggered, this, &set_permutations::cancel_new_exam);
     connect(actionGenerate_templates_PDF, &QAction::triggered, this, &set_permutations::export_permutation_tests);
     connect(actionAdd_Permutation, &QAction::triggered, this, qOverload<>(&set_permutations::do_insertRow));

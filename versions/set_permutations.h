@@ -102,6 +102,8 @@ public slots:
     void change_current_row(int row, int column);
     void change_current_row_cursor();
     bool send_answers_to_bbdd2();
+    // Save from the menu or the tool bar: the teacher is told it is done.
+    void save_versions();
     void check_inserted_value(int row, int column);
     void show_mask();
     void show_save_mask_image_label(bool b_save_display, QString &QS_path_save_images);

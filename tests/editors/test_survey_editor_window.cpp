@@ -204,6 +204,9 @@ void TestSurveyEditorWindow::new_survey_defaults()
     QVERIFY(e.textEdit_Q1_6->isHidden());
     QCOMPARE(e.textEdit_Q_2->toPlainText(), QStringLiteral("Question 2: Here your statement for this question"));
     QCOMPARE(e.textEdit_Q1_5->toPlainText(), QStringLiteral("sub 5"));
+    // A question past the fourth starts with its placeholder too once shown.
+    QCOMPARE(e.textEdit_Q_11->toPlainText(), QStringLiteral("Question 11: Here your statement for this question"));
+    QCOMPARE(e.textEdit_Q1_6->toPlainText(), QStringLiteral("sub 6"));
     QCOMPARE(e.sheet_image().size(), QSize(795, 1124));
     // The sheet's text block always holds eleven questions and twelve subjects.
     QCOMPARE(e.sheet_text_block().question_texts.size(), size_t(11));

@@ -378,7 +378,8 @@ void TestLabelsWindow::csv_export()
     QCOMPARE(split_csv_line(lines[0], ";"),
              (QStringList{"Color", "Label Name", "Academic", "Degree", "Matter", "Topic", "Year", "Department",
                           "Group", "Description", "Ref_number"}));
-    QCOMPARE(split_csv_line(lines[1], ";"), (QStringList{"#ff0000", "Maths; A", "1", "School", "Art", "Algebra", " ",
+    // A choice left open is an empty cell, as a spreadsheet writes it.
+    QCOMPARE(split_csv_line(lines[1], ";"), (QStringList{"#ff0000", "Maths; A", "1", "School", "Art", "Algebra", "",
                                                    "Sci", "1A", "say \"hi\"", "7"}));
     QCOMPARE(split_csv_line(lines[2], ";").size(), 11);
     QCOMPARE(split_csv_line(lines[2], ";")[1], QStringLiteral("Biología"));

@@ -169,7 +169,7 @@ void TestMainWindowFirstRun::login_keys_and_waiting()
 
 void TestMainWindowFirstRun::unreachable_server_named()
 {
-    // A port nobody listens on: the box names the address tried and the run command.
+    // A port nobody listens on: the box names the address tried and the command that starts the server.
     QTcpServer probe;
     QVERIFY(probe.listen(QHostAddress::LocalHost));
     const quint16 port = probe.serverPort();
@@ -181,7 +181,7 @@ void TestMainWindowFirstRun::unreachable_server_named()
     QCOMPARE(answers->texts.value(0), QStringLiteral("Error when connecting to the host"));
     const QString informative = answers->informatives.value(0);
     QVERIFY2(informative.contains(QStringLiteral("127.0.0.1")) && informative.contains(QString::number(port)) &&
-                 informative.contains(QStringLiteral("scripts/run")),
+                 informative.contains(QStringLiteral("scripts/start-server")),
              qPrintable(informative));
     QVERIFY(window->pushButton_login_accept->isEnabled());
     QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);

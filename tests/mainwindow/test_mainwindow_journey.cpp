@@ -261,7 +261,12 @@ void TestMainWindowJourney::journey()
                                                         .arg(today.month())
                                                         .arg(today.year())));
     save_shot(window, "correction_panel");
+    // A folder typed in the field, without its last "/", is the same folder.
+    window->lineEdit->clear();
+    QTest::keyClicks(window->lineEdit, input);
+    QCOMPARE(window->lineEdit->text(), input);
     QTest::mouseClick(window->pushButton_do, Qt::LeftButton);
+    QCOMPARE(window->lineEdit->text(), input + QLatin1Char('/'));
     correction_log *summary = nullptr;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *c = qobject_cast<correction_log *>(w))

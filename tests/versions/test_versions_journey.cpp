@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
+#include <QStatusBar>
 #include <QtTest>
 #include <memory>
 
@@ -222,6 +223,9 @@ void TestVersionsJourney::exam_versions_saved_and_listed_again()
     QVERIFY(v->actionSave->isEnabled());
     v->actionSave->trigger();
     QVERIFY(!v->actionSave->isEnabled());
+    // The teacher is told, in a box and in the status bar.
+    QCOMPARE(answers->count_containing(QStringLiteral("The versions have been saved.")), 1);
+    QCOMPARE(v->statusBar()->currentMessage(), QStringLiteral("The versions have been saved."));
     QTRY_COMPARE_WITH_TIMEOUT(stored("ANS:", "USER_EX_ANS", "alice", "1111"),
                               QStringLiteral("1+++05+++A;C;B|2+++05+++D;A;A|0+++00+++C;A;A"), kWait);
     QCOMPARE(stored("EX_STA_PERM:", "USER_EX_STA_PERM", "alice", "1111"),
