@@ -1,3 +1,4 @@
+#include "app/qt_catalogue.h"
 #include "editors/editors_windows.h"
 #include "labels/labels_windows.h"
 #include "mainwindow/ventana_principal.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
         QTranslator translator;
         (void)translator.load(QStringLiteral(":/myresources/trans_") + QLocale::system().name());
         QApplication::installTranslator(&translator);
+        // Qt's own dialogs and buttons in the same language from the first window on.
+        use_qt_catalogue(QLocale::system().name());
         install_results_windows();
         install_texttools_windows();
         install_editors_windows();

@@ -1,4 +1,5 @@
 #include "app/qt_catalogue.h"
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -8,4 +9,13 @@ bool load_qt_catalogue(QTranslator &translator, const QString &language)
     if (language.isEmpty() || language.startsWith(QLatin1String("en")))
         return false;
     return translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+void use_qt_catalogue(const QString &language)
+{
+    // One for the whole program, so that a change of language leaves no other behind.
+    static QTranslator translator;
+    QCoreApplication::removeTranslator(&translator);
+    if (load_qt_catalogue(translator, language))
+        QCoreApplication::installTranslator(&translator);
 }

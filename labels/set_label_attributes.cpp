@@ -1,5 +1,6 @@
 // The subjects and grades dialog.
 #include "labels/set_label_attributes.h"
+#include "app/label_captions.h"
 #include "app/field_guards.h"
 #include "app/core/globals.h"
 #include "app/input_dialogs.h"
@@ -55,8 +56,8 @@ set_label_attributes::set_label_attributes(const QString &user, ClientConnection
     menu_grades.addAction(action_add_grade);
     menu_grades.addAction(action_remove_grade);
 
-    lineEdit_subject->setText(caption_1.trimmed().isEmpty() ? tr("Subjects") : caption_1);
-    lineEdit_grade->setText(caption_2.trimmed().isEmpty() ? QStringLiteral("Grades") : caption_2);
+    lineEdit_subject->setText(attribute_caption(caption_1, false));
+    lineEdit_grade->setText(attribute_caption(caption_2, true));
 
     remove_blank_entries(subjects);
     remove_blank_entries(grades);

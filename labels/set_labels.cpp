@@ -2,6 +2,7 @@
 // current row, the context menu and the subjects and grades dialog.
 #include "labels/set_labels.h"
 #include "app/field_guards.h"
+#include "app/label_captions.h"
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
@@ -19,9 +20,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QToolBar>
-#include <QTranslator>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 set_labels::set_labels(const QString &user, ClientConnection *connection, const std::vector<struct_labels> &labels,
@@ -48,8 +47,8 @@ set_labels::set_labels(const QString &user, ClientConnection *connection, const 
 
     table_data->clearContents();
     table_data->setRowCount(0);
-    table_data->horizontalHeaderItem(col_subject)->setText(caption_1.isEmpty() ? tr("Subjects") : caption_1);
-    table_data->horizontalHeaderItem(col_grade)->setText(caption_2.isEmpty() ? tr("Grades") : caption_2);
+    table_data->horizontalHeaderItem(col_subject)->setText(attribute_caption(caption_1, false));
+    table_data->horizontalHeaderItem(col_grade)->setText(attribute_caption(caption_2, true));
     if (labels.empty()) {
         set_rows_enabled(false);
     } else {
@@ -102,22 +101,6 @@ const char *const kMatters[] = {
     QT_TRANSLATE_NOOP("set_labels", "History"),      QT_TRANSLATE_NOOP("set_labels", "Business Administration"),
     QT_TRANSLATE_NOOP("set_labels", "Archeology")};
 
-// The program's catalogues of the languages a teacher may have stored a
-// degree or a matter in, besides English.
-const std::vector<std::unique_ptr<QTranslator>> &stored_languages()
-{
-    static const std::vector<std::unique_ptr<QTranslator>> all = [] {
-        std::vector<std::unique_ptr<QTranslator>> v;
-        for (const char *lang : {"es", "ca"}) {
-            auto t = std::make_unique<QTranslator>();
-            if (t->load(QStringLiteral(":/myresources/trans_") + QLatin1String(lang)))
-                v.push_back(std::move(t));
-        }
-        return v;
-    }();
-    return all;
-}
-
 template <std::size_t N>
 QStringList translated(const char *const (&keys)[N])
 {
@@ -132,13 +115,9 @@ QStringList translated(const char *const (&keys)[N])
 template <std::size_t N>
 QString shown_entry(const QString &stored, const char *const (&keys)[N])
 {
-    for (const char *k : keys) {
-        bool named = stored == QLatin1String(k);
-        for (const auto &t : stored_languages())
-            named = named || stored == t->translate("set_labels", k);
-        if (named)
+    for (const char *k : keys)
+        if (names_in_any_language(stored, "set_labels", k))
             return QCoreApplication::translate("set_labels", k);
-    }
     return stored;
 }
 }  // namespace

@@ -1,6 +1,7 @@
 // The labels table's row form: each widget column holds, under its widget,
 // an item with the widget's value in a 1-point bold font, so that the
 // table's own sorting orders the rows by the widgets' values.
+#include "app/label_captions.h"
 #include "app/core/text_helpers.h"
 #include "labels/my_combo_labels.h"
 #include "labels/set_labels.h"
@@ -136,8 +137,8 @@ void set_labels::update_row_values()
 
 void set_labels::refresh_attribute_columns()
 {
-    table_data->horizontalHeaderItem(col_subject)->setText(QS_attribute_caption_1);
-    table_data->horizontalHeaderItem(col_grade)->setText(QS_attribute_caption_2);
+    table_data->horizontalHeaderItem(col_subject)->setText(attribute_caption(QS_attribute_caption_1, false));
+    table_data->horizontalHeaderItem(col_grade)->setText(attribute_caption(QS_attribute_caption_2, true));
     ensure_blank_entry(QS_list_subjects, QS_list_grades);
     QStringList subjects = QS_list_subjects;
     QStringList grades = QS_list_grades;

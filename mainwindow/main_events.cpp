@@ -37,9 +37,7 @@ void VentanaPrincipal::load_language(const QString &code)
     const QLocale locale(code);
     QLocale::setDefault(locale);
     switch_translator(translator, QStringLiteral("trans_%1.qm").arg(code));
-    QApplication::removeTranslator(&qt_translator);
-    if (load_qt_catalogue(qt_translator, code))
-        QApplication::installTranslator(&qt_translator);
+    use_qt_catalogue(code);
     statusBar()->showMessage(tr("Current Language changed to %1").arg(language_name(code)));
 }
 

@@ -232,7 +232,6 @@ private:
 
     QTranslator translator;
     // Qt's own texts (standard buttons, file dialogs) in the chosen language.
-    QTranslator qt_translator;
     QString QS_current_language;
     QString QS_program_folder;
 

@@ -92,7 +92,7 @@ void draw_statistics_header(statistics_page &page, quint32 pos_x, quint32 pos_y,
         e.QS_text = text;
         page.push_back(e);
     };
-    add(pos_x, QStringLiteral("ZORVIK STATISTICS >>> ") + statistics_text::tr("           Test Reference: ") +
+    add(pos_x, statistics_text::tr("ZORVIK STATISTICS >>> ") + statistics_text::tr("           Test Reference: ") +
                    QS_ref_number);
     add(pos_x + 500, QS_date_in);
     add(pos_x + 900, statistics_text::tr("Page: ") + QString::number(ui32_num_page) + QLatin1Char('/') +

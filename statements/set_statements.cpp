@@ -1,4 +1,5 @@
 #include "statements/set_statements.h"
+#include "app/label_captions.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "app/message_box.h"
@@ -51,9 +52,9 @@ set_statements::set_statements(const QString &user, ClientConnection *connection
 
     table_data->clearContents();
     table_data->setHorizontalHeaderItem(statements::col_subject,
-                                        new QTableWidgetItem(caption_1.isEmpty() ? tr("Subjects") : caption_1));
+                                        new QTableWidgetItem(attribute_caption(caption_1, false)));
     table_data->setHorizontalHeaderItem(statements::col_grade,
-                                        new QTableWidgetItem(caption_2.isEmpty() ? tr("Grades") : caption_2));
+                                        new QTableWidgetItem(attribute_caption(caption_2, true)));
     if (statements.empty()) {
         enable_row_widgets(false);
     } else {

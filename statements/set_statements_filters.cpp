@@ -1,4 +1,5 @@
 // The bank's filters, sorting, "Show all labels" and the test's statement list.
+#include "app/label_captions.h"
 #include "app/message_box.h"
 #include "editors/statements_caller.h"
 #include "statements/block_composer.h"
@@ -63,8 +64,8 @@ void set_statements::build_filters()
     comboBox_difficulties->setMaximumWidth(200);
     comboBox_subjects->setMaximumWidth(300);
     comboBox_grades->setMaximumWidth(300);
-    label_subjects->setText(QS_attribute_caption_1);
-    label_grades->setText(QS_attribute_caption_2);
+    label_subjects->setText(attribute_caption(QS_attribute_caption_1, false));
+    label_grades->setText(attribute_caption(QS_attribute_caption_2, true));
 }
 
 void set_statements::set_filter_panel(bool on)

@@ -1,4 +1,5 @@
 #include "statements/statement_editor.h"
+#include "app/label_captions.h"
 #include "app/field_guards.h"
 #include "app/core/text_helpers.h"
 #include "app/label_widgets.h"
@@ -71,8 +72,8 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     list_answer_labels(QS_list_answer_labels);
     spinBox_num_ans_correct->setMaximum(spinBox_num_answers->value());
     _vec_labels = labels;
-    QS_caption_subjects = caption_subjects.isEmpty() ? tr("Subjects") : caption_subjects;
-    QS_caption_grades = caption_grades.isEmpty() ? tr("Grades") : caption_grades;
+    QS_caption_subjects = attribute_caption(caption_subjects, false);
+    QS_caption_grades = attribute_caption(caption_grades, true);
     QS_list_subjects = subjects;
     QS_list_grades = grades;
     ensure_blank_entry(QS_list_subjects, QS_list_grades);

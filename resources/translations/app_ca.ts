@@ -113,6 +113,10 @@
         <source>The document was sent to the printer %1.</source>
         <translation>El document s&apos;ha enviat a la impressora %1.</translation>
     </message>
+    <message>
+        <source>print</source>
+        <translation>impressió</translation>
+    </message>
 </context>
 <context>
     <name>lost_connection</name>
@@ -165,6 +169,24 @@
     <message>
         <source>The field keeps the text it had.</source>
         <translation>El camp conserva el text que tenia.</translation>
+    </message>
+</context>
+<context>
+    <name>file_chooser</name>
+    <message>
+        <source>Save file</source>
+        <translation>Desa el fitxer</translation>
+    </message>
+</context>
+<context>
+    <name>label_attributes</name>
+    <message>
+        <source>Subjects</source>
+        <translation>Assignatures</translation>
+    </message>
+    <message>
+        <source>Grades</source>
+        <translation>Cursos</translation>
     </message>
 </context>
 </TS>

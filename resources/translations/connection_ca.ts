@@ -35,6 +35,10 @@
         <source>The server sent a message this program cannot read: it is larger than %1 MB or damaged. The connection has been closed.</source>
         <translation>El servidor ha enviat un missatge que aquest programa no pot llegir: ocupa més de %1 MB o està malmès. S'ha tancat la connexió.</translation>
     </message>
+    <message>
+        <source>No server answered at %1, port %2. The local server is started by the command scripts/start-server.</source>
+        <translation>Cap servidor no ha respost a %1, port %2. El servidor local s&apos;inicia amb l&apos;ordre scripts/start-server.</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>

@@ -35,6 +35,10 @@
         <source>The server sent a message this program cannot read: it is larger than %1 MB or damaged. The connection has been closed.</source>
         <translation>El servidor ha enviado un mensaje que este programa no puede leer: ocupa más de %1 MB o está dañado. Se ha cerrado la conexión.</translation>
     </message>
+    <message>
+        <source>No server answered at %1, port %2. The local server is started by the command scripts/start-server.</source>
+        <translation>Ningún servidor ha respondido en %1, puerto %2. El servidor local se inicia con la orden scripts/start-server.</translation>
+    </message>
 </context>
 <context>
     <name>VentanaPrincipal</name>
@@ -84,7 +88,7 @@
     </message>
     <message>
         <source>Downloading</source>
-        <translation>Descargando</translation>
+        <translation>¡Descargando</translation>
     </message>
     <message>
         <source>logo images from the server!!!</source>
@@ -139,7 +143,7 @@
     <name>QObject</name>
     <message>
         <source>Number of logos exceeds the maximum number permitted of 30. Please, remove old logos to add new ones!!</source>
-        <translation>El número de logos supera el máximo permitido de 30. Por favor, elimine logos antiguos para añadir otros nuevos!!</translation>
+        <translation>El número de logos supera el máximo permitido de 30. ¡Por favor, elimine logos antiguos para añadir otros nuevos!!</translation>
     </message>
     <message>
         <source>Choose logo image</source>
@@ -147,7 +151,7 @@
     </message>
     <message>
         <source>Uploading</source>
-        <translation>Subiendo</translation>
+        <translation>¡Subiendo</translation>
     </message>
     <message>
         <source>logo images!!!</source>

@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Tancar</translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>Marks detected Tests:</source>

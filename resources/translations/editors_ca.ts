@@ -557,7 +557,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>Remove All Rows</source>
-            <translation>Treu totes les files</translation>
+            <translation>Elimina totes les files</translation>
         </message>
         <message>
             <source>Pointer</source>
@@ -682,7 +682,11 @@ p, li { white-space: pre-wrap; }
             <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
             <translation>Si el voleu tornar a incloure, l'haureu de tornar a seleccionar a la finestra d'enunciats. Voleu continuar?</translation>
         </message>
-    </context>
+    <message>
+        <source>statements</source>
+        <translation>enunciats</translation>
+    </message>
+</context>
     <context>
         <name>sheet_editor_window</name>
         <message>
@@ -1171,7 +1175,7 @@ fitxer de correcció</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Enrere</translation>
+            <translation>Torna</translation>
         </message>
     </context>
     <context>
@@ -1202,7 +1206,7 @@ fitxer de correcció</translation>
         </message>
         <message>
             <source>Logo</source>
-            <translation>Logo</translation>
+            <translation>Logotip</translation>
         </message>
         <message>
             <source>Please, reduce the number of questions, subjects or boxes.</source>

@@ -557,7 +557,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>Remove All Rows</source>
-            <translation>Quitar todas las filas</translation>
+            <translation>Eliminar todas las filas</translation>
         </message>
         <message>
             <source>Pointer</source>
@@ -625,15 +625,15 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>Display Group</source>
-            <translation>Mostrar el grupo</translation>
+            <translation>Mostrar grupo</translation>
         </message>
         <message>
             <source>Display ID</source>
-            <translation>Mostrar el ID</translation>
+            <translation>Mostrar ID</translation>
         </message>
         <message>
             <source>Display Date</source>
-            <translation>Mostrar la fecha</translation>
+            <translation>Mostrar fecha</translation>
         </message>
         <message>
             <source>Save</source>
@@ -645,7 +645,7 @@ p, li { white-space: pre-wrap; }
         </message>
         <message>
             <source>Display Code</source>
-            <translation>Mostrar el código</translation>
+            <translation>Mostrar código</translation>
         </message>
         <message>
             <source>PDF Preview</source>
@@ -682,7 +682,11 @@ p, li { white-space: pre-wrap; }
             <source>If you want to include it again, you have to reselect it from set statements window. Do you want to continue?</source>
             <translation>Si quiere volver a incluirlo, tendrá que seleccionarlo otra vez en la ventana de enunciados. ¿Desea continuar?</translation>
         </message>
-    </context>
+    <message>
+        <source>statements</source>
+        <translation>enunciados</translation>
+    </message>
+</context>
     <context>
         <name>sheet_editor_window</name>
         <message>
@@ -1145,7 +1149,7 @@ p, li { white-space: pre-wrap; }
         <name>myQtAppDLG_encuesta</name>
         <message>
             <source>Create new test</source>
-            <translation>Crear un test nuevo</translation>
+            <translation>Crear nuevo test</translation>
         </message>
         <message>
             <source>Statement writing model polls</source>
@@ -1171,7 +1175,7 @@ archivo de corrección</translation>
         </message>
         <message>
             <source>Back</source>
-            <translation>Atrás</translation>
+            <translation>Volver</translation>
         </message>
     </context>
     <context>

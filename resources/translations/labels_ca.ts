@@ -371,6 +371,10 @@
         <source>Table successfully exported!!!</source>
         <translation>Taula exportada correctament!</translation>
     </message>
+    <message>
+        <source>labels</source>
+        <translation>etiquetes</translation>
+    </message>
 </context>
 <context>
     <name>set_labels_DLG</name>
@@ -472,7 +476,7 @@
     </message>
     <message>
         <source>&amp;Add Row</source>
-        <translation>&amp;Afegeix fila</translation>
+        <translation>&amp;Afegeix una fila</translation>
     </message>
     <message>
         <source>Dupli&amp;cate Row</source>
@@ -480,11 +484,11 @@
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation>&amp;Esborra la fila</translation>
+        <translation>&amp;Elimina la fila</translation>
     </message>
     <message>
         <source>Remove All Rows</source>
-        <translation>Treu totes les files</translation>
+        <translation>Elimina totes les files</translation>
     </message>
     <message>
         <source>Manage Subjects and Grades</source>

@@ -371,6 +371,10 @@
         <source>Table successfully exported!!!</source>
         <translation>¡Tabla exportada correctamente!</translation>
     </message>
+    <message>
+        <source>labels</source>
+        <translation>etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>set_labels_DLG</name>
@@ -432,7 +436,7 @@
     </message>
     <message>
         <source>Edit</source>
-        <translation>Edición</translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Attributes</source>
@@ -480,11 +484,11 @@
     </message>
     <message>
         <source>&amp;Delete Row</source>
-        <translation>&amp;Borrar fila</translation>
+        <translation>&amp;Eliminar fila</translation>
     </message>
     <message>
         <source>Remove All Rows</source>
-        <translation>Quitar todas las filas</translation>
+        <translation>Eliminar todas las filas</translation>
     </message>
     <message>
         <source>Manage Subjects and Grades</source>

@@ -732,6 +732,22 @@ i corregeix errors de detecció </translation>
         <source>Answers file doesn't match with the test you want to correct. Please select a correct one.</source>
         <translation>El fitxer no correspon al test. Si us plau, seleccioneu-ne un de correcte.</translation>
     </message>
+    <message>
+        <source>statements</source>
+        <translation>enunciats</translation>
+    </message>
+    <message>
+        <source>answer_sheet</source>
+        <translation>full_de_respostes</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>No s&apos;ha trobat la carpeta</translation>
+    </message>
+    <message>
+        <source>The folder of scanned tests %1 does not exist.</source>
+        <translation>La carpeta de tests escanejats %1 no existeix.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -732,6 +732,22 @@ y corregir errores de detección </translation>
         <source>Answers file doesn't match with the test you want to correct. Please select a correct one.</source>
         <translation>El archivo no corresponde al test. Por favor, seleccione uno correcto.</translation>
     </message>
+    <message>
+        <source>statements</source>
+        <translation>enunciados</translation>
+    </message>
+    <message>
+        <source>answer_sheet</source>
+        <translation>hoja_de_respuestas</translation>
+    </message>
+    <message>
+        <source>Folder not found</source>
+        <translation>Carpeta no encontrada</translation>
+    </message>
+    <message>
+        <source>The folder of scanned tests %1 does not exist.</source>
+        <translation>La carpeta de tests escaneados %1 no existe.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>Apropa</translation>
+        <translation>Amplia</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>Allunya</translation>
+        <translation>Redueix</translation>
     </message>
     <message>
         <source>Pointer selector</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Scroll grabber</source>
-        <translation>Mà per desplaçar</translation>
+        <translation>Desplaça la vista</translation>
     </message>
     <message>
         <source>Grabber</source>
@@ -249,7 +249,7 @@ dreta</translation>
     </message>
     <message>
         <source>Zoom &amp;In (25%)</source>
-        <translation>&amp;Apropa (25%)</translation>
+        <translation>&amp;Amplia (25%)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -257,7 +257,7 @@ dreta</translation>
     </message>
     <message>
         <source>Zoom &amp;Out (25%)</source>
-        <translation>A&amp;llunya (25%)</translation>
+        <translation>&amp;Redueix (25%)</translation>
     </message>
     <message>
         <source>Ctrl+-</source>

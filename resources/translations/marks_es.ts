@@ -37,11 +37,11 @@
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>Acercar</translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>Alejar</translation>
+        <translation>Reducir</translation>
     </message>
     <message>
         <source>Pointer selector</source>
@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Scroll grabber</source>
-        <translation>Mano para desplazar</translation>
+        <translation>Desplazar vista</translation>
     </message>
     <message>
         <source>Grabber</source>
@@ -249,7 +249,7 @@ derecha</translation>
     </message>
     <message>
         <source>Zoom &amp;In (25%)</source>
-        <translation>&amp;Acercar (25%)</translation>
+        <translation>&amp;Ampliar (25%)</translation>
     </message>
     <message>
         <source>Ctrl++</source>
@@ -257,7 +257,7 @@ derecha</translation>
     </message>
     <message>
         <source>Zoom &amp;Out (25%)</source>
-        <translation>A&amp;lejar (25%)</translation>
+        <translation>&amp;Reducir (25%)</translation>
     </message>
     <message>
         <source>Ctrl+-</source>

@@ -36,7 +36,7 @@
         </message>
         <message>
             <source>Browse</source>
-            <translation>Examinar</translation>
+            <translation>Examina</translation>
         </message>
         <message>
             <source>Path logos</source>
@@ -52,7 +52,7 @@
         </message>
         <message>
             <source>Save</source>
-            <translation>Desar</translation>
+            <translation>Desa</translation>
         </message>
         <message>
             <source>Correction</source>
@@ -103,7 +103,7 @@
         </message>
         <message>
             <source>Error when opening the file</source>
-            <translation>Error en obrir l'arxiu</translation>
+            <translation>Error en obrir el fitxer</translation>
         </message>
         <message>
             <source>Try again.</source>
@@ -111,13 +111,21 @@
         </message>
         <message>
             <source>Save File</source>
-            <translation>Desar arxiu</translation>
+            <translation>Desa el fitxer</translation>
         </message>
         <message>
             <source>Open .csv file with custom marks</source>
             <translation>Obrir un fitxer .csv amb notes personalitzades</translation>
         </message>
-    </context>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fitxers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>custom_marks</source>
+        <translation>notes_personalitzades</translation>
+    </message>
+</context>
     <context>
         <name>preference_results_DLG</name>
         <message>
@@ -282,7 +290,7 @@
         </message>
         <message>
             <source>Save</source>
-            <translation>Desar</translation>
+            <translation>Desa</translation>
         </message>
     </context>
 </TS>

@@ -117,7 +117,15 @@
             <source>Open .csv file with custom marks</source>
             <translation>Abrir un archivo .csv con notas personalizadas</translation>
         </message>
-    </context>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>custom_marks</source>
+        <translation>notas_personalizadas</translation>
+    </message>
+</context>
     <context>
         <name>preference_results_DLG</name>
         <message>

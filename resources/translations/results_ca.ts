@@ -285,7 +285,7 @@ a descartar</translation>
     </message>
     <message>
         <source>Show Alerts</source>
-        <translation>Mostrar avisos</translation>
+        <translation>Mostra els avisos</translation>
     </message>
     <message>
         <source>Go To</source>
@@ -546,11 +546,11 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Hide Alerts</source>
-        <translation>Amagar alertes</translation>
+        <translation>Amaga els avisos</translation>
     </message>
     <message>
         <source>Show Alerts</source>
-        <translation>Mostrar alertes</translation>
+        <translation>Mostra els avisos</translation>
     </message>
     <message>
         <source>There are no alerts!</source>
@@ -599,10 +599,6 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     <message>
         <source>Code and Group does not match with any permutation defined</source>
         <translation>El codi i el grup no coincideixen amb cap permutació definida</translation>
-    </message>
-    <message>
-        <source>Save file</source>
-        <translation>Desar el fitxer</translation>
     </message>
     <message>
         <source>Error writing file. Please, select a writable one.</source>
@@ -664,15 +660,15 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Zoom in</source>
-        <translation>Ampliar</translation>
+        <translation>Amplia</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation>Reduir</translation>
+        <translation>Redueix</translation>
     </message>
     <message>
         <source>Fit window</source>
-        <translation>Ajustar a la finestra</translation>
+        <translation>Ajusta a la finestra</translation>
     </message>
     <message>
         <source>Original size</source>
@@ -696,7 +692,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Save File</source>
-        <translation>Desar el fitxer</translation>
+        <translation>Desa el fitxer</translation>
     </message>
     <message>
         <source>Error when opening the file. Please try again!!!</source>
@@ -928,11 +924,11 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Scroll grabber</source>
-        <translation>Desplaçar la vista</translation>
+        <translation>Desplaça la vista</translation>
     </message>
     <message>
         <source>Fit width</source>
-        <translation>Ajustar a l'amplada</translation>
+        <translation>Ajusta a l&apos;amplada</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg)</source>
@@ -949,6 +945,30 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     <message>
         <source>Unable to open .csv file. Please, select a new one!!!</source>
         <translation>No es pot obrir el fitxer .csv. Si us plau, seleccioneu-ne un altre!!!</translation>
+    </message>
+    <message>
+        <source>results</source>
+        <translation>resultats</translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>statistics</source>
+        <translation>estadístiques</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fitxers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>custom_marks</source>
+        <translation>notes_personalitzades</translation>
+    </message>
+    <message>
+        <source>ZORVIK STATISTICS &gt;&gt;&gt; </source>
+        <translation>ESTADÍSTIQUES ZORVIK &gt;&gt;&gt; </translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1049,10 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
         <translation>No s&apos;ha pogut obrir el fitxer de sortida. Si us plau, comproveu que teniu permisos d&apos;escriptura a la carpeta seleccionada i torneu-ho a provar!!</translation>
     </message>
+    <message>
+        <source>combined_results</source>
+        <translation>resultats_combinats</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>
@@ -1050,7 +1074,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Esborra</translation>
     </message>
     <message>
         <source>2.-&gt; Select output file</source>
@@ -1058,7 +1082,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation>Examina</translation>
     </message>
     <message>
         <source>3.-&gt; Combine Files into output file</source>
@@ -1066,11 +1090,11 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Combine</source>
-        <translation>Combinar</translation>
+        <translation>Combina</translation>
     </message>
     <message>
         <source>Close and back</source>
-        <translation>Tancar i tornar</translation>
+        <translation>Tanca i torna</translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1105,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Print Statement Pages</source>
-        <translation>Imprimir les pàgines d&apos;enunciats</translation>
+        <translation>Imprimeix les pàgines d&apos;enunciats</translation>
     </message>
     <message>
         <source>Export to Excel</source>
@@ -1089,7 +1113,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Close</source>
-        <translation>Tancar</translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>Export all in one file</source>
@@ -1112,7 +1136,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Print Statement Pages</source>
-        <translation>Imprimir les pàgines d&apos;enunciats</translation>
+        <translation>Imprimeix les pàgines d&apos;enunciats</translation>
     </message>
     <message>
         <source>Export images</source>
@@ -1120,7 +1144,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Close</source>
-        <translation>Tancar</translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>Print in  the pages the solutions for each question</source>
@@ -1143,7 +1167,7 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
     </message>
     <message>
         <source>Close</source>
-        <translation>Tancar</translation>
+        <translation>Tanca</translation>
     </message>
     <message>
         <source>Show number wrong answers</source>

@@ -601,10 +601,6 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Code and Group does not match with any permutation defined</translation>
     </message>
     <message>
-        <source>Save file</source>
-        <translation>Save file</translation>
-    </message>
-    <message>
         <source>Error writing file. Please, select a writable one.</source>
         <translation>Error writing file. Please, select a writable one.</translation>
     </message>

@@ -546,15 +546,15 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Hide Alerts</source>
-        <translation>Ocultar alertas</translation>
+        <translation>Ocultar avisos</translation>
     </message>
     <message>
         <source>Show Alerts</source>
-        <translation>Mostrar alertas</translation>
+        <translation>Mostrar avisos</translation>
     </message>
     <message>
         <source>There are no alerts!</source>
-        <translation>No hay alertas!</translation>
+        <translation>¡No hay alertas!</translation>
     </message>
     <message>
         <source>There are </source>
@@ -601,16 +601,12 @@ Please, modify again the permutation results in order to have the correct number
         <translation>El código y el grupo no coinciden con ninguna permutación definida</translation>
     </message>
     <message>
-        <source>Save file</source>
-        <translation>Guardar archivo</translation>
-    </message>
-    <message>
         <source>Error writing file. Please, select a writable one.</source>
         <translation>Error al escribir el archivo. Por favor, seleccione uno en el que se pueda escribir.</translation>
     </message>
     <message>
         <source>Results successfully exported to .csv file!!!</source>
-        <translation>Resultados exportados correctamente al archivo .csv!!!</translation>
+        <translation>¡Resultados exportados correctamente al archivo .csv!!!</translation>
     </message>
     <message>
         <source>There is no selected test. Please, select a test to export.</source>
@@ -618,7 +614,7 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Result successfully exported to .csv file!!!</source>
-        <translation>Resultado exportado correctamente al archivo .csv!!!</translation>
+        <translation>¡Resultado exportado correctamente al archivo .csv!!!</translation>
     </message>
     <message>
         <source>Choose a folder to save results</source>
@@ -626,7 +622,7 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Corrected tests successfully exported!!!</source>
-        <translation>Tests corregidos exportados correctamente!!!</translation>
+        <translation>¡Tests corregidos exportados correctamente!!!</translation>
     </message>
     <message>
         <source>Choose a folder to open</source>
@@ -700,11 +696,11 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Error when opening the file. Please try again!!!</source>
-        <translation>Error al abrir el archivo. Por favor, vuelva a intentarlo!!!</translation>
+        <translation>Error al abrir el archivo. ¡Por favor, vuelva a intentarlo!!!</translation>
     </message>
     <message>
         <source>Table successfully exported!!!</source>
-        <translation>Tabla exportada correctamente!!!</translation>
+        <translation>¡Tabla exportada correctamente!!!</translation>
     </message>
     <message>
         <source>Open .csv file with custom marks</source>
@@ -900,7 +896,7 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Overall results taking into account all the permutations without NA!!!</source>
-        <translation>Resultados globales teniendo en cuenta todas las permutaciones sin NC!!!</translation>
+        <translation>¡Resultados globales teniendo en cuenta todas las permutaciones sin NC!!!</translation>
     </message>
     <message>
         <source>Subject</source>
@@ -950,6 +946,30 @@ Please, modify again the permutation results in order to have the correct number
         <source>Unable to open .csv file. Please, select a new one!!!</source>
         <translation>No se puede abrir el fichero .csv. ¡¡¡Por favor, seleccione otro!!!</translation>
     </message>
+    <message>
+        <source>results</source>
+        <translation>resultados</translation>
+    </message>
+    <message>
+        <source>sheet</source>
+        <translation>hoja</translation>
+    </message>
+    <message>
+        <source>statistics</source>
+        <translation>estadísticas</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>custom_marks</source>
+        <translation>notas_personalizadas</translation>
+    </message>
+    <message>
+        <source>ZORVIK STATISTICS &gt;&gt;&gt; </source>
+        <translation>ESTADÍSTICAS ZORVIK &gt;&gt;&gt; </translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>
@@ -967,15 +987,15 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Output file is empty. Please, select one !!</source>
-        <translation>El archivo de salida está vacío. Por favor, seleccione uno !!</translation>
+        <translation>El archivo de salida está vacío. ¡Por favor, seleccione uno!!</translation>
     </message>
     <message>
         <source>Please, select at least 2 input files to merge!!</source>
-        <translation>Por favor, seleccione al menos 2 archivos de entrada para combinar!!</translation>
+        <translation>¡Por favor, seleccione al menos 2 archivos de entrada para combinar!!</translation>
     </message>
     <message>
         <source>Files correctly combined!!!</source>
-        <translation>Archivos combinados correctamente!!!</translation>
+        <translation>¡Archivos combinados correctamente!!!</translation>
     </message>
     <message>
         <source>Files combined, but some corrected images or box files are not beside the output file.</source>
@@ -992,42 +1012,46 @@ Please, modify again the permutation results in order to have the correct number
     <message>
         <source>Could not open the input file. Please, select a correct one!!
  Error in file: </source>
-        <translation>No se ha podido abrir el archivo de entrada. Por favor, seleccione uno correcto!!
+        <translation>No se ha podido abrir el archivo de entrada. ¡Por favor, seleccione uno correcto!!
  Error en el archivo: </translation>
     </message>
     <message>
         <source>Could not  find the file type. Please, select a correct one!!
  Error in file: </source>
-        <translation>No se ha podido encontrar el tipo de archivo. Por favor, seleccione uno correcto!!
+        <translation>No se ha podido encontrar el tipo de archivo. ¡Por favor, seleccione uno correcto!!
  Error en el archivo: </translation>
     </message>
     <message>
         <source>File code doesn&apos;t match the test code. Please, select a correct result file!!
  Error in file: </source>
-        <translation>El código del archivo no coincide con el código del test. Por favor, seleccione un archivo de resultados correcto!!
+        <translation>El código del archivo no coincide con el código del test. ¡Por favor, seleccione un archivo de resultados correcto!!
  Error en el archivo: </translation>
     </message>
     <message>
         <source>The number of questions of the selected file doesn&apos;t match the selected test number of questions. Please, select a correct result file!!
  Error in file: </source>
-        <translation>El número de preguntas del archivo seleccionado no coincide con el número de preguntas del test seleccionado. Por favor, seleccione un archivo de resultados correcto!!
+        <translation>El número de preguntas del archivo seleccionado no coincide con el número de preguntas del test seleccionado. ¡Por favor, seleccione un archivo de resultados correcto!!
  Error en el archivo: </translation>
     </message>
     <message>
         <source>The output file is one of the input files. Please, select another output file!!
  Error in file: </source>
-        <translation>El archivo de salida es uno de los archivos de entrada. Por favor, seleccione otro archivo de salida!!
+        <translation>El archivo de salida es uno de los archivos de entrada. ¡Por favor, seleccione otro archivo de salida!!
  Error en el archivo: </translation>
     </message>
     <message>
         <source>Two sheets of the inputs would leave different files under one name in the output folder. Nothing was written. Please, choose another output folder!!
  Error in file: </source>
-        <translation>Dos hojas de las entradas dejarían archivos distintos con un mismo nombre en la carpeta de salida. No se ha escrito nada. Por favor, elija otra carpeta de salida!!
+        <translation>Dos hojas de las entradas dejarían archivos distintos con un mismo nombre en la carpeta de salida. No se ha escrito nada. ¡Por favor, elija otra carpeta de salida!!
  Error en el archivo: </translation>
     </message>
     <message>
         <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
-        <translation>No se ha podido abrir el archivo de salida. Por favor, compruebe que tiene permisos de escritura en la carpeta seleccionada y vuelva a intentarlo!!</translation>
+        <translation>No se ha podido abrir el archivo de salida. ¡Por favor, compruebe que tiene permisos de escritura en la carpeta seleccionada y vuelva a intentarlo!!</translation>
+    </message>
+    <message>
+        <source>combined_results</source>
+        <translation>resultados_combinados</translation>
     </message>
 </context>
 <context>
@@ -1050,7 +1074,7 @@ Please, modify again the permutation results in order to have the correct number
     </message>
     <message>
         <source>Delete</source>
-        <translation>Eliminar</translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>2.-&gt; Select output file</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Print Statement Pages</source>
-        <translation>Imprimir les pàgines d&apos;enunciats</translation>
+        <translation>Imprimeix les pàgines d&apos;enunciats</translation>
     </message>
     <message>
         <source>Close</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Print Answer Pages</source>
-        <translation>Imprimir els fulls de respostes</translation>
+        <translation>Imprimeix els fulls de respostes</translation>
     </message>
     <message>
         <source>Print: 

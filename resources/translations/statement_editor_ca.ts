@@ -72,7 +72,7 @@
         </message>
         <message>
             <source>&amp;Save</source>
-            <translation>&amp;Desar</translation>
+            <translation>&amp;Desa</translation>
         </message>
         <message>
             <source>&amp;Print...</source>
@@ -88,7 +88,7 @@
         </message>
         <message>
             <source>Cl&amp;ose and back</source>
-            <translation>Tanca i &amp;torna</translation>
+            <translation>&amp;Tanca i torna</translation>
         </message>
         <message>
             <source>Insert &amp;Image</source>
@@ -96,7 +96,7 @@
         </message>
         <message>
             <source>Exit</source>
-            <translation>Sortir</translation>
+            <translation>Surt</translation>
         </message>
         <message>
             <source>Statements editor. Write here your statements to be included into the database.</source>
@@ -233,7 +233,7 @@ Voleu desar els canvis?</translation>
         </message>
         <message>
             <source>Delete label</source>
-            <translation>Esborra l'etiqueta</translation>
+            <translation>Elimina l&apos;etiqueta</translation>
         </message>
         <message>
             <source>-</source>

@@ -233,7 +233,7 @@ Do you want to save your changes?</source>
         </message>
         <message>
             <source>Delete label</source>
-            <translation>Borrar etiqueta</translation>
+            <translation>Eliminar etiqueta</translation>
         </message>
         <message>
             <source>-</source>

@@ -240,7 +240,7 @@ Voleu continuar?</translation>
     </message>
     <message>
         <source>Test where appears</source>
-        <translation>Exàmens on apareix</translation>
+        <translation>Tests on apareix</translation>
     </message>
     <message>
         <source>Statement</source>

@@ -240,7 +240,7 @@ Do you want to continue?</source>
     </message>
     <message>
         <source>Test where appears</source>
-        <translation>Exámenes donde aparece</translation>
+        <translation>Tests donde aparece</translation>
     </message>
     <message>
         <source>Statement</source>

@@ -123,7 +123,7 @@
         </message>
         <message>
             <source>Print Boxes page</source>
-            <translation>Caselles</translation>
+            <translation>Full de caselles</translation>
         </message>
         <message>
             <source>Print Statement Pages</source>
@@ -282,7 +282,7 @@
         </message>
         <message>
             <source>Zoom In</source>
-            <translation>Apropa</translation>
+            <translation>Amplia</translation>
         </message>
         <message>
             <source>Ctrl++</source>
@@ -290,7 +290,7 @@
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation>Allunya</translation>
+            <translation>Redueix</translation>
         </message>
         <message>
             <source>Ctrl+-</source>
@@ -589,7 +589,19 @@ Funcionament dels botons:
             <source>Ctrl++</source>
             <translation>Ctrl++</translation>
         </message>
-    </context>
+    <message>
+        <source>class_list</source>
+        <translation>llista_de_classe</translation>
+    </message>
+    <message>
+        <source>statements</source>
+        <translation>enunciats</translation>
+    </message>
+    <message>
+        <source>answer_sheets</source>
+        <translation>fulls_de_respostes</translation>
+    </message>
+</context>
     <context>
         <name>set_separator_DLG</name>
         <message>

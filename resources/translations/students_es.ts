@@ -123,7 +123,7 @@
         </message>
         <message>
             <source>Print Boxes page</source>
-            <translation>Casillas</translation>
+            <translation>Hoja de casillas</translation>
         </message>
         <message>
             <source>Print Statement Pages</source>
@@ -282,7 +282,7 @@
         </message>
         <message>
             <source>Zoom In</source>
-            <translation>Acercar</translation>
+            <translation>Ampliar</translation>
         </message>
         <message>
             <source>Ctrl++</source>
@@ -290,7 +290,7 @@
         </message>
         <message>
             <source>Zoom Out</source>
-            <translation>Alejar</translation>
+            <translation>Reducir</translation>
         </message>
         <message>
             <source>Ctrl+-</source>
@@ -589,7 +589,19 @@ Funcionamiento de los botones:
             <source>Ctrl++</source>
             <translation>Ctrl++</translation>
         </message>
-    </context>
+    <message>
+        <source>class_list</source>
+        <translation>lista_de_clase</translation>
+    </message>
+    <message>
+        <source>statements</source>
+        <translation>enunciados</translation>
+    </message>
+    <message>
+        <source>answer_sheets</source>
+        <translation>hojas_de_respuestas</translation>
+    </message>
+</context>
     <context>
         <name>set_separator_DLG</name>
         <message>

@@ -577,5 +577,13 @@
         <source>The PDF file could not be written.</source>
         <translation>No s&apos;ha pogut escriure el fitxer PDF.</translation>
     </message>
+    <message>
+        <source>text</source>
+        <translation>text</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exporta a PDF</translation>
+    </message>
 </context>
 </TS>

@@ -577,5 +577,13 @@
         <source>The PDF file could not be written.</source>
         <translation>No se ha podido escribir el archivo PDF.</translation>
     </message>
+    <message>
+        <source>text</source>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>Export PDF</source>
+        <translation>Exportar a PDF</translation>
+    </message>
 </context>
 </TS>

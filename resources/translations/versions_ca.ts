@@ -9,23 +9,23 @@
         </message>
         <message>
             <source>Print Statement Pages</source>
-            <translation>Imprimir les pàgines d&apos;enunciats</translation>
+            <translation>Imprimeix les pàgines d&apos;enunciats</translation>
         </message>
         <message>
             <source>Print Statements</source>
-            <translation>Imprimir enunciats</translation>
+            <translation>Enunciats</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation>Tancar</translation>
+            <translation>Tanca</translation>
         </message>
         <message>
             <source>Print Answer Pages</source>
-            <translation>Imprimir els fulls de respostes</translation>
+            <translation>Imprimeix els fulls de respostes</translation>
         </message>
         <message>
             <source>Print Boxes page</source>
-            <translation>Imprimir caselles</translation>
+            <translation>Full de caselles</translation>
         </message>
         <message>
             <source>Print in  the pages the solutions for each question</source>
@@ -47,11 +47,11 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Export in one file</source>
-            <translation>Exportar en un arxiu</translation>
+            <translation>Exporta en un fitxer</translation>
         </message>
         <message>
             <source>Export in several files</source>
-            <translation>Exportar en diversos arxius</translation>
+            <translation>Exporta en diversos fitxers</translation>
         </message>
     </context>
     <context>
@@ -78,7 +78,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Activate/Deactivate Filters</source>
-            <translation>Activar/desactivar filtres</translation>
+            <translation>Activa/desactiva els filtres</translation>
         </message>
         <message>
             <source>Ctrl+F</source>
@@ -94,15 +94,15 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Duplicate row</source>
-            <translation>Duplicar fila</translation>
+            <translation>Duplica la fila</translation>
         </message>
         <message>
             <source>Remove row</source>
-            <translation>Eliminar fila</translation>
+            <translation>Elimina la fila</translation>
         </message>
         <message>
             <source>Remove all rows</source>
-            <translation>Eliminar totes les files</translation>
+            <translation>Elimina totes les files</translation>
         </message>
         <message>
             <source>Table answers:</source>
@@ -122,15 +122,15 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>File</source>
-            <translation>Arxiu</translation>
+            <translation>Fitxer</translation>
         </message>
         <message>
             <source>View Options</source>
-            <translation>Opcions de Visor</translation>
+            <translation>Opcions de visualització</translation>
         </message>
         <message>
             <source>Edit</source>
-            <translation>Editar</translation>
+            <translation>Edita</translation>
         </message>
         <message>
             <source>toolBar</source>
@@ -146,11 +146,11 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>&amp;Generate templates (PDF)</source>
-            <translation>&amp;Generar plantilles (PDF)</translation>
+            <translation>&amp;Genera plantilles (PDF)</translation>
         </message>
         <message>
             <source>&amp;Add Permutation</source>
-            <translation>&amp;Afegir permutació</translation>
+            <translation>&amp;Afegeix una permutació</translation>
         </message>
         <message>
             <source>Ctrl+A</source>
@@ -166,7 +166,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>&amp;Delete Row</source>
-            <translation>&amp;Eliminar fila</translation>
+            <translation>&amp;Elimina la fila</translation>
         </message>
         <message>
             <source>Ctrl+D</source>
@@ -174,7 +174,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Remove All Rows</source>
-            <translation>Eliminar totes les files</translation>
+            <translation>Elimina totes les files</translation>
         </message>
         <message>
             <source>Pointer</source>
@@ -194,7 +194,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation>Apropar</translation>
+            <translation>Amplia</translation>
         </message>
         <message>
             <source>Ctrl++</source>
@@ -202,7 +202,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Zoom out</source>
-            <translation>Allunyar</translation>
+            <translation>Redueix</translation>
         </message>
         <message>
             <source>Ctrl+-</source>
@@ -210,7 +210,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Fit to window</source>
-            <translation>Ajustar a la finestra</translation>
+            <translation>Ajusta a la finestra</translation>
         </message>
         <message>
             <source>Ctrl+2</source>
@@ -234,7 +234,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Fit to width</source>
-            <translation>Ajustar a l&apos;amplada</translation>
+            <translation>Ajusta a l&apos;amplada</translation>
         </message>
         <message>
             <source>Ctrl+1</source>
@@ -242,7 +242,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Save</source>
-            <translation>Desar</translation>
+            <translation>Desa</translation>
         </message>
         <message>
             <source>Close and Back</source>
@@ -254,11 +254,11 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Switch view boxes/statement</source>
-            <translation>Canviar vista caselles/enunciat</translation>
+            <translation>Canvia la vista caselles/enunciat</translation>
         </message>
         <message>
             <source>pdf viewer</source>
-            <translation>Visor pdf</translation>
+            <translation>Visor de PDF</translation>
         </message>
     </context>
     <context>
@@ -333,7 +333,7 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Save File</source>
-            <translation>Desar arxiu</translation>
+            <translation>Desa el fitxer</translation>
         </message>
         <message>
             <source>excel .csv (*.csv)</source>
@@ -357,11 +357,11 @@ repartir-los als alumnes. </translation>
         </message>
         <message>
             <source>Excel Files (*.csv )</source>
-            <translation>Arxius d&apos;Excel (*.csv )</translation>
+            <translation>Fitxers d&apos;Excel (*.csv )</translation>
         </message>
         <message>
             <source>Error when opening the file</source>
-            <translation>Error en obrir l&apos;arxiu</translation>
+            <translation>Error en obrir el fitxer</translation>
         </message>
         <message>
             <source>Try again.</source>
@@ -451,5 +451,21 @@ repartir-los als alumnes. </translation>
             <source>Ctrl++</source>
             <translation>Ctrl++</translation>
         </message>
-    </context>
+    <message>
+        <source>statements</source>
+        <translation>enunciats</translation>
+    </message>
+    <message>
+        <source>answer_sheets</source>
+        <translation>fulls_de_respostes</translation>
+    </message>
+    <message>
+        <source>versions</source>
+        <translation>versions</translation>
+    </message>
+    <message>
+        <source>The versions have been saved.</source>
+        <translation>S&apos;han desat les versions.</translation>
+    </message>
+</context>
 </TS>

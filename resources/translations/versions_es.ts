@@ -13,7 +13,7 @@
         </message>
         <message>
             <source>Print Statements</source>
-            <translation>Imprimir enunciados</translation>
+            <translation>Enunciados</translation>
         </message>
         <message>
             <source>Close</source>
@@ -25,7 +25,7 @@
         </message>
         <message>
             <source>Print Boxes page</source>
-            <translation>Imprimir casillas</translation>
+            <translation>Hoja de casillas</translation>
         </message>
         <message>
             <source>Print in  the pages the solutions for each question</source>
@@ -126,7 +126,7 @@ repartirlos a los alumnos. </translation>
         </message>
         <message>
             <source>View Options</source>
-            <translation>Opciones de Visor</translation>
+            <translation>Opciones de visualización</translation>
         </message>
         <message>
             <source>Edit</source>
@@ -194,7 +194,7 @@ repartirlos a los alumnos. </translation>
         </message>
         <message>
             <source>Zoom In</source>
-            <translation>Acercar</translation>
+            <translation>Ampliar</translation>
         </message>
         <message>
             <source>Ctrl++</source>
@@ -202,7 +202,7 @@ repartirlos a los alumnos. </translation>
         </message>
         <message>
             <source>Zoom out</source>
-            <translation>Alejar</translation>
+            <translation>Reducir</translation>
         </message>
         <message>
             <source>Ctrl+-</source>
@@ -258,7 +258,7 @@ repartirlos a los alumnos. </translation>
         </message>
         <message>
             <source>pdf viewer</source>
-            <translation>Visor pdf</translation>
+            <translation>Visor de PDF</translation>
         </message>
     </context>
     <context>
@@ -451,5 +451,21 @@ repartirlos a los alumnos. </translation>
             <source>Ctrl++</source>
             <translation>Ctrl++</translation>
         </message>
-    </context>
+    <message>
+        <source>statements</source>
+        <translation>enunciados</translation>
+    </message>
+    <message>
+        <source>answer_sheets</source>
+        <translation>hojas_de_respuestas</translation>
+    </message>
+    <message>
+        <source>versions</source>
+        <translation>versiones</translation>
+    </message>
+    <message>
+        <source>The versions have been saved.</source>
+        <translation>Las versiones se han guardado.</translation>
+    </message>
+</context>
 </TS>

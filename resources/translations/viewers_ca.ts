@@ -43,6 +43,14 @@
         <source>This link opens &quot;%1&quot;. Do you want to open it?</source>
         <translation>Aquest enllaç obre &quot;%1&quot;. Voleu obrir-lo?</translation>
     </message>
+    <message>
+        <source>page</source>
+        <translation>pàgina</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imatge PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>

@@ -43,6 +43,14 @@
         <source>This link opens &quot;%1&quot;. Do you want to open it?</source>
         <translation>Este enlace abre &quot;%1&quot;. ¿Desea abrirlo?</translation>
     </message>
+    <message>
+        <source>page</source>
+        <translation>página</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
 </context>
 <context>
     <name>ImageViewer</name>

@@ -317,6 +317,65 @@ std::optional<QString> literal_text(const QString &argument)
     return QString::fromUtf8(bytes);
 }
 
+QStringList literals_outside(const QString &expression, const QStringList &lookups)
+{
+    QString e = expression;
+    // A lookup's call, arguments and all, takes its literals: blank it out,
+    // whatever names its class (tr, t.tr, set_names::tr).
+    for (const QString &lookup : lookups) {
+        for (qsizetype at = e.indexOf(lookup); at >= 0; at = e.indexOf(lookup, at + 1)) {
+            if (at > 0 && is_identifier_char(e[at - 1]))
+                continue;
+            qsizetype open = at + lookup.size();
+            while (open < e.size() && e[open].isSpace())
+                ++open;
+            if (open >= e.size() || e[open] != QLatin1Char('('))
+                continue;
+            int depth = 0;
+            qsizetype end = open;
+            for (; end < e.size(); ++end) {
+                if (e[end] == QLatin1Char('"') || e[end] == QLatin1Char('\'')) {
+                    end = skip_quoted(e, end) - 1;
+                    continue;
+                }
+                if (e[end] == QLatin1Char('('))
+                    ++depth;
+                else if (e[end] == QLatin1Char(')') && --depth == 0)
+                    break;
+            }
+            for (qsizetype i = at; i <= end && i < e.size(); ++i)
+                if (e[i] != QLatin1Char('\n'))
+                    e[i] = QLatin1Char(' ');
+        }
+    }
+    QStringList out;
+    QByteArray bytes;
+    bool open_run = false;
+    for (qsizetype i = 0; i < e.size();) {
+        if (e[i] == QLatin1Char('"')) {
+            const qsizetype end = skip_quoted(e, i);
+            decode_escapes(e.mid(i + 1, end - i - 2), bytes);
+            open_run = true;
+            i = end;
+            continue;
+        }
+        if (e[i] == QLatin1Char('\'')) {
+            i = skip_quoted(e, i);
+            continue;
+        }
+        // Literals side by side, blanks between them, are one text.
+        if (open_run && !e[i].isSpace()) {
+            out << QString::fromUtf8(bytes);
+            bytes.clear();
+            open_run = false;
+        }
+        ++i;
+    }
+    if (open_run)
+        out << QString::fromUtf8(bytes);
+    return out;
+}
+
 std::optional<QString> noop_context(const QString &argument)
 {
     const QString a = argument.trimmed();

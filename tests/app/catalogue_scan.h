@@ -50,6 +50,11 @@ QList<call_site> find_calls(const code_file &file, const QString &callee);
 // The text of an argument made only of string literals (side by side, or in
 // QStringLiteral / QLatin1String), escapes decoded as the compiler does.
 std::optional<QString> literal_text(const QString &argument);
+// The string literals of an expression that no lookup takes: those outside
+// the calls of `lookups` ("tr", "tr_main", "QT_TR_NOOP"...), each decoded
+// (side by side literals as one).
+QStringList literals_outside(const QString &expression, const QStringList &lookups);
+
 // The context of an argument written as QT_TRANSLATE_NOOP("context", "text").
 std::optional<QString> noop_context(const QString &argument);
 

@@ -4,6 +4,7 @@
 // with its context and where it is looked up.
 #include "catalogue_scan.h"
 #include <QLibraryInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -62,6 +63,7 @@ struct marked_lookup {
     const char *argument;
 };
 const QList<marked_lookup> kMarkedLookups = {
+    {"app/label_captions.cpp", "d[1]"},  // the captions' defaults, each a tr() of the window it names
     {"labels/set_labels.cpp", "k"},
     {"mainwindow/main_config.cpp", "messages[theme]"},
     {"mainwindow/main_menus.cpp", "e.text"},
@@ -98,9 +100,97 @@ const QList<same_words> kSameWords = {
     {nullptr, "Dingbats"},    {nullptr, "Phags-pa"},  {nullptr, "&Test"},       {nullptr, " tests."},
     {"es", "Logo"},           {"ca", "Logo"},         {"ca", "Art"},            {"ca", "Data"},
     {"ca", "Format"},         {"ca", "F&ormat"},      {"ca", "Decimals"},   {nullptr, "Delete"},
+    // File names proposed in a save dialog.
+    {"ca", "text"},           {"ca", "versions"},
     // The main window's two hidden actions, named in Spanish in the form.
     {"es", "Abrir"},          {"es", "Nuevo"},
 };
+
+// The calls that show a text to the teacher, on screen or on paper: a word
+// written into one of them, outside every lookup, reaches her in English.
+const char *const kShowingCalls[] = {
+    "setText", "setWindowTitle", "setStatusTip", "setToolTip", "setWhatsThis", "setTitle", "setPlaceholderText",
+    "setLabelText", "setCancelButtonText", "setTabText", "setItemText", "showMessage", "addAction", "addMenu",
+    "addToolBar", "setHeaderLabels", "setHeaderLabel", "setHorizontalHeaderLabels", "setVerticalHeaderLabels",
+    "addItem", "addItems", "insertItem", "drawText", "QProgressDialog", "QAction", "QMenu", "QLabel",
+    "QPushButton", "QCheckBox", "QRadioButton", "QGroupBox", "QTableWidgetItem", "choose_open_file",
+    "choose_open_files", "choose_folder", "choose_save_as", "choose_save_folder", "choose_csv_file",
+    "file_name_for", "show_warning", "show_success", "show_information",
+};
+// Calls of a file's own that show what they are given.
+struct showing_call_in {
+    const char *file;
+    const char *call;
+};
+const QList<showing_call_in> kShowingCallsIn = {
+    {"results/statistics_pages.cpp", "add"},  // a statistics page's text element
+};
+// Fields of what the message boxes and the statistics pages show.
+const char *const kShownFields[] = {"text", "informative", "title", "QS_text"};
+
+// Words written where the texts are shown that the program keeps in English
+// on purpose, each with the reason.
+struct kept_english {
+    const char *text;
+    const char *why;
+};
+const QList<kept_english> kKeptEnglish = {
+    {"Zorvik", "the program's name"},
+    {"Cancel correction", "the progress boxes' button, kept in English"},
+    {"Cancel", "the progress boxes' button, kept in English"},
+    {"Zorvik is now Correcting Tests!!!", "the correction's progress box, kept in English"},
+    {"Checking Reference Marks!!!", "the reference-mark check's progress box, kept in English"},
+    {"Exporting results!!!", "the image exports' progress box, kept in English"},
+    {"Exporting Statistics!!!", "the statistics export's progress box, kept in English"},
+    {"Export personalized Tests!!!", "the PDF exports' progress box, kept in English"},
+    {"Export permutation Tests!!!", "the PDF exports' progress box, kept in English"},
+    {"Test Alert!!!", "the sheet alert box's title, kept in English"},
+    {"Edit Atributes", "the labels table's context menu entry, kept in English"},
+    {"Datos Vacios", "the empty login's box, written in Spanish"},
+    {"User vacio", "the empty login's box, written in Spanish"},
+    {"Statement Alert", "the box of a statement added twice, kept in English"},
+    {"One or more statements have been already added to the test.", "that box's text, kept in English"},
+    {"This statement has been already added to the test.", "that box's text, kept in English"},
+    {"Quiltrak", "the PDF viewer's boxes' title, kept in English"},
+    {"Zorvik Create/Edit test", "an embedded view's title, kept in English"},
+    {"Zorvik Statistics", "an embedded view's title, kept in English"},
+    {"Zorvik Inspector", "an embedded view's title, kept in English"},
+    {"Standard", "the rich text window's list styles, kept in English"},
+    {"Bullet List (Disc)", "a list style"},
+    {"Bullet List (Circle)", "a list style"},
+    {"Bullet List (Square)", "a list style"},
+    {"Ordered List (Decimal)", "a list style"},
+    {"Ordered List (Alpha lower)", "a list style"},
+    {"Ordered List (Alpha upper)", "a list style"},
+    {"Ordered List (Roman lower)", "a list style"},
+    {"Ordered List (Roman upper)", "a list style"},
+    {"[1] AlignLeft", "the table alignments, kept in English and read back by their number"},
+    {"[2] AlignRight", "a table alignment"},
+    {"[4] AlignHCenter", "a table alignment"},
+    {"_copy", "the suffix of a duplicated statement's name, stored with it"},
+    {"name", "a PNG text key, never shown"},
+    {"grey", "a colour's name given to QColor, never shown"},
+    {"sepia", "the colour name a filter entry carries, as the filter reads it back"},
+    {"mycolor", "the colour name a filter entry carries, as the filter reads it back"},
+};
+
+// Short texts that one window means otherwise than the others, where their
+// translations rightly differ.
+struct other_meaning {
+    const char *context;
+    const char *source;  // without its "&"
+};
+const QList<other_meaning> kOtherMeanings = {
+    {"corr_res_DLG", "Correct"},                          // the correct answers, not the verb
+    {"manual_marks_detector", "Delete"},                  // the key's name, twice: the key and the verb
+    {"preference_results_DLG", "Display"},                // the name of a page of settings
+    {"set_labels", "Language"},                           // a subject taught, not the program's language
+    {"create_edit_test_basic_DLG", "Number answers"},     // a narrow column's title
+    {"set_name_DLG", "Activate/Deactivate Filters"},      // it sorts the names table
+};
+
+// Parts of a sentence whose opening "¡" another piece holds.
+const char *const kExclamationTails[] = {"logo images from the server!!!", "logo images!!!", "statement images!!!"};
 
 QString source_dir() { return qEnvironmentVariable("ZORVIK_SOURCE_DIR"); }
 
@@ -119,6 +209,10 @@ QString shown(const QString &text)
     return s.size() > 160 ? s.left(160) + QStringLiteral("...") : s;
 }
 
+// A word a reader sees in a text shown: as has_word, leaving out resource
+// paths, file patterns and the bare names of file types.
+bool has_shown_word(const QString &s);
+
 // A word a reader sees: two letters in a row, outside markup and key names.
 bool has_word(const QString &s)
 {
@@ -127,6 +221,35 @@ bool has_word(const QString &s)
     plain.remove(QRegularExpression(QStringLiteral("<[^>]*>|&[a-z]+;|Ctrl\\+|Shift\\+|Alt\\+")));
     return plain.contains(QRegularExpression(QStringLiteral("\\p{L}\\p{L}")));
 }
+bool has_shown_word(const QString &s)
+{
+    QString plain = s;
+    plain.remove(QRegularExpression(QStringLiteral("^:/\\S*$")));
+    // A file's or a folder's name: "IconTable.png", "correction_info.txt", "/scanned_tests".
+    plain.remove(QRegularExpression(QStringLiteral("^[\\w.-]+\\.(png|jpg|txt|csv|pdf|xm)$|^/[\\w/.-]+$")));
+    plain.remove(QRegularExpression(QStringLiteral("\\*\\.\\w+|%\\d|\\b(pdf|PDF|csv|png|Png|jpg|xm)\\b")));
+    return has_word(plain);
+}
+
+// Where a call of `callee` starts in `code`, member calls and qualified ones too.
+QList<call_site> calls_of(const QString &code, const QString &callee)
+{
+    QList<call_site> calls;
+    for (qsizetype at = code.indexOf(callee); at >= 0; at = code.indexOf(callee, at + 1)) {
+        if ((at > 0 && (code[at - 1].isLetterOrNumber() || code[at - 1] == QLatin1Char('_'))) ||
+            (at + callee.size() < code.size() &&
+             (code[at + callee.size()].isLetterOrNumber() || code[at + callee.size()] == QLatin1Char('_'))))
+            continue;
+        const QString rest = code.mid(at);
+        for (const call_site &c : find_calls(code_of(QString(), rest.left(4000)), callee))
+            if (c.offset == 0) {
+                calls << call_site{at, c.arguments};
+                break;
+            }
+    }
+    return calls;
+}
+
 // QTest cuts long failure messages: the list goes to the log line by line.
 bool listed_none(const QStringList &items, const QString &header)
 {
@@ -305,6 +428,48 @@ private slots:
                  "lookups the check does not know");
     }
 
+    // A text shown or printed is looked up, unless the program keeps it in English.
+    void shown_texts_are_looked_up()
+    {
+        QStringList lookups{QStringLiteral("tr"), QStringLiteral("translate"), QStringLiteral("QT_TR_NOOP"),
+                            QStringLiteral("QT_TRANSLATE_NOOP"), QStringLiteral("QT_TR_N_NOOP")};
+        for (const lookup_helper &h : kHelpers)
+            lookups << QString::fromLatin1(h.call).section(QLatin1Char('.'), -1);
+        const auto kept = [](const QString &text) {
+            return std::any_of(kKeptEnglish.cbegin(), kKeptEnglish.cend(),
+                               [&](const kept_english &k) { return text == QString::fromUtf8(k.text); });
+        };
+        QStringList english;
+        const auto look_at = [&](const code_file &f, qsizetype offset, const QString &expression, const QString &where) {
+            for (const QString &text : literals_outside(expression, lookups))
+                if (has_shown_word(text) && !kept(text))
+                    english << QStringLiteral("%1:%2: \"%3\" in %4")
+                                   .arg(f.path)
+                                   .arg(f.line_of(offset))
+                                   .arg(shown(text), where);
+        };
+        static const QRegularExpression field_set(QStringLiteral("[.>](text|informative|title|QS_text)\\s*=\\s*([^;]*);"));
+        for (const code_file &f : code_) {
+            QStringList callees;
+            for (const char *c : kShowingCalls)
+                callees << QLatin1String(c);
+            for (const showing_call_in &c : kShowingCallsIn)
+                if (f.path == QLatin1String(c.file))
+                    callees << QLatin1String(c.call);
+            for (const QString &callee : callees)
+                for (const call_site &c : calls_of(f.code, callee))
+                    look_at(f, c.offset, c.arguments.join(QLatin1Char(',')), callee + QStringLiteral("()"));
+            for (QRegularExpressionMatchIterator it = field_set.globalMatch(f.code); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                look_at(f, m.capturedStart(), m.captured(2), m.captured(1));
+            }
+        }
+        english.removeDuplicates();
+        QVERIFY2(listed_none(english, QStringLiteral("Texts shown in English: look them up with tr() (with their es "
+                                                     "and ca entries), or add them to kKeptEnglish with the reason:")),
+                 "texts shown without a lookup");
+    }
+
     void every_text_has_es_and_ca_data()
     {
         QTest::addColumn<QString>("lang");
@@ -365,6 +530,65 @@ private slots:
             const entry_state e = committed.value(key(QStringLiteral("QObject"), QLatin1String(text), QString()));
             QVERIFY2(e.translated && e.translation.contains(ok), qPrintable(e.translation + QStringLiteral(" / ") + ok));
         }
+    }
+
+    // A menu entry, button or column reads the same in every window.
+    void one_wording_across_windows_data() { every_text_has_es_and_ca_data(); }
+    void one_wording_across_windows()
+    {
+        QFETCH(QString, lang);
+        QString error;
+        const catalogue committed =
+            read_catalogues(source_dir() + QStringLiteral("/resources/translations"), lang, error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        static const QRegularExpression sentence(QStringLiteral("[.!?:]"));
+        QMap<QString, QMap<QString, QStringList>> wordings;  // source, translation, contexts
+        for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
+            const QStringList parts = it.key().split(QChar(0x1F));
+            QString source = parts[1];
+            source.remove(QLatin1Char('&'));
+            if (!it->translated || source.contains(sentence) || source.split(QLatin1Char(' ')).size() > 5)
+                continue;
+            const bool other = std::any_of(kOtherMeanings.cbegin(), kOtherMeanings.cend(), [&](const auto &o) {
+                return parts[0] == QLatin1String(o.context) && source == QLatin1String(o.source);
+            });
+            if (!other)
+                wordings[source][QString(it->translation).remove(QLatin1Char('&'))] << parts[0];
+        }
+        QStringList differ;
+        for (auto it = wordings.cbegin(); it != wordings.cend(); ++it) {
+            if (it->size() < 2)
+                continue;
+            QStringList ways;
+            for (auto w = it->cbegin(); w != it->cend(); ++w)
+                ways << QStringLiteral("\"%1\" (%2)").arg(w.key(), w->join(QStringLiteral(", ")));
+            differ << QStringLiteral("\"%1\": %2").arg(it.key(), ways.join(QStringLiteral(" / ")));
+        }
+        QVERIFY2(listed_none(differ, QStringLiteral("Texts worded apart in the %1 catalogues (one wording, or add "
+                                                    "the window that means otherwise to kOtherMeanings):")
+                                         .arg(lang)),
+                 "one text worded apart");
+    }
+
+    // A Spanish exclamation opens with "¡" where it closes with "!".
+    void spanish_exclamations_open()
+    {
+        QString error;
+        const catalogue committed =
+            read_catalogues(source_dir() + QStringLiteral("/resources/translations"), QStringLiteral("es"), error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList unopened;
+        for (auto it = committed.cbegin(); it != committed.cend(); ++it) {
+            const QString source = it.key().split(QChar(0x1F))[1];
+            const QString &t = it->translation;
+            const bool tail = std::any_of(std::begin(kExclamationTails), std::end(kExclamationTails),
+                                          [&](const char *s) { return source == QLatin1String(s); });
+            if (it->translated && !tail && !t.contains(QLatin1String("<!")) &&
+                t.count(QLatin1Char('!')) > 0 && !t.contains(QChar(0xA1)))
+                unopened << QStringLiteral("\"%1\"  (%2)").arg(shown(t), it->file);
+        }
+        QVERIFY2(listed_none(unopened, QStringLiteral("Spanish exclamations without their opening \"\u00a1\":")),
+                 "exclamations that do not open");
     }
 
     // A translation that is the English text left as it was.
