@@ -13,7 +13,11 @@ using namespace statement_document;
 
 myTextEdit::myTextEdit(statement_editor *parent) : QTextEdit(parent), parent_editor(parent)
 {
-    connect(document(), &QTextDocument::contentsChange, this, [this] { ++changes; });
+    connect(document(), &QTextDocument::contentsChange, this, [this] {
+        ++changes;
+        if (depth == 0)
+            check_later();
+    });
 }
 
 void myTextEdit::refuse(const QString &text)
@@ -39,13 +43,90 @@ bool myTextEdit::refused(guard_verdict verdict)
     return true;
 }
 
-void myTextEdit::undo_if_broken(int changes_before)
+bool myTextEdit::tags_ok() const { return !parent_editor || parent_editor->tags_intact(); }
+
+void myTextEdit::run_checked(step kind, bool own_step, const std::function<void()> &change)
 {
-    if (changes == changes_before || !parent_editor || parent_editor->tags_intact())
+    const bool outermost = depth == 0;
+    const int before = changes;
+    // A document that was not whole before (nothing the editor writes) is
+    // not made worse by a change: Save refuses it until it is.
+    const bool was_whole = !outermost || (check_pending ? tags_ok() : whole);
+    if (outermost)
+        insertion_refused = false;
+    ++depth;
+    if (own_step) {
+        // Typing merges into the step before it; a change of its own is
+        // taken back alone.
+        QTextCursor step_cursor(document());
+        step_cursor.beginEditBlock();
+        change();
+        step_cursor.endEditBlock();
+        ensureCursorVisible();
+    } else {
+        change();
+    }
+    if (!outermost) {
+        --depth;
         return;
-    document()->undo();
-    refuse_tag();
+    }
+    const bool changed = changes != before;
+    // A drop whose insertion was refused after its move took the text away.
+    const bool refused_inside = insertion_refused;
+    insertion_refused = false;
+    const bool kept = !changed || (!refused_inside && (tags_ok() || !was_whole));
+    if (!kept)
+        take_back(kind);
+    whole = changed ? tags_ok() : was_whole;
+    --depth;
+    if (!changed)
+        return;
+    emit change_checked(kept);
+    if (!kept && !refused_inside)
+        refuse_tag();
 }
+
+void myTextEdit::take_back(step kind)
+{
+    // No refused change stays where Redo would bring it back.
+    if (kind == step::undo) {
+        document()->redo();
+        return;
+    }
+    document()->undo();
+    document()->clearUndoRedoStacks(QTextDocument::RedoStack);
+}
+
+void myTextEdit::check_later()
+{
+    if (check_pending)
+        return;
+    check_pending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            check_pending = false;
+            if (depth > 0)
+                return;
+            const bool was_whole = whole;
+            whole = tags_ok();
+            if (whole || !was_whole)
+                return;
+            ++depth;
+            take_back(step::edit);
+            whole = tags_ok();
+            --depth;
+            emit change_checked(false);
+            refuse_tag();
+        },
+        Qt::QueuedConnection);
+}
+
+void myTextEdit::guarded_change(const std::function<void()> &change) { run_checked(step::edit, true, change); }
+
+void myTextEdit::guarded_undo() { run_checked(step::undo, false, [this] { QTextEdit::undo(); }); }
+
+void myTextEdit::guarded_redo() { run_checked(step::redo, false, [this] { QTextEdit::redo(); }); }
 
 void myTextEdit::narrow_to_content()
 {
@@ -56,27 +137,31 @@ void myTextEdit::narrow_to_content()
         setTextCursor(narrowed);
 }
 
-void myTextEdit::guarded_change(const std::function<void()> &change)
-{
-    const int before = changes;
-    change();
-    undo_if_broken(before);
-}
-
 void myTextEdit::keyPressEvent(QKeyEvent *e)
 {
     const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
     if (tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
         tab_to_table_cell(this, e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier)))
         return;
-    if (!navigation_key(e->key()))
-        narrow_to_content();
+    if (e->matches(QKeySequence::Undo)) {
+        guarded_undo();
+        return;
+    }
+    if (e->matches(QKeySequence::Redo)) {
+        guarded_redo();
+        return;
+    }
+    if (navigation_key(e->key())) {
+        QTextEdit::keyPressEvent(e);
+        return;
+    }
+    narrow_to_content();
     const guard_verdict verdict = key_verdict(textCursor(), e->key(), e->modifiers(), e->text());
     if (refused(verdict))
         return;
     switch (verdict) {
     case guard_verdict::insert_dash:
-        insertPlainText(QStringLiteral("-"));
+        guarded_change([this] { insertPlainText(QStringLiteral("-")); });
         return;
     case guard_verdict::move_to_block_end:
         // The end of the tag line's block, not of its displayed line: a new
@@ -86,9 +171,10 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
     default:
         break;
     }
-    const int before = changes;
-    QTextEdit::keyPressEvent(e);
-    undo_if_broken(before);
+    // Letters typed inside a part keep the undo steps of typing.
+    const bool typing = !textCursor().hasSelection() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
+                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    run_checked(step::edit, !typing, [this, e] { QTextEdit::keyPressEvent(e); });
 }
 
 void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
@@ -102,9 +188,7 @@ void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
         return;
     QInputMethodEvent composed(e->preeditString(), e->attributes());
     composed.setCommitString(without_tildes(e->commitString()), e->replacementStart(), e->replacementLength());
-    const int before = changes;
-    QTextEdit::inputMethodEvent(&composed);
-    undo_if_broken(before);
+    guarded_change([this, &composed] { QTextEdit::inputMethodEvent(&composed); });
 }
 
 void myTextEdit::my_cut()
@@ -115,7 +199,14 @@ void myTextEdit::my_cut()
         refuse_tag();
         return;
     }
-    cut();
+    guarded_change([this] { cut(); });
+}
+
+// A drag that starts here runs inside the move: text dragged away is checked
+// once the drag is done.
+void myTextEdit::mouseMoveEvent(QMouseEvent *e)
+{
+    run_checked(step::edit, false, [this, e] { QTextEdit::mouseMoveEvent(e); });
 }
 
 void myTextEdit::dragEnterEvent(QDragEnterEvent *e)
@@ -138,17 +229,7 @@ void myTextEdit::dropEvent(QDropEvent *e)
     // A move drops the dragged text's removal and the insertion in one undo
     // step: a refused insertion, or a removal that took a tag line, is
     // taken back whole.
-    const int before = changes;
-    in_drop = true;
-    insertion_refused = false;
-    QTextEdit::dropEvent(e);
-    in_drop = false;
-    if (changes == before)
-        return;
-    if (insertion_refused)
-        document()->undo();
-    else
-        undo_if_broken(before);
+    run_checked(step::edit, false, [this, e] { QTextEdit::dropEvent(e); });
 }
 
 bool myTextEdit::insertion_allowed()
@@ -175,13 +256,12 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
         insertion_refused = true;
         return;
     }
-    const int before = changes;
-    if (source->hasText() && source->text().contains(QLatin1Char('~')))
-        insertPlainText(without_tildes(source->text()));
-    else
-        QTextEdit::insertFromMimeData(source);
-    if (!in_drop)
-        undo_if_broken(before);
+    guarded_change([this, source] {
+        if (source->hasText() && source->text().contains(QLatin1Char('~')))
+            insertPlainText(without_tildes(source->text()));
+        else
+            QTextEdit::insertFromMimeData(source);
+    });
 }
 
 void myTextEdit::mouseDoubleClickEvent(QMouseEvent *e)

@@ -3,8 +3,11 @@
 // text and the window's tables and images that would change a tag line or
 // write between parts are refused with a box; a typed "~" goes in as "-".
 // A selection that only touches a tag line is first narrowed to its content.
-// After every change it lets through, it checks the tag lines once more and
-// takes back a change that broke them. Tab moves between table cells.
+// Whatever changed the document (a key, a menu, a tool bar, undo or redo, a
+// drag, a paste, an input method or code), the tag lines are checked once
+// the change is done, and a change that broke them is taken back, off the
+// redo stack too. Undo and redo are never refused: when what they bring
+// back breaks the tag lines, they are taken back themselves.
 #include "statements/statement_guard.h"
 #include <QTextEdit>
 #include <functional>
@@ -24,14 +27,23 @@ public:
     bool insertion_allowed();
     // Narrows the caret's selection when it only touches a tag line.
     void narrow_to_content();
-    // Runs a change at the caret and takes it back, with the box, when it broke a tag line.
+    // Runs a change and takes it back, with the box, when it broke a tag line.
     void guarded_change(const std::function<void()> &change);
+    void guarded_undo();
+    void guarded_redo();
+    // A checked change is running: its outcome is told by change_checked.
+    bool changing() const { return depth > 0; }
+
+signals:
+    // A change ended: kept, or taken back (the document as it was before it).
+    void change_checked(bool kept);
 
 public slots:
     void my_cut();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
@@ -39,15 +51,25 @@ protected:
     void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
+    enum class step { edit, undo, redo };
+    // Runs `change` as one checked change. An edit runs in an undo step of
+    // its own (`own_step`), so that taking it back takes nothing else.
+    void run_checked(step kind, bool own_step, const std::function<void()> &change);
+    void take_back(step kind);
+    bool tags_ok() const;
+    // A change made outside every checked path, checked once the event that
+    // made it is done.
+    void check_later();
     void refuse(const QString &text);
     void refuse_tag();
     void refuse_gap();
     // Shows the box of a refusing verdict; false for any other.
     bool refused(guard_verdict verdict);
-    // Takes back the changes made since `changes_before` when they broke a tag line.
-    void undo_if_broken(int changes_before);
 
     int changes = 0;
-    bool in_drop = false;
+    int depth = 0;
     bool insertion_refused = false;
+    bool check_pending = false;
+    // The tag lines were whole at the last check.
+    bool whole = true;
 };

@@ -196,6 +196,14 @@ void take_split(const QStringList &parts, QString &statement_html, QStringList &
     }
 }
 
+QString part_without_tag_marks(const QString &html)
+{
+    QString out = html;
+    out.replace(__QS_tag_open_html, QStringLiteral("&lt;-zorvik."));
+    out.replace(__QS_tag_close_html, QStringLiteral("&lt;/-zorvik."));
+    return out;
+}
+
 QStringList initial_answers(const QString &answer_word, const QString &correct_text, const QString &wrong_text,
                             int answers, int correct)
 {

@@ -68,6 +68,10 @@ QStringList split_parts(const QTextDocument &document);
 void take_split(const QStringList &parts, QString &statement_html, QStringList &answers_html,
                 QStringList &parts_html);
 
+// A stored part with every tag mark it holds turned into text ("~" as "-"):
+// a statement stored with one opens with no tag line but its own.
+QString part_without_tag_marks(const QString &html);
+
 // The 14 answers of a new statement: "answer_" and its position, except the
 // first `answers`, which hold the correct or the wrong placeholder.
 QStringList initial_answers(const QString &answer_word, const QString &correct_text, const QString &wrong_text,

@@ -61,9 +61,8 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     label_num_ans_correct->hide();
     spinBox_num_ans_correct->hide();
     wireEditingArea();
-    connect(textEdit->document(), &QTextDocument::modificationChanged, actionSave, &QAction::setEnabled);
-    connect(textEdit->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
-    actionSave->setEnabled(textEdit->document()->isModified());
+    connect(textEdit->document(), &QTextDocument::modificationChanged, this, &statement_editor::show_save_state);
+    show_save_state();
     pushButton_HTML_2->hide();
 
     // 9-13: the bank's names and ids, letters, captions and lists, placeholders.
@@ -133,7 +132,8 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     _b_statement_saved = false;
 
     // 18: from here on, changes count.
-    connect(textEdit, &QTextEdit::textChanged, this, &statement_editor::set_modifications_true);
+    connect(textEdit, &QTextEdit::textChanged, this, &statement_editor::document_changed);
+    connect(textEdit, &myTextEdit::change_checked, this, &statement_editor::document_change_checked);
     connect(lineEdit_name, &QLineEdit::textChanged, this, &statement_editor::set_modifications_true);
     connect(textEdit_description, &QTextEdit::textChanged, this, &statement_editor::set_modifications_true);
     connect(spinBox_num_answers, &QSpinBox::valueChanged, this, &statement_editor::set_num_ans);
@@ -261,12 +261,12 @@ void statement_editor::fill_from_record(const struct_statement &r)
     textEdit_description->setPlainText(r.QS_description);
     const QStringList pieces = r.QS_answers.split(QLatin1String(wire::sep_answers), Qt::KeepEmptyParts);
     for (qsizetype i = 0; i < pieces.size() && i < kMaxAnswers; ++i)
-        _QS_list_answers_html[i] = pieces[i];
+        _QS_list_answers_html[i] = part_without_tag_marks(pieces[i]);
     spinBox_num_answers->setValue(static_cast<int>(pieces.size()));
     spinBox_num_ans_correct->setMaximum(spinBox_num_answers->value());
     spinBox_num_ans_correct->setValue(r.i32_number_answers_correct);
     spinBox_difficulty->setValue(r.i32_difficulty);
-    QS_statement_html = r.QS_statement;
+    QS_statement_html = part_without_tag_marks(r.QS_statement);
 
     const QStringList positions = label_positions(r.QS_labels_id);
     if (positions[0] != QLatin1String(" "))
@@ -358,9 +358,44 @@ void statement_editor::set_html_code_to_textEdit()
 
 void statement_editor::set_modifications_true()
 {
-    actionSave->setEnabled(true);
+    _b_fields_changed = true;
     _b_modifications_done = true;
+    show_save_state();
     refresh_preview_tab(1);
+}
+
+void statement_editor::document_changed()
+{
+    // A change the tag check may still take back counts once it is kept.
+    if (!textEdit->changing() && tags_intact())
+        document_change_kept();
+}
+
+void statement_editor::document_change_checked(bool kept)
+{
+    if (kept) {
+        document_change_kept();
+        return;
+    }
+    // Taken back: the document is as it was, and so is what counts as changed.
+    show_save_state();
+    refresh_preview_tab(1);
+}
+
+void statement_editor::document_change_kept()
+{
+    _b_modifications_done = true;
+    show_save_state();
+    refresh_preview_tab(1);
+}
+
+void statement_editor::show_save_state()
+{
+    if (!actionSave)
+        return;
+    const bool unsaved = textEdit->document()->isModified() || _b_fields_changed;
+    actionSave->setEnabled(unsaved);
+    setWindowModified(unsaved);
 }
 
 void statement_editor::add_label()

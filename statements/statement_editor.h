@@ -42,6 +42,9 @@ public:
     bool _b_existing_statement = false;
     bool _b_duplicate = false;
     bool _b_modifications_done = false;
+    // An option, the number of answers or an edited image changed since the
+    // last save (the document keeps its own modified state).
+    bool _b_fields_changed = false;
     bool _b_statement_saved = false;
     qint32 _i32_statement_id = -1;
     QString _QS_msg_statement;
@@ -92,6 +95,8 @@ protected:
     void insertSymbols(const QString &text) override;
     void changeText(const std::function<void()> &change) override;
     void cutSelection() override;
+    void undoText() override;
+    void redoText() override;
     void addLeadingInsertActions(QMenu *menu, QToolBar *bar) override;
 
 private:
@@ -102,6 +107,14 @@ private:
     void fill_from_record(const struct_statement &record);
     void select_label(QComboBox *combo, const QString &ref_number);
     void warn_outside_content();
+    // Why Save, or the send at close, stored nothing: the tag lines are not whole.
+    void warn_tags_not_whole();
+    // A change of the document: it counts once the tag check kept it.
+    void document_changed();
+    void document_change_checked(bool kept);
+    void document_change_kept();
+    // Save enabled, and the window marked, exactly while something is unsaved.
+    void show_save_state();
     void show_unsent_notice();
     bool unstored_statement_may_go();
 

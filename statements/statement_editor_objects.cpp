@@ -47,6 +47,10 @@ void statement_editor::changeText(const std::function<void()> &change) { textEdi
 
 void statement_editor::cutSelection() { textEdit->my_cut(); }
 
+void statement_editor::undoText() { textEdit->guarded_undo(); }
+
+void statement_editor::redoText() { textEdit->guarded_redo(); }
+
 void statement_editor::insertImage()
 {
     if (!textEdit->insertion_allowed())

@@ -69,18 +69,34 @@ bool statement_editor::build_statement_record(QString &wire_text, struct_stateme
 bool statement_editor::fileSave()
 {
     split_document();
+    if (!tags_intact()) {
+        warn_tags_not_whole();
+        return false;
+    }
     QString wire_text;
     struct_statement record;
     if (!build_statement_record(wire_text, record))
         return false;
+    if (statement_parts_hold_tags(record)) {
+        warn_tags_not_whole();
+        return false;
+    }
     _QS_msg_statement = wire_text;
     _statement_out = record;
     _QS_list_parts_saved = QS_list_parts_html;
     _b_statement_saved = true;
+    _b_fields_changed = false;
     textEdit->document()->setModified(false);
+    show_save_state();
     actionSave->setEnabled(false);
     show_unsent_notice();
     return true;
+}
+
+void statement_editor::warn_tags_not_whole()
+{
+    show_warning(this, tr("The lines with tags of this statement are not whole: the statement has not been saved."),
+                 tr("Undo the last changes until every line with tags is back in its place, then save again."));
 }
 
 bool statement_editor::holds_unsent_work() const
@@ -135,6 +151,10 @@ bool statement_editor::maybeSave()
         }
     }
     if (_b_statement_saved) {
+        if (statement_parts_hold_tags(_statement_out)) {
+            warn_tags_not_whole();
+            return false;
+        }
         if (!connection || !connection->isLoggedIn())
             return unstored_statement_may_go();
         send_statement();

@@ -10,6 +10,8 @@ bool navigation_key(int key)
     switch (key) {
     case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right:
     case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Control:
+    // Pressed alone a modifier changes nothing; it may open Ctrl+Shift+Z.
+    case Qt::Key_Shift: case Qt::Key_Alt: case Qt::Key_Meta: case Qt::Key_AltGr:
         return true;
     default:
         return false;
@@ -18,16 +20,17 @@ bool navigation_key(int key)
 
 guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
-    if (navigation_key(key))
-        return guard_verdict::pass;
+    // Undo and redo are never refused: what they bring back is checked after them.
     const bool undo_redo = (modifiers & Qt::ControlModifier) && (key == Qt::Key_Z || key == Qt::Key_Y);
+    if (navigation_key(key) || undo_redo)
+        return guard_verdict::pass;
     const bool new_line = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (on_tag_line(cursor) && !new_line && !undo_redo)
+    if (on_tag_line(cursor) && !new_line)
         return guard_verdict::refuse_tag;
-    if (selection_holds_mark(cursor) || (!undo_redo && selection_touches_tag_line(cursor)))
+    if (selection_holds_mark(cursor) || selection_touches_tag_line(cursor))
         return guard_verdict::refuse_tag;
     if (in_gap(cursor))
-        return undo_redo ? guard_verdict::pass : guard_verdict::refuse_gap;
+        return guard_verdict::refuse_gap;
     const QTextBlock block = cursor.block();
     if (key == Qt::Key_Delete && !cursor.hasSelection() && cursor.positionInBlock() == block.length() - 1 &&
         is_tag_line(block.next()))

@@ -16,7 +16,7 @@ enum class guard_verdict {
     move_to_block_end,   // Return on a tag line: the new paragraph opens after it
 };
 
-// Keys that only move the caret (and Control itself): never tested.
+// Keys that only move the caret, and the modifier keys pressed alone: never tested.
 bool navigation_key(int key);
 
 guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text);

@@ -2,6 +2,7 @@
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/core/image_sources.h"
+#include "statements/statement_document.h"
 
 namespace {
 QString plain_field(QString text)
@@ -16,6 +17,15 @@ QString html_field(QString html)
     return html;
 }
 }  // namespace
+
+bool statement_parts_hold_tags(const struct_statement &statement)
+{
+    for (const QString *part : {&statement.QS_statement, &statement.QS_answers})
+        for (const QString *mark : {&__QS_tag_open_html, &__QS_tag_close_html, &__QS_tag_open, &__QS_tag_close})
+            if (text_contains(*part, *mark))
+                return true;
+    return false;
+}
 
 struct_statement statement_record(const statement_fields &f)
 {

@@ -27,6 +27,9 @@ struct statement_fields {
 // every separator) becomes "." in the name and the description and "&#124;"
 // in the HTML; an empty description is " ".
 struct_statement statement_record(const statement_fields &fields);
+// Whether the statement or an answer holds a tag line's mark: a record so
+// built took in what should have stayed a tag line, and is never stored.
+bool statement_parts_hold_tags(const struct_statement &statement);
 // The 16 fields joined by "|-|++++".
 QString statement_wire_text(const struct_statement &statement);
 // "ADD_STATEMENT:" + user + "+|-+|-" + the record as its UTF-8 bytes, double

@@ -93,7 +93,7 @@ void rich_text_window::AppendTableRows()
     bool ok = false;
     const int n = ask_integer(this, {tr("Append NR. line row"), tr("Row:"), 1, 1, 100, 1}, &ok);
     if (ok && n > 0)
-        table->insertRows(table->cellAt(cursor).row() + 1, n);
+        changeText([&] { table->insertRows(table->cellAt(cursor).row() + 1, n); });
 }
 
 void rich_text_window::AppendTableCools()
@@ -105,28 +105,28 @@ void rich_text_window::AppendTableCools()
     bool ok = false;
     const int n = ask_integer(this, {tr("Append table column"), tr("Column:"), 1, 1, 10, 1}, &ok);
     if (ok && n > 0)
-        table->insertColumns(table->cellAt(cursor).column() + 1, n);
+        changeText([&] { table->insertColumns(table->cellAt(cursor).column() + 1, n); });
 }
 
 void rich_text_window::RemoveRowByCursorPosition()
 {
     QTextCursor cursor;
     if (QTextTable *table = table_at(editing_area, cursor))
-        table->removeRows(table->cellAt(cursor).row(), 1);
+        changeText([&] { table->removeRows(table->cellAt(cursor).row(), 1); });
 }
 
 void rich_text_window::RemoveCoolByCursorPosition()
 {
     QTextCursor cursor;
     if (QTextTable *table = table_at(editing_area, cursor))
-        table->removeColumns(table->cellAt(cursor).column(), 1);
+        changeText([&] { table->removeColumns(table->cellAt(cursor).column(), 1); });
 }
 
 void rich_text_window::MergeCellByCursorPosition()
 {
     QTextCursor cursor;
     if (QTextTable *table = table_at(editing_area, cursor))
-        table->mergeCells(cursor);
+        changeText([&] { table->mergeCells(cursor); });
 }
 
 void rich_text_window::SetTableCellColor()

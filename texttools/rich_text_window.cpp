@@ -195,8 +195,8 @@ void rich_text_window::wireEditingArea()
     connect(e->document(), &QTextDocument::redoAvailable, actionRedo, &QAction::setEnabled);
     actionUndo->setEnabled(e->document()->isUndoAvailable());
     actionRedo->setEnabled(e->document()->isRedoAvailable());
-    connect(actionUndo, &QAction::triggered, e, &QTextEdit::undo);
-    connect(actionRedo, &QAction::triggered, e, &QTextEdit::redo);
+    connect(actionUndo, &QAction::triggered, this, &rich_text_window::undoText);
+    connect(actionRedo, &QAction::triggered, this, &rich_text_window::redoText);
     actionCut->setEnabled(false);
     actionCopy->setEnabled(false);
     connect(actionCut, &QAction::triggered, this, &rich_text_window::cutSelection);
@@ -211,6 +211,10 @@ void rich_text_window::wireEditingArea()
 }
 
 void rich_text_window::cutSelection() { editing_area->cut(); }
+
+void rich_text_window::undoText() { editing_area->undo(); }
+
+void rich_text_window::redoText() { editing_area->redo(); }
 
 void rich_text_window::clipboardDataChanged()
 {

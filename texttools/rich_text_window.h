@@ -86,6 +86,10 @@ public slots:
     // The picker's Insert: the characters go in at the cursor, one undo step,
     // where insertionAllowed lets them.
     virtual void insertSymbols(const QString &text);
+    // The Undo and Redo actions; an editor that protects parts of its text
+    // checks what they bring back.
+    virtual void undoText();
+    virtual void redoText();
 
 protected:
     void setEditingArea(QTextEdit *edit) { editing_area = edit; }
@@ -115,7 +119,8 @@ protected:
     // Whether a new table or picked symbols may go where the cursor stands.
     virtual bool insertionAllowed() { return true; }
     // Runs a change of the editing area's text made by an action (a new
-    // table); an editor that protects parts of its text checks the change.
+    // table, its rows and columns); an editor that protects parts of its text
+    // checks the change.
     virtual void changeText(const std::function<void()> &change) { change(); }
     virtual void cutSelection();
 

@@ -208,6 +208,14 @@ Voleu desar els canvis?</translation>
             <source>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</source>
             <translation>La finestra continua oberta amb l'enunciat: torneu a iniciar la sessió i tanqueu la finestra per desar-lo. Descarta tanca la finestra sense desar l'enunciat.</translation>
         </message>
+        <message>
+            <source>The lines with tags of this statement are not whole: the statement has not been saved.</source>
+            <translation>Les línies amb etiquetes d'aquest enunciat no són completes: l'enunciat no s'ha desat.</translation>
+        </message>
+        <message>
+            <source>Undo the last changes until every line with tags is back in its place, then save again.</source>
+            <translation>Desfeu els últims canvis fins que cada línia amb etiquetes torni al seu lloc i deseu de nou.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

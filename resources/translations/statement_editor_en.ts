@@ -208,6 +208,14 @@ Do you want to save your changes?</translation>
             <source>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</source>
             <translation>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</translation>
         </message>
+        <message>
+            <source>The lines with tags of this statement are not whole: the statement has not been saved.</source>
+            <translation>The lines with tags of this statement are not whole: the statement has not been saved.</translation>
+        </message>
+        <message>
+            <source>Undo the last changes until every line with tags is back in its place, then save again.</source>
+            <translation>Undo the last changes until every line with tags is back in its place, then save again.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

@@ -208,6 +208,14 @@ Do you want to save your changes?</source>
             <source>The window stays open with the statement: log in again, then close the window to store it. Discard closes the window without storing the statement.</source>
             <translation>La ventana sigue abierta con el enunciado: vuelva a iniciar sesión y cierre la ventana para guardarlo. Descartar cierra la ventana sin guardar el enunciado.</translation>
         </message>
+        <message>
+            <source>The lines with tags of this statement are not whole: the statement has not been saved.</source>
+            <translation>Las líneas con etiquetas de este enunciado no están completas: el enunciado no se ha guardado.</translation>
+        </message>
+        <message>
+            <source>Undo the last changes until every line with tags is back in its place, then save again.</source>
+            <translation>Deshaga los últimos cambios hasta que cada línea con etiquetas vuelva a su sitio y guarde de nuevo.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

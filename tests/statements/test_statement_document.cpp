@@ -261,13 +261,16 @@ void StatementDocumentTest::key_guard_data()
     QTest::newRow("arrow on a tag line") << open0 << 2 << 0 << int(Qt::Key_Right) << none << "" << v(guard_verdict::pass);
     QTest::newRow("Control on a tag line") << open0 << 2 << 0 << int(Qt::Key_Control) << ctrl << "" << v(guard_verdict::pass);
     QTest::newRow("Shift on a tag line") << open0 << 2 << 0 << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << ""
-                                         << v(guard_verdict::refuse_tag);
+                                         << v(guard_verdict::pass);
     QTest::newRow("Control+C on a tag line") << open0 << 2 << 0 << int(Qt::Key_C) << ctrl << "" << v(guard_verdict::refuse_tag);
     QTest::newRow("Control+Z on a tag line") << open0 << 2 << 0 << int(Qt::Key_Z) << ctrl << "" << v(guard_verdict::pass);
     QTest::newRow("Return on an opening line") << open0 << 2 << 0 << int(Qt::Key_Return) << none << "\r"
                                                << v(guard_verdict::move_to_block_end);
     QTest::newRow("typing in a gap") << QString() << 0 << 0 << int(Qt::Key_A) << none << "a" << v(guard_verdict::refuse_gap);
     QTest::newRow("Control+Z in a gap") << QString() << 0 << 0 << int(Qt::Key_Z) << ctrl << "" << v(guard_verdict::pass);
+    QTest::newRow("Control+Shift+Z over a selection across a tag line")
+        << kStatement << 5 << 120 << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << ""
+        << v(guard_verdict::pass);
     QTest::newRow("tilde") << kStatement << 3 << 0 << int(Qt::Key_AsciiTilde) << none << "~" << v(guard_verdict::insert_dash);
     QTest::newRow("Backspace at a part's start") << kStatement << 0 << 0 << int(Qt::Key_Backspace) << none << ""
                                                  << v(guard_verdict::refuse_tag);

@@ -10,6 +10,7 @@
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
+#include "statements/statement_record.h"
 #include "statements/statement_table.h"
 #include "statements/test_sheet_writer.h"
 #include "texttools/rich_text_window.h"
@@ -246,6 +247,9 @@ private slots:
     void tag_words_stay_english_in_spanish();
     void guard_data();
     void guard();
+    void refused_changes_stay_refused_data();
+    void refused_changes_stay_refused();
+    void save_refuses_broken_tag_lines();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -423,7 +427,8 @@ void TestStatementEditor::guard_data()
     const QString open0 = tag_line_text(true, 0, false);
     const QString close0 = tag_line_text(false, 0, false);
     const QString close1 = tag_line_text(false, 1, true);
-    QTest::newRow("Shift on a tag line") << open0 << 3 << 0 << "shift" << kTagRefused << open0;
+    // Shift alone changes nothing: it may start Ctrl+Shift+Z (Redo) or a selection.
+    QTest::newRow("Shift on a tag line") << open0 << 3 << 0 << "shift" << "" << open0;
     QTest::newRow("letter on a tag line") << close0 << 3 << 0 << "key:x" << kTagRefused << close0;
     QTest::newRow("typing in a gap") << "gap" << 0 << 0 << "key:x" << kGapRefused << open0;
     QTest::newRow("tilde in a part") << kStatement << 6 << 0 << "key:~"
@@ -525,6 +530,153 @@ void TestStatementEditor::guard()
         QCOMPARE(edit->document()->findBlockByNumber(1).text(), QString());
         QCOMPARE(edit->document()->findBlockByNumber(2).text(), kStatement);
     }
+}
+
+void TestStatementEditor::refused_changes_stay_refused_data()
+{
+    QTest::addColumn<QString>("path");  // the refused change
+    QTest::addColumn<QString>("redo");  // how the teacher asks for Redo
+    for (const char *path : {"Ctrl+V of HTML holding a tag line", "drop of HTML holding a tag line",
+                             "a move across parts by code"})
+        for (const char *redo : {"Ctrl+Shift+Z", "Ctrl+Y", "tool bar", "Edit menu"})
+            QTest::addRow("%s, then %s", path, redo) << QString::fromLatin1(path) << QString::fromLatin1(redo);
+}
+
+// A change that breaks the tag lines is taken back off the redo stack:
+// Redo, by any of its paths, brings nothing back; Undo is never refused, also
+// over a selection across the tags; the modified state is what it was; Save
+// keeps every part.
+void TestStatementEditor::refused_changes_stay_refused()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, redo);
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    myTextEdit *edit = e->textEdit;
+    const auto refused_change = [&] {
+        const QString tagged = QStringLiteral("<p>x</p><p>") + __QS_tag_open_html + __QS_tag_word_correct +
+                               QStringLiteral(" 1&gt; do not remove this line</p><p>y</p>");
+        if (path.startsWith(QLatin1String("Ctrl+V"))) {
+            auto *data = new QMimeData;
+            data->setHtml(tagged);
+            QApplication::clipboard()->setMimeData(data);
+            place(e, kWrong, 6);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (path.startsWith(QLatin1String("drop"))) {
+            place(e, kWrong, 6);
+            QMimeData data;
+            data.setHtml(tagged);
+            const QPoint at = edit->cursorRect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit->viewport(), &drop);
+        } else {
+            // What a drag of a selection from answer 1 into answer 2, dropped
+            // a little further, does to the document, in one step: the text
+            // goes, and comes in with its tags' "~" as "-".
+            select(e, kCorrect, 10, kWrong, 5);
+            QTextCursor moving = edit->textCursor();
+            moving.beginEditBlock();
+            const QString text = moving.selectedText();
+            moving.removeSelectedText();
+            moving.setPosition(moving.block().position() + 3);
+            moving.insertText(without_tildes(text));
+            moving.endEditBlock();
+        }
+        QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
+        messages.clear();
+    };
+    const auto ask_redo = [&] {
+        if (redo == QLatin1String("Ctrl+Shift+Z")) {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        } else if (redo == QLatin1String("Ctrl+Y")) {
+            QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+        } else if (redo == QLatin1String("tool bar")) {
+            for (QToolBar *bar : e->findChildren<QToolBar *>())
+                if (bar->windowTitle() == QLatin1String("Edit Actions"))
+                    QTest::mouseClick(bar->widgetForAction(e->actionRedo), Qt::LeftButton);
+        } else {
+            QMenu *menu = e->menuBar()->actions()[1]->menu();
+            QVERIFY(menu->actions().contains(e->actionRedo));
+            e->actionRedo->trigger();
+        }
+    };
+    const QStringList opened = block_texts(edit->document());
+
+    // Refused first thing: nothing counts as changed, and closing asks nothing.
+    refused_change();
+    QCOMPARE(block_texts(edit->document()), opened);
+    QVERIFY(!edit->document()->isRedoAvailable() && !e->actionRedo->isEnabled());
+    QVERIFY(!e->actionSave->isEnabled() && !e->isWindowModified() && !e->_b_modifications_done);
+    ask_redo();
+    QCOMPARE(block_texts(edit->document()), opened);
+
+    // Typed and saved, then refused: the saved state stays unmodified.
+    e->lineEdit_name->setText(QStringLiteral("Kept"));
+    select(e, kStatement, 0, kStatement, -1);
+    QTest::keyClicks(edit, QStringLiteral("What is 2+2?"));
+    QTest::keyClick(edit, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(e->_b_statement_saved && !e->actionSave->isEnabled());
+    const QStringList saved = block_texts(edit->document());
+    refused_change();
+    QCOMPARE(block_texts(edit->document()), saved);
+    QVERIFY(!e->actionSave->isEnabled() && !e->isWindowModified());
+    ask_redo();
+    QCOMPARE(block_texts(edit->document()), saved);
+    QVERIFY(e->tags_intact());
+
+    // Undo over a selection across the tags: let through, the typing goes
+    // (the first letter over the placeholder, then the rest).
+    select(e, kCorrect, 2, kWrong, 2);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(block_texts(edit->document()), opened);
+    QVERIFY(e->actionSave->isEnabled());
+    // Redo brings the typing back, and with it the saved state.
+    ask_redo();
+    ask_redo();
+    QCOMPARE(block_texts(edit->document()), saved);
+    QVERIFY(!e->actionSave->isEnabled());
+    QCOMPARE(message_texts(), QStringList());
+
+    // Saved again after one more letter: every part in its place.
+    place(e, QStringLiteral("What is 2+2?"), -1);
+    QTest::keyClick(edit, Qt::Key_Space);
+    QVERIFY(e->fileSave());
+    QTextDocument statement;
+    statement.setHtml(e->_statement_out.QS_statement);
+    QCOMPARE(statement.toPlainText(), QStringLiteral("What is 2+2? "));
+    QCOMPARE(part_texts(e->_statement_out.QS_answers.split(QStringLiteral("++||----"))),
+             (QStringList{kCorrect, kWrong}));
+    QVERIFY(!statement_parts_hold_tags(e->_statement_out));
+}
+
+// A broken document that no undo can mend (set by code) is never saved.
+void TestStatementEditor::save_refuses_broken_tag_lines()
+{
+    statement_editor *e = open();
+    e->lineEdit_name->setText(QStringLiteral("Broken"));
+    QString html = e->textEdit->toHtml();
+    html.remove(html.indexOf(__QS_tag_close_html), __QS_tag_close_html.size());
+    e->textEdit->setHtml(html);
+    QTRY_VERIFY(!messages.isEmpty());
+    messages.clear();
+    QVERIFY(!e->tags_intact());
+    QVERIFY(!e->fileSave());
+    QCOMPARE(message_texts(),
+             QStringList{"The lines with tags of this statement are not whole: the statement has not been saved."});
+    QVERIFY(!e->_b_statement_saved && e->_QS_msg_statement.isEmpty());
+    // A stored statement that took in a tag mark opens with its own tag lines only.
+    struct_statement r = stored_record();
+    r.QS_answers.replace(QStringLiteral("<p>42</p>"),
+                         QStringLiteral("<p>") + __QS_tag_close_html + QStringLiteral("statement&gt; 42</p>"));
+    statement_editor *opened = open(r, true);
+    QVERIFY(opened->tags_intact());
+    QVERIFY(block_texts(opened->textEdit->document()).contains(QStringLiteral("</-zorvik.statement> 42")));
 }
 
 void TestStatementEditor::insertions_over_selections_data()

@@ -20,14 +20,17 @@
 #include "statements/statements_windows.h"
 #include "texttools/image_editor.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace statement_document;
@@ -144,7 +147,7 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -159,6 +162,7 @@ private slots:
     void written_from_the_bank();
     void saved_statement_outlives_a_server_restart();
     void image_named_with_html_characters_reaches_the_server();
+    void refused_paste_never_reaches_the_server();
 };
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
@@ -516,6 +520,51 @@ void TestStatementEditorServer::image_named_with_html_characters_reaches_the_ser
     get_images_list_from_statement(stored(QStringLiteral("Entities")).QS_statement, listed);
     QCOMPARE(listed, QStringList{name});
     QVERIFY(server_images("eloy").contains(listed.first()));
+}
+
+// A paste of HTML holding a tag line is refused; Redo from the tool bar
+// brings nothing back; what Save stores and the server keeps has its
+// statement and both answers, and opens with every tag line.
+void TestStatementEditorServer::refused_paste_never_reaches_the_server()
+{
+    login(QStringLiteral("ivo"));
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    e->lineEdit_name->setText(QStringLiteral("Pasted"));
+    select_block(e, kStatement);
+    QTest::keyClicks(e->textEdit, QStringLiteral("Which gas?"));
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<p>") + __QS_tag_close_html + QStringLiteral("statement&gt; do not remove this "
+                                                                               "line</p><p>Oxygen</p>"));
+    QApplication::clipboard()->setMimeData(data);
+    QTest::keyClick(e->textEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answers->texts.last(), QStringLiteral("The lines with tags cannot be edited."));
+    // Redo, then Save, from the tool bars.
+    const auto click = [e](const char *bar_title, QAction *action) {
+        for (QToolBar *bar : e->findChildren<QToolBar *>())
+            if (bar->windowTitle() == QLatin1String(bar_title))
+                QTest::mouseClick(bar->widgetForAction(action), Qt::LeftButton);
+    };
+    click("Edit Actions", e->actionRedo);
+    QVERIFY(e->tags_intact());
+    click("File Actions", e->actionSave);
+    QVERIFY(e->_b_statement_saved);
+    QVERIFY(e->close());
+
+    const struct_statement back = stored(QStringLiteral("Pasted"));
+    QTextDocument statement;
+    statement.setHtml(back.QS_statement);
+    QCOMPARE(statement.toPlainText(), QStringLiteral("Which gas?"));
+    const QStringList parts = back.QS_answers.split(QLatin1String(wire::sep_answers));
+    QCOMPARE(parts.size(), 2);
+    for (const QString &part : parts)
+        QVERIFY2(!part.contains(QLatin1String("zorvik")), qPrintable(part));
+    QVERIFY(!back.QS_statement.contains(QLatin1String("zorvik")));
+    statement_editor *again = open(back, true);
+    QVERIFY(again->tags_intact());
+    QCOMPARE(again->textEdit->document()->blockCount(), 11);
 }
 
 QTEST_MAIN(TestStatementEditorServer)
