@@ -3,7 +3,6 @@
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_guard.h"
-#include "texttools/rich_text_window.h"
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -139,10 +138,6 @@ void myTextEdit::narrow_to_content()
 
 void myTextEdit::keyPressEvent(QKeyEvent *e)
 {
-    const bool tab = e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab;
-    if (tab && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-        tab_to_table_cell(this, e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier)))
-        return;
     if (e->matches(QKeySequence::Undo)) {
         guarded_undo();
         return;

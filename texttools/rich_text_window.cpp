@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QFontComboBox>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -208,6 +209,21 @@ void rich_text_window::wireEditingArea()
 
     e->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(e, &QTextEdit::customContextMenuRequested, this, &rich_text_window::RContext);
+    e->installEventFilter(this);
+}
+
+bool rich_text_window::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != editing_area || event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (!tab || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+        return QMainWindow::eventFilter(watched, event);
+    const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+    bool moved = false;
+    changeText([&] { moved = tab_to_table_cell(editing_area, forward); });
+    return moved;
 }
 
 void rich_text_window::cutSelection() { editing_area->cut(); }

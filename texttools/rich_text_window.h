@@ -92,6 +92,8 @@ public slots:
     virtual void redoText();
 
 protected:
+    // Tab and Shift+Tab in a table of the editing area move between its cells.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void setEditingArea(QTextEdit *edit) { editing_area = edit; }
     QAction *makeAction(const QString &icon, const QString &text, const QKeySequence &key, bool low_priority);
 
@@ -119,8 +121,8 @@ protected:
     // Whether a new table or picked symbols may go where the cursor stands.
     virtual bool insertionAllowed() { return true; }
     // Runs a change of the editing area's text made by an action (a new
-    // table, its rows and columns); an editor that protects parts of its text
-    // checks the change.
+    // table, its rows and columns, a Tab past the last cell); an editor that
+    // protects parts of its text checks the change.
     virtual void changeText(const std::function<void()> &change) { change(); }
     virtual void cutSelection();
 

@@ -402,6 +402,47 @@ private slots:
         delete e;
     }
 
+    // Tab and Shift+Tab move between the cells of a table, in both modes; a
+    // Tab past the last cell adds a row; outside a table Tab types a tab.
+    void tabMovesBetweenCells_data()
+    {
+        QTest::addColumn<bool>("format_only");
+        QTest::newRow("free text") << false;
+        QTest::newRow("format only") << true;
+    }
+    void tabMovesBetweenCells()
+    {
+        QFETCH(bool, format_only);
+        text_editor *e = open(format_only);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        e->textEdit->setFocus();
+        QTextTable *t = insert_table(e, 2, 2);
+        QVERIFY(t);
+        const auto cell_of_caret = [e, t] {
+            const QTextTableCell c = t->cellAt(e->textEdit->textCursor());
+            return c.row() * 10 + c.column();
+        };
+        QStringList values{"7", "8", "9", "10"};
+        for (int k = 0; k < 4; ++k) {
+            QCOMPARE(cell_of_caret(), (k / 2) * 10 + k % 2);
+            QTest::keyClicks(e->textEdit, values[k]);
+            if (k < 3)
+                QTest::keyClick(e->textEdit, Qt::Key_Tab);
+        }
+        QTest::keyClick(e->textEdit, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(cell_of_caret(), 10);
+        QTest::keyClick(e->textEdit, Qt::Key_Tab);
+        QTest::keyClick(e->textEdit, Qt::Key_Tab);
+        QCOMPARE(t->rows(), 3);
+        QCOMPARE(cell_of_caret(), 20);
+        QCOMPARE(t->cellAt(1, 1).firstCursorPosition().block().text(), format_only ? QString() : values[3]);
+        place(e->textEdit, 0);
+        QTest::keyClick(e->textEdit, Qt::Key_Tab);
+        QCOMPARE(e->textEdit->toPlainText().startsWith(QLatin1Char('\t')), !format_only);
+        delete e;
+    }
+
     void contextMenu()
     {
         text_editor *e = open();
