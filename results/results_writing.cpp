@@ -97,10 +97,8 @@ int correction_results::save_text_results()
 
 void correction_results::closeEvent(QCloseEvent *event)
 {
-    if (__b_forced_closed) {
-        event->accept();
-        return;
-    }
+    // The window needs no server: closed after a lost connection, it writes
+    // what its own close writes, settings typed but not applied included.
     // A file that was not read whole is left as it is.
     while (b_file_read_whole && !write_results_file()) {
         MessageRequest ask;

@@ -356,21 +356,38 @@ private slots:
         QCOMPARE(read_all(path), before);
     }
 
-    void forced_close_writes_nothing()
+    // Settings typed and not applied, as a teacher leaves them when the
+    // connection drops: the close after the lost connection writes them as
+    // the window's own close does, and the next opening marks by them.
+    void forced_close_writes_what_a_close_writes()
     {
-        const QString path = copy_run(runs_.exam_run);
-        auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
-        const QDateTime old = QDateTime::currentDateTime().addDays(-3);
-        {
-            QFile f(path);
-            QVERIFY(f.open(QIODevice::ReadWrite));
-            QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+        const std::vector<permutations_answers> versions{{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}};
+        QStringList after;
+        for (const bool forced : {false, true}) {
+            const QString path = copy_run(runs_.exam_run);
+            auto w = open_exam(path, versions);
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            w->spin_box_wrong->setFocus();
+            w->spin_box_wrong->selectAll();
+            QTest::keyClicks(w->spin_box_wrong, QStringLiteral("0,25"));
+            w->lineEdit_approved->selectAll();
+            QTest::keyClicks(w->lineEdit_approved, QStringLiteral("Apto"));
+            __b_forced_closed = forced;
+            QVERIFY(w->close());
+            __b_forced_closed = false;
+            QVERIFY(lines_of(path).contains("WRONG_SCORE:0.25"));
+            QVERIFY(lines_of(path).contains("TEXT_APPROVED:Apto"));
+            auto again = open_exam(path, versions);
+            QStringList shown;
+            for (int i = 0; i < again->treeWidget->topLevelItemCount(); ++i)
+                shown << again->treeWidget->topLevelItem(i)->text(kColumnMark) + QLatin1Char(' ') +
+                             again->treeWidget->topLevelItem(i)->text(kColumnPassFail);
+            QCOMPARE(again->lineEdit_approved->text(), QStringLiteral("Apto"));
+            if (forced)
+                QCOMPARE(shown, after);
+            after = shown;
         }
-        const QByteArray before = read_all(path);
-        __b_forced_closed = true;
-        QVERIFY(w->close());
-        QCOMPARE(read_all(path), before);
-        QCOMPARE(QFileInfo(path).lastModified().toSecsSinceEpoch(), old.toSecsSinceEpoch());
     }
 
     void versions_and_the_question_count()
