@@ -213,8 +213,14 @@ QWidget *VentanaPrincipal::open_window(const window_request &request, bool maxim
         const busy_cursor waiting;
         return window_factory()->create_window(request, this);
     }();
-    if (w)
-        show_modal_window(w, maximised);
+    if (!w)
+        return w;
+    // A window opened from another window lives inside it: it closes with
+    // it, and while a lost connection keeps it for its work, its opener stays.
+    QWidget *opener = request.caller ? request.caller->window() : nullptr;
+    if (opener && opener != this && w->parentWidget() != opener)
+        w->setParent(opener, w->windowFlags() | Qt::Window);
+    show_modal_window(w, maximised);
     return w;
 }
 

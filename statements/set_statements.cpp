@@ -2,6 +2,7 @@
 #include "app/label_captions.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
@@ -427,6 +428,10 @@ void set_statements::show_help()
 
 void set_statements::closeEvent(QCloseEvent *event)
 {
+    // The statements picked for the test go to it only through "Export to
+    // test and close": a lost connection keeps them, and the editor under them.
+    if (lost_connection_close(this, event, table_data_for_test->rowCount() > 0))
+        return;
     event->accept();
     if (!__b_forced_closed && caller)
         caller->activateWindow();

@@ -1,4 +1,5 @@
 #include "texttools/text_editor.h"
+#include "app/lost_connection_windows.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include <QAction>
@@ -31,6 +32,7 @@ text_editor::text_editor(QTextEdit *target, bool format_only, QWidget *parent) :
 
     if (target_)
         textEdit->setHtml(target_->document()->toHtml());
+    textEdit->document()->setModified(false);
 }
 
 void text_editor::createFileActions()
@@ -72,4 +74,11 @@ void text_editor::close_save()
     close();
 }
 
-void text_editor::closeEvent(QCloseEvent *event) { event->accept(); }
+void text_editor::closeEvent(QCloseEvent *event)
+{
+    // The text typed here is the teacher's work until "Save and Close" hands
+    // it to the field: a lost connection keeps the window, and so its caller.
+    if (lost_connection_close(this, event, textEdit->document()->isModified()))
+        return;
+    event->accept();
+}

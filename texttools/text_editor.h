@@ -2,7 +2,8 @@
 // The editor of a test's formatted texts (title, instructions, style samples).
 // It edits a copy of the caller's text field and writes the HTML back only on
 // "Save and Close". In format-only mode the text itself cannot be typed over,
-// but formats, alignment, lists and tables still change.
+// but formats, alignment, lists and tables still change. A lost connection
+// does not close it while it holds changes.
 #include "texttools/rich_text_window.h"
 #include "ui_text_editor_DLG.h"
 #include <QPointer>

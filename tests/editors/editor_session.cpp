@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTranslator>
 #include <QTreeWidget>
+#include <algorithm>
 #include <QtTest>
 
 namespace {
@@ -19,7 +20,8 @@ QWidget *EditorsFactory::create_window(const window_request &r, VentanaPrincipal
 {
     requests.push_back(r);
     const bool real = r.kind == window_kind::exam_editor || r.kind == window_kind::survey_editor ||
-                      r.kind == window_kind::new_test_chooser;
+                      r.kind == window_kind::new_test_chooser ||
+                      std::find(also_real.begin(), also_real.end(), r.kind) != also_real.end();
     return real ? default_window_factory()->create_window(r, main_window) : nullptr;
 }
 
@@ -115,6 +117,7 @@ void EditorSession::close_session()
     window = nullptr;
     answers.reset();
     factory.requests.clear();
+    factory.also_real.clear();
 }
 
 void save_shot(QWidget *window, const QString &name)

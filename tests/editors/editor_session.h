@@ -18,6 +18,8 @@ class VentanaPrincipal;
 
 struct EditorsFactory : WindowFactory {
     std::vector<window_request> requests;
+    // Further kinds built for real (the windows the editors open).
+    std::vector<window_kind> also_real;
     QWidget *create_window(const window_request &r, VentanaPrincipal *main_window) override;
     int count(window_kind kind) const;
 };

@@ -9,8 +9,13 @@
 #include "editors/exam_editor.h"
 #include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
+#include "statements/set_statements.h"
+#include "statements/statements_windows.h"
+#include "texttools/text_editor.h"
+#include "texttools/texttools_windows.h"
 #include <QApplication>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTreeWidget>
@@ -46,6 +51,7 @@ private slots:
     void statements_right_after_login();
     void logo_added_and_removed();
     void unsaved_exam_outlives_a_server_restart();
+    void typed_texts_and_picks_outlive_a_server_restart();
     void saved_without_its_preview_file();
 
 private:
@@ -55,7 +61,9 @@ private:
 
 void TestExamEditorServer::initTestCase()
 {
-    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo", "hana"});
+    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo", "hana", "ines"});
+    install_statements_windows();
+    install_texttools_windows();
 }
 
 void TestExamEditorServer::cleanup() { close_session(); }
@@ -369,6 +377,98 @@ void TestExamEditorServer::unsaved_exam_outlives_a_server_restart()
     QTRY_COMPARE_WITH_TIMEOUT(record_of(window->session(), QStringLiteral("1301")).value(12),
                               QStringLiteral("Typed before the loss"), kWait);
     QVERIFY(e->close());
+}
+
+// The windows an unchanged exam editor opened, as a teacher leaves them when
+// the connection drops: the instructions typed in the text editor and the
+// statements picked in the bank stay, and the editor under them; a bank with
+// no pick closes with its editor. After the new login the text and the
+// picks reach the exam, and the server.
+void TestExamEditorServer::typed_texts_and_picks_outlive_a_server_restart()
+{
+    const auto back_up = qScopeGuard([this] { server.restart(); });
+    factory.also_real = {window_kind::text_editor, window_kind::statements};
+    shots_language();
+    login(QStringLiteral("ines"));
+    UserSession *s = window->session();
+    for (quint32 id : {4u, 17u})
+        s->send(QStringLiteral("ADD_STATEMENT:ines+|-+|-") +
+                sample_statement(id).to_fields().join(QStringLiteral("|-|++++")));
+    store_exam(QString(kExam).replace(0, 4, QStringLiteral("1302")));
+    QTRY_COMPARE_WITH_TIMEOUT(s->vec_statements.size(), size_t(2), kWait);
+
+    // A bank with nothing picked goes with its unchanged editor.
+    select(QStringLiteral("1302"));
+    window->actionEdit->trigger();
+    QPointer<myQtApp> idle = open_editor();
+    QVERIFY(idle);
+    idle->pushButton_add_row->click();
+    QPointer<set_statements> empty_bank = shown_window<set_statements>();
+    QVERIFY(empty_bank);
+    QCOMPARE(empty_bank->parentWidget(), idle.data());
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(window->frame_login->isVisible(), kWait);
+    QTRY_VERIFY(!idle && !empty_bank);
+    QVERIFY(!shown_window<reconnect_dialog>());
+    QVERIFY(server.restart());
+    window->lineEdit_pass->setText(QStringLiteral("pw"));
+    QTest::mouseClick(window->pushButton_login_accept, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    settle();
+
+    // The instructions typed and a statement picked, then the server gone.
+    select(QStringLiteral("1302"));
+    window->actionEdit->trigger();
+    QPointer<myQtApp> e = open_editor();
+    QVERIFY(e && !e->modifications_done());
+    // The statements tab, where the printed test's texts and statements are.
+    QTabBar *tabs = e->tabWidget->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(e->tabWidget->currentIndex(), 1);
+    e->pushButton_format_3->click();
+    QPointer<text_editor> typed = shown_window<text_editor>();
+    QVERIFY(typed);
+    typed->textEdit->selectAll();
+    QTest::keyClicks(typed->textEdit, QStringLiteral("Bring a pencil"));
+    e->pushButton_add_row->click();
+    QPointer<set_statements> bank = shown_window<set_statements>();
+    QVERIFY(bank);
+    bank->table_data->selectRow(0);
+    const QString picked = bank->table_data->item(0, 0)->text();
+    bank->pushButton_add_to_list->click();
+    QCOMPARE(bank->table_data_for_test->rowCount(), 1);
+
+    server.kill();
+    QTRY_VERIFY_WITH_TIMEOUT(window->frame_login->isVisible(), kWait);
+    QVERIFY(typed && typed->isVisible() && bank && bank->isVisible() && e && e->isVisible());
+    QVERIFY(typed->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+    QVERIFY(bank->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
+    QCOMPARE(typed->textEdit->toPlainText(), QStringLiteral("Bring a pencil"));
+    QCOMPARE(bank->table_data_for_test->rowCount(), 1);
+    save_shot(typed, QStringLiteral("text_editor_kept"));
+    save_shot(bank, QStringLiteral("statement_bank_kept"));
+
+    QVERIFY(server.restart());
+    reconnect_dialog *again = shown_window<reconnect_dialog>();
+    QVERIFY(again);
+    again->lineEdit_password->setText(QStringLiteral("pw"));
+    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    settle();
+    typed->pushButton_save_close->click();
+    QTRY_VERIFY(!typed);
+    QCOMPARE(e->textEdit_title_instructions->toPlainText(), QStringLiteral("Bring a pencil"));
+    bank->button_export_to_Test->click();
+    QTRY_VERIFY(!bank);
+    QCOMPARE(table_ids(*e), QStringList{picked});
+    QVERIFY(e->modifications_done());
+    proxy.clear();
+    e->actionSave->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), 5, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(window->get_current_test_statements().QS_list_test_staments, QStringList{picked},
+                              kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        window->get_current_test_options().QS_title_instructions.contains(QLatin1String("Bring a pencil")), kWait);
 }
 
 // The preview file is the teacher's copy: when it cannot be written the test
