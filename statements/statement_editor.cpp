@@ -167,12 +167,12 @@ void statement_editor::open_with_room_to_write(QWidget *caller)
     // of the pane and its tab.
     const int pane = qRound(printed_text_width() + 2 * textEdit->document()->documentMargin()) +
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
-    const QScreen *screen = caller && caller->screen() ? caller->screen() : this->screen();
-    const int available = screen ? screen->availableGeometry().width() : width();
-    resize(std::max(width(), std::min(options + preview + pane, available)), height());
-    resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
+    resize(std::max(width(), options + preview + pane), height());
     if (caller)
         center_child(caller, this);
+    // As wide as the screen allows, frame included.
+    fit_frame_on_screen(this, caller);
+    resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
 }
 
 void statement_editor::build_file_actions()

@@ -87,6 +87,7 @@ PdfViewer::PdfViewer(const QString &file, const QString &externalViewerCommand_,
         read_viewer_settings(available_screen_size(parent), page_window_size(parent, kViewerChromeWidth));
     resize(settings.size);
     center_child(parent, this);
+    fit_frame_on_screen(this, parent);
     windowStateBytes = settings.window_state;
 
     // The command texts and the language are kept for the callers; the viewer

@@ -269,24 +269,32 @@ void TestStatementEditor::new_statement()
     statement_editor *e = open();
     QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - New statement"));
     // On a laptop's screen the text pane is as wide as a printed page's text,
-    // and the window stays on the screen; on a small one the window fills it.
+    // and the window with its frame stays on the screen; on a small one the
+    // window with its frame fills it.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         QCOMPARE(QGuiApplication::screens().size(), 2);
     for (QScreen *screen : QGuiApplication::screens()) {
         caller.setScreen(screen);
+        caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
         statement_editor *sized = open();
         sized->show();
         QVERIFY(QTest::qWaitForWindowExposed(sized));
-        const int room = screen->availableGeometry().width();
+        const QRect room = screen->availableGeometry();
         QCOMPARE(sized->height(), 625);
-        QVERIFY2(sized->width() >= 891 && sized->width() <= std::max(891, room), qPrintable(screen->name()));
-        if (room >= 1280)
+        QVERIFY2(room.contains(sized->frameGeometry()),
+                 qPrintable(screen->name() + QStringLiteral(": %1 wide at %2")
+                                                 .arg(sized->frameGeometry().width())
+                                                 .arg(sized->frameGeometry().x())));
+        if (room.width() >= 1280)
             QVERIFY2(sized->textEdit->viewport()->width() >=
                          printed_text_width() + 2 * sized->textEdit->document()->documentMargin(),
                      qPrintable(QString::number(sized->textEdit->viewport()->width())));
         else
-            QCOMPARE(sized->width(), std::max(891, room));
+            QCOMPARE(sized->frameGeometry().width(), room.width());
         sized->close();
+        caller.hide();
     }
     caller.setScreen(QGuiApplication::primaryScreen());
     QCOMPARE(block_texts(e->textEdit->document()).size(), 11);
@@ -1159,7 +1167,7 @@ void TestStatementEditor::screenshots()
 }
 
 // Two screens of their own, whatever the platform's default: a laptop's
-// 1366 x 768 and an old 1024 x 768.
+// 1280 x 800 and an old 1024 x 768.
 int main(int argc, char **argv)
 {
     QTemporaryDir screens;
@@ -1168,8 +1176,8 @@ int main(int argc, char **argv)
         QFile file(config);
         if (file.open(QIODevice::WriteOnly))
             file.write(R"({"screens": [
-                {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96},
-                {"name": "old", "x": 1366, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+                {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
+                {"name": "old", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
+#include <algorithm>
 
 namespace {
 HandPdf text_pdf(const QVector<QStringList> &pages)
@@ -126,10 +127,17 @@ void TestViewersWindow::settingsSizesAreCapped()
     }
     PdfViewer *v = open(write("pdf_aux.pdf", text_pdf({{"One"}})));
     QCOMPARE(v->size(), shown);
-    // Centred over the caller whatever position was stored.
-    // (the frame grows by its decoration once shown)
-    QVERIFY(std::abs(v->frameGeometry().center().x() - caller.geometry().center().x()) <= 4);
-    QVERIFY(std::abs(v->frameGeometry().center().y() - caller.geometry().center().y()) <= 40);
+    // Centred over the caller whatever position was stored, as far as the
+    // screen allows: the frame stays on it (it grows by its decoration once shown).
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = v->frameGeometry();
+    const auto centred = [](int caller_centre, int low, int high, int length) {
+        return std::clamp(caller_centre, low + length / 2, std::max(low + length / 2, high - length / 2));
+    };
+    QVERIFY(std::abs(frame.center().x() - centred(caller.geometry().center().x(), area.left(), area.right(),
+                                                  frame.width())) <= 4);
+    QVERIFY(std::abs(frame.center().y() - centred(caller.geometry().center().y(), area.top(), area.bottom(),
+                                                  frame.height())) <= 40);
 }
 
 void TestViewersWindow::closingWritesSettingsAndLayout()
