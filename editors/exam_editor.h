@@ -6,6 +6,7 @@
 // preview of that test. Saving sends the test to the server.
 #include "app/core/records.h"
 #include "app/core/statement_config.h"
+#include "app/printed_page_view.h"
 #include "editors/sheet_editor_window.h"
 #include "editors/statements_caller.h"
 #include "ui_create_edit_test_basic_DLG.h"
@@ -125,7 +126,7 @@ private:
     struct_label_attributes _struct_label_attributes;
     std::vector<struct_statement> _vec_test_statements;
     QPointer<QWidget> _set_statements_window;
-    QTextEdit _text_edit_test;
+    printed_page_view _text_edit_test;
     int _i32_current_row = -1;
     int _i32_current_tab = 0;
     struct_statement_config _struct_statement_config;

@@ -4,6 +4,7 @@
 #include "app/core/text_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
+#include "app/printed_page_view.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/wire_messages.h"
@@ -101,7 +102,7 @@ set_statements::set_statements(const QString &user, ClientConnection *connection
     b_window_ready = true;
     table_data->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_data->setContextMenuPolicy(Qt::CustomContextMenu);
-    textEdit_statement = new QTextEdit(this);
+    textEdit_statement = new printed_page_view(this);
     setCentralWidget(textEdit_statement);
     textEdit_statement->setFocus();
     textEdit_statement->setReadOnly(true);

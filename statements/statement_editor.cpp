@@ -343,6 +343,8 @@ void statement_editor::refresh_preview_tab(int)
 {
     textEdit_preview2->clear();
     const QString html = preview_html();
+    // The statement as it prints, or its HTML code as text.
+    textEdit_preview2->set_page_layout(!pushButton_HTML->isChecked());
     if (pushButton_HTML->isChecked())
         textEdit_preview2->setPlainText(html);
     else

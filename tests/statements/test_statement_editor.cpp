@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/print_dialog.h"
+#include "app/printed_page_view.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleHints>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -911,6 +913,27 @@ void TestStatementEditor::wide_image_fits_the_page()
     QCOMPARE(images[0].height(), qreal(qRound(800 * page / 1200)));
     QVERIFY(!images[1].hasProperty(QTextFormat::ImageWidth));
     QCOMPARE(QImage(images[0].name()).size(), QSize(1200, 800));
+    // The preview pane draws the page as it prints: the photo whole, across
+    // the page's text width, scaled to the pane, with no scroll bar across.
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    printed_page_view *pane = e->textEdit_preview2;
+    QVERIFY(pane->page_scale() < 1);
+    QCOMPARE(pane->horizontalScrollBar()->maximum(), 0);
+    const QImage shown = pane->viewport()->grab().toImage();
+    int grey_from = -1, grey_to = -1;
+    for (int x = 0; x < shown.width(); ++x)
+        for (int y = 0; y < shown.height(); ++y)
+            if (qAbs(qGray(shown.pixel(x, y)) - 128) < 12) {
+                grey_to = x;
+                if (grey_from < 0)
+                    grey_from = x;
+                break;
+            }
+    const qreal scale = pane->page_scale();
+    QVERIFY2(qAbs(grey_from - (pane->page_left() + 4 * scale)) <= 2 &&
+                 qAbs(grey_to - (pane->page_left() + (4 + page) * scale)) <= 2,
+             qPrintable(QStringLiteral("%1 to %2 of %3").arg(grey_from).arg(grey_to).arg(shown.width())));
     // On the printed page the photo stands whole, short of the right edge.
     const QString pdf = dir->filePath(QStringLiteral("photo.pdf"));
     chosen_file = pdf;
