@@ -1,4 +1,5 @@
 #include "app/pdf_export.h"
+#include "app/core/globals.h"
 #include "app/core/pdf_check.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -102,6 +103,23 @@ bool print_preview_pages(const QTextDocument &document, QPrinter *printer, const
     std::unique_ptr<QTextDocument> copy(document.clone());
     copy->print(printer);
     return print_document_pdf(*copy, file, error);
+}
+
+QImage printed_sheet_picture(const std::function<int(QPainter &)> &draw, int *result)
+{
+    // setup_pdf_printer's resolution.
+    constexpr int kDpi = 120;
+    QImage page(QPageSize(QPageSize::A4).sizePixels(kDpi), QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(kDpi / 0.0254));
+    page.setDotsPerMeterY(qRound(kDpi / 0.0254));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    apply_pdf_margins(painter, __ui32_use_margins_pdf);
+    const int drawn = draw(painter);
+    painter.end();
+    if (result)
+        *result = drawn;
+    return page.scaled(795, 1124, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void start_document_page(QTextCursor &cursor)

@@ -5,6 +5,7 @@
 #include "app/core/file_replace.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
+#include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
@@ -60,6 +61,12 @@ void preview_document_pages(QWidget *parent, const QTextDocument &document,
 // Prints a copy of the document on the preview's printer and once more as a
 // PDF at `file`; false (reason in `error`) when the file could not be written.
 bool print_preview_pages(const QTextDocument &document, QPrinter *printer, const QString &file, QString *error);
+
+// A sheet page as its PDF draws it: `draw` paints it on the A4 page at the
+// PDF's resolution, with its margins (as setup_pdf_printer sets a printer up),
+// and the page comes back at the sheet's 795 x 1124, so that a preview shows
+// what prints. `result`, when given, takes what `draw` returned.
+QImage printed_sheet_picture(const std::function<int(QPainter &)> &draw, int *result = nullptr);
 
 // Starts a new page in a collecting document.
 void start_document_page(QTextCursor &cursor);

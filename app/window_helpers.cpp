@@ -195,11 +195,16 @@ bool setup_pdf_printer(QPrinter &printer, QPainter &painter, const QString &file
     printer.setResolution(120);
     if (!painter.begin(&printer))
         return false;
+    apply_pdf_margins(painter, use_margins);
+    return true;
+}
+
+void apply_pdf_margins(QPainter &painter, quint32 use_margins)
+{
     if (use_margins == 1) {
         painter.translate(32, 46);
         painter.scale(0.933, 0.933);
     }
-    return true;
 }
 
 namespace {

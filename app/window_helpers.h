@@ -84,6 +84,8 @@ std::optional<int> ctrl_wheel_steps(const QObject *watched, const QEvent *event,
 // Returns whether the painter could start on the printer (the PDF file could be opened).
 bool setup_pdf_printer(QPrinter &printer, QPainter &painter, const QString &file_name,
                        const quint32 &use_margins);
+// The sheet's margins on a page painted at the PDF's resolution, when asked.
+void apply_pdf_margins(QPainter &painter, quint32 use_margins);
 void draw_text_in_rectf(QPainter &painter, const std::string &text, double x1, double y1, double x2,
                         double y2, int point_size, const QColor &color, bool bold);
 void draw_text_in_rect(QPainter &painter, const std::string &text, int x1, int y1, int x2, int y2,

@@ -400,9 +400,11 @@ bool sheet_editor_window::draw_sheet(bool print_pdf, bool saving, const QString 
                      error);
         return true;
     }
-    QImage sheet(795, 1124, QImage::Format_RGB32);
-    // A layout that does not fit keeps the picture shown before.
-    if (draw_image(sheet) != 1)
+    // The live picture is the printed page; a layout that does not fit
+    // keeps the picture shown before.
+    int drawn = 0;
+    const QImage sheet = printed_sheet_picture(draw_pdf, &drawn);
+    if (drawn != 1)
         return false;
     image = sheet;
     return true;

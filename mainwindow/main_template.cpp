@@ -69,8 +69,6 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
             show_warning(this, tr("The file %1 could not be written.").arg(QS_output_name_pdf));
             return -1;
         }
-    } else {
-        output_template = QImage(795, 1124, QImage::Format_RGB32);
     }
     if (exam) {
         const exam_parameters &p = exam_param;
@@ -82,12 +80,14 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
                                sheet_text(p.QS_field_date), correct_file, p.QS_big_letters.toInt(), logo_path,
                                p.QS_test_enunciado.toInt());
         else
-            plantilla_exam_image(code, nq, na, s.i32_use_id, s.i32_use_code, s.i32_use_group,
-                                 sheet_text(p.QS_ID_title), sheet_text(p.QS_CODI_title),
-                                 sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
-                                 sheet_text(p.QS_instructions), sheet_text(p.QS_field_name),
-                                 sheet_text(p.QS_field_surname), sheet_text(p.QS_field_date), correct_file,
-                                 p.QS_big_letters.toInt(), logo_path, output_template, p.QS_test_enunciado.toInt());
+            output_template = printed_sheet_picture([&](QPainter &painter) {
+                return plantilla_exam_pdf(painter, code, nq, na, s.i32_use_id, s.i32_use_code, s.i32_use_group,
+                                          sheet_text(p.QS_ID_title), sheet_text(p.QS_CODI_title),
+                                          sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
+                                          sheet_text(p.QS_instructions), sheet_text(p.QS_field_name),
+                                          sheet_text(p.QS_field_surname), sheet_text(p.QS_field_date), correct_file,
+                                          p.QS_big_letters.toInt(), logo_path, p.QS_test_enunciado.toInt());
+            });
     } else {
         const encuesta_parameters &p = encuesta_param;
         struct_plantilla_texts texts;
@@ -101,13 +101,14 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
                                    sheet_text(p.QS_field_surname), sheet_text(p.QS_field_date),
                                    p.QS_big_letters.toInt(), logo_path, texts, p.QS_test_enunciado.toInt());
         else
-            plantilla_encuesta_image(code, nq, na, boxes, s.i32_use_id, s.i32_use_code, s.i32_use_group,
-                                     sheet_text(p.QS_ID_title), sheet_text(p.QS_CODI_title),
-                                     sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
-                                     sheet_text(p.QS_instructions), sheet_text(p.QS_field_name),
-                                     sheet_text(p.QS_field_surname), sheet_text(p.QS_field_date), true,
-                                     p.QS_big_letters.toInt(), texts, logo_path, output_template,
-                                     p.QS_test_enunciado.toInt());
+            output_template = printed_sheet_picture([&](QPainter &painter) {
+                return plantilla_encuesta_pdf(painter, code, nq, na, boxes, s.i32_use_id, s.i32_use_code,
+                                              s.i32_use_group, sheet_text(p.QS_ID_title), sheet_text(p.QS_CODI_title),
+                                              sheet_text(p.QS_group_title), sheet_text(p.QS_test_title),
+                                              sheet_text(p.QS_instructions), sheet_text(p.QS_field_name),
+                                              sheet_text(p.QS_field_surname), sheet_text(p.QS_field_date),
+                                              p.QS_big_letters.toInt(), logo_path, texts, p.QS_test_enunciado.toInt());
+            });
     }
     QString error;
     if (b_for_pdf && !pdf_file->finish(&error)) {

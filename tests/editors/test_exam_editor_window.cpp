@@ -84,6 +84,7 @@ private slots:
     void layouts_the_limits_allow_data();
     void layouts_the_limits_allow();
     void layout_that_does_not_fit();
+    void sheet_picture_is_the_printed_page();
     void printed_test_to_pdf();
     void save_without_connection();
     void closing_questions();
@@ -707,6 +708,57 @@ void TestExamEditorWindow::layouts_the_limits_allow()
     QCOMPARE(e.generate_test(true, false, false, pdf, unused), 1);
     QVERIFY(QFileInfo(pdf).size() > 0);
     QCOMPARE(this->answers->boxes.size(), size_t(0));
+}
+
+// The live picture draws the sheet as its PDF prints it: the informative
+// text in its box takes the same lines in both, none of them cut.
+void TestExamEditorWindow::sheet_picture_is_the_printed_page()
+{
+    exam_parameters exam = sample_exam();
+    exam.QS_use_ID = exam.QS_use_code = exam.QS_use_group = QStringLiteral("0");
+    myQtApp &e = *existing_editor(exam);
+    e.textEdit_instructions->setPlainText(
+        QStringLiteral("Write your name on the sheet and mark one answer for each question with a dark pen, filling "
+                       "its box whole.\nA wrong answer takes away a third of a right one, a blank answer nothing; "
+                       "ask the teacher before you start when something is not clear to you."));
+    const QString pdf = __QS_path_user + QStringLiteral("instructions.pdf");
+    QImage unused;
+    QCOMPARE(e.generate_test(true, false, false, pdf, unused), 1);
+    std::unique_ptr<Poppler::Document> doc(Poppler::Document::load(pdf));
+    QVERIFY(doc && doc->numPages() == 1);
+    doc->setRenderHint(Poppler::Document::Antialiasing);
+    const QSizeF points = std::unique_ptr<Poppler::Page>(doc->page(0))->pageSizeF();
+    const QImage printed = std::unique_ptr<Poppler::Page>(doc->page(0))
+                               ->renderToImage(795 * 72.0 / points.width(), 1124 * 72.0 / points.height())
+                               .convertToFormat(QImage::Format_RGB32);
+    // The rows of the text's box that hold ink, as runs: one run a line.
+    const auto lines = [](const QImage &sheet) {
+        QList<QPair<int, int>> runs;
+        for (int y = 148; y < 214; ++y) {
+            bool ink = false;
+            for (int x = 36; x < 700 && !ink; ++x)
+                ink = qGray(sheet.pixel(x, y)) < 170;
+            if (!ink)
+                continue;
+            if (!runs.isEmpty() && runs.last().second == y - 1)
+                runs.last().second = y;
+            else
+                runs << qMakePair(y, y);
+        }
+        return runs;
+    };
+    const auto in_print = lines(printed);
+    const auto shown = lines(e.sheet_image().convertToFormat(QImage::Format_RGB32));
+    QVERIFY2(in_print.size() >= 3, qPrintable(QString::number(in_print.size())));
+    QCOMPARE(shown.size(), in_print.size());
+    for (qsizetype k = 0; k < shown.size(); ++k)
+        QVERIFY2(qAbs(shown[k].first - in_print[k].first) <= 2 && qAbs(shown[k].second - in_print[k].second) <= 2,
+                 qPrintable(QStringLiteral("line %1: %2-%3 shown, %4-%5 printed")
+                                .arg(k)
+                                .arg(shown[k].first)
+                                .arg(shown[k].second)
+                                .arg(in_print[k].first)
+                                .arg(in_print[k].second)));
 }
 
 void TestExamEditorWindow::layout_that_does_not_fit()

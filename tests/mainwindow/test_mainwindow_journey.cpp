@@ -4,6 +4,7 @@
 #include "app/core/globals.h"
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
+#include "app/pdf_export.h"
 #include "app/my_qscrollarea.h"
 #include "viewers/pdf_viewer.h"
 #include "connection/client_connection.h"
@@ -46,6 +47,15 @@ QImage exam_template()
     plantilla_exam_image(QStringLiteral("1201"), 10, 4, false, false, false, "ID", "CODE", "GROUP", "Maths test",
                          "Mark one answer", "Name", "Surname", "Date", false, 0, QString(), image, 8);
     return image;
+}
+
+// The exam's sheet as it prints, which the previews show.
+QImage exam_preview()
+{
+    return printed_sheet_picture([](QPainter &painter) {
+        return plantilla_exam_pdf(painter, QStringLiteral("1201"), 10, 4, false, false, false, "ID", "CODE", "GROUP",
+                                  "Maths test", "Mark one answer", "Name", "Surname", "Date", false, 0, QString(), 8);
+    });
 }
 
 // With ZORVIK_MAINWINDOW_SHOTS set to a folder, the window is saved there as we look at it.
@@ -193,7 +203,7 @@ void TestMainWindowJourney::journey()
     auto *preview = qobject_cast<QLabel *>(window->scrollArea_template->widget());
     QVERIFY(preview);
     const QImage shown = preview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, exam_template());
+    QCOMPARE(shown, exam_preview());
 
     save_shot(window, "user_space");
 
