@@ -100,9 +100,9 @@ void preview_document_pages(QWidget *parent, const QTextDocument &document,
 
 bool print_preview_pages(const QTextDocument &document, QPrinter *printer, const QString &file, QString *error)
 {
-    std::unique_ptr<QTextDocument> copy(document.clone());
-    copy->print(printer);
-    return print_document_pdf(*copy, file, error);
+    // The preview's pages are the file's.
+    print_text_document(document, *printer);
+    return print_document_pdf(document, file, error);
 }
 
 QImage printed_sheet_picture(const std::function<int(QPainter &)> &draw, int *result)

@@ -1,4 +1,5 @@
 #include "app/print_dialog.h"
+#include "app/page_parts.h"
 #include "app/core/file_replace.h"
 #include "app/core/pdf_check.h"
 #include "app/core/safe_name.h"
@@ -123,6 +124,7 @@ int print_text_document(const QTextDocument &document, QPrinter &printer)
     QTextDocument copy;
     copy.setHtml(document.toHtml());
     copy.setPageSize(printer.pageRect(QPrinter::Point).size());
+    keep_parts_on_pages(copy);
     const int pages = copy.pageCount();
     copy.print(&printer);
     return pages;

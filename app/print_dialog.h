@@ -32,7 +32,8 @@ bool print_with_dialog(QWidget *parent, QPrinter &printer, int page_count, const
 // The word after a print, given what the painter returned; `why` a failure's reason, when known.
 void report_print(QWidget *parent, const QPrinter &printer, int pages, const QString &why = QString());
 
-// Prints a rich-text document as its pages; returns how many there are.
+// Prints a rich-text document as its pages, each marked part on one page
+// where it fits (app/page_parts.h); returns how many there are.
 int print_text_document(const QTextDocument &document, QPrinter &printer);
 
 // A print-preview dialog's own print button asks and reports through

@@ -4,6 +4,7 @@
 #include "app/core/text_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
+#include "app/print_dialog.h"
 #include "app/printed_page_view.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
@@ -406,14 +407,11 @@ void set_statements::filePrintPreview()
     QPrinter printer(QPrinter::HighResolution);
     run_document_print_preview(
         this, printer,
-        [this](QPrinter *p) {
-            printPreview(p);
-            return textEdit_statement->document()->pageCount();
-        },
+        [this](QPrinter *p) { return print_text_document(*textEdit_statement->document(), *p); },
         true);
 }
 
-void set_statements::printPreview(QPrinter *printer) { textEdit_statement->document()->print(printer); }
+void set_statements::printPreview(QPrinter *printer) { print_text_document(*textEdit_statement->document(), *printer); }
 
 void set_statements::filePrintPdf() { export_html_to_pdf(this, textEdit_statement->toHtml()); }
 

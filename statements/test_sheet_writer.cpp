@@ -1,7 +1,9 @@
 #include "statements/test_sheet_writer.h"
+#include "app/page_parts.h"
 #include "statements/block_composer.h"
 #include "statements/sheet_headers.h"
 #include <QImageReader>
+#include <algorithm>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -182,7 +184,10 @@ void write_test_sheet(const test_sheet_texts &texts, int logo_width, int logo_he
                                o.b_use_statements_bold);
         QString block = statement_part + answers_part;
         insert_heading(block, r + 1, word, o);
+        const int first = accumulator.blockCount() + std::max(0, o.i32_statements_lines_between);
         append_paragraph(accumulator, gap + block);
+        // Each statement with its answers prints on one page where it fits.
+        mark_page_part(accumulator.findBlockByNumber(first));
     }
 
     sheet->clear();

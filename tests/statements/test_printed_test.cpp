@@ -19,6 +19,8 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QtTest>
+#include <memory>
+#include <poppler-qt6.h>
 
 namespace {
 QString run(const QString &text, int size = 12) { return QStringLiteral("<p><span style=\" font-size:%1pt;\">%2</span></p>").arg(size).arg(text); }
@@ -518,6 +520,74 @@ private slots:
             const QString file = folder + QStringLiteral("/printed_test_header_%1.pdf").arg(header + 1);
             QVERIFY(print_document_pdf(*sheet.document(), file));
         }
+    }
+
+    // Twenty questions of every length, one with a table, one with a figure
+    // and one longer than a page, printed: each question's heading and its
+    // last answer stand on one page, read back page by page; the long one
+    // starts a page.
+    void questions_keep_to_their_pages()
+    {
+        QTemporaryDir dir;
+        const QString figure = dir.filePath(QStringLiteral("figure.png"));
+        QImage picture(400, 260, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        QVERIFY(picture.save(figure));
+        constexpr int kLong = 16;
+        QTableWidget table(0, statements::kStatementTableColumns);
+        for (int q = 1; q <= 20; ++q) {
+            struct_statement s = statement(quint32(q), {}, 1);
+            const int lines = q == kLong ? 90 : (q * 7) % 11 + 1;
+            QString html;
+            for (int l = 1; l <= lines; ++l)
+                html += run(QStringLiteral("Line %1 of the text of question number %2.").arg(l).arg(q));
+            if (q == 7)
+                html += QStringLiteral("<table border=\"1\" width=\"80%\"><tr><td><p>x</p></td><td><p>1</p></td></tr>"
+                                       "<tr><td><p>y</p></td><td><p>2</p></td></tr><tr><td><p>z</p></td><td><p>3"
+                                       "</p></td></tr></table>");
+            if (q == 12)
+                html += QStringLiteral("<p><img src=\"%1\" width=\"400\" height=\"260\" /></p>").arg(figure);
+            s.QS_statement = html;
+            QStringList four;
+            for (int a = 1; a <= 4; ++a)
+                four << run(QStringLiteral("answer %1 to Q%2;").arg(a).arg(q));
+            s.QS_answers = four.join(QStringLiteral("++||----"));
+            add_row(table, s);
+        }
+        struct_statement_config o = sheet_options();
+        o.i32_statements_lines_between = 1;
+        o.i32_answers_lines_between = 1;
+        QTextEdit sheet;
+        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
+                                          QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
+        const QString file = dir.filePath(QStringLiteral("twenty.pdf"));
+        QVERIFY(print_document_pdf(*sheet.document(), file));
+        std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        QVERIFY(pdf && pdf->numPages() > 4);
+        QStringList pages;
+        for (int p = 0; p < pdf->numPages(); ++p)
+            pages << std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF());
+        const auto page_of = [&pages](const QString &text) {
+            for (int p = 0; p < pages.size(); ++p)
+                if (pages[p].contains(text))
+                    return p;
+            return -1;
+        };
+        for (int q = 1; q <= 20; ++q) {
+            const int first = page_of(QStringLiteral("Question %1.").arg(q));
+            const int last = page_of(QStringLiteral("answer 4 to Q%1;").arg(q));
+            QVERIFY2(first >= 0 && last >= 0, qPrintable(QString::number(q)));
+            if (q == kLong) {
+                QVERIFY2(pages[first].trimmed().startsWith(QStringLiteral("Question %1.").arg(q)),
+                         qPrintable(pages[first].left(80)));
+                QVERIFY(last > first);
+            } else {
+                QVERIFY2(first == last, qPrintable(QStringLiteral("question %1 on pages %2 to %3")
+                                                       .arg(q).arg(first + 1).arg(last + 1)));
+            }
+        }
+        if (const QString keep = qEnvironmentVariable("ZORVIK_PRINTED_SHOTS"); !keep.isEmpty())
+            QFile::copy(file, keep + QStringLiteral("/twenty_questions.pdf"));
     }
 
     void version_sheets()

@@ -1,0 +1,94 @@
+#include "app/page_parts.h"
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <climits>
+
+namespace {
+const QString kPartMark = QStringLiteral("zorvik-page-part");
+
+bool starts_part(const QTextBlock &block)
+{
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().anchorNames().contains(kPartMark))
+            return true;
+    return false;
+}
+
+bool forced_break(const QTextBlock &block)
+{
+    return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+}
+
+// The frame right under the root that holds the block (a table the part
+// starts with), or null when the block stands in the root frame itself.
+QTextFrame *outer_frame(const QTextBlock &block, QTextFrame *root)
+{
+    QTextFrame *frame = QTextCursor(block).currentFrame();
+    while (frame && frame != root && frame->parentFrame() != root)
+        frame = frame->parentFrame();
+    return frame == root ? nullptr : frame;
+}
+
+void break_before(QTextDocument &document, const QTextBlock &block)
+{
+    if (QTextFrame *frame = outer_frame(block, document.rootFrame())) {
+        QTextFrameFormat format = frame->frameFormat();
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        frame->setFrameFormat(format);
+    } else {
+        QTextBlockFormat format;
+        format.setPageBreakPolicy(block.blockFormat().pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).mergeBlockFormat(format);
+    }
+    // A format change alone leaves the pages after it laid out as before:
+    // everything from the break on is laid out anew.
+    const int from = block.position();
+    document.markContentsDirty(from, document.characterCount() - from);
+}
+}  // namespace
+
+void mark_page_part(const QTextBlock &block)
+{
+    QTextBlock b = block;
+    while (b.isValid() && b.length() <= 1)
+        b = b.next();
+    if (!b.isValid())
+        return;
+    QTextCursor c(b);
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    QTextCharFormat mark;
+    mark.setAnchor(true);
+    mark.setAnchorNames({kPartMark});
+    c.mergeCharFormat(mark);
+}
+
+void keep_parts_on_pages(QTextDocument &document)
+{
+    const qreal page = document.pageSize().height();
+    if (page <= 0 || page >= INT_MAX)
+        return;
+    QAbstractTextDocumentLayout *layout = document.documentLayout();
+    const qreal top_margin = document.rootFrame()->frameFormat().topMargin();
+    for (QTextBlock first = document.begin(); first.isValid(); first = first.next()) {
+        if (!starts_part(first))
+            continue;
+        // The part's last block that holds something: the blank lines
+        // before the next part may stay at a page's end.
+        QTextBlock last = first;
+        for (QTextBlock b = first.next(); b.isValid() && !starts_part(b) && !forced_break(b); b = b.next())
+            if (b.length() > 1)
+                last = b;
+        const qreal top = layout->blockBoundingRect(first).top();
+        const qreal bottom = layout->blockBoundingRect(last).bottom();
+        const int first_page = int(top / page);
+        if (int((bottom - 1) / page) == first_page)
+            continue;
+        // A page's first part: a new page would only leave this one empty.
+        if (top - first_page * page <= top_margin + 1)
+            continue;
+        break_before(document, first);
+    }
+}
