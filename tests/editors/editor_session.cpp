@@ -3,9 +3,11 @@
 #include "connection/user_session.h"
 #include "editors/editors_windows.h"
 #include "mainwindow/caps_lock.h"
+#include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
 #include "tests/support/window_shots.h"
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -85,6 +87,15 @@ void EditorSession::login(const QString &user)
     // The login's lists have all arrived once the labels asked after them have.
     settle();
     proxy.clear();
+}
+
+void EditorSession::log_in_again()
+{
+    reconnect_dialog *again = shown_window<reconnect_dialog>();
+    QVERIFY(again);
+    again->lineEdit_password->setText(QStringLiteral("pw"));
+    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
 }
 
 void EditorSession::settle()

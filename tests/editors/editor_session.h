@@ -40,6 +40,9 @@ public:
     // A new main window logged in through the relay, every list arrived; the
     // relay's record starts empty.
     void login(const QString &user);
+    // The server back after a lost connection: the password typed into the
+    // offer to log in again, and the session's windows back once it is in.
+    void log_in_again();
     // Sends a request the server answers and waits for the answer: what was
     // sent before it has been handled.
     void settle();

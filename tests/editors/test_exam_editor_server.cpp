@@ -449,11 +449,9 @@ void TestExamEditorServer::typed_texts_and_picks_outlive_a_server_restart()
     save_shot(bank, QStringLiteral("statement_bank_kept"));
 
     QVERIFY(server.restart());
-    reconnect_dialog *again = shown_window<reconnect_dialog>();
-    QVERIFY(again);
-    again->lineEdit_password->setText(QStringLiteral("pw"));
-    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    log_in_again();
+    if (QTest::currentTestFailed())
+        return;
     settle();
     typed->pushButton_save_close->click();
     QTRY_VERIFY(!typed);

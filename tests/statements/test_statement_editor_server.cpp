@@ -9,7 +9,6 @@
 #include "app/message_box.h"
 #include "connection/statement_images.h"
 #include "connection/user_session.h"
-#include "mainwindow/reconnect_dialog.h"
 #include "mainwindow/ventana_principal.h"
 #include "server/user_store.h"
 #include "statements/my_text_edit.h"
@@ -466,11 +465,9 @@ void TestStatementEditorServer::saved_statement_outlives_a_server_restart()
     QCOMPARE(sent_records(proxy, "gil").size(), 0);
 
     QVERIFY(server.restart());
-    reconnect_dialog *again = shown_window<reconnect_dialog>();
-    QVERIFY(again);
-    again->lineEdit_password->setText(QStringLiteral("pw"));
-    QTest::mouseClick(again->pushButton_login, Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(window->menuBar()->isVisible(), kWait);
+    log_in_again();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(!e->findChild<QWidget *>(QStringLiteral("lost_connection_notice")));
     settle();
     QVERIFY(e->close());
