@@ -2,7 +2,7 @@
 // per-sheet correction: one line a scan with what the correction made of it,
 // so that two builds' outputs can be compared with diff.
 //
-//   bench_correction_corpus_readings OUT.txt [BOX_DIR]
+//   bench_correction_corpus_readings OUT.txt [BOX_DIR] [--piles NAME,...]
 //
 // A line: file, alignment code, corner taken from the others, skipped,
 // detection error, the five points, digests of the box file and of the
@@ -12,10 +12,14 @@
 // the marks say otherwise), lost (a mark read blank), WRONG (an answer or a
 // digit read as certain and not as marked) or aside (skipped), with the
 // counts of flagged, lost and wrong cells.
-// With BOX_DIR the box files are kept there, for a closer look at what moved.
-// A JPEG scan is written as the file a scanner leaves and loaded as the
-// folder run loads it (decoded reduced when it is far above the reading's
-// resolution); a lossless one is handed over as it is.
+// With BOX_DIR the box files are kept there, for a closer look at what moved;
+// with --piles only the piles named (clean, hard, varied, light, blot, edge,
+// faint, tilted, faintdpi) are read.
+// A JPEG scan, and a lossless one wider than the program takes whole, is
+// written as the file a scanner leaves and loaded as the folder run loads it
+// (decoded reduced when it is far above the reading's resolution); any other
+// lossless one is handed over as it is.
+#include "app/core/globals.h"
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include <QCoreApplication>
@@ -24,9 +28,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <future>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <thread>
 
 namespace {
@@ -56,9 +62,15 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi).
+    QStringList only;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
+        only = args[at + 1].split(',');
+        args.remove(at, 2);
+    }
     if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: %s OUT.txt [BOX_DIR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.txt [BOX_DIR] [--piles NAME,...]\n", argv[0]);
         return 2;
     }
     const QString keep = args.size() == 3 ? as_folder(args[2]) : QString();
@@ -78,9 +90,16 @@ int main(int argc, char **argv)
     for (const pile_scan &s : varied.scans)
         corpus.push_back({&varied.fixtures, &s, "varied"});
     for (const auto &[list, pile] : {std::pair{&captures.uneven_light, "light"}, std::pair{&captures.blots, "blot"},
-                                     std::pair{&captures.two_at_edge, "edge"}, std::pair{&captures.faint, "faint"}})
+                                     std::pair{&captures.two_at_edge, "edge"}, std::pair{&captures.faint, "faint"},
+                                     std::pair{&captures.tilted, "tilted"},
+                                     std::pair{&captures.faint_resolutions, "faintdpi"}})
         for (const hard_scan &s : *list)
             corpus.push_back({&captures.fixtures, &s, pile});
+
+    if (!only.isEmpty())
+        corpus.erase(std::remove_if(corpus.begin(), corpus.end(),
+                                    [&](const corpus_entry &e) { return !only.contains(QString::fromStdString(e.pile)); }),
+                     corpus.end());
 
     QTemporaryDir out, scans;
     // One corrector a test of each pile, as a run over that test's folder.
@@ -116,12 +135,15 @@ int main(int argc, char **argv)
             sheet_corrector &corrector = corrector_for(fixture);
             cv::Mat scan = drawn[i - from].get();
             double file_scale = 1.0;
-            if (const int quality = e.scan->options.jpeg_quality; quality > 0) {
-                QString file = name + ".scan.jpg";
+            const int quality = e.scan->options.jpeg_quality;
+            if (quality > 0 || scan.cols > __i32_max_image_width) {
+                QString file = name + (quality > 0 ? ".scan.jpg" : ".scan.png");
                 cv::imwrite(QFile::encodeName(scans.filePath(file)).toStdString(), scan,
                             {cv::IMWRITE_JPEG_QUALITY, quality});
                 scan = load_scan_for_correction(as_folder(scans.path()), file, false, &file_scale);
                 QFile::remove(scans.filePath(file));
+            } else if (scan.channels() == 1) {
+                cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
             }
             const sheet_outcome_seen seen = corrector.correct(scan, name, file_scale);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +

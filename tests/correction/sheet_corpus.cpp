@@ -3,6 +3,8 @@
 #include "correction/image_marks.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
+#include <QFile>
+#include <opencv2/imgcodecs.hpp>
 #include <cstdarg>
 #include <cstdio>
 
@@ -468,6 +470,92 @@ std::vector<hard_scan> faint_cases(bool many)
     return cases;
 }
 
+// Faint pencil at every resolution a scanner gives, in colour and in grey,
+// as JPEG and as PNG: six answers in pencil of greys 165 to 190 over half to
+// seven tenths of their box, among pen marks. The tests' eight give each
+// resolution both colours and both files; the corpus tool's take every
+// combination.
+std::vector<hard_scan> faint_resolution_cases(bool many)
+{
+    const int dpis[4] = {150, 200, 300, 600};
+    std::vector<hard_scan> cases;
+    const int kinds = many ? 4 : 2;
+    for (int d = 0; d < 4; ++d)
+        for (int k = 0; k < kinds; ++k) {
+            // Kinds 0 and 1 alternate between the resolutions, so that every
+            // resolution has a colour and a grey scan, a JPEG and a PNG.
+            const int kind = many ? k : (k + d) % 2 == 0 ? 0 : 1;
+            const bool grey = kind == 1 || kind == 2, jpeg = kind == 0 || kind == 2;
+            scan_sim::scan_options o;
+            o.seed = unsigned(4700 + 10 * d + kind);
+            o.grey = grey;
+            o.jpeg_quality = jpeg ? 70 + 5 * ((d + kind) % 4) : 0;
+            o.angle_degrees = 0.4 * d - 0.7;
+            o.shift_x_mm = 0.5 * o.angle_degrees;
+            hard_scan h = hard_case(printed("%d dpi, %s %s, six answers in faint pencil", dpis[d],
+                                            grey ? "grey" : "colour", jpeg ? "JPEG" : "PNG"),
+                                    dpis[d], o);
+            h.name = "s" + std::to_string(o.seed) + (jpeg ? ".jpg" : ".png");
+            h.sheet.greys.resize(h.sheet.boxes.size());
+            h.sheet.grain = true;
+            const size_t questions[6] = {2, 9, 16, 23, 30, 37};
+            for (size_t i = 0; i < 6; ++i) {
+                h.sheet.greys[questions[i]] = {165 + 5 * int(i)};
+                h.sheet.fills[questions[i]] = {i % 2 ? 0.5 : 0.7};
+            }
+            cases.push_back(h);
+        }
+    return cases;
+}
+
+// A phone's photo of the sheet on a table, held at an angle: the page a
+// trapezoid, its top 3 to 8 % narrower or wider than its bottom, turned up to
+// 1.5 degrees, the table showing at 2 to 6 % margins, the light falling 20
+// to 40 % across, a mild blur, JPEG 70 to 85. The first six, 3, 5 and 8 %
+// each way, are the tests' own; among the rest, one in six has a sticker
+// over a corner circle, so that the sheet is mapped from three.
+std::vector<hard_scan> tilted_cases(bool many)
+{
+    const double keystones[6] = {0.03, -0.03, 0.05, -0.05, 0.08, -0.08};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(46460);
+    const int count = many ? 60 : int(std::size(keystones));
+    for (int i = 0; i < count; ++i) {
+        scan_sim::scan_options o;
+        o.seed = unsigned(4600 + i);
+        o.keystone = i < int(std::size(keystones)) ? keystones[i] : (i % 2 ? -1 : 1) * rng.uniform(0.03, 0.08);
+        o.angle_degrees = rng.uniform(-1.5, 1.5);
+        o.table_margin = rng.uniform(0.02, 0.06);
+        o.table_grey = rng.uniform(60, 140);
+        o.light_fall = rng.uniform(0.20, 0.40);
+        o.light_toward_degrees = rng.uniform(0.0, 360.0);
+        o.vignette = rng.uniform(0.0, 0.08);
+        o.blur_sigma = rng.uniform(0.8, 1.4);
+        o.noise_sigma = rng.uniform(2.0, 5.0);
+        o.jpeg_quality = rng.uniform(70, 86);
+        o.upside_down = i % 4 == 3;
+        const int dpi = i < int(std::size(keystones)) ? kDpis[1 + i % 2] : kDpis[rng.uniform(0, 3)];
+        const bool sticker = i >= int(std::size(keystones)) && i % 6 == 0;
+        const int corner = rng.uniform(0, 4);
+        hard_scan h = hard_case(printed("keystone %+.0f %%, turned %.1f degrees, light falling %.0f %%, %d dpi%s%s",
+                                        o.keystone * 100, o.angle_degrees, o.light_fall * 100, dpi,
+                                        o.upside_down ? ", upside down" : "",
+                                        sticker ? (std::string(", sticker over the ") + kCornerNames[corner]).c_str()
+                                                : ""),
+                                dpi, o, sticker ? (o.upside_down ? 3 - corner : corner) : -1);
+        if (sticker) {
+            scan_sim::blot b;
+            b.corner = scan_sim::sheet_corner(corner);
+            b.grey = 235;
+            b.opaque = true;
+            b.diameters = 2;
+            h.blots.push_back(b);
+        }
+        cases.push_back(h);
+    }
+    return cases;
+}
+
 }  // namespace
 
 capture_pile real_captures(bool many)
@@ -478,6 +566,8 @@ capture_pile real_captures(bool many)
     pile.blots = blot_cases(many);
     pile.two_at_edge = two_at_edge_cases(many);
     pile.faint = faint_cases(many);
+    pile.tilted = tilted_cases(many);
+    pile.faint_resolutions = faint_resolution_cases(many);
     return pile;
 }
 
@@ -553,7 +643,8 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
         for (size_t k = 0; k < sheet.boxes[q].size(); ++k) {
             const double fill = q < sheet.fills.size() && k < sheet.fills[q].size() ? sheet.fills[q][k] : 1.0;
             const int own = q < sheet.greys.size() && k < sheet.greys[q].size() ? sheet.greys[q][k] : -1;
-            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, sheet.style, own >= 0 ? own : sheet.grey});
+            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, sheet.style, own >= 0 ? own : sheet.grey,
+                             sheet.grain});
         }
     scan_sim::draw_pen_marks(paper, marks, dpi, sheet.pen, seed);
     if (sheet.stray_dots > 0)
@@ -574,6 +665,16 @@ cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan
 cv::Mat scanned(const scan_pile &pile, const pile_scan &scan)
 {
     return scanned(pile.fixtures, scan);
+}
+
+bool write_scanner_file(const std::vector<test_fixture> &fixtures, const pile_scan &scan, const QString &path)
+{
+    if (!path.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) || scan.options.jpeg_quality <= 0)
+        return write_scan(scanned(fixtures, scan), path);
+    pile_scan lossless = scan;
+    lossless.options.jpeg_quality = 0;
+    return cv::imwrite(QFile::encodeName(path).toStdString(), scanned(fixtures, lossless),
+                       {cv::IMWRITE_JPEG_QUALITY, scan.options.jpeg_quality});
 }
 
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)

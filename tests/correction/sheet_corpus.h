@@ -24,6 +24,7 @@ struct marked_sheet {
     // The same shape as `boxes`, when given: per box the grey a faint pencil
     // leaves there, or -1 for the sheet's own.
     std::vector<std::vector<int>> greys;
+    bool grain = false;  // the faint pencil's graphite grain shows (scan_sim::pen_mark)
 };
 
 // One scan of a pile: the test, the sheet and how it was scanned.
@@ -68,13 +69,17 @@ marked_sheet hard_student(unsigned seed);
 
 // Captures that real piles hold every week, on the hard pile's exam: uneven
 // light (a phone, or a lid left open) with the page on a table, a blot over a
-// corner circle, two circles at the scan's edge, and pencil just lighter than
-// the faint level. `many` gives the corpus tool's larger set, which begins
+// corner circle, two circles at the scan's edge, pencil just lighter than
+// the faint level, a phone's photo held at an angle, and faint pencil at
+// every resolution. `many` gives the corpus tool's larger set, which begins
 // with the tests' cases. `estimated` is the corner of the scan a sheet read
 // right is aligned without, if any.
 struct capture_pile {
     std::vector<test_fixture> fixtures;
-    std::vector<hard_scan> uneven_light, blots, two_at_edge, faint;
+    std::vector<hard_scan> uneven_light, blots, two_at_edge, faint, tilted;
+    // Faint pencil at 150 to 600 dpi, colour and grey, each in the file
+    // its name says: ".jpg" compressed at its quality, ".png" lossless.
+    std::vector<hard_scan> faint_resolutions;
 };
 capture_pile real_captures(bool many);
 
@@ -88,6 +93,10 @@ QByteArray row_marked(const test_fixture &fixture, const marked_sheet &sheet, co
 cv::Mat marked_paper(const test_fixture &fixture, const marked_sheet &sheet, int dpi, unsigned seed);
 cv::Mat scanned(const scan_pile &pile, const pile_scan &scan);
 cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan);
+// The scan as the file a scanner leaves at `path`: a ".jpg" file compressed
+// at the scan's JPEG quality by the file's writer (the simulator's own
+// compression left out), any other the simulator's pixels, lossless.
+bool write_scanner_file(const std::vector<test_fixture> &fixtures, const pile_scan &scan, const QString &path);
 
 // What the correction made of one sheet.
 struct sheet_outcome_seen {

@@ -1,10 +1,11 @@
 // Captures teachers meet every week, through the real folder run: a page
 // photographed or scanned with the lid open (the light falling across it, a
-// vignette, the page on a table), a blot over a corner circle, two circles at
-// the scan's edge, and faint pencil among pen marks. Each is read as its
-// marks say, with the three-circle warning where a circle could not be used,
-// or set aside as a sheet whose marks were not found; no answer or ID digit
-// is ever read wrong as certain.
+// vignette, the page on a table), a photo held at an angle, a blot over a
+// corner circle, two circles at the scan's edge, and faint pencil among pen
+// marks, at every resolution. Each is read as its marks say, with the
+// three-circle warning where a circle could not be used, or set aside as a
+// sheet whose marks were not found; no answer or ID digit is ever read wrong
+// as certain.
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include "tests/support/test_files.h"
@@ -39,7 +40,7 @@ class TestRealCaptures : public QObject {
         QDir().mkpath(in);
         QDir().mkpath(out);
         for (const hard_scan &h : scans)
-            if (!write_scan(scanned(pile_.fixtures, h), in + QString::fromStdString(h.name)))
+            if (!write_scanner_file(pile_.fixtures, h, in + QString::fromStdString(h.name)))
                 qFatal("cannot write %s", h.name.c_str());
         SilentProgress progress;
         pile_run r;
@@ -127,6 +128,18 @@ private slots:
             const reading_check c = check(r, h);
             QVERIFY2(c.warned && c.flagged == 0 && c.lost == 0 && c.wrong == 0, told(h, c).constData());
             QCOMPARE(r.sheets.at(QString::fromStdString(h.name)).estimated_mark, h.estimated);
+        }
+    }
+
+    void faint_pencil_kept_at_every_resolution()
+    {
+        // Six answers in pencil of greys 165 to 190 at 150, 200, 300 and 600
+        // dpi, colour and grey, JPEG and PNG: each reads its letter or "?"
+        // however far the scan is reduced for the reading.
+        const pile_run r = run(pile_.faint_resolutions);
+        for (const hard_scan &h : pile_.faint_resolutions) {
+            const reading_check c = check(r, h);
+            QVERIFY2(!c.set_aside && !c.warned && c.lost == 0 && c.wrong == 0, told(h, c).constData());
         }
     }
 

@@ -99,6 +99,47 @@ void draw_sparse_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::S
     strokes(n, paper, cv::Point(0, 0), colour);
 }
 
+// The grey of graphite where it lies on the paper's tooth, and the tooth's size.
+constexpr int kGraphiteGrey = 150;
+constexpr double kToothMm = 0.05;
+
+// A filled polygon of pencil grain: over the polygon, specks of graphite on
+// a grid of the tooth's size, drawn finely (at 1200 dpi or more) and averaged
+// into the paper's pixels, covering the share of the paper that gives `grey`.
+void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey, int dpi, cv::RNG &rng)
+{
+    const cv::Rect box = cv::boundingRect(polygon) & cv::Rect(0, 0, paper.cols, paper.rows);
+    if (box.empty())
+        return;
+    cv::Mat mask = cv::Mat::zeros(box.size(), CV_8UC1);
+    std::vector<cv::Point> local;
+    for (const cv::Point &p : polygon)
+        local.push_back(p - box.tl());
+    cv::fillConvexPoly(mask, local, cv::Scalar(255), cv::LINE_AA);
+    const int fine = std::max(1, int(std::ceil(1200.0 / dpi)));
+    const double tooth = kToothMm / 25.4 * dpi * fine;  // fine pixels a tooth
+    const double share = std::clamp((255.0 - grey) / (255.0 - kGraphiteGrey), 0.0, 1.0);
+    const cv::Size cells(int(std::ceil(box.width * fine / tooth)) + 1, int(std::ceil(box.height * fine / tooth)) + 1);
+    cv::Mat specks(cells, CV_32FC1);
+    for (int y = 0; y < cells.height; ++y)
+        for (int x = 0; x < cells.width; ++x)
+            specks.at<float>(y, x) = rng.uniform(0.0, 1.0) < share ? 1.f : 0.f;
+    cv::Mat drawn, cover;
+    cv::resize(specks, drawn, cv::Size(int(std::lround(cells.width * tooth)), int(std::lround(cells.height * tooth))), 0,
+               0, cv::INTER_NEAREST);
+    cv::resize(drawn(cv::Rect(0, 0, box.width * fine, box.height * fine)), cover, box.size(), 0, 0, cv::INTER_AREA);
+    for (int y = 0; y < box.height; ++y) {
+        cv::Vec3b *row = paper.ptr<cv::Vec3b>(box.y + y) + box.x;
+        const uchar *m = mask.ptr<uchar>(y);
+        const float *c = cover.ptr<float>(y);
+        for (int x = 0; x < box.width; ++x) {
+            const float k = c[x] * m[x] / 255.f;
+            for (int ch = 0; ch < 3; ++ch)
+                row[x][ch] = cv::saturate_cast<uchar>(row[x][ch] + k * (kGraphiteGrey - row[x][ch]));
+        }
+    }
+}
+
 }  // namespace
 
 void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed)
@@ -123,7 +164,10 @@ void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi,
             const cv::Point2d p = paper_point(q.x, q.y, dpi);
             polygon.emplace_back(int(std::lround(p.x)), int(std::lround(p.y)));
         }
-        cv::fillConvexPoly(paper, polygon, colour, cv::LINE_AA);
+        if (m.grain && m.grey >= 0)
+            draw_grain(paper, polygon, m.grey, dpi, rng);
+        else
+            cv::fillConvexPoly(paper, polygon, colour, cv::LINE_AA);
     }
 }
 
@@ -159,6 +203,30 @@ double shift_pixels(double mm, const cv::Size &paper)
     return mm / 25.4 * dpi_x;
 }
 
+// The page seen by a camera tilted about its width: the page's plane turned
+// about its middle line until its top edge shows `keystone` shorter than its
+// bottom edge, projected by a lens whose focal length is the frame's diagonal
+// from where the page fills the frame, and scaled so that its middle line
+// keeps its place and length.
+cv::Matx33d camera_tilt(const cv::Size &paper, double keystone)
+{
+    const double half_w = paper.width / 2.0, half_h = paper.height / 2.0;
+    // The page's middle at the lens's focal length: the page fills the frame.
+    const double distance = std::hypot(double(paper.width), double(paper.height));
+    // Widths go as 1 / depth: top over bottom (d - h s) / (d + h s) = 1 - keystone.
+    const double sine = std::clamp(keystone * distance / (half_h * (2 - keystone)), -0.9, 0.9);
+    const double cosine = std::sqrt(1 - sine * sine);
+    cv::Point2f from[4], to[4];
+    const double xs[4] = {-half_w, half_w, half_w, -half_w}, ys[4] = {-half_h, -half_h, half_h, half_h};
+    for (int i = 0; i < 4; ++i) {
+        // The top (y < 0) away from the camera when the keystone is positive.
+        const double k = distance / (distance - ys[i] * sine);
+        from[i] = cv::Point2f(float(xs[i] + half_w), float(ys[i] + half_h));
+        to[i] = cv::Point2f(float(half_w + xs[i] * k), float(half_h + ys[i] * cosine * k));
+    }
+    return cv::Matx33d(cv::getPerspectiveTransform(from, to));
+}
+
 // Paper to scan: the keystone of a tilted page first, then the skew (about
 // the centre, turned when fed upside down) and the shift.
 cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
@@ -176,11 +244,14 @@ cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
         const double k = 1 - 2 * o.table_margin;
         m = cv::Matx33d(k, 0, (1 - k) * centre.x, 0, k, (1 - k) * centre.y, 0, 0, 1) * m;
     }
+    const float w = float(paper.width), h = float(paper.height);
+    const cv::Point2f from[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    if (o.keystone != 0)
+        m = m * camera_tilt(paper, o.keystone);
     if (o.perspective == 0)
         return m;
     // The paper turned a little about its vertical axis: its left edge shorter.
-    const float w = float(paper.width), h = float(paper.height), d = float(o.perspective * paper.height / 4);
-    const cv::Point2f from[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
+    const float d = float(o.perspective * paper.height / 4);
     const cv::Point2f to[4] = {{0, d}, {w, -d}, {w, h + d}, {0, h - d}};
     return m * cv::Matx33d(cv::getPerspectiveTransform(from, to));
 }
@@ -337,7 +408,7 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
                              : o.table_margin > 0 ? cv::Scalar::all(o.table_grey)
                                                       : cv::Scalar::all(255);
     cv::Mat scan;
-    if (o.perspective == 0)
+    if (o.perspective == 0 && o.keystone == 0)
         cv::warpAffine(paper, scan, cv::Mat(map).rowRange(0, 2), paper.size(), cv::INTER_LINEAR,
                        cv::BORDER_CONSTANT, glass);
     else
@@ -370,10 +441,12 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         sum += noise;
         sum.convertTo(scan, CV_8UC3);
     }
+    if (o.grey)
+        cv::cvtColor(scan, scan, cv::COLOR_BGR2GRAY);
     if (o.jpeg_quality > 0) {
         std::vector<uchar> bytes;
         cv::imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, o.jpeg_quality});
-        scan = cv::imdecode(bytes, cv::IMREAD_COLOR);
+        scan = cv::imdecode(bytes, o.grey ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
     }
     return scan;
 }

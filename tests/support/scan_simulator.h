@@ -28,11 +28,15 @@ cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
 enum class mark_style { filled, sparse_strokes };
 // One box to mark, in page units. `grey`, when set (0..255), is the grey the
 // pen leaves in place of its ink's colour (a faint pencil is about 145).
+// With `grain`, that grey is the mean of a pencil's graphite on the paper's
+// tooth: dark specks about 50 µm across over the share of the paper that
+// gives it, which a scan resolves at 600 dpi and averages at 150.
 struct pen_mark {
     BoxRect box;
     double fill = 1.0;
     mark_style style = mark_style::filled;
     int grey = -1;
+    bool grain = false;
 };
 enum class ink { blue, pencil, black };
 
@@ -50,6 +54,7 @@ struct scan_options {
     double blur_sigma = 0.7;     // optics, in pixels
     double noise_sigma = 4;      // sensor noise, grey levels
     int jpeg_quality = 85;       // 0 keeps the scan lossless
+    bool grey = false;           // scanned in grey: one channel
     bool upside_down = false;    // the sheet fed turned by 180 degrees
     bool dark_border = false;    // the scanner lid shows round the paper
     unsigned seed = 1;
@@ -58,6 +63,11 @@ struct scan_options {
     double border_left_mm = 0;
     double border_bottom_mm = 0;
     double perspective = 0;      // the paper's left edge this much shorter than its right edge
+    // A photo of the page held at an angle: the camera tilted about the
+    // page's width, so that its top edge is this share shorter than its
+    // bottom edge (negative: longer), with the foreshortening a phone's lens
+    // (its focal length the frame's diagonal) gives such a tilt.
+    double keystone = 0;
     double brighten = 0;         // the scanner's brightness raised: each grey moves this share toward white
     // A phone's or an open lid's capture: the light falls by `light_fall` of
     // its brightest across the frame, toward `light_toward_degrees` (0 to the
@@ -70,7 +80,7 @@ struct scan_options {
     double table_margin = 0;
     int table_grey = 95;
 };
-// The scan of a printed page, the same size as the page.
+// The scan of a printed page, the same size as the page (one channel when in grey).
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &options);
 
 // Where a point of the page layout lands in the scan of a page of `paper_size`.
