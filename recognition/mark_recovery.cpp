@@ -207,18 +207,21 @@ recovered_marks recover_marks(const cv::Mat &scan)
             }
         }
     int seen_whole = 0;
+    bool all_held = true;
     for (int z = 0; z < 4; ++z) {
-        found.zones[size_t(z)].candidates = zones.whole[size_t(z)];
+        found.zones[size_t(z)].candidates = zones.of(z);
         seen_whole += !zones.whole[size_t(z)].empty();
+        all_held = all_held && zones.holds(z);
     }
 
+    // Four circles, whole or fitted from their outline: the sheet in perspective.
     attempt chosen;
-    if (seen_whole == 4) {
+    if (all_held) {
         const std::array<int, 4> choice = choose_corner_combination(found.zones);
         chosen_circles circles;
         for (int z = 0; z < 4; ++z)
             circles[size_t(z)] = circle_of(found.zones[size_t(z)].candidates[size_t(choice[size_t(z)])]);
-        if (circles_make_a_sheet(circles)) {
+        if (circles_make_a_tilted_sheet(circles, padded.size())) {
             bool upside_down = false;
             chosen.code = orient_marks(circles, found.middle, work, chosen.marks, upside_down);
         }

@@ -5,9 +5,10 @@
 // scanner border touching its edge, circles touching the edge or the border
 // are set aside as broken, shapes of another size or form than the printed
 // circle are not taken, and a sheet with one circle missing or broken is
-// aligned from the other three. A broken circle most of which shows, fitted
-// from its visible outline, stands in for one of those three when only two
-// are seen whole.
+// aligned from the other three. A broken circle most of which shows is
+// fitted from its visible outline: with three others it is one of the four
+// the sheet is mapped through, and it stands in for one of three when only
+// two are seen whole.
 #include "recognition/reference_marks.h"
 #include <opencv2/core.hpp>
 #include <vector>
@@ -36,7 +37,7 @@ bool near_sheet_corner(const corner_misfit &m);
 struct recovered_marks {
     int code = marks_corner_missing;  // 0 upright, 1 upside down; negative: not recovered
     std::vector<cv::Point> marks;     // five points, in the scan's pixels
-    int estimated = -1;               // the corner point taken from the other three (0..3), else -1
+    int estimated = -1;               // the corner point taken from the other three (0..3), else -1: four circles
 };
 // From the filtered scan (as the alignment entries leave it).
 recovered_marks recover_marks(const cv::Mat &scan);

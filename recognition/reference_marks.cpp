@@ -92,7 +92,7 @@ std::array<cv::Point, 4> corner_points(const chosen_circles &circles)
 
 // `work`, when given, has the quadrilaterals drawn; `scan` is the scan's size.
 int detect_marks_from(const mark_search &found, cv::Mat *work, const cv::Size &scan, std::vector<cv::Point> &marks,
-                      bool &upside_down, chosen_circles *chosen)
+                      bool &upside_down, chosen_circles *chosen, double most_edges = kEdgeTolerance)
 {
     marks.assign(5, kMarkNotFound);
     const corner_zones &zones = found.zones;
@@ -126,7 +126,7 @@ int detect_marks_from(const mark_search &found, cv::Mat *work, const cv::Size &s
         return marks_corner_missing;
     }
 
-    if (!edges_in_proportion(circles)) {
+    if (!edges_in_proportion(circles, most_edges)) {
         std::printf("ERROR: Eje superior y eje inferior difieren demasiado! Puede que un punto no se haya detectado!\n");
         report_confirmed({true, true, true, true});
         return marks_edges_out_of_proportion;
@@ -150,10 +150,10 @@ mark_search search_marks(const cv::Mat &scan, cv::Mat &work)
     return search_from(scan, work, true, buffers);
 }
 
-bool edges_in_proportion(const chosen_circles &circles)
+bool edges_in_proportion(const chosen_circles &circles, double most)
 {
     return !(edge_ratio(edge_length(circles[zone_top_left].centroid, circles[zone_top_right].centroid),
-                        edge_length(circles[zone_bottom_left].centroid, circles[zone_bottom_right].centroid)) > 1.03);
+                        edge_length(circles[zone_bottom_left].centroid, circles[zone_bottom_right].centroid)) > most);
 }
 
 void draw_mark_quadrilaterals(const chosen_circles &circles, cv::Mat &work)
@@ -230,10 +230,10 @@ int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std:
 }
 
 int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
-                         bool &upside_down, chosen_circles *chosen)
+                         bool &upside_down, chosen_circles *chosen, double most_edges)
 {
     component_list components;
     candidate_components(scan, buffers.reduced, components);
     const mark_search found = candidates_from(scan, components);
-    return detect_marks_from(found, nullptr, scan.size(), marks, upside_down, chosen);
+    return detect_marks_from(found, nullptr, scan.size(), marks, upside_down, chosen, most_edges);
 }

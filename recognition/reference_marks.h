@@ -64,11 +64,17 @@ int detect_marks_in_scan(const cv::Mat &scan, cv::Mat &work, std::vector<cv::Poi
 int detect_marks_in_scan(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
                          bool &upside_down, chosen_circles *chosen = nullptr);
 
+// The largest ratio of the top and bottom edges between the centroids that
+// the detection takes.
+inline constexpr double kEdgeTolerance = 1.03;
+
 // detect_marks_in_scan on `buffers` through the reduced search: the same
 // results, marks and circles, without a work image: it makes no image of
 // the scan's size but a one-byte mask of the lines the orientation needs.
+// `most_edges` in place of kEdgeTolerance takes the edges a tilted photo
+// gives, for a caller that judges the circles' places itself.
 int detect_marks_reduced(const cv::Mat &scan, mark_search_buffers &buffers, std::vector<cv::Point> &marks,
-                         bool &upside_down, chosen_circles *chosen = nullptr);
+                         bool &upside_down, chosen_circles *chosen = nullptr, double most_edges = kEdgeTolerance);
 // The centroids' and the corner points' quadrilaterals, as orient_marks draws them.
 void draw_mark_quadrilaterals(const chosen_circles &circles, cv::Mat &work);
 
@@ -88,5 +94,6 @@ int orient_marks(const chosen_circles &circles, const middle_candidate_lists &mi
 // The same without drawing, for a scan of `scan`'s size.
 int orientation_of(const chosen_circles &circles, const middle_candidate_lists &middle, const cv::Size &scan,
                    std::vector<cv::Point> &marks, bool &upside_down);
-// Whether the top and bottom edges between the centroids are near enough equal.
-bool edges_in_proportion(const chosen_circles &circles);
+// Whether the top and bottom edges between the centroids are near enough
+// equal: their ratio at most `most`.
+bool edges_in_proportion(const chosen_circles &circles, double most = kEdgeTolerance);

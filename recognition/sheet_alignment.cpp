@@ -142,31 +142,44 @@ bool output_ready(const cv::Mat &output)
     return true;
 }
 
-// The map of the outer corner points of three corner zones onto the corners
-// of the output.
-cv::Mat sheet_map(const cv::Size &output, const std::vector<cv::Point> &marks, const std::array<int, 3> &zones)
+// The map of the outer corner points onto the corners of an output of
+// `output`'s size: through those of the three corner zones `zones` an affine
+// map, through all four (no zones) a perspective one.
+cv::Matx33d sheet_map(const cv::Size &output, const std::vector<cv::Point> &marks, const std::vector<int> &zones)
 {
     const cv::Point2f corners[4] = {{0.f, 0.f}, {float(output.width - 1), 0.f}, {0.f, float(output.height - 1)},
                                     {float(output.width - 1), float(output.height - 1)}};
-    cv::Point2f from[3], to[3];
-    for (int i = 0; i < 3; ++i) {
-        from[i] = cv::Point2f(marks[size_t(zones[size_t(i)])]);
-        to[i] = corners[zones[size_t(i)]];
+    cv::Point2f from[4], to[4];
+    const size_t n = zones.empty() ? 4 : 3;
+    for (size_t i = 0; i < n; ++i) {
+        const int zone = zones.empty() ? int(i) : zones[i];
+        from[i] = cv::Point2f(marks[size_t(zone)]);
+        to[i] = corners[zone];
     }
-    return cv::getAffineTransform(from, to);
+    if (n == 4)
+        return cv::Matx33d(cv::getPerspectiveTransform(from, to));
+    const cv::Matx23d affine(cv::getAffineTransform(from, to));
+    return {affine(0, 0), affine(0, 1), affine(0, 2), affine(1, 0), affine(1, 1), affine(1, 2), 0, 0, 1};
+}
+
+void warp_with(const cv::Mat &scan, cv::Mat &to, const cv::Matx33d &map, const cv::Size &size)
+{
+    if (map(2, 0) == 0 && map(2, 1) == 0 && map(2, 2) == 1)
+        cv::warpAffine(scan, to, cv::Mat(map).rowRange(0, 2), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar::all(255));
+    else
+        cv::warpPerspective(scan, to, cv::Mat(map), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
 }
 
 // Maps the sheet by sheet_map into `output` and turns it upright. Beyond the
 // scan's edges the sheet is white: paper, not what a work image held there.
 void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::array<int, 3> &zones, bool upside_down, sheet_warp warp, cv::Mat &sheet)
+                const std::vector<int> &zones, bool upside_down, sheet_warp warp, cv::Mat &sheet)
 {
     if (warp == sheet_warp::straight) {
-        cv::warpAffine(scan, output, sheet_map(output.size(), marks, zones), output.size(), cv::INTER_LINEAR,
-                       cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        warp_with(scan, output, sheet_map(output.size(), marks, zones), output.size());
     } else {
-        cv::warpAffine(scan, sheet, sheet_map(scan.size(), marks, zones), scan.size(), cv::INTER_LINEAR,
-                       cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        warp_with(scan, sheet, sheet_map(scan.size(), marks, zones), scan.size());
         cv::resize(sheet, output, output.size(), 0, 0, cv::INTER_CUBIC);
     }
     // In place: a flip swaps pixel pairs, so no second image is needed.
@@ -174,7 +187,7 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Poin
         rotate_180(output, output);
 }
 
-constexpr std::array<int, 3> kTopAndLeft = {0, 1, 2};
+const std::vector<int> kTopAndLeft = {0, 1, 2};
 
 // Engine entries report what went wrong instead of letting it escape.
 template <class Body>
@@ -222,15 +235,14 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
             return int(marks_corner_missing);
         bool upside_down = false;
         chosen_circles circles;
-        int code = detect_marks_reduced(scan, buffers.search, marks, upside_down, &circles);
+        int code = detect_marks_reduced(scan, buffers.search, marks, upside_down, &circles, 1 + kMostKeystone);
         if (!output_ready(output))
             return int(marks_corner_missing);
         // A blot over a circle is blackened with it: a shape in its corner, but no circle.
         const bool sound = code >= 0 &&
                            std::none_of(circles.begin(), circles.end(),
                                         [&](const chosen_circle &c) { return circle_at_edge(c, scan.size(), 2); }) &&
-                           circles_make_a_sheet(circles);
-        std::array<int, 3> zones = kTopAndLeft;
+                           circles_make_a_tilted_sheet(circles, scan.size());
         if (!sound) {
             const recovered_marks recovered = recover_marks(scan);
             if (recovered.code >= 0) {
@@ -238,13 +250,17 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
                 marks = recovered.marks;
                 upside_down = code == 1;
                 estimated_mark = recovered.estimated;
-                // The corner taken from the others does not enter the map.
-                if (estimated_mark >= 0 && estimated_mark < 3)
-                    zones = {estimated_mark == 0 ? 3 : 0, estimated_mark == 1 ? 3 : 1, estimated_mark == 2 ? 3 : 2};
             }
         }
         if (code < 0)
             return code;
+        // Four circles map the sheet in perspective; the corner taken from
+        // the other three does not enter the map.
+        std::vector<int> zones;
+        if (estimated_mark >= 0)
+            for (int z = 0; z < 4; ++z)
+                if (z != estimated_mark)
+                    zones.push_back(z);
         cv::Mat sheet;
         if (warp == sheet_warp::at_scan_size)
             sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);

@@ -131,6 +131,19 @@ private slots:
         }
     }
 
+    void tilted_photos_read_right()
+    {
+        // The page a trapezoid, its top 3, 5 and 8 % narrower and wider than
+        // its bottom, the light falling across it, on a table: mapped through
+        // its four circles in perspective, every box is where it was printed.
+        const pile_run r = run(pile_.tilted);
+        QCOMPARE(r.outcome.vec_corrected.size(), pile_.tilted.size());
+        for (const hard_scan &h : pile_.tilted) {
+            const reading_check c = check(r, h);
+            QVERIFY2(c.right(), told(h, c).constData());
+        }
+    }
+
     void faint_pencil_kept_at_every_resolution()
     {
         // Six answers in pencil of greys 165 to 190 at 150, 200, 300 and 600

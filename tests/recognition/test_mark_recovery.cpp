@@ -43,6 +43,51 @@ bool near(const cv::Point &a, const cv::Point &b, int tolerance)
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
 }
 
+// A sheet lying flat in `frame`, its circles' centres `spans` apart about
+// the frame's middle, photographed by a lens whose focal length is the
+// frame's diagonal: tilted about an axis `axis` degrees from its width until
+// its opposite edges differ by `keystone`, then turned by `turn` degrees.
+cv::Matx33d photo_of(const cv::Size &frame, const cv::Size2d &spans, double keystone, double axis, double turn)
+{
+    const double f = std::hypot(double(frame.width), double(frame.height));
+    const cv::Point2d middle(frame.width / 2.0, frame.height / 2.0);
+    const cv::Point2f flat[4] = {{float(-spans.width / 2), float(-spans.height / 2)},
+                                 {float(spans.width / 2), float(-spans.height / 2)},
+                                 {float(-spans.width / 2), float(spans.height / 2)},
+                                 {float(spans.width / 2), float(spans.height / 2)}};
+    const cv::Vec3d along(std::cos(axis * CV_PI / 180), std::sin(axis * CV_PI / 180), 0);
+    const double r = turn * CV_PI / 180;
+    auto project = [&](double tilt, cv::Point2f *out) {
+        // Rodrigues' turn of the sheet's plane about `along`, seen from f away.
+        const double c = std::cos(tilt), s = std::sin(tilt);
+        for (int i = 0; i < 4; ++i) {
+            const cv::Vec3d p(flat[i].x, flat[i].y, 0);
+            const cv::Vec3d q = p * c + along.cross(p) * s + along * along.dot(p) * (1 - c) + cv::Vec3d(0, 0, f);
+            const cv::Point2d seen(f * q[0] / q[2], f * q[1] / q[2]);
+            out[i] = cv::Point2f(float(seen.x * std::cos(r) - seen.y * std::sin(r) + middle.x),
+                                 float(seen.x * std::sin(r) + seen.y * std::cos(r) + middle.y));
+        }
+    };
+    cv::Point2f seen[4];
+    for (double t = 0; t < 0.6; t += 0.0002) {
+        project(t, seen);
+        const double top = cv::norm(seen[0] - seen[1]), bottom = cv::norm(seen[2] - seen[3]);
+        const double left = cv::norm(seen[0] - seen[2]), right = cv::norm(seen[1] - seen[3]);
+        if (std::max({top / bottom, bottom / top, left / right, right / left}) - 1 >= keystone)
+            break;
+    }
+    cv::Point2f lying[4];
+    for (int i = 0; i < 4; ++i)
+        lying[i] = flat[i] + cv::Point2f(middle);
+    return cv::Matx33d(cv::getPerspectiveTransform(lying, seen));
+}
+
+cv::Point2d mapped(const cv::Matx33d &h, const cv::Point2d &p)
+{
+    const cv::Vec3d v = h * cv::Vec3d(p.x, p.y, 1);
+    return {v[0] / v[2], v[1] / v[2]};
+}
+
 }  // namespace
 
 class TestMarkRecovery : public QObject {
@@ -256,7 +301,8 @@ private slots:
 
     void sound_sheets_align_as_before()
     {
-        // A sheet with its four circles well inside: the alignment of create_roi, pixel for pixel.
+        // A sheet with its four circles well inside: the marks and the sheet
+        // of create_roi, the fourth corner's pixel of rounding apart.
         const synthetic_marks s = sheet_marks();
         cv::Mat skewed;
         cv::warpAffine(s.draw(), skewed, cv::getRotationMatrix2D(cv::Point2f(620, 877), -1.2, 1.0), s.size,
@@ -268,7 +314,81 @@ private slots:
         QCOMPARE(align_sheet(a, out_a, marks_a, estimated), create_roi(b, out_b, marks_b));
         QCOMPARE(estimated, -1);
         QCOMPARE(marks_a, marks_b);
-        QCOMPARE(cv::norm(out_a, out_b, cv::NORM_INF), 0.0);
+        QVERIFY(cv::norm(out_a, out_b, cv::NORM_L1) / double(out_a.total() * 3) < 0.5);
+    }
+
+    void tilted_sheets_judged_data()
+    {
+        QTest::addColumn<double>("keystone");
+        QTest::addColumn<double>("axis");  // degrees from the sheet's width
+        QTest::addColumn<double>("turn");
+        QTest::addColumn<QPointF>("moved");  // one corner off, in shares of the sheet's width
+        QTest::addColumn<bool>("sheet");
+        for (const double keystone : {0.0, 0.03, 0.05, 0.08, 0.10})
+            for (const double axis : {0.0, 30.0, 90.0})
+                QTest::addRow("keystone %.0f %% about %.0f degrees", keystone * 100, axis)
+                    << keystone << axis << 1.5 << QPointF() << true;
+        QTest::newRow("keystone 15 %") << 0.15 << 0.0 << 0.0 << QPointF() << false;
+        for (const double keystone : {0.0, 0.05})
+            for (const QPointF &moved : {QPointF(0.05, 0), QPointF(0, 0.05), QPointF(0.035, 0.035)})
+                QTest::addRow("keystone %.0f %%, a corner %.1f, %.1f %% off", keystone * 100, moved.x() * 100,
+                              moved.y() * 100)
+                    << keystone << 0.0 << 0.5 << moved << false;
+    }
+    void tilted_sheets_judged()
+    {
+        QFETCH(double, keystone);
+        QFETCH(double, axis);
+        QFETCH(double, turn);
+        QFETCH(QPointF, moved);
+        QFETCH(bool, sheet);
+        // The circles' centres at 200 dpi, 1.9 pixels a page unit.
+        const cv::Size frame(1654, 2339);
+        const cv::Size2d spans(774 * 1.9, 1103 * 1.9);
+        const cv::Matx33d photo = photo_of(frame, spans, keystone, axis, turn);
+        chosen_circles circles;
+        for (int z = 0; z < 4; ++z) {
+            const cv::Point2d flat(frame.width / 2.0 + (z % 2 ? 0.5 : -0.5) * spans.width,
+                                   frame.height / 2.0 + (z / 2 ? 0.5 : -0.5) * spans.height);
+            circles[size_t(z)].centroid = cv::Point(mapped(photo, flat));
+        }
+        circles[zone_top_right].centroid +=
+            cv::Point(int(std::lround(moved.x() * spans.width)), int(std::lround(moved.y() * spans.width)));
+        const tilt_misfit m = tilt_misfit_of(circles, cv::Size(1654, 2339));
+        QVERIFY2(a_tilt_gives(m) == sheet, qPrintable(QString("keystone %1 cosine %2 span %3")
+                                                          .arg(m.keystone).arg(m.cosine).arg(m.span)));
+    }
+
+    void tilted_photo_aligned_in_perspective()
+    {
+        // The sheet's top 8 % narrower than its bottom and turned: mapped
+        // through its four circles, a dot printed in its middle lands where
+        // it was drawn; from three circles and their parallelogram it would
+        // not.
+        const synthetic_marks s = sheet_marks();
+        cv::Mat page = s.draw();
+        const cv::Point dot(620, 900);
+        cv::circle(page, dot, 6, cv::Scalar::all(0), cv::FILLED);
+        const cv::Size2d spans(s.top_right.x - s.top_left.x, s.bottom_left.y - s.top_left.y);
+        cv::Mat photo;
+        cv::warpPerspective(page, photo, cv::Mat(photo_of(page.size(), spans * 0.9, 0.08, 0, 1.0)), page.size(),
+                            cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        cv::Mat output(1124, 795, CV_8UC3);
+        std::vector<cv::Point> marks;
+        int estimated = -2;
+        QCOMPARE(align_sheet(photo, output, marks, estimated), 0);
+        QCOMPARE(estimated, -1);
+        // Where the dot lies on the sheet, from the circles' outer corners.
+        const cv::Point2d tl(s.top_left.x - s.radius, s.top_left.y - s.radius);
+        const cv::Point2d br(s.bottom_right.x + s.radius, s.bottom_right.y + s.radius);
+        const cv::Point2d want((dot.x - tl.x) / (br.x - tl.x) * 794, (dot.y - tl.y) / (br.y - tl.y) * 1123);
+        cv::Mat dark;
+        cv::extractChannel(output(cv::Rect(int(want.x) - 30, int(want.y) - 30, 60, 60)), dark, 0);
+        const cv::Moments m = cv::moments(dark < 128, true);
+        QVERIFY(m.m00 > 0);
+        const cv::Point2d got(want.x - 30 + m.m10 / m.m00, want.y - 30 + m.m01 / m.m00);
+        QVERIFY2(cv::norm(got - want) < 2.0, qPrintable(QString("%1, %2 against %3, %4").arg(got.x).arg(got.y)
+                                                            .arg(want.x).arg(want.y)));
     }
 };
 
