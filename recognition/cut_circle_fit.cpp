@@ -49,10 +49,11 @@ double widest_gap(const std::vector<cv::Point> &points, const cv::Point2d &centr
 }  // namespace
 
 bool fit_cut_circle(const cv::Mat &filtered, const cv::Mat &outside, const mark_candidate &cut,
-                    mark_candidate &fitted)
+                    mark_candidate &fitted, int margin)
 {
     const cv::Rect e = candidate_extent(cut);
-    const cv::Rect roi = cv::Rect(e.x - 3, e.y - 3, e.width + 6, e.height + 6) &
+    const int reach = margin + 3;
+    const cv::Rect roi = cv::Rect(e.x - reach, e.y - reach, e.width + 2 * reach, e.height + 2 * reach) &
                          cv::Rect(0, 0, filtered.cols, filtered.rows);
     cv::Mat first;
     cv::extractChannel(filtered(roi), first, 0);
@@ -66,7 +67,8 @@ bool fit_cut_circle(const cv::Mat &filtered, const cv::Mat &outside, const mark_
     });
     // The outline where it is the circle's own, not the edge that cuts it.
     cv::Mat beyond;
-    cv::dilate(outside(roi), beyond, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)));
+    cv::dilate(outside(roi), beyond,
+               cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * margin + 1, 2 * margin + 1)));
     std::vector<cv::Point> outline;
     for (const cv::Point &p : *largest)
         if (!beyond.at<uchar>(p))
@@ -88,7 +90,7 @@ bool fit_cut_circle(const cv::Mat &filtered, const cv::Mat &outside, const mark_
     cv::drawContours(shape, contours, int(largest - contours.begin()), cv::Scalar(255), cv::FILLED);
     cv::circle(disc, cv::Point(int(std::lround(fit.centre.x)), int(std::lround(fit.centre.y))),
                int(std::lround(fit.radius)), cv::Scalar(255), cv::FILLED);
-    const cv::Mat seen = outside(roi) == 0;
+    const cv::Mat seen = beyond == 0;
     const int both = cv::countNonZero(shape & disc & seen), either = cv::countNonZero((shape | disc) & seen);
 
     const cv::Point2d centre = fit.centre + cv::Point2d(roi.tl());

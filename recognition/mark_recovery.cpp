@@ -189,7 +189,9 @@ recovered_marks recover_marks(const cv::Mat &scan)
     const cv::Rect whole(0, 0, padded.cols, padded.rows);
     auto broken = [&](const mark_candidate &c) {
         const cv::Rect e = candidate_extent(c);
-        const cv::Rect r = cv::Rect(e.x - 2, e.y - 2, e.width + 4, e.height + 4) & whole;
+        const cv::Rect r = cv::Rect(e.x - kCutCircleMargin, e.y - kCutCircleMargin, e.width + 2 * kCutCircleMargin,
+                                     e.height + 2 * kCutCircleMargin) &
+                             whole;
         return counts.at<int>(r.br()) - counts.at<int>(r.y, r.br().x) - counts.at<int>(r.br().y, r.x) +
                    counts.at<int>(r.tl()) >
                0;
@@ -202,7 +204,7 @@ recovered_marks recover_marks(const cv::Mat &scan)
                 // A shape that is no circle (print merged by the filter) is no candidate.
                 if (round_and_filled(circle_of(c)))
                     zones.whole[size_t(z)].push_back(c);
-            } else if (fit_cut_circle(work, outside, c, fitted)) {
+            } else if (fit_cut_circle(work, outside, c, fitted, kCutCircleMargin)) {
                 zones.fitted[size_t(z)].push_back(fitted);
             }
         }

@@ -15,6 +15,10 @@
 
 // Whether a circle's pixels come within `margin` pixels of the image's edge.
 bool circle_at_edge(const chosen_circle &circle, const cv::Size &image, int margin);
+// How near the scan's edge or a border the pixels of a circle they cut may
+// stop: the scan filter, or a scanner's light last pixels, leave the cut side
+// of a circle a few pixels inside, flattened.
+inline constexpr int kCutCircleMargin = 4;
 
 // Where dark pixels reach in from each side of `image` as a band along that
 // side (a scanner's lid or glass showing round the paper): `outside` (8-bit,

@@ -273,13 +273,26 @@ private slots:
             QVERIFY2(near(marks[size_t(z)], outer_corner(s, z), 3), qPrintable(QString("corner %1").arg(z)));
     }
 
+    void two_circles_cut_by_the_edge_data()
+    {
+        QTest::addColumn<int>("drift");  // pixels the left edge's circles move right down the sheet
+        QTest::addColumn<int>("lid");    // pixels of the scanner's white lid along the left edge
+        QTest::addColumn<int>("cut");    // pixels of the bottom-left circle beyond the edge
+        QTest::newRow("a fifth off") << 13 << 0 << 6;
+        // After the filter its pixels stop a few pixels inside the edge, and
+        // the flattened circle must not be taken as whole.
+        QTest::newRow("cut by a pixel or two, the lid showing") << 17 << 3 << 2;
+    }
     void two_circles_cut_by_the_edge()
     {
         // The top-left circle more than half off the left edge, the
-        // bottom-left one a fifth off it: fitted from its outline, it aligns
-        // the sheet with the two on the right.
+        // bottom-left one cut by it: fitted from its outline, it aligns the
+        // sheet with the two on the right.
+        QFETCH(int, drift);
+        QFETCH(int, lid);
+        QFETCH(int, cut);
         synthetic_marks s;
-        const double turn = -std::asin(13.0 / 1539);
+        const double turn = -std::asin(drift / 1539.0);
         auto placed = [&](double x, double y) {
             return cv::Point(int(std::lround(-4 + x * std::cos(turn) - y * std::sin(turn))),
                              int(std::lround(70 + x * std::sin(turn) + y * std::cos(turn))));
@@ -288,8 +301,9 @@ private slots:
         s.top_right = placed(1080, 0);
         s.bottom_left = placed(0, 1539);
         s.bottom_right = placed(1080, 1539);
-        QVERIFY(s.top_left.x < 0 && s.bottom_left.x - s.radius == -6);
+        QVERIFY(s.top_left.x < 0 && s.bottom_left.x - s.radius == -cut);
         cv::Mat scan = s.draw();
+        scan.colRange(0, lid).setTo(cv::Scalar::all(255));
         cv::Mat output(1124, 795, CV_8UC3);
         std::vector<cv::Point> marks;
         int estimated = -2;
