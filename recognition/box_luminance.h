@@ -28,7 +28,10 @@ double faint_mark_level(const box_means &means, double t);
 // tenths of the way from it down to t; where the sheet has too few such
 // boxes, their median over the sheet. Never below faint_mark_level, so that
 // the sheet's own paper, wherever its light or print differs, tells a faint
-// mark from an empty box.
+// mark from an empty box. In a row holding a box clearly darker than t (by
+// three tenths of the way from t up to the sheet's median), the sheet's level:
+// there a mark is read as marked, and a light box beside it is faint only
+// against the sheet's paper and ink.
 box_means faint_mark_levels(const box_means &means, double t);
 
 // Dark-box bits column by column (box i of every row, then box i + 1).
