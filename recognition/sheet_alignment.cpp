@@ -189,6 +189,15 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Poin
 
 const std::vector<int> kTopAndLeft = {0, 1, 2};
 
+// Whether the fourth corner point lies where the other three's parallelogram
+// puts it, within a pixel or two of rounding (a five-hundredth of the sheet's
+// diagonal): a scan, not a photo at an angle.
+bool lies_flat(const std::vector<cv::Point> &marks)
+{
+    const cv::Point off = marks[3] - (marks[1] + marks[2] - marks[0]);
+    return cv::norm(off) <= 0.002 * cv::norm(marks[3] - marks[0]);
+}
+
 // Engine entries report what went wrong instead of letting it escape.
 template <class Body>
 int guarded(const char *entry, std::vector<cv::Point> &marks, Body body)
@@ -255,12 +264,16 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         if (code < 0)
             return code;
         // Four circles map the sheet in perspective; the corner taken from
-        // the other three does not enter the map.
+        // the other three does not enter the map, and a sheet lying flat
+        // keeps the map it was always read by.
         std::vector<int> zones;
-        if (estimated_mark >= 0)
+        if (estimated_mark >= 0) {
             for (int z = 0; z < 4; ++z)
                 if (z != estimated_mark)
                     zones.push_back(z);
+        } else if (lies_flat(marks)) {
+            zones = kTopAndLeft;
+        }
         cv::Mat sheet;
         if (warp == sheet_warp::at_scan_size)
             sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);

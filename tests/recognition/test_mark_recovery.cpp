@@ -315,8 +315,7 @@ private slots:
 
     void sound_sheets_align_as_before()
     {
-        // A sheet with its four circles well inside: the marks and the sheet
-        // of create_roi, the fourth corner's pixel of rounding apart.
+        // A sheet with its four circles well inside: the alignment of create_roi, pixel for pixel.
         const synthetic_marks s = sheet_marks();
         cv::Mat skewed;
         cv::warpAffine(s.draw(), skewed, cv::getRotationMatrix2D(cv::Point2f(620, 877), -1.2, 1.0), s.size,
@@ -328,7 +327,7 @@ private slots:
         QCOMPARE(align_sheet(a, out_a, marks_a, estimated), create_roi(b, out_b, marks_b));
         QCOMPARE(estimated, -1);
         QCOMPARE(marks_a, marks_b);
-        QVERIFY(cv::norm(out_a, out_b, cv::NORM_L1) / double(out_a.total() * 3) < 0.5);
+        QCOMPARE(cv::norm(out_a, out_b, cv::NORM_INF), 0.0);
     }
 
     void tilted_sheets_judged_data()
