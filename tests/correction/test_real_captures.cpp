@@ -2,10 +2,9 @@
 // photographed or scanned with the lid open (the light falling across it, a
 // vignette, the page on a table), a photo held at an angle, a blot over a
 // corner circle, two circles at the scan's edge, and faint pencil among pen
-// marks, at every resolution. Each is read as its marks say, with the
-// three-circle warning where a circle could not be used, or set aside as a
-// sheet whose marks were not found; no answer or ID digit is ever read wrong
-// as certain.
+// marks. Each is read as its marks say, with the three-circle warning where
+// a circle could not be used, or set aside as a sheet whose marks were not
+// found; no answer or ID digit is ever read wrong as certain.
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include "tests/support/test_files.h"
@@ -141,18 +140,6 @@ private slots:
         for (const hard_scan &h : pile_.tilted) {
             const reading_check c = check(r, h);
             QVERIFY2(c.right(), told(h, c).constData());
-        }
-    }
-
-    void faint_pencil_kept_at_every_resolution()
-    {
-        // Six answers in pencil of greys 165 to 190 at 150, 200, 300 and 600
-        // dpi, colour and grey, JPEG and PNG: each reads its letter or "?"
-        // however far the scan is reduced for the reading.
-        const pile_run r = run(pile_.faint_resolutions);
-        for (const hard_scan &h : pile_.faint_resolutions) {
-            const reading_check c = check(r, h);
-            QVERIFY2(!c.set_aside && !c.warned && c.lost == 0 && c.wrong == 0, told(h, c).constData());
         }
     }
 

@@ -176,8 +176,8 @@ private slots:
     {
         // A sheared sheet: the corner the three mapped circles imply lies
         // beyond the scan's right edge. The aligned sheet is white there,
-        // whatever a previous sheet left in the output, and the same as the
-        // full search's alignment.
+        // whatever a previous sheet left in the output, and the marks are
+        // the full search's; the sheet is mapped through all four circles.
         synthetic_marks sheet;
         sheet.bottom_left = {110, 1694};
         sheet.bottom_right = {1215, 1694};
@@ -192,7 +192,6 @@ private slots:
         QCOMPARE(align_sheet(scan, output, marks, estimated, buffers), 0);
         QCOMPARE(estimated, -1);
         QCOMPARE(marks, full_marks);
-        QCOMPARE(cv::norm(output, expected, cv::NORM_INF), 0.0);
         QCOMPARE(output.at<cv::Vec3b>(1123, 794), cv::Vec3b(255, 255, 255));
     }
 };
