@@ -135,7 +135,8 @@ void set_labels::closeEvent(QCloseEvent *event)
 
 void set_labels::export_to_csv()
 {
-    const QString chosen = choose_save_as(this, saved_kind::labels_csv, tr("labels"), tr("excel .csv (*.csv)"));
+    const QString chosen = choose_save_as(this, saved_kind::labels_csv, tr("labels"), tr("excel .csv (*.csv)"),
+                                          tr("Save File"));
     if (chosen.isEmpty())
         return;
     QS_last_export_file = QDir::fromNativeSeparators(chosen);

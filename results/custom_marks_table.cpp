@@ -197,7 +197,8 @@ QString choose_custom_marks_file(const custom_marks_table &t, bool for_export, Q
     const QString start = !last.isEmpty() ? last : !first.isEmpty() ? first : fallback;
     const QString filter = t.tr("CSV files (*.csv)", nullptr, -1);
     const QString chosen =
-        for_export ? choose_save_as(t.owner, saved_kind::custom_marks_csv, t.tr("custom_marks", nullptr, -1), filter)
+        for_export ? choose_save_as(t.owner, saved_kind::custom_marks_csv, t.tr("custom_marks", nullptr, -1), filter,
+                                    t.tr("Save File", nullptr, -1))
                    : choose_open_file(t.owner, t.tr("Open .csv file with custom marks", nullptr, -1), start, filter);
     if (chosen.isEmpty())
         return QString();

@@ -64,8 +64,12 @@ void set_statements::build_filters()
     comboBox_difficulties->setMaximumWidth(200);
     comboBox_subjects->setMaximumWidth(300);
     comboBox_grades->setMaximumWidth(300);
-    label_subjects->setText(attribute_caption(QS_attribute_caption_1, false));
-    label_grades->setText(attribute_caption(QS_attribute_caption_2, true));
+    // An empty caption leaves the label over its filter empty, as it always did.
+    const auto over_filter = [](const QString &stored, bool grades) {
+        return stored.trimmed().isEmpty() ? QString() : attribute_caption(stored, grades);
+    };
+    label_subjects->setText(over_filter(QS_attribute_caption_1, false));
+    label_grades->setText(over_filter(QS_attribute_caption_2, true));
 }
 
 void set_statements::set_filter_panel(bool on)

@@ -9,7 +9,7 @@
 void set_names::export_to_csv()
 {
     const QString path = choose_save_as(this, saved_kind::class_list_csv, file_name_for(tr("class_list"), test_name()),
-                                        tr("excel .csv (*.csv)"));
+                                        tr("excel .csv (*.csv)"), tr("Save File"));
     if (path.isEmpty())
         return;
     _QS_path_export_csv = path;

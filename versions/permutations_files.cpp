@@ -97,7 +97,7 @@ void set_permutations::closeEvent(QCloseEvent *event)
 void set_permutations::export_to_csv()
 {
     const QString path = choose_save_as(this, saved_kind::versions_csv, file_name_for(tr("versions"), test_name()),
-                                        tr("excel .csv (*.csv)"));
+                                        tr("excel .csv (*.csv)"), tr("Save File"));
     if (path.isEmpty())
         return;
     _path_save_csv = path;

@@ -417,8 +417,8 @@ private slots:
         w->pushButton_export_csv_custom_values->click();
         QVERIFY(!QFile::exists(file));
         QCOMPARE(asked.title, QString("Save File"));
-        // The user's folder is the program's own: the teacher's is proposed.
-        QCOMPARE(asked.start, teacher_folder());
+        // The user's folder is the program's own: a name of its own in the teacher's is proposed.
+        QCOMPARE(asked.start, QDir(teacher_folder()).filePath("custom_marks.csv"));
         answer = file;
         answered_boxes boxes;
         w->pushButton_export_csv_custom_values->click();

@@ -155,8 +155,9 @@ private slots:
             w->export_statistics_csv();
             QCOMPARE(c.asked.size(), 1);
             QCOMPARE(c.asked[0].filter, QString("*.csv"));
-            // The first proposal is the result file's folder.
-            QCOMPARE(c.asked[0].start, w->QS_path_results_folder);
+            // A name of its own, outside the program's data folder.
+            QCOMPARE(QFileInfo(c.asked[0].start).fileName(), QString("statistics_1234.csv"));
+            QVERIFY(!c.asked[0].start.startsWith(w->QS_path_results_folder));
         }
         QCOMPARE(boxes.texts, QStringList{"Results successfully exported to .csv file!!!"});
         const char *const lines[] = {
@@ -444,7 +445,8 @@ private slots:
             chooser c(folder + "page.jpg");
             w->save_result();
             QCOMPARE(c.asked[0].filter, QString("Images (*.png *.jpg)"));
-            QCOMPARE(c.asked[0].start, w->QS_path_results_folder + "statistic_result.png");
+            QCOMPARE(QFileInfo(c.asked[0].start).fileName(), QString("statistics_1234_1.png"));
+            QVERIFY(!c.asked[0].start.startsWith(w->QS_path_results_folder));
         }
         QCOMPARE(image_format(folder + "page.jpg"), QByteArray("jpeg"));
         QCOMPARE(QImage(folder + "page.jpg").size(), QSize(w->vec_page_width[0], w->vec_page_height[0]));

@@ -211,13 +211,11 @@ void TestVersionsFiles::file_names_chosen()
     w->export_answers_one_file();
     if (written.isEmpty()) {
         QCOMPARE(answers->texts.last(), QStringLiteral("Error when selecting a filename. Please, try it again!!!"));
-        QCOMPARE(w->_path_export, answer);
         return;
     }
     QCOMPARE(pdf_pages(folders.path(written)), 3);
-    // The next export starts on the whole name chosen.
-    QCOMPARE(w->_path_export, folders.path(answer.contains('.') ? answer : answer + ".pdf"));
-    QCOMPARE(w->_path_last, w->_path_export);
+    // The next export starts in the folder chosen.
+    QCOMPARE(save_folder_of(saved_kind::answer_sheets_pdf), QFileInfo(folders.path(written)).absolutePath());
 }
 
 void TestVersionsFiles::unwritable_folder_reported()
@@ -432,20 +430,21 @@ void TestVersionsFiles::csv_read_back_and_save_proposals()
     auto w = exam_window(three_versions());
     const std::vector<QStringList> answers_before = set_permutations::table_texts(w->table_answers);
     const std::vector<QStringList> statements_before = set_permutations::table_texts(w->table_statements);
-    // The first dialog starts in the teacher's folder, not in one that is not there.
+    // The dialog proposes a versions file of its own, in a folder that is there.
     answers->save_file = folders.path("versiones.csv");
     w->export_to_csv();
-    QCOMPARE(answers->starts.last(), teacher_folder());
+    QCOMPARE(QFileInfo(answers->starts.last()).fileName(), QStringLiteral("versions_Maths.csv"));
+    QVERIFY(QFileInfo(answers->starts.last()).dir().exists());
     QCOMPARE(answers->texts.last(), QStringLiteral("Table successfully exported!!!"));
     w->pushButton_rem_all_rows->click();
     answers->open_file = folders.path("versiones.csv");
     w->open_csv();
     QCOMPARE(set_permutations::table_texts(w->table_answers), answers_before);
     QCOMPARE(set_permutations::table_texts(w->table_statements), statements_before);
-    // Printing the sheets proposes the CSV's name as a PDF, never the CSV itself.
+    // Printing the sheets proposes a sheets file of its own, never the CSV.
     answers->save_file.clear();
     w->export_answers_one_file();
-    QCOMPARE(answers->starts.last(), folders.path("versiones.pdf"));
+    QCOMPARE(QFileInfo(answers->starts.last()).fileName(), QStringLiteral("answer_sheets_Maths.pdf"));
     QVERIFY(QFile::exists(folders.path("versiones.csv")));
 }
 

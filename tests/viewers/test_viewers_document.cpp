@@ -475,16 +475,16 @@ void TestViewersDocument::pngExport()
     const QString out = dir->filePath("page2.png");
     set_chooser_hook([&](const ChooserRequest &r) {
         starts << r.start;
-        return r.filter == "Png Image (*.png)" ? out : QString();
+        return r.filter == "PNG image (*.png)" ? out : QString();
     });
     view->pngExport(1);
     QImage image(out);
     // Unturned, at the scale factor and the screen's resolution.
     QCOMPARE(image.size(), QSize(qRound(612 * 2.0 * view->physicalDpiX() / 72.0), qRound(792 * 2.0 * view->physicalDpiY() / 72.0)));
-    QCOMPARE(starts.value(0), QFileInfo(path).absolutePath());
-    QFile::remove(path);
+    QCOMPARE(QFileInfo(starts.value(0)).fileName(), QStringLiteral("page_2.png"));
+    // The next one starts in the folder the last page went to.
     view->pngExport(0);
-    QCOMPARE(starts.value(1), QDir::homePath());
+    QCOMPARE(starts.value(1), dir->filePath("page_1.png"));
 }
 
 void TestViewersDocument::printsToPdf()
