@@ -1,11 +1,19 @@
 #include "recognition/reading_resolution.h"
 #include "recognition/reference_marks.h"
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 int across_of(const cv::Size &size) { return std::min(size.width, size.height); }
+// The most parts a ratio of the reduction is cut into: enough to come within
+// a few percent of the reading's width from any scan.
+constexpr int kMostParts = 8;
+// The most scan pixels a ratio takes at once: the sums of their parts stay
+// exact through the division below.
+constexpr int kMostFrom = 64;
 }  // namespace
 
 int reduced_decode_denominator(const cv::Size &size)
@@ -16,12 +24,32 @@ int reduced_decode_denominator(const cv::Size &size)
     return 1;
 }
 
+reduction_ratio reading_ratio(const cv::Size &size)
+{
+    const int64_t across = across_of(size);
+    if (across * 4 < kReadingWidth * 5)
+        return {};
+    // The width across * to / from nearest the reading's, of the fewest parts:
+    // distances |across * to - width * from| / from compared as fractions.
+    reduction_ratio best;
+    int64_t best_distance = -1;
+    for (int to = 1; to <= kMostParts; ++to)
+        for (const int64_t from : {across * to / kReadingWidth, across * to / kReadingWidth + 1}) {
+            if (from <= to || from > kMostFrom)
+                continue;
+            const int64_t distance = std::abs(across * to - kReadingWidth * from);
+            if (best_distance < 0 || distance * best.from < best_distance * from) {
+                best = {int(from), to};
+                best_distance = distance;
+            }
+        }
+    return best;
+}
+
 cv::Size reading_size(const cv::Size &size)
 {
-    if (across_of(size) * 4 < kReadingWidth * 5)
-        return size;
-    const double scale = double(across_of(size)) / kReadingWidth;
-    return {std::max(1, int(std::lround(size.width / scale))), std::max(1, int(std::lround(size.height / scale)))};
+    const reduction_ratio r = reading_ratio(size);
+    return {std::max(1, int(int64_t(size.width) * r.to / r.from)), std::max(1, int(int64_t(size.height) * r.to / r.from))};
 }
 
 cv::Mat image_on(cv::Mat &store, const cv::Size &size, int type)
@@ -35,75 +63,184 @@ cv::Mat image_on(cv::Mat &store, const cv::Size &size, int type)
 }
 
 namespace {
-constexpr int kStripRows = 64;
+
+// The vertical step: `bytes` of a row times `weight` added to `sums`.
+void add_row(const uchar *row, int bytes, int weight, uint16_t *sums)
+{
+    int i = 0;
+#if CV_SIMD128
+    const cv::v_uint16x8 w = cv::v_setall_u16(uint16_t(weight));
+    for (; i + 16 <= bytes; i += 16) {
+        cv::v_uint16x8 low, high;
+        cv::v_expand(cv::v_load(row + i), low, high);
+        cv::v_store(sums + i, cv::v_load(sums + i) + cv::v_mul_wrap(low, w));
+        cv::v_store(sums + i + 8, cv::v_load(sums + i + 8) + cv::v_mul_wrap(high, w));
+    }
+#endif
+    for (; i < bytes; ++i)
+        sums[i] = uint16_t(sums[i] + weight * row[i]);
+}
+
+// The horizontal step from output pixel `x` on, a tap at a time: a row of
+// sums (four channels a pixel) to the means of each output's area.
+void reduce_row_from(int x, const uint16_t *sums, uchar *means, int outputs, const reduction_ratio &r,
+                     const row_reducer::taps &taps)
+{
+    const uint32_t area = uint32_t(r.from * r.from);
+    // Divided by the area through a multiplication: exact for sums of up to
+    // kMostFrom² parts.
+    const uint64_t inverse = ((uint64_t(1) << 32) + area - 1) / area;
+    for (; x < outputs; ++x)
+        for (int c = 0; c < 3; ++c) {
+            uint32_t total = 0;
+            for (int t = 0; t < taps.count; ++t)
+                total += uint32_t(taps.weight(x, t)) * sums[taps.at[size_t(x * taps.count + t)] + c];
+            means[4 * x + c] = uchar((uint64_t(total + area / 2) * inverse) >> 32);
+        }
+}
+
+void reduce_row(const uint16_t *sums, uchar *means, int outputs, const reduction_ratio &r,
+                const row_reducer::taps &taps)
+{
+    int x = 0;
+#if CV_SIMD128
+    // The usual ratios without a gather: a pixel is half a vector, so the
+    // pixels of a period are whole loads. (sum + from² / 2) * ceil(2^16 /
+    // from²) >> 16 is the rounded mean for sums of these sizes.
+    using cv::v_load;
+    using cv::v_load_halves;
+    using cv::v_uint16x8;
+    if (r.from == 3) {
+        const v_uint16x8 half = cv::v_setall_u16(4), inverse = cv::v_setall_u16(7282);
+        auto mean = [&](const v_uint16x8 &sum) { return cv::v_mul_hi(sum + half, inverse); };
+        if (r.to == 2) {
+            // Pixels 0 1 2 give 2*0 + 1 and 1 + 2*2: two loads of two pixels.
+            const v_uint16x8 w1(2, 2, 2, 2, 1, 1, 1, 1), w2(1, 1, 1, 1, 2, 2, 2, 2);
+            auto pair = [&](const uint16_t *q) {
+                return mean(cv::v_mul_wrap(v_load(q), w1) + cv::v_mul_wrap(v_load(q + 4), w2));
+            };
+            for (const uint16_t *p = sums; x + 4 <= outputs; x += 4, p += 24)
+                cv::v_store(means + 4 * x, cv::v_pack(pair(p), pair(p + 12)));
+        } else if (r.to == 1) {
+            auto pair = [&](const uint16_t *q) {
+                return mean(v_load_halves(q, q + 12) + v_load_halves(q + 4, q + 16) + v_load_halves(q + 8, q + 20));
+            };
+            for (const uint16_t *p = sums; x + 4 <= outputs; x += 4, p += 48)
+                cv::v_store(means + 4 * x, cv::v_pack(pair(p), pair(p + 24)));
+        }
+    } else if (r.from == 2 && r.to == 1) {
+        const v_uint16x8 half = cv::v_setall_u16(2), inverse = cv::v_setall_u16(16384);
+        auto pair = [&](const uint16_t *q) {
+            return cv::v_mul_hi(v_load_halves(q, q + 8) + v_load_halves(q + 4, q + 12) + half, inverse);
+        };
+        for (const uint16_t *p = sums; x + 4 <= outputs; x += 4, p += 32)
+            cv::v_store(means + 4 * x, cv::v_pack(pair(p), pair(p + 16)));
+    } else if (r.from <= 16) {
+        // Any other ratio: two outputs a vector, a load of two pixels a tap
+        // (the sums stay within 16 bits: 255 * 16²).
+        const cv::v_float32x4 inverse = cv::v_setall_f32(1.f / float(r.from * r.from));
+        auto mean = [&](const cv::v_uint32x4 &sum) {
+            return cv::v_round(cv::v_cvt_f32(cv::v_reinterpret_as_s32(sum)) * inverse);
+        };
+        for (; x + 2 <= outputs; x += 2) {
+            const int *at = taps.at.data() + size_t(x * taps.count);
+            const uint16_t *w = taps.weights.data() + size_t(x / 2 * taps.count * 8);
+            v_uint16x8 sum = cv::v_setzero_u16();
+            for (int t = 0; t < taps.count; ++t)
+                sum += cv::v_mul_wrap(v_load_halves(sums + at[t], sums + at[taps.count + t]), v_load(w + 8 * t));
+            cv::v_uint32x4 low, high;
+            cv::v_expand(sum, low, high);
+            cv::v_pack_u_store(means + 4 * x, cv::v_pack(mean(low), mean(high)));
+        }
+    }
+#endif
+    reduce_row_from(x, sums, means, outputs, r, taps);
+}
+
 }  // namespace
 
-row_reducer::row_reducer(const cv::Size &from, const cv::Size &to)
+row_reducer::row_reducer(const cv::Size &from, const reduction_ratio &ratio)
 {
-    start(from, to);
+    start(from, ratio);
 }
 
-void row_reducer::start(const cv::Size &from, const cv::Size &to)
+void row_reducer::start(const cv::Size &from, const reduction_ratio &ratio)
 {
+    CV_Assert(ratio.from > ratio.to && ratio.to >= 1 && ratio.to <= kMostParts && ratio.from <= kMostFrom);
     from_ = from;
-    sx_ = double(from.width) / to.width;
-    sy_ = double(from.height) / to.height;
-    strip_ = image_on(strip_store_, cv::Size(from.width, kStripRows), CV_8UC3);
+    ratio_ = ratio;
+    for (std::vector<uint16_t> &s : sums_)
+        s.assign(size_t(from.width) * 4, 0);
+    const cv::Size to(std::max(1, from.width * ratio.to / ratio.from), std::max(1, from.height * ratio.to / ratio.from));
+    means_.resize(size_t(to.width) * 4);
+    // Input pixel i covers [i * to, (i + 1) * to) and output x [x * from,
+    // (x + 1) * from): the first pixel of output x is x * from / to.
+    taps &t = taps_;
+    t.count = (ratio.from + ratio.to - 1) / ratio.to + 1;
+    t.at.assign(size_t(to.width) * size_t(t.count), 0);
+    t.weights.assign(size_t((to.width + 1) / 2) * size_t(t.count) * 8, 0);
+    for (int x = 0; x < to.width; ++x)
+        for (int k = 0; k < t.count; ++k) {
+            const int first = x * ratio.from / ratio.to, i = first + k;
+            const int w = std::min((i + 1) * ratio.to, (x + 1) * ratio.from) - std::max(i * ratio.to, x * ratio.from);
+            const bool inside = i < from.width && w > 0;
+            t.at[size_t(x * t.count + k)] = 4 * (inside ? i : first);
+            for (int c = 0; c < 4; ++c)
+                t.weights[size_t((x / 2 * t.count + k) * 8 + x % 2 * 4 + c)] = uint16_t(inside ? w : 0);
+        }
     out_ = image_on(out_store_, to, CV_8UC3);
-    strip_y_ = filled_ = next_out_ = 0;
+    in_y_ = 0;
 }
 
-double row_reducer::source_row(int out_row) const
+void row_reducer::write_row(const uint16_t *sums, int y)
 {
-    return (out_row + 0.5) * sy_ - 0.5;
+    reduce_row(sums, means_.data(), out_.cols, ratio_, taps_);
+    const uchar *m = means_.data();
+    uchar *out = out_.ptr<uchar>(y);
+    for (int x = 0; x < out_.cols; ++x, m += 4, out += 3) {
+        out[0] = m[0];
+        out[1] = m[1];
+        out[2] = m[2];
+    }
 }
 
+// Each input row gives its parts to the output row it starts in and the rest
+// to the next; an output row is written once its last input row is in.
 void row_reducer::take_row(const uchar *row)
 {
-    std::copy(row, row + 3 * from_.width, strip_.ptr<uchar>(filled_));
-    ++filled_;
-    const bool last = strip_y_ + filled_ == from_.height;
-    if (filled_ == strip_.rows || last)
-        write_ready_rows(last);
-}
-
-// Every output row whose two source rows the strip holds (all that are left
-// after the last input row), then the strip keeps its last two rows.
-void row_reducer::write_ready_rows(bool last)
-{
-    const int held_to = strip_y_ + filled_ - 1;
-    int end = next_out_;
-    while (end < out_.rows && (last || int(std::floor(source_row(end))) + 1 <= held_to))
-        ++end;
-    if (end > next_out_) {
-        // Output (x, y) of the rows emitted takes input (x * sx + ..., y * sy + ...) of the strip.
-        const cv::Matx23d map(sx_, 0, 0.5 * sx_ - 0.5, 0, sy_, source_row(next_out_) - strip_y_);
-        cv::Mat rows = out_.rowRange(next_out_, end);
-        cv::warpAffine(strip_.rowRange(0, filled_), rows, map, rows.size(), cv::INTER_LINEAR | cv::WARP_INVERSE_MAP,
-                       cv::BORDER_REPLICATE);
-        next_out_ = end;
-    }
-    if (last)
+    const int from = ratio_.from, to = ratio_.to;
+    const int at = in_y_ * to;
+    const int y = at / from;
+    ++in_y_;
+    if (y >= out_.rows)
         return;
-    const int keep = std::min(2, filled_);
-    strip_.rowRange(filled_ - keep, filled_).copyTo(strip_.rowRange(0, keep));
-    strip_y_ += filled_ - keep;
-    filled_ = keep;
+    const int share = std::min(to, (y + 1) * from - at);
+    const int bytes = 4 * from_.width;
+    uint16_t *sums = sums_[y & 1].data();
+    add_row(row, bytes, share, sums);
+    if (share < to && y + 1 < out_.rows)
+        add_row(row, bytes, to - share, sums_[(y + 1) & 1].data());
+    if (at + to >= (y + 1) * from) {
+        write_row(sums, y);
+        std::fill(sums, sums + bytes, uint16_t(0));
+    }
 }
 
 double bring_to_reading_size(cv::Mat &scan)
 {
     if (scan.empty() || scan.type() != CV_8UC3)
         return 1.0;
-    const cv::Size size = reading_size(scan.size());
-    if (size == scan.size())
+    const reduction_ratio ratio = reading_ratio(scan.size());
+    if (!ratio.reduces())
         return 1.0;
-    row_reducer reducer(scan.size(), size);
-    for (int y = 0; y < scan.rows; ++y)
-        reducer.take_row(scan.ptr<uchar>(y));
-    const double scale = double(scan.cols) / size.width;
+    row_reducer reducer(scan.size(), ratio);
+    cv::Mat row(1, scan.cols, CV_8UC4);
+    for (int y = 0; y < scan.rows; ++y) {
+        cv::cvtColor(scan.row(y), row, cv::COLOR_BGR2BGRA);
+        reducer.take_row(row.ptr<uchar>());
+    }
     scan = reducer.result();
-    return scale;
+    return ratio.scale();
 }
 
 void scale_points_back(std::vector<cv::Point> &points, double scale)

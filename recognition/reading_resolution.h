@@ -5,6 +5,7 @@
 // and the box reading) then pays for the pixels the reading uses, not for
 // those the scanner gave.
 #include <opencv2/core.hpp>
+#include <cstdint>
 #include <vector>
 
 // Pixels across the sheet (the shorter side of an A4 page at 200 dpi) that
@@ -17,8 +18,20 @@ inline constexpr int kReadingWidth = 1654;
 // `size` by and still leave the reading its pixels (a twentieth less is
 // still enough: scanners crop their A4 pages a little).
 int reduced_decode_denominator(const cv::Size &size);
-// The size a scan of `size` is read at: the reading's width across when it
-// is a quarter wider or more, else its own.
+
+// A scan reduced by a fixed ratio: every `from` pixels of it, along each
+// side, make `to` pixels of the reading.
+struct reduction_ratio {
+    int from = 1, to = 1;
+    double scale() const { return double(from) / to; }
+    bool reduces() const { return from != to; }
+};
+// The ratio a scan of `size` is read at: none when it is less than a quarter
+// wider than the reading, else the one of at most eight parts whose width
+// comes nearest the reading's, the fewest parts among equals (3:2 at 300
+// dpi, 3:1 at 600 dpi).
+reduction_ratio reading_ratio(const cv::Size &size);
+// The size a scan of `size` is read at: its whole pixels under reading_ratio.
 cv::Size reading_size(const cv::Size &size);
 
 // A `size` image of 8-bit `type` on the bytes of `store`, which grows only when it
@@ -26,31 +39,44 @@ cv::Size reading_size(const cv::Size &size);
 // smaller scan after a larger one allocates nothing.
 cv::Mat image_on(cv::Mat &store, const cv::Size &size, int type);
 
-// Bilinear reduction of an 8-bit BGR image fed row by row, top to bottom
-// (as a decoder gives them), so that the whole image is never held: only a
-// strip of rows at a time. Pixel centres map onto pixel centres, as
-// cv::resize maps them; the result does not depend on the strips.
+// Reduction by area of an 8-bit image fed row by row, top to bottom (as
+// a decoder gives them), so that the whole image is never held: each pixel
+// of the result is the mean of the scan's area it covers, by exact integer
+// shares, so that a mark's grain is averaged, not sampled. The rows that
+// make no whole pixel of the result are left out.
 class row_reducer {
 public:
+    // The horizontal step's taps: output pixel x takes the input pixels at
+    // at[x * count + t] / 4 (offsets into a row of sums) with the weight of
+    // their parts inside its area, laid out eight to a pair of outputs (a
+    // pixel's four channels each).
+    struct taps {
+        int count = 0;
+        std::vector<int> at;
+        std::vector<uint16_t> weights;
+        uint16_t weight(int x, int t) const { return weights[size_t((x / 2 * count + t) * 8 + x % 2 * 4)]; }
+    };
     row_reducer() = default;
-    row_reducer(const cv::Size &from, const cv::Size &to);
-    // Begins another image, on the strip and output of the last one when
+    row_reducer(const cv::Size &from, const reduction_ratio &ratio);
+    // Begins another image, on the sums and output of the last one when
     // their sizes allow: a reducer kept from scan to scan allocates nothing.
-    void start(const cv::Size &from, const cv::Size &to);
-    // The next row of the input, 3 * from.width bytes.
+    void start(const cv::Size &from, const reduction_ratio &ratio);
+    // The next row of the input, 4 * from.width bytes: blue, green, red and
+    // one unused (a decoder's BGRX), so that a pixel is half a vector.
     void take_row(const uchar *row);
     // The output, whole once the last input row is taken.
     const cv::Mat &result() const { return out_; }
 
 private:
-    double source_row(int out_row) const;
-    void write_ready_rows(bool last);
+    void write_row(const uint16_t *sums, int y);
     cv::Size from_;
-    double sx_ = 1, sy_ = 1;
-    cv::Mat strip_store_, out_store_;
-    cv::Mat strip_;      // input rows strip_y_ .. strip_y_ + filled_ - 1
-    int strip_y_ = 0, filled_ = 0, next_out_ = 0;
-    cv::Mat out_;
+    reduction_ratio ratio_;
+    // The two output rows in progress: sums of the input's rows.
+    std::vector<uint16_t> sums_[2];
+    std::vector<uchar> means_;  // a row of the output, four channels a pixel
+    taps taps_;
+    int in_y_ = 0;
+    cv::Mat out_store_, out_;
 };
 
 // Reduces `scan` (8-bit BGR) in place to reading_size; returns the scan's

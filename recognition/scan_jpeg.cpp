@@ -27,6 +27,7 @@ struct decode_state {
     cv::Size size;
     decode_buffers &buffers;
     cv::Mat image;
+    double scale = 1.0;  // the file's pixels per pixel of `image`
 };
 
 // Reads the header and, when `whole` is set, the image at the reading's size.
@@ -55,15 +56,19 @@ bool decode(decode_state &s, bool whole)
     }
     info.scale_num = 1;
     info.scale_denom = unsigned(reduced_decode_denominator(s.size));
-    info.out_color_space = JCS_EXT_BGR;
-    jpeg_start_decompress(&info);
+    // The size the decoder gives, which sets the colour space asked for.
+    jpeg_calc_output_dimensions(&info);
     const cv::Size decoded(int(info.output_width), int(info.output_height));
-    const cv::Size wanted = reading_size(decoded);
+    const reduction_ratio ratio = reading_ratio(decoded);
+    const bool reduce = ratio.reduces();
+    // Rows to reduce come with a fourth byte a pixel (row_reducer).
+    info.out_color_space = reduce ? JCS_EXT_BGRX : JCS_EXT_BGR;
+    jpeg_start_decompress(&info);
+    s.scale = double(info.scale_denom) * ratio.scale();
     decode_buffers &b = s.buffers;
-    const bool reduce = wanted != decoded;
     if (reduce) {
-        b.reducer.start(decoded, wanted);
-        b.row.resize(size_t(decoded.width) * 3);
+        b.reducer.start(decoded, ratio);
+        b.row.resize(size_t(decoded.width) * 4);
     } else {
         s.image = image_on(b.image_store, decoded, CV_8UC3);
     }
@@ -120,7 +125,7 @@ cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buf
     s.bytes = jpeg.bytes;  // shared, not copied
     if (!decode(s, true) || s.image.empty())
         return cv::Mat();
-    file_scale = double(s.size.width) / s.image.cols;
+    file_scale = s.scale;
     return s.image;
 }
 

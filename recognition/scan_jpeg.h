@@ -1,7 +1,7 @@
 #pragma once
 // A JPEG scan decoded straight to the reading's size: the decoder divides it
 // by 2, 4 or 8 as it undoes the compression where that still leaves the
-// reading its pixels, and any further reduction takes its rows as they are
+// reading its pixels, and the reduction by area takes its rows as they are
 // decoded, so that no image of the scan's whole size is ever made.
 #include "recognition/reading_resolution.h"
 #include <QByteArray>

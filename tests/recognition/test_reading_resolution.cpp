@@ -1,5 +1,5 @@
 // The scan brought to the reading's resolution: the sizes chosen, the
-// row-by-row reduction against a whole-image one, and a JPEG decoded
+// row-by-row reduction by area against a whole-image one, and a JPEG decoded
 // straight to that size.
 #include "recognition/reading_resolution.h"
 #include "recognition/scan_jpeg.h"
@@ -46,23 +46,32 @@ private slots:
     {
         QTest::addColumn<cv::Size>("scan");
         QTest::addColumn<cv::Size>("reading");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
         QTest::addColumn<int>("denominator");
-        QTest::newRow("A4 at 300 dpi") << cv::Size(2480, 3508) << cv::Size(1654, 2340) << 1;
-        QTest::newRow("A4 at 300 dpi, landscape") << cv::Size(3508, 2480) << cv::Size(2340, 1654) << 1;
-        QTest::newRow("A4 at 200 dpi") << cv::Size(1654, 2339) << cv::Size(1654, 2339) << 1;
-        QTest::newRow("A4 at 150 dpi") << cv::Size(1240, 1754) << cv::Size(1240, 1754) << 1;
+        QTest::newRow("A4 at 300 dpi") << cv::Size(2480, 3508) << cv::Size(1653, 2338) << 3 << 2 << 1;
+        QTest::newRow("A4 at 300 dpi, landscape") << cv::Size(3508, 2480) << cv::Size(2338, 1653) << 3 << 2 << 1;
+        QTest::newRow("A4 at 200 dpi") << cv::Size(1654, 2339) << cv::Size(1654, 2339) << 1 << 1 << 1;
+        QTest::newRow("A4 at 150 dpi") << cv::Size(1240, 1754) << cv::Size(1240, 1754) << 1 << 1 << 1;
         // Less than a quarter above: not worth a pass of its own.
-        QTest::newRow("A4 at 240 dpi") << cv::Size(1984, 2806) << cv::Size(1984, 2806) << 1;
-        QTest::newRow("A4 at 600 dpi") << cv::Size(4960, 7016) << cv::Size(1654, 2340) << 2;
-        QTest::newRow("cropped A4 at 400 dpi") << cv::Size(3150, 4455) << cv::Size(1654, 2339) << 2;
-        QTest::newRow("A4 at 1200 dpi") << cv::Size(9920, 14032) << cv::Size(1654, 2340) << 4;
+        QTest::newRow("A4 at 240 dpi") << cv::Size(1984, 2806) << cv::Size(1984, 2806) << 1 << 1 << 1;
+        QTest::newRow("A4 at 360 dpi") << cv::Size(2976, 4209) << cv::Size(1653, 2338) << 9 << 5 << 1;
+        QTest::newRow("A4 at 600 dpi") << cv::Size(4960, 7016) << cv::Size(1653, 2338) << 3 << 1 << 2;
+        QTest::newRow("cropped A4 at 400 dpi") << cv::Size(3150, 4455) << cv::Size(1680, 2376) << 15 << 8 << 2;
+        // A wide scan the program has brought to 2500 across first.
+        QTest::newRow("A4 at 2500 across") << cv::Size(2500, 3536) << cv::Size(1666, 2357) << 3 << 2 << 1;
+        QTest::newRow("A4 at 1200 dpi") << cv::Size(9920, 14032) << cv::Size(1653, 2338) << 6 << 1 << 4;
     }
     void sizes()
     {
         QFETCH(cv::Size, scan);
         QFETCH(cv::Size, reading);
+        QFETCH(int, from);
+        QFETCH(int, to);
         QFETCH(int, denominator);
         QCOMPARE(reading_size(scan), reading);
+        QCOMPARE(reading_ratio(scan).from, from);
+        QCOMPARE(reading_ratio(scan).to, to);
         QCOMPARE(reduced_decode_denominator(scan), denominator);
         // What the decoder leaves still holds the reading's pixels.
         const cv::Size decoded((scan.width + denominator - 1) / denominator,
@@ -71,29 +80,65 @@ private slots:
                 std::min(scan.width, scan.height) < kReadingWidth);
     }
 
-    // Fed a row at a time, the reduction is the one a whole-image warp with
-    // the same map makes: the strips leave no seam.
-    void row_reduction_is_seamless()
+    // Fed a row at a time, the reduction is the mean of each output pixel's
+    // area, as a whole-image reduction by area gives it, at every ratio
+    // (the usual ones have their own path); the rows and columns that make
+    // no whole output pixel are left out.
+    void row_reduction_is_by_area_data()
     {
-        const cv::Mat page = test_page({1300, 1837});
-        const cv::Size to(1000, 1413);
-        row_reducer reducer(page.size(), to);
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("3:2") << 3 << 2;
+        QTest::newRow("3:1") << 3 << 1;
+        QTest::newRow("2:1") << 2 << 1;
+        QTest::newRow("9:5") << 9 << 5;
+        QTest::newRow("5:4") << 5 << 4;
+        QTest::newRow("7:1") << 7 << 1;
+        QTest::newRow("15:8") << 15 << 8;
+        QTest::newRow("17:8, above the vectors' sums") << 17 << 8;
+    }
+    void row_reduction_is_by_area()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        const cv::Mat page = test_page({1301, 1838});
+        const reduction_ratio ratio{from, to};
+        const cv::Size out(page.cols * to / from, page.rows * to / from);
+        cv::Mat with_fourth;
+        cv::cvtColor(page, with_fourth, cv::COLOR_BGR2BGRA);
+        row_reducer reducer(page.size(), ratio);
         for (int y = 0; y < page.rows; ++y)
-            reducer.take_row(page.ptr<uchar>(y));
-        const double sx = double(page.cols) / to.width, sy = double(page.rows) / to.height;
-        const cv::Matx23d map(sx, 0, 0.5 * sx - 0.5, 0, sy, 0.5 * sy - 0.5);
-        cv::Mat whole;
-        cv::warpAffine(page, whole, map, to, cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_REPLICATE);
-        QCOMPARE(reducer.result().size(), to);
-        QVERIFY2(max_difference(reducer.result(), whole) <= 1, "a seam between strips");
-        cv::Mat resized;
-        cv::resize(page, resized, to, 0, 0, cv::INTER_LINEAR);
-        QVERIFY(cv::mean(cv::abs(reducer.result() - resized) + cv::abs(resized - reducer.result()))[0] < 0.5);
+            reducer.take_row(with_fourth.ptr<uchar>(y));
+        QCOMPARE(reducer.result().size(), out);
+        // The same mean by area in floating point, over the pixels used.
+        cv::Mat wide, exact, rounded;
+        page(cv::Rect(0, 0, out.width * from / to + (out.width * from % to ? 1 : 0),
+                      out.height * from / to + (out.height * from % to ? 1 : 0)))
+            .convertTo(wide, CV_32FC3);
+        cv::resize(wide, exact, cv::Size(0, 0), double(to) / from, double(to) / from, cv::INTER_AREA);
+        exact(cv::Rect(cv::Point(0, 0), out)).convertTo(rounded, CV_8UC3);
+        QVERIFY2(cv::norm(reducer.result(), rounded, cv::NORM_INF) <= 1, "not the mean of each pixel's area");
+    }
 
-        cv::Mat in_place = page.clone();
-        const double scale = bring_to_reading_size(in_place);
-        QCOMPARE(scale, 1.0);  // under a quarter above the reading's width
-        QCOMPARE(in_place.size(), page.size());
+    // A 600-dpi scan that is no JPEG is reduced by area too: a grain of dark
+    // specks a pixel across keeps its mean in every pixel of the reading,
+    // where sampling one pixel in three would keep only the specks it hits.
+    void whole_scans_reduced_by_area()
+    {
+        cv::Mat scan(7016, 4962, CV_8UC3, cv::Scalar::all(250));
+        cv::Mat specks(scan.size(), CV_8UC1);
+        cv::RNG(5).fill(specks, cv::RNG::UNIFORM, 0, 100);
+        scan.setTo(cv::Scalar::all(150), specks < 30);
+        scan.row(scan.rows - 1).setTo(cv::Scalar::all(0));  // a row that makes no whole pixel
+        cv::Mat area;
+        cv::resize(scan.rowRange(0, 7014), area, cv::Size(1654, 2338), 0, 0, cv::INTER_AREA);
+        QCOMPARE(bring_to_reading_size(scan), 3.0);
+        QCOMPARE(scan.size(), area.size());
+        QVERIFY(cv::norm(scan, area, cv::NORM_INF) <= 1);
+
+        cv::Mat small = test_page({1300, 1837});
+        QCOMPARE(bring_to_reading_size(small), 1.0);  // under a quarter above the reading's width
+        QCOMPARE(small.size(), cv::Size(1300, 1837));
     }
 
     void jpeg_decoded_to_the_reading_size_data()
@@ -115,18 +160,21 @@ private slots:
 
         double file_scale = 0;
         const cv::Mat read = load_jpeg_for_reading(path, file_scale);
-        QCOMPARE(read.size(), reading_size(scan));
+        const int d = reduced_decode_denominator(scan);
+        const cv::Size decoded((scan.width + d - 1) / d, (scan.height + d - 1) / d);
+        const reduction_ratio ratio = reading_ratio(decoded);
+        QCOMPARE(read.size(), reading_size(decoded));
         QCOMPARE(read.type(), CV_8UC3);
-        QCOMPARE(file_scale, double(scan.width) / read.cols);
+        QCOMPARE(file_scale, d * ratio.scale());
         // The same picture as the whole decode averaged over the decoder's
         // blocks (the edge ones filled as the encoder fills them), then
         // reduced: the channels in OpenCV's order, nothing shifted.
         const cv::Mat whole = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
-        const int d = reduced_decode_denominator(scan);
         cv::Mat reference;
         cv::copyMakeBorder(whole, reference, 0, (d - whole.rows % d) % d, 0, (d - whole.cols % d) % d,
                            cv::BORDER_REPLICATE);
         cv::resize(reference, reference, reference.size() / d, 0, 0, cv::INTER_AREA);
+        reference = reference(cv::Rect(0, 0, read.cols * ratio.from / ratio.to, read.rows * ratio.from / ratio.to));
         cv::resize(reference, reference, read.size(), 0, 0, cv::INTER_AREA);
         QVERIFY2(cv::mean(cv::abs(read - reference) + cv::abs(reference - read))[0] < 3, "not the scan's picture");
     }
