@@ -145,6 +145,34 @@ void BM_decode_for_reading(benchmark::State &state)
             state.SkipWithError("the scan was not decoded");
 }
 
+// The reduction alone: the whole decode's rows, as the decoder hands them
+// (four bytes a pixel), reduced by area to the reading's size; and a scan
+// that is no JPEG brought there whole (its rows widened to four bytes first).
+void BM_reduce_rows(benchmark::State &state)
+{
+    cv::Mat rows;
+    cv::cvtColor(decode_whole(), rows, cv::COLOR_BGR2BGRA);
+    row_reducer reducer;
+    for (auto _ : state) {
+        reducer.start(rows.size(), reading_ratio(rows.size()));
+        for (int y = 0; y < rows.rows; ++y)
+            reducer.take_row(rows.ptr<uchar>(y));
+        benchmark::DoNotOptimize(reducer.result().data);
+    }
+}
+
+void BM_bring_to_reading_size(benchmark::State &state)
+{
+    const cv::Mat whole = decode_whole();
+    cv::Mat scan;
+    for (auto _ : state) {
+        state.PauseTiming();
+        whole.copyTo(scan);
+        state.ResumeTiming();
+        bring_to_reading_size(scan);
+    }
+}
+
 // The same scan decoded at half size in grey, as a second decode for a
 // search on a half-size image would cost.
 void BM_decode_reduced_grey(benchmark::State &state)
@@ -307,6 +335,8 @@ void BM_recognition_total(benchmark::State &state)
 BENCHMARK(BM_decode)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_decode_for_reading)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_decode_reduced_grey)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_reduce_rows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_bring_to_reading_size)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);

@@ -2,9 +2,10 @@
 // photographed or scanned with the lid open (the light falling across it, a
 // vignette, the page on a table), a photo held at an angle, a blot over a
 // corner circle, two circles at the scan's edge, and faint pencil among pen
-// marks. Each is read as its marks say, with the three-circle warning where
-// a circle could not be used, or set aside as a sheet whose marks were not
-// found; no answer or ID digit is ever read wrong as certain.
+// marks, also at 150 to 600 dpi. Each is read as its marks say, with the
+// three-circle warning where a circle could not be used, or set aside as a
+// sheet whose marks were not found; no answer or ID digit is ever read wrong
+// as certain.
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include "tests/support/test_files.h"
@@ -140,6 +141,23 @@ private slots:
         for (const hard_scan &h : pile_.tilted) {
             const reading_check c = check(r, h);
             QVERIFY2(c.right(), told(h, c).constData());
+        }
+    }
+
+    void faint_pencil_kept_when_reduced()
+    {
+        // Pencil of greys 165 to 190 with its graphite grain, at 150 to 600
+        // dpi, colour JPEG and grey PNG. Scans above the reading's size are
+        // reduced by area, so that the grain's specks are averaged, not
+        // sampled: every mark there is read or flagged. None is ever read
+        // wrong as certain; at 150 and 200 dpi the scan is read as it is.
+        const pile_run r = run(pile_.faint_resolutions);
+        QCOMPARE(r.outcome.vec_corrected.size(), pile_.faint_resolutions.size());
+        for (const hard_scan &h : pile_.faint_resolutions) {
+            const reading_check c = check(r, h);
+            QVERIFY2(!c.set_aside && !c.warned && c.wrong == 0, told(h, c).constData());
+            if (h.dpi >= 300)
+                QVERIFY2(c.lost == 0, told(h, c).constData());
         }
     }
 
