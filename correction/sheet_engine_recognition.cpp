@@ -73,7 +73,8 @@ public:
         squares_process(state.image_aligned, page_work_, state.mask, state.grid_answers, state.grid_answers_shifted,
                         state.grid_answers_template, storage_, buffers_, boxes_per_question,
                         state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
-                        {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number});
+                        {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number},
+                        square_search_margin(state.i32_estimated_mark >= 0));
     }
 
     int read_exam(correction_run_state &state, sheet_readout &out) override

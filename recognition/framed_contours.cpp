@@ -6,9 +6,17 @@
 cv::Mat framed_image::inside(cv::Size size)
 {
     const cv::Size framed(size.width + 2, size.height + 2);
-    if (framed_.size() != framed || framed_.type() != CV_8UC1) {
-        framed_.create(framed, CV_8UC1);
-        framed_.setTo(0);
+    if (framed_.size() != framed) {
+        const size_t bytes = size_t(framed.area());
+        if (store_.total() < bytes)
+            store_.create(1, int(bytes), CV_8UC1);
+        // A header of its own over the store: the image has no parent whose
+        // bytes a filter could read past its edge.
+        framed_ = cv::Mat(framed, CV_8UC1, store_.data);
+        framed_.row(0).setTo(0);
+        framed_.row(framed.height - 1).setTo(0);
+        framed_.col(0).setTo(0);
+        framed_.col(framed.width - 1).setTo(0);
     }
     return framed_(cv::Rect(1, 1, size.width, size.height));
 }

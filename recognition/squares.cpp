@@ -30,13 +30,24 @@ namespace {
 
 constexpr int kLevels = 11;
 
-// One of the 33 searches: level 0 takes Canny edges, the others a threshold,
-// written into the inside of `framed`.
-void search_level(const cv::Mat &plane, int level, framed_image &framed, std::vector<cv::Point> &found)
+// A `size` image over the bytes of `store`, which grow when it is too small.
+// The header is the image's own: no filter reads past its edges into the store.
+cv::Mat plane_on(cv::Mat &store, const cv::Size &size, int type)
+{
+    const size_t bytes = size_t(size.area()) * CV_ELEM_SIZE(type);
+    if (store.total() < bytes)
+        store.create(1, int(bytes), CV_8UC1);
+    return cv::Mat(size, type, store.data);
+}
+
+// One of the 33 searches: level 0 takes Canny edges (into `edge_store`), the
+// others a threshold, written into the inside of `framed`.
+void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat &edge_store,
+                  std::vector<cv::Point> &found)
 {
     cv::Mat gray = framed.inside(plane.size());
     if (level == 0) {
-        cv::Mat edges;
+        cv::Mat edges = plane_on(edge_store, plane.size(), CV_8UC1);
         cv::Canny(plane, edges, 20, 100, 3);
         cv::dilate(edges, edges, cv::Mat());
         edges.copyTo(gray);
@@ -66,7 +77,150 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, std::ve
     }
 }
 
+// The eleven searches of `plane`, joined in level order. The searches are
+// independent, so the result does not depend on the threads.
+void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store,
+                   std::array<std::vector<cv::Point>, kLevels> &found)
+{
+    for (auto &level : found)
+        level.clear();
+    std::atomic<bool> kept_taken{false};
+    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range &range) {
+        // One framed image a thread: the caller's kept one for the first.
+        // Only the range of level 0 writes edges.
+        framed_image own;
+        framed_image &framed = kept_taken.exchange(true) ? own : kept;
+        for (int i = range.start; i < range.end; ++i)
+            search_level(plane, i, framed, edge_store, found[size_t(i)]);
+    });
+}
+
 }  // namespace
+
+int square_search_margin(bool mapped_from_three_circles)
+{
+    // A four-circle map puts a square within a few pixels of its place;
+    // the fourth corner taken from three circles can be some millimetres out.
+    return mapped_from_three_circles ? 72 : 24;
+}
+
+std::vector<square_window> square_search_windows(const std::vector<const box_grid *> &grids, const cv::Size &size,
+                                                 int margin)
+{
+    constexpr int kTile = 32;
+    constexpr int kLongestRun = 16;  // tile rows in one window at most: windows stay small
+    // The part of the sheet findSquare4 searches.
+    const cv::Rect sheet(0, 0, size.width, size.height & ~1);
+    std::vector<square_window> windows;
+    if (sheet.empty())
+        return windows;
+    const int columns = (sheet.width + kTile - 1) / kTile;
+    const int rows = (sheet.height + kTile - 1) / kTile;
+    std::vector<uchar> wanted(size_t(columns) * size_t(rows), 0);
+    const double sx = double(size.width) / kSheetWidth, sy = double(size.height) / kSheetHeight;
+    for (const box_grid *grid : grids)
+        for (const auto &row : *grid)
+            for (const BoxRect &b : row) {
+                // The top-left corners of the squares over the box, where
+                // the map may have put it.
+                const cv::Rect near =
+                    cv::Rect(cv::Point(int(std::floor(std::min(b.x1, b.x2) * sx)) - margin - kLargestSquare,
+                                       int(std::floor(std::min(b.y1, b.y2) * sy)) - margin - kLargestSquare),
+                             cv::Point(int(std::ceil(std::max(b.x1, b.x2) * sx)) + margin + 1,
+                                       int(std::ceil(std::max(b.y1, b.y2) * sy)) + margin + 1)) &
+                    sheet;
+                if (near.empty())
+                    continue;
+                for (int ty = near.y / kTile; ty <= (near.br().y - 1) / kTile; ++ty)
+                    for (int tx = near.x / kTile; tx <= (near.br().x - 1) / kTile; ++tx)
+                        wanted[size_t(ty) * size_t(columns) + size_t(tx)] = 1;
+            }
+    // Runs of wanted tiles in each row; a run with the columns of one in the
+    // row above extends that window.
+    struct open_run {
+        int from, to, first_row;
+    };
+    std::vector<open_run> open, next;
+    auto close = [&](const open_run &run, int end_row) {
+        square_window w;
+        w.core = cv::Rect(cv::Point(run.from * kTile, run.first_row * kTile),
+                          cv::Point(run.to * kTile, end_row * kTile)) &
+                 sheet;
+        // Room for the filters before the core, and for a square whose corner
+        // lies in it, with the filters, after.
+        const int before = kSquareFilterReach, after = kLargestSquare + kSquareFilterReach;
+        cv::Rect s = cv::Rect(w.core.tl() - cv::Point(before, before), w.core.br() + cv::Point(after, after)) & sheet;
+        // Even origins and sizes, as the whole sheet's pyramid samples it.
+        const int x0 = s.x & ~1, y0 = s.y & ~1;
+        int x1 = s.br().x, y1 = s.br().y;
+        if (x1 < sheet.width && (x1 - x0) % 2 != 0)
+            ++x1;
+        if (y1 < sheet.height && (y1 - y0) % 2 != 0)
+            ++y1;
+        w.searched = cv::Rect(cv::Point(x0, y0), cv::Point(x1, y1));
+        windows.push_back(w);
+    };
+    for (int ty = 0; ty <= rows; ++ty) {
+        next.clear();
+        for (int tx = 0; ty < rows && tx < columns; ++tx) {
+            if (!wanted[size_t(ty) * size_t(columns) + size_t(tx)])
+                continue;
+            int end = tx;
+            while (end < columns && wanted[size_t(ty) * size_t(columns) + size_t(end)])
+                ++end;
+            next.push_back({tx, end, ty});
+            tx = end;
+        }
+        for (const open_run &run : open) {
+            auto same = std::find_if(next.begin(), next.end(),
+                                     [&](const open_run &n) { return n.from == run.from && n.to == run.to; });
+            if (same != next.end() && ty - run.first_row < kLongestRun)
+                same->first_row = run.first_row;
+            else
+                close(run, ty);
+        }
+        open.swap(next);
+    }
+    return windows;
+}
+
+std::vector<cv::Point> &find_squares_in_windows(const cv::Mat &image, const std::vector<square_window> &windows,
+                                                contour_storage &storage, square_finder_buffers &buffers)
+{
+    storage.squares.clear();
+    const cv::Rect sheet(0, 0, std::min(buffers.width, image.cols), std::min(buffers.height, image.rows) & ~1);
+    std::array<std::vector<cv::Point>, kLevels> found;
+    for (const square_window &w : windows) {
+        const cv::Rect area = w.searched & sheet;
+        if (area.empty())
+            continue;
+        cv::Mat spare = plane_on(buffers.spare, area.size(), CV_8UC1);
+        cv::extractChannel(image(area), spare, 0);
+        cv::Mat pyr = plane_on(buffers.pyr, cv::Size(area.width / 2, area.height / 2), CV_8UC1);
+        cv::pyrDown(spare, pyr, pyr.size());
+        cv::Mat tgray = plane_on(buffers.tgray, area.size(), CV_8UC1);
+        cv::pyrUp(pyr, tgray, area.size());
+        search_levels(tgray, buffers.gray, buffers.edges, found);
+        // Pixels near an edge of the window that is not the sheet's differ
+        // from the whole search's: a square must keep clear of them.
+        const int left = area.x > 0 ? kSquareFilterReach : 0;
+        const int top = area.y > 0 ? kSquareFilterReach : 0;
+        const int right = area.br().x < sheet.width ? kSquareFilterReach : 0;
+        const int bottom = area.br().y < sheet.height ? kSquareFilterReach : 0;
+        const cv::Rect clear(cv::Point(left, top), cv::Point(area.width - right, area.height - bottom));
+        for (const auto &level : found)
+            for (size_t i = 0; i + 3 < level.size(); i += 4) {
+                const cv::Rect box = cv::boundingRect(std::vector<cv::Point>(level.begin() + std::ptrdiff_t(i),
+                                                                             level.begin() + std::ptrdiff_t(i + 4)));
+                if (box.width > kLargestSquare || box.height > kLargestSquare || (box & clear) != box ||
+                    !w.core.contains(box.tl() + area.tl()))
+                    continue;
+                for (size_t k = i; k < i + 4; ++k)
+                    storage.squares.push_back(level[k] + area.tl());
+            }
+    }
+    return storage.squares;
+}
 
 std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
                                     cv::Mat &spare, framed_image &gray, cv::Mat &pyr, cv::Mat &tgray)
@@ -79,17 +233,9 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
     cv::pyrDown(spare, pyr, cv::Size(spare.cols / 2, spare.rows / 2));
     cv::pyrUp(pyr, tgray, spare.size());
 
-    // The searches are independent; their squares are joined in level
-    // order, so the result does not depend on the threads.
     std::array<std::vector<cv::Point>, kLevels> found;
-    std::atomic<bool> kept_taken{false};
-    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range &range) {
-        // One framed image a thread: the caller's kept one for the first.
-        framed_image own;
-        framed_image &framed = kept_taken.exchange(true) ? own : gray;
-        for (int i = range.start; i < range.end; ++i)
-            search_level(tgray, i, framed, found[size_t(i)]);
-    });
+    cv::Mat edges;
+    search_levels(tgray, gray, edges, found);
     for (const auto &part : found)
         storage.squares.insert(storage.squares.end(), part.begin(), part.end());
     return storage.squares;

@@ -4,11 +4,14 @@
 // first plane, and painted pure green.
 #include "recognition/connected_components.h"
 #include "recognition/framed_contours.h"
+#include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
 #include <vector>
 
 // Images reused for every sheet of a correction run; `height` is the aligned
-// sheet's height rounded down to an even number (the pyramid needs it).
+// sheet's height rounded down to an even number (the pyramid needs it). The
+// planes of a search in windows are laid over the stores, which grow to the
+// largest window seen and are then kept.
 struct square_finder_buffers {
     square_finder_buffers() = default;
     square_finder_buffers(int sheet_width, int sheet_height);
@@ -18,8 +21,34 @@ struct square_finder_buffers {
     framed_image gray;  // each level's binary image, framed for the contour search
     cv::Mat pyr;
     cv::Mat tgray;
+    cv::Mat edges;
     label_grid page_labels;  // the uniform regions of the page copy
 };
+
+// A part of the aligned sheet searched on its own. Its planes are those of
+// the whole sheet's search wherever they lie `kSquareFilterReach` inside
+// `searched` (or at the sheet's edge), so a square there is found as the
+// whole search finds it; a square is kept by the one window whose `core`
+// holds its top-left corner.
+struct square_window {
+    cv::Rect searched;
+    cv::Rect core;
+};
+// How far the pyramid, the edge filter and the dilation carry a pixel.
+inline constexpr int kSquareFilterReach = 16;
+// The widest and tallest square that a window surely holds whole.
+inline constexpr int kLargestSquare = 64;
+// How far, in aligned pixels, the sheet's map may have put a box from its
+// square: more where the map rests on three circles only.
+int square_search_margin(bool mapped_from_three_circles);
+
+// Windows over every square, up to kLargestSquare, of a `size` sheet that
+// overlaps a box of `grids` (in page units) moved by up to `margin` aligned
+// pixels: the sheet is cut into tiles, the tiles that may hold such a
+// square's top-left corner are searched, those of one run in a row, and runs
+// with the same columns in following rows, together.
+std::vector<square_window> square_search_windows(const std::vector<const box_grid *> &grids, const cv::Size &size,
+                                                 int margin);
 
 // Holds the squares found on one sheet; cleared once they are painted.
 struct contour_storage {
@@ -33,6 +62,11 @@ double corner_cosine(const cv::Point &p1, const cv::Point &p2, const cv::Point &
 // Every square found, copies included, in level order.
 std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &storage, int width, int height,
                                     cv::Mat &spare, framed_image &gray, cv::Mat &pyr, cv::Mat &tgray);
+// findSquare4 within `windows` only: the squares it finds whose top-left
+// corner lies in a window's core and which lie no wider nor taller than
+// kLargestSquare, in window order.
+std::vector<cv::Point> &find_squares_in_windows(const cv::Mat &image, const std::vector<square_window> &windows,
+                                                contour_storage &storage, square_finder_buffers &buffers);
 // Fills the rectangle spanned by vertices 0 and 2 of every square in green.
 void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares);
 std::vector<cv::Point> &find_and_draw_squares(const cv::Mat &search, cv::Mat &paint, contour_storage &storage,

@@ -273,9 +273,14 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
                      square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
-                     const row_slot_layout &layout, const std::vector<box_grid *> &located)
+                     const row_slot_layout &layout, const std::vector<box_grid *> &located, int search_margin)
 {
-    find_and_draw_squares(aligned, aligned, storage, buffers);
+    std::vector<const box_grid *> expected{&pregPoints};
+    expected.insert(expected.end(), located.begin(), located.end());
+    const std::vector<square_window> windows = square_search_windows(
+        expected, cv::Size(std::min(buffers.width, aligned.cols), std::min(buffers.height, aligned.rows)),
+        search_margin);
+    drawSquares(aligned, find_squares_in_windows(aligned, windows, storage, buffers));
     storage.clear();
 
     cv::resize(aligned, page_work, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR);

@@ -46,10 +46,13 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 // rebuilt from the corrected boxes. `pregPoints` is corrected in place and
 // copied into `corrected`; `template_grid` holds the boxes as drawn. Each of
 // `located` is moved by locate_printed_boxes (they stay out of the mask).
+// Squares are searched within `search_margin` aligned pixels of the boxes of
+// `pregPoints` and `located` (square_search_margin).
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
                      square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
-                     const row_slot_layout &layout, const std::vector<box_grid *> &located = {});
+                     const row_slot_layout &layout, const std::vector<box_grid *> &located = {},
+                     int search_margin = square_search_margin(false));
 // The same with the exam layout of `slot_exclusion_bits`.
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,

@@ -9,6 +9,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <array>
+#include <set>
 
 using namespace scan_sim;
 
@@ -156,6 +158,95 @@ private slots:
         o.jpeg_quality = 85;
         const cv::Mat paper = marked_paper(printed, sheet.grids, 200, ink::blue, 11);
         verify_exam(read_scanned_sheet(scan_paper(paper, o), sheet.grids, kReference, kAnswers, false), 0);
+    }
+
+    void windowed_square_search_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<double>("angle");
+        QTest::addColumn<bool>("cut");  // the top-right circle cut by the scan's edge: three circles map it
+        QTest::newRow("150 dpi straight") << 150 << 0.0 << false;
+        QTest::newRow("300 dpi, 2 degrees") << 300 << 2.0 << false;
+        QTest::newRow("150 dpi, -2 degrees, three circles") << 150 << -2.0 << true;
+    }
+    void windowed_square_search()
+    {
+        // The search in windows round the boxes finds the squares the whole
+        // sheet's search finds over them, and no other.
+        QFETCH(int, dpi);
+        QFETCH(double, angle);
+        QFETCH(bool, cut);
+        const exam_sheet sheet = draw_exam(kReference);
+        const sheet_grids &g = sheet.grids;
+        scan_options o;
+        o.angle_degrees = angle;
+        o.seed = unsigned(dpi) + 7;
+        if (cut)
+            o = push_circle_off(o, sheet_corner::top_right, 2.5, dpi);
+        cv::Mat scan = scan_paper(marked_paper(print_template(sheet.image, dpi), g, dpi, ink::blue, o.seed), o);
+        cv::Mat aligned(2105, 1488, CV_8UC3);
+        std::vector<cv::Point> marks;
+        int estimated = -2;
+        QCOMPARE(align_sheet(scan, aligned, marks, estimated), 0);
+        QCOMPARE(estimated >= 0, cut);
+
+        square_finder_buffers whole_buffers(aligned.cols, aligned.rows), buffers(aligned.cols, aligned.rows);
+        contour_storage whole_storage, storage;
+        const std::vector<cv::Point> &whole =
+            findSquare4(aligned, whole_storage, whole_buffers.width, whole_buffers.height, whole_buffers.spare,
+                        whole_buffers.gray, whole_buffers.pyr, whole_buffers.tgray);
+        const std::vector<const box_grid *> grids{&g.answers, &g.reference, &g.id, &g.code, &g.group};
+        const std::vector<square_window> windows =
+            square_search_windows(grids, aligned.size(), square_search_margin(estimated >= 0));
+        const std::vector<cv::Point> &found = find_squares_in_windows(aligned, windows, storage, buffers);
+        auto quads = [](const std::vector<cv::Point> &points) {
+            std::set<std::array<int, 8>> out;
+            for (size_t i = 0; i + 3 < points.size(); i += 4)
+                out.insert({points[i].x, points[i].y, points[i + 1].x, points[i + 1].y, points[i + 2].x,
+                            points[i + 2].y, points[i + 3].x, points[i + 3].y});
+            return out;
+        };
+        const auto whole_set = quads(whole), found_set = quads(found);
+        // Every square is found once, as the whole search finds it.
+        QCOMPARE(found_set.size() * 4, found.size());
+        for (const auto &q : found_set)
+            QVERIFY(whole_set.count(q));
+        // Every square of the whole search over a box, up to the largest a
+        // window holds, is found.
+        const double sx = aligned.cols / double(kSheetWidth), sy = aligned.rows / double(kSheetHeight);
+        int over_boxes = 0;
+        for (const auto &q : whole_set) {
+            std::vector<cv::Point> corners;
+            for (int k = 0; k < 8; k += 2)
+                corners.emplace_back(q[size_t(k)], q[size_t(k + 1)]);
+            const cv::Rect r = cv::boundingRect(corners);
+            if (r.width > kLargestSquare || r.height > kLargestSquare)
+                continue;
+            bool over = false;
+            for (const box_grid *grid : grids)
+                for (const auto &row : *grid)
+                    for (const BoxRect &b : row)
+                        over = over || (r & cv::Rect(cv::Point(int(b.x1 * sx), int(b.y1 * sy)),
+                                                     cv::Point(int(b.x2 * sx) + 1, int(b.y2 * sy) + 1)))
+                                           .area() > 0;
+            if (!over)
+                continue;
+            ++over_boxes;
+            QVERIFY2(found_set.count(q), qPrintable(QString("square at %1, %2").arg(r.x).arg(r.y)));
+        }
+        // The printed boxes were found: at least one square each.
+        size_t boxes = 0;
+        for (const box_grid *grid : grids)
+            for (const auto &row : *grid)
+                boxes += row.size();
+        QVERIFY2(size_t(over_boxes) >= boxes, qPrintable(QString("%1 of %2").arg(over_boxes).arg(boxes)));
+        // The windows leave a part of the sheet unsearched, and each is small.
+        double searched = 0;
+        for (const square_window &w : windows) {
+            searched += w.searched.area();
+            QVERIFY(w.searched.area() < int(aligned.total() / 4));
+        }
+        QVERIFY(searched < 0.8 * double(aligned.total()));
     }
 
     void failures_and_blanks()
