@@ -8,12 +8,10 @@
 #include <unordered_set>
 #include <utility>
 
+// The planes are made by the first search: a search in windows needs only
+// the largest window's.
 square_finder_buffers::square_finder_buffers(int sheet_width, int sheet_height)
-    : width(sheet_width),
-      height(sheet_height & ~1),
-      spare(height, width, CV_8UC1),
-      pyr(height / 2, width / 2, CV_8UC1),
-      tgray(height, width, CV_8UC1)
+    : width(sheet_width), height(sheet_height & ~1)
 {
 }
 
