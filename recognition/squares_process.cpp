@@ -1,5 +1,6 @@
 #include "recognition/squares_process.h"
 #include "recognition/connected_components.h"
+#include "recognition/square_field.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <map>
@@ -289,10 +290,17 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
     component_list components;
     detect_CCs(page_work, labels, components, 8);
 
+    // Where the squares found disagree with the sheet's map along the sheet,
+    // every box starts from where they put it.
+    const square_field field = field_of_squares(pregPoints, located, labels, components);
+    pregPoints = field.moved(pregPoints);
     const found_flags not_found = recentre_boxes(pregPoints, labels, components);
-    displace_boxes(pregPoints, template_grid, not_found, boxes_per_row, rows_per_column, column_count, layout);
-    for (box_grid *grid : located)
+    displace_boxes(pregPoints, field.moved(template_grid), not_found, boxes_per_row, rows_per_column, column_count,
+                   layout);
+    for (box_grid *grid : located) {
+        *grid = field.moved(*grid);
         locate_printed_boxes(*grid, labels, components);
+    }
     rebuild_sheet_mask(pregPoints, mask, page_work);
     corrected = pregPoints;
 }

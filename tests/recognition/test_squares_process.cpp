@@ -47,6 +47,52 @@ void move(BoxRect &b, int dx, int dy)
     b = {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
 }
 
+// Rows of boxes 20 by 10 units, the first at (x, y), `across` and `down` apart.
+box_grid box_rows(int rows, int boxes, int x, int y, int across, int down)
+{
+    box_grid grid;
+    grid.resize(size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        for (int b = 0; b < boxes; ++b)
+            grid[size_t(r)].push_back({x + across * b, y + down * r, x + 20 + across * b, y + 10 + down * r});
+    return grid;
+}
+
+constexpr double kAlignedScale = 1488.0 / kSheetWidth;
+
+// An aligned sheet with the outline of each box of `printed` (page units)
+// printed on it; an empty box prints nothing.
+cv::Mat printed_sheet(const box_grid &printed)
+{
+    const double k = kAlignedScale;
+    cv::Mat aligned(2105, 1488, CV_8UC3, cv::Scalar::all(255));
+    for (const auto &row : printed)
+        for (const BoxRect &b : row)
+            if (b.x2 > b.x1)
+                cv::rectangle(aligned, cv::Point(int(b.x1 * k), int(b.y1 * k)), cv::Point(int(b.x2 * k), int(b.y2 * k)),
+                              cv::Scalar::all(0), 2);
+    return aligned;
+}
+
+// A squares_process run on an aligned sheet of one column, its buffers kept
+// for the checks after it.
+struct squares_run {
+    cv::Mat work;
+    sheet_mask mask = new_sheet_mask();
+    contour_storage storage;
+    square_finder_buffers buffers{1488, 2105};
+    box_grid corrected;
+
+    // The boxes of `tmpl` (`boxes` to a row, `rows` rows) where they end.
+    box_grid run(cv::Mat &aligned, const box_grid &tmpl, int boxes, int rows,
+                 const row_slot_layout &layout = exam_row_slots(std::vector<bool>(128, true)))
+    {
+        box_grid grid = tmpl;
+        squares_process(aligned, work, mask, grid, corrected, tmpl, storage, buffers, boxes, rows, 1, layout);
+        return grid;
+    }
+};
+
 }  // namespace
 
 class TestSquaresProcess : public QObject {
@@ -231,46 +277,63 @@ private slots:
     void printed_boxes_pull_the_grid()
     {
         // An aligned sheet whose printed boxes sit 3 units right of the template.
-        const double k = 1488.0 / kSheetWidth;
-        box_grid tmpl;
-        for (int r = 0; r < 4; ++r) {
-            tmpl.emplace_back();
-            for (int b = 0; b < 4; ++b)
-                tmpl.back().push_back({340 + 30 * b, 300 + 26 * r, 360 + 30 * b, 310 + 26 * r});
-        }
-        cv::Mat aligned(2105, 1488, CV_8UC3, cv::Scalar::all(255));
-        for (const auto &row : tmpl)
-            for (const BoxRect &b : row)
-                cv::rectangle(aligned, cv::Point(int((b.x1 + 3) * k), int(b.y1 * k)),
-                              cv::Point(int((b.x2 + 3) * k), int(b.y2 * k)), cv::Scalar::all(0), 2);
-        box_grid grid = tmpl, corrected;
-        cv::Mat work;
-        sheet_mask mask = new_sheet_mask();
-        contour_storage storage;
-        square_finder_buffers buffers(1488, 2105);
-        squares_process(aligned, work, mask, grid, corrected, tmpl, storage, buffers, 4, 32, 1,
-                        std::vector<bool>(128, true));
-        QVERIFY(storage.squares.empty());
+        const double k = kAlignedScale;
+        const box_grid tmpl = box_rows(4, 4, 340, 300, 30, 26);
+        box_grid printed = tmpl;
+        for (auto &row : printed)
+            for (BoxRect &b : row)
+                move(b, 3, 0);
+        cv::Mat aligned = printed_sheet(printed);
+        squares_run run;
+        box_grid grid = run.run(aligned, tmpl, 4, 32);
+        QVERIFY(run.storage.squares.empty());
         for (size_t r = 0; r < grid.size(); ++r)
             for (size_t b = 0; b < grid[r].size(); ++b) {
                 const int dx = grid[r][b].x1 - tmpl[r][b].x1;
                 const int dy = grid[r][b].y1 - tmpl[r][b].y1;
                 QVERIFY2(dx >= 2 && dx <= 4 && std::abs(dy) <= 1, qPrintable(QString("%1 %2").arg(dx).arg(dy)));
             }
-        QCOMPARE(corrected.size(), grid.size());
-        QCOMPARE(corrected[3][3].x1, grid[3][3].x1);
-        QCOMPARE(int(mask.at<uchar>(grid[0][0].y1 + 2, grid[0][0].x1 + 2)), 0);
-        QCOMPARE(cv::countNonZero(mask == 0), 16 * 200);
+        QCOMPARE(run.corrected.size(), grid.size());
+        QCOMPARE(run.corrected[3][3].x1, grid[3][3].x1);
+        QCOMPARE(int(run.mask.at<uchar>(grid[0][0].y1 + 2, grid[0][0].x1 + 2)), 0);
+        QCOMPARE(cv::countNonZero(run.mask == 0), 16 * 200);
         // The found squares are painted green into the aligned sheet.
         QCOMPARE(aligned.at<cv::Vec3b>(int(305 * k), int(353 * k)), cv::Vec3b(0, 255, 0));
 
         // A sheet without printed boxes keeps the template.
         cv::Mat blank(2105, 1488, CV_8UC3, cv::Scalar::all(255));
-        grid = tmpl;
-        squares_process(blank, work, mask, grid, corrected, tmpl, storage, buffers, 4, 32, 1,
-                        survey_row_slots(kept_at({0, 1, 2, 3})));
+        grid = run.run(blank, tmpl, 4, 32, survey_row_slots(kept_at({0, 1, 2, 3})));
         QCOMPARE(grid[2][2].x1, tmpl[2][2].x1);
         QCOMPARE(grid[2][2].y2, tmpl[2][2].y2);
+    }
+
+    void boxes_follow_the_squares_along_the_sheet()
+    {
+        // Thirty rows of five boxes down the page, printed a little lower the
+        // further down they are, as a map from three circles leaves a photo
+        // in perspective: 11 units at the bottom, more than a box's height.
+        // Three boxes of the last row show no outline at all. Each box ends
+        // where the same box of a flat sheet is centred, moved by its drift.
+        const box_grid tmpl = box_rows(30, 5, 200, 150, 80, 28);
+        auto read = [&](double slope, bool gaps) {
+            box_grid printed = tmpl;
+            for (size_t r = 0; r < tmpl.size(); ++r)
+                for (size_t b = 0; b < tmpl[r].size(); ++b)
+                    if (gaps && r == 29 && b < 3)
+                        printed[r][b] = {};
+                    else
+                        move(printed[r][b], 0, int(std::lround(slope * (tmpl[r][b].y1 - 150))));
+            cv::Mat aligned = printed_sheet(printed);
+            return squares_run().run(aligned, tmpl, 5, 30);
+        };
+        const box_grid flat = read(0, false), drifted = read(0.0135, true);
+        for (size_t r = 0; r < tmpl.size(); ++r)
+            for (size_t b = 0; b < tmpl[r].size(); ++b) {
+                const int drift = int(std::lround(0.0135 * (tmpl[r][b].y1 - 150)));
+                const int dx = drifted[r][b].x1 - flat[r][b].x1, dy = drifted[r][b].y1 - flat[r][b].y1 - drift;
+                QVERIFY2(std::abs(dx) <= 1 && std::abs(dy) <= 1,
+                         qPrintable(QString("row %1 box %2: %3, %4 off").arg(r).arg(b).arg(dx).arg(dy)));
+            }
     }
 };
 

@@ -1,0 +1,50 @@
+#pragma once
+// Where the printed squares found on an aligned page lie against where the
+// sheet's map put them, as a smooth field of displacements over the page: a
+// map fitted from three circles to a photo in perspective, or a page that is
+// not flat, leaves the boxes far from the circles off by more than the boxes
+// near them. The field tells where to look for each box before it is
+// centred on its square.
+#include "recognition/connected_components.h"
+#include "sheets/sheet_boxes.h"
+#include <opencv2/core.hpp>
+#include <array>
+#include <vector>
+
+class square_field {
+public:
+    // Fitted from the boxes' centres as drawn (`drawn`) and as found
+    // (`found`), robust to a few centred on a neighbour's square. Too few
+    // boxes, or boxes too close together to tell a field, fit none.
+    void fit(const std::vector<cv::Point2d> &drawn, const std::vector<cv::Point2d> &found);
+    bool fitted() const { return fitted_; }
+    // The displacement at a page point (held within the boxes it was fitted on).
+    cv::Point2d at(const cv::Point2d &p) const;
+    // How far the displacement differs across the boxes it was fitted on, in
+    // page units: more than a box's fraction says the map is off along the sheet.
+    double spread() const { return spread_; }
+    // `grid` with each box moved by the displacement at its centre (as it is
+    // when none was fitted).
+    box_grid moved(const box_grid &grid) const;
+    // The largest difference from `other` over the boxes this was fitted on.
+    double differs_from(const square_field &other) const;
+
+private:
+    std::array<double, 6> dx_{}, dy_{};  // 1, x, y, x², xy, y² about the centre, in units of `scale_`
+    cv::Point2d centre_;
+    double scale_ = 1;
+    cv::Rect2d within_;
+    std::vector<cv::Point2d> probes() const;
+    double spread_ = 0;
+    bool fitted_ = false;
+};
+
+// The field the answer boxes `answers` and the printed boxes `located` should
+// start from before they are centred on their squares: none while the squares
+// found agree with the sheet's map; else the field they show, fitted again
+// from the boxes it places until it settles. A field is kept only when it
+// settles with nearly every answer box found: a field still moving, or one
+// that leaves many boxes without their square, may have drawn boxes onto
+// their neighbours' squares, and the map's own places are kept.
+square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
+                              const label_grid &labels, const component_list &components);
