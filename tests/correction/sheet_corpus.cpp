@@ -513,13 +513,17 @@ std::vector<hard_scan> faint_resolution_cases(bool many)
 // 1.5 degrees, the table showing at 2 to 6 % margins, the light falling 20
 // to 40 % across, a mild blur, JPEG 70 to 85. The first six, 3, 5 and 8 %
 // each way, are the tests' own; among the rest, one in six has a sticker
-// over a corner circle, so that the sheet is mapped from three.
+// over a corner circle, so that the sheet is mapped from three. The tests
+// also take two of those: the 31st, a page tilted so far that the map from
+// three is off by more than a box far from them, and the 43rd, a page tilted
+// only slightly, off along the sheet by less than a box.
 std::vector<hard_scan> tilted_cases(bool many)
 {
     const double keystones[6] = {0.03, -0.03, 0.05, -0.05, 0.08, -0.08};
+    constexpr int kSteepWithSticker = 30, kSlightWithSticker = 42;
     std::vector<hard_scan> cases;
     cv::RNG rng(46460);
-    const int count = many ? 60 : int(std::size(keystones));
+    const int count = many ? 60 : kSlightWithSticker + 1;
     for (int i = 0; i < count; ++i) {
         scan_sim::scan_options o;
         o.seed = unsigned(4600 + i);
@@ -537,6 +541,8 @@ std::vector<hard_scan> tilted_cases(bool many)
         const int dpi = i < int(std::size(keystones)) ? kDpis[1 + i % 2] : kDpis[rng.uniform(0, 3)];
         const bool sticker = i >= int(std::size(keystones)) && i % 6 == 0;
         const int corner = rng.uniform(0, 4);
+        if (!many && i >= int(std::size(keystones)) && i != kSteepWithSticker && i != kSlightWithSticker)
+            continue;
         hard_scan h = hard_case(printed("keystone %+.0f %%, turned %.1f degrees, light falling %.0f %%, %d dpi%s%s",
                                         o.keystone * 100, o.angle_degrees, o.light_fall * 100, dpi,
                                         o.upside_down ? ", upside down" : "",

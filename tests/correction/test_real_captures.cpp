@@ -136,11 +136,22 @@ private slots:
         // The page a trapezoid, its top 3, 5 and 8 % narrower and wider than
         // its bottom, the light falling across it, on a table: mapped through
         // its four circles in perspective, every box is where it was printed.
+        // With a sticker over a circle the map from the other three is off
+        // along the sheet: at 3 % the boxes follow the squares found, and the
+        // sheet is read with the warning; further off than a box they might
+        // follow their neighbours' squares: read with the warning or set
+        // aside, never wrong.
         const pile_run r = run(pile_.tilted);
-        QCOMPARE(r.outcome.vec_corrected.size(), pile_.tilted.size());
         for (const hard_scan &h : pile_.tilted) {
             const reading_check c = check(r, h);
-            QVERIFY2(c.right(), told(h, c).constData());
+            if (h.estimated < 0) {
+                QVERIFY2(c.right(), told(h, c).constData());
+            } else if (std::fabs(h.options.keystone) < 0.04) {
+                QVERIFY2(c.warned && c.flagged == 0 && c.lost == 0 && c.wrong == 0, told(h, c).constData());
+                QCOMPARE(r.sheets.at(QString::fromStdString(h.name)).estimated_mark, h.estimated);
+            } else {
+                QVERIFY2((c.set_aside || c.warned) && c.lost == 0 && c.wrong == 0, told(h, c).constData());
+            }
         }
     }
 
