@@ -198,6 +198,22 @@ bool lies_flat(const std::vector<cv::Point> &marks)
     return cv::norm(off) <= 0.002 * cv::norm(marks[3] - marks[0]);
 }
 
+// The corner zones the sheet is mapped through (none: all four, in
+// perspective). The corner taken from the other three does not enter the
+// map, and a sheet lying flat keeps the map it was always read by.
+std::vector<int> map_zones(const std::vector<cv::Point> &marks, int estimated_mark)
+{
+    std::vector<int> zones;
+    if (estimated_mark >= 0) {
+        for (int z = 0; z < 4; ++z)
+            if (z != estimated_mark)
+                zones.push_back(z);
+    } else if (lies_flat(marks)) {
+        zones = kTopAndLeft;
+    }
+    return zones;
+}
+
 // Engine entries report what went wrong instead of letting it escape.
 template <class Body>
 int guarded(const char *entry, std::vector<cv::Point> &marks, Body body)
@@ -224,7 +240,7 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
         if (!output_ready(output))
             return int(marks_corner_missing);
         cv::Mat sheet;
-        warp_sheet(scan, output, marks, kTopAndLeft, upside_down, sheet_warp::at_scan_size, sheet);
+        warp_sheet(scan, output, marks, map_zones(marks, -1), upside_down, sheet_warp::at_scan_size, sheet);
         return upside_down ? 1 : 0;
     });
 }
@@ -263,21 +279,10 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         }
         if (code < 0)
             return code;
-        // Four circles map the sheet in perspective; the corner taken from
-        // the other three does not enter the map, and a sheet lying flat
-        // keeps the map it was always read by.
-        std::vector<int> zones;
-        if (estimated_mark >= 0) {
-            for (int z = 0; z < 4; ++z)
-                if (z != estimated_mark)
-                    zones.push_back(z);
-        } else if (lies_flat(marks)) {
-            zones = kTopAndLeft;
-        }
         cv::Mat sheet;
         if (warp == sheet_warp::at_scan_size)
             sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);
-        warp_sheet(scan, output, marks, zones, upside_down, warp, sheet);
+        warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet);
         return code;
     });
 }

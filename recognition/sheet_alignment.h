@@ -20,8 +20,9 @@ void rotate_180(const cv::Mat &source, cv::Mat &destination);
 // its light evened out first when it is uneven: paper_light.h).
 // On 0 (upright) or 1 (was upside down) `output`, allocated by the caller,
 // holds the aligned sheet with the outer corners of the top-left, top-right
-// and bottom-left marks on its corners. Negative codes: see mark_result; the
-// output is then untouched.
+// and bottom-left marks on its corners, or of all four in perspective when
+// the fourth does not lie where a flat scan puts it. Negative codes: see
+// mark_result; the output is then untouched.
 int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks);
 // The same filters and mark detection, without alignment.
 int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks);
