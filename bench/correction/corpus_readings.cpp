@@ -43,16 +43,16 @@ struct corpus_entry {
     std::string pile;
 };
 
-QByteArray take_file(const QString &path, const QString &keep_as)
+// The digest of a held file, kept as `keep_as` when named; "-" when none was made.
+QByteArray digest_of(const QByteArray &bytes, const QString &keep_as)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (bytes.isEmpty())
         return "-";
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (!keep_as.isEmpty())
-        QFile::copy(path, keep_as);
-    QFile::remove(path);
+    if (!keep_as.isEmpty()) {
+        QFile file(keep_as);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(keep_as));
+    }
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
 }
 
@@ -152,9 +152,8 @@ int main(int argc, char **argv)
                               QByteArray::number(int(seen.detection_error)) + " points";
             for (const cv::Point &p : seen.points)
                 line += " " + QByteArray::number(p.x) + "," + QByteArray::number(p.y);
-            const QString base = out.filePath(name + "_corrected");
-            line += " boxes " + take_file(base + ".aio", keep.isEmpty() ? QString() : keep + name + ".aio");
-            line += " image " + take_file(base + ".jpg", QString());
+            line += " boxes " + digest_of(seen.boxes, keep.isEmpty() ? QString() : keep + name + ".aio");
+            line += " image " + digest_of(seen.image, QString());
             line += " row " + seen.row.trimmed();
             const reading_check check =
                 check_reading(row_marked(fixture, e.scan->sheet, name, corrector.state().cells), seen);

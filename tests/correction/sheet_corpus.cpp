@@ -719,5 +719,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, d
     seen.roi = state_.i32_roi_status;
     seen.estimated_mark = state_.i32_estimated_mark;
     seen.row = state_.held_row;
+    seen.boxes = state_.held_boxes;
+    seen.image = state_.held_image;
     return seen;
 }

@@ -106,11 +106,12 @@ struct sheet_outcome_seen {
     int roi = -99;
     int estimated_mark = -1;  // the corner point taken from the other three
     QByteArray row;  // the result-file row of a corrected sheet
+    QByteArray boxes, image;  // its box file and corrected image, as they would be written
     std::vector<cv::Point> points;
 };
 
 // The correction's per-sheet step over one test, its sheet drawn once; rows
-// are held, not appended, and corrected images go to `output_folder`.
+// and its files are held, not written.
 class sheet_corrector {
 public:
     sheet_corrector(const test_fixture &fixture, const QString &output_folder);
