@@ -261,10 +261,15 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
     jpeg_file jpeg;
     const cv::Size &size = jpeg.size;
     // The file is read once, for its header and its decode.
-    if (may_reduce && read_jpeg_file(path, jpeg) && size.height >= size.width &&
-        size.width <= __i32_max_image_width && accepted_size(size.width, size.height)) {
-        const cv::Mat scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers)
-                                     : decode_for_reading(jpeg, file_scale);
+    if (may_reduce && read_jpeg_file(path, jpeg) && accepted_size(size.width, size.height)) {
+        const bool readable = size.height >= size.width && size.width <= __i32_max_image_width;
+        cv::Mat scan;
+        if (readable)
+            scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers) : decode_for_reading(jpeg, file_scale);
+        else if (buffers)
+            // Seen whole (turned, or narrowed and written back): on the
+            // worker's kept bytes, so a wide scan maps no fresh pages.
+            scan = decode_whole(jpeg, *buffers);
         if (!scan.empty())
             return scan;
     }

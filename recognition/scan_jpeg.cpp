@@ -28,9 +28,11 @@ struct decode_state {
     decode_buffers &buffers;
     cv::Mat image;
     double scale = 1.0;  // the file's pixels per pixel of `image`
+    bool own_size = false;  // the image at the file's size, not the reading's
 };
 
-// Reads the header and, when `whole` is set, the image at the reading's size.
+// Reads the header and, when `whole` is set, the image at the reading's size
+// (or at its own, with `own_size`).
 bool decode(decode_state &s, bool whole)
 {
     jpeg_decompress_struct info{};
@@ -55,11 +57,11 @@ bool decode(decode_state &s, bool whole)
         return true;
     }
     info.scale_num = 1;
-    info.scale_denom = unsigned(reduced_decode_denominator(s.size));
+    info.scale_denom = s.own_size ? 1u : unsigned(reduced_decode_denominator(s.size));
     // The size the decoder gives, which sets the colour space asked for.
     jpeg_calc_output_dimensions(&info);
     const cv::Size decoded(int(info.output_width), int(info.output_height));
-    const reduction_ratio ratio = reading_ratio(decoded);
+    const reduction_ratio ratio = s.own_size ? reduction_ratio{} : reading_ratio(decoded);
     const bool reduce = ratio.reduces();
     // Rows to reduce come with a fourth byte a pixel (row_reducer).
     info.out_color_space = reduce ? JCS_EXT_BGRX : JCS_EXT_BGR;
@@ -126,6 +128,16 @@ cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buf
     if (!decode(s, true) || s.image.empty())
         return cv::Mat();
     file_scale = s.scale;
+    return s.image;
+}
+
+cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers)
+{
+    decode_state s(buffers);
+    s.bytes = jpeg.bytes;
+    s.own_size = true;
+    if (!decode(s, true))
+        return cv::Mat();
     return s.image;
 }
 

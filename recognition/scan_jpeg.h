@@ -30,6 +30,10 @@ struct decode_buffers {
     row_reducer reducer;
 };
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers);
+// The read file at its own size, 8-bit BGR, on `buffers` as above: a scan
+// the program must see whole (too wide for the reading, or on its side)
+// decodes into the same kept bytes, sheet after sheet.
+cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers);
 
 // Width and height of a JPEG file from its header; false when it is no JPEG.
 bool jpeg_size(const QString &file_name, cv::Size &size);

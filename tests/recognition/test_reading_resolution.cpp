@@ -207,6 +207,35 @@ private slots:
         }
     }
 
+    // Scans seen whole (too wide for the reading, or on their side) decode
+    // as the image reader gives them, colour or grey, on the kept bytes.
+    void wide_scans_decode_whole_on_kept_buffers()
+    {
+        QTemporaryDir dir;
+        const cv::Size sizes[] = {{3400, 4800}, {3508, 2480}, {3100, 4380}};
+        decode_buffers kept;
+        const uchar *first = nullptr;
+        for (int k = 0; k < 3; ++k) {
+            const QString path = dir.filePath(QString("wide%1.jpg").arg(k));
+            cv::Mat page = test_page(sizes[k]);
+            if (k == 1)
+                cv::cvtColor(page, page, cv::COLOR_BGR2GRAY);
+            write_jpeg(page, path);
+            jpeg_file jpeg;
+            QVERIFY(read_jpeg_file(path, jpeg));
+            const cv::Mat whole = decode_whole(jpeg, kept);
+            cv::Mat read = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_UNCHANGED);
+            if (read.channels() == 1)
+                cv::cvtColor(read, read, cv::COLOR_GRAY2BGR);
+            QCOMPARE(whole.size(), sizes[k]);
+            QCOMPARE(whole.type(), CV_8UC3);
+            QCOMPARE(cv::norm(whole, read, cv::NORM_INF), 0.0);
+            if (!first)
+                first = whole.data;
+            QCOMPARE(whole.data, first);
+        }
+    }
+
     void no_jpeg_or_a_broken_one_gives_nothing()
     {
         QTemporaryDir dir;
