@@ -158,7 +158,7 @@ box_grid square_field::moved(const box_grid &grid) const
 }
 
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
-                              const label_grid &labels, const component_list &components)
+                              const label_grid &labels, const component_list &components, centred_boxes *at_map)
 {
     size_t answer_boxes = 0;
     for (const auto &row : answers)
@@ -168,7 +168,10 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
     for (int pass = 0; pass <= kRefits; ++pass) {
         std::vector<cv::Point2d> from, to;
         box_grid boxes = tried.moved(answers);
-        found_box_centres(answers, boxes, recentre_boxes(boxes, labels, components), from, to);
+        found_flags not_found = recentre_boxes(boxes, labels, components);
+        found_box_centres(answers, boxes, not_found, from, to);
+        if (pass == 0 && at_map)
+            *at_map = {std::move(boxes), std::move(not_found)};
         const size_t found = from.size();
         if (pass > 0 && found < found_before)
             return {};

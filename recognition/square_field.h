@@ -46,5 +46,13 @@ private:
 // settles with nearly every answer box found: a field still moving, or one
 // that leaves many boxes without their square, may have drawn boxes onto
 // their neighbours' squares, and the map's own places are kept.
+// `at_map`, when given, receives the answer boxes as its first pass centred
+// them from the map's places (and which found no square): with no field,
+// they are the boxes' final centring, not to be done again.
+struct centred_boxes {
+    box_grid boxes;
+    std::vector<std::vector<bool>> not_found;
+};
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
-                              const label_grid &labels, const component_list &components);
+                              const label_grid &labels, const component_list &components,
+                              centred_boxes *at_map = nullptr);

@@ -292,9 +292,16 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
 
     // Where the squares found disagree with the sheet's map along the sheet,
     // every box starts from where they put it.
-    const square_field field = field_of_squares(pregPoints, located, labels, components);
-    pregPoints = field.moved(pregPoints);
-    const found_flags not_found = recentre_boxes(pregPoints, labels, components);
+    centred_boxes at_map;
+    const square_field field = field_of_squares(pregPoints, located, labels, components, &at_map);
+    found_flags not_found;
+    if (field.fitted()) {
+        pregPoints = field.moved(pregPoints);
+        not_found = recentre_boxes(pregPoints, labels, components);
+    } else {
+        pregPoints = std::move(at_map.boxes);
+        not_found = std::move(at_map.not_found);
+    }
     displace_boxes(pregPoints, field.moved(template_grid), not_found, boxes_per_row, rows_per_column, column_count,
                    layout);
     for (box_grid *grid : located) {
