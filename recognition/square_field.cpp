@@ -158,7 +158,7 @@ box_grid square_field::moved(const box_grid &grid) const
 }
 
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
-                              const label_grid &labels, const component_list &components, centred_boxes *at_map)
+                              square_regions &squares, centred_boxes *at_map)
 {
     size_t answer_boxes = 0;
     for (const auto &row : answers)
@@ -168,7 +168,7 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
     for (int pass = 0; pass <= kRefits; ++pass) {
         std::vector<cv::Point2d> from, to;
         box_grid boxes = tried.moved(answers);
-        found_flags not_found = recentre_boxes(boxes, labels, components);
+        found_flags not_found = recentre_boxes(boxes, squares);
         found_box_centres(answers, boxes, not_found, from, to);
         if (pass == 0 && at_map)
             *at_map = {std::move(boxes), std::move(not_found)};
@@ -177,7 +177,7 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
             return {};
         for (const box_grid *grid : located) {
             box_grid printed = tried.moved(*grid);
-            found_box_centres(*grid, printed, recentre_boxes(printed, labels, components), from, to);
+            found_box_centres(*grid, printed, recentre_boxes(printed, squares), from, to);
         }
         square_field next;
         next.fit(from, to);

@@ -5,7 +5,7 @@
 // not flat, leaves the boxes far from the circles off by more than the boxes
 // near them. The field tells where to look for each box before it is
 // centred on its square.
-#include "recognition/connected_components.h"
+#include "recognition/square_regions.h"
 #include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
 #include <array>
@@ -54,5 +54,4 @@ struct centred_boxes {
     std::vector<std::vector<bool>> not_found;
 };
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
-                              const label_grid &labels, const component_list &components,
-                              centred_boxes *at_map = nullptr);
+                              square_regions &squares, centred_boxes *at_map = nullptr);

@@ -2,8 +2,8 @@
 // Finding the printed box outlines of an aligned sheet: small convex
 // quadrilaterals with right angles, searched at eleven grey levels of its
 // first plane, and painted pure green.
-#include "recognition/connected_components.h"
 #include "recognition/framed_contours.h"
+#include "recognition/square_regions.h"
 #include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
 #include <vector>
@@ -22,7 +22,7 @@ struct square_finder_buffers {
     cv::Mat pyr;
     cv::Mat tgray;
     cv::Mat edges;
-    label_grid page_labels;  // the uniform regions of the page copy
+    square_regions page_squares;  // the squares painted on the page copy
 };
 
 // A part of the aligned sheet searched on its own. Its planes are those of

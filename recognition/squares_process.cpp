@@ -1,9 +1,7 @@
 #include "recognition/squares_process.h"
-#include "recognition/connected_components.h"
 #include "recognition/square_field.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
-#include <map>
 
 row_slot_layout exam_row_slots(const std::vector<bool> &slot_exclusion_bits)
 {
@@ -29,72 +27,33 @@ row_slot_layout survey_row_slots(const std::vector<bool> &rows_kept)
 
 namespace {
 
-// Pure green (the painted squares) becomes white, everything else black;
-// rows are independent.
-void keep_green(cv::Mat &image)
+// Re-centres one box on the square with most pixels strictly inside it (more
+// than 20; ties to the square that starts first). False when none.
+bool recentre_box(BoxRect &box, square_regions &squares, std::vector<std::pair<int, int>> &counts)
 {
-    cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
-            for (int x = 0; x < image.cols; ++x) {
-                const bool green = p[x][0] <= 19 && p[x][1] >= 201 && p[x][2] <= 19;
-                p[x] = green ? cv::Vec3b(255, 255, 255) : cv::Vec3b(0, 0, 0);
-            }
-        }
-    });
-}
-
-// Centroids of the components, computed once each when first asked for.
-class component_centroids {
-public:
-    explicit component_centroids(const component_list &components)
-        : components_(components), centroids_(components.size()), known_(components.size(), false) {}
-    cv::Point of(size_t j)
-    {
-        if (!known_[j]) {
-            unsigned long long sx = 0, sy = 0;
-            for (const cv::Point &p : components_[j]) {
-                sx += unsigned(p.x);
-                sy += unsigned(p.y);
-            }
-            const unsigned long long n = components_[j].size();
-            centroids_[j] = cv::Point(int(sx / n), int(sy / n));
-            known_[j] = true;
-        }
-        return centroids_[j];
-    }
-
-private:
-    const component_list &components_;
-    std::vector<cv::Point> centroids_;
-    std::vector<bool> known_;
-};
-
-// Re-centres one box on the component with most pixels strictly inside it
-// (more than 20; the background component 0 never counts). False when none.
-bool recentre_box(BoxRect &box, const label_grid &labels, const component_list &components,
-                  component_centroids &centroids, const cv::Size &page)
-{
-    if (components.size() < 2)
-        return false;
-    std::map<int, int> counts;  // label -> pixels inside
-    const int x_from = std::max(0, box.x1 + 1), x_to = std::min(page.width - 1, box.x2 - 1);
-    const int y_from = std::max(0, box.y1 + 1), y_to = std::min(page.height - 1, box.y2 - 1);
+    counts.clear();  // label, pixels inside
+    const int x_from = std::max(0, box.x1 + 1), x_to = std::min(squares.columns() - 1, box.x2 - 1);
+    const int y_from = std::max(0, box.y1 + 1), y_to = std::min(squares.rows() - 1, box.y2 - 1);
     for (int y = y_from; y <= y_to; ++y)
         for (int x = x_from; x <= x_to; ++x) {
-            const int label = labels.at(x + 1, y + 1);
-            if (label >= 2)
-                ++counts[label];
+            const int label = squares.label_at(x, y);
+            if (label == 0)
+                continue;
+            auto it = std::find_if(counts.begin(), counts.end(), [label](const auto &c) { return c.first == label; });
+            if (it == counts.end())
+                counts.emplace_back(label, 1);
+            else
+                ++it->second;
         }
     int best_label = 0, best_count = 20;
     for (const auto &[label, count] : counts)
-        if (count > best_count) {
+        if (count > best_count || (best_label != 0 && count == best_count && squares.before(label, best_label))) {
             best_label = label;
             best_count = count;
         }
     if (best_label == 0)
         return false;
-    const cv::Point c = centroids.of(size_t(best_label - 1));
+    const cv::Point c = squares.centroid(best_label);
     const int hw = (box.x2 - box.x1) / 2;
     const int hh = (box.y2 - box.y1) / 2;
     box = {c.x - hw, c.y - hh, c.x + hw, c.y + hh};
@@ -167,15 +126,14 @@ private:
 
 }  // namespace
 
-found_flags recentre_boxes(box_grid &grid, const label_grid &labels, const component_list &components)
+found_flags recentre_boxes(box_grid &grid, square_regions &squares)
 {
-    const cv::Size page(labels.columns(), labels.rows());
-    component_centroids centroids(components);
+    std::vector<std::pair<int, int>> counts;
     found_flags not_found(grid.size());
     for (size_t i = 0; i < grid.size(); ++i) {
         not_found[i].resize(grid[i].size());
         for (size_t k = 0; k < grid[i].size(); ++k)
-            not_found[i][k] = !recentre_box(grid[i][k], labels, components, centroids, page);
+            not_found[i][k] = !recentre_box(grid[i][k], squares, counts);
     }
     return not_found;
 }
@@ -224,10 +182,10 @@ void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const f
     }
 }
 
-void locate_printed_boxes(box_grid &squares, const label_grid &labels, const component_list &components)
+void locate_printed_boxes(box_grid &squares, square_regions &painted)
 {
     const box_grid drawn = squares;
-    const found_flags not_found = recentre_boxes(squares, labels, components);
+    const found_flags not_found = recentre_boxes(squares, painted);
     std::vector<int> dx, dy;
     for (size_t i = 0; i < squares.size(); ++i)
         for (size_t k = 0; k < squares[i].size(); ++k)
@@ -285,19 +243,17 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
     storage.clear();
 
     cv::resize(aligned, page_work, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR);
-    keep_green(page_work);
-    label_grid &labels = buffers.page_labels;
-    component_list components;
-    detect_CCs(page_work, labels, components, 8);
+    square_regions &squares = buffers.page_squares;
+    squares.start(page_work);
 
     // Where the squares found disagree with the sheet's map along the sheet,
     // every box starts from where they put it.
     centred_boxes at_map;
-    const square_field field = field_of_squares(pregPoints, located, labels, components, &at_map);
+    const square_field field = field_of_squares(pregPoints, located, squares, &at_map);
     found_flags not_found;
     if (field.fitted()) {
         pregPoints = field.moved(pregPoints);
-        not_found = recentre_boxes(pregPoints, labels, components);
+        not_found = recentre_boxes(pregPoints, squares);
     } else {
         pregPoints = std::move(at_map.boxes);
         not_found = std::move(at_map.not_found);
@@ -306,7 +262,7 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
                    layout);
     for (box_grid *grid : located) {
         *grid = field.moved(*grid);
-        locate_printed_boxes(*grid, labels, components);
+        locate_printed_boxes(*grid, squares);
     }
     rebuild_sheet_mask(pregPoints, mask, page_work);
     corrected = pregPoints;

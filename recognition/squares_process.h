@@ -2,7 +2,7 @@
 // Re-centres the answer boxes of one aligned sheet on the printed box outlines
 // found in it, moves the boxes of enabled row slots by their measured or
 // estimated displacement, and rebuilds the sheet mask from the result.
-#include "recognition/connected_components.h"
+#include "recognition/square_regions.h"
 #include "recognition/squares.h"
 #include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
@@ -27,7 +27,7 @@ row_slot_layout survey_row_slots(const std::vector<bool> &rows_kept);
 // Per box of the grid, true when no printed square was found under it (the
 // box then keeps its place); found boxes are centred on their square.
 using found_flags = std::vector<std::vector<bool>>;
-found_flags recentre_boxes(box_grid &grid, const label_grid &labels, const component_list &components);
+found_flags recentre_boxes(box_grid &grid, square_regions &squares);
 // Boxes of enabled slots: the template box moved by the measured displacement,
 // or, when not found, by the mean of its found neighbours'.
 void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const found_flags &not_found,
@@ -36,7 +36,7 @@ void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const f
 // where the aligned sheet shows them: a box found is centred on its square,
 // the others follow the median displacement of those found (none found: all
 // stay). Their darkness is then measured where they are, not where expected.
-void locate_printed_boxes(box_grid &grid, const label_grid &labels, const component_list &components);
+void locate_printed_boxes(box_grid &grid, square_regions &squares);
 // The mask holds only the boxes (x1 <= x < x2, y1 <= y < y2), and their
 // pixels are tinted in the work image.
 void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work);

@@ -256,23 +256,24 @@ void BM_squares_process(benchmark::State &state)
     }
 }
 
-// The uniform regions of the page copy the box search leaves: the painted
-// squares white on black, as the boxes are re-centred on them.
-void BM_page_components(benchmark::State &state)
+// The squares painted on the page copy, labelled where the answer boxes and
+// the printed grids read them, as the boxes are re-centred on them.
+void BM_page_squares(benchmark::State &state)
 {
     stages s;
     cv::Mat scan = decode();
     s.align(scan);
     find_and_draw_squares(s.aligned, s.aligned, s.storage, s.buffers);
-    cv::Mat page, green;
+    cv::Mat page;
     cv::resize(s.aligned, page, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR);
-    cv::inRange(page, cv::Scalar(0, 201, 0), cv::Scalar(19, 255, 19), green);
-    cv::cvtColor(green, page, cv::COLOR_GRAY2BGR);
+    const fixture &f = sheet();
+    square_regions squares;
     for (auto _ : state) {
-        label_grid labels;
-        component_list components;
-        detect_CCs(page, labels, components, 8);
-        benchmark::DoNotOptimize(components.data());
+        squares.start(page);
+        for (const box_grid *grid : {&f.answers, &f.reference, &f.id, &f.code, &f.group}) {
+            box_grid boxes = *grid;
+            benchmark::DoNotOptimize(recentre_boxes(boxes, squares));
+        }
     }
 }
 
@@ -341,7 +342,7 @@ BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark
 BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_page_components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_page_squares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_scan_components)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_exam_boxes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_even_light)->Arg(0)->Arg(1)->ArgName("uneven")->Unit(benchmark::kMillisecond);

@@ -2,24 +2,75 @@
 #include "recognition/squares_process.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
+#include <map>
 
 namespace {
 
-// A binarised page work image: white squares on black.
-cv::Mat page_with(const std::vector<cv::Rect> &whites)
+// A page copy with squares painted pure green on white.
+cv::Mat page_with(const std::vector<cv::Rect> &squares)
 {
-    cv::Mat page(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(0));
-    for (const cv::Rect &r : whites)
-        page(r).setTo(cv::Scalar::all(255));
+    cv::Mat page(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+    for (const cv::Rect &r : squares)
+        page(r & cv::Rect(0, 0, page.cols, page.rows)).setTo(cv::Scalar(0, 255, 0));
     return page;
 }
 
 found_flags recentre(box_grid &grid, const cv::Mat &page)
 {
-    label_grid labels;
-    component_list components;
-    detect_CCs(page, labels, components, 8);
-    return recentre_boxes(grid, labels, components);
+    square_regions squares;
+    squares.start(page);
+    return recentre_boxes(grid, squares);
+}
+
+// The boxes of `grid` centred as a labelling of the whole page centres them:
+// the 8-connected painted regions (none in the last column or row, those
+// reaching the first are the border's), ties to the region met first.
+box_grid centred_by_whole_page(box_grid grid, const cv::Mat &page)
+{
+    cv::Mat green;
+    cv::inRange(page, cv::Scalar(0, 201, 0), cv::Scalar(19, 255, 19), green);
+    green.row(green.rows - 1).setTo(0);
+    green.col(green.cols - 1).setTo(0);
+    cv::Mat labels;
+    const int n = cv::connectedComponents(green, labels, 8, CV_32S);
+    const size_t regions = size_t(n);
+    std::vector<unsigned long long> sx(regions, 0), sy(regions, 0), count(regions, 0);
+    std::vector<int> first(regions, -1);
+    std::vector<bool> border(regions, false);
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x) {
+            const size_t l = size_t(labels.at<int>(y, x));
+            if (l == 0)
+                continue;
+            sx[l] += unsigned(x);
+            sy[l] += unsigned(y);
+            ++count[l];
+            if (first[l] < 0)
+                first[l] = y * labels.cols + x;
+            border[l] = border[l] || x == 0 || y == 0;
+        }
+    for (auto &row : grid)
+        for (BoxRect &b : row) {
+            std::map<int, int> inside;  // label -> pixels
+            for (int y = std::max(0, b.y1 + 1); y < std::min(labels.rows, b.y2); ++y)
+                for (int x = std::max(0, b.x1 + 1); x < std::min(labels.cols, b.x2); ++x) {
+                    const int l = labels.at<int>(y, x);
+                    if (l != 0 && !border[size_t(l)])
+                        ++inside[l];
+                }
+            int best = 0, most = 20;
+            for (const auto &[l, c] : inside)
+                if (c > most || (best != 0 && c == most && first[size_t(l)] < first[size_t(best)])) {
+                    best = l;
+                    most = c;
+                }
+            if (best == 0)
+                continue;
+            const int cx = int(sx[size_t(best)] / count[size_t(best)]), cy = int(sy[size_t(best)] / count[size_t(best)]);
+            const int hw = (b.x2 - b.x1) / 2, hh = (b.y2 - b.y1) / 2;
+            b = {cx - hw, cy - hh, cx + hw, cy + hh};
+        }
+    return grid;
 }
 
 // Three kept rows of three boxes, 26 units apart, at the given slots.
@@ -183,6 +234,45 @@ private slots:
         QVERIFY(recentre(lone, page_with({}))[0][0]);
     }
 
+    void squares_labelled_where_read_as_the_whole_page()
+    {
+        // Pages of squares alone, overlapping, touching, a pixel apart, cut
+        // by the page's edges, two of one size sharing a box, and specks;
+        // boxes all over them. One set of regions reads page after page.
+        square_regions squares;
+        cv::RNG rng(47);
+        for (int sheet = 0; sheet < 3; ++sheet) {
+            std::vector<cv::Rect> painted{{0, 40, 12, 8},    {30, 0, 10, 6},    {785, 300, 10, 8},
+                                          {400, 1118, 9, 6}, {100, 500, 20, 10}, {100, 511, 20, 10},
+                                          {200, 500, 10, 20}, {211, 500, 10, 20}, {300, 500, 20, 10},
+                                          {310, 505, 20, 10}, {500, 500, 8, 8},  {512, 500, 8, 8}};
+            for (int i = 0; i < 400; ++i)
+                painted.push_back({rng.uniform(0, 780), rng.uniform(0, 1110), rng.uniform(1, 25), rng.uniform(1, 15)});
+            cv::Mat page = page_with(painted);
+            for (int i = 0; i < 300; ++i)  // a few pixels off green each way
+                page.at<cv::Vec3b>(rng.uniform(0, page.rows), rng.uniform(0, page.cols)) =
+                    cv::Vec3b(uchar(rng.uniform(0, 40)), uchar(rng.uniform(180, 256)), uchar(rng.uniform(0, 40)));
+            box_grid grid{{{495, 495, 525, 515}, {-5, 35, 15, 55}, {25, -5, 45, 10}, {780, 295, 800, 312}}};
+            for (int r = 0; r < 60; ++r) {
+                grid.emplace_back();
+                for (int k = 0; k < 12; ++k) {
+                    const int x = rng.uniform(-10, 790), y = rng.uniform(-10, 1120);
+                    grid.back().push_back({x, y, x + rng.uniform(4, 40), y + rng.uniform(4, 25)});
+                }
+            }
+            const box_grid expected = centred_by_whole_page(grid, page);
+            squares.start(page);
+            recentre_boxes(grid, squares);
+            for (size_t r = 0; r < grid.size(); ++r)
+                for (size_t k = 0; k < grid[r].size(); ++k) {
+                    const BoxRect &a = grid[r][k], &e = expected[r][k];
+                    QVERIFY2(a.x1 == e.x1 && a.y1 == e.y1 && a.x2 == e.x2 && a.y2 == e.y2,
+                             qPrintable(QString("sheet %1 row %2 box %3: (%4, %5) for (%6, %7)")
+                                            .arg(sheet).arg(r).arg(k).arg(a.x1).arg(a.y1).arg(e.x1).arg(e.y1)));
+                }
+        }
+    }
+
     void printed_boxes_located_where_found()
     {
         // Four squares printed 3 right and 2 down of where they are drawn; the
@@ -194,10 +284,10 @@ private slots:
             if (k != 3)
                 printed.push_back({8 + (k == 4 ? 1 : 0), 352 + 26 * k, 21, 11});
         }
-        label_grid labels;
-        component_list components;
-        detect_CCs(page_with(printed), labels, components, 8);
-        locate_printed_boxes(squares, labels, components);
+        square_regions painted;
+        const cv::Mat page = page_with(printed);
+        painted.start(page);
+        locate_printed_boxes(squares, painted);
         for (int k = 0; k < 5; ++k) {
             const BoxRect &b = squares[size_t(k)][0];
             QCOMPARE(b.y1, 352 + 26 * k);
@@ -207,8 +297,9 @@ private slots:
         // Nothing found: every box stays where it was drawn.
         box_grid lone{{{5, 350, 25, 360}}, {{5, 376, 25, 386}}};
         const box_grid drawn = lone;
-        detect_CCs(page_with({}), labels, components, 8);
-        locate_printed_boxes(lone, labels, components);
+        const cv::Mat empty = page_with({});
+        painted.start(empty);
+        locate_printed_boxes(lone, painted);
         QCOMPARE(lone[1][0].y1, drawn[1][0].y1);
         QCOMPARE(lone[0][0].x1, drawn[0][0].x1);
     }
