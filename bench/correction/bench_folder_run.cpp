@@ -6,7 +6,8 @@
 //
 //   bench_correction_folder_run [DPI]        the whole table
 //   bench_correction_folder_run --run IN N W one run of N sheets of IN on W workers
-//   bench_correction_folder_run --scans DIR N [DPI]  N scans into DIR, to profile a run on
+//   bench_correction_folder_run --scans DIR N [DPI] [png]  N scans into DIR, to profile a run on
+//                                            (as PNG files, for the loader of other formats)
 #include "correction/folder_run.h"
 #include "tests/correction/correction_fixture.h"
 #include <QCoreApplication>
@@ -60,13 +61,23 @@ void write_scans(const QString &folder, int dpi)
     }
 }
 
+// The distinct scans again as PNG files, their decoded pixels.
+void write_png_scans(const QString &folder)
+{
+    for (int k = 0; k < kDistinctScans; ++k) {
+        const QString name = folder + QString("distinct_%1.").arg(k, 2, 10, QChar('0'));
+        cv::imwrite(QFile::encodeName(name + "png").toStdString(),
+                    cv::imread(QFile::encodeName(name + "jpg").toStdString(), cv::IMREAD_COLOR));
+    }
+}
+
 // `sheets` scans in `folder`, copies of the distinct ones.
-void fill_folder(const QString &distinct, const QString &folder, int sheets)
+void fill_folder(const QString &distinct, const QString &folder, int sheets, const QString &suffix = "jpg")
 {
     QDir().mkpath(folder);
     for (int k = 0; k < sheets; ++k)
-        QFile::copy(distinct + QString("distinct_%1.jpg").arg(k % kDistinctScans, 2, 10, QChar('0')),
-                    folder + QString("s%1.jpg").arg(k, 3, 10, QChar('0')));
+        QFile::copy(distinct + QString("distinct_%1.").arg(k % kDistinctScans, 2, 10, QChar('0')) + suffix,
+                    folder + QString("s%1.").arg(k, 3, 10, QChar('0')) + suffix);
 }
 
 // One run in this process; prints "cpu wall peak corrected".
@@ -128,10 +139,13 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 5 && args[1] == "--run")
         return run_once(as_folder(args[2]), args[4].toInt());
-    if ((args.size() == 4 || args.size() == 5) && args[1] == "--scans") {
+    if (args.size() >= 4 && args.size() <= 6 && args[1] == "--scans") {
         QTemporaryDir distinct;
-        write_scans(distinct.path() + "/", args.size() == 5 ? args[4].toInt() : 300);
-        fill_folder(distinct.path() + "/", as_folder(args[2]), args[3].toInt());
+        const bool png = args.last() == "png";
+        write_scans(distinct.path() + "/", args.size() >= 5 && args[4] != "png" ? args[4].toInt() : 300);
+        if (png)
+            write_png_scans(distinct.path() + "/");
+        fill_folder(distinct.path() + "/", as_folder(args[2]), args[3].toInt(), png ? "png" : "jpg");
         return 0;
     }
 
