@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <opencv2/imgcodecs.hpp>
@@ -143,39 +142,23 @@ cv::Mat qimage_to_ipl(const QImage &image)
 
 cv::Mat load_image_bgr(const QString &file_name)
 {
-    std::vector<uchar> bytes;
-    cv::Mat decoded, eight_bit, converted;
-    return load_image_bgr(file_name, bytes, decoded, eight_bit, converted);
-}
-
-cv::Mat load_image_bgr(const QString &file_name, std::vector<uchar> &bytes, cv::Mat &decoded, cv::Mat &eight_bit,
-                       cv::Mat &converted)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return cv::Mat();
-    bytes.resize(size_t(std::max<qint64>(0, file.size())));
-    if (bytes.empty() || file.read(reinterpret_cast<char *>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
-        return cv::Mat();
-    try {
-        if (cv::imdecode(bytes, cv::IMREAD_UNCHANGED, &decoded).empty())
-            return cv::Mat();
-    } catch (const cv::Exception &) {
-        return cv::Mat();
-    }
-    cv::Mat *image = &decoded;
-    if (decoded.depth() != CV_8U) {
+    const std::string path = QFile::encodeName(file_name).toStdString();
+    cv::Mat img = cv::imread(path, cv::IMREAD_UNCHANGED);
+    if (img.empty())
+        return img;
+    if (img.depth() != CV_8U) {
         // 16-bit and float scans: scale into 8 bits.
-        double scale = decoded.depth() == CV_16U ? 1.0 / 257.0 : (decoded.depth() == CV_32F ? 255.0 : 1.0);
-        decoded.convertTo(eight_bit, CV_8U, scale);
-        image = &eight_bit;
+        double scale = img.depth() == CV_16U ? 1.0 / 257.0 : (img.depth() == CV_32F ? 255.0 : 1.0);
+        img.convertTo(img, CV_8U, scale);
     }
-    switch (image->channels()) {
-    case 1: cv::cvtColor(*image, converted, cv::COLOR_GRAY2BGR); return converted;
-    case 3: return *image;
-    case 4: cv::cvtColor(*image, converted, cv::COLOR_BGRA2BGR); return converted;
+    cv::Mat out;
+    switch (img.channels()) {
+    case 1: cv::cvtColor(img, out, cv::COLOR_GRAY2BGR); break;
+    case 3: out = img; break;
+    case 4: cv::cvtColor(img, out, cv::COLOR_BGRA2BGR); break;
     default: return cv::Mat();
     }
+    return out;
 }
 
 bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes)

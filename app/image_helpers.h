@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QString>
 #include <opencv2/core.hpp>
-#include <vector>
 
 void scale_image_to_pixel_budget(QImage &image, const quint32 &budget);
 void scale_logo_image(QImage &image);
@@ -26,11 +25,6 @@ cv::Mat qimage_to_ipl(const QImage &image);
 
 // Loads a file as 8-bit BGR whatever its depth and channels; empty when it cannot.
 cv::Mat load_image_bgr(const QString &file_name);
-// The same on stores a caller keeps from file to file (the file's bytes, the
-// image as stored, in 8 bits, in BGR): a file no larger than the last
-// allocates nothing. The result lies on them until the next load.
-cv::Mat load_image_bgr(const QString &file_name, std::vector<uchar> &bytes, cv::Mat &decoded, cv::Mat &eight_bit,
-                       cv::Mat &converted);
 // The image encoded in the format of the file name's suffix; false when it cannot be.
 bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes);
 // Replace the file with the image (format from the suffix) through

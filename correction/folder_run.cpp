@@ -254,7 +254,6 @@ namespace {
 // A portrait JPEG within the width limit is decoded straight to the
 // reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
 // memory; any other scan whole, for the rules below to judge and write over.
-// With a worker's `buffers`, every decode lies on its kept stores.
 // `file_scale`: the file's pixels per pixel of the scan.
 cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers)
 {
@@ -275,15 +274,7 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
             return scan;
     }
     file_scale = 1.0;
-    if (!buffers)
-        return load_image_bgr(path);
-    // Any other format on the worker's kept stores, brought to the reading's
-    // size there when it is read as it lies.
-    cv::Mat scan = load_image_bgr(path, buffers->file, buffers->stored, buffers->eight_bit, buffers->converted);
-    if (may_reduce && !scan.empty() && accepted_size(scan.cols, scan.rows) && scan.rows >= scan.cols &&
-        scan.cols <= __i32_max_image_width)
-        file_scale = bring_to_reading_size(scan, buffers->reducer, buffers->row);
-    return scan;
+    return load_image_bgr(path);
 }
 }  // namespace
 

@@ -64,8 +64,7 @@ folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encue
 // once for different scans. With `file_scale`, a JPEG far above the
 // reading's resolution may come decoded reduced (reading_resolution.h), and
 // it receives the file's pixels per pixel of the scan (1 for a whole one).
-// With `buffers` every scan is decoded into them (scan_jpeg.h), and with
-// `file_scale` too a scan of another format is reduced there as a JPEG would be.
+// With `buffers` a JPEG is decoded into them (scan_jpeg.h).
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename,
                                  double *file_scale = nullptr, decode_buffers *buffers = nullptr);
 

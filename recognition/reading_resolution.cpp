@@ -228,24 +228,16 @@ void row_reducer::take_row(const uchar *row)
 
 double bring_to_reading_size(cv::Mat &scan)
 {
-    row_reducer reducer;
-    std::vector<uchar> row;
-    return bring_to_reading_size(scan, reducer, row);
-}
-
-double bring_to_reading_size(cv::Mat &scan, row_reducer &reducer, std::vector<uchar> &row)
-{
     if (scan.empty() || scan.type() != CV_8UC3)
         return 1.0;
     const reduction_ratio ratio = reading_ratio(scan.size());
     if (!ratio.reduces())
         return 1.0;
-    reducer.start(scan.size(), ratio);
-    row.resize(size_t(scan.cols) * 4);
-    cv::Mat bgrx(1, scan.cols, CV_8UC4, row.data());
+    row_reducer reducer(scan.size(), ratio);
+    cv::Mat row(1, scan.cols, CV_8UC4);
     for (int y = 0; y < scan.rows; ++y) {
-        cv::cvtColor(scan.row(y), bgrx, cv::COLOR_BGR2BGRA);
-        reducer.take_row(row.data());
+        cv::cvtColor(scan.row(y), row, cv::COLOR_BGR2BGRA);
+        reducer.take_row(row.ptr<uchar>());
     }
     scan = reducer.result();
     return ratio.scale();

@@ -82,9 +82,6 @@ private:
 // Reduces `scan` (8-bit BGR) in place to reading_size; returns the scan's
 // pixels per pixel of the result (1 when it is left as it is).
 double bring_to_reading_size(cv::Mat &scan);
-// The same through a reducer and a row kept from scan to scan: the result
-// lies on the reducer's output until its next image.
-double bring_to_reading_size(cv::Mat &scan, row_reducer &reducer, std::vector<uchar> &row);
 
 // `points` from an image reduced by `scale` back to the scan's pixels; the
 // points of marks not found stay as they are.

@@ -28,10 +28,6 @@ struct decode_buffers {
     cv::Mat image_store;
     std::vector<uchar> row;
     row_reducer reducer;
-    // A scan that is no JPEG: its file's bytes, its image as stored, in 8
-    // bits and in BGR.
-    std::vector<uchar> file;
-    cv::Mat stored, eight_bit, converted;
 };
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers);
 // The read file at its own size, 8-bit BGR, on `buffers` as above: a scan

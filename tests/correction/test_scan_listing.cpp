@@ -2,15 +2,12 @@
 // use, and the size, orientation and width rules applied before correcting.
 #include "correction/folder_run.h"
 #include "correction/test_images.h"
-#include "recognition/reading_resolution.h"
-#include "recognition/scan_jpeg.h"
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <opencv2/imgcodecs.hpp>
-#include <opencv2/imgproc.hpp>
 
 namespace {
 void make_image(const QString &path, int w, int h)
@@ -117,49 +114,6 @@ private slots:
             QString name = n;
             const cv::Mat scan = load_scan_for_correction(f, name, true);
             QCOMPARE(scan.type(), CV_8UC3);
-        }
-    }
-
-    // A worker's scans of any format lie on its kept stores, brought to the
-    // reading's size as a whole load and a reduction bring them.
-    void other_formats_load_on_kept_stores_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("colour PNG, 255 dpi: reduced") << "c.png" << int(CV_8UC3) << QSize(2100, 2970);
-        QTest::newRow("grey PNG, 150 dpi") << "g.png" << int(CV_8UC1) << QSize(1240, 1754);
-        QTest::newRow("deep TIFF, 200 dpi") << "d.tif" << int(CV_16UC3) << QSize(1654, 2339);
-        QTest::newRow("BMP, 200 dpi") << "b.bmp" << int(CV_8UC3) << QSize(1654, 2339);
-        QTest::newRow("PNG with alpha, 150 dpi") << "a.png" << int(CV_8UC4) << QSize(1240, 1754);
-    }
-    void other_formats_load_on_kept_stores()
-    {
-        QFETCH(QString, file);
-        QFETCH(int, type);
-        QFETCH(QSize, size);
-        QTemporaryDir dir;
-        const QString f = dir.path() + "/";
-        cv::Mat grain(size.height() / 16, size.width() / 16, type), pixels;
-        cv::randu(grain, 0, CV_MAT_DEPTH(type) == CV_16U ? 65536 : 256);
-        cv::resize(grain, pixels, cv::Size(size.width(), size.height()));  // smooth: quick to write
-        QString name = file;
-        QVERIFY(cv::imwrite(QFile::encodeName(f + name).toStdString(), pixels, {cv::IMWRITE_PNG_COMPRESSION, 1}));
-        decode_buffers kept;
-        const uchar *first = nullptr;
-        for (int k = 0; k < 2; ++k) {
-            cv::Mat whole = load_scan_for_correction(f, name, false);
-            if (CV_MAT_DEPTH(type) == CV_8U)  // as the image reader gives it
-                QCOMPARE(cv::norm(whole, cv::imread(QFile::encodeName(f + name).toStdString()), cv::NORM_INF), 0.0);
-            const double reduced_by = bring_to_reading_size(whole);
-            double scale = 0;
-            const cv::Mat scan = load_scan_for_correction(f, name, false, &scale, &kept);
-            QCOMPARE(scale, reduced_by);
-            QCOMPARE(scale > 1.0, size.width() > 2000);
-            QCOMPARE(scan.type(), CV_8UC3);
-            QCOMPARE(cv::norm(scan, whole, cv::NORM_INF), 0.0);
-            first = first ? first : scan.data;
-            QCOMPARE(scan.data, first);
         }
     }
 
