@@ -231,34 +231,3 @@ void detect_CCs(ImageMask &mask, visit_grid &visited, component_list &components
 {
     label_mask(mask, visited, components, false);
 }
-
-void detect_CCs(const cv::Mat &image, label_grid &labels, component_list &components, int /*connectivity*/)
-{
-    CV_Assert(image.type() == CV_8UC3);
-    const int rows = image.rows;
-    const int columns = image.cols;
-    labels.reset(columns, rows);
-    if (rows == 0 || columns == 0)
-        return;
-    auto inside = [&](int x, int y) { return unsigned(x) < unsigned(columns) && unsigned(y) < unsigned(rows); };
-    auto same = [&](int x0, int y0, int x, int y) {
-        if (!inside(x0, y0) || !inside(x, y))
-            return true;
-        const uchar *a = image.ptr<uchar>(y0) + 3 * x0;
-        const uchar *b = image.ptr<uchar>(y) + 3 * x;
-        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-    };
-    const ptrdiff_t step = ptrdiff_t(image.step);
-    auto same_inside = [&image, step](const cv::Point &p, int dx, int dy) {
-        const uchar *a = image.ptr<uchar>(p.y) + 3 * p.x;
-        const uchar *b = a + dy * step + 3 * dx;
-        return a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-    };
-    component_filler<label_grid> filler(labels);
-    int label = 1;
-    for (int y = 0; y + 1 < rows; ++y)
-        for (int x = 0; x + 1 < columns; ++x)
-            if (labels.at(x + 1, y + 1) == 0)
-                filler.fill(cv::Point(x, y), label++, same, same_inside);
-    filler.append_to(components);
-}

@@ -1,8 +1,8 @@
 #pragma once
-// Flood-fill labelling of a mask (the dark shapes of a scan) and of a colour
-// image (the uniform regions of the page copy). The neighbour rule ends a
-// neighbour column at the first pixel of another value, so it is not a full
-// 8-connected labelling: the shape tests downstream are tuned to what it gives.
+// Flood-fill labelling of a mask (the dark shapes of a scan). The neighbour
+// rule ends a neighbour column at the first pixel of another value, so it is
+// not a full 8-connected labelling: the shape tests downstream are tuned to
+// what it gives.
 #include "recognition/nemba_matrix.h"
 #include <opencv2/core.hpp>
 #include <cstdlib>
@@ -69,9 +69,3 @@ using visit_grid = cell_grid<uchar>;
 void detect_CCs(ImageMask &mask, label_grid &labels, component_list &components, int connectivity);
 // The same components, with the positions only marked as visited.
 void detect_CCs(ImageMask &mask, visit_grid &visited, component_list &components, int connectivity);
-
-// Colour variant: every uniform region is a component, the background
-// included; the first one is seeded at (0, 0) and also holds the positions
-// just outside the image (x or y = -1) with all of row 0 and column 0. The
-// last column and row are never labelled. The image is not changed.
-void detect_CCs(const cv::Mat &image, label_grid &labels, component_list &components, int connectivity);

@@ -138,35 +138,6 @@ private slots:
         QCOMPARE(c[9].size(), size_t(81));
     }
 
-    void colour_variant()
-    {
-        // White background with a green square and a green pixel on row 0.
-        cv::Mat image(20, 30, CV_8UC3, cv::Scalar::all(255));
-        image(cv::Rect(5, 5, 4, 4)).setTo(cv::Scalar(0, 255, 0));
-        image.at<cv::Vec3b>(0, 12) = cv::Vec3b(0, 255, 0);
-        const cv::Mat before = image.clone();
-        label_grid labels;
-        component_list c;
-        detect_CCs(image, labels, c, 8);
-        QCOMPARE(cv::norm(image, before, cv::NORM_INF), 0.0);
-        // The first component takes the outside positions and all of row 0 and
-        // column 0 (the green pixel too), then grows over the white paper.
-        QCOMPARE(c[0].front(), cv::Point(0, 0));
-        const auto has = [&](const points &p, cv::Point q) { return std::find(p.begin(), p.end(), q) != p.end(); };
-        QVERIFY(has(c[0], cv::Point(-1, -1)));
-        QVERIFY(has(c[0], cv::Point(12, 0)));
-        QVERIFY(has(c[0], cv::Point(15, 10)));
-        QVERIFY(!has(c[0], cv::Point(6, 6)));
-        for (const points &p : c)  // the last column and row are never labelled
-            QVERIFY(!has(p, cv::Point(29, 10)) && !has(p, cv::Point(10, 19)));
-        // The green square is split only along its top row, like the mask variant.
-        size_t green = 0;
-        for (size_t i = 1; i < c.size(); ++i)
-            if (image.at<cv::Vec3b>(c[i].front()) == cv::Vec3b(0, 255, 0))
-                green += c[i].size();
-        QCOMPARE(green, size_t(16));
-    }
-
     void random_images_match_the_reference()
     {
         cv::RNG rng(2024);
@@ -176,31 +147,13 @@ private slots:
             const int w = trial < 40 ? rng.uniform(1, 40) : 300, h = trial < 40 ? rng.uniform(1, 40) : 200;
             cv::Mat values(h, w, CV_8UC1);
             rng.fill(values, cv::RNG::UNIFORM, 0, 3);  // few values: large, ragged regions
-            cv::Mat colour;
-            cv::cvtColor(values * 100, colour, cv::COLOR_GRAY2BGR);
-            colour.col(0).setTo(cv::Scalar(0, 0, 100));  // a channel that alone differs
-            auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h; };
-            label_grid labels;
-            component_list found;
-            detect_CCs(colour, labels, found, 8);
-            // A grid kept from the last image, cleared in place when the size is the same.
-            component_list again;
-            detect_CCs(colour, kept, again, 8);
-            QCOMPARE(again, found);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    QCOMPARE(kept.at(x, y), labels.at(x, y));
-            QCOMPARE(found, reference_labels(
-                                w, h,
-                                [&](int x0, int y0, int x, int y) {
-                                    return !inside(x0, y0) || !inside(x, y) ||
-                                           colour.at<cv::Vec3b>(y, x) == colour.at<cv::Vec3b>(y0, x0);
-                                },
-                                [](int, int) { return true; }));
-
             ImageMask mask(w, h);
             mask = cv::Mat(values > 0);
             const component_list by_mask = label(mask);  // clears the mask's frame first
+            // A grid kept from the last image, cleared in place when the size is the same.
+            component_list again;
+            detect_CCs(mask, kept, again, 8);
+            QCOMPARE(again, by_mask);
             QCOMPARE(by_mask, reference_labels(
                                   w, h,
                                   [&](int x0, int y0, int x, int y) {
