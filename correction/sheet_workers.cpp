@@ -35,7 +35,7 @@ correction_run_state copy_for_worker(const correction_run_state &state)
 }
 
 sheet_workers::sheet_workers(const QString &input_folder, const QStringList &names, bool survey,
-                             const correction_run_state &state, sheet_engine &engine, int workers,
+                             correction_run_state &state, sheet_engine &engine, int workers,
                              CorrectionProgress &progress)
     : input_(input_folder), names_(names), survey_(survey), progress_(progress)
 {
@@ -53,7 +53,11 @@ sheet_workers::sheet_workers(const QString &input_folder, const QStringList &nam
         engines_.resize(1);
         own_engines_.clear();
     }
-    for (size_t k = 0; k < engines_.size(); ++k)
+    // The first worker, like the first engine, is the run's: its images and
+    // mask are the run's own, which the run's thread leaves alone until the
+    // workers stop. Only the others need copies of their own.
+    states_.push_back(state);
+    for (size_t k = 1; k < engines_.size(); ++k)
         states_.push_back(copy_for_worker(state));
     decoders_.resize(engines_.size());
     ahead_ = 2 * qsizetype(engines_.size());

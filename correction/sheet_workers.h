@@ -18,11 +18,12 @@
 
 class sheet_workers {
 public:
-    // `state` and `engine` are the run's, the sheet drawn; `engine` serves the
-    // first worker and is cloned for the others. `workers` is at most that
-    // many: one when the engine cannot be cloned.
+    // `state` and `engine` are the run's, the sheet drawn; both serve the
+    // first worker (its work images are `state`'s until stop()) and are
+    // copied for the others. `workers` is at most that many: one when the
+    // engine cannot be cloned.
     sheet_workers(const QString &input_folder, const QStringList &names, bool survey,
-                  const correction_run_state &state, sheet_engine &engine, int workers,
+                  correction_run_state &state, sheet_engine &engine, int workers,
                   CorrectionProgress &progress);
     ~sheet_workers();
     sheet_workers(const sheet_workers &) = delete;
