@@ -29,9 +29,24 @@ correction_run_state copy_for_worker(const correction_run_state &state)
     correction_run_state copy = state;
     copy.mask = state.mask.clone();
     copy.image_aligned = state.image_aligned.clone();
-    copy.image_page = state.image_page.clone();
-    copy.image_marked = state.image_marked.clone();
+    copy.image_page.release();
+    copy.image_marked.release();
     return copy;
+}
+
+void place_page_images(correction_run_state &state, const cv::Mat &scan, const decode_buffers &decoded,
+                       cv::Mat &own)
+{
+    const int page = kSheetWidth * kSheetHeight * 3;
+    const bool on_kept_bytes =
+        scan.u != nullptr && (scan.u == decoded.image_store.u || scan.u == decoded.reducer.result().u);
+    cv::Mat bytes;
+    if (on_kept_bytes && scan.isContinuous() && scan.total() * scan.elemSize() >= size_t(2) * page)
+        bytes = scan.reshape(1, 1);
+    else
+        bytes = image_on(own, cv::Size(2 * page, 1), CV_8UC1);
+    state.image_page = bytes.colRange(0, page).reshape(3, kSheetHeight);
+    state.image_marked = bytes.colRange(page, 2 * page).reshape(3, kSheetHeight);
 }
 
 sheet_workers::sheet_workers(const QString &input_folder, const QStringList &names, bool survey,
@@ -57,9 +72,12 @@ sheet_workers::sheet_workers(const QString &input_folder, const QStringList &nam
     // mask are the run's own, which the run's thread leaves alone until the
     // workers stop. Only the others need copies of their own.
     states_.push_back(state);
+    states_[0].image_page.release();
+    states_[0].image_marked.release();
     for (size_t k = 1; k < engines_.size(); ++k)
         states_.push_back(copy_for_worker(state));
     decoders_.resize(engines_.size());
+    pages_.resize(engines_.size());
     ahead_ = 2 * qsizetype(engines_.size());
     pool_.setMaxThreadCount(int(engines_.size()));
     for (size_t k = 0; k < engines_.size(); ++k)
@@ -131,10 +149,12 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     try {
         double file_scale = 1.0;
         cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale, &decoders_[worker]);
-        if (scan.empty())
+        if (scan.empty()) {
             result.name = name;
-        else
+        } else {
+            place_page_images(states_[worker], scan, decoders_[worker], pages_[worker]);
             result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr, file_scale);
+        }
     } catch (...) {
         // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.
         result = unreadable_sheet(name);

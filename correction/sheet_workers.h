@@ -51,6 +51,7 @@ private:
     std::vector<sheet_engine *> engines_;
     std::vector<correction_run_state> states_;
     std::vector<decode_buffers> decoders_;  // each worker's, kept from sheet to sheet
+    std::vector<cv::Mat> pages_;            // each worker's page images when its scan cannot hold them
 
     std::mutex mutex_;
     std::condition_variable room_;  // a worker may start another sheet
@@ -62,8 +63,16 @@ private:
     QThreadPool pool_;
 };
 
-// A copy of a prepared run state whose images and mask are its own.
+// A copy of a prepared run state whose aligned image and mask are its own;
+// it has no page images until place_page_images gives it some.
 correction_run_state copy_for_worker(const correction_run_state &state);
+// The page and corrected images of `state` for the sheet of `scan`. Both are
+// first written once the sheet is aligned, when its scan is read no more: on
+// a scan decoded onto the worker's kept bytes (`decoded`) they take those
+// bytes when they hold both, else the worker's own kept `own`, so that
+// neither is ever an image of its own beside the scan's.
+void place_page_images(correction_run_state &state, const cv::Mat &scan, const decode_buffers &decoded,
+                       cv::Mat &own);
 
 // OpenCV's own parallel loops off for the object's lifetime, when `off`:
 // sheets running in parallel already use every core.

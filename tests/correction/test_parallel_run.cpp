@@ -8,6 +8,7 @@
 #include "tests/support/test_files.h"
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMap>
 #include <QTemporaryDir>
@@ -223,6 +224,40 @@ private slots:
                 expected << n + "_corrected.aio" << n + "_corrected.jpg";
             expected.sort();
             QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), expected);
+        }
+    }
+
+    // A worker's page images lie on the bytes of the scan it decoded, larger
+    // or smaller than the last, or on its own when the scan cannot hold them
+    // (a PNG, a scan below 140 dpi): each sheet of a run reads, byte for byte,
+    // as it reads alone in a run of its own.
+    void sheet_reads_as_alone_whatever_came_before()
+    {
+        const QString in = dir_.filePath("sizes_in/");
+        QDir().mkpath(in);
+        const QStringList names = {"a.jpg", "b.jpg", "c.png", "d.jpg", "e.jpg", "f.jpg"};
+        const int dpi[] = {300, 150, 150, 130, 200, 300};
+        for (int k = 0; k < names.size(); ++k)
+            QVERIFY(write_scan(exam_.scan(student(k, k % 2, 24), dpi[k], options(unsigned(70 + k), 0.25 - 0.1 * k)),
+                               in + names[k]));
+        SilentProgress p;
+        const QString out = out_folder("sizes");
+        const folder_run_outcome run = run_exam_folder(in, exam_.exam, out, p, nullptr, 1);
+        QVERIFY(run.vec_corrected.size() >= 5);
+        const QMap<QString, QByteArray> files = files_of(out);
+        const QByteArray rows = files.value(QFileInfo(run.QS_File_zorvik).fileName());
+        for (const QString &name : names) {
+            const QString alone_in = dir_.filePath("alone_in_" + name + "/");
+            QVERIFY(QDir().mkpath(alone_in) && QFile::copy(in + name, alone_in + name));
+            SilentProgress q;
+            const QString alone_out = out_folder("alone_" + name);
+            const folder_run_outcome alone = run_exam_folder(alone_in, exam_.exam, alone_out, q, nullptr, 1);
+            QCOMPARE(alone.vec_corrected.size(), size_t(std::count(run.vec_corrected.begin(), run.vec_corrected.end(), name)));
+            for (const QString &suffix : {QString("_corrected.jpg"), QString("_corrected.aio")})
+                QVERIFY2(read_all(alone_out + name + suffix) == files.value(name + suffix), qPrintable(name + suffix));
+            const QByteArray alone_rows = read_all(alone.QS_File_zorvik);
+            const QByteArray row = alone_rows.mid(alone_rows.lastIndexOf('\n', alone_rows.size() - 2) + 1);
+            QVERIFY2(alone.vec_corrected.empty() || rows.contains(row), qPrintable(name));
         }
     }
 
