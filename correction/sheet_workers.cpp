@@ -34,14 +34,11 @@ correction_run_state copy_for_worker(const correction_run_state &state)
     return copy;
 }
 
-void place_page_images(correction_run_state &state, const cv::Mat &scan, const decode_buffers &decoded,
-                       cv::Mat &own)
+void place_page_images(correction_run_state &state, const cv::Mat &scan, cv::Mat &own)
 {
     const int page = kSheetWidth * kSheetHeight * 3;
-    const bool on_kept_bytes =
-        scan.u != nullptr && (scan.u == decoded.image_store.u || scan.u == decoded.reducer.result().u);
     cv::Mat bytes;
-    if (on_kept_bytes && scan.isContinuous() && scan.total() * scan.elemSize() >= size_t(2) * page)
+    if (scan.isContinuous() && scan.total() * scan.elemSize() >= size_t(2) * page)
         bytes = scan.reshape(1, 1);
     else
         bytes = image_on(own, cv::Size(2 * page, 1), CV_8UC1);
@@ -152,8 +149,12 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
         if (scan.empty()) {
             result.name = name;
         } else {
-            place_page_images(states_[worker], scan, decoders_[worker], pages_[worker]);
-            result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr, file_scale);
+            correction_run_state &state = states_[worker];
+            place_page_images(state, scan, pages_[worker]);
+            result = recognise_sheet(state, *engines_[worker], scan, name, survey_, nullptr, file_scale);
+            // On a scan of its own, the sheet's bytes go with it.
+            state.image_page.release();
+            state.image_marked.release();
         }
     } catch (...) {
         // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.

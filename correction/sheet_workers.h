@@ -67,12 +67,11 @@ private:
 // it has no page images until place_page_images gives it some.
 correction_run_state copy_for_worker(const correction_run_state &state);
 // The page and corrected images of `state` for the sheet of `scan`. Both are
-// first written once the sheet is aligned, when its scan is read no more: on
-// a scan decoded onto the worker's kept bytes (`decoded`) they take those
-// bytes when they hold both, else the worker's own kept `own`, so that
-// neither is ever an image of its own beside the scan's.
-void place_page_images(correction_run_state &state, const cv::Mat &scan, const decode_buffers &decoded,
-                       cv::Mat &own);
+// first written once the sheet is aligned, when its scan is read no more:
+// they take the scan's bytes when those hold both (the worker's kept decode,
+// or a scan of its own, freed with them once the sheet is done), else the
+// worker's own kept `own`, so that neither is ever an image beside the scan.
+void place_page_images(correction_run_state &state, const cv::Mat &scan, cv::Mat &own);
 
 // OpenCV's own parallel loops off for the object's lifetime, when `off`:
 // sheets running in parallel already use every core.
