@@ -11,11 +11,11 @@ qint64 worker_memory_bytes(const cv::Size &scan)
     // Kept from sheet to sheet: the scan as decoded (whole, for scans that
     // cannot be decoded reduced), a second image of the reading's size (the
     // reduced scan, or the warp at the scan's size), and, whatever the scan,
-    // the sheet-size images, the square search's window planes and the
-    // temporaries of the box reading, which the C library keeps for the next
-    // sheet (about 44 MiB measured on 8 workers).
+    // the aligned sheet and mask, the square search's window planes and
+    // painted squares, and the temporaries of the box reading, which the C
+    // library keeps for the next sheet (about 25 MiB measured on 8 workers).
     const qint64 reading_bytes = qint64(reading.width) * reading.height * 3;
-    return qint64(scan.width) * scan.height * 3 + reading_bytes + 44 * kMiB;
+    return qint64(scan.width) * scan.height * 3 + reading_bytes + 25 * kMiB;
 }
 
 qint64 available_memory_bytes()
