@@ -1,34 +1,50 @@
 #include "recognition/square_regions.h"
+#include <algorithm>
+#include <limits>
 #include <tuple>
 
 void square_regions::start(const cv::Mat &page)
 {
     CV_Assert(page.type() == CV_8UC3);
     const size_t cells = size_t(page.cols) * size_t(page.rows);
-    if (cells_.size() != cells || page.cols != page_.cols) {
+    if (!wide_.empty() || cells_.size() != cells || page.cols != columns_) {
+        wide_ = std::vector<int>();
         cells_.assign(cells, 0);
     } else {
-        for (const cv::Point &p : labelled_)
-            cells_[size_t(p.y) * size_t(page.cols) + size_t(p.x)] = 0;
+        for (const region &r : regions_)
+            for (int y = r.span.y; y < r.span.y + r.span.height; ++y) {
+                uint16_t *row = cells_.data() + size_t(y) * size_t(page.cols);
+                std::fill(row + r.span.x, row + r.span.x + r.span.width, uint16_t(0));
+            }
     }
-    labelled_.clear();
     regions_.clear();
-    page_ = page;
+    page_ = page.data;
+    step_ = page.step;
+    columns_ = page.cols;
+    rows_ = page.rows;
 }
 
 bool square_regions::painted(int x, int y) const
 {
-    if (x < 0 || y < 0 || x + 1 >= page_.cols || y + 1 >= page_.rows)
+    if (x < 0 || y < 0 || x + 1 >= columns_ || y + 1 >= rows_)
         return false;
-    const uchar *p = page_.ptr<uchar>(y) + 3 * x;
+    const uchar *p = page_ + size_t(y) * step_ + 3 * size_t(x);
     return p[0] <= 19 && p[1] >= 201 && p[2] <= 19;
+}
+
+void square_regions::set_cell(size_t at, int label)
+{
+    if (wide_.empty())
+        cells_[at] = uint16_t(label);
+    else
+        wide_[at] = label;
 }
 
 int square_regions::label_at(int x, int y)
 {
     if (!painted(x, y))
         return 0;
-    int label = cells_[size_t(y) * size_t(page_.cols) + size_t(x)];
+    int label = cell(size_t(y) * size_t(columns_) + size_t(x));
     if (label == 0) {
         fill(x, y);
         label = int(regions_.size());
@@ -38,16 +54,20 @@ int square_regions::label_at(int x, int y)
 
 void square_regions::fill(int x, int y)
 {
+    if (wide_.empty() && regions_.size() == std::numeric_limits<uint16_t>::max()) {
+        wide_.assign(cells_.begin(), cells_.end());
+        cells_ = std::vector<uint16_t>();
+    }
     regions_.emplace_back();
     region &r = regions_.back();
     const int label = int(regions_.size());
-    const size_t columns = size_t(page_.cols);
+    const size_t columns = size_t(columns_);
     auto take = [&](int px, int py) {
-        cells_[size_t(py) * columns + size_t(px)] = label;
-        labelled_.emplace_back(px, py);
+        set_cell(size_t(py) * columns + size_t(px), label);
         stack_.emplace_back(px, py);
     };
     r.first = cv::Point(x, y);
+    int x0 = x, y0 = y, x1 = x, y1 = y;
     take(x, y);
     while (!stack_.empty()) {
         const cv::Point p = stack_.back();
@@ -58,13 +78,15 @@ void square_regions::fill(int x, int y)
         r.border = r.border || p.x == 0 || p.y == 0;
         if (std::tie(p.y, p.x) < std::tie(r.first.y, r.first.x))
             r.first = p;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx) {
                 const int nx = p.x + dx, ny = p.y + dy;
-                if (painted(nx, ny) && cells_[size_t(ny) * columns + size_t(nx)] == 0)
+                if (painted(nx, ny) && cell(size_t(ny) * columns + size_t(nx)) == 0)
                     take(nx, ny);
             }
     }
+    r.span = cv::Rect(cv::Point(x0, y0), cv::Point(x1 + 1, y1 + 1));
 }
 
 cv::Point square_regions::centroid(int label) const

@@ -3,12 +3,14 @@
 // time a box reads one of its pixels: a sheet labels only the squares under
 // its boxes, not the whole page, and holds no point list of the background.
 #include <opencv2/core.hpp>
+#include <cstdint>
 #include <vector>
 
 class square_regions {
 public:
-    // Starts on `page` (BGR, kept by the caller while it is read); the cells
-    // labelled on the last page are cleared, the grid is kept.
+    // Starts on `page` (BGR, kept by the caller while it is read: its pixels
+    // are not held here); the cells labelled on the last page are cleared,
+    // the grid is kept.
     void start(const cv::Mat &page);
     // The square holding pixel (x, y), 8-connected, or 0 where nothing is
     // painted. The page's last column and row are never painted, and a
@@ -19,21 +21,28 @@ public:
     // Whether square `a` starts before `b` in reading order (its first pixel
     // row by row): ties between squares go to the earlier one.
     bool before(int a, int b) const;
-    int columns() const { return page_.cols; }
-    int rows() const { return page_.rows; }
+    int columns() const { return columns_; }
+    int rows() const { return rows_; }
 
 private:
     struct region {
         unsigned long long sum_x = 0, sum_y = 0, pixels = 0;
         cv::Point first;
+        cv::Rect span;  // the cells to clear at the next start
         bool border = false;
     };
     bool painted(int x, int y) const;
     void fill(int x, int y);
+    int cell(size_t at) const { return wide_.empty() ? int(cells_[at]) : wide_[at]; }
+    void set_cell(size_t at, int label);
 
-    cv::Mat page_;
-    std::vector<int> cells_;  // labels, row by row; 0 until labelled
-    std::vector<cv::Point> labelled_;  // the cells to clear at the next start
+    const uchar *page_ = nullptr;
+    size_t step_ = 0;
+    int columns_ = 0, rows_ = 0;
+    // Labels, row by row, 0 until labelled: two bytes a cell, four once a
+    // page has more squares than two bytes can number.
+    std::vector<uint16_t> cells_;
+    std::vector<int> wide_;
     std::vector<cv::Point> stack_;
     std::vector<region> regions_;
 };

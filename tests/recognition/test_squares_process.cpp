@@ -238,10 +238,11 @@ private slots:
     {
         // Pages of squares alone, overlapping, touching, a pixel apart, cut
         // by the page's edges, two of one size sharing a box, and specks;
-        // boxes all over them. One set of regions reads page after page.
+        // boxes all over them. One set of regions reads page after page; the
+        // third has more squares than two bytes can number.
         square_regions squares;
         cv::RNG rng(47);
-        for (int sheet = 0; sheet < 3; ++sheet) {
+        for (int sheet = 0; sheet < 5; ++sheet) {
             std::vector<cv::Rect> painted{{0, 40, 12, 8},    {30, 0, 10, 6},    {785, 300, 10, 8},
                                           {400, 1118, 9, 6}, {100, 500, 20, 10}, {100, 511, 20, 10},
                                           {200, 500, 10, 20}, {211, 500, 10, 20}, {300, 500, 20, 10},
@@ -252,7 +253,18 @@ private slots:
             for (int i = 0; i < 300; ++i)  // a few pixels off green each way
                 page.at<cv::Vec3b>(rng.uniform(0, page.rows), rng.uniform(0, page.cols)) =
                     cv::Vec3b(uchar(rng.uniform(0, 40)), uchar(rng.uniform(180, 256)), uchar(rng.uniform(0, 40)));
-            box_grid grid{{{495, 495, 525, 515}, {-5, 35, 15, 55}, {25, -5, 45, 10}, {780, 295, 800, 312}}};
+            box_grid grid;
+            if (sheet == 2) {  // 75 000 one-pixel squares, read first
+                for (int y = 0; y < 380; y += 2)
+                    for (int x = 0; x + 1 < page.cols; x += 2)
+                        page.at<cv::Vec3b>(y, x) = cv::Vec3b(0, 255, 0);
+                for (int y = -1; y < 380; y += 10) {
+                    grid.emplace_back();
+                    for (int x = -1; x < page.cols; x += 20)
+                        grid.back().push_back({x, y, x + 21, y + 11});
+                }
+            }
+            grid.push_back({{495, 495, 525, 515}, {-5, 35, 15, 55}, {25, -5, 45, 10}, {780, 295, 800, 312}});
             for (int r = 0; r < 60; ++r) {
                 grid.emplace_back();
                 for (int k = 0; k < 12; ++k) {
