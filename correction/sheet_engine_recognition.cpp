@@ -70,9 +70,11 @@ public:
         storage_.clear();
         correction_run_state::located_grids &found = state.grids_shifted;
         found = {state.grid_code_squares, state.grid_id, state.grid_code, state.grid_group, state.grid_sheet_number};
-        squares_process(state.image_aligned, page_work_, state.mask, state.grid_answers, state.grid_answers_shifted,
-                        state.grid_answers_template, storage_, buffers_, boxes_per_question,
-                        state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
+        // The squares' page work image is dead before the corrected image is
+        // first drawn, over all of it: the two share its bytes.
+        squares_process(state.image_aligned, state.image_marked, state.mask, state.grid_answers,
+                        state.grid_answers_shifted, state.grid_answers_template, storage_, buffers_,
+                        boxes_per_question, state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
                         {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number},
                         square_search_margin(state.i32_estimated_mark >= 0));
     }
@@ -119,7 +121,6 @@ private:
     void make_buffers()
     {
         buffers_ = square_finder_buffers(kAlignedWidth, kAlignedHeight);
-        page_work_ = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
     }
 
     std::vector<bool> exclusion_bits_;
@@ -128,7 +129,6 @@ private:
     alignment_buffers align_buffers_;
     square_finder_buffers buffers_;
     contour_storage storage_;
-    cv::Mat page_work_;
 };
 }  // namespace
 
