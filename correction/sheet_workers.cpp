@@ -149,17 +149,16 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
         if (scan.empty()) {
             result.name = name;
         } else {
-            correction_run_state &state = states_[worker];
-            place_page_images(state, scan, pages_[worker]);
-            result = recognise_sheet(state, *engines_[worker], scan, name, survey_, nullptr, file_scale);
-            // On a scan of its own, the sheet's bytes go with it.
-            state.image_page.release();
-            state.image_marked.release();
+            place_page_images(states_[worker], scan, pages_[worker]);
+            result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr, file_scale);
         }
     } catch (...) {
         // A scan that cannot even be loaded (out of memory) is skipped; the run goes on.
         result = unreadable_sheet(name);
     }
+    // On a scan of its own, the sheet's bytes go with it, however the sheet ended.
+    states_[worker].image_page.release();
+    states_[worker].image_marked.release();
     if (name != given)
         result.renamed_from = given;
     return result;
