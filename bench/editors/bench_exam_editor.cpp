@@ -7,6 +7,7 @@
 #include "connection/client_connection.h"
 #include "editors/exam_editor.h"
 #include "mainwindow/ventana_principal.h"
+#include "tests/editors/editor_fixture.h"
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsView>
@@ -39,20 +40,22 @@ exam_parameters big_exam(const QString &logo)
     return e;
 }
 
+// A picture of the size given, saved at `path`.
+void save_picture(const QString &path, int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    QPainter(&picture).fillRect(width / 16, height / 8, width * 7 / 8, height * 3 / 4, QColor(20, 60, 160));
+    picture.save(path);
+}
+
 // A bank of 60 statements of three paragraphs and four answers, the first 20
 // in the test; every fourth shows the figure.
 std::vector<struct_statement> bank_of_sixty(const QString &figure)
 {
     std::vector<struct_statement> bank;
     for (quint32 id = 1; id <= 60; ++id) {
-        struct_statement s;
-        s.ui32_statement_id = id;
-        s.QS_labels_id = QStringLiteral("7");
-        s.QS_name = QStringLiteral("Statement %1").arg(id);
-        s.QS_subject = QStringLiteral("Physics");
-        s.QS_grade = QStringLiteral("2nd");
-        s.QS_description = QStringLiteral(" ");
-        s.i32_difficulty = 5;
+        struct_statement s = sample_statement(id);
         s.QS_statement = QStringLiteral("<p>A body of %1 kg falls from rest.</p><p>Air resistance is <b>neglected</b> "
                                         "and g is 9.8 m/s<sup>2</sup>.</p><p>How far has it fallen after %1 s?</p>")
                              .arg(id);
@@ -62,38 +65,9 @@ std::vector<struct_statement> bank_of_sixty(const QString &figure)
         for (int a = 1; a <= 4; ++a)
             answers << QStringLiteral("<p>%1 m</p>").arg(4.9 * id * id * a / 2.0);
         s.QS_answers = answers.join(QStringLiteral("++||----"));
-        s.QS_creation_date = QStringLiteral("2024-01-02");
-        s.i32_number_answers_correct = 1;
-        s.QS_folder = QStringLiteral("Mechanics");
         bank.push_back(s);
     }
     return bank;
-}
-
-struct_statement_config stored_options()
-{
-    struct_statement_config c;
-    c.i32_test_code = 1201;
-    c.QS_title = QStringLiteral("<p align=\"center\"><b>Final exam of the year</b></p>");
-    c.QS_st_info_style = QStringLiteral("<p>Name</p>");
-    c.QS_title_instructions = QStringLiteral("<p>Use a dark pen and fill the boxes.</p>");
-    c.QS_title_statements = QStringLiteral("<p>Question</p>");
-    c.QS_statements_style = QStringLiteral("<p>Statement</p>");
-    c.QS_title_answers = QStringLiteral("<p>a)</p>");
-    c.QS_answers_style = QStringLiteral("<p>Answer</p>");
-    return c;
-}
-
-std::vector<struct_labels> labels()
-{
-    std::vector<struct_labels> l(2);
-    l[0].label_name = QStringLiteral("Physics");
-    l[0].color = QColor(255, 0, 0);
-    l[0].QS_ref_number = QStringLiteral("7");
-    l[1].label_name = QStringLiteral("Exam");
-    l[1].color = QColor(0, 0, 255);
-    l[1].QS_ref_number = QStringLiteral("3");
-    return l;
 }
 }  // namespace
 
@@ -103,10 +77,7 @@ static void BM_quiet_redraw(benchmark::State &state)
     __QS_path_user = dir.path() + QLatin1Char('/');
     __QS_path_logos = dir.path() + QStringLiteral("/logos/");
     QDir().mkpath(__QS_path_logos);
-    QImage logo(800, 400, QImage::Format_RGB32);
-    logo.fill(Qt::white);
-    QPainter(&logo).fillRect(50, 50, 700, 300, QColor(20, 60, 160));
-    logo.save(__QS_path_logos + QStringLiteral("school.png"));
+    save_picture(__QS_path_logos + QStringLiteral("school.png"), 800, 400);
 
     VentanaPrincipal main_window;
     ClientConnection connection;
@@ -123,28 +94,21 @@ BENCHMARK(BM_quiet_redraw)->Unit(benchmark::kMillisecond);
 
 static void BM_open_editor(benchmark::State &state)
 {
-    QTemporaryDir dir;
-    __QS_path_user = dir.path() + QLatin1Char('/');
-    __QS_path_logos = dir.path() + QStringLiteral("/logos/");
-    QDir().mkpath(__QS_path_logos);
-    exam_parameters exam = big_exam(QStringLiteral(" "));
+    const EditorFolders folders;
+    exam_parameters exam = sample_exam();
     exam.QS_num_questions = QStringLiteral("20");
-    exam.QS_num_answers = QStringLiteral("4");
     struct_test_statements in_test;
-    in_test.i32_test_code = 1201;
+    in_test.i32_test_code = exam.QS_code_in.toInt();
     for (int id = 1; id <= 20; ++id)
         in_test.QS_list_test_staments << QString::number(id);
-    const QString figure = dir.filePath(QStringLiteral("figure.png"));
-    QImage picture(1200, 800, QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    QPainter(&picture).fillRect(100, 100, 1000, 600, QColor(200, 80, 40));
-    picture.save(figure);
+    const QString figure = __QS_path_user + QStringLiteral("figure.png");
+    save_picture(figure, 1200, 800);
     const std::vector<struct_statement> bank = bank_of_sixty(figure);
     VentanaPrincipal main_window;
     ClientConnection connection;
     for (auto _ : state) {
         auto *editor = new myQtApp(__QS_path_user, QStringLiteral("teacher"), &connection, exam, {1201, 1202},
-                                   labels(), bank, struct_label_attributes(), {QStringLiteral("Physics")},
+                                   sample_labels(), bank, struct_label_attributes(), {QStringLiteral("Maths")},
                                    stored_options(), in_test, false, &main_window);
         show_as_opened(editor, true);
         if (editor->table_data->rowCount() != 20) {

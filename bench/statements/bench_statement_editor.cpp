@@ -17,16 +17,22 @@
 #include <memory>
 
 namespace {
+// The statement images' folder in `dir`, holding "figure.png" of the size given.
+void use_figure_folder(const QTemporaryDir &dir, int width, int height)
+{
+    __QS_path_user_statement_images = dir.path() + QStringLiteral("/");
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(200, 220, 240));
+    picture.save(__QS_path_user_statement_images + QStringLiteral("figure.png"));
+}
+
 struct Fixture {
     QTemporaryDir dir;
     std::unique_ptr<statement_editor> editor;
 
     Fixture()
     {
-        __QS_path_user_statement_images = dir.path() + QStringLiteral("/");
-        QImage picture(400, 300, QImage::Format_RGB32);
-        picture.fill(QColor(200, 220, 240));
-        picture.save(__QS_path_user_statement_images + QStringLiteral("figure.png"));
+        use_figure_folder(dir, 400, 300);
         struct_statement r;
         r.ui32_statement_id = 1;
         r.QS_name = QStringLiteral("Fourteen");
@@ -82,10 +88,7 @@ BENCHMARK(BM_split_document)->Unit(benchmark::kMillisecond);
 static void BM_open_editor(benchmark::State &state)
 {
     QTemporaryDir dir;
-    __QS_path_user_statement_images = dir.path() + QStringLiteral("/");
-    QImage picture(1200, 800, QImage::Format_RGB32);
-    picture.fill(QColor(200, 220, 240));
-    picture.save(__QS_path_user_statement_images + QStringLiteral("figure.png"));
+    use_figure_folder(dir, 1200, 800);
     struct_statement r;
     r.ui32_statement_id = 4;
     r.QS_name = QStringLiteral("Falling body");
