@@ -631,6 +631,7 @@ private slots:
             QFile::copy(file, keep + QStringLiteral("/pairs_%1_blank_lines.pdf").arg(blank_lines));
         std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
         QVERIFY(pdf);
+        int long_ones = 0;
         for (int p = 0; p < pdf->numPages(); ++p) {
             const QString text = std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).trimmed();
             QVERIFY2(text.contains(QStringLiteral("of question")), qPrintable(QStringLiteral("page %1 of %2: \"%3\"")
@@ -638,11 +639,14 @@ private slots:
             const QRegularExpression long_start(QStringLiteral("Question (\\d+)\\.\\s*Line 1 of"));
             for (auto it = long_start.globalMatch(text); it.hasNext();) {
                 const auto m = it.next();
-                if (m.captured(1).toInt() % 2 == 0)
-                    QVERIFY2(m.capturedStart() == 0, qPrintable(QStringLiteral("question %1 starts inside page %2")
-                                                                    .arg(m.captured(1)).arg(p + 1)));
+                if (m.captured(1).toInt() % 2 != 0)
+                    continue;
+                ++long_ones;
+                QVERIFY2(m.capturedStart() == 0, qPrintable(QStringLiteral("question %1 starts inside page %2")
+                                                                .arg(m.captured(1)).arg(p + 1)));
             }
         }
+        QCOMPARE(long_ones, kPairs);
     }
 
     void version_sheets()
