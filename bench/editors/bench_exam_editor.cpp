@@ -1,7 +1,7 @@
 // One quiet redraw of the exam editor's answer-sheet preview, as every
 // keystroke in a field of the first tab makes: the sheet drawn into an image,
 // then put into the view's scene. And Edit on an exam of 20 statements with
-// 4 answers each: the editor built, shown maximised and painted.
+// 4 answers each and a logo: the editor built, shown maximised and painted.
 #include "app/core/globals.h"
 #include "bench/window_opening.h"
 #include "connection/client_connection.h"
@@ -95,7 +95,10 @@ BENCHMARK(BM_quiet_redraw)->Unit(benchmark::kMillisecond);
 static void BM_open_editor(benchmark::State &state)
 {
     const EditorFolders folders;
+    // A school's logo as it comes from a scanner or a web page.
+    save_picture(__QS_path_logos + folders.logo_name, 2400, 1200);
     exam_parameters exam = sample_exam();
+    exam.QS_logo_file = folders.logo_name;
     exam.QS_num_questions = QStringLiteral("20");
     struct_test_statements in_test;
     in_test.i32_test_code = exam.QS_code_in.toInt();
