@@ -32,6 +32,22 @@ QTextFrame *outer_frame(const QTextBlock &block, QTextFrame *root)
     return frame == root ? nullptr : frame;
 }
 
+// A blank line holds nothing to print; a table's cell, even empty, has its borders.
+bool holds_something(const QTextBlock &block)
+{
+    return block.length() > 1 || QTextCursor(block).currentTable();
+}
+
+// Whether nothing but blank lines stands above the block on its page: what
+// comes before it ended on an earlier page or before a page break.
+bool first_on_page(QAbstractTextDocumentLayout *layout, const QTextBlock &block, qreal page_top, qreal top_margin)
+{
+    QTextBlock before = block.previous();
+    while (before.isValid() && !holds_something(before))
+        before = before.previous();
+    return !before.isValid() || layout->blockBoundingRect(before).bottom() <= page_top + top_margin + 1;
+}
+
 void break_before(QTextDocument &document, const QTextBlock &block)
 {
     if (QTextFrame *frame = outer_frame(block, document.rootFrame())) {
@@ -79,15 +95,16 @@ void keep_parts_on_pages(QTextDocument &document)
         // before the next part may stay at a page's end.
         QTextBlock last = first;
         for (QTextBlock b = first.next(); b.isValid() && !starts_part(b) && !forced_break(b); b = b.next())
-            if (b.length() > 1)
+            if (holds_something(b))
                 last = b;
         const qreal top = layout->blockBoundingRect(first).top();
         const qreal bottom = layout->blockBoundingRect(last).bottom();
         const int first_page = int(top / page);
         if (int((bottom - 1) / page) == first_page)
             continue;
-        // A page's first part: a new page would only leave this one empty.
-        if (top - first_page * page <= top_margin + 1)
+        // A page's first part, at its top or after blank lines or a break: a
+        // new page would leave this one empty or with blank lines alone.
+        if (first_on_page(layout, first, first_page * page, top_margin))
             continue;
         break_before(document, first);
     }

@@ -12,5 +12,6 @@ void mark_page_part(const QTextBlock &block);
 // With the document laid out on its pages (its page size set): a part that
 // would run over a page's end starts a new page instead, where it fits on
 // one; a part longer than a page starts a new page too. Parts that already
-// start a page, and everything unmarked, stay where they are.
+// start a page, at its top or after blank lines or a break, and everything
+// unmarked, stay where they are.
 void keep_parts_on_pages(QTextDocument &document);

@@ -42,12 +42,14 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     _struct_test_statements = test_statements;
     statements::load_statements_into_table_test_edit(_struct_test_statements.QS_list_test_staments, _vec_statements,
                                                      labels, table_data);
-    _b_inside_setup = false;
+    // Each option the form takes would compose the printed test anew: it is
+    // composed once, from the whole form.
     const struct_statement_config &o = _struct_statement_config;
-    if (o.samples_stored()) {
+    if (o.samples_stored())
         o.write_to_form(option_widgets());
+    _b_inside_setup = false;
+    if (o.samples_stored())
         draw_text_edit();
-    }
     update_statement_buttons();
 
     QSL_test_labels = test_label_names;

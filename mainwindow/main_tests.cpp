@@ -208,11 +208,10 @@ struct_test_statements VentanaPrincipal::get_current_test_statements() const
 
 QWidget *VentanaPrincipal::open_window(const window_request &request, bool maximised)
 {
-    // A window that reads the test from the server takes seconds to build.
-    QWidget *w = [&] {
-        const busy_cursor waiting;
-        return window_factory()->create_window(request, this);
-    }();
+    // The wait shows from the click until the window is up: built, polished
+    // and laid out by its show.
+    const busy_cursor waiting;
+    QWidget *w = window_factory()->create_window(request, this);
     if (!w)
         return w;
     // A window opened from another window lives inside it: it closes with

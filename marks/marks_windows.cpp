@@ -1,4 +1,5 @@
 #include "marks/marks_windows.h"
+#include "app/window_helpers.h"
 #include "correction/check_marks_log.h"
 #include "correction/correction_hooks.h"
 #include "correction/correction_log.h"
@@ -20,6 +21,7 @@ void show_for(manual_marks_detector *editor, QWidget *opener)
 
 void open_for_summary(correction_log *summary, const QString &scan_path)
 {
+    const busy_cursor waiting;  // reading the scan takes a moment
     manual_marks_detector *editor = nullptr;
     if (summary->i32_test_kind == 1)
         editor = new manual_marks_detector(scan_path, summary->vec_permutations, summary->QS_path_result_file,
@@ -35,6 +37,7 @@ void open_for_summary(correction_log *summary, const QString &scan_path)
 
 void open_for_check(check_marks_log *check, const QString &scan_path)
 {
+    const busy_cursor waiting;  // reading the scan takes a moment
     show_for(new manual_marks_detector(scan_path, check->vec_first, check->vec_skipped, check->vec_image_marks, check),
              check);
 }

@@ -1,4 +1,5 @@
 #include "statements/statement_editor_hook.h"
+#include "app/window_helpers.h"
 #include <QWidget>
 
 namespace statements {
@@ -16,6 +17,8 @@ QWidget *open_statement_editor(const statement_editor_request &request, QWidget 
 {
     if (!installed())
         return nullptr;
+    // The wait shows until the editor is up: built, polished and laid out by its show.
+    const busy_cursor waiting;
     QWidget *editor = installed()(request, bank);
     if (!editor)
         return nullptr;

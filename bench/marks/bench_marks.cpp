@@ -1,8 +1,10 @@
 // A 300-dpi A4 scan in the manual marks editor: the pixel work of loading
 // and saving it (margin trim, white border, burning marks, the cut written
 // back) apart from decoding and encoding the file, and the whole window
-// opening on the scan and saving it.
+// opening on the scan and saving it. And the window as a teacher opens it:
+// from the main window with no scan, and on a scan, shown and painted.
 #include "app/image_helpers.h"
+#include "bench/window_opening.h"
 #include "marks/core/mark_shapes.h"
 #include "marks/core/working_image.h"
 #include "marks/manual_marks_detector.h"
@@ -127,11 +129,37 @@ void BM_editor_open_and_save(benchmark::State &state)
     }
 }
 BENCHMARK(BM_editor_open_and_save)->Arg(0)->Arg(1)->ArgNames({"jpeg"})->Unit(benchmark::kMillisecond);
+
+void BM_open_from_main_window(benchmark::State &state)
+{
+    QWidget main_window;
+    for (auto _ : state) {
+        auto *editor = new manual_marks_detector(&main_window);
+        show_as_opened(editor, true);
+        state.PauseTiming();
+        delete editor;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_open_from_main_window)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_open_on_scan(benchmark::State &state)
+{
+    const QString scan = state.range(0) ? files().jpg : files().png;
+    for (auto _ : state) {
+        auto *editor = new manual_marks_detector(scan, {}, {}, {}, nullptr);
+        show_as_opened(editor, false);
+        state.PauseTiming();
+        delete editor;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_open_on_scan)->Arg(0)->Arg(1)->ArgNames({"jpeg"})->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const laptop_screen screen;
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -77,6 +77,7 @@ private slots:
     void stored_options_clamped();
     void incomplete_options_keep_defaults_data();
     void incomplete_options_keep_defaults();
+    void printed_test_opens_with_every_stored_option();
     void import_statements();
     void move_and_remove_statements();
     void changed_statement_from_server();
@@ -565,6 +566,31 @@ void TestExamEditorWindow::incomplete_options_keep_defaults()
         QVERIFY(!e.checkBox_answers_use_inline->isChecked());
         QCOMPARE(e.textEdit_title->toPlainText(), QStringLiteral("Stored title"));
     }
+}
+
+// The printed test is composed once at opening, after the form holds every
+// stored option: the same test a later redraw of the whole form gives.
+void TestExamEditorWindow::printed_test_opens_with_every_stored_option()
+{
+    struct_statement_config c = stored_options();
+    c.QS_statements_style = QStringLiteral("<p><span style=\" font-size:15pt; color:#aa0000;\">Statement</span></p>");
+    c.b_statements_style = true;
+    c.b_use_statements_size = c.b_use_statements_color = true;
+    c.i32_statements_lines_between = 4;
+    c.b_answers_use_position = true;
+    c.b_answers_use_inline = false;
+    c.b_answers_use_new_line = true;
+    c.i32_answers_lines_between = 2;
+    myQtApp &e = *existing_editor(sample_exam(), c, {"5", "7", "9"});
+    const QString opened = e.printed_test()->toHtml();
+    QVERIFY(opened.contains(QStringLiteral("Stored title")));
+    QVERIFY(opened.contains(QStringLiteral("font-size:15pt")));
+    QVERIFY(opened.contains(QStringLiteral("What is 9 + 1?")));
+    // Any change of an option redraws from the whole form; undone, it gives the opening's test.
+    e.spinBox_answers_lines_between->setValue(3);
+    QVERIFY(e.printed_test()->toHtml() != opened);
+    e.spinBox_answers_lines_between->setValue(2);
+    QCOMPARE(e.printed_test()->toHtml(), opened);
 }
 
 void TestExamEditorWindow::import_statements()

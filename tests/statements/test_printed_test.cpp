@@ -590,6 +590,65 @@ private slots:
             QFile::copy(file, keep + QStringLiteral("/twenty_questions.pdf"));
     }
 
+    // A question longer than a page after 0 to 4 blank lines: in one of the
+    // pairs the question before it ends so near a page's end that the blank
+    // lines run onto the next page. No page is left without a question on
+    // it, and each long question starts a page.
+    void blank_lines_never_take_a_page_data()
+    {
+        QTest::addColumn<int>("blank_lines");
+        for (int n = 0; n <= 4; ++n)
+            QTest::addRow("%d blank lines", n) << n;
+    }
+    void blank_lines_never_take_a_page()
+    {
+        QFETCH(int, blank_lines);
+        // Each pair: a question one small line longer than the last pair's,
+        // then one of 60 lines, which ends where every other one does. The
+        // first question is short, to share the header's page.
+        constexpr int kPairs = 12;
+        QTableWidget table(0, statements::kStatementTableColumns);
+        for (int q = 1; q <= 2 * kPairs; ++q) {
+            struct_statement s = statement(quint32(q), {}, 1);
+            const bool is_long = q % 2 == 0;
+            const int lines = is_long ? 50 : q == 1 ? 2 : 44 + q / 2;
+            QStringList text;
+            for (int l = 1; l <= lines; ++l)
+                text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
+            s.QS_statement = run(text.join(QStringLiteral("<br />")), is_long ? 12 : 8);
+            s.QS_answers = answers(2).join(QStringLiteral("++||----"));
+            add_row(table, s);
+        }
+        struct_statement_config o = sheet_options();
+        o.i32_statements_lines_between = blank_lines;
+        QTextEdit sheet;
+        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
+                                          QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pairs.pdf"));
+        QVERIFY(print_document_pdf(*sheet.document(), file));
+        if (const QString keep = qEnvironmentVariable("ZORVIK_PRINTED_SHOTS"); !keep.isEmpty())
+            QFile::copy(file, keep + QStringLiteral("/pairs_%1_blank_lines.pdf").arg(blank_lines));
+        std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        QVERIFY(pdf);
+        int long_ones = 0;
+        for (int p = 0; p < pdf->numPages(); ++p) {
+            const QString text = std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).trimmed();
+            QVERIFY2(text.contains(QStringLiteral("of question")), qPrintable(QStringLiteral("page %1 of %2: \"%3\"")
+                                                                                .arg(p + 1).arg(pdf->numPages()).arg(text)));
+            const QRegularExpression long_start(QStringLiteral("Question (\\d+)\\.\\s*Line 1 of"));
+            for (auto it = long_start.globalMatch(text); it.hasNext();) {
+                const auto m = it.next();
+                if (m.captured(1).toInt() % 2 != 0)
+                    continue;
+                ++long_ones;
+                QVERIFY2(m.capturedStart() == 0, qPrintable(QStringLiteral("question %1 starts inside page %2")
+                                                                .arg(m.captured(1)).arg(p + 1)));
+            }
+        }
+        QCOMPARE(long_ones, kPairs);
+    }
+
     void version_sheets()
     {
         QTemporaryDir dir;
