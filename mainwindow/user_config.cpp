@@ -75,8 +75,8 @@ user_config_read parse_user_config_text(const QString &text)
         entry.key = key;
         if (key.startsWith(QLatin1String("PATH_")))
             entry.value = rest;
-        else
-            entry.value = rest.section(QLatin1Char(':'), 0, 0).trimmed();
+        else if (colon >= 0)  // as it always read: of the line trimmed
+            entry.value = line.trimmed().mid(colon + 1).section(QLatin1Char(':'), 0, 0);
         read.entries.push_back(entry);
         first_results = j + 1;
     }
