@@ -36,6 +36,33 @@ QHash<int, QString> &save_folders()
     return folders;
 }
 
+// The files saved in this run, each with the kind it was saved as.
+QHash<QString, int> &saved_files()
+{
+    static QHash<QString, int> files;
+    return files;
+}
+
+QString absolute_clean(const QString &path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
+
+// `name` in `folder`, unless it names a file another kind saved there: then
+// the first numbered name that names no file at all.
+QString proposal_for(saved_kind kind, const QString &folder, const QString &name)
+{
+    const QDir dir(folder);
+    const auto it = saved_files().constFind(absolute_clean(dir.filePath(name)));
+    if (it == saved_files().constEnd() || it.value() == int(kind) || !QFileInfo::exists(dir.filePath(name)))
+        return name;
+    const QString suffix = QFileInfo(name).suffix();
+    const QString dot_suffix = suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix;
+    const QString stem = name.left(name.size() - dot_suffix.size());
+    for (int n = 2;; ++n) {
+        const QString numbered = stem + QStringLiteral("_%1").arg(n) + dot_suffix;
+        if (!QFileInfo::exists(dir.filePath(numbered)))
+            return numbered;
+    }
+}
+
 // A save request starts where its kind says; every other one as chooser_start says.
 QString ask(QWidget *parent, ChooserRequest r)
 {
@@ -136,7 +163,19 @@ QString save_folder_of(saved_kind kind)
     return !last.isEmpty() && QFileInfo(last).isDir() ? last : user_own_folder();
 }
 
-void forget_save_folders() { save_folders().clear(); }
+void forget_save_folders()
+{
+    save_folders().clear();
+    saved_files().clear();
+}
+
+void keep_save_folders_for(const QString &teacher)
+{
+    static QString owner;
+    if (teacher != owner)
+        forget_save_folders();
+    owner = teacher;
+}
 
 QString choose_save_as(QWidget *parent, saved_kind kind, const QString &name, const QString &filter,
                        const QString &title)
@@ -147,10 +186,14 @@ QString choose_save_as(QWidget *parent, saved_kind kind, const QString &name, co
     r.title = title.isEmpty() ? QCoreApplication::translate("file_chooser", "Save file") : title;
     r.filter = filter;
     const QString folder = save_folder_of(kind);
-    r.start = name.isEmpty() ? folder : QDir(folder).filePath(with_filter_suffix(safe_path_component(name), filter));
+    r.start = name.isEmpty()
+                  ? folder
+                  : QDir(folder).filePath(proposal_for(kind, folder, with_filter_suffix(safe_path_component(name), filter)));
     const QString answer = QDir::fromNativeSeparators(ask(parent, r));
-    if (!answer.isEmpty())
+    if (!answer.isEmpty()) {
         save_folders().insert(int(kind), QFileInfo(answer).absolutePath());
+        saved_files().insert(absolute_clean(answer), int(kind));
+    }
     return answer;
 }
 

@@ -19,8 +19,10 @@ enum class saved_kind {
     class_list_csv,
     versions_csv,
     custom_marks_csv,
-    answer_sheets_pdf,  // sheets printed for each version or person
-    statements_pdf,     // statement pages printed for each version or person
+    answer_sheets_pdf,  // sheets printed for each version
+    statements_pdf,     // statement pages printed for each version
+    personal_sheets_pdf,      // sheets printed for each person
+    personal_statements_pdf,  // statement pages printed for each person
     template_pdf,       // a test's answer sheet or its statements
     combined_results,   // a result file combined from others
     text_pdf,           // a formatted text
@@ -50,19 +52,27 @@ QStringList choose_open_files(QWidget *parent, const QString &title, const QStri
 // name in the teacher's language, made a safe file name, with the filter's
 // suffix). Its title is `title`, else "Save file" in her language. A name
 // typed without extension gets the suffix of the chosen file type. The
-// answer's folder becomes the kind's; empty when cancelled.
+// answer's folder becomes the kind's; empty when cancelled. A proposal that
+// names a file another kind saved in this run is numbered until it names
+// none ("name_2.pdf").
 QString choose_save_as(QWidget *parent, saved_kind kind, const QString &name, const QString &filter,
                        const QString &title = QString());
-// A proposed name: `what`, a file name in the teacher's language, then the
-// test's name when there is one.
+// The one way from a test's name to a proposed name: `what`, a file name in
+// the teacher's language, then the test's name as the test's record and the
+// tests tree hold it, when there is one. The name is a Latin-1 field and
+// arrives decoded, so it is taken as it is: never read again as UTF-8 bytes,
+// which turns every accent into U+FFFD.
 QString file_name_for(const QString &what, const QString &test_name);
 // The folder chooser of an export of several files of `kind`, starting as
 // choose_save_as does; the chosen folder becomes the kind's.
 QString choose_save_folder(QWidget *parent, saved_kind kind, const QString &title);
 // Where the next save dialog of `kind` starts.
 QString save_folder_of(saved_kind kind);
-// Forgets every kind's folder (a new teacher's run).
+// Forgets every kind's folder and the files saved (a new teacher's run).
 void forget_save_folders();
+// At each login: the save folders are `teacher`'s from now on, forgotten
+// when they were another teacher's.
+void keep_save_folders_for(const QString &teacher);
 
 // A CSV file of a window's table to open: the dialog starts at `last`, else
 // at `first`, else at "user/"; the answer, with "/" separators, becomes

@@ -2,7 +2,9 @@
 #include "app/core/typed_number.h"
 #include "app/message_box.h"
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <type_traits>
 
@@ -85,10 +87,11 @@ void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_faul
     if (pending)
         *pending = true;
     QTimer::singleShot(0, owner, [=] {
-        if (pending)
-            *pending = false;
+        const QPointer<QWidget> alive = owner;  // `pending` is the owner's: it may close while the message is shown
         show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum, whole),
                      kept.isEmpty() ? QString() : tr_box("The field keeps %1.").arg(kept));
+        if (pending && alive)
+            *pending = false;
     });
 }
 
@@ -110,7 +113,8 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
     // The word a box shows for its special value ("Automatic") is no typing:
     // what is typed beside it stands alone, and a part of it left is nothing yet.
     const QString special = this->specialValueText();
-    if (!special.isEmpty() && text != special && (text.contains(special) || part_of_word(text, special))) {
+    if (!special.isEmpty() && text != special &&
+        (text.contains(special) || (!inserting_ && part_of_word(text, special)))) {
         text = text.contains(special) ? QString(text).remove(special) : QString();
         pos = int(text.size());
     }
@@ -123,6 +127,15 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
     refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
                         QString(), &self->refusal_pending_, places_of(*this) < 0);
     return QValidator::Invalid;
+}
+
+template <class Box>
+void number_spin_box<Box>::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    inserting_ = (!text.isEmpty() && text.at(0).isPrint()) || event->matches(QKeySequence::Paste);
+    Box::keyPressEvent(event);
+    inserting_ = false;
 }
 
 template <class Box>

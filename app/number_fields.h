@@ -6,7 +6,8 @@
 // a message; a number left unfinished when the typing ends is refused with a
 // message too, and the box goes back to the value it had before the typing.
 // A box that shows a word for its special value takes a digit typed beside
-// the word, or Backspace in it, as typing of its own.
+// the word, or Backspace in it, as typing of its own; a letter typed is
+// refused as in any box, whether or not the word holds it.
 #include "app/core/typed_number.h"
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -14,8 +15,10 @@
 
 // Says why `typed` was refused and, unless empty, that the field keeps
 // `kept`, once the event in progress (a key, the click that ended the typing)
-// is handled; nothing for a fault of none. While `pending` is set a further
-// refusal is not said. A `whole` field says it takes whole numbers.
+// is handled; nothing for a fault of none. While `pending` is set, until the
+// message is closed, a further refusal is not said: the focus the message
+// takes ends the typing, which would refuse the same text again. A `whole`
+// field says it takes whole numbers.
 void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
                          const QString &maximum, const QString &kept, bool *pending = nullptr, bool whole = false);
 
@@ -32,11 +35,17 @@ public:
     // value before the typing.
     void fixup(QString &input) const override;
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     // The value the box held before the teacher began typing; while typing,
     // the value follows each number typed so far.
     value_type before_typing_{};
     mutable bool refusal_pending_ = false;
+    // While a key that puts text in the box is handled: what it leaves is
+    // typing, never a part of the special value's word.
+    bool inserting_ = false;
 };
 extern template class number_spin_box<QDoubleSpinBox>;
 extern template class number_spin_box<QSpinBox>;

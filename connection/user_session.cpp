@@ -3,6 +3,7 @@
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
+#include "app/file_chooser.h"
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
@@ -340,6 +341,8 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
             return;
         set_login_waiting(false);
         user_path = mensaje;
+        // Another teacher's save dialogs start in her own folders, never in the last one's.
+        keep_save_folders_for(QS_user_name);
         view->show_user_space(tr_main("User: ") + QS_user_name);
         _b_logged_out = false;
         view->get_user_config();

@@ -43,6 +43,21 @@ QString typed_folder(const QString &text)
 }
 }  // namespace
 
+// A typed output folder that is not there yet: made when the teacher says
+// so; false when she does not, or when it could not be made (then said).
+bool VentanaPrincipal::make_output_folder(const QString &folder)
+{
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (!ask_yes_no(this, tr("The output folder %1 does not exist.").arg(shown), tr("Do you want to create it?"),
+                    QMessageBox::Yes))
+        return false;
+    if (QDir().mkpath(folder))
+        return true;
+    warn_box(this, tr("Folder not created"),
+             tr("The output folder %1 does not exist and could not be created.").arg(shown));
+    return false;
+}
+
 QString VentanaPrincipal::test_folder() const
 {
     return test_folder_path(user_session->exam_code, QS_test_name);
@@ -199,6 +214,8 @@ void VentanaPrincipal::do_correction()
                  tr("The folder of scanned tests %1 does not exist.").arg(QDir::toNativeSeparators(input)));
         return;
     }
+    if (!QFileInfo::exists(output) && !make_output_folder(output))
+        return;
     if (!writable_folder(output)) {
         warn_box(this, tr("Output folder not writable"), tr("Please, select a folder with writing permissions!!"));
         return;

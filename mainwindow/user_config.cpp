@@ -1,5 +1,6 @@
 #include "mainwindow/user_config.h"
 #include "app/core/file_replace.h"
+#include "app/core/text_helpers.h"
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
@@ -61,10 +62,11 @@ user_config_read parse_user_config_text(const QString &text)
         lines.removeLast();
     qsizetype first_results = 0;
     for (qsizetype j = 0; j < lines.size(); ++j) {
-        lines[j] = lines[j].trimmed();
+        // A folder or a results text may end in a blank of its own: it reads back as written.
+        lines[j] = line_as_written(lines[j]);
         const QString &line = lines[j];
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        const QString key = colon < 0 ? line : line.left(colon);
+        const QString key = colon < 0 ? line.trimmed() : line.left(colon);
         if (!is_known_key(key))
             continue;
         // A key without a colon counts as an empty value.
@@ -73,8 +75,8 @@ user_config_read parse_user_config_text(const QString &text)
         entry.key = key;
         if (key.startsWith(QLatin1String("PATH_")))
             entry.value = rest;
-        else
-            entry.value = rest.section(QLatin1Char(':'), 0, 0);
+        else if (colon >= 0)  // as it always read: of the line trimmed
+            entry.value = line.trimmed().mid(colon + 1).section(QLatin1Char(':'), 0, 0);
         read.entries.push_back(entry);
         first_results = j + 1;
     }

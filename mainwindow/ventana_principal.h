@@ -216,6 +216,7 @@ private:
     bool test_selected() const;
     void show_test_not_found(const QString &text);
     QString test_folder() const;
+    bool make_output_folder(const QString &folder);
     // Today's results folder of the current test, made when missing; empty without one.
     QString todays_results_folder();
     // Fills the correction panel's empty folder fields with the test's own folders.

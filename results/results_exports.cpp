@@ -5,7 +5,6 @@
 #include "app/window_helpers.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
-#include "app/core/text_helpers.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "results/correction_results.h"
@@ -75,8 +74,7 @@ void show_exports_done(const QString &text)
 QString correction_results::proposed_name(const QString &what) const
 {
     const bool survey = ui32_test_kind == 2;
-    const QString name =
-        latin1_as_utf8(survey ? encuesta_parameters_in.QS_test_name : exam_parameters_in.QS_test_name).trimmed();
+    const QString name = (survey ? encuesta_parameters_in.QS_test_name : exam_parameters_in.QS_test_name).trimmed();
     const QString code = survey ? encuesta_parameters_in.QS_code_in : exam_parameters_in.QS_code_in;
     return file_name_for(what, name.isEmpty() ? code : name);
 }

@@ -1,4 +1,5 @@
 #include "results/results_settings.h"
+#include "app/core/text_helpers.h"
 #include "app/core/typed_number.h"
 #include "app/core/globals.h"
 #include <QVariant>
@@ -98,8 +99,9 @@ settings_changes apply_settings_lines(const std::vector<QString> &lines, results
             continue;
         const QString &key = parts[0];
         const QString &value = parts[1];
-        // The free texts and the forced marks' paths may hold a ":" themselves.
-        const QString rest = line.mid(key.size() + 1);
+        // The free texts and the forced marks' paths may hold a ":" themselves,
+        // and end in a blank of their own.
+        const QString rest = line_as_written(raw).mid(key.size() + 1);
         bool known = true;
         if (key == QLatin1String("ALERTS_AS_ERROR")) {
             s.alerts_as_error = value == QLatin1String("1");
@@ -160,7 +162,7 @@ settings_changes apply_settings_lines(const std::vector<QString> &lines, results
             if (value == QLatin1String("1") || value == QLatin1String("0"))
                 s.use_custom_values = value == QLatin1String("1");
         } else if (key == QLatin1String("CUSTOM_MARK_VALUES")) {
-            apply_custom_rows(value, s);
+            apply_custom_rows(rest.section(QLatin1Char(':'), 0, 0), s);
         } else if (key == QLatin1String("USE_MANUAL_MARKS")) {
             if (value == QLatin1String("1") || value == QLatin1String("0"))
                 s.use_manual_marks = value == QLatin1String("1");

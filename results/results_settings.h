@@ -57,7 +57,8 @@ struct settings_changes {
 // Applies the lines in order. Each line is trimmed and split at ":"; the
 // first part is the key, the value the second part, except for
 // "TEXT_APPROVED", "TEXT_FAILED", "CORRESPONDENCE_TEXT" and
-// "CUSTOM_MANUAL_MARKS", which take the rest of the line. Unknown keys and
+// "CUSTOM_MANUAL_MARKS", which take the rest of the line. The texts of those
+// and of "CUSTOM_MARK_VALUES" keep the blanks they end with. Unknown keys and
 // lines without a colon are skipped.
 settings_changes apply_settings_lines(const std::vector<QString> &lines, results_settings &settings);
 

@@ -1,7 +1,6 @@
 // Printing one personalised answer sheet or statement page per person, in
 // one PDF file or one file per person, from the print dialog.
 #include "app/core/globals.h"
-#include "app/core/text_helpers.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/window_helpers.h"
@@ -30,14 +29,15 @@ void set_names::export_personalized_tests()
 
 QString set_names::test_name() const
 {
-    return latin1_as_utf8(_i32_test_kind == 2 ? _encuesta_parameters.QS_test_name : _exam_parameters.QS_test_name);
+    return _i32_test_kind == 2 ? _encuesta_parameters.QS_test_name : _exam_parameters.QS_test_name;
 }
 
 QString set_names::ask_export_base(bool statements)
 {
     const QString base =
-        ask_pdf_export_base(this, statements ? saved_kind::statements_pdf : saved_kind::answer_sheets_pdf,
-                            file_name_for(statements ? tr("statements") : tr("answer_sheets"), test_name()),
+        ask_pdf_export_base(this, statements ? saved_kind::personal_statements_pdf : saved_kind::personal_sheets_pdf,
+                            file_name_for(statements ? tr("personalised_statements") : tr("personalised_answer_sheets"),
+                                          test_name()),
                             tr("PDF (*.pdf)"), tr("Error when selecting a filename. Please, try it again!!!"));
     if (!base.isEmpty())
         _QS_file_export = base;

@@ -3,7 +3,6 @@
 // one file per version.
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
-#include "app/core/text_helpers.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
@@ -77,15 +76,14 @@ void set_permutations::export_permutation_tests()
 
 QString set_permutations::test_name() const
 {
-    return latin1_as_utf8(_exam_parameters.QS_test_name.isEmpty() ? _encuesta_parameters.QS_test_name
-                                                                  : _exam_parameters.QS_test_name);
+    return _exam_parameters.QS_test_name.isEmpty() ? _encuesta_parameters.QS_test_name : _exam_parameters.QS_test_name;
 }
 
 QString set_permutations::ask_export_file(bool statements)
 {
     const QString base =
         ask_pdf_export_base(this, statements ? saved_kind::statements_pdf : saved_kind::answer_sheets_pdf,
-                            file_name_for(statements ? tr("statements") : tr("answer_sheets"), test_name()),
+                            file_name_for(statements ? tr("version_statements") : tr("answer_sheets"), test_name()),
                             tr("PDF (*.pdf)"), tr("Error when selecting a filename. Please, try it again!!!"));
     if (!base.isEmpty())
         _path_export = base;

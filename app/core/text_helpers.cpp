@@ -42,6 +42,17 @@ QString utf8_or_latin1(const QByteArray &bytes)
     return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
+QString line_as_written(const QString &line)
+{
+    qsizetype first = 0;
+    while (first < line.size() && line.at(first).isSpace())
+        ++first;
+    qsizetype end = line.size();
+    while (end > first && (line.at(end - 1) == QLatin1Char('\r') || line.at(end - 1) == QLatin1Char('\n')))
+        --end;
+    return line.mid(first, end - first);
+}
+
 bool is_latin1(const QString &text)
 {
     for (const QChar c : text)

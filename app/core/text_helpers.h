@@ -15,6 +15,9 @@ QString latin1_as_utf8(const QString &text);
 // Bytes read as UTF-8, or as Latin-1 when they are no UTF-8 (a text stored
 // or saved in the old 8-bit form).
 QString utf8_or_latin1(const QByteArray &bytes);
+// A settings line as it was written: the white space before it and its line
+// end taken off, the blanks a value ends with kept.
+QString line_as_written(const QString &line);
 // True when every character of the text is Latin-1: what a field written as
 // Latin-1 (a test record's name, a result file's cell) can hold.
 bool is_latin1(const QString &text);

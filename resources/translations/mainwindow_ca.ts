@@ -653,6 +653,22 @@ i corregeix errors de detecció </translation>
         <translation>Si us plau, seleccioneu una carpeta amb permís d'escriptura!!</translation>
     </message>
     <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>La carpeta de sortida %1 no existeix.</translation>
+    </message>
+    <message>
+        <source>Do you want to create it?</source>
+        <translation>Voleu crear-la?</translation>
+    </message>
+    <message>
+        <source>Folder not created</source>
+        <translation>Carpeta no creada</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist and could not be created.</source>
+        <translation>La carpeta de sortida %1 no existeix i no s'ha pogut crear.</translation>
+    </message>
+    <message>
         <source>Input folder not writable</source>
         <translation>Carpeta d'entrada sense permís d'escriptura</translation>
     </message>

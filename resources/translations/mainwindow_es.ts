@@ -653,6 +653,22 @@ y corregir errores de detección </translation>
         <translation>¡¡Por favor, seleccione una carpeta con permiso de escritura!!</translation>
     </message>
     <message>
+        <source>The output folder %1 does not exist.</source>
+        <translation>La carpeta de salida %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Do you want to create it?</source>
+        <translation>¿Desea crearla?</translation>
+    </message>
+    <message>
+        <source>Folder not created</source>
+        <translation>Carpeta no creada</translation>
+    </message>
+    <message>
+        <source>The output folder %1 does not exist and could not be created.</source>
+        <translation>La carpeta de salida %1 no existe y no se ha podido crear.</translation>
+    </message>
+    <message>
         <source>Input folder not writable</source>
         <translation>Carpeta de entrada sin permiso de escritura</translation>
     </message>

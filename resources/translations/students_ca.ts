@@ -594,12 +594,12 @@ Funcionament dels botons:
         <translation>llista_de_classe</translation>
     </message>
     <message>
-        <source>statements</source>
-        <translation>enunciats</translation>
+        <source>personalised_statements</source>
+        <translation>enunciats_personalitzats</translation>
     </message>
     <message>
-        <source>answer_sheets</source>
-        <translation>fulls_de_respostes</translation>
+        <source>personalised_answer_sheets</source>
+        <translation>fulls_de_respostes_personalitzats</translation>
     </message>
 </context>
     <context>

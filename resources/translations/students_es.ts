@@ -594,12 +594,12 @@ Funcionamiento de los botones:
         <translation>lista_de_clase</translation>
     </message>
     <message>
-        <source>statements</source>
-        <translation>enunciados</translation>
+        <source>personalised_statements</source>
+        <translation>enunciados_personalizados</translation>
     </message>
     <message>
-        <source>answer_sheets</source>
-        <translation>hojas_de_respuestas</translation>
+        <source>personalised_answer_sheets</source>
+        <translation>hojas_de_respuestas_personalizadas</translation>
     </message>
 </context>
     <context>

@@ -452,8 +452,8 @@ repartir-los als alumnes. </translation>
             <translation>Ctrl++</translation>
         </message>
     <message>
-        <source>statements</source>
-        <translation>enunciats</translation>
+        <source>version_statements</source>
+        <translation>enunciats_de_les_versions</translation>
     </message>
     <message>
         <source>answer_sheets</source>

@@ -452,8 +452,8 @@ repartirlos a los alumnos. </translation>
             <translation>Ctrl++</translation>
         </message>
     <message>
-        <source>statements</source>
-        <translation>enunciados</translation>
+        <source>version_statements</source>
+        <translation>enunciados_de_las_versiones</translation>
     </message>
     <message>
         <source>answer_sheets</source>

@@ -2,7 +2,7 @@
 // printers prints to a PDF file that poppler reads back, every print ends
 // with a word, and each kind of file saved starts in the folder the last one
 // of its kind went to, else the user's documents, with a name of its own
-// and its type's suffix.
+// and its type's suffix, never the name of a file another kind saved.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -46,6 +46,7 @@ private slots:
     void saveDialogsStartWhereTheirKindWent();
     void saveNamesGetTheirSuffix_data();
     void saveNamesGetTheirSuffix();
+    void proposalsNeverNameAnotherKindsFile();
     void openChoosersStartInTheirFolder();
 
 private:
@@ -226,6 +227,40 @@ void TestPrintAndSave::saveNamesGetTheirSuffix()
     });
     QCOMPARE(choose_save_as(nullptr, saved_kind::page_image, name, filter), saved);
     QCOMPARE(start, QDir(user_own_folder()).filePath(proposed));
+    forget_save_folders();
+}
+
+void TestPrintAndSave::proposalsNeverNameAnotherKindsFile()
+{
+    forget_save_folders();
+    QTemporaryDir place;
+    QString answer;
+    QStringList starts;
+    set_chooser_hook([&](const ChooserRequest &r) {
+        starts << r.start;
+        return answer;
+    });
+    const auto save = [&](saved_kind kind, const QString &name, const QString &file) {
+        answer = file.isEmpty() ? QString() : place.filePath(file);
+        const QString chosen = choose_save_as(nullptr, kind, name, QStringLiteral("*.csv"));
+        if (!chosen.isEmpty()) {
+            QFile f(chosen);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+    };
+    const auto proposed = [&] { return QFileInfo(starts.last()).fileName(); };
+    // The class list saved under the versions' name, and a versions_2.csv there already.
+    save(saved_kind::class_list_csv, QStringLiteral("class_list"), QStringLiteral("versions.csv"));
+    save(saved_kind::versions_csv, QStringLiteral("versions"), QStringLiteral("versions_2.csv"));
+    save(saved_kind::versions_csv, QStringLiteral("versions"), QString());
+    QCOMPARE(proposed(), QStringLiteral("versions_3.csv"));
+    // Its own kind's file is proposed (the dialog asks before replacing it).
+    save(saved_kind::versions_csv, QStringLiteral("versions_2"), QString());
+    QCOMPARE(proposed(), QStringLiteral("versions_2.csv"));
+    // Once the other kind's file is gone, its name is free again.
+    QVERIFY(QFile::remove(place.filePath(QStringLiteral("versions.csv"))));
+    save(saved_kind::versions_csv, QStringLiteral("versions"), QString());
+    QCOMPARE(proposed(), QStringLiteral("versions.csv"));
     forget_save_folders();
 }
 

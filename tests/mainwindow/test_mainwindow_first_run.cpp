@@ -1,7 +1,8 @@
 // What a new teacher meets on the first run, against the real server: the
 // login keys and the waiting state, an unreachable server, the menus whole in
-// each language with Qt's own texts, and the captions of a test whose name
-// has accents, before and after a language switch.
+// each language with Qt's own texts, the captions and save proposals of a
+// test whose name has accents, before and after a language switch, and a
+// typed output folder that is not there yet.
 #include "app/core/globals.h"
 #include "connection/user_session.h"
 #include "correction/correction_hooks.h"
@@ -10,6 +11,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "window_fixture.h"
 #include "app/print_dialog.h"
+#include "tests/support/read_only_folder.h"
 #include "tests/support/window_shots.h"
 #include <QActionGroup>
 #include <QApplication>
@@ -72,6 +74,8 @@ private slots:
     void accented_test_and_heading();
     void panels_fit_their_texts();
     void statement_preview_prints_to_pdf();
+    void missing_output_folder_data();
+    void missing_output_folder();
     void summary_images_open_the_viewer();
 
 private:
@@ -244,6 +248,16 @@ void TestMainWindowFirstRun::accented_test_and_heading()
     answers->folder = home.filePath(QStringLiteral("out"));
     QTest::mouseClick(window->pushButton_browse_2, Qt::LeftButton);
     QVERIFY(QFileInfo::exists(__QS_path_workspace + QStringLiteral("1202_") + kAccentName + QStringLiteral("/results")));
+    // The template's save dialogs propose the name whole, accents and all, in the teacher's language.
+    const auto proposals = [&] {
+        answers->save_file.clear();
+        window->save_mask();
+        window->save_mask_statement();
+        return QStringList{QFileInfo(answers->starts.value(answers->starts.size() - 2)).fileName(),
+                           QFileInfo(answers->starts.last()).fileName()};
+    };
+    QCOMPARE(proposals(), (QStringList{QStringLiteral("answer_sheet_") + kAccentName + QStringLiteral(".pdf"),
+                                       QStringLiteral("statements_") + kAccentName + QStringLiteral(".pdf")}));
 
     for (const QString code : {QStringLiteral("es"), QStringLiteral("ca")}) {
         choose_language(code);
@@ -252,6 +266,10 @@ void TestMainWindowFirstRun::accented_test_and_heading()
         QVERIFY2(window->label_4->text().startsWith(heading) && window->label_4->text().contains(kAccentName),
                  qPrintable(window->label_4->text()));
         QVERIFY(window->label_test_name->text().contains(kAccentName));
+        const QStringList proposed = proposals();
+        QCOMPARE(proposed[0], QCoreApplication::translate("VentanaPrincipal", "answer_sheet") + QLatin1Char('_') +
+                                  kAccentName + QStringLiteral(".pdf"));
+        QVERIFY(!proposed.join(QString()).contains(QChar(0xFFFD)));
     }
 }
 
@@ -322,6 +340,69 @@ void TestMainWindowFirstRun::statement_preview_prints_to_pdf()
     QVERIFY(pdf->numPages() >= 1);
     QVERIFY(pdf->page(0)->text(QRectF()).contains(QStringLiteral("Cells")));
     QCOMPARE(answers->count_containing(QStringLiteral("printed to the file")), 1);
+}
+
+// A typed output folder that is not there yet is offered to be made, named;
+// one that cannot be made is named as not existing; only a folder that is
+// there without write permission gets the permissions message.
+void TestMainWindowFirstRun::missing_output_folder_data()
+{
+    QTest::addColumn<QString>("output");  // under the test's home
+    QTest::addColumn<int>("button");      // the teacher's answer to the offer
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QString>("says");  // the box after the offer, if any
+    QTest::newRow("made when she says so") << "new/results" << int(QMessageBox::Yes) << true << true << QString();
+    QTest::newRow("left when she does not") << "unwanted" << int(QMessageBox::No) << true << false << QString();
+    QTest::newRow("cannot be made") << "a_file/results" << int(QMessageBox::Yes) << true << false
+                                    << "does not exist and could not be created";
+    QTest::newRow("there without write permission") << "locked" << int(QMessageBox::Ok) << false << true
+                                                    << "Please, select a folder with writing permissions!!";
+}
+
+void TestMainWindowFirstRun::missing_output_folder()
+{
+    QFETCH(QString, output);
+    QFETCH(int, button);
+    QFETCH(bool, asked);
+    QFETCH(bool, made);
+    QFETCH(QString, says);
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    const QString input = place.filePath(QStringLiteral("scans"));
+    QVERIFY(QDir().mkpath(input));
+    QFile in_the_way(place.filePath(QStringLiteral("a_file")));
+    QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    in_the_way.close();
+    read_only_folder locked(place.filePath(QStringLiteral("locked")));
+    if (output == QLatin1String("locked") && !(locked.usable() && locked.lock()))
+        QSKIP("no read-only folder can be made here");
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    QTRY_COMPARE(window->session()->exam_code, QStringLiteral("1202"));
+    window->actionCorrect->trigger();
+    QVERIFY(window->frame_2->isVisible());
+    window->lineEdit->setText(input);
+    window->lineEdit_2->setText(place.filePath(output));
+    answers->button = button;
+    QTest::mouseClick(window->pushButton_do, Qt::LeftButton);
+    const QString folder = QDir::toNativeSeparators(place.filePath(output) + QLatin1Char('/'));
+    const QStringList texts = answers->texts;
+    QVERIFY(!texts.isEmpty());
+    if (asked)
+        QCOMPARE(texts[0], QStringLiteral("The output folder %1 does not exist.").arg(folder));
+    QCOMPARE(QFileInfo(place.filePath(output)).isDir(), made);
+    const int after = asked ? 1 : 0;
+    if (says.isEmpty()) {
+        // Refused by her: nothing more is said; made: the run goes on.
+        if (!made)
+            QCOMPARE(texts.size(), after);
+    } else {
+        QVERIFY2(texts.size() > after && texts[after].contains(says), qPrintable(texts.join(QStringLiteral(" | "))));
+        if (asked)
+            QVERIFY(texts[after].contains(folder));
+    }
+    if (output != QLatin1String("locked"))
+        QCOMPARE(answers->count_containing(QStringLiteral("writing permissions")), 0);
 }
 
 QTEST_MAIN(TestMainWindowFirstRun)

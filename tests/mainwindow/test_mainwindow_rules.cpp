@@ -84,6 +84,10 @@ void TestMainWindowRules::config_reading_data()
         << QStringList{};
     QTest::newRow("value stops at the second colon")
         << "LANGUAGE:es:x\n" << QStringList{"LANGUAGE"} << QStringList{"es"} << false << QStringList{};
+    QTest::newRow("blanks a folder or results text ends with are kept, CR LF is no blank")
+        << "LANGUAGE:es \r\n  PATH_WORKSPACE:/t/Exams \r\nPATH_LOGOS: /t/logos\r\nTEXT_APPROVED:Apto \r\n"
+        << QStringList{"LANGUAGE", "PATH_WORKSPACE", "PATH_LOGOS"} << QStringList{"es", "/t/Exams ", " /t/logos"}
+        << true << QStringList{"TEXT_APPROVED:Apto "};
     QTest::newRow("damaged lines between keys are dropped")
         << "LANGUAGE:en\n\x01garbage\nNUM_FILES_PDF:x\n" << QStringList{"LANGUAGE", "NUM_FILES_PDF"}
         << QStringList{"en", "x"} << false << QStringList{};

@@ -4,6 +4,7 @@
 // screenshots of both windows.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
+#include "app/message_box.h"
 #include "mainwindow/ventana_principal.h"
 #include "preferences/preference_general.h"
 #include "preferences/preference_results.h"
@@ -470,6 +471,51 @@ private slots:
         QVERIFY(seen.table == nullptr);
         QCOMPARE(boxes.texts.last(), QString("Try again."));
         QCOMPARE(t->rowCount(), 2);
+    }
+
+    // The workers box, emptied or with its word "Automatic" selected: every
+    // letter is refused with one message, the same whether or not the word
+    // holds it, though the message takes the focus as a shown one does
+    // (which ends the typing); the box keeps Automatic.
+    void workers_box_refuses_each_letter_once_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("emptied");
+        // The word's first and last letters, two inside it, two it does not hold.
+        for (const char *key : {"A", "c", "u", "a", "x", "Z"})
+            for (const bool emptied : {true, false})
+                QTest::addRow("%s, %s", key, emptied ? "emptied" : "word selected") << QString::fromLatin1(key)
+                                                                                     << emptied;
+    }
+    void workers_box_refuses_each_letter_once()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, emptied);
+        __ui32_correction_workers = 0;
+        preference_general g(main_.get());
+        g.tabWidget->setCurrentWidget(g.tab_correction);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
+        whole_spin_box *workers = g.spinBox_workers;
+        QCOMPARE(workers->text(), QStringLiteral("Automatic"));
+        QStringList said;
+        set_message_hook([&](const MessageRequest &r) {
+            said << r.text;
+            QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+            QCoreApplication::sendEvent(workers, &out);
+            return int(QMessageBox::Ok);
+        });
+        workers->selectAll();
+        if (emptied)
+            QTest::keyClick(workers, Qt::Key_Backspace);
+        QTest::keyClicks(workers, key);
+        QTRY_COMPARE(said.size(), 1);
+        QCOMPARE(said[0], QStringLiteral("\"%1\" is not a whole number. This field takes digits only, as in 25.").arg(key));
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 1);
+        set_message_hook(nullptr);
+        QCOMPARE(workers->value(), 0);
+        QCOMPARE(workers->text(), QStringLiteral("Automatic"));
     }
 
     // Closing the general preferences gives the main window back, except

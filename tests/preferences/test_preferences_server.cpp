@@ -1,8 +1,11 @@
 // Both preference windows opened from the real main window, logged in to the
 // real server on a loopback port: Save reaches the user configuration file,
 // a fresh login reads it back, another user never gets the first one's
-// lines; the general folders are browsed, saved with their logos, restored.
+// lines; the general folders are browsed, saved with their logos, restored;
+// every text reads back with the blanks it ends with; a second teacher's save
+// dialogs start afresh.
 #include "app/core/globals.h"
+#include "app/file_chooser.h"
 #include "connection/user_session.h"
 #include "mainwindow/caps_lock.h"
 #include "mainwindow/ventana_principal.h"
@@ -101,7 +104,8 @@ private slots:
         QVERIFY(QDir().mkpath(QStringLiteral("user/logos")));
         QVERIFY(write_all(QStringLiteral("user/logos/zorvik_logo.png"), "default logo"));
         QVERIFY(server_.start(home_.filePath(QStringLiteral("server.sqlite")),
-                              {{"alice", "alice-pass"}, {"bob", "bob-pass"}}));
+                              {{"alice", "alice-pass"}, {"bob", "bob-pass"}, {"carol", "carol-pass"},
+                               {"dan", "dan-pass"}}));
         set_window_factory(nullptr);
         install_preferences_windows();
         set_caps_lock_hook([] { return false; });
@@ -294,6 +298,104 @@ private slots:
         g->close();
         QTRY_VERIFY(g.isNull());
         QVERIFY(file_lines(conf("alice")).contains(QStringLiteral("PATH_WORKSPACE:") + home_.filePath("elsewhere/")));
+    }
+
+    // A blank at the end of each preferences text: the file holds it, the
+    // next login reads it back, and the results preferences show it.
+    void blanks_at_the_end_read_back_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shown");  // what the results form builds from it; empty for a folder
+        QTest::newRow("tests folder") << "PATH_WORKSPACE" << home_.filePath("Exams ") << QString();
+        QTest::newRow("tests folder, blanks both ends") << "PATH_WORKSPACE" << " /t/Exams  " << QString();
+        QTest::newRow("logos folder") << "PATH_LOGOS" << home_.filePath("logos /") + " " << QString();
+        QTest::newRow("statement images") << "PATH_STATEMENT_IMAGES" << home_.filePath("images ") << QString();
+        QTest::newRow("pass text") << "TEXT_APPROVED" << "Apto " << "TEXT_APPROVED:Apto ";
+        QTest::newRow("fail text") << "TEXT_FAILED" << "No apto  " << "TEXT_FAILED:No apto  ";
+        QTest::newRow("band text") << "CORRESPONDENCE_TEXT" << "Suspenso;Aprobado "
+                                   << "CORRESPONDENCE_TEXT:Suspenso;Aprobado ;;;;;;;;;";
+        QTest::newRow("custom value") << "CUSTOM_MARK_VALUES" << "5;Aprobado " << "CUSTOM_MARK_VALUES:5;Aprobado ";
+    }
+    void blanks_at_the_end_read_back()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QString, shown);
+        login(QStringLiteral("carol"));
+        QString *folder = key == QLatin1String("PATH_WORKSPACE") ? &__QS_path_workspace
+                          : key == QLatin1String("PATH_LOGOS")   ? &__QS_path_logos
+                          : key == QLatin1String("PATH_STATEMENT_IMAGES") ? &__QS_path_user_statement_images
+                                                                          : nullptr;
+        const QString line = key + QLatin1Char(':') + value;
+        if (folder)
+            *folder = value;
+        else
+            vec_results_configuration = {line};
+        window_->write_user_config();
+        QVERIFY(file_lines(conf("carol")).contains(line));
+        if (folder)
+            folder->clear();
+        else
+            vec_results_configuration.clear();
+
+        login(QStringLiteral("carol"));
+        if (folder) {
+            QCOMPARE(*folder, value);
+        } else {
+            QCOMPARE(QStringList(vec_results_configuration.begin(), vec_results_configuration.end()), QStringList{line});
+            QPointer<preference_results> w = open_results();
+            QVERIFY(w);
+            QVERIFY2(built(*w).contains(shown), qPrintable(built(*w).join(QLatin1Char('|'))));
+            w->close();
+            QTRY_VERIFY(w.isNull());
+        }
+        QFile::remove(conf("carol"));
+    }
+
+    // After one teacher logs out and another logs in, the second's first save
+    // dialog of each kind opens in the documents, not in the first's folder;
+    // the same teacher logging in again keeps hers.
+    void second_teacher_starts_afresh_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("results") << int(saved_kind::results_csv) << "results_1234" << "*.csv";
+        QTest::newRow("personalised sheets") << int(saved_kind::personal_sheets_pdf) << "sheets" << "PDF (*.pdf)";
+        QTest::newRow("class list") << int(saved_kind::class_list_csv) << "class_list" << "excel .csv (*.csv)";
+    }
+    void second_teacher_starts_afresh()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        const saved_kind k = saved_kind(kind);
+        const auto log_in_again = [this](const QString &user) {
+            window_->session()->accionLogOutLanzada();
+            QTRY_VERIFY(window_->lineEdit_user->isVisible());
+            window_->lineEdit_user->setText(user);
+            window_->lineEdit_pass->setText(user + QStringLiteral("-pass"));
+            QTest::keyClick(window_->lineEdit_pass, Qt::Key_Return);
+            QTRY_VERIFY_WITH_TIMEOUT(window_->session()->QS_user_name == user && window_->menuBar()->isVisible(),
+                                     10000);
+        };
+        const QString own = QDir(user_own_folder()).filePath(with_filter_suffix(name, filter));
+        login(QStringLiteral("alice"));
+        const QString alices = folder(QStringLiteral("alices_exports"));
+        answers_->save_file = alices + QStringLiteral("/mine");
+        QVERIFY(!choose_save_as(window_, k, name, filter).isEmpty());
+        answers_->save_file.clear();
+        choose_save_as(window_, k, name, filter);
+        QCOMPARE(QFileInfo(answers_->starts.last()).absolutePath(), alices);
+        // The same teacher again: her folder.
+        log_in_again(QStringLiteral("alice"));
+        choose_save_as(window_, k, name, filter);
+        QCOMPARE(QFileInfo(answers_->starts.last()).absolutePath(), alices);
+        // Another teacher: the documents.
+        log_in_again(QStringLiteral("dan"));
+        choose_save_as(window_, k, name, filter);
+        QCOMPARE(answers_->starts.last(), own);
     }
 };
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QTranslator>
 #include <QtTest>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -93,6 +94,34 @@ private slots:
     }
 
     void cleanup() { __QS_decimal_point = "."; }
+
+    // A test named with accents: the results, statistics images and
+    // statistics table dialogs propose its name whole, never U+FFFD.
+    void accented_test_named_in_each_dialog()
+    {
+        const QString test = QStringLiteral("F\u00edsica 2\u00ba Bachillerato");
+        exam_parameters exam = runs_.exam.exam;
+        exam.QS_test_name = test;
+        std::vector<permutations_answers> v = kVersions;
+        correction_results w(v, runs_.copy_run(runs_.exam_run), exam, {}, 1, nullptr);
+        forget_save_folders();
+        chooser pick;  // every dialog cancelled
+        const struct {
+            const char *what;
+            std::function<void()> open;
+            QString name;
+        } dialogs[] = {
+            {"results", [&] { w.print_csv_results_one_file(); }, "results_" + test + ".csv"},
+            {"a statistics page", [&] { w.save_result(); }, "statistics_" + test + "_1.png"},
+            {"every statistics page", [&] { w.save_overall_result(); }, "statistics_" + test + ".png"},
+            {"the statistics table", [&] { w.export_statistics_csv(); }, "statistics_" + test + ".csv"},
+        };
+        for (const auto &d : dialogs) {
+            d.open();
+            QVERIFY2(pick.asked.last().start == QDir(user_own_folder()).filePath(d.name),
+                     qPrintable(QString::fromLatin1(d.what) + ": " + pick.asked.last().start));
+        }
+    }
 
     void reports_through_the_dialog()
     {

@@ -1,10 +1,12 @@
 // The names window on its own: the personalised sheet by pixels, the
 // exports read back by poppler, the statement page through the writer, the
-// print dialog, the CSV import previews from real files and the export.
+// print dialog, the CSV import previews from real files and the export, and
+// the name each kind of file saved from it or the versions window proposes.
 #include "../versions/versions_fixture.h"
 #include "app/core/csv_file.h"
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
+#include "app/file_chooser.h"
 #include "results/custom_marks_import.h"
 #include "students/csv_import_dialogs.h"
 #include "students/print_personalized_tests.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
+#include <functional>
 
 namespace {
 struct_student student(const QString &name, const QString &surname, const QString &id, int code, int group,
@@ -44,6 +47,7 @@ struct_student student(const QString &name, const QString &surname, const QStrin
 constexpr int kNoGroup = -1000;
 
 struct names_setup {
+    QString name = QStringLiteral("Maths");  // the test's, as the tests tree holds it
     int use_code = 1, use_group = 1, id_columns = 8, questions = 3;
     QString id_title;  // the test's own caption of the ID, when not "ID"
     std::vector<struct_student> people;
@@ -55,7 +59,8 @@ struct names_setup {
 
 std::unique_ptr<set_names> names_window(const names_setup &s)
 {
-    const QStringList entry = exam_entry(QStringLiteral("1111"), s.questions, 4, s.use_code, s.use_group, 0, 1);
+    QStringList entry = exam_entry(QStringLiteral("1111"), s.questions, 4, s.use_code, s.use_group, 0, 1);
+    entry[8] = s.name;
     exam_parameters exam = exam_of(entry);
     exam.QS_test_enunciado = QString::number(s.id_columns);
     if (!s.id_title.isEmpty())
@@ -162,6 +167,7 @@ private slots:
     void custom_marks_import();
     void versions_import();
     void names_export_and_help();
+    void save_proposals_of_each_kind();
     void screenshots();
 
 private:
@@ -792,6 +798,70 @@ void TestNamesWindow::versions_import()
     QCOMPARE(table_of(w->table_statements),
              (QList<QStringList>{{"1", "05", "2", "3", "1"}, {"2", "05", "3", "1", "2"}}));
     QVERIFY(w->_b_unsaved_changes);
+}
+
+// The save dialogs of the versions and names windows, for a test whose name
+// has accents: each proposes the name whole (never U+FFFD) under a name of
+// its own kind, so that Enter in each, in one folder, leaves every file beside
+// the others; a proposal that names a file another kind saved is numbered.
+void TestNamesWindow::save_proposals_of_each_kind()
+{
+    const QString test = QStringLiteral("F\u00edsica 2\u00ba Bachillerato");
+    forget_save_folders();
+    exam_setup e;
+    e.name = test;
+    e.versions = {version(1, 5, "ACB")};
+    e.orders = {order(1, 5, {"2", "3", "1"})};
+    e.test_statements = {"20", "21", "22"};
+    e.bank = bank_of({{20, 4}, {21, 4}, {22, 4}});
+    auto versions = exam_window(e);
+    names_setup n;
+    n.name = test;
+    n.people = {student("Ann", "Lee", "00000123", 1, 5)};
+    n.versions = e.versions;
+    n.orders = e.orders;
+    n.test_statements = e.test_statements;
+    n.bank = e.bank;
+    auto names = names_window(n);
+    const QString folder = folders.path("proposals");
+    QVERIFY(QDir().mkpath(folder));
+    QStringList proposed;
+    QString typed;  // empty: the teacher keeps the name proposed, in `folder`
+    set_chooser_hook([&](const ChooserRequest &r) {
+        proposed << QFileInfo(r.start).fileName();
+        return QDir(folder).filePath(typed.isEmpty() ? proposed.last() : typed);
+    });
+    struct dialog {
+        const char *what;
+        std::function<void()> open;
+        QString name;
+    };
+    const std::vector<dialog> dialogs = {
+        {"versions", [&] { versions->export_to_csv(); }, "versions_" + test + ".csv"},
+        {"version sheets", [&] { versions->export_answers_one_file(); }, "answer_sheets_" + test + ".pdf"},
+        {"version statements", [&] { versions->export_statements_one_file(); }, "version_statements_" + test + ".pdf"},
+        {"personalised sheets", [&] { names->export_personalized_tests_one_pdf_file(); },
+         "personalised_answer_sheets_" + test + ".pdf"},
+        {"personalised statements", [&] { names->export_personalized_tests_one_pdf_file_statements(); },
+         "personalised_statements_" + test + ".pdf"},
+        {"class list", [&] { names->export_to_csv(); }, "class_list_" + test + ".csv"},
+    };
+    for (const dialog &d : dialogs) {
+        d.open();
+        QVERIFY2(proposed.last() == d.name, qPrintable(QString::fromLatin1(d.what) + ": " + proposed.last()));
+        QVERIFY2(QFileInfo(QDir(folder).filePath(d.name)).size() > 0, d.what);
+    }
+    QCOMPARE(QDir(folder).entryList(QDir::Files).size(), int(dialogs.size()));
+
+    // The class list saved under the versions' name: the versions' next
+    // proposal is another name; a kind's own file is proposed again.
+    typed = dialogs[0].name;
+    names->export_to_csv();
+    typed.clear();
+    versions->export_to_csv();
+    QCOMPARE(proposed.last(), "versions_" + test + "_2.csv");
+    versions->export_answers_one_file();
+    QCOMPARE(proposed.last(), dialogs[1].name);
 }
 
 void TestNamesWindow::names_export_and_help()

@@ -121,7 +121,8 @@ std::vector<struct_statement> bank_of(const std::vector<std::pair<quint32, int>>
 
 std::unique_ptr<set_permutations> exam_window(const exam_setup &s)
 {
-    const QStringList entry = exam_entry(s.code, s.questions, s.answers, s.use_code, s.use_group, s.correct_rows);
+    QStringList entry = exam_entry(s.code, s.questions, s.answers, s.use_code, s.use_group, s.correct_rows);
+    entry[8] = s.name;
     struct_exam_permutation_statements orders;
     orders.i32_test_id = s.code.toInt();
     orders.vec_permutation_statements = s.orders;

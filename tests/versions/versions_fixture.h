@@ -45,6 +45,7 @@ std::vector<struct_statement> bank_of(const std::vector<std::pair<quint32, int>>
 
 struct exam_setup {
     QString code = QStringLiteral("1111");
+    QString name = QStringLiteral("Maths");  // as the tests tree holds it
     int questions = 3, answers = 4, use_code = 1, use_group = 1, correct_rows = 0;
     std::vector<permutations_answers> versions;
     std::vector<struct_permutation_statements> orders;
