@@ -252,6 +252,11 @@ private slots:
     void refused_changes_stay_refused_data();
     void refused_changes_stay_refused();
     void save_refuses_broken_tag_lines();
+    void paste_of_no_text_data();
+    void paste_of_no_text();
+    void copy_across_tag_lines();
+    void undo_steps_data();
+    void undo_steps();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -687,6 +692,211 @@ void TestStatementEditor::save_refuses_broken_tag_lines()
     statement_editor *opened = open(r, true);
     QVERIFY(opened->tags_intact());
     QVERIFY(block_texts(opened->textEdit->document()).contains(QStringLiteral("</-zorvik.statement> 42")));
+}
+
+void TestStatementEditor::paste_of_no_text_data()
+{
+    QTest::addColumn<QString>("kind");  // what the clipboard holds
+    QTest::addColumn<QString>("path");
+    for (const char *kind : {"nothing", "data of no kind", "an image", "text"})
+        for (const char *path : {"Ctrl+V", "Edit menu", "tool bar", "context menu", "middle button", "drop"})
+            QTest::addRow("%s, %s", kind, path) << QString::fromLatin1(kind) << QString::fromLatin1(path);
+}
+
+// Whatever the clipboard holds, or what a drop carries, a paste by any path
+// inserts the text it holds or nothing, and never takes the window down
+// (under X11 an empty clipboard still hands over data, of no kind at all).
+void TestStatementEditor::paste_of_no_text()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, path);
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    myTextEdit *edit = e->textEdit;
+    const bool middle = path == QLatin1String("middle button");
+    const QClipboard::Mode mode = middle ? QClipboard::Selection : QClipboard::Clipboard;
+    if (middle && !QApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard on this platform");
+    QClipboard *clipboard = QApplication::clipboard();
+    if (kind == QLatin1String("nothing")) {
+        clipboard->clear(mode);
+    } else {
+        auto *data = new QMimeData;
+        if (kind == QLatin1String("an image"))
+            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        else if (kind == QLatin1String("text"))
+            data->setText(QStringLiteral("6.0 "));
+        clipboard->setMimeData(data, mode);
+    }
+    place(e, kCorrect, 0);
+    const QStringList before = block_texts(edit->document());
+    if (path == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == QLatin1String("Edit menu") || path == QLatin1String("tool bar")) {
+        // Paste stays enabled only while the clipboard holds text: the click goes through whatever it holds.
+        e->actionPaste->setEnabled(true);
+        if (path == QLatin1String("Edit menu")) {
+            QVERIFY(e->menuBar()->actions()[1]->menu()->actions().contains(e->actionPaste));
+            e->actionPaste->trigger();
+        } else {
+            for (QToolBar *bar : e->findChildren<QToolBar *>())
+                if (bar->windowTitle() == QLatin1String("Edit Actions"))
+                    QTest::mouseClick(bar->widgetForAction(e->actionPaste), Qt::LeftButton);
+        }
+    } else if (path == QLatin1String("context menu")) {
+        e->RContext(QPoint());
+        QVERIFY(e->context_menu);
+        e->context_paste->trigger();
+        e->context_menu->hide();
+    } else if (middle) {
+        QTest::mouseClick(edit->viewport(), Qt::MiddleButton, Qt::NoModifier, edit->cursorRect().topLeft() + QPoint(1, 2));
+    } else {
+        // What the platform hands over for the clipboard, dropped as it is.
+        QMimeData none;
+        const QMimeData *data = clipboard->mimeData() ? clipboard->mimeData() : &none;
+        const QPoint at = edit->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &drop);
+    }
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->tags_intact());
+    QStringList expected = before;
+    if (kind == QLatin1String("text"))
+        expected[expected.indexOf(kCorrect)] = QStringLiteral("6.0 ") + kCorrect;
+    QCOMPARE(block_texts(edit->document()), expected);
+}
+
+// A copy changes nothing and is never refused; across a tag line it holds the
+// parts' text without the tag lines, which then pastes into an answer and saves.
+void TestStatementEditor::copy_across_tag_lines()
+{
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    myTextEdit *edit = e->textEdit;
+    const QStringList opened = block_texts(edit->document());
+    // On a tag line, by the key: nothing refused, nothing changed.
+    place(e, tag_line_text(true, 0, false), 2, 5);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(message_texts(), QStringList());
+    // From the statement across its closing line and the correct answer's opening line.
+    const QString copied = kStatement.mid(75) + QLatin1Char('\n') + kCorrect.left(6);
+    const QList<std::function<void()>> copies{
+        [&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); },
+        [&] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier); },
+        [&] { e->actionCopy->trigger(); },
+    };
+    for (const auto &copy : copies) {
+        QApplication::clipboard()->clear();
+        select(e, kStatement, 75, kCorrect, 6);
+        copy();
+        QCOMPARE(message_texts(), QStringList());
+        QCOMPARE(block_texts(edit->document()), opened);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QLatin1String("zorvik")));
+    }
+    // Pasted at the wrong answer's start and saved: the tags whole, the parts as pasted.
+    place(e, kWrong, 0);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->tags_intact());
+    e->lineEdit_name->setText(QStringLiteral("Copied"));
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(), QStringList());
+    QTextDocument statement;
+    statement.setHtml(e->_statement_out.QS_statement);
+    QCOMPARE(statement.toPlainText(), kStatement);
+    QCOMPARE(part_texts(e->_statement_out.QS_answers.split(QStringLiteral("++||----"))),
+             (QStringList{kCorrect, kStatement.mid(75) + QLatin1Char('\n') + kCorrect.left(6) + kWrong}));
+    QVERIFY(!statement_parts_hold_tags(e->_statement_out));
+}
+
+void TestStatementEditor::undo_steps_data()
+{
+    // Text is typed; <BS> Backspace, <DEL> Delete, <RET> Return; a "!" marks
+    // what the editor refuses: <BS!> a Backspace that would join the tag
+    // line, <PASTE!> a paste of a tag line, taken back (the plain box pastes
+    // and undoes it).
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("offset");  // the caret's place in the statement's placeholder
+    QTest::newRow("typing") << " abcdef" << 6;
+    QTest::newRow("Backspace") << "<BS><BS><BS><BS>" << 20;
+    QTest::newRow("Delete") << "<DEL><DEL><DEL><DEL>" << 20;
+    QTest::newRow("typing then Backspace") << " abcdef<BS><BS><BS><BS>" << 6;
+    QTest::newRow("typing then Delete") << " abc<DEL><DEL><DEL>" << 6;
+    QTest::newRow("Backspace then typing") << "<BS><BS>xy" << 6;
+    QTest::newRow("a tilde typed") << "ab~cd" << 6;
+    QTest::newRow("Return between") << "ab<RET>cd" << 6;
+    QTest::newRow("a refused Backspace between") << "ab<BS><BS><BS!>cd" << 0;
+    QTest::newRow("a refused paste between") << "ab<PASTE!>cd" << 6;
+}
+
+// Each run of keys is undone step by step as a plain text box given the same
+// keys (but the refused ones) undoes it; a refused change leaves no step.
+void TestStatementEditor::undo_steps()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, offset);
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    myTextEdit *edit = e->textEdit;
+    QTextEdit plain;
+    plain.setHtml(statement_paragraph(kStatement));
+    place(e, kStatement, offset);
+    QTextCursor at(plain.document());
+    at.setPosition(offset);
+    plain.setTextCursor(at);
+    auto *tagged = new QMimeData;
+    tagged->setHtml(QStringLiteral("<p>") + __QS_tag_close_html + QStringLiteral("statement&gt; x</p>"));
+    QApplication::clipboard()->setMimeData(tagged);
+
+    static const QRegularExpression token(QStringLiteral("<[A-Z]+!?>|[^<]"));
+    int refused = 0;
+    for (auto it = token.globalMatch(keys); it.hasNext();) {
+        const QString k = it.next().captured();
+        const QHash<QString, Qt::Key> named{{"<BS>", Qt::Key_Backspace}, {"<BS!>", Qt::Key_Backspace},
+                                            {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return}};
+        if (k == QLatin1String("<PASTE!>")) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&plain, Qt::Key_Z, Qt::ControlModifier);
+        } else if (named.contains(k)) {
+            QTest::keyClick(edit, named[k]);
+            if (!k.endsWith(QLatin1String("!>")))
+                QTest::keyClick(&plain, named[k]);
+        } else {
+            QTest::keyClicks(edit, k);
+            QTest::keyClicks(&plain, k == QLatin1String("~") ? QStringLiteral("-") : k);
+        }
+        refused += k.endsWith(QLatin1String("!>"));
+        QTRY_COMPARE(messages.size(), refused);
+    }
+    // The statement's paragraphs, between its two tag lines.
+    const auto statement_text = [edit] {
+        const QStringList blocks = block_texts(edit->document());
+        return blocks.mid(1, blocks.indexOf(tag_line_text(false, 0, false)) - 1).join(QLatin1Char('\n'));
+    };
+    const auto undone = [](QWidget *target, const std::function<QString()> &text) {
+        QStringList steps{text()};
+        for (int k = 0; k < 12; ++k) {
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            if (text() == steps.last())
+                break;
+            steps << text();
+        }
+        return steps;
+    };
+    const QStringList steps = undone(edit, statement_text);
+    QCOMPARE(steps, undone(&plain, [&plain] { return plain.toPlainText(); }));
+    QCOMPARE(steps.last(), kStatement);
+    QCOMPARE(message_texts(), QStringList(refused, kTagRefused));
 }
 
 void TestStatementEditor::insertions_over_selections_data()
