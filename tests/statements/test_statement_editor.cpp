@@ -257,6 +257,7 @@ private slots:
     void copy_across_tag_lines();
     void undo_steps_data();
     void undo_steps();
+    void refused_drag_drops_nothing();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -897,6 +898,59 @@ void TestStatementEditor::undo_steps()
     QCOMPARE(steps, undone(&plain, [&plain] { return plain.toPlainText(); }));
     QCOMPARE(steps.last(), kStatement);
     QCOMPARE(message_texts(), QStringList(refused, kTagRefused));
+}
+
+// A drag out of the editor onto the "Statement Name" field: text of one part
+// moves there; a selection across parts, whose move would be refused, drops
+// nothing: the field and the statement stay as they were.
+void TestStatementEditor::refused_drag_drops_nothing()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no drag and drop on this platform");
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    myTextEdit *edit = e->textEdit;
+    QLineEdit *name = e->lineEdit_name;
+    // Press inside the selection, move past the drag distance; the drag's own
+    // loop then takes the pointer to the field and lets go there.
+    const auto drag_to_name = [&] {
+        const QTextCursor selection = edit->textCursor();
+        QTextCursor start(selection);
+        start.setPosition(selection.selectionStart() + 2);
+        const QPoint from = edit->cursorRect(start).center();
+        const QPoint to = name->mapTo(e, name->rect().center());
+        QTimer::singleShot(0, e, [&, to] {
+            // A pointer already there would not move.
+            QTest::mouseMove(e->windowHandle(), to - QPoint(3, 0));
+            QTest::mouseMove(e->windowHandle(), to);
+            QTest::mouseRelease(e->windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
+        });
+        QTest::mousePress(edit->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance() + 20, 0),
+                         edit->viewport()->mapToGlobal(from + QPoint(QApplication::startDragDistance() + 20, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &move);
+    };
+    name->clear();
+    select(e, kStatement, 7, kStatement, 16);
+    drag_to_name();
+    QTRY_COMPARE(name->text(), QStringLiteral("this line"));
+    QCOMPARE(message_texts(), QStringList());
+    const QString moved = kStatement.left(7) + kStatement.mid(16);
+    QVERIFY(block_texts(edit->document()).contains(moved));
+
+    name->clear();
+    connect(name, &QLineEdit::textChanged, [](const QString &t) { qDebug() << "NAME" << t; });
+    const QStringList before = block_texts(edit->document());
+    select(e, moved, 10, kCorrect, 5);
+    drag_to_name();
+    QTest::qWait(500); qDebug() << "DBG" << name->text() << message_texts();
+    QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(block_texts(edit->document()), before);
+    QVERIFY(e->tags_intact());
 }
 
 void TestStatementEditor::insertions_over_selections_data()
