@@ -1264,6 +1264,19 @@ void TestStatementEditor::tables_only_inside_parts()
     e->split_document();
     QVERIFY(e->_QS_list_answers_html[0].contains(QLatin1String("<table")));
     QVERIFY(e->tags_intact());
+    // What is typed next goes into the table's first cell; so in a table
+    // put inside a cell, into the new one's.
+    QTest::keyClicks(e->textEdit, QStringLiteral("ab"));
+    QTextTable *table = first_table(e->textEdit->document());
+    QVERIFY(table);
+    QCOMPARE(table_cells(table).value(0), QStringLiteral("ab"));
+    numbers = {{3, true}, {1, true}, {50, true}};
+    e->actionInsertTable->trigger();
+    QTest::keyClicks(e->textEdit, QStringLiteral("c"));
+    QTextTable *inner = e->textEdit->textCursor().currentTable();
+    QVERIFY(inner && inner != table && inner->columns() == 3);
+    QCOMPARE(table_cells(inner), (QStringList{"c", "", ""}));
+    QVERIFY(e->tags_intact());
 }
 
 void TestStatementEditor::symbols_inserted_inside_parts()
