@@ -38,6 +38,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QPageSize>
 #include <QPointer>
 #include <QtTest>
 #include <deque>
@@ -269,6 +270,7 @@ private slots:
     void keys_and_menus();
     void context_menu();
     void preview_and_its_pdf();
+    void preview_readable_at_opening();
     void screenshots();
 };
 
@@ -280,7 +282,7 @@ void TestStatementEditor::new_statement()
     // and the window with its frame stays on the screen; on a small one the
     // window with its frame fills it.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
-        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QCOMPARE(QGuiApplication::screens().size(), 3);
     for (QScreen *screen : QGuiApplication::screens()) {
         caller.setScreen(screen);
         caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
@@ -942,11 +944,9 @@ void TestStatementEditor::refused_drag_drops_nothing()
     QVERIFY(block_texts(edit->document()).contains(moved));
 
     name->clear();
-    connect(name, &QLineEdit::textChanged, [](const QString &t) { qDebug() << "NAME" << t; });
     const QStringList before = block_texts(edit->document());
     select(e, moved, 10, kCorrect, 5);
     drag_to_name();
-    QTest::qWait(500); qDebug() << "DBG" << name->text() << message_texts();
     QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
     QCOMPARE(name->text(), QString());
     QCOMPARE(block_texts(edit->document()), before);
@@ -1178,26 +1178,36 @@ void TestStatementEditor::wide_image_fits_the_page()
     QVERIFY(!images[1].hasProperty(QTextFormat::ImageWidth));
     QCOMPARE(QImage(images[0].name()).size(), QSize(1200, 800));
     // The preview pane draws the page as it prints: the photo whole, across
-    // the page's text width, scaled to the pane, with no scroll bar across.
+    // the page's text width, scaled to the pane but kept readable, the page
+    // scrolling across where the pane is narrower.
     e->show();
     QVERIFY(QTest::qWaitForWindowExposed(e));
     printed_page_view *pane = e->textEdit_preview2;
     QVERIFY(pane->page_scale() < 1);
-    QCOMPARE(pane->horizontalScrollBar()->maximum(), 0);
-    const QImage shown = pane->viewport()->grab().toImage();
-    int grey_from = -1, grey_to = -1;
-    for (int x = 0; x < shown.width(); ++x)
-        for (int y = 0; y < shown.height(); ++y)
-            if (qAbs(qGray(shown.pixel(x, y)) - 128) < 12) {
-                grey_to = x;
-                if (grey_from < 0)
-                    grey_from = x;
-                break;
-            }
     const qreal scale = pane->page_scale();
+    // The first and the last column of the photo's grey, in view pixels.
+    const auto grey_columns = [pane] {
+        const QImage shown = pane->viewport()->grab().toImage();
+        int from = -1, to = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                if (qAbs(qGray(shown.pixel(x, y)) - 128) < 12) {
+                    to = x;
+                    if (from < 0)
+                        from = x;
+                    break;
+                }
+        return std::make_pair(from, to);
+    };
+    QScrollBar *across = pane->horizontalScrollBar();
+    across->setValue(0);
+    const int grey_from = grey_columns().first;
+    across->setValue(across->maximum());
+    const int grey_to = grey_columns().second;
+    const qreal shift = across->maximum() * scale;
     QVERIFY2(qAbs(grey_from - (pane->page_left() + 4 * scale)) <= 2 &&
-                 qAbs(grey_to - (pane->page_left() + (4 + page) * scale)) <= 2,
-             qPrintable(QStringLiteral("%1 to %2 of %3").arg(grey_from).arg(grey_to).arg(shown.width())));
+                 qAbs(grey_to - (pane->page_left() + (4 + page) * scale - shift)) <= 2,
+             qPrintable(QStringLiteral("%1 to %2, %3 scrolled").arg(grey_from).arg(grey_to).arg(shift)));
     // On the printed page the photo stands whole, short of the right edge.
     const QString pdf = dir->filePath(QStringLiteral("photo.pdf"));
     chosen_file = pdf;
@@ -1426,6 +1436,38 @@ void TestStatementEditor::preview_and_its_pdf()
     QVERIFY(shown && shown->page(0)->text(QRectF()).contains(QLatin1String("*b) 6.022 x 10^23")));
 }
 
+// On every screen the preview opens with 10-point text at least 8 pixels
+// high, on the page as it prints: where the screen has no room for the whole
+// page at that scale, beside a text pane of a page's width, the page scrolls
+// across; where it has, the page shows whole.
+void TestStatementEditor::preview_readable_at_opening()
+{
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        QSKIP("the screens are the offscreen platform's");
+    const qreal page = QPageSize(QPageSize::A4).sizePoints().width();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        caller.setScreen(screen);
+        caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
+        statement_editor *e = open(stored_record(), true);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        printed_page_view *pane = e->textEdit_preview2;
+        const qreal scale = pane->page_scale();
+        const QString where = screen->name() + QStringLiteral(": scale %1, %2 px wide").arg(scale).arg(pane->width());
+        QVERIFY2(10.0 * pane->logicalDpiY() / 72.0 * scale >= 8, qPrintable(where));
+        QCOMPARE(pane->lineWrapColumnOrWidth(), qRound(page));
+        QScrollBar *across = pane->horizontalScrollBar();
+        QVERIFY2(across->maximum() + pane->viewport()->width() / scale >= page - 1, qPrintable(where));
+        if (screen->availableGeometry().width() >= 1920)
+            QVERIFY2(across->maximum() == 0 && pane->viewport()->width() >= page * scale - 1, qPrintable(where));
+        e->close();
+        caller.hide();
+    }
+    caller.setScreen(QGuiApplication::primaryScreen());
+}
+
 // Under Xvfb with ZORVIK_STATEMENT_SHOTS=<folder> (QT_QPA_PLATFORM=xcb): a
 // duplicated statement with an image and a table; ZORVIK_STATEMENT_SHOTS_LANG
 // picks a catalogue.
@@ -1466,8 +1508,8 @@ void TestStatementEditor::screenshots()
     QApplication::removeTranslator(&translator);
 }
 
-// Two screens of their own, whatever the platform's default: a laptop's
-// 1280 x 800 and an old 1024 x 768.
+// Screens of their own, whatever the platform's default: a laptop's
+// 1280 x 800, an old 1024 x 768 and a desk's 1920 x 1080.
 int main(int argc, char **argv)
 {
     QTemporaryDir screens;
@@ -1477,7 +1519,8 @@ int main(int argc, char **argv)
         if (file.open(QIODevice::WriteOnly))
             file.write(R"({"screens": [
                 {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
-                {"name": "old", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+                {"name": "old", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
+                {"name": "desk", "x": 2304, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
