@@ -213,8 +213,7 @@ void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
 void myTextEdit::my_cut()
 {
     narrow_to_content();
-    const QTextCursor c = textCursor();
-    if (on_tag_line(c) || selection_holds_mark(c) || selection_touches_tag_line(c)) {
+    if (!selection_removable(textCursor())) {
         refuse_tag();
         return;
     }
@@ -281,7 +280,7 @@ bool myTextEdit::insertion_allowed()
 {
     narrow_to_content();
     const QTextCursor c = textCursor();
-    if (on_tag_line(c) || selection_holds_mark(c) || selection_touches_tag_line(c)) {
+    if (!selection_removable(c)) {
         refuse_tag();
         return false;
     }

@@ -34,6 +34,7 @@
 #include "texttools/character_window.h"
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
@@ -951,6 +952,24 @@ void TestStatementEditor::refused_drag_drops_nothing()
     QCOMPARE(name->text(), QString());
     QCOMPARE(block_texts(edit->document()), before);
     QVERIFY(e->tags_intact());
+
+    // Selecting across the parts with the mouse is no drag: no box, and the
+    // selection the middle button pastes holds the parts' text alone.
+    messages.clear();
+    place(e, moved, 3);
+    const QPoint from = edit->cursorRect().center();
+    place(e, kCorrect, 4);
+    const QPoint to = edit->cursorRect().center();
+    QTest::mousePress(edit->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, edit->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &move);
+    QTest::mouseRelease(edit->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(edit->textCursor().hasSelection());
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection),
+             selected_content(edit->textCursor()).toPlainText());
+    QVERIFY(!QApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("zorvik")));
 }
 
 void TestStatementEditor::insertions_over_selections_data()
