@@ -199,6 +199,22 @@ class TestStatementEditor : public QObject {
             }
         QFAIL(qPrintable("no block " + tag));
     }
+    // Shown and active, as a teacher's window is.
+    static bool active(statement_editor *e)
+    {
+        e->show();
+        e->activateWindow();
+        return QTest::qWaitForWindowActive(e);
+    }
+    // `data` dragged in and dropped at the caret.
+    static void drop_at_caret(QTextEdit *edit, const QMimeData *data)
+    {
+        const QPoint at = edit->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &drop);
+    }
     QStringList message_texts() const
     {
         QStringList out;
@@ -527,11 +543,7 @@ void TestStatementEditor::guard()
     } else if (action.startsWith(QLatin1String("drop:"))) {
         auto *data = new QMimeData;
         data->setText(argument);
-        const QPoint at = edit->cursorRect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit->viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit->viewport(), &drop);
+        drop_at_caret(edit, data);
         delete data;
     } else if (action.startsWith(QLatin1String("ime:"))) {
         QInputMethodEvent ime;
@@ -570,9 +582,7 @@ void TestStatementEditor::refused_changes_stay_refused()
     QFETCH(QString, path);
     QFETCH(QString, redo);
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     const auto refused_change = [&] {
         const QString tagged = QStringLiteral("<p>x</p><p>") + __QS_tag_open_html + __QS_tag_word_correct +
@@ -587,11 +597,7 @@ void TestStatementEditor::refused_changes_stay_refused()
             place(e, kWrong, 6);
             QMimeData data;
             data.setHtml(tagged);
-            const QPoint at = edit->cursorRect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit->viewport(), &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit->viewport(), &drop);
+            drop_at_caret(edit, &data);
         } else {
             // What a drag of a selection from answer 1 into answer 2, dropped
             // a little further, does to the document, in one step: the text
@@ -715,9 +721,7 @@ void TestStatementEditor::paste_of_no_text()
     QFETCH(QString, kind);
     QFETCH(QString, path);
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     const bool middle = path == QLatin1String("middle button");
     const QClipboard::Mode mode = middle ? QClipboard::Selection : QClipboard::Clipboard;
@@ -759,12 +763,7 @@ void TestStatementEditor::paste_of_no_text()
     } else {
         // What the platform hands over for the clipboard, dropped as it is.
         QMimeData none;
-        const QMimeData *data = clipboard->mimeData() ? clipboard->mimeData() : &none;
-        const QPoint at = edit->cursorRect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit->viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit->viewport(), &drop);
+        drop_at_caret(edit, clipboard->mimeData() ? clipboard->mimeData() : &none);
     }
     QCOMPARE(message_texts(), QStringList());
     QVERIFY(e->tags_intact());
@@ -779,9 +778,7 @@ void TestStatementEditor::paste_of_no_text()
 void TestStatementEditor::copy_across_tag_lines()
 {
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     const QStringList opened = block_texts(edit->document());
     // On a tag line, by the key: nothing refused, nothing changed.
@@ -847,9 +844,7 @@ void TestStatementEditor::undo_steps()
     QFETCH(QString, keys);
     QFETCH(int, offset);
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     QTextEdit plain;
     plain.setHtml(statement_paragraph(kStatement));
@@ -911,9 +906,7 @@ void TestStatementEditor::refused_drag_drops_nothing()
     if (QGuiApplication::platformName() == QLatin1String("offscreen"))
         QSKIP("no drag and drop on this platform");
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     QLineEdit *name = e->lineEdit_name;
     // Press inside the selection, move past the drag distance; the drag's own
@@ -1026,9 +1019,7 @@ void TestStatementEditor::insertions_over_selections()
     numbers = {{2, true}, {2, true}, {50, true}};
 
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     e->split_document();
     const QStringList before = part_texts(e->QS_list_parts_html);
     select(e, from, from_offset, to, to_offset);
