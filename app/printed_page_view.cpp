@@ -42,7 +42,7 @@ void printed_page_view::apply_page_layout(bool on)
     page_layout_ = on;
     // A steady bar: the scale follows the view's width.
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
-    setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setLineWrapMode(on ? QTextEdit::FixedPixelWidth : QTextEdit::WidgetWidth);
     if (on)
         setLineWrapColumnOrWidth(page_width());
@@ -54,7 +54,19 @@ qreal printed_page_view::page_scale() const
 {
     if (!page_layout_)
         return 1;
-    return std::min<qreal>(1, qreal(viewport()->width()) / page_width());
+    return std::max(readable_scale(), std::min<qreal>(1, qreal(viewport()->width()) / page_width()));
+}
+
+qreal printed_page_view::readable_scale() const
+{
+    // A document unit is a pixel of the screen the text is laid out for.
+    const qreal ten_points = 10.0 * logicalDpiY() / 72.0;
+    return std::min<qreal>(1, 8.0 / ten_points);
+}
+
+int printed_page_view::readable_width() const
+{
+    return qCeil(page_width() * readable_scale()) + verticalScrollBar()->sizeHint().width() + 2 * frameWidth();
 }
 
 qreal printed_page_view::page_left() const
@@ -80,7 +92,10 @@ void printed_page_view::fit_scroll_range(qreal height)
     QScrollBar *bar = verticalScrollBar();
     bar->setRange(0, std::max(0, qCeil(height - shown)));
     bar->setPageStep(std::max(1, qRound(shown)));
-    horizontalScrollBar()->setRange(0, 0);
+    // Across, in document units too: what of the page the view cannot hold.
+    const qreal across = viewport()->width() / scale;
+    horizontalScrollBar()->setRange(0, std::max(0, qCeil(page_width() - across)));
+    horizontalScrollBar()->setPageStep(std::max(1, qRound(across)));
     fitting_ = false;
 }
 
@@ -93,12 +108,13 @@ void printed_page_view::paintEvent(QPaintEvent *event)
     QPainter painter(viewport());
     const qreal scale = page_scale();
     const qreal top = verticalScrollBar()->value();
+    const qreal left = horizontalScrollBar()->value();
     painter.translate(page_left(), 0);
     painter.scale(scale, scale);
-    painter.translate(0, -top);
+    painter.translate(-left, -top);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette = palette();
-    context.clip = QRectF(0, top, page_width(), viewport()->height() / scale);
+    context.clip = QRectF(left, top, viewport()->width() / scale, viewport()->height() / scale);
     const QTextCursor cursor = textCursor();
     if (cursor.hasSelection()) {
         QAbstractTextDocumentLayout::Selection selection;

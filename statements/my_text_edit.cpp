@@ -7,8 +7,28 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 using namespace statement_document;
+
+namespace {
+// The kinds of data a text takes, read from what a paste or a drop handed
+// over. Markdown counts only as the data's first kind, as the text edit reads it.
+void take_insertable(const QMimeData &from, QMimeData &to)
+{
+    const QStringList formats = from.formats();
+    const QString markdown = QStringLiteral("text/markdown");
+    if (!formats.isEmpty() && formats.first() == markdown)
+        to.setData(markdown, from.data(markdown));
+    for (const QString &rich : {QStringLiteral("application/x-qrichtext"), QStringLiteral("application/x-qt-richtext")})
+        if (formats.contains(rich))
+            to.setData(rich, from.data(rich));
+    if (from.hasHtml())
+        to.setHtml(from.html());
+    if (from.hasText())
+        to.setText(from.text());
+}
+}  // namespace
 
 myTextEdit::myTextEdit(statement_editor *parent) : QTextEdit(parent), parent_editor(parent)
 {
@@ -146,6 +166,11 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
         guarded_redo();
         return;
     }
+    // A copy changes nothing: never refused, wherever the caret stands.
+    if (e->matches(QKeySequence::Copy)) {
+        copy();
+        return;
+    }
     if (navigation_key(e->key())) {
         QTextEdit::keyPressEvent(e);
         return;
@@ -154,9 +179,11 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
     const guard_verdict verdict = key_verdict(textCursor(), e->key(), e->modifiers(), e->text());
     if (refused(verdict))
         return;
+    // Typing, Backspace and Delete keep the undo steps of any text box.
+    const bool own_step = !joins_undo_step(textCursor(), e->key(), e->modifiers(), e->text());
     switch (verdict) {
     case guard_verdict::insert_dash:
-        guarded_change([this] { insertPlainText(QStringLiteral("-")); });
+        run_checked(step::edit, own_step, [this] { insertPlainText(QStringLiteral("-")); });
         return;
     case guard_verdict::move_to_block_end:
         // The end of the tag line's block, not of its displayed line: a new
@@ -166,10 +193,7 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
     default:
         break;
     }
-    // Letters typed inside a part keep the undo steps of typing.
-    const bool typing = !textCursor().hasSelection() && !e->text().isEmpty() && e->text().at(0).isPrint() &&
-                        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    run_checked(step::edit, !typing, [this, e] { QTextEdit::keyPressEvent(e); });
+    run_checked(step::edit, own_step, [this, e] { QTextEdit::keyPressEvent(e); });
 }
 
 void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
@@ -189,8 +213,7 @@ void myTextEdit::inputMethodEvent(QInputMethodEvent *e)
 void myTextEdit::my_cut()
 {
     narrow_to_content();
-    const QTextCursor c = textCursor();
-    if (on_tag_line(c) || selection_holds_mark(c) || selection_touches_tag_line(c)) {
+    if (!selection_removable(textCursor())) {
         refuse_tag();
         return;
     }
@@ -201,7 +224,33 @@ void myTextEdit::my_cut()
 // once the drag is done.
 void myTextEdit::mouseMoveEvent(QMouseEvent *e)
 {
+    dragging_out = (e->buttons() & Qt::LeftButton) != 0;
+    drag_withheld = false;
     run_checked(step::edit, false, [this, e] { QTextEdit::mouseMoveEvent(e); });
+    dragging_out = false;
+    if (drag_withheld) {
+        drag_withheld = false;
+        refuse_tag();
+    }
+}
+
+QMimeData *myTextEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor c = textCursor();
+    if (selection_removable(c))
+        return QTextEdit::createMimeDataFromSelection();
+    // Dropped elsewhere, the text would be there while its move is taken back here.
+    if (dragging_out) {
+        drag_withheld = true;
+        return new QMimeData;
+    }
+    auto *data = new QMimeData;
+    const QTextDocumentFragment content = selected_content(c);
+    if (!content.isEmpty()) {
+        data->setHtml(content.toHtml());
+        data->setText(content.toPlainText());
+    }
+    return data;
 }
 
 void myTextEdit::dragEnterEvent(QDragEnterEvent *e)
@@ -231,7 +280,7 @@ bool myTextEdit::insertion_allowed()
 {
     narrow_to_content();
     const QTextCursor c = textCursor();
-    if (on_tag_line(c) || selection_holds_mark(c) || selection_touches_tag_line(c)) {
+    if (!selection_removable(c)) {
         refuse_tag();
         return false;
     }
@@ -245,17 +294,23 @@ bool myTextEdit::insertion_allowed()
 
 void myTextEdit::insertFromMimeData(const QMimeData *source)
 {
-    if (!source)
+    // An empty X11 clipboard hands over data of no kind at all.
+    if (!source || source->formats().isEmpty())
         return;
     if (!insertion_allowed()) {
         insertion_refused = true;
         return;
     }
-    guarded_change([this, source] {
-        if (source->hasText() && source->text().contains(QLatin1Char('~')))
-            insertPlainText(without_tildes(source->text()));
+    // The platform's data is read once, into data the base insertion can take.
+    QMimeData data;
+    take_insertable(*source, data);
+    if (data.formats().isEmpty())
+        return;
+    guarded_change([this, &data] {
+        if (data.hasText() && data.text().contains(QLatin1Char('~')))
+            insertPlainText(without_tildes(data.text()));
         else
-            QTextEdit::insertFromMimeData(source);
+            QTextEdit::insertFromMimeData(&data);
     });
 }
 

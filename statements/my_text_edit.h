@@ -8,6 +8,10 @@
 // the change is done, and a change that broke them is taken back, off the
 // redo stack too. Undo and redo are never refused: when what they bring
 // back breaks the tag lines, they are taken back themselves.
+// A copy is never refused: across a tag line it holds the parts' content
+// without the tag lines. A drag that its move would break carries nothing.
+// Pasted or dropped data is read into data of the editor's own first: with no
+// data, or none of a kind a text takes, nothing goes in.
 #include "statements/statement_guard.h"
 #include <QTextEdit>
 #include <functional>
@@ -48,6 +52,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *e) override;
     void dropEvent(QDropEvent *e) override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
     void inputMethodEvent(QInputMethodEvent *e) override;
 
 private:
@@ -72,4 +77,7 @@ private:
     bool check_pending = false;
     // The tag lines were whole at the last check.
     bool whole = true;
+    // A drag may start from the mouse move running; it started carrying nothing.
+    bool dragging_out = false;
+    mutable bool drag_withheld = false;
 };

@@ -2,7 +2,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextList>
+#include <algorithm>
 #include <memory>
 
 const QString __QS_tag_open = QStringLiteral("<~zorvik.");
@@ -277,6 +279,42 @@ QTextCursor content_part(const QTextCursor &cursor)
     out.setPosition(forward ? start : end);
     out.setPosition(forward ? end : start, QTextCursor::KeepAnchor);
     return out;
+}
+
+QTextDocumentFragment selected_content(const QTextCursor &cursor)
+{
+    if (!cursor.document() || (!selection_holds_mark(cursor) && !selection_touches_tag_line(cursor)))
+        return cursor.selection();
+    const QTextDocument *doc = cursor.document();
+    const int from = cursor.selectionStart();
+    const int to = cursor.selectionEnd();
+    QTextDocument out;
+    QTextCursor write(&out);
+    bool written = false;
+    int run_from = -1, run_to = -1;
+    const auto take_run = [&] {
+        if (run_from < 0)
+            return;
+        QTextCursor run(doc->findBlock(run_from));
+        run.setPosition(run_from);
+        run.setPosition(run_to, QTextCursor::KeepAnchor);
+        if (written)
+            write.insertBlock();
+        write.insertFragment(run.selection());
+        written = true;
+        run_from = -1;
+    };
+    for (QTextBlock b = doc->findBlock(from); b.isValid() && b.position() <= to; b = b.next()) {
+        if (is_tag_line(b) || in_gap(QTextCursor(b))) {
+            take_run();
+            continue;
+        }
+        if (run_from < 0)
+            run_from = std::max(from, b.position());
+        run_to = std::min(to, b.position() + b.length() - 1);
+    }
+    take_run();
+    return QTextDocumentFragment(&out);
 }
 
 bool cursor_outside_content(const QTextCursor &cursor) { return on_tag_line(cursor) || in_gap(cursor); }

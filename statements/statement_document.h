@@ -9,6 +9,7 @@
 class QTextBlock;
 class QTextCursor;
 class QTextDocument;
+class QTextDocumentFragment;
 
 // The marks and words of the tag lines; the words are never translated.
 extern const QString __QS_tag_open;        // "<~zorvik."
@@ -92,6 +93,10 @@ bool selection_touches_tag_line(const QTextCursor &cursor);
 // content between: what replaces it then keeps the tag line a block of its
 // own. Any other cursor comes back as it is.
 QTextCursor content_part(const QTextCursor &cursor);
+// What a copy of the selection holds: the selection itself, or, when it
+// reaches a tag line, the parts' content it covers without the tag lines and
+// the gaps, each stretch between them a paragraph of its own.
+QTextDocumentFragment selected_content(const QTextCursor &cursor);
 // Where no table or image may go: a tag line or a gap.
 bool cursor_outside_content(const QTextCursor &cursor);
 // Every tag line a block of its own with its exact text, in number and

@@ -13,6 +13,7 @@
 #include "statements/statement_record.h"
 #include "app/core/wire_constants.h"
 #include <QAction>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -20,6 +21,7 @@
 #include <QSizePolicy>
 #include <QTextDocument>
 #include <QToolBar>
+#include <algorithm>
 
 using namespace statement_document;
 
@@ -162,16 +164,22 @@ void statement_editor::open_with_room_to_write(QWidget *caller)
     // as the screen allows.
     dockWidget->setMinimumWidth(0);
     const int options = dockWidget->minimumSizeHint().width();
-    const int preview = dockWidget_4->minimumWidth();
+    // The preview as wide as its page needs to be read whole; where the
+    // screen has no room for that, its page scrolls across.
+    const QMargins around = dockWidgetContents_6->layout()->contentsMargins();
+    const int readable = textEdit_preview2->readable_width() + around.left() + around.right();
+    const int least = dockWidget_4->minimumWidth();
     // The page's text, the document's margins, a scroll bar, and the frames
     // of the pane and its tab.
     const int pane = qRound(printed_text_width() + 2 * textEdit->document()->documentMargin()) +
                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
-    resize(std::max(width(), options + preview + pane), height());
+    resize(std::max(width(), options + std::max(least, readable) + pane), height());
     if (caller)
         center_child(caller, this);
-    // As wide as the screen allows, frame included.
+    // As wide as the screen allows, frame included; the text pane keeps its
+    // page's width before the preview grows.
     fit_frame_on_screen(this, caller);
+    const int preview = std::clamp(width() - options - pane, least, std::max(least, readable));
     resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
 }
 

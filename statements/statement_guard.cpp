@@ -43,6 +43,28 @@ guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifi
     return on_tag_line(cursor) && new_line ? guard_verdict::move_to_block_end : guard_verdict::pass;
 }
 
+bool joins_undo_step(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
+{
+    if (cursor.hasSelection())
+        return false;
+    const QTextBlock block = cursor.block();
+    const auto plain = [](const QTextBlock &b) { return !b.isValid() || !b.text().contains(QLatin1Char('~')); };
+    if (!plain(block))
+        return false;
+    if (key == Qt::Key_Backspace && !(modifiers & ~Qt::ShiftModifier))
+        return cursor.positionInBlock() > 0 || plain(block.previous());
+    // Shift+Delete is a cut.
+    if (key == Qt::Key_Delete && modifiers == Qt::NoModifier)
+        return cursor.positionInBlock() < block.length() - 1 || plain(block.next());
+    return !text.isEmpty() && text.at(0).isPrint() &&
+           !(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool selection_removable(const QTextCursor &cursor)
+{
+    return !on_tag_line(cursor) && !selection_holds_mark(cursor) && !selection_touches_tag_line(cursor);
+}
+
 QString without_tildes(const QString &text)
 {
     QString out = text;

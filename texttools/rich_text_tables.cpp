@@ -2,6 +2,7 @@
 #include "texttools/rich_text_window.h"
 #include "texttools/table_setting.h"
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextTable>
@@ -77,11 +78,21 @@ void rich_text_window::CreateanewTable()
     const int percent = ask_integer(this, {tr("New Table percent on page"), tr("Percent %:"), 100, 10, 100, 1}, &ok);
     if (!ok)
         return;
-    if (columns > 0 && rows > 0 && percent > 0)
-        changeText([&] {
-            editing_area->textCursor().insertFragment(
-                QTextDocumentFragment::fromHtml(new_table_html(columns, rows, percent)));
-        });
+    if (columns <= 0 || rows <= 0 || percent <= 0)
+        return;
+    const int from = editing_area->textCursor().selectionStart();
+    changeText([&] {
+        editing_area->textCursor().insertFragment(
+            QTextDocumentFragment::fromHtml(new_table_html(columns, rows, percent)));
+    });
+    // What is typed next goes into the new table's first cell (a table the
+    // caret stood in starts before it). A change taken back leaves none.
+    const int after = editing_area->textCursor().position();
+    for (QTextBlock b = editing_area->document()->findBlock(from); b.isValid() && b.position() <= after; b = b.next())
+        if (QTextTable *table = QTextCursor(b).currentTable(); table && table->firstPosition() > from) {
+            editing_area->setTextCursor(table->cellAt(0, 0).firstCursorPosition());
+            return;
+        }
 }
 
 void rich_text_window::AppendTableRows()

@@ -34,10 +34,12 @@
 #include "texttools/character_window.h"
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
+#include <QPageSize>
 #include <QPointer>
 #include <QtTest>
 #include <deque>
@@ -197,6 +199,22 @@ class TestStatementEditor : public QObject {
             }
         QFAIL(qPrintable("no block " + tag));
     }
+    // Shown and active, as a teacher's window is.
+    static bool active(statement_editor *e)
+    {
+        e->show();
+        e->activateWindow();
+        return QTest::qWaitForWindowActive(e);
+    }
+    // `data` dragged in and dropped at the caret.
+    static void drop_at_caret(QTextEdit *edit, const QMimeData *data)
+    {
+        const QPoint at = edit->cursorRect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &drop);
+    }
     QStringList message_texts() const
     {
         QStringList out;
@@ -252,6 +270,12 @@ private slots:
     void refused_changes_stay_refused_data();
     void refused_changes_stay_refused();
     void save_refuses_broken_tag_lines();
+    void paste_of_no_text_data();
+    void paste_of_no_text();
+    void copy_across_tag_lines();
+    void undo_steps_data();
+    void undo_steps();
+    void refused_drag_drops_nothing();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -263,6 +287,7 @@ private slots:
     void keys_and_menus();
     void context_menu();
     void preview_and_its_pdf();
+    void preview_readable_at_opening();
     void screenshots();
 };
 
@@ -274,7 +299,7 @@ void TestStatementEditor::new_statement()
     // and the window with its frame stays on the screen; on a small one the
     // window with its frame fills it.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
-        QCOMPARE(QGuiApplication::screens().size(), 2);
+        QCOMPARE(QGuiApplication::screens().size(), 3);
     for (QScreen *screen : QGuiApplication::screens()) {
         caller.setScreen(screen);
         caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
@@ -518,11 +543,7 @@ void TestStatementEditor::guard()
     } else if (action.startsWith(QLatin1String("drop:"))) {
         auto *data = new QMimeData;
         data->setText(argument);
-        const QPoint at = edit->cursorRect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit->viewport(), &enter);
-        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(edit->viewport(), &drop);
+        drop_at_caret(edit, data);
         delete data;
     } else if (action.startsWith(QLatin1String("ime:"))) {
         QInputMethodEvent ime;
@@ -561,9 +582,7 @@ void TestStatementEditor::refused_changes_stay_refused()
     QFETCH(QString, path);
     QFETCH(QString, redo);
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     const auto refused_change = [&] {
         const QString tagged = QStringLiteral("<p>x</p><p>") + __QS_tag_open_html + __QS_tag_word_correct +
@@ -578,11 +597,7 @@ void TestStatementEditor::refused_changes_stay_refused()
             place(e, kWrong, 6);
             QMimeData data;
             data.setHtml(tagged);
-            const QPoint at = edit->cursorRect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit->viewport(), &enter);
-            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit->viewport(), &drop);
+            drop_at_caret(edit, &data);
         } else {
             // What a drag of a selection from answer 1 into answer 2, dropped
             // a little further, does to the document, in one step: the text
@@ -689,6 +704,267 @@ void TestStatementEditor::save_refuses_broken_tag_lines()
     QVERIFY(block_texts(opened->textEdit->document()).contains(QStringLiteral("</-zorvik.statement> 42")));
 }
 
+void TestStatementEditor::paste_of_no_text_data()
+{
+    QTest::addColumn<QString>("kind");  // what the clipboard holds
+    QTest::addColumn<QString>("path");
+    for (const char *kind : {"nothing", "data of no kind", "an image", "text"})
+        for (const char *path : {"Ctrl+V", "Edit menu", "tool bar", "context menu", "middle button", "drop"})
+            QTest::addRow("%s, %s", kind, path) << QString::fromLatin1(kind) << QString::fromLatin1(path);
+}
+
+// Whatever the clipboard holds, or what a drop carries, a paste by any path
+// inserts the text it holds or nothing, and never takes the window down
+// (under X11 an empty clipboard still hands over data, of no kind at all).
+void TestStatementEditor::paste_of_no_text()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, path);
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    const bool middle = path == QLatin1String("middle button");
+    const QClipboard::Mode mode = middle ? QClipboard::Selection : QClipboard::Clipboard;
+    if (middle && !QApplication::clipboard()->supportsSelection())
+        QSKIP("no selection clipboard on this platform");
+    QClipboard *clipboard = QApplication::clipboard();
+    if (kind == QLatin1String("nothing")) {
+        clipboard->clear(mode);
+    } else {
+        auto *data = new QMimeData;
+        if (kind == QLatin1String("an image"))
+            data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        else if (kind == QLatin1String("text"))
+            data->setText(QStringLiteral("6.0 "));
+        clipboard->setMimeData(data, mode);
+    }
+    place(e, kCorrect, 0);
+    const QStringList before = block_texts(edit->document());
+    if (path == QLatin1String("Ctrl+V")) {
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    } else if (path == QLatin1String("Edit menu") || path == QLatin1String("tool bar")) {
+        // Paste stays enabled only while the clipboard holds text: the click goes through whatever it holds.
+        e->actionPaste->setEnabled(true);
+        if (path == QLatin1String("Edit menu")) {
+            QVERIFY(e->menuBar()->actions()[1]->menu()->actions().contains(e->actionPaste));
+            e->actionPaste->trigger();
+        } else {
+            for (QToolBar *bar : e->findChildren<QToolBar *>())
+                if (bar->windowTitle() == QLatin1String("Edit Actions"))
+                    QTest::mouseClick(bar->widgetForAction(e->actionPaste), Qt::LeftButton);
+        }
+    } else if (path == QLatin1String("context menu")) {
+        e->RContext(QPoint());
+        QVERIFY(e->context_menu);
+        e->context_paste->trigger();
+        e->context_menu->hide();
+    } else if (middle) {
+        QTest::mouseClick(edit->viewport(), Qt::MiddleButton, Qt::NoModifier, edit->cursorRect().topLeft() + QPoint(1, 2));
+    } else {
+        // What the platform hands over for the clipboard, dropped as it is.
+        QMimeData none;
+        drop_at_caret(edit, clipboard->mimeData() ? clipboard->mimeData() : &none);
+    }
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->tags_intact());
+    QStringList expected = before;
+    if (kind == QLatin1String("text"))
+        expected[expected.indexOf(kCorrect)] = QStringLiteral("6.0 ") + kCorrect;
+    QCOMPARE(block_texts(edit->document()), expected);
+}
+
+// A copy changes nothing and is never refused; across a tag line it holds the
+// parts' text without the tag lines, which then pastes into an answer and saves.
+void TestStatementEditor::copy_across_tag_lines()
+{
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    const QStringList opened = block_texts(edit->document());
+    // On a tag line, by the key: nothing refused, nothing changed.
+    place(e, tag_line_text(true, 0, false), 2, 5);
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(message_texts(), QStringList());
+    // From the statement across its closing line and the correct answer's opening line.
+    const QString copied = kStatement.mid(75) + QLatin1Char('\n') + kCorrect.left(6);
+    const QList<std::function<void()>> copies{
+        [&] { QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier); },
+        [&] { QTest::keyClick(edit, Qt::Key_Insert, Qt::ControlModifier); },
+        [&] { e->actionCopy->trigger(); },
+    };
+    for (const auto &copy : copies) {
+        QApplication::clipboard()->clear();
+        select(e, kStatement, 75, kCorrect, 6);
+        copy();
+        QCOMPARE(message_texts(), QStringList());
+        QCOMPARE(block_texts(edit->document()), opened);
+        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QVERIFY(!QApplication::clipboard()->mimeData()->html().contains(QLatin1String("zorvik")));
+    }
+    // Pasted at the wrong answer's start and saved: the tags whole, the parts as pasted.
+    place(e, kWrong, 0);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->tags_intact());
+    e->lineEdit_name->setText(QStringLiteral("Copied"));
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(), QStringList());
+    QTextDocument statement;
+    statement.setHtml(e->_statement_out.QS_statement);
+    QCOMPARE(statement.toPlainText(), kStatement);
+    QCOMPARE(part_texts(e->_statement_out.QS_answers.split(QStringLiteral("++||----"))),
+             (QStringList{kCorrect, kStatement.mid(75) + QLatin1Char('\n') + kCorrect.left(6) + kWrong}));
+    QVERIFY(!statement_parts_hold_tags(e->_statement_out));
+}
+
+void TestStatementEditor::undo_steps_data()
+{
+    // Text is typed; <BS> Backspace, <DEL> Delete, <RET> Return; a "!" marks
+    // what the editor refuses: <BS!> a Backspace that would join the tag
+    // line, <PASTE!> a paste of a tag line, taken back (the plain box pastes
+    // and undoes it).
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("offset");  // the caret's place in the statement's placeholder
+    QTest::newRow("typing") << " abcdef" << 6;
+    QTest::newRow("Backspace") << "<BS><BS><BS><BS>" << 20;
+    QTest::newRow("Delete") << "<DEL><DEL><DEL><DEL>" << 20;
+    QTest::newRow("typing then Backspace") << " abcdef<BS><BS><BS><BS>" << 6;
+    QTest::newRow("typing then Delete") << " abc<DEL><DEL><DEL>" << 6;
+    QTest::newRow("Backspace then typing") << "<BS><BS>xy" << 6;
+    QTest::newRow("a tilde typed") << "ab~cd" << 6;
+    QTest::newRow("Return between") << "ab<RET>cd" << 6;
+    QTest::newRow("a refused Backspace between") << "ab<BS><BS><BS!>cd" << 0;
+    QTest::newRow("a refused paste between") << "ab<PASTE!>cd" << 6;
+}
+
+// Each run of keys is undone step by step as a plain text box given the same
+// keys (but the refused ones) undoes it; a refused change leaves no step.
+void TestStatementEditor::undo_steps()
+{
+    QFETCH(QString, keys);
+    QFETCH(int, offset);
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    QTextEdit plain;
+    plain.setHtml(statement_paragraph(kStatement));
+    place(e, kStatement, offset);
+    QTextCursor at(plain.document());
+    at.setPosition(offset);
+    plain.setTextCursor(at);
+    auto *tagged = new QMimeData;
+    tagged->setHtml(QStringLiteral("<p>") + __QS_tag_close_html + QStringLiteral("statement&gt; x</p>"));
+    QApplication::clipboard()->setMimeData(tagged);
+
+    static const QRegularExpression token(QStringLiteral("<[A-Z]+!?>|[^<]"));
+    int refused = 0;
+    for (auto it = token.globalMatch(keys); it.hasNext();) {
+        const QString k = it.next().captured();
+        const QHash<QString, Qt::Key> named{{"<BS>", Qt::Key_Backspace}, {"<BS!>", Qt::Key_Backspace},
+                                            {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return}};
+        if (k == QLatin1String("<PASTE!>")) {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(&plain, Qt::Key_Z, Qt::ControlModifier);
+        } else if (named.contains(k)) {
+            QTest::keyClick(edit, named[k]);
+            if (!k.endsWith(QLatin1String("!>")))
+                QTest::keyClick(&plain, named[k]);
+        } else {
+            QTest::keyClicks(edit, k);
+            QTest::keyClicks(&plain, k == QLatin1String("~") ? QStringLiteral("-") : k);
+        }
+        refused += k.endsWith(QLatin1String("!>"));
+        QTRY_COMPARE(messages.size(), refused);
+    }
+    // The statement's paragraphs, between its two tag lines.
+    const auto statement_text = [edit] {
+        const QStringList blocks = block_texts(edit->document());
+        return blocks.mid(1, blocks.indexOf(tag_line_text(false, 0, false)) - 1).join(QLatin1Char('\n'));
+    };
+    const auto undone = [](QWidget *target, const std::function<QString()> &text) {
+        QStringList steps{text()};
+        for (int k = 0; k < 12; ++k) {
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            if (text() == steps.last())
+                break;
+            steps << text();
+        }
+        return steps;
+    };
+    const QStringList steps = undone(edit, statement_text);
+    QCOMPARE(steps, undone(&plain, [&plain] { return plain.toPlainText(); }));
+    QCOMPARE(steps.last(), kStatement);
+    QCOMPARE(message_texts(), QStringList(refused, kTagRefused));
+}
+
+// A drag out of the editor onto the "Statement Name" field: text of one part
+// moves there; a selection across parts, whose move would be refused, drops
+// nothing: the field and the statement stay as they were.
+void TestStatementEditor::refused_drag_drops_nothing()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QSKIP("no drag and drop on this platform");
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    QLineEdit *name = e->lineEdit_name;
+    // Press inside the selection, move past the drag distance; the drag's own
+    // loop then takes the pointer to the field and lets go there.
+    const auto drag_to_name = [&] {
+        const QTextCursor selection = edit->textCursor();
+        QTextCursor start(selection);
+        start.setPosition(selection.selectionStart() + 2);
+        const QPoint from = edit->cursorRect(start).center();
+        const QPoint to = name->mapTo(e, name->rect().center());
+        QTimer::singleShot(0, e, [&, to] {
+            // A pointer already there would not move.
+            QTest::mouseMove(e->windowHandle(), to - QPoint(3, 0));
+            QTest::mouseMove(e->windowHandle(), to);
+            QTest::mouseRelease(e->windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
+        });
+        QTest::mousePress(edit->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(QApplication::startDragDistance() + 20, 0),
+                         edit->viewport()->mapToGlobal(from + QPoint(QApplication::startDragDistance() + 20, 0)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit->viewport(), &move);
+    };
+    name->clear();
+    select(e, kStatement, 7, kStatement, 16);
+    drag_to_name();
+    QTRY_COMPARE(name->text(), QStringLiteral("this line"));
+    QCOMPARE(message_texts(), QStringList());
+    const QString moved = kStatement.left(7) + kStatement.mid(16);
+    QVERIFY(block_texts(edit->document()).contains(moved));
+
+    name->clear();
+    const QStringList before = block_texts(edit->document());
+    select(e, moved, 10, kCorrect, 5);
+    drag_to_name();
+    QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(block_texts(edit->document()), before);
+    QVERIFY(e->tags_intact());
+
+    // Selecting across the parts with the mouse is no drag: no box, and the
+    // selection the middle button pastes holds the parts' text alone.
+    messages.clear();
+    place(e, moved, 3);
+    const QPoint from = edit->cursorRect().center();
+    place(e, kCorrect, 4);
+    const QPoint to = edit->cursorRect().center();
+    QTest::mousePress(edit->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, edit->viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &move);
+    QTest::mouseRelease(edit->viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    QVERIFY(edit->textCursor().hasSelection());
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection),
+             selected_content(edit->textCursor()).toPlainText());
+    QVERIFY(!QApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("zorvik")));
+}
+
 void TestStatementEditor::insertions_over_selections_data()
 {
     QTest::addColumn<QString>("from");
@@ -743,9 +1019,7 @@ void TestStatementEditor::insertions_over_selections()
     numbers = {{2, true}, {2, true}, {50, true}};
 
     statement_editor *e = open();
-    e->show();
-    e->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(e));
+    QVERIFY(active(e));
     e->split_document();
     const QStringList before = part_texts(e->QS_list_parts_html);
     select(e, from, from_offset, to, to_offset);
@@ -914,26 +1188,36 @@ void TestStatementEditor::wide_image_fits_the_page()
     QVERIFY(!images[1].hasProperty(QTextFormat::ImageWidth));
     QCOMPARE(QImage(images[0].name()).size(), QSize(1200, 800));
     // The preview pane draws the page as it prints: the photo whole, across
-    // the page's text width, scaled to the pane, with no scroll bar across.
+    // the page's text width, scaled to the pane but kept readable, the page
+    // scrolling across where the pane is narrower.
     e->show();
     QVERIFY(QTest::qWaitForWindowExposed(e));
     printed_page_view *pane = e->textEdit_preview2;
     QVERIFY(pane->page_scale() < 1);
-    QCOMPARE(pane->horizontalScrollBar()->maximum(), 0);
-    const QImage shown = pane->viewport()->grab().toImage();
-    int grey_from = -1, grey_to = -1;
-    for (int x = 0; x < shown.width(); ++x)
-        for (int y = 0; y < shown.height(); ++y)
-            if (qAbs(qGray(shown.pixel(x, y)) - 128) < 12) {
-                grey_to = x;
-                if (grey_from < 0)
-                    grey_from = x;
-                break;
-            }
     const qreal scale = pane->page_scale();
+    // The first and the last column of the photo's grey, in view pixels.
+    const auto grey_columns = [pane] {
+        const QImage shown = pane->viewport()->grab().toImage();
+        int from = -1, to = -1;
+        for (int x = 0; x < shown.width(); ++x)
+            for (int y = 0; y < shown.height(); ++y)
+                if (qAbs(qGray(shown.pixel(x, y)) - 128) < 12) {
+                    to = x;
+                    if (from < 0)
+                        from = x;
+                    break;
+                }
+        return std::make_pair(from, to);
+    };
+    QScrollBar *across = pane->horizontalScrollBar();
+    across->setValue(0);
+    const int grey_from = grey_columns().first;
+    across->setValue(across->maximum());
+    const int grey_to = grey_columns().second;
+    const qreal shift = across->maximum() * scale;
     QVERIFY2(qAbs(grey_from - (pane->page_left() + 4 * scale)) <= 2 &&
-                 qAbs(grey_to - (pane->page_left() + (4 + page) * scale)) <= 2,
-             qPrintable(QStringLiteral("%1 to %2 of %3").arg(grey_from).arg(grey_to).arg(shown.width())));
+                 qAbs(grey_to - (pane->page_left() + (4 + page) * scale - shift)) <= 2,
+             qPrintable(QStringLiteral("%1 to %2, %3 scrolled").arg(grey_from).arg(grey_to).arg(shift)));
     // On the printed page the photo stands whole, short of the right edge.
     const QString pdf = dir->filePath(QStringLiteral("photo.pdf"));
     chosen_file = pdf;
@@ -999,6 +1283,19 @@ void TestStatementEditor::tables_only_inside_parts()
     QVERIFY(messages.isEmpty());
     e->split_document();
     QVERIFY(e->_QS_list_answers_html[0].contains(QLatin1String("<table")));
+    QVERIFY(e->tags_intact());
+    // What is typed next goes into the table's first cell; so in a table
+    // put inside a cell, into the new one's.
+    QTest::keyClicks(e->textEdit, QStringLiteral("ab"));
+    QTextTable *table = first_table(e->textEdit->document());
+    QVERIFY(table);
+    QCOMPARE(table_cells(table).value(0), QStringLiteral("ab"));
+    numbers = {{3, true}, {1, true}, {50, true}};
+    e->actionInsertTable->trigger();
+    QTest::keyClicks(e->textEdit, QStringLiteral("c"));
+    QTextTable *inner = e->textEdit->textCursor().currentTable();
+    QVERIFY(inner && inner != table && inner->columns() == 3);
+    QCOMPARE(table_cells(inner), (QStringList{"c", "", ""}));
     QVERIFY(e->tags_intact());
 }
 
@@ -1149,6 +1446,38 @@ void TestStatementEditor::preview_and_its_pdf()
     QVERIFY(shown && shown->page(0)->text(QRectF()).contains(QLatin1String("*b) 6.022 x 10^23")));
 }
 
+// On every screen the preview opens with 10-point text at least 8 pixels
+// high, on the page as it prints: where the screen has no room for the whole
+// page at that scale, beside a text pane of a page's width, the page scrolls
+// across; where it has, the page shows whole.
+void TestStatementEditor::preview_readable_at_opening()
+{
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        QSKIP("the screens are the offscreen platform's");
+    const qreal page = QPageSize(QPageSize::A4).sizePoints().width();
+    for (QScreen *screen : QGuiApplication::screens()) {
+        caller.setScreen(screen);
+        caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
+        statement_editor *e = open(stored_record(), true);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        printed_page_view *pane = e->textEdit_preview2;
+        const qreal scale = pane->page_scale();
+        const QString where = screen->name() + QStringLiteral(": scale %1, %2 px wide").arg(scale).arg(pane->width());
+        QVERIFY2(10.0 * pane->logicalDpiY() / 72.0 * scale >= 8, qPrintable(where));
+        QCOMPARE(pane->lineWrapColumnOrWidth(), qRound(page));
+        QScrollBar *across = pane->horizontalScrollBar();
+        QVERIFY2(across->maximum() + pane->viewport()->width() / scale >= page - 1, qPrintable(where));
+        if (screen->availableGeometry().width() >= 1920)
+            QVERIFY2(across->maximum() == 0 && pane->viewport()->width() >= page * scale - 1, qPrintable(where));
+        e->close();
+        caller.hide();
+    }
+    caller.setScreen(QGuiApplication::primaryScreen());
+}
+
 // Under Xvfb with ZORVIK_STATEMENT_SHOTS=<folder> (QT_QPA_PLATFORM=xcb): a
 // duplicated statement with an image and a table; ZORVIK_STATEMENT_SHOTS_LANG
 // picks a catalogue.
@@ -1189,8 +1518,8 @@ void TestStatementEditor::screenshots()
     QApplication::removeTranslator(&translator);
 }
 
-// Two screens of their own, whatever the platform's default: a laptop's
-// 1280 x 800 and an old 1024 x 768.
+// Screens of their own, whatever the platform's default: a laptop's
+// 1280 x 800, an old 1024 x 768 and a desk's 1920 x 1080.
 int main(int argc, char **argv)
 {
     QTemporaryDir screens;
@@ -1200,7 +1529,8 @@ int main(int argc, char **argv)
         if (file.open(QIODevice::WriteOnly))
             file.write(R"({"screens": [
                 {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
-                {"name": "old", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+                {"name": "old", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
+                {"name": "desk", "x": 2304, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
