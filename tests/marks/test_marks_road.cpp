@@ -11,9 +11,8 @@
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include "marks/marks_windows.h"
-#include "correction/box_file.h"
 #include "results/sheet_painting.h"
-#include "results/survey_sheet_drawing.h"
+#include "tests/support/survey_answer_pixels.h"
 #include "sheets/sheet_logo.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/marks/marks_fixture.h"
@@ -47,32 +46,6 @@ cv::Mat scan_with_areas_whitened(const test_fixture &test, const std::vector<Box
     for (const BoxRect &area : areas)
         scan_sim::whiten_area(paper, area, kDpi);
     return scan_sim::scan_paper(paper, straight(seed));
-}
-
-// The pixels of `image` like `colour` (each channel within 60) round the
-// centres of the read answers of a survey sheet, as its row and box file give them.
-int answer_pixels_like(const QImage &image, const QString &image_path, const QString &result_file, int answers,
-                       const QColor &colour)
-{
-    const QStringList letters = survey_row_letters(result_file, image_path);
-    std::vector<std::array<int, 4>> boxes(size_t(letters.size() * answers));
-    if (letters.isEmpty() || !read_file_aio(box_file_of(image_path), boxes))
-        return -1;
-    int n = 0;
-    for (int i = 0; i < int(letters.size()); ++i) {
-        const int letter = letters[i].at(0).unicode() - 'A';
-        if (letter < 0 || letter >= answers)
-            continue;
-        const std::array<int, 4> &b = boxes[size_t(i * answers + letter)];
-        const QPoint centre((b[0] + b[1]) / 2, (b[2] + b[3]) / 2);
-        for (int y = centre.y() - 20; y <= centre.y() + 20; ++y)
-            for (int x = centre.x() - 20; x <= centre.x() + 20; ++x) {
-                const QColor c = image.pixelColor(x, y);
-                n += std::abs(c.red() - colour.red()) < 60 && std::abs(c.green() - colour.green()) < 60 &&
-                     std::abs(c.blue() - colour.blue()) < 60;
-            }
-    }
-    return n;
 }
 
 const BoxRect kTopLeftMark{-2, -2, 24, 24};
@@ -310,10 +283,10 @@ private slots:
         // summary shows them ringed as survey answers, as the results window does.
         const QString image = out + "p1.png_corrected.jpg", result = out + "77_zorvik_result_global.xm";
         const QColor red(255, 0, 0);
-        QVERIFY(answer_pixels_like(QImage(image), image, result, 5, red) > 500);
+        QVERIFY(survey_answer_pixels(QImage(image), image, result, 5, red) > 500);
         QCOMPARE(summary->image_corrected.size(), QImage(image).size());
-        QCOMPARE(answer_pixels_like(summary->image_corrected, image, result, 5, red), 0);
-        QVERIFY(answer_pixels_like(summary->image_corrected, image, result, 5, __QC_survey_answer) > 500);
+        QCOMPARE(survey_answer_pixels(summary->image_corrected, image, result, 5, red), 0);
+        QVERIFY(survey_answer_pixels(summary->image_corrected, image, result, 5, __QC_survey_answer) > 500);
         manual_marks_detector *editor = open_from(summary, summary->findChild<QTreeWidget *>("treeWidget"), "p1.png");
         QVERIFY(editor);
         QCOMPARE(editor->kind_of_test(), 2);
@@ -326,8 +299,8 @@ private slots:
         QCOMPARE(file_bytes(out + "77_zorvik_result_global.xm"), before);
         QVERIFY(editor->corrected_viewer());
         // The sheet corrected again is shown as the summary shows it.
-        QCOMPARE(answer_pixels_like(editor->corrected_image(), image, result, 5, red), 0);
-        QVERIFY(answer_pixels_like(editor->corrected_image(), image, result, 5, __QC_survey_answer) > 500);
+        QCOMPARE(survey_answer_pixels(editor->corrected_image(), image, result, 5, red), 0);
+        QVERIFY(survey_answer_pixels(editor->corrected_image(), image, result, 5, __QC_survey_answer) > 500);
         delete summary.data();
     }
 

@@ -16,6 +16,7 @@
 #include "results/sheet_painting.h"
 #include "tests/results/results_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/support/survey_answer_pixels.h"
 #include "viewers/image_viewer.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -611,6 +612,36 @@ private slots:
             QVERIFY2(w->b_sheet_loaded, qPrintable(item->text(kColumnTestPath)));
             QVERIFY(pixels_like(w->Qim_corrected, QRect(0, 0, 795, 1124), QColor(Qt::black)) > 1000);
         }
+    }
+
+    // The reading rings a survey's answers in red, as an exam's; the
+    // inspector and the exported image show them in the survey colour, as the
+    // correction summary and the marks editor do.
+    void survey_sheet_drawn_as_on_every_path()
+    {
+        const QString path = runs_.copy_run(runs_.survey_run);
+        const encuesta_parameters survey = runs_.survey_record();
+        const int answers = survey.QS_num_boxes.toInt();
+        std::vector<permutations_answers> versions;
+        correction_results w(versions, path, survey, {}, 1, nullptr);
+        QTreeWidgetItem *item = w.treeWidget->topLevelItem(0);
+        QVERIFY(item);
+        w.treeWidget->setCurrentItem(item);
+        QVERIFY(w.b_sheet_loaded);
+        const QString image = item->text(kColumnTestPath);
+        const QColor red(255, 0, 0);
+        QVERIFY(survey_answer_pixels(jpeg(image), image, path, answers, red) > 500);
+        QCOMPARE(survey_answer_pixels(w.Qim_corrected, image, path, answers, red), 0);
+        QVERIFY(survey_answer_pixels(w.Qim_corrected, image, path, answers, __QC_survey_answer) > 500);
+        const QString exported = runs_.folder() + "survey_sheet.png";
+        set_chooser_hook([&](const ChooserRequest &) { return exported; });
+        answered_boxes boxes;
+        w.export_selected_sheet_image();
+        set_chooser_hook(nullptr);
+        const QImage out(exported);
+        QCOMPARE(out.size(), w.Qim_corrected.size());
+        QCOMPARE(survey_answer_pixels(out, image, path, answers, red), 0);
+        QVERIFY(survey_answer_pixels(out, image, path, answers, __QC_survey_answer) > 500);
     }
 
     void survey_click_decoding()
