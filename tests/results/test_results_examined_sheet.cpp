@@ -644,6 +644,36 @@ private slots:
         QVERIFY(survey_answer_pixels(out, image, path, answers, __QC_survey_answer) > 500);
     }
 
+    // A correction stopped half way is settled before the rows are shown:
+    // undone when its row is not in the file, finished when it is.
+    void half_done_correction_settled_on_opening()
+    {
+        const QString path = runs_.copy_run(runs_.exam_run);
+        const QString folder = QFileInfo(path).absolutePath() + "/";
+        const QString image = folder + "a.png_corrected.jpg";
+        const QByteArray old_image = read_all(image);
+        QImage other(795, 1124, QImage::Format_RGB32);
+        other.fill(Qt::white);
+        QVERIFY(other.save(folder + ".a.png_corrected.jpg.new", "JPG"));
+        const QByteArray new_image = read_all(folder + ".a.png_corrected.jpg.new");
+        // Stopped with the new image in place and the old aside, before the row.
+        QVERIFY(QFile::rename(image, folder + ".a.png_corrected.jpg.old"));
+        QVERIFY(QFile::rename(folder + ".a.png_corrected.jpg.new", image));
+        QVERIFY(write_all(folder + ".a.png_corrected.row", "11\n" + row("12345678", "a.png", "1", "02", "4,4,4,4,4")));
+        QVERIFY(write_all(folder + "." + QFileInfo(path).fileName() + ".x1.tmp", "half"));
+        {
+            auto w = open(path);
+            QCOMPARE(read_all(image), old_image);
+            QCOMPARE(QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden), QStringList{});
+        }
+        // Stopped with the row in and the new image still beside its place.
+        QVERIFY(write_all(folder + ".a.png_corrected.jpg.new", new_image));
+        QVERIFY(write_all(folder + ".a.png_corrected.row", "11\n" + file_row_of(path, "12345678")));
+        auto w = open(path);
+        QCOMPARE(read_all(image), new_image);
+        QCOMPARE(QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden), QStringList{});
+    }
+
     void survey_click_decoding()
     {
         // Five boxes, three subjects, ten questions: box 37 is box 2 of subject 1 of question 2.
