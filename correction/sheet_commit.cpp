@@ -52,11 +52,11 @@ bool holds_row(const QString &result_file, const QByteArray &row)
 }
 
 // The row is in: the new file takes its place, the old one goes.
-void finish(const sheet_file &f)
+bool finish(const sheet_file &f)
 {
-    if (QFileInfo::exists(f.fresh))
-        rename_file(f.fresh, f.place);
-    remove_file(f.aside);
+    if (QFileInfo::exists(f.fresh) && !rename_file(f.fresh, f.place))
+        return false;
+    return remove_file(f.aside);
 }
 
 // The row is not in: the old file goes back, or, when there was none, the new one goes.
@@ -77,15 +77,18 @@ void settle(const QString &folder, const QString &name, const QString &row_file,
     QByteArray content;
     const bool read = read_whole(row_file, content);
     const qsizetype end = content.indexOf('\n');
-    if (read && end == 2 && holds_row(result_file, content.mid(3))) {
-        finish(image);
-        finish(boxes);
-        remove_file(row_file);
+    const bool well_formed = read && end == 2;
+    // The row file goes only once its files are settled, so that what could
+    // not be is settled the next time.
+    if (well_formed && holds_row(result_file, content.mid(3))) {
+        const bool image_done = finish(image);
+        if (finish(boxes) && image_done)
+            remove_file(row_file);
         return;
     }
-    // A row file cut short was written before anything stepped aside.
-    const bool complete = read && end == 2;
-    if (undo(image, !complete || content.at(0) == '1') && undo(boxes, !complete || content.at(1) == '1'))
+    // A row file not in its form (the program writes it whole) keeps what is in place.
+    const bool image_back = undo(image, !well_formed || content.at(0) == '1');
+    if (undo(boxes, !well_formed || content.at(1) == '1') && image_back)
         remove_file(row_file);
 }
 

@@ -124,7 +124,8 @@ std::vector<csv_delimiters_dialog::left_out_line>
 csv_delimiters_dialog::with_left_out(std::vector<left_out_line> lines) const
 {
     lines.insert(lines.end(), vec_left_out.begin(), vec_left_out.end());
-    std::sort(lines.begin(), lines.end(), [](const left_out_line &a, const left_out_line &b) { return a.line < b.line; });
+    std::sort(lines.begin(), lines.end(),
+              [](const left_out_line &a, const left_out_line &b) { return a.line < b.line; });
     return lines;
 }
 

@@ -18,7 +18,8 @@ const QHash<char16_t, QLatin1StringView> &spellings()
                 m.insert(*c, QLatin1StringView(*l));
         };
         // Latin letters of their own; the schwa as Azerbaijani names are written without it.
-        add(u"łđðøæœßþıħŋĸſƒəǝ", {"l", "d", "d", "o", "ae", "oe", "ss", "th", "i", "h", "ng", "k", "s", "f", "e", "e"});
+        add(u"łđðøæœßþıħŋĸſƒəǝ",
+            {"l", "d", "d", "o", "ae", "oe", "ss", "th", "i", "h", "ng", "k", "s", "f", "e", "e"});
         // Greek, as names are usually written in Latin letters; accents go as in Latin.
         add(u"αβγδεζηθικλμνξοπρσςτυφχψω", {"a", "v", "g", "d",  "e", "z", "i", "th", "i", "k", "l", "m", "n",
                                            "x", "o", "p", "r", "s", "s", "t", "y", "f", "ch", "ps", "o"});

@@ -91,7 +91,8 @@ private slots:
         QCOMPARE(csv_content(rows), QByteArray("\xEF\xBB\xBFMark;Value\r\n\r\n5;Pass;\r\n"));
         // A cell's own line break is a bare line feed, as spreadsheets write it; a line's end is CR LF.
         QCOMPARE(csv_content({{"a;b\r\nc", "d"}}), QByteArray("\xEF\xBB\xBF\"a;b\nc\";d\r\n"));
-        QCOMPARE(csv_lines_content({csv_line({"x\ny", "z"}) + "\n2;3"}), QByteArray("\xEF\xBB\xBF\"x\ny\";z\r\n2;3\r\n"));
+        QCOMPARE(csv_lines_content({csv_line({"x\ny", "z"}) + "\n2;3"}),
+                 QByteArray("\xEF\xBB\xBF\"x\ny\";z\r\n2;3\r\n"));
     }
 
     void records_data()
@@ -115,7 +116,8 @@ private slots:
         QTest::newRow("stray after a separator, closed before it") << "Pepe;\"Gil;2\r\nEva\";Sanz;3\r\n"
                                                                    << QStringList{"Pepe;\"Gil;2", "Eva\";Sanz;3"};
         QTest::newRow("stray with a tab") << "\"a\tb\nc\"\td" << QStringList{"\"a\tb", "c\"\td"};
-        QTest::newRow("a cell's line feed in CR LF lines") << "\"a;b\nc\";d\r\ne\r\n" << QStringList{"\"a;b\nc\";d", "e"};
+        QTest::newRow("a cell's line feed in CR LF lines")
+            << "\"a;b\nc\";d\r\ne\r\n" << QStringList{"\"a;b\nc\";d", "e"};
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
     }
     void records()

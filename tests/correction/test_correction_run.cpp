@@ -778,7 +778,8 @@ private slots:
             bool failed_once = false;
             const auto fails = [&](const QByteArray &path) {
                 // A temporary file written for the path ends "<path>.<random>.tmp".
-                const QByteArray target = path.endsWith(".tmp") ? path.left(path.lastIndexOf('.', path.size() - 5)) : path;
+                const QByteArray target =
+                    path.endsWith(".tmp") ? path.left(path.lastIndexOf('.', path.size() - 5)) : path;
                 if (failed_once || !target.endsWith(step.path_end))
                     return false;
                 return failed_once = true;
