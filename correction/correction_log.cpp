@@ -5,6 +5,7 @@
 #include "app/my_qscrollarea.h"
 #include "correction/correction_hooks.h"
 #include "correction/correction_info.h"
+#include "results/survey_sheet_drawing.h"
 #include "sheets/sheet_boxes.h"
 #include "ui_corr_log_DLG.h"
 #include <QCloseEvent>
@@ -91,6 +92,10 @@ void correction_log::load_exam_at_label_results(QString &QS_image_path)
         image_corrected.fill(QColor(255, 255, 255, 255));
     } else {
         image_corrected = QImage(QS_image_path);
+        // A survey's answers as the results window shows them, not as an exam's wrong ones.
+        if (i32_test_kind == 2)
+            paint_corrected_survey_sheet(image_corrected, QS_image_path, QS_path_result_file,
+                                         encuesta_params.QS_num_boxes.toInt());
     }
     show_in_view(area_image_corrected, label_image_corrected, image_corrected, false);
 }

@@ -2,6 +2,7 @@
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/result_file.h"
+#include "correction/sheet_commit.h"
 #include "correction/sheet_correction.h"
 
 namespace {
@@ -49,19 +50,11 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
             correct_exam_test(state, *engine, scan, name, progress, vec_points, file_scale);
     }
     // The old row, corrected image and box file give way only to the new
-    // three, written together: each file written whole beside its place
-    // first, then the row, and only with the row in place the two files.
+    // three, in the one order that a stop at any point leaves settled.
     std::optional<unwritten_sheet> failed;
     if (state.i32_corrected_count > 0) {
-        staged_file image, boxes;
-        failed = stage_sheet_files(state.path_output, name, state.held_image, state.held_boxes, image, boxes);
-        QString error;
-        if (!failed && !replace_rows_of_image(state.File_zorvik, name, state.held_row, &error))
-            failed = unwritten_sheet{name, unwritten_part::row, error};
-        if (!failed && !image.commit(&error))
-            failed = unwritten_sheet{name, unwritten_part::corrected_image, error};
-        if (!failed && !boxes.commit(&error))
-            failed = unwritten_sheet{name, unwritten_part::box_file, error};
+        failed = commit_sheet_files(state.path_output, state.File_zorvik, name, state.held_image, state.held_boxes,
+                                    state.held_row);
         if (failed) {
             state.vec_corrected.pop_back();
             --state.i32_corrected_count;

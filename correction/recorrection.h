@@ -26,7 +26,8 @@ enum class recorrection_end {
 };
 
 // The run's corrected and skipped lists grow as a folder run's would. The
-// sheet's row, corrected image and box file are written all three or none;
+// sheet's row, corrected image and box file are written all three or none
+// (sheet_commit.h);
 // `unwritten` (may be null) gets the sheet's note when none was, with why.
 recorrection_end recorrect_exam_sheet(const recorrection_request &request, const exam_parameters &exam_params,
                                       std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,

@@ -87,6 +87,8 @@ public:
     int selected_test() const { return _i32_selected_test; }
     const QFileInfoList &opened_files() const { return _QFileInfoList_opened_files; }
     ImageViewer *corrected_viewer() const;
+    // The corrected image the viewer was opened on.
+    const QImage &corrected_image() const { return _QIm_corrected; }
 
 public slots:
     // Marks (scene signals, Item menu, buttons).

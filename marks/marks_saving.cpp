@@ -12,6 +12,7 @@
 #include "marks/diagram_items.h"
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
+#include "results/survey_sheet_drawing.h"
 #include "viewers/image_viewer.h"
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
@@ -112,7 +113,12 @@ void manual_marks_detector::correct_test()
     if (result < 0)
         return;
     show_success(nullptr, tr("Test corrected!!!"));
-    _QIm_corrected = QImage(_QS_path_output + name + QStringLiteral("_corrected.jpg"));
+    const QString corrected = _QS_path_output + name + QStringLiteral("_corrected.jpg");
+    _QIm_corrected = QImage(corrected);
+    // A survey's answers as every other view of the sheet shows them.
+    if (_i32_kind_of_test == 2)
+        paint_corrected_survey_sheet(_QIm_corrected, corrected, _QS_path_result_file,
+                                     _encuesta_parameters.QS_num_boxes.toInt());
     show_corrected_image(_QIm_corrected);
 }
 

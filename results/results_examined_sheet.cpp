@@ -10,6 +10,7 @@
 #include "results/mark_computation.h"
 #include "results/sheet_identity.h"
 #include "results/sheet_painting.h"
+#include "results/survey_sheet_drawing.h"
 #include "viewers/image_viewer.h"
 #include <QGraphicsPixmapItem>
 #include <QGraphicsView>
@@ -21,12 +22,6 @@ QTreeWidgetItem *first_selected(QTreeWidget *tree)
 {
     const QList<QTreeWidgetItem *> selected = tree->selectedItems();
     return selected.isEmpty() ? nullptr : selected.first();
-}
-
-// The box file beside a corrected image: the text after its last "." is "aio".
-QString box_file_of(const QString &image_path)
-{
-    return image_path.left(image_path.lastIndexOf(QLatin1Char('.')) + 1) + QStringLiteral("aio");
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 // controls, every row into the window's record of sheets.
 #include "app/message_box.h"
 #include "correction/result_file.h"
+#include "correction/sheet_commit.h"
 #include "results/correction_results.h"
 #include "results/sheet_rows.h"
 
@@ -15,6 +16,9 @@ int correction_results::read_file_results(const QString &file_in)
     if (exam_params.vec_count_exams_permutations.size() != 11)
         reset_count_table(exam_params);
 
+    // A correction stopped half way is finished or undone first, so each row
+    // is shown with its own image and box file.
+    settle_sheet_commits(file_in);
     result_file_contents contents;
     const result_file_status status = read_result_file(file_in, contents);
     if (status != result_file_status::read) {

@@ -11,6 +11,8 @@
 #include <QIcon>
 #include <QSet>
 #include <algorithm>
+#include <optional>
+#include <set>
 
 namespace {
 bool is_blank(const QString &text) { return text.trimmed().isEmpty(); }
@@ -116,6 +118,15 @@ QString csv_delimiters_dialog::refusal_text(const csv_import::line_refusal &why)
         break;
     }
     return QString();
+}
+
+std::vector<csv_delimiters_dialog::left_out_line>
+csv_delimiters_dialog::with_left_out(std::vector<left_out_line> lines) const
+{
+    lines.insert(lines.end(), vec_left_out.begin(), vec_left_out.end());
+    std::sort(lines.begin(), lines.end(),
+              [](const left_out_line &a, const left_out_line &b) { return a.line < b.line; });
+    return lines;
 }
 
 QStringList csv_delimiters_dialog::listed_lines(const std::vector<left_out_line> &left_out) const
@@ -295,10 +306,7 @@ void open_csv_delimiters::save_data()
         known.insert(key);
         rows.push_back(fields);
     }
-    std::vector<left_out_line> not_taken = present;
-    not_taken.insert(not_taken.end(), vec_left_out.begin(), vec_left_out.end());
-    std::sort(not_taken.begin(), not_taken.end(),
-              [](const left_out_line &a, const left_out_line &b) { return a.line < b.line; });
+    const std::vector<left_out_line> not_taken = with_left_out(present);
     if (rows.empty()) {
         show_warning(nullptr, tr("Nothing was imported: every person of the file is in the table already."),
                      listed_lines(not_taken).join(QLatin1Char('\n')));
@@ -359,14 +367,34 @@ bool open_csv_delimiters_custom_marks::take_line(QStringList &fields, csv_import
 
 void open_csv_delimiters_custom_marks::save_data()
 {
-    if (vec_QSlist_content.empty() || !vec_left_out.empty())
+    // A mark the table holds already, or the file gives twice, is not added
+    // again: a second import adds only what the first did not.
+    std::set<double> known;
+    for (int r = 0; r < _target->rowCount(); ++r)
+        if (const QTableWidgetItem *item = _target->item(r, 0))
+            if (const std::optional<double> value = parse_typed_number(item->text()))
+                known.insert(*value);
+    std::vector<QStringList> rows;
+    std::vector<left_out_line> present;
+    for (size_t k = 0; k < vec_QSlist_content.size(); ++k) {
+        const QStringList &fields = vec_QSlist_content[k];
+        if (!known.insert(parse_typed_number(fields[0]).value_or(0.0)).second) {
+            present.push_back({vec_content_lines[k], tr("the mark %1 is in the table already (%2)")
+                                                         .arg(fields[0].trimmed(), fields[1].trimmed())});
+            continue;
+        }
+        rows.push_back(fields);
+    }
+    const std::vector<left_out_line> not_taken = with_left_out(present);
+    if (rows.empty() || !not_taken.empty())
         show_warning(nullptr,
                      vec_QSlist_content.empty()
                          ? tr("Nothing was imported: no line of the file starts with a mark value and its text.")
-                         : tr("These lines of the file were not imported:"),
-                     listed_lines(vec_left_out).join(QLatin1Char('\n')));
+                     : rows.empty() ? tr("Nothing was imported: every mark of the file is in the table already.")
+                                    : tr("These lines of the file were not imported:"),
+                     listed_lines(not_taken).join(QLatin1Char('\n')));
     _b_restore_sorting = true;
-    for (const QStringList &fields : vec_QSlist_content) {
+    for (const QStringList &fields : rows) {
         const int row = _target->rowCount();
         _target->insertRow(row);
         auto *value = new QTableWidgetItem;
@@ -375,7 +403,7 @@ void open_csv_delimiters_custom_marks::save_data()
         _target->setItem(row, 1, new QTableWidgetItem(fields[1]));
     }
     if (_rows_out)
-        *_rows_out = vec_QSlist_content;
+        *_rows_out = rows;
     if (_target->rowCount() > 0) {
         _target->setEnabled(true);
         for (QWidget *w : _enabled_after)

@@ -64,6 +64,8 @@ protected:
     virtual bool take_line(QStringList &fields, csv_import::line_refusal &why) const = 0;
     // The refusal in the words of the message.
     QString refusal_text(const csv_import::line_refusal &why) const;
+    // `lines` with the lines left out of the preview, in file order.
+    std::vector<left_out_line> with_left_out(std::vector<left_out_line> lines) const;
     // `left_out` as message lines, "Line 7: ...", a long list cut with a count.
     QStringList listed_lines(const std::vector<left_out_line> &left_out) const;
     // The captions of the preview's columns.

@@ -53,21 +53,55 @@ qsizetype quoted_field_end(const QString &text, qsizetype open, EndsField ends_f
     return -1;
 }
 
-// The byte-order mark, each line and its end; a line feed inside a line is a line end too.
+// A line break inside a quoted field of a text whose lines end in CR LF,
+// while it is read: a cell's own line break, as spreadsheets write it.
+constexpr char16_t kCellBreak = u'\uE000';
+
+// One line of fields as csv_field makes them: a line break inside a quoted
+// field stays a bare line feed, the cell's own; one outside ends a line.
+QString with_line_ends(QString line)
+{
+    // A cell's own CR LF or CR is one line break, as is its line feed.
+    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString out;
+    out.reserve(line.size());
+    bool quoted = false, field_start = true;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (quoted) {
+            if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+                out += line.at(++i);
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            out += c;
+            continue;
+        }
+        if (c == QLatin1Char('\n')) {
+            out += QLatin1String(kLineEnd);
+            field_start = true;
+            continue;
+        }
+        quoted = c == QLatin1Char('"') && field_start;
+        field_start = c == kCsvSeparator;
+        out += c;
+    }
+    return out;
+}
+
+// The byte-order mark, each line and its end; a line feed inside a line,
+// outside a quoted field, is a line end too.
 QByteArray joined_lines(const QStringList &lines)
 {
     QByteArray out(kByteOrderMark);
     for (const QString &text : lines) {
-        QByteArray line = text.toUtf8();
-        // A cell's own CR LF or CR is one line break, as is its line feed.
-        line.replace("\r\n", "\n");
-        line.replace('\r', '\n');
-        line.replace("\n", kLineEnd);
-        out += line;
+        out += with_line_ends(text).toUtf8();
         out += kLineEnd;
     }
     return out;
 }
+
+bool is_line_end(QChar c) { return c == QLatin1Char('\n') || c == QChar(kCellBreak); }
 }  // namespace
 
 QString csv_field(const QString &cell)
@@ -113,6 +147,12 @@ bool write_csv_lines(const QString &path, const QStringList &lines, QString *err
 
 QStringList csv_records(QString text)
 {
+    // In a text whose lines end in CR LF a bare line feed may be a cell's own
+    // line break; it ends a line only outside a quoted field.
+    if (text.contains(QStringLiteral("\r\n"))) {
+        text.replace(QLatin1Char('\n'), QChar(kCellBreak));
+        text.replace(QStringLiteral("\r") + QChar(kCellBreak), QStringLiteral("\n"));
+    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList records;
@@ -121,10 +161,15 @@ QStringList csv_records(QString text)
     QChar before;
     bool field_start = true;
     const qsizetype n = text.size();
+    const auto record = [&](qsizetype from, qsizetype to) {
+        QString r = text.mid(from, to - from);
+        r.replace(QChar(kCellBreak), QLatin1Char('\n'));
+        return r;
+    };
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('\n')) {
-            records << text.mid(record_start, i - record_start);
+        if (is_line_end(c)) {
+            records << record(record_start, i);
             record_start = i + 1;
             field_start = true;
             before = QChar();
@@ -133,10 +178,20 @@ QStringList csv_records(QString text)
         if (c == QLatin1Char('"') && field_start) {
             // A field opened after a separator closes before that separator;
             // one at a line start before any of them.
-            const qsizetype end = quoted_field_end(text, i, [&](qsizetype at) {
-                const QChar next = text.at(at);
-                return next == QLatin1Char('\n') || (before.isNull() ? opens_field_after(next) : next == before);
+            const auto is_separator = [&](QChar next) {
+                return before.isNull() ? opens_field_after(next) : next == before;
+            };
+            qsizetype end = quoted_field_end(text, i, [&](qsizetype at) {
+                return is_line_end(text.at(at)) || is_separator(text.at(at));
             });
+            // Across a line end only a field whose first line holds no
+            // separator: else the quote is stray, and the line where it
+            // stands is a record of its own, whatever quote comes later.
+            const qsizetype line_end = end > 0 ? text.indexOf(QLatin1Char('\n'), i) : -1;
+            if (line_end > 0 && line_end < end)
+                for (qsizetype k = i + 1; k < line_end && end > 0; ++k)
+                    if (is_separator(text.at(k)))
+                        end = -1;
             if (end > 0) {
                 i = end - 1;
                 field_start = false;
@@ -147,7 +202,7 @@ QStringList csv_records(QString text)
         if (field_start)
             before = c;
     }
-    records << text.mid(record_start);
+    records << record(record_start, n);
     // The end of the last line is no line of its own.
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();

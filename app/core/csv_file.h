@@ -20,14 +20,15 @@ QString csv_field(const QString &cell);
 // One line without its end: the fields, each through csv_field, joined by ";".
 QString csv_line(const QStringList &cells);
 // The whole file: the byte-order mark, then each row a line (an empty row is
-// an empty line), as UTF-8 bytes.
+// an empty line), as UTF-8 bytes. A cell's own line break is a bare line
+// feed, as spreadsheets write it, so that it never reads as a line end.
 QByteArray csv_content(const std::vector<QStringList> &rows);
 // Writes the rows through the program's file replacement; false with the
 // reason in `error` when the file could not be written whole.
 bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error = nullptr);
 // Lines already in CSV form (cells joined by ";", free texts through
 // csv_field), each followed by a line end; a line feed inside a line is
-// written as that line end too.
+// written as that line end too, but inside a quoted field as a bare line feed.
 QByteArray csv_lines_content(const QStringList &lines);
 bool write_csv_lines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
@@ -36,7 +37,11 @@ bool write_csv_lines(const QString &path, const QStringList &lines, QString *err
 // a line start or after ";", a tab or ","; it quotes only when it closes
 // before a line end, the end of the text, or the separator it opened after
 // (any of the three at a line start). A quote that does not close so quotes
-// nothing, and its line is a record of its own.
+// nothing, and its line is a record of its own. So is the line of a quote
+// whose field would run past a line end with that separator before it: a
+// record cut short by a stray quote, whatever quote follows. In a text whose
+// lines end in CR LF, a bare line feed inside a quoted field is the cell's
+// own line break and spans lines whatever the field holds.
 QStringList csv_records(QString text);
 // The records of a file as the CSV imports read it: UTF-8 (a leading
 // byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a file a

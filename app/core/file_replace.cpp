@@ -18,6 +18,22 @@ file_write_function &write_function()
     return f;
 }
 
+file_rename_function &rename_function()
+{
+    static file_rename_function f;
+    return f;
+}
+
+int rename_or_unlink(const QString &from, const QString &to)
+{
+    const QByteArray a = QFile::encodeName(from), b = to.isEmpty() ? QByteArray() : QFile::encodeName(to);
+    if (const file_rename_function &f = rename_function())
+        return f(a, b);
+    return b.isEmpty() ? ::unlink(a.constData()) : ::rename(a.constData(), b.constData());
+}
+
+void unlink_quietly(const QString &path) { rename_or_unlink(path, QString()); }
+
 long write_some(int fd, const char *data, std::size_t size)
 {
     const file_write_function &f = write_function();
@@ -149,13 +165,11 @@ void keep_permissions(int fd, const QString &target, file_access access)
         ::fchmod(fd, st.st_mode & 07777);
 }
 
-bool rename_over(const QString &temp, const QString &target, QString *error)
+// Renames and has the rename reach the disk with its folder.
+bool rename_synced(const QString &temp, const QString &target, QString *error)
 {
-    if (::rename(QFile::encodeName(temp).constData(), QFile::encodeName(target).constData()) != 0) {
-        const int e = errno;
-        ::unlink(QFile::encodeName(temp).constData());
-        return fail(error, system_error("rename", e));
-    }
+    if (rename_or_unlink(temp, target) != 0)
+        return fail(error, system_error("rename", errno));
     // The rename itself reaches the disk with its folder.
     const int dir = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -165,9 +179,25 @@ bool rename_over(const QString &temp, const QString &target, QString *error)
     }
     return true;
 }
+
+bool rename_over(const QString &temp, const QString &target, QString *error)
+{
+    if (rename_synced(temp, target, error))
+        return true;
+    const int e = errno;
+    unlink_quietly(temp);
+    errno = e;
+    return false;
+}
 }  // namespace
 
 void set_file_write_function(file_write_function f) { write_function() = std::move(f); }
+
+void set_file_rename_function(file_rename_function f) { rename_function() = std::move(f); }
+
+bool rename_file(const QString &from, const QString &to, QString *error) { return rename_synced(from, to, error); }
+
+bool remove_file(const QString &path) { return rename_or_unlink(path, QString()) == 0 || errno == ENOENT; }
 
 QString no_room_reason(const QString &path)
 {
@@ -181,7 +211,7 @@ QString no_room_reason(const QString &path)
 staged_file::~staged_file()
 {
     if (!_temp.isEmpty())
-        ::unlink(QFile::encodeName(_temp).constData());
+        unlink_quietly(_temp);
 }
 
 bool staged_file::write(const QString &path, const QByteArray &content, QString *error, file_access access)

@@ -69,7 +69,17 @@ private:
 // empty when there is room.
 QString no_room_reason(const QString &path);
 
+// A file renamed over another (the rename itself reaches the disk), or
+// removed; false, with the system's words in `error`, when it could not be.
+bool rename_file(const QString &from, const QString &to, QString *error = nullptr);
+bool remove_file(const QString &path);
+
 // Tests: every write of the two above goes through `f` (like write(2));
 // an empty function restores the system's.
 using file_write_function = std::function<long(int fd, const char *data, std::size_t size)>;
 void set_file_write_function(file_write_function f);
+// Tests: every rename and removal of the above goes through `f` (like
+// rename(2), and like unlink(2) when `to` is empty); an empty function
+// restores the system's.
+using file_rename_function = std::function<int(const QByteArray &from, const QByteArray &to)>;
+void set_file_rename_function(file_rename_function f);

@@ -4,8 +4,10 @@
 // ("é" is "e"), letters of their own become their usual spelling ("Ł" is "L",
 // "ß" is "ss", "Æ" is "AE"), Greek and Cyrillic take their usual Latin
 // transliteration ("Αδριανός" is "Adrianos", "Жанна" is "Zhanna").
-// Accent marks of a decomposed text go too; characters of other scripts
-// stay as they are. Widget-free.
+// A letter the table does not hold takes the system library's Latin
+// ("Any-Latin; Latin-ASCII": "ә" is "a"), and one that has none is spelled by
+// its Unicode name. Accent marks of a decomposed text go too; other
+// characters stay as they are. Widget-free.
 #include <QString>
 
 QString in_latin_letters(const QString &text);

@@ -782,6 +782,14 @@ Funcionament dels botons:
     <context>
         <name>open_csv_delimiters_custom_marks</name>
         <message>
+            <source>the mark %1 is in the table already (%2)</source>
+            <translation>la nota %1 ja és a la taula (%2)</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: every mark of the file is in the table already.</source>
+            <translation>No s'ha importat res: totes les notes del fitxer ja són a la taula.</translation>
+        </message>
+        <message>
             <source>Nothing was imported: no line of the file starts with a mark value and its text.</source>
             <translation>No s'ha importat res: cap línia del fitxer no comença amb un valor de nota i el seu text.</translation>
         </message>

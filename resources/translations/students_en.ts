@@ -770,6 +770,14 @@ What the buttons do:
     <context>
         <name>open_csv_delimiters_custom_marks</name>
         <message>
+            <source>the mark %1 is in the table already (%2)</source>
+            <translation>the mark %1 is in the table already (%2)</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: every mark of the file is in the table already.</source>
+            <translation>Nothing was imported: every mark of the file is in the table already.</translation>
+        </message>
+        <message>
             <source>Nothing was imported: no line of the file starts with a mark value and its text.</source>
             <translation>Nothing was imported: no line of the file starts with a mark value and its text.</translation>
         </message>

@@ -782,6 +782,14 @@ Funcionamiento de los botones:
     <context>
         <name>open_csv_delimiters_custom_marks</name>
         <message>
+            <source>the mark %1 is in the table already (%2)</source>
+            <translation>la nota %1 ya está en la tabla (%2)</translation>
+        </message>
+        <message>
+            <source>Nothing was imported: every mark of the file is in the table already.</source>
+            <translation>No se ha importado nada: todas las notas del archivo ya están en la tabla.</translation>
+        </message>
+        <message>
             <source>Nothing was imported: no line of the file starts with a mark value and its text.</source>
             <translation>No se ha importado nada: ninguna línea del archivo empieza con un valor de nota y su texto.</translation>
         </message>

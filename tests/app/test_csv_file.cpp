@@ -72,6 +72,8 @@ private slots:
         const std::vector<QStringList> rows = {
             {"Ann", "two\nlines", "O\"Brien", "a;b", "'=x", "=SUM(A1)", "Núñez", ""},
             {"\"quoted\"\non two lines; and more", "-1,5", "@x", "Łukasz", "\n", "'"},
+            // A separator before a cell's own line break, which a stray quote's line has too.
+            {"Pepe;García;00000002\nAna", "a;\"b\"\n;", ";\n\"", "last;\nof the row"},
             {},
             {"last"}};
         QVERIFY(write_csv_file(path, rows));
@@ -87,6 +89,10 @@ private slots:
     {
         const std::vector<QStringList> rows = {{"Mark", "Value"}, {}, {"5", "Pass", ""}};
         QCOMPARE(csv_content(rows), QByteArray("\xEF\xBB\xBFMark;Value\r\n\r\n5;Pass;\r\n"));
+        // A cell's own line break is a bare line feed, as spreadsheets write it; a line's end is CR LF.
+        QCOMPARE(csv_content({{"a;b\r\nc", "d"}}), QByteArray("\xEF\xBB\xBF\"a;b\nc\";d\r\n"));
+        QCOMPARE(csv_lines_content({csv_line({"x\ny", "z"}) + "\n2;3"}),
+                 QByteArray("\xEF\xBB\xBF\"x\ny\";z\r\n2;3\r\n"));
     }
 
     void records_data()
@@ -103,6 +109,16 @@ private slots:
         QTest::newRow("stray quote") << "a;b\n\"c;d\ne;f\n" << QStringList{"a;b", "\"c;d", "e;f"};
         QTest::newRow("closed before no separator") << "\"c;d\ne\"f;g\nh" << QStringList{"\"c;d", "e\"f;g", "h"};
         QTest::newRow("closed before another separator") << "a;\"x\ny\",z\nb" << QStringList{"a;\"x", "y\",z", "b"};
+        // A stray quote whose next quote stands before a separator: the old
+        // reader joined the two lines; each is a record, as without quotes.
+        QTest::newRow("stray at a line start, closed before a separator")
+            << "Ana;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil;2", "Eva\";Sanz;3"};
+        QTest::newRow("stray after a separator, closed before it") << "Pepe;\"Gil;2\r\nEva\";Sanz;3\r\n"
+                                                                   << QStringList{"Pepe;\"Gil;2", "Eva\";Sanz;3"};
+        QTest::newRow("stray with a tab") << "\"a\tb\nc\"\td" << QStringList{"\"a\tb", "c\"\td"};
+        QTest::newRow("a cell's line feed in CR LF lines")
+            << "\"a;b\nc\";d\r\ne\r\n" << QStringList{"\"a;b\nc\";d", "e"};
+        QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
     }
     void records()
     {
@@ -125,6 +141,13 @@ private slots:
                                   {"Eva", "Gil", "00000003"},
                                   {"\"Toni\" López", "Sanz", "00000004"},
                                   {"Lucía", "Vidal", "00000005"}};
+        QTest::newRow("stray quote closed before a separator in a Latin-1 class list")
+            << QByteArray("Ana;Ruiz;00000001\r\n\"Pepe;Garc\xED" "a;00000002\r\nAna\";L\xF3pez;00000003\r\n"
+                          "Eva;Gil;00000004\r\n")
+            << QList<QStringList>{{"Ana", "Ruiz", "00000001"},
+                                  {"\"Pepe", "García", "00000002"},
+                                  {"Ana\"", "López", "00000003"},
+                                  {"Eva", "Gil", "00000004"}};
         QTest::newRow("quote inside a field") << QByteArray("5\" disk;O\"Brien\r\n")
                                               << QList<QStringList>{{"5\" disk", "O\"Brien"}};
         QTest::newRow("quoted field with a line break")

@@ -7,6 +7,7 @@
 #include "correction/folder_run.h"
 #include "correction/recorrection.h"
 #include "correction/result_file.h"
+#include "correction/sheet_commit.h"
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/test_files.h"
@@ -68,6 +69,49 @@ struct captured_messages {
     }
     ~captured_messages() { set_message_hook(nullptr); }
 };
+
+// Every file of `from`, hidden ones included, copied into `to` (emptied first).
+void copy_folder(const QString &from, const QString &to)
+{
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString &f : QDir(from).entryList(QDir::Files | QDir::Hidden))
+        QFile::copy(from + "/" + f, to + "/" + f);
+}
+
+QStringList hidden_files(const QString &folder)
+{
+    return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden);
+}
+
+// A sheet's three as a folder holds them: its row, its corrected image, its box file.
+struct sheet_three {
+    QByteArray row, image, boxes;
+    bool operator==(const sheet_three &o) const { return row == o.row && image == o.image && boxes == o.boxes; }
+};
+sheet_three sheet_in(const QString &folder, const QString &result_name, const QString &name)
+{
+    sheet_three t;
+    for (const QByteArray &r : test_files::result_rows(folder + "/" + result_name))
+        if (r.contains("," + name.toLatin1() + ","))
+            t.row += r + "\n";
+    t.image = read_all(folder + "/" + name + "_corrected.jpg");
+    t.boxes = read_all(folder + "/" + name + "_corrected.aio");
+    return t;
+}
+
+// The path an open file descriptor names.
+QByteArray path_of(int fd)
+{
+    char path[4096] = {};
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::readlink(link.constData(), path, sizeof path - 1) > 0 ? QByteArray(path) : QByteArray();
+}
+
+int rename_or_unlink(const QByteArray &from, const QByteArray &to)
+{
+    return to.isEmpty() ? ::unlink(from.constData()) : ::rename(from.constData(), to.constData());
+}
 
 correction_log *open_summary()
 {
@@ -652,6 +696,122 @@ private slots:
         QCOMPARE(int(notes[0].part), int(unwritten_part::row));
         QCOMPARE(corrected, corrected_before);
         QCOMPARE(QDir(out).entryList(QDir::Hidden | QDir::Files).filter(".tmp"), QStringList{});
+    }
+
+    // A re-correction stopped at any point (the disk as it stood before each
+    // write, rename and removal) or failing at any step leaves, once the
+    // folder is settled, the sheet's old row, image and box file or its new
+    // three, never a mix, and no file of its own beside them.
+    void recorrection_stopped_or_failing_at_each_step()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out"), name = "a_first.png";
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        QVERIFY(QFile::copy(input_ + name, in + name));
+        SilentProgress progress;
+        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out + "/", progress);
+        const QString result_name = QFileInfo(o.QS_File_zorvik).fileName();
+        const sheet_three old = sheet_in(out, result_name, name);
+        QVERIFY(!old.row.isEmpty() && !old.image.isEmpty() && !old.boxes.isEmpty());
+        const QString pristine = run.filePath("pristine");
+        copy_folder(out, pristine);
+        // Another student's sheet under the name: three new files.
+        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
+        QVERIFY(write_scan(exam_.scan(other, kDpi, options(9)), in + name));
+        const recorrection_request request{in + name, out + "/", o.QS_File_zorvik, true};
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+
+        // Stopped: the folder kept as it stands before every step.
+        int stops = 0;
+        const auto keep_stop = [&] { copy_folder(out, run.filePath("stop%1").arg(stops++)); };
+        set_file_write_function([&](int fd, const char *data, std::size_t size) -> long {
+            keep_stop();
+            return long(::write(fd, data, size));
+        });
+        set_file_rename_function([&](const QByteArray &from, const QByteArray &to) {
+            keep_stop();
+            return rename_or_unlink(from, to);
+        });
+        const recorrection_end done = recorrect_exam_sheet(request, exam_.exam, corrected, skipped, points, progress);
+        set_file_write_function(nullptr);
+        set_file_rename_function(nullptr);
+        QCOMPARE(int(done), int(recorrection_end::corrected));
+        const sheet_three fresh = sheet_in(out, result_name, name);
+        QVERIFY(!(fresh.row == old.row) && !(fresh.image == old.image));
+        QCOMPARE(hidden_files(out), QStringList{});
+        QVERIFY(stops >= 10);
+        int olds = 0, news = 0;
+        for (int k = 0; k < stops; ++k) {
+            const QString stop = run.filePath("stop%1").arg(k);
+            settle_sheet_commits(stop + "/" + result_name);
+            const sheet_three left = sheet_in(stop, result_name, name);
+            QVERIFY2(left == old || left == fresh, qPrintable(QString("stop %1").arg(k)));
+            olds += left == old;
+            news += left == fresh;
+            QVERIFY2(hidden_files(stop).isEmpty(), qPrintable(hidden_files(stop).join(", ")));
+        }
+        QVERIFY(olds > 0 && news > 0);
+
+        // Failing: each step in turn; the old three stay, and the sheet is not corrected.
+        struct failing_step {
+            const char *what;
+            bool write;           // a write fails, else a rename
+            const char *path_end; // of the file written, or of the rename's target
+            unwritten_part part;
+        };
+        const failing_step steps[] = {
+            {"new image written", true, "_corrected.jpg.new", unwritten_part::corrected_image},
+            {"new box file written", true, "_corrected.aio.new", unwritten_part::box_file},
+            {"row file written", true, "_corrected.row", unwritten_part::row},
+            {"row written", true, "_zorvik_result_global.xm", unwritten_part::row},
+            {"old image set aside", false, "_corrected.jpg.old", unwritten_part::corrected_image},
+            {"image put in place", false, "_corrected.jpg", unwritten_part::corrected_image},
+            {"old box file set aside", false, "_corrected.aio.old", unwritten_part::box_file},
+            {"box file put in place", false, "_corrected.aio", unwritten_part::box_file},
+            {"row put in place", false, "_zorvik_result_global.xm", unwritten_part::row},
+        };
+        for (const failing_step &step : steps) {
+            copy_folder(pristine, out);
+            // Only the first such step fails, so that undoing it can succeed.
+            bool failed_once = false;
+            const auto fails = [&](const QByteArray &path) {
+                // A temporary file written for the path ends "<path>.<random>.tmp".
+                const QByteArray target =
+                    path.endsWith(".tmp") ? path.left(path.lastIndexOf('.', path.size() - 5)) : path;
+                if (failed_once || !target.endsWith(step.path_end))
+                    return false;
+                return failed_once = true;
+            };
+            if (step.write)
+                set_file_write_function([&](int fd, const char *data, std::size_t size) -> long {
+                    if (fails(QFileInfo(QString::fromLocal8Bit(path_of(fd))).fileName().toLocal8Bit().mid(1))) {
+                        errno = ENOSPC;
+                        return -1;
+                    }
+                    return long(::write(fd, data, size));
+                });
+            else
+                set_file_rename_function([&](const QByteArray &from, const QByteArray &to) {
+                    if (!to.isEmpty() && fails(to)) {
+                        errno = EIO;
+                        return -1;
+                    }
+                    return rename_or_unlink(from, to);
+                });
+            std::vector<unwritten_sheet> notes;
+            const recorrection_end end =
+                recorrect_exam_sheet(request, exam_.exam, corrected, skipped, points, progress, nullptr, &notes);
+            set_file_write_function(nullptr);
+            set_file_rename_function(nullptr);
+            QVERIFY2(failed_once, step.what);
+            QVERIFY2(end != recorrection_end::corrected, step.what);
+            QVERIFY2(sheet_in(out, result_name, name) == old, step.what);
+            QVERIFY2(hidden_files(out).isEmpty(), qPrintable(QString(step.what) + ": " + hidden_files(out).join(", ")));
+            QCOMPARE(notes.size(), size_t(1));
+            QVERIFY2(notes[0].part == step.part, step.what);
+        }
     }
 
     void survey_folder_end_to_end()

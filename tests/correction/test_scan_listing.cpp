@@ -2,6 +2,7 @@
 // use, and the size, orientation and width rules applied before correcting.
 #include "correction/folder_run.h"
 #include "correction/test_images.h"
+#include "app/core/latin_letters.h"
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
@@ -51,6 +52,32 @@ private slots:
         QTest::newRow("letters of their own") << QString::fromUtf8("Søren_Æbelø_Straße_Þór.bmp")
                                               << "Soren_Aebelo_Strasse_Thor.bmp";
         QTest::newRow("decomposed accents") << QString::fromUtf8("Jose\u0301.png") << "Jose.png";
+        QTest::newRow("Catalan and ordinals") << QString::fromUtf8("Coŀlegi_2º_1ª_µ.jpg") << "Collegi_2o_1a_m.jpg";
+        QTest::newRow("Kazakh and Tatar") << QString::fromUtf8("Әлия_Ғалым_Қайрат_Өмір_Ұлан_Үміт_Һади.jpg")
+                                          << "Aliya_Galym_Kayrat_Omir_Ulan_Umit_Hadi.jpg";
+        QTest::newRow("digraph letters") << QString::fromUtf8("ǅǆ_ǈǉ_ǋǌ_Əli.png") << "Dzdz_Ljlj_Njnj_Eli.png";
+    }
+
+    // Every letter of the Latin, Greek and Cyrillic blocks leaves Latin
+    // letters in a file name; only the Cyrillic hard and soft signs, no sound
+    // of their own, are not written, and modifier letters (a numeral sign, an
+    // apostrophe) need not be.
+    void every_letter_of_the_blocks_is_spelled()
+    {
+        static const QRegularExpression kNotKept(QStringLiteral("[^A-Za-z0-9 ._]"));
+        const QString unwritten = QString::fromUtf8("ЪЬъь");
+        QStringList dropped;
+        for (const auto [first, last] : {std::pair{0x80, 0x24F}, std::pair{0x370, 0x3FF}, std::pair{0x400, 0x4FF}})
+            for (int code = first; code <= last; ++code) {
+                const QChar c(code);
+                if (!c.isLetter() || c.category() == QChar::Letter_Modifier || unwritten.contains(c))
+                    continue;
+                const QString latin = in_latin_letters(QString(c));
+                if (QString(latin).remove(kNotKept).isEmpty())
+                    dropped << QStringLiteral("U+%1 %2 -> \"%3\"").arg(code, 4, 16, QLatin1Char('0')).arg(c).arg(latin);
+            }
+        QVERIFY2(dropped.isEmpty(), qPrintable(dropped.join(QLatin1Char('\n'))));
+        QCOMPARE(in_latin_letters(unwritten), QString());
     }
     void renames_to_a_usable_name()
     {

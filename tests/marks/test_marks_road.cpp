@@ -11,6 +11,8 @@
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include "marks/marks_windows.h"
+#include "results/sheet_painting.h"
+#include "tests/support/survey_answer_pixels.h"
 #include "sheets/sheet_logo.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/marks/marks_fixture.h"
@@ -277,6 +279,14 @@ private slots:
                  0);
         QPointer<correction_log> summary = top_level<correction_log>();
         QVERIFY(summary);
+        // The reading rings the answers in red on the corrected image; the
+        // summary shows them ringed as survey answers, as the results window does.
+        const QString image = out + "p1.png_corrected.jpg", result = out + "77_zorvik_result_global.xm";
+        const QColor red(255, 0, 0);
+        QVERIFY(survey_answer_pixels(QImage(image), image, result, 5, red) > 500);
+        QCOMPARE(summary->image_corrected.size(), QImage(image).size());
+        QCOMPARE(survey_answer_pixels(summary->image_corrected, image, result, 5, red), 0);
+        QVERIFY(survey_answer_pixels(summary->image_corrected, image, result, 5, __QC_survey_answer) > 500);
         manual_marks_detector *editor = open_from(summary, summary->findChild<QTreeWidget *>("treeWidget"), "p1.png");
         QVERIFY(editor);
         QCOMPARE(editor->kind_of_test(), 2);
@@ -288,6 +298,9 @@ private slots:
         // The same row again, written anew.
         QCOMPARE(file_bytes(out + "77_zorvik_result_global.xm"), before);
         QVERIFY(editor->corrected_viewer());
+        // The sheet corrected again is shown as the summary shows it.
+        QCOMPARE(survey_answer_pixels(editor->corrected_image(), image, result, 5, red), 0);
+        QVERIFY(survey_answer_pixels(editor->corrected_image(), image, result, 5, __QC_survey_answer) > 500);
         delete summary.data();
     }
 

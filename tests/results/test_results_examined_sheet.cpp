@@ -16,6 +16,7 @@
 #include "results/sheet_painting.h"
 #include "tests/results/results_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/support/survey_answer_pixels.h"
 #include "viewers/image_viewer.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -611,6 +612,66 @@ private slots:
             QVERIFY2(w->b_sheet_loaded, qPrintable(item->text(kColumnTestPath)));
             QVERIFY(pixels_like(w->Qim_corrected, QRect(0, 0, 795, 1124), QColor(Qt::black)) > 1000);
         }
+    }
+
+    // The reading rings a survey's answers in red, as an exam's; the
+    // inspector and the exported image show them in the survey colour, as the
+    // correction summary and the marks editor do.
+    void survey_sheet_drawn_as_on_every_path()
+    {
+        const QString path = runs_.copy_run(runs_.survey_run);
+        const encuesta_parameters survey = runs_.survey_record();
+        const int answers = survey.QS_num_boxes.toInt();
+        std::vector<permutations_answers> versions;
+        correction_results w(versions, path, survey, {}, 1, nullptr);
+        QTreeWidgetItem *item = w.treeWidget->topLevelItem(0);
+        QVERIFY(item);
+        w.treeWidget->setCurrentItem(item);
+        QVERIFY(w.b_sheet_loaded);
+        const QString image = item->text(kColumnTestPath);
+        const QColor red(255, 0, 0);
+        QVERIFY(survey_answer_pixels(jpeg(image), image, path, answers, red) > 500);
+        QCOMPARE(survey_answer_pixels(w.Qim_corrected, image, path, answers, red), 0);
+        QVERIFY(survey_answer_pixels(w.Qim_corrected, image, path, answers, __QC_survey_answer) > 500);
+        const QString exported = runs_.folder() + "survey_sheet.png";
+        set_chooser_hook([&](const ChooserRequest &) { return exported; });
+        answered_boxes boxes;
+        w.export_selected_sheet_image();
+        set_chooser_hook(nullptr);
+        const QImage out(exported);
+        QCOMPARE(out.size(), w.Qim_corrected.size());
+        QCOMPARE(survey_answer_pixels(out, image, path, answers, red), 0);
+        QVERIFY(survey_answer_pixels(out, image, path, answers, __QC_survey_answer) > 500);
+    }
+
+    // A correction stopped half way is settled before the rows are shown:
+    // undone when its row is not in the file, finished when it is.
+    void half_done_correction_settled_on_opening()
+    {
+        const QString path = runs_.copy_run(runs_.exam_run);
+        const QString folder = QFileInfo(path).absolutePath() + "/";
+        const QString image = folder + "a.png_corrected.jpg";
+        const QByteArray old_image = read_all(image);
+        QImage other(795, 1124, QImage::Format_RGB32);
+        other.fill(Qt::white);
+        QVERIFY(other.save(folder + ".a.png_corrected.jpg.new", "JPG"));
+        const QByteArray new_image = read_all(folder + ".a.png_corrected.jpg.new");
+        // Stopped with the new image in place and the old aside, before the row.
+        QVERIFY(QFile::rename(image, folder + ".a.png_corrected.jpg.old"));
+        QVERIFY(QFile::rename(folder + ".a.png_corrected.jpg.new", image));
+        QVERIFY(write_all(folder + ".a.png_corrected.row", "11\n" + row("12345678", "a.png", "1", "02", "4,4,4,4,4")));
+        QVERIFY(write_all(folder + "." + QFileInfo(path).fileName() + ".x1.tmp", "half"));
+        {
+            auto w = open(path);
+            QCOMPARE(read_all(image), old_image);
+            QCOMPARE(QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden), QStringList{});
+        }
+        // Stopped with the row in and the new image still beside its place.
+        QVERIFY(write_all(folder + ".a.png_corrected.jpg.new", new_image));
+        QVERIFY(write_all(folder + ".a.png_corrected.row", "11\n" + file_row_of(path, "12345678")));
+        auto w = open(path);
+        QCOMPARE(read_all(image), new_image);
+        QCOMPARE(QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden), QStringList{});
     }
 
     void survey_click_decoding()

@@ -775,6 +775,33 @@ void TestNamesWindow::custom_marks_import()
     QCOMPARE(row_texts(&table, 1), (QStringList{"4.5", "Insuficient"}));
     QCOMPARE(row_texts(&table, 3), (QStringList{"6.5", QStringLiteral("Bé")}));
     QCOMPARE(row_texts(&table, 5), (QStringList{"9.5", "Excellent"}));
+
+    // The same file again adds nothing and says so; a mark typed with a point
+    // or a comma is the same mark, and one new value among known ones is added alone.
+    const auto import_again = [&](const QStringList &lines) {
+        r.lines = lines;
+        custom_marks_import_preview_hook()(r);
+        auto *again = open_window_of<open_csv_delimiters_custom_marks>();
+        QVERIFY(again);
+        again->pushButton_accept->click();
+        QTRY_VERIFY(!open_window_of<open_csv_delimiters_custom_marks>());
+    };
+    QVERIFY(read_csv_lines(file, r.lines));
+    import_again(r.lines);
+    QCOMPARE(table.rowCount(), 6);
+    QCOMPARE(answers->texts.last(),
+             QStringLiteral("Nothing was imported: every mark of the file is in the table already."));
+    QVERIFY(answers->informatives.last().startsWith(
+        QStringLiteral("Line 1: the mark 0 is in the table already (Molt insuficient).\nLine 2: the mark 4,5")));
+    QVERIFY(answers->informatives.last().endsWith(QStringLiteral("Line 5: \"Notable\" is not a number.")));
+    import_again({"4.5;Insuficient", "10;Matr\u00edcula", "10;Twice"});
+    QCOMPARE(table.rowCount(), 7);
+    QCOMPARE(answers->texts.last(), QStringLiteral("These lines of the file were not imported:"));
+    QCOMPARE(answers->informatives.last(),
+             QStringLiteral("Line 1: the mark 4.5 is in the table already (Insuficient).\n"
+                            "Line 3: the mark 10 is in the table already (Twice)."));
+    table.sortItems(0);
+    QCOMPARE(row_texts(&table, 6), (QStringList{"10", QStringLiteral("Matr\u00edcula")}));
 }
 
 void TestNamesWindow::versions_import()
