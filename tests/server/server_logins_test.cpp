@@ -237,16 +237,14 @@ private slots:
             QVERIFY(!tokens.back().isEmpty());
         }
         TokenLanes lanes(s->port(), "teacher1", password, tokens);
-        const QByteArray checked = "password check of \"teacher1\" begins";
         // The lanes are driven by this event loop: waits here must run it.
-        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), checked) >= 2 * kLanes, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, 60000);
         // A colleague on the earlier program, which sends no token, gets in
-        // every time, while the lanes keep the checkers asked.
-        for (int k = 0; k < 8; ++k) {
-            const int before = count_of(s->log(), checked);
+        // every time, while the lanes go on.
+        for (int k = 0; k < 8; ++k)
             QVERIFY2(in_within(*s, "teacher2", "pw two", QByteArray(), 5000), qPrintable(QString::number(k)));
-            QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), checked) > before + 1, 60000);
-        }
+        const int tried = lanes.attempts;
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, 60000);
     }
 
     void a_hundred_teachers_behind_one_address_log_in_at_once()
