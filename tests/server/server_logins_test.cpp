@@ -61,12 +61,6 @@ public:
         for (int lane = 0; lane < tokens.size(); ++lane)
             attempt(lane);
     }
-    ~TokenLanes() override
-    {
-        // Their sockets closing start no new attempts.
-        _stopping = true;
-        qDeleteAll(findChildren<LiveClient *>());
-    }
     int attempts = 0;
 
 private:
@@ -89,7 +83,7 @@ private:
     }
     void end(LiveClient *c, int lane, int then_ms)
     {
-        if (_stopping || c->property("ended").toBool())
+        if (c->property("ended").toBool())
             return;
         c->setProperty("ended", true);
         c->closed = true;
@@ -102,7 +96,6 @@ private:
     quint16 _port;
     QByteArray _user, _password;
     QList<QByteArray> _tokens;
-    bool _stopping = false;
 };
 }  // namespace
 
