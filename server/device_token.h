@@ -2,7 +2,8 @@
 // The token a program keeps from its last successful login of a user on its
 // machine: a public selector and a secret, both random, sent as hex. The
 // server keeps only the selector and a hash of the secret; a login that
-// carries a valid token for its name is let past the name's refusal delay.
+// carries a valid token for its name is let past the name's refusal delay,
+// into one of the token's own.
 #include <QByteArray>
 #include <QString>
 

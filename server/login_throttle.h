@@ -1,8 +1,8 @@
 #pragma once
 // Slows down password guessing: every refused login is answered late, and
 // the delay doubles with each recent refusal of the same key (an account
-// name from one address), up to a cap. Until the delay has passed, the key
-// is not checked again.
+// name from one address, or a device token), up to a cap. Until the delay
+// has passed, the key is not checked again.
 #include <QElapsedTimer>
 #include <QHash>
 #include <QString>

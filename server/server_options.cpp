@@ -67,13 +67,17 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
     const QCommandLineOption refusal({QStringLiteral("refusal-delay")},
                                      QStringLiteral("Milliseconds before a refused login is answered; doubles with "
                                                     "each further refusal of the same name from the same address. "
-                                                    "Until it has been answered, further logins of that name from "
-                                                    "there are answered at once with the time left to wait, and "
-                                                    "not checked: one name from one address is checked at most "
-                                                    "once per delay, twice a minute at the default longest one. A login "
-                                                    "that carries the token its machine got at its last login of "
-                                                    "that name is checked at once, whatever other clients send; "
-                                                    "its own refusals are delayed the same way (default 500)."),
+                                                    "Until it has been answered and its delay has passed, further "
+                                                    "logins of that name from there are answered at once with the "
+                                                    "time left to wait, and not checked, whether or not the refused "
+                                                    "client is still connected: one name from one address is "
+                                                    "checked at most once per delay, twice a minute at the default "
+                                                    "longest one. A login that carries the token its machine got at "
+                                                    "its last login of that name is checked at once, whatever other "
+                                                    "clients send; the token's own refusals hold its further logins "
+                                                    "in the same way, doubling with each. Logins with a token are "
+                                                    "checked first, but at most 2 of one account at once, and never "
+                                                    "all the checks while logins without one wait (default 500)."),
                                      QStringLiteral("MS"));
     const QCommandLineOption max_refusal({QStringLiteral("max-refusal-delay")},
                                          QStringLiteral("The longest that delay grows to, in milliseconds "
@@ -84,8 +88,8 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                                      "or as one line from standard input."),
                                       QStringLiteral("NAME"));
     const QCommandLineOption set_password({QStringLiteral("set-password")},
-                                          QStringLiteral("Change the password of an account; the tokens its "
-                                                        "machines got at their logins are forgotten."),
+                                          QStringLiteral("Change the password of an account and forget the "
+                                                        "tokens its machines got at their logins, both or neither."),
                                           QStringLiteral("NAME"));
     const QCommandLineOption remove_user({QStringLiteral("remove-user")},
                                          QStringLiteral("Remove an account and everything stored for it."),

@@ -27,8 +27,9 @@ public:
     // The password check started by CON has finished; a refusal is answered
     // after `refusal_delay_ms`.
     void login_checked(const QString &name, bool accepted, int refusal_delay_ms);
-    // The attempt is not checked: its name and address are in their refusal
-    // delay for `wait_ms` more. Answered at once with the seconds to wait.
+    // The attempt is not checked: its lane (its name from its address, or
+    // its token) is in its refusal delay for `wait_ms` more. Answered at
+    // once with the seconds to wait.
     void login_must_wait(int wait_ms);
     // Its check has left the lane for the pool.
     void login_check_begins(const QString &name);

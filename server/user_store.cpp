@@ -219,13 +219,22 @@ bool UserStore::add_account(const QString &name, const QByteArray &hash, QString
 
 bool UserStore::set_password(const QString &name, const QByteArray &hash)
 {
-    QSqlQuery q(_db);
-    if (!run(q, QStringLiteral("UPDATE accounts SET password_hash = ? WHERE name = ?"),
-             {QString::fromLatin1(hash), name}, _last_error) ||
-        q.numRowsAffected() != 1)
+    // Both or neither: a new password with the old machines still trusted
+    // would let them past the refusal delay it was changed against.
+    if (!begin())
         return false;
+    bool changed = false;
+    {
+        QSqlQuery q(_db);
+        changed = run(q, QStringLiteral("UPDATE accounts SET password_hash = ? WHERE name = ?"),
+                      {QString::fromLatin1(hash), name}, _last_error) &&
+                  q.numRowsAffected() == 1;
+    }
     // The machines that knew the old password are trusted no longer.
-    return forget_device_tokens(name);
+    if (changed && forget_device_tokens(name) && commit())
+        return true;
+    rollback();
+    return false;
 }
 
 bool UserStore::remove_account(const QString &name)

@@ -45,7 +45,7 @@ public:
     void rollback();
 
     bool add_account(const QString &name, const QByteArray &hash, QString &error);
-    // Also forgets the user's device tokens.
+    // Also forgets the user's device tokens, in one transaction: not inside another.
     bool set_password(const QString &name, const QByteArray &hash);
     // Removes the account and everything stored for it.
     bool remove_account(const QString &name);

@@ -234,25 +234,22 @@ void ZorvikServer::queue_next_check(const QString &key)
     const auto lane = _lanes.find(key);
     if (lane == _lanes.end() || lane->checking)
         return;
-    // A name in its refusal delay, or whose last refusal is still held back,
-    // answers every attempt at once. The lane goes first: an answered
-    // session may send its next attempt right away.
-    if (!lane->trusted) {
-        int wait_ms = _throttle.wait_left_ms(key);
-        if (lane->answering != 0)
-            wait_ms = qMax(wait_ms, 1);
-        if (wait_ms > 0) {
-            const std::deque<pending_login> answered = std::move(lane->waiting);
-            lane->waiting.clear();
-            if (lane->answering == 0)
-                _lanes.erase(lane);
-            for (const pending_login &p : answered)
-                if (QPointer<Session> s = _sessions.value(p.session_id))
-                    s->login_must_wait(wait_ms);
-            return;
-        }
-    } else if (lane->answering != 0) {
-        return;  // the token's next attempt is checked once that refusal is answered
+    // A lane in its refusal delay, or whose last refusal is still held back,
+    // answers every attempt at once, a token's as a name's: its connection
+    // closing ends neither. The lane goes first: an answered session may
+    // send its next attempt right away.
+    int wait_ms = _throttle.wait_left_ms(key);
+    if (lane->answering != 0)
+        wait_ms = qMax(wait_ms, 1);
+    if (wait_ms > 0) {
+        const std::deque<pending_login> answered = std::move(lane->waiting);
+        lane->waiting.clear();
+        if (lane->answering == 0)
+            _lanes.erase(lane);
+        for (const pending_login &p : answered)
+            if (QPointer<Session> s = _sessions.value(p.session_id))
+                s->login_must_wait(wait_ms);
+        return;
     }
     // Sessions that have gone meanwhile take no check.
     while (!lane->waiting.empty() && !_sessions.value(lane->waiting.front().session_id))
@@ -273,6 +270,10 @@ void ZorvikServer::queue_next_check(const QString &key)
     check.password = std::move(next.password);
     check.memory = password_hash::verify_memory_bytes(check.hash);
     check.first = lane->trusted;
+    // One account's tokens share its place at the front; a guess at her name
+    // without one takes nothing from it.
+    if (check.first)
+        check.account = next.name;
     _checks.insert(check.id, {key, next.name, known});
     if (QPointer<Session> s = _sessions.value(check.id))
         s->login_check_begins(next.name);

@@ -41,10 +41,11 @@ public:
     // it has been answered, the waiting attempts and further ones are
     // answered at once with the time left (Session::login_must_wait).
     // An attempt that carries a valid device token of its name
-    // (`device_selector` not empty) is past that: its checks wait only for
-    // those of the same token, go first to the pool, and are never told to
-    // wait. Without one, an address has at most its share of logins in
-    // progress: a further one is AddressFull, not checked.
+    // (`device_selector` not empty) has a lane of its token's instead, which
+    // no other client's attempts hold; its own refusals hold it in the same
+    // way. Its checks go first to the pool, a few of one account at a time
+    // (PasswordCheckPool). Without one, an address has at most its share of
+    // logins in progress: a further one is AddressFull, not checked.
     // Checks run one per core at most, and only as many at once as fit the
     // memory cap with what each hash asks for.
     LoginTaken check_password(quint64 session_id, const QString &name, const QString &address,
@@ -67,7 +68,7 @@ private:
         QByteArray password;
     };
     struct login_lane {
-        bool trusted = false;   // a device token's: its attempts wait their turn, never told to wait
+        bool trusted = false;   // a device token's: its checks go first
         bool checking = false;  // a check is in the pool
         quint64 answering = 0;  // the session whose refusal is being held back
         std::deque<pending_login> waiting;

@@ -69,7 +69,20 @@ struct outcomes {
 
 password_check check_of(quint64 id, qint64 memory, const QByteArray &password = "right")
 {
-    return {id, "hash" + QByteArray::number(id), password, memory};
+    password_check c;
+    c.id = id;
+    c.hash = "hash" + QByteArray::number(id);
+    c.password = password;
+    c.memory = memory;
+    return c;
+}
+
+password_check first_of(quint64 id, const QString &account)
+{
+    password_check c = check_of(id, 10);
+    c.first = true;
+    c.account = account;
+    return c;
 }
 }  // namespace
 
@@ -117,11 +130,10 @@ private slots:
         PasswordCheckPool pool(
             1, qint64(1) << 30, [&done](quint64 id, bool m) { done.add(id, m); },
             [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
-        for (quint64 id : {1, 2, 3, 4, 5, 6}) {
-            password_check c = check_of(id, 10);
-            c.first = id >= 4;
-            pool.add(std::move(c));
-        }
+        for (quint64 id : {1, 2, 3})
+            pool.add(check_of(id, 10));
+        for (quint64 id : {4, 5, 6})
+            pool.add(first_of(id, QStringLiteral("account%1").arg(id)));
         QVERIFY(held.wait_started(1));
         // A dropped check never runs, waiting among the first or the others.
         QVERIFY(pool.drop(2));
@@ -132,9 +144,33 @@ private slots:
         held.open();
         QVERIFY(done.count.tryAcquire(4, kWait));
         pool.stop();
-        // Those marked first go before the others that were waiting, in order.
-        QCOMPARE(held.started(), (QList<QByteArray>{"hash1", "hash4", "hash6", "hash3"}));
+        // Those marked first go before the others that were waiting, but on
+        // the one slot they take turns with them.
+        QCOMPARE(held.started(), (QList<QByteArray>{"hash1", "hash4", "hash3", "hash6"}));
         QCOMPARE(done.matches.keys(), (QList<quint64>{1, 3, 4, 6}));
+    }
+
+    void one_account_and_the_first_ones_leave_room()
+    {
+        HeldChecks held;
+        outcomes done;
+        PasswordCheckPool pool(
+            4, qint64(1) << 30, [&done](quint64 id, bool m) { done.add(id, m); },
+            [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
+        const QString a = QStringLiteral("a"), b = QStringLiteral("b");
+        for (const auto &[id, account] : {std::pair{1, a}, {2, a}, {3, a}, {4, a}, {5, b}})
+            pool.add(first_of(quint64(id), account));
+        pool.add(check_of(6, 10));
+        pool.add(check_of(7, 10));
+        // Account a's third and fourth wait for its first two, though slots
+        // are free; b's goes; the last slot is the others', while they wait.
+        QVERIFY(held.wait_started(4));
+        QList<QByteArray> running = held.started();
+        std::sort(running.begin(), running.end());  // in whichever order their threads came
+        QCOMPARE(running, (QList<QByteArray>{"hash1", "hash2", "hash5", "hash6"}));
+        held.open();
+        QVERIFY(done.count.tryAcquire(7, kWait));
+        QCOMPARE(held.most(), 4);
     }
 };
 

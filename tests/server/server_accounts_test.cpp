@@ -2,7 +2,25 @@
 #include "server/user_store.h"
 #include "server_fixture.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
+
+namespace {
+// Runs one statement on the database file beside the server's own connection.
+bool run_sql(const QString &db, const QString &statement)
+{
+    bool ok = false;
+    {
+        QSqlDatabase sql = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("beside"));
+        sql.setDatabaseName(db);
+        ok = sql.open() && QSqlQuery(sql).exec(statement);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("beside"));
+    return ok;
+}
+}  // namespace
 
 class ServerAccountsTest : public QObject {
     Q_OBJECT
@@ -68,6 +86,50 @@ private slots:
         QString error;
         QVERIFY(store.open(db, error));
         QVERIFY(store.tests(QStringLiteral("teacher1")).empty());
+    }
+
+    void a_new_password_and_the_forgotten_tokens_are_one_change()
+    {
+        QTemporaryDir dir;
+        const QString db = dir.filePath(QStringLiteral("db.sqlite"));
+        ServerProcess server(db);
+        QVERIFY(server.add_user(QStringLiteral("teacher1"), "old"));
+        const QByteArray selector = "0011223344556677";
+        QByteArray old_hash;
+        {
+            UserStore store;
+            QString error;
+            QVERIFY2(store.open(db, error), qPrintable(error));
+            QVERIFY(store.add_device_token(QStringLiteral("teacher1"), selector, "secret hash"));
+            QVERIFY(store.account_hash(QStringLiteral("teacher1"), old_hash));
+        }
+        const auto state = [&db, &selector](QByteArray &hash, bool &token_kept) {
+            UserStore store;
+            QString error, user;
+            QByteArray secret;
+            QVERIFY2(store.open(db, error), qPrintable(error));
+            QVERIFY(store.account_hash(QStringLiteral("teacher1"), hash));
+            token_kept = store.device_token(selector, user, secret);
+        };
+        // The tokens cannot be removed, as when the disk fills between the two
+        // statements: the password stays as it was, and the command says so.
+        QVERIFY(run_sql(db, QStringLiteral("CREATE TRIGGER keep_tokens BEFORE DELETE ON device_tokens "
+                                           "BEGIN SELECT RAISE(ABORT, 'tokens kept'); END")));
+        QByteArray err;
+        QVERIFY(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "new\n", nullptr,
+                                   &err) != 0);
+        QVERIFY2(err.contains("tokens kept"), err.constData());
+        QByteArray hash;
+        bool token_kept = false;
+        state(hash, token_kept);
+        QCOMPARE(hash, old_hash);
+        QVERIFY(token_kept);
+        // Once they can, both change.
+        QVERIFY(run_sql(db, QStringLiteral("DROP TRIGGER keep_tokens")));
+        QCOMPARE(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "new\n"), 0);
+        state(hash, token_kept);
+        QVERIFY(hash != old_hash);
+        QVERIFY(!token_kept);
     }
 
     void command_line_errors()

@@ -259,6 +259,11 @@ LiveClient::LiveClient(quint16 port) : _reader(64 * 1024 * 1024, 0xFFFFFF)
     _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
 }
 
+LiveClient::~LiveClient()
+{
+    QObject::disconnect(&_socket, nullptr, this, nullptr);
+}
+
 void LiveClient::send_text(const QByteArray &command, const QByteArray &payload)
 {
     _socket.write(wire_payload::text_message(command, payload));

@@ -93,6 +93,8 @@ private:
 class LiveClient : public QObject {
 public:
     explicit LiveClient(quint16 port);
+    // Its socket closing calls back no more: whoever deletes it is going.
+    ~LiveClient() override;
     void send_text(const QByteArray &command, const QByteArray &payload);
     void send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
     bool has(const QByteArray &command) const;

@@ -248,7 +248,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), full) >= 3, 120000);
         LiveClient her(s->port());
         her.on_connected = [&her, &token]() { her.send_login("teacher1", "pw one", token); };
-        QTRY_VERIFY_WITH_TIMEOUT(her.has("USER_LOGOS_LIST") || her.closed, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(her.has("USER_LOGOS_LIST") || her.closed, 5000);
         QVERIFY(her.has("USER_LOGOS_LIST"));
         // The flood went on after she was in: the address stayed full.
         const qsizetype in_at = s->log().indexOf("user teacher1 logged in", s->log().indexOf(full));

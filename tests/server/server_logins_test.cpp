@@ -24,6 +24,79 @@ QList<QByteArray> lines_with(const QByteArray &log, const QList<QByteArray> &tex
             }
     return out;
 }
+
+// A login on a connection of its own, as the program sends it; whether it
+// is in within `ms`.
+bool in_within(ServerProcess &s, const QByteArray &user, const QByteArray &password, const QByteArray &token, int ms)
+{
+    LiveClient c(s.port());
+    c.on_connected = [&]() { c.send_login(user, password, token); };
+    return QTest::qWaitFor([&c]() { return c.has("USER_LOGOS_LIST"); }, ms);
+}
+
+// One wrong password for teacher1 on a connection of its own, closed as soon
+// as it is being checked or is told to wait, before any refusal: 1 when it
+// was checked, 0 when told to wait, -1 when neither came.
+int checked_guess(ServerProcess &s, const QByteArray &token)
+{
+    WireClient c;
+    if (!c.connect_to(s.port()))
+        return -1;
+    c.send_login("teacher1", "guess", token);
+    const QByteArray peer = "[127.0.0.1:" + QByteArray::number(c.socket().localPort()) + "] ";
+    const QByteArray checked = peer + "password check of", told = peer + "login not checked";
+    if (!QTest::qWaitFor([&]() { return s.log().contains(checked) || s.log().contains(told); }, 60000))
+        return -1;
+    return s.log().contains(checked) ? 1 : 0;
+}
+
+// Clients of one account, each on a token of its own, that log in over and
+// over: each attempt is closed once answered or after 0.8 s, whichever comes
+// first, and the next one follows at once (told to wait, a moment later).
+class TokenLanes : public QObject {
+public:
+    TokenLanes(quint16 port, const QByteArray &user, const QByteArray &password, const QList<QByteArray> &tokens)
+        : _port(port), _user(user), _password(password), _tokens(tokens)
+    {
+        for (int lane = 0; lane < tokens.size(); ++lane)
+            attempt(lane);
+    }
+    int attempts = 0;
+
+private:
+    void attempt(int lane)
+    {
+        auto *c = new LiveClient(_port);
+        c->setParent(this);
+        ++attempts;
+        c->on_connected = [this, c, lane]() {
+            c->send_login(_user, _password, _tokens[lane]);
+            QTimer::singleShot(800, c, [this, c, lane]() { end(c, lane, 0); });
+        };
+        c->on_item = [this, c, lane](const wire_item &item) {
+            if (item.command == "LOGIN_DELAY")
+                end(c, lane, 20);
+            else if (item.command == "NOT_CONNECTED" || item.command == "USER_LOGOS_LIST")
+                end(c, lane, 0);
+        };
+        c->on_closed = [this, c, lane]() { end(c, lane, 100); };
+    }
+    void end(LiveClient *c, int lane, int then_ms)
+    {
+        if (c->property("ended").toBool())
+            return;
+        c->setProperty("ended", true);
+        c->closed = true;
+        c->socket().abort();
+        c->deleteLater();
+        // Bounded, as any load a test makes.
+        if (attempts < 20000)
+            QTimer::singleShot(then_ms, this, [this, lane]() { attempt(lane); });
+    }
+    quint16 _port;
+    QByteArray _user, _password;
+    QList<QByteArray> _tokens;
+};
 }  // namespace
 
 class ServerLoginsTest : public QObject {
@@ -63,11 +136,12 @@ private slots:
         WireClient before;
         QVERIFY(before.connect_to(s->port()));
         QCOMPARE(commands_of(before.login("teacher1", "pw one")), told);
-        // With the token her right password is checked, every time.
+        // With the token her right password is checked, every time, and she is in within 5 s.
         for (int k = 0; k < 3; ++k) {
             WireClient again;
             QVERIFY(again.connect_to(s->port()));
-            items = again.login("teacher1", "pw one", token);
+            again.send_login("teacher1", "pw one", token);
+            items = again.until("USER_LOGOS_LIST", 5000);
             QCOMPARE(last_command(items), QByteArray("USER_LOGOS_LIST"));
             QVERIFY(payload_of(items, "LOGIN_DELAY").isNull());
             QVERIFY(payload_of(items, "DEVICE").isNull());  // known already
@@ -98,6 +172,72 @@ private slots:
         QCOMPARE(last_command(items), QByteArray("USER_LOGOS_LIST"));
         QCOMPARE(payload_of(items, "DEVICE").size(), 80);
         QVERIFY(s->wait_for_log("with a token not valid for this name"));
+    }
+
+    void a_token_that_guesses_and_closes_is_held_as_her_name_is()
+    {
+        auto s = server(QStringLiteral("token-guesser"));
+        QVERIFY(s);
+        // Every guess below comes within the first refusal's delay.
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("20000"),
+                          QStringLiteral("--max-refusal-delay"), QStringLiteral("20000")}));
+        // Her own machine's token, and the staff-room computer's where she logged in once.
+        const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
+        const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
+        QVERIFY(!hers.isEmpty() && !staff_room.isEmpty() && hers != staff_room);
+        QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
+        // Guesses that close before their refusal is answered, with the
+        // staff room's token and without one: each has its first checked only.
+        constexpr int kGuesses = 8;
+        int with_token = 0, without = 0;
+        for (auto [token, checked] : {std::pair{staff_room, &with_token}, {QByteArray(), &without}})
+            for (int k = 0; k < kGuesses; ++k) {
+                const int r = checked_guess(*s, token);
+                QVERIFY(r >= 0);
+                *checked += r;
+            }
+        QCOMPARE(without, 1);
+        QCOMPARE(with_token, without);
+        QCOMPARE(count_of(s->log(), "login not checked"), 2 * (kGuesses - 1));
+        // Her machine is in at once all the same; the staff room's, even with
+        // her right password, waits out the delay: nothing tells a right
+        // password from a wrong one meanwhile.
+        QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
+        WireClient held;
+        QVERIFY(held.connect_to(s->port()));
+        QCOMPARE(commands_of(held.login("teacher1", "pw one", staff_room)),
+                 (QList<QByteArray>{"LOGIN_DELAY", "NOT_CONNECTED"}));
+    }
+
+    void one_accounts_tokens_keep_no_one_else_out_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::newRow("wrong passwords") << QByteArray("guess");
+        // No lane is ever held: as many checks as one account can ask for.
+        QTest::newRow("right passwords") << QByteArray("pw one");
+    }
+    void one_accounts_tokens_keep_no_one_else_out()
+    {
+        QFETCH(QByteArray, password);
+        auto s = server(QStringLiteral("lanes ") + QLatin1String(QTest::currentDataTag()));
+        QVERIFY(s);
+        QVERIFY(s->start());
+        // The account's own tokens, as many machines would have them.
+        constexpr int kLanes = 16;
+        QList<QByteArray> tokens;
+        for (int k = 0; k < kLanes; ++k) {
+            tokens << WireClient::first_token(s->port(), "teacher1", "pw one");
+            QVERIFY(!tokens.back().isEmpty());
+        }
+        TokenLanes lanes(s->port(), "teacher1", password, tokens);
+        // The lanes are driven by this event loop: waits here must run it.
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, 60000);
+        // A colleague on the earlier program, which sends no token, gets in
+        // every time, while the lanes go on.
+        for (int k = 0; k < 8; ++k)
+            QVERIFY2(in_within(*s, "teacher2", "pw two", QByteArray(), 5000), qPrintable(QString::number(k)));
+        const int tried = lanes.attempts;
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, 60000);
     }
 
     void a_hundred_teachers_behind_one_address_log_in_at_once()
