@@ -68,6 +68,12 @@ struct scan_options {
     // bottom edge (negative: longer), with the foreshortening a phone's lens
     // (its focal length the frame's diagonal) gives such a tilt.
     double keystone = 0;
+    // The keystone's trapezoid with the page's height kept, not foreshortened:
+    // a phone's scanning app stretching the photo to the page's proportions.
+    bool keystone_keeps_height = false;
+    // The photo cropped off its centre: the page moved by this share of the
+    // frame's width and height, the lens's axis with it.
+    cv::Point2d frame_offset{0, 0};
     double brighten = 0;         // the scanner's brightness raised: each grey moves this share toward white
     // A phone's or an open lid's capture: the light falls by `light_fall` of
     // its brightest across the frame, toward `light_toward_degrees` (0 to the
@@ -111,6 +117,9 @@ struct blot {
     bool opaque = false;
 };
 void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed);
+// A corner circle cut out of the printed page and pasted `shift` pixels of
+// the page at `dpi` from its place, the paper left white where it was.
+void move_circle(cv::Mat &paper, sheet_corner corner, const cv::Point &shift, int dpi);
 // The paper's grey under a corner circle's centre in the scan, from the light alone.
 double paper_grey_at(sheet_corner corner, int dpi, const scan_options &options);
 
