@@ -597,7 +597,8 @@ std::vector<hard_scan> moved_circle_cases(bool many)
 // A phone's photo at an angle whose narrow edge is 3 to 8 % shorter while
 // the page's height is kept, as a scanning app stretches it to the page's
 // proportions, and photos cropped off their centre. The first two are the
-// tests' own: a 7 % keystone with the height kept, and a crop 5 % off centre.
+// tests' own: a 7 % keystone with the height kept, and a photo with most of
+// the table cropped off its left and its bottom.
 std::vector<hard_scan> stretched_cases(bool many)
 {
     std::vector<hard_scan> cases;
@@ -610,10 +611,12 @@ std::vector<hard_scan> stretched_cases(bool many)
         const double keystone = i < 2 ? 0.07 : rng.uniform(0.03, 0.08);
         o.keystone = (i % 4 < 2 ? 1 : -1) * keystone;
         o.keystone_keeps_height = !cropped;
-        o.table_margin = rng.uniform(0.06, 0.08);
+        o.table_margin = rng.uniform(0.04, 0.06);
+        // The crop takes most of the table off one side across and one down.
         if (cropped)
-            o.frame_offset = i < 2 ? cv::Point2d(0.05, -0.03)
-                                   : cv::Point2d(rng.uniform(-0.05, 0.05), rng.uniform(-0.05, 0.05));
+            o.crop = i < 2 ? cv::Point2d(0.8 * o.table_margin, -0.8 * o.table_margin)
+                           : cv::Point2d((rng.uniform(0, 2) ? 1 : -1) * rng.uniform(0.5, 0.9) * o.table_margin,
+                                         (rng.uniform(0, 2) ? 1 : -1) * rng.uniform(0.5, 0.9) * o.table_margin);
         o.angle_degrees = rng.uniform(-1.5, 1.5);
         o.table_grey = rng.uniform(60, 140);
         o.light_fall = rng.uniform(0.10, 0.30);
@@ -624,8 +627,8 @@ std::vector<hard_scan> stretched_cases(bool many)
         o.upside_down = i % 5 == 4;
         const int dpi = i < 2 ? 200 : kDpis[rng.uniform(0, 3)];
         cases.push_back(hard_case(printed("keystone %+.0f %%%s, turned %.1f degrees, %d dpi%s", o.keystone * 100,
-                                          cropped ? printed(", cropped %.0f %% and %.0f %% off its centre",
-                                                            o.frame_offset.x * 100, o.frame_offset.y * 100).c_str()
+                                          cropped ? printed(", %.0f %% and %.0f %% cropped off its sides",
+                                                            o.crop.x * 100, o.crop.y * 100).c_str()
                                                   : ", the height kept",
                                           o.angle_degrees, dpi, o.upside_down ? ", upside down" : ""),
                                   dpi, o));

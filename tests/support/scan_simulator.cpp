@@ -246,8 +246,6 @@ cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
     }
     const float w = float(paper.width), h = float(paper.height);
     const cv::Point2f from[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    if (o.frame_offset != cv::Point2d(0, 0))
-        m = cv::Matx33d(1, 0, o.frame_offset.x * paper.width, 0, 1, o.frame_offset.y * paper.height, 0, 0, 1) * m;
     if (o.keystone != 0 && o.keystone_keeps_height) {
         // The top edge narrower by the keystone about the middle, the bottom as wide as the page.
         const float in = float(o.keystone * paper.width / 2);
@@ -441,7 +439,7 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
                              : o.table_margin > 0 ? cv::Scalar::all(o.table_grey)
                                                       : cv::Scalar::all(255);
     cv::Mat scan;
-    if (o.perspective == 0 && o.keystone == 0 && o.frame_offset == cv::Point2d(0, 0))
+    if (o.perspective == 0 && o.keystone == 0)
         cv::warpAffine(paper, scan, cv::Mat(map).rowRange(0, 2), paper.size(), cv::INTER_LINEAR,
                        cv::BORDER_CONSTANT, glass);
     else
@@ -473,6 +471,10 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         scan.convertTo(sum, CV_16SC3);
         sum += noise;
         sum.convertTo(scan, CV_8UC3);
+    }
+    if (o.crop != cv::Point2d(0, 0)) {
+        const int cx = int(std::lround(std::fabs(o.crop.x) * scan.cols)), cy = int(std::lround(std::fabs(o.crop.y) * scan.rows));
+        scan = scan(cv::Rect(o.crop.x > 0 ? cx : 0, o.crop.y > 0 ? cy : 0, scan.cols - cx, scan.rows - cy)).clone();
     }
     if (o.grey)
         cv::cvtColor(scan, scan, cv::COLOR_BGR2GRAY);
