@@ -268,7 +268,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         const bool sound = code >= 0 &&
                            std::none_of(circles.begin(), circles.end(),
                                         [&](const chosen_circle &c) { return circle_at_edge(c, scan.size(), kCutCircleMargin); }) &&
-                           circles_make_a_tilted_sheet(circles, scan.size());
+                           circles_make_a_tilted_sheet(circles);
         if (!sound) {
             const recovered_marks recovered = recover_marks(scan);
             if (recovered.code >= 0) {
