@@ -596,9 +596,9 @@ std::vector<hard_scan> moved_circle_cases(bool many)
 
 // A phone's photo at an angle whose narrow edge is 3 to 8 % shorter while
 // the page's height is kept, as a scanning app stretches it to the page's
-// proportions, and photos cropped off their centre. The first two are the
-// tests' own: a 7 % keystone with the height kept, and a photo with most of
-// the table cropped off its left and its bottom.
+// proportions; every other one is also cropped off its centre, most of the
+// table cut off one side across and one down. The first two are the tests'
+// own: 8 % with the height kept, and the same cropped off its left and bottom.
 std::vector<hard_scan> stretched_cases(bool many)
 {
     std::vector<hard_scan> cases;
@@ -608,9 +608,9 @@ std::vector<hard_scan> stretched_cases(bool many)
         scan_sim::scan_options o;
         o.seed = unsigned(5700 + i);
         const bool cropped = i % 2 == 1;
-        const double keystone = i < 2 ? 0.07 : rng.uniform(0.03, 0.08);
+        const double keystone = i < 2 ? 0.08 : rng.uniform(0.03, 0.08);
         o.keystone = (i % 4 < 2 ? 1 : -1) * keystone;
-        o.keystone_keeps_height = !cropped;
+        o.keystone_keeps_height = true;
         o.table_margin = rng.uniform(0.04, 0.06);
         // The crop takes most of the table off one side across and one down.
         if (cropped)
@@ -626,10 +626,11 @@ std::vector<hard_scan> stretched_cases(bool many)
         o.jpeg_quality = rng.uniform(75, 90);
         o.upside_down = i % 5 == 4;
         const int dpi = i < 2 ? 200 : kDpis[rng.uniform(0, 3)];
-        cases.push_back(hard_case(printed("keystone %+.0f %%%s, turned %.1f degrees, %d dpi%s", o.keystone * 100,
+        cases.push_back(hard_case(printed("keystone %+.1f %% with the height kept%s, turned %.1f degrees, %d dpi%s",
+                                          o.keystone * 100,
                                           cropped ? printed(", %.0f %% and %.0f %% cropped off its sides",
                                                             o.crop.x * 100, o.crop.y * 100).c_str()
-                                                  : ", the height kept",
+                                                  : "",
                                           o.angle_degrees, dpi, o.upside_down ? ", upside down" : ""),
                                   dpi, o));
     }

@@ -88,7 +88,8 @@ struct capture_pile {
     // Clean flat scans with one corner circle moved 24 to 48 pixels up or down.
     std::vector<hard_scan> moved_circles;
     // Photos at an angle whose narrow edge is 3 to 8 % shorter with the
-    // page's height kept (a phone's scanning app), or cropped off their centre.
+    // page's height kept (a phone's scanning app), every other one also cropped
+    // off its centre.
     std::vector<hard_scan> stretched;
 };
 capture_pile real_captures(bool many);
