@@ -64,6 +64,7 @@ public:
         const int code = align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
                                      state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
         aligned_marks_ = points;
+        map_refused_ = false;
         return code;
     }
 
@@ -97,7 +98,7 @@ public:
         }
         if (!best || !centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
                           .confirms()) {
-            state.i32_roi_status = marks_corner_missing;
+            map_refused_ = true;
             return;
         }
         state.i32_estimated_mark = best->left_out;
@@ -113,7 +114,7 @@ public:
                                          state.image_marked, out.id_digits, out.group_digits, out.code_digits,
                                          answers, state.id_columns);
         out.answers = as_char_lists(answers);
-        return read;
+        return unless_refused(state, read);
     }
 
     int read_encuesta(correction_run_state &state, sheet_readout &out) override
@@ -128,7 +129,7 @@ public:
             out.group_digits, out.code_digits, answers, state.id_columns);
         out.answers = as_char_lists(answers);
         out.sheet_number = page_id;
-        return read;
+        return unless_refused(state, read);
     }
 
     std::unique_ptr<sheet_engine> clone() const override
@@ -142,6 +143,15 @@ public:
     }
 
 private:
+    int unless_refused(correction_run_state &state, int read)
+    {
+        if (!map_refused_)
+            return read;
+        if (read == 1)
+            state.i32_roi_status = marks_corner_missing;
+        return 0;
+    }
+
     // squares_process on the boxes as drawn, moved by `map` from the page as
     // aligned onto where they lie on it.
     map_agreement centre_on_squares(correction_run_state &state, int boxes_per_question, const cv::Matx33d &map,
@@ -173,6 +183,7 @@ private:
     row_slot_layout slots_;
     alignment_buffers align_buffers_;
     std::vector<cv::Point> aligned_marks_;  // the marks of the sheet last aligned
+    bool map_refused_ = false;              // its squares confirm none of its maps
     square_finder_buffers buffers_;
     contour_storage storage_;
 };

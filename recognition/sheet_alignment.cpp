@@ -311,6 +311,12 @@ std::vector<map_from_three> maps_from_three_circles(const std::vector<cv::Point>
     return maps;
 }
 
+void take_corner_from_the_other_three(std::vector<cv::Point> &marks, int corner)
+{
+    if (marks.size() >= 4 && corner >= 0 && corner < 4)
+        marks[size_t(corner)] = marks[size_t(corner ^ 1)] + marks[size_t(corner ^ 2)] - marks[size_t(corner ^ 3)];
+}
+
 int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks)
 {
     return guarded("detect_corner_roi", marks, [&] {

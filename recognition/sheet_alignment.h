@@ -63,6 +63,9 @@ struct map_from_three {
     cv::Matx33d onto_aligned;
 };
 std::vector<map_from_three> maps_from_three_circles(const std::vector<cv::Point> &marks, int code);
+// Sets mark `corner` (0..3) where the other three corner marks' parallelogram
+// puts it: the corner a sheet read through map_from_three was mapped without.
+void take_corner_from_the_other_three(std::vector<cv::Point> &marks, int corner);
 
 // Makes `image` 8-bit with three channels in B, G, R order (16-bit, grey and
 // alpha images are converted); false when it is empty or cannot be converted.
