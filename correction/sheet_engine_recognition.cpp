@@ -77,7 +77,7 @@ public:
         // The squares contradict the four circles' map: one of them is a
         // blot, a stain or a circle moved. The sheet is read, with the
         // three-circle warning, through the other three that the squares
-        // confirm best, and set aside when none does.
+        // confirm best; through none when they confirm none (unless_refused).
         const map_from_three *best = nullptr;
         double best_share = 0;
         const std::vector<map_from_three> others = maps_from_three_circles(aligned_marks_, state.i32_roi_status);

@@ -59,6 +59,14 @@ class TestHardScans : public QObject {
 
     // Each marked question reads its letter or "?", each blank one reads
     // blank, and the identification reads as written.
+    // A capture of the same exam through the corrector, against its marks.
+    reading_check read_capture(const hard_scan &h, sheet_outcome_seen &seen)
+    {
+        const QString name = QString::fromStdString(h.name);
+        seen = corrector_->correct(scanned(captures_.fixtures, h), name);
+        return check_reading(row_marked(exam_, h.sheet, name, {}), seen);
+    }
+
     static void verify_cautious_reading(const sheet_outcome_seen &seen, const marked_sheet &s)
     {
         QVERIFY(seen.corrected);
@@ -221,8 +229,8 @@ private slots:
         // found; never an answer or a digit read wrong as certain.
         QFETCH(int, index);
         const hard_scan &h = captures_.moved_circles[size_t(index)];
-        const sheet_outcome_seen seen = corrector_->correct(scanned(captures_.fixtures, h), QString::fromStdString(h.name));
-        const reading_check c = check_reading(row_marked(exam_, h.sheet, QString::fromStdString(h.name), {}), seen);
+        sheet_outcome_seen seen;
+        const reading_check c = read_capture(h, seen);
         QVERIFY2(c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
         QVERIFY2(c.warned || (c.set_aside && seen.detection_error), c.verdict().constData());
         if (c.warned)
@@ -241,9 +249,8 @@ private slots:
         // about the scan's centre gives it, and the same cropped off its
         // centre: the four circles' map, confirmed by the squares, is read.
         QFETCH(int, index);
-        const hard_scan &h = captures_.stretched[size_t(index)];
-        const sheet_outcome_seen seen = corrector_->correct(scanned(captures_.fixtures, h), QString::fromStdString(h.name));
-        const reading_check c = check_reading(row_marked(exam_, h.sheet, QString::fromStdString(h.name), {}), seen);
+        sheet_outcome_seen seen;
+        const reading_check c = read_capture(captures_.stretched[size_t(index)], seen);
         QVERIFY2(c.right(), (c.verdict() + " " + c.first_fault).constData());
     }
 
