@@ -237,6 +237,27 @@ private slots:
             QCOMPARE(seen.estimated_mark, h.estimated);
     }
 
+    void two_circles_moved_set_aside()
+    {
+        // Every map through three circles keeps one of the two moved: the
+        // squares confirm none, and the sheet of this test is set aside as
+        // one whose marks were not found.
+        const marked_sheet s = hard_student(5690);
+        cv::Mat paper = marked_paper(exam_, s, 200, 5690);
+        move_circle(paper, sheet_corner::top_right, {0, 40}, 200);
+        move_circle(paper, sheet_corner::bottom_left, {0, -40}, 200);
+        scan_options o;
+        o.angle_degrees = 0.3;
+        o.seed = 5690;
+        const sheet_outcome_seen seen = corrector_->correct(scan_paper(paper, o), "two_moved.png");
+        QVERIFY(seen.skipped && !seen.corrected);
+        QVERIFY(seen.detection_error);
+        QVERIFY(seen.roi < 0);
+        // Its four circles were found: the map was refused, not missed.
+        for (int z = 0; z < 4; ++z)
+            QVERIFY(seen.points[size_t(z)].x != -1000);
+    }
+
     void stretched_photos_read_right_data()
     {
         QTest::addColumn<int>("index");
