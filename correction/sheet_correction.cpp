@@ -6,6 +6,7 @@
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "recognition/reading_resolution.h"
+#include "recognition/sheet_alignment.h"
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -49,13 +50,17 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
         if (work.i32_roi_status >= 0) {
             cv::resize(work.image_aligned, work.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,
                        cv::INTER_LINEAR);
+            const int estimated = work.i32_estimated_mark;
             engine.correct_distortion(work, survey ? work.num_boxes : work.num_answers);
+            // The squares had the sheet read without one of its four circles.
+            if (estimated < 0 && work.i32_estimated_mark >= 0)
+                take_corner_from_the_other_three(result.points, work.i32_estimated_mark);
         }
         if (!survey)
             take_events(progress);
         if (work.i32_roi_status >= 0) {
             result.read = (survey ? engine.read_encuesta(work, r) : engine.read_exam(work, r)) == 1;
-            result.marks_not_found = false;
+            result.marks_not_found = work.i32_roi_status < 0;
         }
     } catch (...) {
         work.i32_roi_status = -1;

@@ -19,10 +19,13 @@ public:
     // Moves state.grid_answers to the printed squares of this sheet, copies
     // them into grid_answers_shifted and redraws the mask; the code squares
     // and digit grids as found on the sheet go into grids_shifted, which the
-    // readers measure.
+    // readers measure. It may take the sheet's map from three of its circles
+    // (state.i32_estimated_mark), or refuse it.
     virtual void correct_distortion(correction_run_state &state, int boxes_per_question) = 0;
     // 1 when the code squares name the test (the readout is filled and the
-    // readings drawn into state.image_marked), 0 otherwise.
+    // readings drawn into state.image_marked), 0 otherwise. A sheet of this
+    // test whose map was refused is not read: its alignment status turns
+    // negative, as one whose marks were not found.
     virtual int read_exam(correction_run_state &state, sheet_readout &out) = 0;
     virtual int read_encuesta(correction_run_state &state, sheet_readout &out) = 0;
     // For another thread: the sheet as drawn here, with work buffers of its

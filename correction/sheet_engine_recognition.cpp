@@ -61,22 +61,47 @@ public:
 
     int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) override
     {
-        return align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
-                           state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
+        const int code = align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
+                                     state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
+        aligned_marks_ = points;
+        map_refused_ = false;
+        return code;
     }
 
     void correct_distortion(correction_run_state &state, int boxes_per_question) override
     {
-        storage_.clear();
-        correction_run_state::located_grids &found = state.grids_shifted;
-        found = {state.grid_code_squares, state.grid_id, state.grid_code, state.grid_group, state.grid_sheet_number};
-        // The squares' page work image is dead before the corrected image is
-        // first drawn, over all of it: the two share its bytes.
-        squares_process(state.image_aligned, state.image_marked, state.mask, state.grid_answers,
-                        state.grid_answers_shifted, state.grid_answers_template, storage_, buffers_,
-                        boxes_per_question, state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
-                        {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number},
-                        square_search_margin(state.i32_estimated_mark >= 0));
+        const map_agreement agreement = centre_on_squares(state, boxes_per_question, cv::Matx33d::eye(),
+                                                          square_search_margin(state.i32_estimated_mark >= 0));
+        if (state.i32_estimated_mark >= 0 || agreement.confirms())
+            return;
+        // The squares contradict the four circles' map: one of them is a
+        // blot, a stain or a circle moved. The sheet is read, with the
+        // three-circle warning, through the other three that the squares
+        // confirm best; through none when they confirm none (unless_refused).
+        const map_from_three *best = nullptr;
+        double best_share = 0;
+        const std::vector<map_from_three> others = maps_from_three_circles(aligned_marks_, state.i32_roi_status);
+        for (const map_from_three &other : others) {
+            std::vector<box_grid> grids;
+            for (const box_grid *grid : {&state.grid_answers_template, &state.grid_code_squares, &state.grid_id,
+                                         &state.grid_code, &state.grid_group, &state.grid_sheet_number})
+                grids.push_back(moved_through(*grid, other.onto_aligned));
+            std::vector<const box_grid *> places;
+            for (const box_grid &grid : grids)
+                places.push_back(&grid);
+            const map_agreement tried =
+                squares_agree(state.image_aligned, places, storage_, buffers_, square_search_margin(true));
+            if (tried.confirms() && tried.least_share() > best_share) {
+                best = &other;
+                best_share = tried.least_share();
+            }
+        }
+        if (!best || !centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
+                          .confirms()) {
+            map_refused_ = true;
+            return;
+        }
+        state.i32_estimated_mark = best->left_out;
     }
 
     int read_exam(correction_run_state &state, sheet_readout &out) override
@@ -89,7 +114,7 @@ public:
                                          state.image_marked, out.id_digits, out.group_digits, out.code_digits,
                                          answers, state.id_columns);
         out.answers = as_char_lists(answers);
-        return read;
+        return unless_refused(state, read);
     }
 
     int read_encuesta(correction_run_state &state, sheet_readout &out) override
@@ -104,7 +129,7 @@ public:
             out.group_digits, out.code_digits, answers, state.id_columns);
         out.answers = as_char_lists(answers);
         out.sheet_number = page_id;
-        return read;
+        return unless_refused(state, read);
     }
 
     std::unique_ptr<sheet_engine> clone() const override
@@ -118,6 +143,36 @@ public:
     }
 
 private:
+    int unless_refused(correction_run_state &state, int read)
+    {
+        if (!map_refused_)
+            return read;
+        if (read == 1)
+            state.i32_roi_status = marks_corner_missing;
+        return 0;
+    }
+
+    // squares_process on the boxes as drawn, moved by `map` from the page as
+    // aligned onto where they lie on it.
+    map_agreement centre_on_squares(correction_run_state &state, int boxes_per_question, const cv::Matx33d &map,
+                                    int margin)
+    {
+        storage_.clear();
+        state.grid_answers = moved_through(state.grid_answers_template, map);
+        const box_grid template_grid = moved_through(state.grid_answers_template, map);
+        correction_run_state::located_grids &found = state.grids_shifted;
+        found = {moved_through(state.grid_code_squares, map), moved_through(state.grid_id, map),
+                 moved_through(state.grid_code, map), moved_through(state.grid_group, map),
+                 moved_through(state.grid_sheet_number, map)};
+        // The squares' page work image is dead before the corrected image is
+        // first drawn, over all of it: the two share its bytes.
+        return squares_process(state.image_aligned, state.image_marked, state.mask, state.grid_answers,
+                               state.grid_answers_shifted, template_grid, storage_, buffers_, boxes_per_question,
+                               state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
+                               {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number},
+                               margin);
+    }
+
     void make_buffers()
     {
         buffers_ = square_finder_buffers(kAlignedWidth, kAlignedHeight);
@@ -127,6 +182,8 @@ private:
     std::vector<bool> rows_kept_;
     row_slot_layout slots_;
     alignment_buffers align_buffers_;
+    std::vector<cv::Point> aligned_marks_;  // the marks of the sheet last aligned
+    bool map_refused_ = false;              // its squares confirm none of its maps
     square_finder_buffers buffers_;
     contour_storage storage_;
 };

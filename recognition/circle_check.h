@@ -36,23 +36,13 @@ bool circles_make_a_sheet(const chosen_circles &circles);
 // tenth (and a little for the centroids' own error).
 inline constexpr double kMostKeystone = 0.11;
 
-// How far four centroids are from a sheet's corner circles as a camera held
-// at an angle shows them. The perspective map from the printed circles onto
-// the centroids is that of a lens looking at the sheet tilted when, for some
-// focal length, it turns the sheet's two directions into ones at right
-// angles and of equal length (the scan's centre taken for the lens's axis).
-struct tilt_misfit {
-    double keystone = 0;  // the larger of the opposite edges' ratios, less one
-    double cosine = 0;    // of the sheet's right angle under the best focal length
-    double span = 0;      // the relative error of the sheet's proportion under it
-    double focal = 0;     // that focal length over the scan's diagonal (0: a flat view)
-};
-tilt_misfit tilt_misfit_of(const chosen_circles &circles, const cv::Size &scan);
-// Whether that is a sheet a scanner, or a camera tilted so that opposite
-// edges differ by up to a tenth, gives: its right angles within a fifth of
-// a degree and its proportion within 4 % under the tilt's map.
-bool a_tilt_gives(const tilt_misfit &m);
+// Whether four centroids lie as a photo of a sheet held at an angle shows
+// them, however it was cropped or stretched to the page's proportions (the
+// lens's axis anywhere): opposite edges within the keystone limit of each
+// other, each corner's angle within what such a trapezoid turns it by, and
+// the sheet's proportion within the limit. Whether they are the printed
+// circles is for the squares found along the sheet to confirm.
+bool within_the_keystone_limit(const chosen_circles &circles);
 // Four circles each like the printed one, in the corners of a sheet as
-// makes_a_sheet takes it or as a tilted camera shows it.
-bool circles_make_a_tilted_sheet(const chosen_circles &circles, const cv::Size &scan);
-
+// makes_a_sheet takes it or within the keystone limit.
+bool circles_make_a_tilted_sheet(const chosen_circles &circles);

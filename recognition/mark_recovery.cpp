@@ -223,7 +223,7 @@ recovered_marks recover_marks(const cv::Mat &scan)
         chosen_circles circles;
         for (int z = 0; z < 4; ++z)
             circles[size_t(z)] = circle_of(found.zones[size_t(z)].candidates[size_t(choice[size_t(z)])]);
-        if (circles_make_a_tilted_sheet(circles, padded.size())) {
+        if (circles_make_a_tilted_sheet(circles)) {
             bool upside_down = false;
             chosen.code = orient_marks(circles, found.middle, work, chosen.marks, upside_down);
         }

@@ -3,6 +3,7 @@
 #include "recognition/mark_recovery.h"
 #include "recognition/paper_light.h"
 #include "recognition/reading_resolution.h"
+#include "sheets/sheet_page.h"
 #include <QDebug>
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
@@ -267,7 +268,7 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         const bool sound = code >= 0 &&
                            std::none_of(circles.begin(), circles.end(),
                                         [&](const chosen_circle &c) { return circle_at_edge(c, scan.size(), kCutCircleMargin); }) &&
-                           circles_make_a_tilted_sheet(circles, scan.size());
+                           circles_make_a_tilted_sheet(circles);
         if (!sound) {
             const recovered_marks recovered = recover_marks(scan);
             if (recovered.code >= 0) {
@@ -285,6 +286,35 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet);
         return code;
     });
+}
+
+std::vector<map_from_three> maps_from_three_circles(const std::vector<cv::Point> &marks, int code)
+{
+    std::vector<map_from_three> maps;
+    if (marks.size() < 4 || code < 0)
+        return maps;
+    // Scan to page, the page turned when the sheet was upside down.
+    const cv::Size page(kSheetWidth, kSheetHeight);
+    const cv::Matx33d turn = code == 1 ? cv::Matx33d(-1, 0, page.width - 1, 0, -1, page.height - 1, 0, 0, 1)
+                                       : cv::Matx33d::eye();
+    const std::vector<int> used = map_zones(marks, -1);
+    const cv::Matx33d aligned = turn * sheet_map(page, marks, used);
+    for (int left_out = 0; left_out < 4; ++left_out) {
+        std::vector<int> zones;
+        for (int z = 0; z < 4; ++z)
+            if (z != left_out)
+                zones.push_back(z);
+        if (zones == used)
+            continue;  // the map the sheet was aligned by
+        maps.push_back({left_out, aligned * (turn * sheet_map(page, marks, zones)).inv()});
+    }
+    return maps;
+}
+
+void take_corner_from_the_other_three(std::vector<cv::Point> &marks, int corner)
+{
+    if (marks.size() >= 4 && corner >= 0 && corner < 4)
+        marks[size_t(corner)] = marks[size_t(corner ^ 1)] + marks[size_t(corner ^ 2)] - marks[size_t(corner ^ 3)];
 }
 
 int detect_corner_roi(cv::Mat &scan, std::vector<cv::Point> &marks)

@@ -53,6 +53,20 @@ struct alignment_buffers {
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,
                 alignment_buffers &buffers, sheet_warp warp = sheet_warp::at_scan_size);
 
+// The maps a sheet aligned by align_sheet through four circles (its marks,
+// and its result code: 1 upside down) may be read by instead, each through
+// three of its circles: the corner point left out (0..3, as an estimated
+// mark) and the map from the page (page units) as aligned through the other
+// three onto the page as aligned. None for a sheet aligned from three.
+struct map_from_three {
+    int left_out = -1;
+    cv::Matx33d onto_aligned;
+};
+std::vector<map_from_three> maps_from_three_circles(const std::vector<cv::Point> &marks, int code);
+// Sets mark `corner` (0..3) where the other three corner marks' parallelogram
+// puts it: the corner a sheet read through map_from_three was mapped without.
+void take_corner_from_the_other_three(std::vector<cv::Point> &marks, int corner);
+
 // Makes `image` 8-bit with three channels in B, G, R order (16-bit, grey and
 // alpha images are converted); false when it is empty or cannot be converted.
 bool ensure_bgr8(cv::Mat &image);

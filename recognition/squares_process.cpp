@@ -1,7 +1,9 @@
 #include "recognition/squares_process.h"
 #include "recognition/square_field.h"
+#include "recognition/map_confirmation.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <cmath>
 
 row_slot_layout exam_row_slots(const std::vector<bool> &slot_exclusion_bits)
 {
@@ -229,10 +231,11 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
         }
 }
 
-void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
-                     box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
-                     square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
-                     const row_slot_layout &layout, const std::vector<box_grid *> &located, int search_margin)
+map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                              box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                              square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
+                              int column_count, const row_slot_layout &layout, const std::vector<box_grid *> &located,
+                              int search_margin)
 {
     std::vector<const box_grid *> expected{&pregPoints};
     expected.insert(expected.end(), located.begin(), located.end());
@@ -250,6 +253,14 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
     // every box starts from where they put it.
     centred_boxes at_map;
     const square_field field = field_of_squares(pregPoints, located, squares, &at_map);
+    // How the squares found stand against the map, before any field moves the boxes.
+    map_agreement agreement;
+    agreement.add(pregPoints, at_map.boxes, at_map.not_found);
+    for (const box_grid *grid : located) {
+        box_grid centred = *grid;
+        const found_flags none = recentre_boxes(centred, squares);
+        agreement.add(*grid, centred, none);
+    }
     found_flags not_found;
     if (field.fitted()) {
         pregPoints = field.moved(pregPoints);
@@ -266,6 +277,52 @@ void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box
     }
     rebuild_sheet_mask(pregPoints, mask, page_work);
     corrected = pregPoints;
+    return agreement;
+}
+
+map_agreement squares_agree(const cv::Mat &aligned, const std::vector<const box_grid *> &grids,
+                            contour_storage &storage, square_finder_buffers &buffers, int search_margin)
+{
+    const std::vector<square_window> windows = square_search_windows(
+        grids, cv::Size(std::min(buffers.width, aligned.cols), std::min(buffers.height, aligned.rows)), search_margin);
+    const std::vector<cv::Point> &found = find_squares_in_windows(aligned, windows, storage, buffers);
+    // Each square as the page copy would show it, in page units.
+    const double sx = double(kSheetWidth) / aligned.cols, sy = double(kSheetHeight) / aligned.rows;
+    std::vector<cv::Rect2d> squares;
+    for (size_t i = 0; i + 3 < found.size(); i += 4) {
+        const cv::Point &a = found[i], &b = found[i + 2];
+        squares.emplace_back(std::min(a.x, b.x) * sx, std::min(a.y, b.y) * sy, (std::abs(a.x - b.x) + 1) * sx,
+                             (std::abs(a.y - b.y) + 1) * sy);
+    }
+    storage.clear();
+    map_agreement agreement;
+    for (const box_grid *grid : grids) {
+        box_grid centred = *grid;
+        found_flags not_found(grid->size());
+        for (size_t i = 0; i < grid->size(); ++i)
+            for (const BoxRect &b : (*grid)[i]) {
+                // As a box is centred: on the square that covers most of it.
+                const cv::Rect2d box(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
+                const cv::Rect2d *best = nullptr;
+                double most = 0;
+                for (const cv::Rect2d &q : squares) {
+                    const double covered = (q & box).area();
+                    if (covered > most) {
+                        most = covered;
+                        best = &q;
+                    }
+                }
+                not_found[i].push_back(!best);
+                if (best) {
+                    const int dx = int(std::lround(best->x + best->width / 2 - (b.x1 + b.x2) / 2.0));
+                    const int dy = int(std::lround(best->y + best->height / 2 - (b.y1 + b.y2) / 2.0));
+                    BoxRect &c = centred[i][not_found[i].size() - 1];
+                    c = {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
+                }
+            }
+        agreement.add(*grid, centred, not_found);
+    }
+    return agreement;
 }
 
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,

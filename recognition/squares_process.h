@@ -2,6 +2,7 @@
 // Re-centres the answer boxes of one aligned sheet on the printed box outlines
 // found in it, moves the boxes of enabled row slots by their measured or
 // estimated displacement, and rebuilds the sheet mask from the result.
+#include "recognition/map_confirmation.h"
 #include "recognition/square_regions.h"
 #include "recognition/squares.h"
 #include "sheets/sheet_boxes.h"
@@ -47,12 +48,19 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 // copied into `corrected`; `template_grid` holds the boxes as drawn. Each of
 // `located` is moved by locate_printed_boxes (they stay out of the mask).
 // Squares are searched within `search_margin` aligned pixels of the boxes of
-// `pregPoints` and `located` (square_search_margin).
-void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
-                     box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
-                     square_finder_buffers &buffers, int boxes_per_row, int rows_per_column, int column_count,
-                     const row_slot_layout &layout, const std::vector<box_grid *> &located = {},
-                     int search_margin = square_search_margin(false));
+// `pregPoints` and `located` (square_search_margin). Returns how the squares
+// found stand against the places the map gave the boxes.
+map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                              box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                              square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
+                              int column_count, const row_slot_layout &layout,
+                              const std::vector<box_grid *> &located = {},
+                              int search_margin = square_search_margin(false));
+// How the squares found within `search_margin` aligned pixels of the boxes
+// of `grids` stand against those boxes' places, as squares_process would
+// centre them; nothing is painted, so that a map can be tried and dropped.
+map_agreement squares_agree(const cv::Mat &aligned, const std::vector<const box_grid *> &grids,
+                            contour_storage &storage, square_finder_buffers &buffers, int search_margin);
 // The same with the exam layout of `slot_exclusion_bits`.
 void squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                      box_grid &corrected, const box_grid &template_grid, contour_storage &storage,

@@ -14,7 +14,7 @@
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi) are read.
+// faint, tilted, faintdpi, moved, stretched) are read.
 // A JPEG scan, and a lossless one wider than the program takes whole, is
 // written as the file a scanner leaves and loaded as the folder run loads it
 // (decoded reduced when it is far above the reading's resolution); any other
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
-    // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi).
+    // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -92,7 +92,9 @@ int main(int argc, char **argv)
     for (const auto &[list, pile] : {std::pair{&captures.uneven_light, "light"}, std::pair{&captures.blots, "blot"},
                                      std::pair{&captures.two_at_edge, "edge"}, std::pair{&captures.faint, "faint"},
                                      std::pair{&captures.tilted, "tilted"},
-                                     std::pair{&captures.faint_resolutions, "faintdpi"}})
+                                     std::pair{&captures.faint_resolutions, "faintdpi"},
+                                     std::pair{&captures.moved_circles, "moved"},
+                                     std::pair{&captures.stretched, "stretched"}})
         for (const hard_scan &s : *list)
             corpus.push_back({&captures.fixtures, &s, pile});
 

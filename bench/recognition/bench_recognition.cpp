@@ -256,6 +256,22 @@ void BM_squares_process(benchmark::State &state)
     }
 }
 
+// One map tried for a sheet whose squares contradict its four circles: the
+// squares searched round the boxes as a map from three circles places them
+// (here the sound sheet's own), nothing painted.
+void BM_squares_agree(benchmark::State &state)
+{
+    stages s;
+    cv::Mat scan = decode();
+    s.align(scan);
+    const fixture &f = sheet();
+    for (auto _ : state)
+        if (!squares_agree(s.aligned, {&f.answers, &f.reference, &f.id, &f.code, &f.group}, s.storage, s.buffers,
+                           square_search_margin(true))
+                 .confirms())
+            state.SkipWithError("the sound sheet's map was not confirmed");
+}
+
 // The squares painted on the page copy, labelled where the answer boxes and
 // the printed grids read them, as the boxes are re-centred on them.
 void BM_page_squares(benchmark::State &state)
@@ -342,6 +358,7 @@ BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark
 BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_squares_agree)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_squares)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_scan_components)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_read_exam_boxes)->Unit(benchmark::kMillisecond);

@@ -562,6 +562,81 @@ std::vector<hard_scan> tilted_cases(bool many)
     return cases;
 }
 
+// A clean flat scan with one corner circle cut out and pasted 24 to 48
+// pixels (0.8 to 1.6 diameters at 150 dpi) up or down: a blot or a stain
+// taken for that circle. The first seven are the tests' own: the top-right
+// circle both ways at 150 and 300 dpi, then each other corner once.
+std::vector<hard_scan> moved_circle_cases(bool many)
+{
+    const struct {
+        int corner, dy, dpi;
+    } rows[] = {{1, 24, 300}, {1, -48, 300}, {1, 48, 150}, {1, -24, 150},
+                {0, 36, 200}, {2, -36, 300}, {3, 48, 150}};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(56560);
+    const int count = many ? 32 : int(std::size(rows));
+    for (int i = 0; i < count; ++i) {
+        scan_sim::scan_options o;
+        o.seed = unsigned(5600 + i);
+        o.angle_degrees = rng.uniform(-0.5, 0.5);
+        o.jpeg_quality = rng.uniform(80, 92);
+        const bool own = i < int(std::size(rows));
+        const int corner = own ? rows[i].corner : i % 4;
+        const int dy = own ? rows[i].dy : (i % 8 < 4 ? 1 : -1) * (24 + 6 * ((i / 8) % 5));
+        const int dpi = own ? rows[i].dpi : kDpis[(i / 4) % 3];
+        hard_scan h = hard_case(printed("%s circle moved %d px %s, %d dpi", kCornerNames[corner], std::abs(dy),
+                                        dy < 0 ? "up" : "down", dpi),
+                                dpi, o, corner);
+        h.moved_corner = corner;
+        h.moved_by = cv::Point(0, dy);
+        cases.push_back(h);
+    }
+    return cases;
+}
+
+// A phone's photo at an angle whose narrow edge is 3 to 8 % shorter while
+// the page's height is kept, as a scanning app stretches it to the page's
+// proportions; every other one is also cropped off its centre, most of the
+// table cut off one side across and one down. The first two are the tests'
+// own: 8 % with the height kept, and the same cropped off its left and bottom.
+std::vector<hard_scan> stretched_cases(bool many)
+{
+    std::vector<hard_scan> cases;
+    cv::RNG rng(56570);
+    const int count = many ? 40 : 2;
+    for (int i = 0; i < count; ++i) {
+        scan_sim::scan_options o;
+        o.seed = unsigned(5700 + i);
+        const bool cropped = i % 2 == 1;
+        const double keystone = i < 2 ? 0.08 : rng.uniform(0.03, 0.08);
+        o.keystone = (i % 4 < 2 ? 1 : -1) * keystone;
+        o.keystone_keeps_height = true;
+        o.table_margin = rng.uniform(0.04, 0.06);
+        // The crop takes most of the table off one side across and one down.
+        if (cropped)
+            o.crop = i < 2 ? cv::Point2d(0.8 * o.table_margin, -0.8 * o.table_margin)
+                           : cv::Point2d((rng.uniform(0, 2) ? 1 : -1) * rng.uniform(0.5, 0.9) * o.table_margin,
+                                         (rng.uniform(0, 2) ? 1 : -1) * rng.uniform(0.5, 0.9) * o.table_margin);
+        o.angle_degrees = rng.uniform(-1.5, 1.5);
+        o.table_grey = rng.uniform(60, 140);
+        o.light_fall = rng.uniform(0.10, 0.30);
+        o.light_toward_degrees = rng.uniform(0.0, 360.0);
+        o.blur_sigma = rng.uniform(0.8, 1.2);
+        o.noise_sigma = rng.uniform(2.0, 4.0);
+        o.jpeg_quality = rng.uniform(75, 90);
+        o.upside_down = i % 5 == 4;
+        const int dpi = i < 2 ? 200 : kDpis[rng.uniform(0, 3)];
+        cases.push_back(hard_case(printed("keystone %+.1f %% with the height kept%s, turned %.1f degrees, %d dpi%s",
+                                          o.keystone * 100,
+                                          cropped ? printed(", %.0f %% and %.0f %% cropped off its sides",
+                                                            o.crop.x * 100, o.crop.y * 100).c_str()
+                                                  : "",
+                                          o.angle_degrees, dpi, o.upside_down ? ", upside down" : ""),
+                                  dpi, o));
+    }
+    return cases;
+}
+
 }  // namespace
 
 capture_pile real_captures(bool many)
@@ -574,6 +649,8 @@ capture_pile real_captures(bool many)
     pile.faint = faint_cases(many);
     pile.tilted = tilted_cases(many);
     pile.faint_resolutions = faint_resolution_cases(many);
+    pile.moved_circles = moved_circle_cases(many);
+    pile.stretched = stretched_cases(many);
     return pile;
 }
 
@@ -665,6 +742,8 @@ cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan
         scan_sim::whiten_area(paper, area, scan.dpi);
     for (const scan_sim::blot &b : scan.blots)
         scan_sim::draw_blot(paper, b, scan.dpi, scan.options.seed + 7);
+    if (scan.moved_corner >= 0)
+        scan_sim::move_circle(paper, scan_sim::sheet_corner(scan.moved_corner), scan.moved_by, scan.dpi);
     return scan_sim::scan_paper(paper, scan.options);
 }
 

@@ -36,6 +36,10 @@ struct pile_scan {
     scan_sim::scan_options options;
     std::vector<BoxRect> torn_off;  // page areas painted white before the scan
     std::vector<scan_sim::blot> blots;  // on the paper as it is scanned
+    // A corner circle (0..3, the drawer's order) cut out and pasted
+    // `moved_by` pixels from its place before the scan, when set.
+    int moved_corner = -1;
+    cv::Point moved_by;
 };
 
 // Realistic scans without the hard cases: every one read without trouble by
@@ -71,7 +75,8 @@ marked_sheet hard_student(unsigned seed);
 // light (a phone, or a lid left open) with the page on a table, a blot over a
 // corner circle, two circles at the scan's edge, pencil just lighter than
 // the faint level, a phone's photo held at an angle, and faint pencil at
-// every resolution. `many` gives the corpus tool's larger set, which begins
+// every resolution, a corner circle cut out and pasted a few millimetres
+// from its place, and photos stretched or cropped off their centre. `many` gives the corpus tool's larger set, which begins
 // with the tests' cases. `estimated` is the corner of the scan a sheet read
 // right is aligned without, if any.
 struct capture_pile {
@@ -80,6 +85,12 @@ struct capture_pile {
     // Faint pencil at 150 to 600 dpi, colour and grey, each in the file
     // its name says: ".jpg" compressed at its quality, ".png" lossless.
     std::vector<hard_scan> faint_resolutions;
+    // Clean flat scans with one corner circle moved 24 to 48 pixels up or down.
+    std::vector<hard_scan> moved_circles;
+    // Photos at an angle whose narrow edge is 3 to 8 % shorter with the
+    // page's height kept (a phone's scanning app), every other one also cropped
+    // off its centre.
+    std::vector<hard_scan> stretched;
 };
 capture_pile real_captures(bool many);
 

@@ -46,6 +46,8 @@ class TestHardScans : public QObject {
     Q_OBJECT
     const hard_pile hard_ = hard_scans();
     const test_fixture &exam_ = hard_.fixtures[0];
+    // On the same exam.
+    const capture_pile captures_ = real_captures(false);
     QTemporaryDir out_;
     std::unique_ptr<sheet_corrector> corrector_;
 
@@ -57,6 +59,14 @@ class TestHardScans : public QObject {
 
     // Each marked question reads its letter or "?", each blank one reads
     // blank, and the identification reads as written.
+    // A capture of the same exam through the corrector, against its marks.
+    reading_check read_capture(const hard_scan &h, sheet_outcome_seen &seen)
+    {
+        const QString name = QString::fromStdString(h.name);
+        seen = corrector_->correct(scanned(captures_.fixtures, h), name);
+        return check_reading(row_marked(exam_, h.sheet, name, {}), seen);
+    }
+
     static void verify_cautious_reading(const sheet_outcome_seen &seen, const marked_sheet &s)
     {
         QVERIFY(seen.corrected);
@@ -202,6 +212,67 @@ private slots:
         QVERIFY(seen.roi < 0);
         QCOMPARE(seen.estimated_mark, -1);
         QCOMPARE(seen.points[0], cv::Point(-1000, -1000));
+    }
+
+    void moved_circle_never_read_through_its_map_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < captures_.moved_circles.size(); ++i)
+            QTest::newRow(captures_.moved_circles[i].title.c_str()) << int(i);
+    }
+    void moved_circle_never_read_through_its_map()
+    {
+        // A corner circle 0.8 to 1.6 diameters from its place (a blot or a
+        // stain taken for it): the squares found along the sheet contradict
+        // the four circles' map, and the sheet is read through the other
+        // three with the warning, or set aside as one whose marks were not
+        // found; never an answer or a digit read wrong as certain.
+        QFETCH(int, index);
+        const hard_scan &h = captures_.moved_circles[size_t(index)];
+        sheet_outcome_seen seen;
+        const reading_check c = read_capture(h, seen);
+        QVERIFY2(c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
+        QVERIFY2(c.warned || (c.set_aside && seen.detection_error), c.verdict().constData());
+        if (c.warned)
+            QCOMPARE(seen.estimated_mark, h.estimated);
+    }
+
+    void two_circles_moved_set_aside()
+    {
+        // Every map through three circles keeps one of the two moved: the
+        // squares confirm none, and the sheet of this test is set aside as
+        // one whose marks were not found.
+        const marked_sheet s = hard_student(5690);
+        cv::Mat paper = marked_paper(exam_, s, 200, 5690);
+        move_circle(paper, sheet_corner::top_right, {0, 40}, 200);
+        move_circle(paper, sheet_corner::bottom_left, {0, -40}, 200);
+        scan_options o;
+        o.angle_degrees = 0.3;
+        o.seed = 5690;
+        const sheet_outcome_seen seen = corrector_->correct(scan_paper(paper, o), "two_moved.png");
+        QVERIFY(seen.skipped && !seen.corrected);
+        QVERIFY(seen.detection_error);
+        QVERIFY(seen.roi < 0);
+        // Its four circles were found: the map was refused, not missed.
+        for (int z = 0; z < 4; ++z)
+            QVERIFY(seen.points[size_t(z)].x != -1000);
+    }
+
+    void stretched_photos_read_right_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < captures_.stretched.size(); ++i)
+            QTest::newRow(captures_.stretched[i].title.c_str()) << int(i);
+    }
+    void stretched_photos_read_right()
+    {
+        // An 8 % keystone with the page's height kept, as no camera tilted
+        // about the scan's centre gives it, and the same cropped off its
+        // centre: the four circles' map, confirmed by the squares, is read.
+        QFETCH(int, index);
+        sheet_outcome_seen seen;
+        const reading_check c = read_capture(captures_.stretched[size_t(index)], seen);
+        QVERIFY2(c.right(), (c.verdict() + " " + c.first_fault).constData());
     }
 
     void faint_and_sparse_marks_data()

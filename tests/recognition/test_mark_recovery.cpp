@@ -342,11 +342,14 @@ private slots:
                 QTest::addRow("keystone %.0f %% about %.0f degrees", keystone * 100, axis)
                     << keystone << axis << 1.5 << QPointF() << true;
         QTest::newRow("keystone 15 %") << 0.15 << 0.0 << 0.0 << QPointF() << false;
-        for (const double keystone : {0.0, 0.05})
-            for (const QPointF &moved : {QPointF(0.05, 0), QPointF(0, 0.05), QPointF(0.035, 0.035)})
-                QTest::addRow("keystone %.0f %%, a corner %.1f, %.1f %% off", keystone * 100, moved.x() * 100,
-                              moved.y() * 100)
-                    << keystone << 0.0 << 0.5 << moved << false;
+        // One corner a few per cent off is no tilt, but a crop or a phone's
+        // stretch may give it: the squares found along the sheet decide.
+        for (const QPointF &moved : {QPointF(0.05, 0), QPointF(0, 0.05), QPointF(0.035, 0.035)})
+            QTest::addRow("a corner %.1f, %.1f %% off", moved.x() * 100, moved.y() * 100)
+                << 0.0 << 0.0 << 0.5 << moved << true;
+        for (const QPointF &moved : {QPointF(0.15, 0), QPointF(0, 0.15), QPointF(0.1, 0.1)})
+            QTest::addRow("keystone 5 %%, a corner %.1f, %.1f %% off", moved.x() * 100, moved.y() * 100)
+                << 0.05 << 0.0 << 0.5 << moved << false;
     }
     void tilted_sheets_judged()
     {
@@ -367,9 +370,7 @@ private slots:
         }
         circles[zone_top_right].centroid +=
             cv::Point(int(std::lround(moved.x() * spans.width)), int(std::lround(moved.y() * spans.width)));
-        const tilt_misfit m = tilt_misfit_of(circles, cv::Size(1654, 2339));
-        QVERIFY2(a_tilt_gives(m) == sheet, qPrintable(QString("keystone %1 cosine %2 span %3")
-                                                          .arg(m.keystone).arg(m.cosine).arg(m.span)));
+        QCOMPARE(within_the_keystone_limit(circles), sheet);
     }
 
     void tilted_photo_aligned_in_perspective()

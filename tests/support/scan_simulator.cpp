@@ -246,8 +246,14 @@ cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
     }
     const float w = float(paper.width), h = float(paper.height);
     const cv::Point2f from[4] = {{0, 0}, {w, 0}, {w, h}, {0, h}};
-    if (o.keystone != 0)
+    if (o.keystone != 0 && o.keystone_keeps_height) {
+        // The top edge narrower by the keystone about the middle, the bottom as wide as the page.
+        const float in = float(o.keystone * paper.width / 2);
+        const cv::Point2f kept[4] = {{in, 0}, {w - in, 0}, {w, h}, {0, h}};
+        m = m * cv::Matx33d(cv::getPerspectiveTransform(from, kept));
+    } else if (o.keystone != 0) {
         m = m * camera_tilt(paper, o.keystone);
+    }
     if (o.perspective == 0)
         return m;
     // The paper turned a little about its vertical axis: its left edge shorter.
@@ -364,6 +370,31 @@ double paper_grey_at(sheet_corner corner, int dpi, const scan_options &o)
     return 255 * light_at(circle_in_scan(corner, dpi, o).centre, frame, o);
 }
 
+void move_circle(cv::Mat &paper, sheet_corner corner, const cv::Point &shift, int dpi)
+{
+    const double scale = page_to_paper(dpi)(0, 0);
+    const cv::Point2d c = paper_point(circle_centre(corner).x, circle_centre(corner).y, dpi);
+    // The circle with its soft rim; nothing else is printed that near it.
+    const int r = int(std::ceil(kCircleRadius * scale)) + 3;
+    const cv::Rect whole(0, 0, paper.cols, paper.rows);
+    const cv::Rect from = cv::Rect(int(std::lround(c.x)) - r, int(std::lround(c.y)) - r, 2 * r + 1, 2 * r + 1) & whole;
+    const cv::Mat cut = paper(from).clone();
+    cv::Mat disc = cv::Mat::zeros(cut.size(), CV_8UC1);
+    cv::circle(disc, cv::Point(int(std::lround(c.x)) - from.x, int(std::lround(c.y)) - from.y), r, cv::Scalar(255), cv::FILLED);
+    paper(from).setTo(cv::Scalar::all(255), disc);
+    const cv::Rect to = (from + shift) & whole;
+    for (int y = to.y; y < to.br().y; ++y)
+        for (int x = to.x; x < to.br().x; ++x) {
+            const int sx = x - shift.x - from.x, sy = y - shift.y - from.y;
+            if (!disc.at<uchar>(sy, sx))
+                continue;
+            cv::Vec3b &p = paper.at<cv::Vec3b>(y, x);
+            const cv::Vec3b &q = cut.at<cv::Vec3b>(sy, sx);
+            for (int ch = 0; ch < 3; ++ch)
+                p[ch] = std::min(p[ch], q[ch]);
+        }
+}
+
 void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed)
 {
     cv::RNG rng(seed);
@@ -440,6 +471,10 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         scan.convertTo(sum, CV_16SC3);
         sum += noise;
         sum.convertTo(scan, CV_8UC3);
+    }
+    if (o.crop != cv::Point2d(0, 0)) {
+        const int cx = int(std::lround(std::fabs(o.crop.x) * scan.cols)), cy = int(std::lround(std::fabs(o.crop.y) * scan.rows));
+        scan = scan(cv::Rect(o.crop.x > 0 ? cx : 0, o.crop.y > 0 ? cy : 0, scan.cols - cx, scan.rows - cy)).clone();
     }
     if (o.grey)
         cv::cvtColor(scan, scan, cv::COLOR_BGR2GRAY);

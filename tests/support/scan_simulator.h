@@ -68,6 +68,13 @@ struct scan_options {
     // bottom edge (negative: longer), with the foreshortening a phone's lens
     // (its focal length the frame's diagonal) gives such a tilt.
     double keystone = 0;
+    // The keystone's trapezoid with the page's height kept, not foreshortened:
+    // a phone's scanning app stretching the photo to the page's proportions.
+    bool keystone_keeps_height = false;
+    // The photo cropped off its centre: this share of the frame cut from
+    // its left side (negative: its right) and its top (negative: its bottom),
+    // so that the lens's axis no longer lies at the scan's centre.
+    cv::Point2d crop{0, 0};
     double brighten = 0;         // the scanner's brightness raised: each grey moves this share toward white
     // A phone's or an open lid's capture: the light falls by `light_fall` of
     // its brightest across the frame, toward `light_toward_degrees` (0 to the
@@ -80,7 +87,8 @@ struct scan_options {
     double table_margin = 0;
     int table_grey = 95;
 };
-// The scan of a printed page, the same size as the page (one channel when in grey).
+// The scan of a printed page, the same size as the page unless cropped (one
+// channel when in grey).
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &options);
 
 // Where a point of the page layout lands in the scan of a page of `paper_size`.
@@ -111,6 +119,9 @@ struct blot {
     bool opaque = false;
 };
 void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed);
+// A corner circle cut out of the printed page and pasted `shift` pixels of
+// the page at `dpi` from its place, the paper left white where it was.
+void move_circle(cv::Mat &paper, sheet_corner corner, const cv::Point &shift, int dpi);
 // The paper's grey under a corner circle's centre in the scan, from the light alone.
 double paper_grey_at(sheet_corner corner, int dpi, const scan_options &options);
 

@@ -1,0 +1,37 @@
+#pragma once
+// Whether the printed squares found along an aligned sheet confirm the map
+// it was aligned by: each square found within a small distance of where the
+// map put its box. A corner circle taken from a blot or a stain a few
+// millimetres from the printed one maps that corner's boxes off by more than
+// that, and a box so far off may be centred on a neighbour's square: such a
+// map reads answers and digits wrong as certain.
+#include "sheets/sheet_boxes.h"
+#include <opencv2/core.hpp>
+#include <array>
+#include <vector>
+
+// Page units a square may lie from its box's place under a sound map: the
+// centring's own unit and the few a printer's or a camera's lens bends a
+// page by.
+inline constexpr double kNearTheMap = 3.5;
+
+// The squares found against the map, by the quarter of the page they lie in
+// (left or right, top or bottom half).
+class map_agreement {
+public:
+    // `drawn` as the map places the boxes, `centred` the same boxes centred
+    // on their squares, `not_found` per box where none was.
+    void add(const box_grid &drawn, const box_grid &centred, const std::vector<std::vector<bool>> &not_found);
+    // Every quarter with squares enough to tell has nearly all of them near
+    // the map's places.
+    bool confirms() const;
+    // The share of the squares found that lie near their places, over the
+    // quarter that has the least (1 with none to tell).
+    double least_share() const;
+
+private:
+    std::array<int, 4> found_{}, near_{};
+};
+
+// `grid` with each box moved, its size kept, to where `map` takes its centre.
+box_grid moved_through(const box_grid &grid, const cv::Matx33d &map);
