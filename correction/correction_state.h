@@ -66,6 +66,8 @@ struct correction_run_state {
     int i32_estimated_mark = -1;
     // The sheet's scan was reduced once on its way to the reading's resolution.
     bool b_scan_reduced = false;
+    // Set only to measure the reduction: the scan is read at its own size.
+    bool b_read_at_scan_size = false;
     bool b_detection_error = false;
     // Sheets read but not written, each also in vec_skipped.
     std::vector<unwritten_sheet> vec_unwritten;

@@ -39,7 +39,8 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
         if (!survey)
             take_events(progress);
         work.i32_estimated_mark = -1;
-        scale *= bring_to_reading_size(scan);
+        if (!work.b_read_at_scan_size)
+            scale *= bring_to_reading_size(scan);
         work.b_scan_reduced = scale != 1.0;
         work.i32_roi_status = engine.align(scan, work, result.points);
         scale_points_back(result.points, scale);

@@ -119,6 +119,8 @@ public:
     // `file_scale`: the file's pixels per pixel of a scan decoded reduced.
     sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0);
     const correction_run_state &state() const { return state_; }
+    // Scans read at their own size, never reduced (to measure the reduction).
+    void read_at_scan_size(bool own) { state_.b_read_at_scan_size = own; }
 
 private:
     const test_fixture &fixture_;
