@@ -145,7 +145,6 @@ int main(int argc, char **argv)
             if (fixture == &f)
                 return *corrector;
         correctors.emplace_back(&f, std::make_unique<sheet_corrector>(f, out.path()));
-        correctors.back().second->read_at_scan_size(own_size);
         return *correctors.back().second;
     };
 
@@ -170,19 +169,9 @@ int main(int argc, char **argv)
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
             const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
             sheet_corrector &corrector = corrector_for(fixture);
-            cv::Mat scan = drawn[i - from].get();
-            double file_scale = 1.0;
-            const int quality = e.scan->options.jpeg_quality;
-            if (quality > 0 || scan.cols > __i32_max_image_width) {
-                QString file = name + (quality > 0 ? ".scan.jpg" : ".scan.png");
-                cv::imwrite(QFile::encodeName(scans.filePath(file)).toStdString(), scan,
-                            {cv::IMWRITE_JPEG_QUALITY, quality});
-                scan = load_scan_for_correction(as_folder(scans.path()), file, false, own_size ? nullptr : &file_scale);
-                QFile::remove(scans.filePath(file));
-            } else if (scan.channels() == 1) {
-                cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
-            }
-            const sheet_outcome_seen seen = corrector.correct(scan, name, file_scale);
+            const sheet_outcome_seen seen = correct_as_loaded(corrector, drawn[i - from].get(),
+                                                              e.scan->options.jpeg_quality, name, scans.path(),
+                                                              own_size);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +
                               QByteArray::number(seen.estimated_mark) + " skipped " +
                               QByteArray::number(int(seen.skipped)) + " error " +

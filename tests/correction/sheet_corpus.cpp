@@ -1,10 +1,12 @@
 #include "tests/correction/sheet_corpus.h"
+#include "app/core/globals.h"
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <cstdarg>
 #include <cstdio>
 
@@ -681,6 +683,23 @@ bool write_scanner_file(const std::vector<test_fixture> &fixtures, const pile_sc
     lossless.options.jpeg_quality = 0;
     return cv::imwrite(QFile::encodeName(path).toStdString(), scanned(fixtures, lossless),
                        {cv::IMWRITE_JPEG_QUALITY, scan.options.jpeg_quality});
+}
+
+sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
+                                     const QString &folder, bool own_size)
+{
+    double file_scale = 1.0;
+    if (jpeg_quality > 0 || scan.cols > __i32_max_image_width) {
+        QString file = name + (jpeg_quality > 0 ? ".scan.jpg" : ".scan.png");
+        const QString path = as_folder(folder) + file;
+        cv::imwrite(QFile::encodeName(path).toStdString(), scan, {cv::IMWRITE_JPEG_QUALITY, jpeg_quality});
+        scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale);
+        QFile::remove(path);
+    } else if (scan.channels() == 1) {
+        cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
+    }
+    corrector.read_at_scan_size(own_size);
+    return corrector.correct(scan, name, file_scale);
 }
 
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)

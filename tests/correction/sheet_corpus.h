@@ -129,6 +129,15 @@ private:
     SilentProgress progress_;
 };
 
+// A scan drawn lossless, read as the folder run reads it: a JPEG scan (at
+// `jpeg_quality`), and a lossless one wider than the program takes whole,
+// written to `folder` as the file a scanner leaves and loaded as the run
+// loads it; any other lossless one handed over as it is. `own_size`: loaded
+// whole and read at its own size, never reduced, the reference of what the
+// reduction to the reading's size may cost.
+sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
+                                     const QString &folder, bool own_size = false);
+
 // A reading against the row its marks should give.
 struct reading_check {
     bool set_aside = false;  // skipped
