@@ -61,8 +61,11 @@ public:
 
     int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) override
     {
-        return align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
-                           state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
+        align_buffers_.reading = state.image_reading;
+        const int code = align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
+                                     state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
+        align_buffers_.reading.release();
+        return code;
     }
 
     void correct_distortion(correction_run_state &state, int boxes_per_question) override

@@ -689,17 +689,19 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
                                      const QString &folder, bool own_size)
 {
     double file_scale = 1.0;
+    cv::Mat reading;
     if (jpeg_quality > 0 || scan.cols > __i32_max_image_width) {
         QString file = name + (jpeg_quality > 0 ? ".scan.jpg" : ".scan.png");
         const QString path = as_folder(folder) + file;
         cv::imwrite(QFile::encodeName(path).toStdString(), scan, {cv::IMWRITE_JPEG_QUALITY, jpeg_quality});
-        scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale);
+        scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale, nullptr,
+                                        &reading);
         QFile::remove(path);
     } else if (scan.channels() == 1) {
         cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
     }
     corrector.read_at_scan_size(own_size);
-    return corrector.correct(scan, name, file_scale);
+    return corrector.correct(scan, name, file_scale, reading);
 }
 
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)
@@ -719,7 +721,7 @@ sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &out
 
 sheet_corrector::~sheet_corrector() = default;
 
-sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale)
+sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale, cv::Mat reading)
 {
     sheet_outcome_seen seen;
     if (!engine_)
@@ -727,6 +729,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, d
     state_.reset_outcome();
     state_.held_row.clear();
     state_.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+    state_.image_reading = reading;
     seen.points = no_marks_found();
     if (fixture_.survey)
         correct_encuesta_test(state_, *engine_, scan, name, progress_, seen.points, file_scale);
