@@ -693,7 +693,9 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
     if (jpeg_quality > 0 || scan.cols > __i32_max_image_width) {
         QString file = name + (jpeg_quality > 0 ? ".scan.jpg" : ".scan.png");
         const QString path = as_folder(folder) + file;
-        cv::imwrite(QFile::encodeName(path).toStdString(), scan, {cv::IMWRITE_JPEG_QUALITY, jpeg_quality});
+        // A PNG's compression changes none of its pixels: the fastest is taken.
+        cv::imwrite(QFile::encodeName(path).toStdString(), scan,
+                    {cv::IMWRITE_JPEG_QUALITY, jpeg_quality, cv::IMWRITE_PNG_COMPRESSION, 1});
         scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale, nullptr,
                                         &reading);
         QFile::remove(path);
