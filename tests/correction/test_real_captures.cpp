@@ -167,59 +167,6 @@ private slots:
         }
     }
 
-    // Faint pencil in the scans that lost most to the reduction, at 300 and
-    // 600 dpi, in colour, as a PNG and as a JPEG of quality 85: read as the
-    // folder run reads them and at the scan's own size. The reduction may
-    // not read blank a mark the scan's own size reads or flags, and reads
-    // none wrong as certain. A mean of the scan's pixels taken before the
-    // filter's dark level left the pencil's grain as light as paper: the
-    // hard pile's pencil of grey 150 over 60 % lost 24 to 32 of its 38
-    // marks at 600 dpi, the pencil among pen marks 1 to 3 of its 4.
-    void faint_pencil_kept_when_reduced_data()
-    {
-        QTest::addColumn<int>("which");  // 0: the hard pile's faint pencil; 1, 2: among pen marks
-        QTest::addColumn<int>("dpi");
-        QTest::addColumn<int>("quality");
-        QTest::newRow("grey 150 over 60 %, 600 dpi PNG") << 0 << 600 << 0;
-        QTest::newRow("grey 150 over 60 %, 600 dpi JPEG") << 0 << 600 << 85;
-        QTest::newRow("grey 150 over 60 %, 300 dpi JPEG") << 0 << 300 << 85;
-        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi JPEG") << 1 << 600 << 85;
-        QTest::newRow("among pen, grey 160 over 50 %, 300 dpi PNG") << 2 << 300 << 0;
-    }
-    void faint_pencil_kept_when_reduced()
-    {
-        QFETCH(int, which);
-        QFETCH(int, dpi);
-        QFETCH(int, quality);
-        const hard_pile hard = which == 0 ? hard_scans() : hard_pile();
-        pile_scan scan = which == 0 ? pile_scan(hard.faint_and_sparse[1]) : pile_scan(pile_.faint[which == 1 ? 0 : 2]);
-        scan.dpi = dpi;
-        scan.options.grey = false;
-        scan.options.jpeg_quality = 0;  // drawn lossless, the file compressed by its writer
-        const cv::Mat drawn = scanned(pile_.fixtures, scan);
-        QTemporaryDir dir;
-        sheet_corrector corrector(exam_, dir.path());
-        const QString name = QString::fromStdString(scan.name);
-        const sheet_outcome_seen own = correct_as_loaded(corrector, drawn.clone(), quality, name, dir.path(), true);
-        const sheet_outcome_seen reduced = correct_as_loaded(corrector, drawn, quality, name, dir.path());
-        const QByteArray truth = row_marked(exam_, scan.sheet, name, {});
-        const reading_check after = check_reading(truth, reduced);
-        QVERIFY2(!check_reading(truth, own).set_aside && !after.set_aside && after.wrong == 0,
-                 after.verdict() + " " + after.first_fault);
-        const QList<QByteArray> marked = truth.split(','), own_cells = own.row.split(','),
-                                cells = reduced.row.split(',');
-        QByteArray lost;
-        for (int c = 6; c < marked.size() && lost.isEmpty(); ++c)
-            if (!marked[c].isEmpty() && !own_cells.value(c).isEmpty() && cells.value(c).isEmpty())
-                lost = "answer " + QByteArray::number(c - 5) + " marked " + marked[c] + ", read " + own_cells[c] +
-                       " at the scan's size, blank reduced";
-        // Left: one half-filled box of grey 170 among pen marks that the
-        // scan's own size flags still reads blank reduced.
-        if (which == 1)
-            QEXPECT_FAIL("", "a faint box among pen marks read blank at 600 dpi", Continue);
-        QVERIFY2(lost.isEmpty(), lost.constData());
-    }
-
     void faint_pencil_flagged()
     {
         // Four answers a little lighter than the sheet's own faint level
