@@ -474,8 +474,8 @@ std::vector<hard_scan> faint_cases(bool many)
 
 // Faint pencil at every resolution a scanner gives, in colour and in grey,
 // as JPEG and as PNG: six answers in pencil of greys 165 to 190 over half to
-// seven tenths of their box, among pen marks. The tests' eight give each
-// resolution both colours and both files; the corpus tool's take every
+// seven tenths of their box, among pen marks. The smaller set's eight give
+// each resolution both colours and both files; the corpus tool's take every
 // combination.
 std::vector<hard_scan> faint_resolution_cases(bool many)
 {

@@ -2,7 +2,8 @@
 // photographed or scanned with the lid open (the light falling across it, a
 // vignette, the page on a table), a photo held at an angle, a blot over a
 // corner circle, two circles at the scan's edge, and faint pencil among pen
-// marks, also at 150 to 600 dpi. Each is read as its marks say, with the
+// marks (at 300 and 600 dpi in the hard scans' test; every resolution and
+// form in the corpus tool), a few scans a fault. Each is read as its marks say, with the
 // three-circle warning where a circle could not be used, or set aside as a
 // sheet whose marks were not found; no answer or ID digit is ever read wrong
 // as certain.
