@@ -229,7 +229,8 @@ private slots:
     // none wrong as certain. A mean of the scan's pixels taken before the
     // filter's dark level left the pencil's grain as light as paper: the
     // hard pile's pencil of grey 150 over 60 % lost 24 to 32 of its 38
-    // marks at 600 dpi, the pencil among pen marks 1 to 3 of its 4.
+    // marks at 600 dpi, the pencil of grey 170 among pen marks all 4 of its
+    // faint marks at 300 dpi.
     void faint_pencil_kept_when_reduced_data()
     {
         QTest::addColumn<int>("which");  // 0: the hard pile's faint pencil; 1, 2: among pen marks
