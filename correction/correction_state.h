@@ -66,6 +66,12 @@ struct correction_run_state {
     int i32_estimated_mark = -1;
     // The sheet's scan was reduced once on its way to the reading's resolution.
     bool b_scan_reduced = false;
+    // Set only to measure the reduction: the scan is read at its own size.
+    bool b_read_at_scan_size = false;
+    // The sheet's reading luminance when its scan was brought to the
+    // reading's size (row_reducer::reading), from its decode or its
+    // reduction; let go once the sheet is aligned.
+    cv::Mat image_reading;
     bool b_detection_error = false;
     // Sheets read but not written, each also in vec_skipped.
     std::vector<unwritten_sheet> vec_unwritten;

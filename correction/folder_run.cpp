@@ -255,7 +255,8 @@ namespace {
 // reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
 // memory; any other scan whole, for the rules below to judge and write over.
 // `file_scale`: the file's pixels per pixel of the scan.
-cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers)
+cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers,
+                    cv::Mat *reading)
 {
     file_scale = 1.0;
     jpeg_file jpeg;
@@ -265,7 +266,8 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
         const bool readable = size.height >= size.width && size.width <= __i32_max_image_width;
         cv::Mat scan;
         if (readable)
-            scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers) : decode_for_reading(jpeg, file_scale);
+            scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers, reading)
+                           : decode_for_reading(jpeg, file_scale, reading);
         else if (buffers)
             // Seen whole (turned, or narrowed and written back): on the
             // worker's kept bytes, so a wide scan maps no fresh pages.
@@ -279,8 +281,10 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
 }  // namespace
 
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename, double *file_scale,
-                                 decode_buffers *buffers)
+                                 decode_buffers *buffers, cv::Mat *reading)
 {
+    if (reading)
+        reading->release();
     if (allow_rename && name_breaks_rows(name)) {
         const QMutexLocker lock(&renaming);
         QString renamed;
@@ -288,13 +292,13 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
             name = renamed;
     }
     double scale = 1.0;
-    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers);
+    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading);
     if (scan.empty() && allow_rename) {
         const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
             name = renamed;
-            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers);
+            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading);
         }
     }
     if (file_scale)

@@ -64,9 +64,12 @@ folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encue
 // once for different scans. With `file_scale`, a JPEG far above the
 // reading's resolution may come decoded reduced (reading_resolution.h), and
 // it receives the file's pixels per pixel of the scan (1 for a whole one).
-// With `buffers` a JPEG is decoded into them (scan_jpeg.h).
+// With `buffers` a JPEG is decoded into them (scan_jpeg.h). `reading`, when
+// given, receives the reading luminance of a JPEG decoded reduced, else an
+// empty image.
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename,
-                                 double *file_scale = nullptr, decode_buffers *buffers = nullptr);
+                                 double *file_scale = nullptr, decode_buffers *buffers = nullptr,
+                                 cv::Mat *reading = nullptr);
 
 // The test of a run: an exam, or a survey with its texts.
 struct run_kind {

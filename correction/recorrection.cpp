@@ -39,7 +39,7 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     state.b_hold_row = true;
 
     double file_scale = 1.0;
-    cv::Mat scan = load_scan_for_correction(folder, name, false, &file_scale);
+    cv::Mat scan = load_scan_for_correction(folder, name, false, &file_scale, nullptr, &state.image_reading);
     vec_points = no_marks_found();
     const bool loaded = !scan.empty();
     if (loaded) {

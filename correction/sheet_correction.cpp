@@ -40,13 +40,17 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
         if (!survey)
             take_events(progress);
         work.i32_estimated_mark = -1;
-        scale *= bring_to_reading_size(scan);
+        if (!work.b_read_at_scan_size)
+            scale *= bring_to_reading_size(scan, &work.image_reading);
         work.b_scan_reduced = scale != 1.0;
+        if (!work.b_scan_reduced || work.image_reading.size() != scan.size())
+            work.image_reading.release();
         work.i32_roi_status = engine.align(scan, work, result.points);
         scale_points_back(result.points, scale);
         // Aligned, the sheet needs its scan no more: let it go before the box
         // search, so that the two never hold memory at once.
         scan.release();
+        work.image_reading.release();
         if (work.i32_roi_status >= 0) {
             cv::resize(work.image_aligned, work.image_page, cv::Size(kSheetWidth, kSheetHeight), 0, 0,
                        cv::INTER_LINEAR);
@@ -63,6 +67,7 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
             result.marks_not_found = work.i32_roi_status < 0;
         }
     } catch (...) {
+        work.image_reading.release();
         work.i32_roi_status = -1;
         result.read = false;
         result.marks_not_found = true;

@@ -61,8 +61,10 @@ public:
 
     int align(cv::Mat &scan, correction_run_state &state, std::vector<cv::Point> &points) override
     {
+        align_buffers_.reading = state.image_reading;
         const int code = align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
                                      state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
+        align_buffers_.reading.release();
         aligned_marks_ = points;
         map_refused_ = false;
         return code;

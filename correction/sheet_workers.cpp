@@ -145,7 +145,8 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     sheet_result result;
     try {
         double file_scale = 1.0;
-        cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale, &decoders_[worker]);
+        cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale, &decoders_[worker],
+                                                &states_[worker].image_reading);
         if (scan.empty()) {
             result.name = name;
         } else {
@@ -159,6 +160,7 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     // On a scan of its own, the sheet's bytes go with it, however the sheet ended.
     states_[worker].image_page.release();
     states_[worker].image_marked.release();
+    states_[worker].image_reading.release();
     if (name != given)
         result.renamed_from = given;
     return result;

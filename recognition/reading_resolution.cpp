@@ -91,7 +91,7 @@ void reduce_row_from(int x, const uint16_t *sums, uchar *means, int outputs, con
     // kMostFrom² parts.
     const uint64_t inverse = ((uint64_t(1) << 32) + area - 1) / area;
     for (; x < outputs; ++x)
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < 4; ++c) {
             uint32_t total = 0;
             for (int t = 0; t < taps.count; ++t)
                 total += uint32_t(taps.weight(x, t)) * sums[taps.at[size_t(x * taps.count + t)] + c];
@@ -189,6 +189,7 @@ void row_reducer::start(const cv::Size &from, const reduction_ratio &ratio)
                 t.weights[size_t((x / 2 * t.count + k) * 8 + x % 2 * 4 + c)] = uint16_t(inside ? w : 0);
         }
     out_ = image_on(out_store_, to, CV_8UC3);
+    reading_ = image_on(reading_store_, to, CV_8UC1);
     in_y_ = 0;
 }
 
@@ -196,17 +197,18 @@ void row_reducer::write_row(const uint16_t *sums, int y)
 {
     reduce_row(sums, means_.data(), out_.cols, ratio_, taps_);
     const uchar *m = means_.data();
-    uchar *out = out_.ptr<uchar>(y);
+    uchar *out = out_.ptr<uchar>(y), *reading = reading_.ptr<uchar>(y);
     for (int x = 0; x < out_.cols; ++x, m += 4, out += 3) {
         out[0] = m[0];
         out[1] = m[1];
         out[2] = m[2];
+        reading[x] = m[3];
     }
 }
 
 // Each input row gives its parts to the output row it starts in and the rest
 // to the next; an output row is written once its last input row is in.
-void row_reducer::take_row(const uchar *row)
+void row_reducer::take_row(uchar *row)
 {
     const int from = ratio_.from, to = ratio_.to;
     const int at = in_y_ * to;
@@ -216,6 +218,7 @@ void row_reducer::take_row(const uchar *row)
         return;
     const int share = std::min(to, (y + 1) * from - at);
     const int bytes = 4 * from_.width;
+    put_filtered_luminance(row, from_.width);
     uint16_t *sums = sums_[y & 1].data();
     add_row(row, bytes, share, sums);
     if (share < to && y + 1 < out_.rows)
@@ -226,7 +229,41 @@ void row_reducer::take_row(const uchar *row)
     }
 }
 
-double bring_to_reading_size(cv::Mat &scan)
+void put_filtered_luminance(uchar *row, int pixels)
+{
+    int x = 0;
+#if CV_SIMD128
+    using cv::v_uint16x8;
+    using cv::v_uint8x16;
+    const v_uint8x16 spread = cv::v_setall_u8(uchar(kColouredSpread)), dark = cv::v_setall_u8(uchar(kDarkLevel));
+    const v_uint16x8 wr = cv::v_setall_u16(77), wg = cv::v_setall_u16(150), wb = cv::v_setall_u16(29);
+    const v_uint16x8 half = cv::v_setall_u16(128);
+    // 77 + 150 + 29 = 256: the weighted sum of 255s stays within 16 bits.
+    auto luminance = [&](const v_uint16x8 &b, const v_uint16x8 &g, const v_uint16x8 &r) {
+        return (cv::v_mul_wrap(r, wr) + cv::v_mul_wrap(g, wg) + cv::v_mul_wrap(b, wb) + half) >> 8;
+    };
+    for (; x + 16 <= pixels; x += 16) {
+        v_uint8x16 b, g, r, free;
+        cv::v_load_deinterleave(row + 4 * x, b, g, r, free);
+        const v_uint8x16 hi = cv::v_max(b, cv::v_max(g, r)), lo = cv::v_min(b, cv::v_min(g, r));
+        const v_uint8x16 drop = ((hi - lo) > spread) | (hi < dark);
+        v_uint16x8 b0, b1, g0, g1, r0, r1;
+        cv::v_expand(b, b0, b1);
+        cv::v_expand(g, g0, g1);
+        cv::v_expand(r, r0, r1);
+        const v_uint8x16 l = cv::v_pack(luminance(b0, g0, r0), luminance(b1, g1, r1));
+        cv::v_store_interleave(row + 4 * x, b, g, r, cv::v_select(drop, cv::v_setzero_u8(), l));
+    }
+#endif
+    for (; x < pixels; ++x) {
+        uchar *p = row + 4 * x;
+        const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+        const bool drop = hi - lo > kColouredSpread || hi < kDarkLevel;
+        p[3] = drop ? 0 : uchar((77 * p[2] + 150 * p[1] + 29 * p[0] + 128) >> 8);
+    }
+}
+
+double bring_to_reading_size(cv::Mat &scan, cv::Mat *reading)
 {
     if (scan.empty() || scan.type() != CV_8UC3)
         return 1.0;
@@ -240,6 +277,8 @@ double bring_to_reading_size(cv::Mat &scan)
         reducer.take_row(row.ptr<uchar>());
     }
     scan = reducer.result();
+    if (reading)
+        *reading = reducer.reading();
     return ratio.scale();
 }
 

@@ -34,6 +34,12 @@ reduction_ratio reading_ratio(const cv::Size &size);
 // The size a scan of `size` is read at: its whole pixels under reading_ratio.
 cv::Size reading_size(const cv::Size &size);
 
+// The scan filter's levels (sheet_alignment.h): a pixel whose channels
+// differ by more than kColouredSpread (coloured ink), or whose brightest
+// channel is below kDarkLevel, is blackened.
+inline constexpr int kColouredSpread = 50;
+inline constexpr int kDarkLevel = 170;
+
 // A `size` image of 8-bit `type` on the bytes of `store`, which grows only when it
 // is too small: buffers kept from scan to scan hold the largest seen, and a
 // smaller scan after a larger one allocates nothing.
@@ -44,6 +50,11 @@ cv::Mat image_on(cv::Mat &store, const cv::Size &size, int type);
 // of the result is the mean of the scan's area it covers, by exact integer
 // shares, so that a mark's grain is averaged, not sampled. The rows that
 // make no whole pixel of the result are left out.
+// Beside it the reducer makes the reading luminance: the mean of each area's
+// luminance after the scan filter, pixel by pixel at the scan's own size.
+// The filter blackens the darkest specks of a faint pencil's grain; applied
+// after the reduction it would meet their mean, lighter than its level, and
+// the mark would read as light as an empty box.
 class row_reducer {
 public:
     // The horizontal step's taps: output pixel x takes the input pixels at
@@ -62,10 +73,14 @@ public:
     // their sizes allow: a reducer kept from scan to scan allocates nothing.
     void start(const cv::Size &from, const reduction_ratio &ratio);
     // The next row of the input, 4 * from.width bytes: blue, green, red and
-    // one unused (a decoder's BGRX), so that a pixel is half a vector.
-    void take_row(const uchar *row);
+    // one free (a decoder's BGRX), so that a pixel is half a vector; the
+    // fourth byte is written over with the pixel's filtered luminance.
+    void take_row(uchar *row);
     // The output, whole once the last input row is taken.
     const cv::Mat &result() const { return out_; }
+    // The reading luminance (8-bit, one channel, the output's size), whole
+    // with the output.
+    const cv::Mat &reading() const { return reading_; }
 
 private:
     void write_row(const uint16_t *sums, int y);
@@ -76,12 +91,19 @@ private:
     std::vector<uchar> means_;  // a row of the output, four channels a pixel
     taps taps_;
     int in_y_ = 0;
-    cv::Mat out_store_, out_;
+    cv::Mat out_store_, out_, reading_store_, reading_;
 };
 
+// Writes into the fourth byte of each of the `pixels` of a BGRX row the
+// pixel's luminance (0.299 R + 0.587 G + 0.114 B, rounded), or 0 when the
+// scan filter blackens it.
+void put_filtered_luminance(uchar *row, int pixels);
+
 // Reduces `scan` (8-bit BGR) in place to reading_size; returns the scan's
-// pixels per pixel of the result (1 when it is left as it is).
-double bring_to_reading_size(cv::Mat &scan);
+// pixels per pixel of the result (1 when it is left as it is). `reading`,
+// when given, receives the reducer's reading luminance, or nothing when the
+// scan is left as it is.
+double bring_to_reading_size(cv::Mat &scan, cv::Mat *reading = nullptr);
 
 // `points` from an image reduced by `scale` back to the scan's pixels; the
 // points of marks not found stay as they are.

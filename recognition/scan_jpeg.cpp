@@ -114,20 +114,24 @@ bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg)
     return true;
 }
 
-cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale)
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, cv::Mat *reading)
 {
     decode_buffers own;
-    return decode_for_reading(jpeg, file_scale, own);
+    return decode_for_reading(jpeg, file_scale, own, reading);
 }
 
-cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers)
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers, cv::Mat *reading)
 {
     file_scale = 1.0;
+    if (reading)
+        reading->release();
     decode_state s(buffers);
     s.bytes = jpeg.bytes;  // shared, not copied
     if (!decode(s, true) || s.image.empty())
         return cv::Mat();
     file_scale = s.scale;
+    if (reading && s.image.data == buffers.reducer.result().data)
+        *reading = buffers.reducer.reading();
     return s.image;
 }
 

@@ -17,8 +17,10 @@ struct jpeg_file {
 // False when the file is no JPEG (then only its first bytes are read) or its
 // header cannot be read.
 bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg);
-// The read file decoded as load_jpeg_for_reading decodes it.
-cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale);
+// The read file decoded as load_jpeg_for_reading decodes it. `reading`, when
+// given, receives the reducer's reading luminance of a scan reduced as it is
+// decoded (row_reducer::reading), else an empty image.
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, cv::Mat *reading = nullptr);
 
 // What a decode writes into, for a caller that decodes scan after scan: kept
 // from one to the next, sized by the largest, so that a decode of a scan no
@@ -29,7 +31,8 @@ struct decode_buffers {
     std::vector<uchar> row;
     row_reducer reducer;
 };
-cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers);
+cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers,
+                           cv::Mat *reading = nullptr);
 // The read file at its own size, 8-bit BGR, on `buffers` as above: a scan
 // the program must see whole (too wide for the reading, or on its side)
 // decodes into the same kept bytes, sheet after sheet.

@@ -86,7 +86,7 @@ void drop_coloured_and_dark(cv::Mat &image)
             int x = 0;
 #if CV_SIMD128
             // Sixteen pixels at a time; max - min cannot wrap.
-            const cv::v_uint8x16 spread = cv::v_setall_u8(50), light = cv::v_setall_u8(170);
+            const cv::v_uint8x16 spread = cv::v_setall_u8(uchar(kColouredSpread)), light = cv::v_setall_u8(uchar(kDarkLevel));
             const cv::v_uint8x16 black = cv::v_setzero_u8();
             for (; x + 16 <= image.cols; x += 16) {
                 cv::v_uint8x16 b, g, r;
@@ -102,7 +102,7 @@ void drop_coloured_and_dark(cv::Mat &image)
                 uchar *q = p + 3 * x;
                 const int hi = std::max({q[0], q[1], q[2]});
                 const int lo = std::min({q[0], q[1], q[2]});
-                if (hi - lo > 50 || hi < 170)
+                if (hi - lo > kColouredSpread || hi < kDarkLevel)
                     q[0] = q[1] = q[2] = 0;
             }
         }
@@ -112,7 +112,8 @@ void drop_coloured_and_dark(cv::Mat &image)
 namespace {
 
 // The two filters; false (with no marks found) for a scan that is no image.
-bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks)
+// `evened`, when given, tells whether the light was evened out first.
+bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr)
 {
     if (!ensure_bgr8(scan)) {
         marks.assign(5, kMarkNotFound);
@@ -120,7 +121,9 @@ bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks)
         return false;
     }
     // Before the fixed levels: a page in uneven light would be blackened with its print.
-    even_the_light(scan);
+    const bool even = even_the_light(scan);
+    if (evened)
+        *evened = even;
     drop_coloured_and_dark(scan);
     return true;
 }
@@ -172,12 +175,31 @@ void warp_with(const cv::Mat &scan, cv::Mat &to, const cv::Matx33d &map, const c
         cv::warpPerspective(scan, to, cv::Mat(map), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
 }
 
+// The one-channel `reading` mapped into `output` (8-bit BGR, continuous), its
+// grey in all three channels: warped onto the first third of the output's
+// own bytes, then spread from the last pixel back, so that no pixel is
+// written before it is read.
+void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &map)
+{
+    CV_Assert(output.isContinuous());
+    cv::Mat grey(output.size(), CV_8UC1, output.data);
+    warp_with(reading, grey, map, output.size());
+    uchar *p = output.data;
+    for (size_t i = output.total(); i-- > 0;)
+        p[3 * i] = p[3 * i + 1] = p[3 * i + 2] = p[i];
+}
+
 // Maps the sheet by sheet_map into `output` and turns it upright. Beyond the
 // scan's edges the sheet is white: paper, not what a work image held there.
+// A scan reduced to the reading's size maps its reading luminance when given
+// (`reading`): the filter's levels met its pixels before the reduction.
 void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::vector<int> &zones, bool upside_down, sheet_warp warp, cv::Mat &sheet)
+                const std::vector<int> &zones, bool upside_down, sheet_warp warp, cv::Mat &sheet,
+                const cv::Mat &reading = cv::Mat())
 {
-    if (warp == sheet_warp::straight) {
+    if (warp == sheet_warp::straight && !reading.empty()) {
+        warp_reading(reading, output, sheet_map(output.size(), marks, zones));
+    } else if (warp == sheet_warp::straight) {
         warp_with(scan, output, sheet_map(output.size(), marks, zones), output.size());
     } else {
         warp_with(scan, sheet, sheet_map(scan.size(), marks, zones), scan.size());
@@ -257,7 +279,12 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
 {
     estimated_mark = -1;
     return guarded("align_sheet", marks, [&] {
-        if (!filter_scan(scan, marks))
+        // The reading luminance holds the scan's light as it came: unless
+        // that was even, the levels must meet the evened scan.
+        const bool reading_fits = !buffers.reading.empty() && buffers.reading.size() == scan.size() &&
+                                  buffers.reading.type() == CV_8UC1;
+        bool evened = false;
+        if (!filter_scan(scan, marks, &evened))
             return int(marks_corner_missing);
         bool upside_down = false;
         chosen_circles circles;
@@ -283,7 +310,8 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         cv::Mat sheet;
         if (warp == sheet_warp::at_scan_size)
             sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);
-        warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet);
+        warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet,
+                   reading_fits && !evened ? buffers.reading : cv::Mat());
         return code;
     });
 }

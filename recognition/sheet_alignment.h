@@ -48,6 +48,10 @@ enum class sheet_warp { at_scan_size, straight };
 struct alignment_buffers {
     mark_search_buffers search;
     cv::Mat sheet;  // the bytes of the sheet warped at the scan's size (image_on)
+    // Given by the caller for one scan brought to the reading's size: its
+    // reading luminance (row_reducer::reading), which a straight warp maps
+    // in place of the filtered scan when the scan's light is even.
+    cv::Mat reading;
 };
 // align_sheet on `buffers`; the same results.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,

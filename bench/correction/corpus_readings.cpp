@@ -2,7 +2,8 @@
 // per-sheet correction: one line a scan with what the correction made of it,
 // so that two builds' outputs can be compared with diff.
 //
-//   bench_correction_corpus_readings OUT.txt [BOX_DIR] [--piles NAME,...]
+//   bench_correction_corpus_readings OUT.txt [BOX_DIR] [--piles NAME,...] [--dpi N]
+//                                    [--form colour-jpeg|grey-jpeg|colour-png|grey-png] [--own-size]
 //
 // A line: file, alignment code, corner taken from the others, skipped,
 // detection error, the five points, digests of the box file and of the
@@ -14,7 +15,10 @@
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi, moved, stretched) are read.
+// faint, tilted, faintdpi, moved, stretched) are read. --dpi and --form scan every sheet at
+// that resolution and in that form (JPEG at quality 85, or lossless) in
+// place of its own; --own-size reads every scan at its own size, never
+// reduced, to measure what the reduction to the reading's size costs.
 // A JPEG scan, and a lossless one wider than the program takes whole, is
 // written as the file a scanner leaves and loaded as the folder run loads it
 // (decoded reduced when it is far above the reading's resolution); any other
@@ -29,6 +33,7 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <deque>
 #include <cstdio>
 #include <future>
 #include <opencv2/imgcodecs.hpp>
@@ -69,8 +74,24 @@ int main(int argc, char **argv)
         only = args[at + 1].split(',');
         args.remove(at, 2);
     }
-    if (args.size() < 2 || args.size() > 3) {
-        std::fprintf(stderr, "usage: %s OUT.txt [BOX_DIR] [--piles NAME,...]\n", argv[0]);
+    auto take_option = [&](const char *option, QString &value) {
+        const qsizetype at = args.indexOf(QLatin1String(option));
+        if (at <= 0 || at + 1 >= args.size())
+            return false;
+        value = args[at + 1];
+        args.remove(at, 2);
+        return true;
+    };
+    QString dpi_text, form;
+    const bool dpi_set = take_option("--dpi", dpi_text), form_set = take_option("--form", form);
+    const int dpi = dpi_text.toInt();
+    const bool own_size = args.removeAll(QStringLiteral("--own-size")) > 0;
+    const QStringList forms = {"colour-jpeg", "grey-jpeg", "colour-png", "grey-png"};
+    if (args.size() < 2 || args.size() > 3 || (dpi_set && (dpi < 50 || dpi > 1200)) ||
+        (form_set && !forms.contains(form))) {
+        std::fprintf(stderr,
+                     "usage: %s OUT.txt [BOX_DIR] [--piles NAME,...] [--dpi N] [--form %s] [--own-size]\n",
+                     argv[0], qPrintable(forms.join('|')));
         return 2;
     }
     const QString keep = args.size() == 3 ? as_folder(args[2]) : QString();
@@ -102,6 +123,21 @@ int main(int argc, char **argv)
         corpus.erase(std::remove_if(corpus.begin(), corpus.end(),
                                     [&](const corpus_entry &e) { return !only.contains(QString::fromStdString(e.pile)); }),
                      corpus.end());
+
+    // Every scan at the resolution and in the form asked for.
+    std::deque<pile_scan> rescanned;
+    if (dpi_set || form_set)
+        for (corpus_entry &e : corpus) {
+            pile_scan s = *e.scan;
+            if (dpi_set)
+                s.dpi = dpi;
+            if (form_set) {
+                s.options.grey = form.startsWith(QLatin1String("grey"));
+                s.options.jpeg_quality = form.endsWith(QLatin1String("jpeg")) ? 85 : 0;
+            }
+            rescanned.push_back(s);
+            e.scan = &rescanned.back();
+        }
 
     QTemporaryDir out, scans;
     // One corrector a test of each pile, as a run over that test's folder.
@@ -135,19 +171,9 @@ int main(int argc, char **argv)
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
             const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
             sheet_corrector &corrector = corrector_for(fixture);
-            cv::Mat scan = drawn[i - from].get();
-            double file_scale = 1.0;
-            const int quality = e.scan->options.jpeg_quality;
-            if (quality > 0 || scan.cols > __i32_max_image_width) {
-                QString file = name + (quality > 0 ? ".scan.jpg" : ".scan.png");
-                cv::imwrite(QFile::encodeName(scans.filePath(file)).toStdString(), scan,
-                            {cv::IMWRITE_JPEG_QUALITY, quality});
-                scan = load_scan_for_correction(as_folder(scans.path()), file, false, &file_scale);
-                QFile::remove(scans.filePath(file));
-            } else if (scan.channels() == 1) {
-                cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
-            }
-            const sheet_outcome_seen seen = corrector.correct(scan, name, file_scale);
+            const sheet_outcome_seen seen = correct_as_loaded(corrector, drawn[i - from].get(),
+                                                              e.scan->options.jpeg_quality, name, scans.path(),
+                                                              own_size);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +
                               QByteArray::number(seen.estimated_mark) + " skipped " +
                               QByteArray::number(int(seen.skipped)) + " error " +

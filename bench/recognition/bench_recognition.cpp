@@ -85,11 +85,11 @@ cv::Mat decode_whole(capture c = capture::sound)
 }
 
 // The scan as the correction reads it: the same pixels as the decode
-// straight to the reading's size.
-cv::Mat decode(capture c = capture::sound)
+// straight to the reading's size, and its reading luminance.
+cv::Mat decode(capture c = capture::sound, cv::Mat *reading = nullptr)
 {
     cv::Mat scan = decode_whole(c);
-    bring_to_reading_size(scan);
+    bring_to_reading_size(scan, reading);
     return scan;
 }
 
@@ -107,8 +107,14 @@ struct stages {
 
     int estimated = -1;
     alignment_buffers kept;
+    cv::Mat reading;  // the scan's reading luminance
     // The scans here are reduced to the reading's size: one warp, as the correction does.
-    void align(cv::Mat &scan) { align_sheet(scan, aligned, marks, estimated, kept, sheet_warp::straight); }
+    void align(cv::Mat &scan)
+    {
+        kept.reading = reading;
+        align_sheet(scan, aligned, marks, estimated, kept, sheet_warp::straight);
+        kept.reading.release();
+    }
     void copy_page() { cv::resize(aligned, page, cv::Size(kSheetWidth, kSheetHeight), 0, 0, cv::INTER_LINEAR); }
     void squares()
     {
@@ -189,7 +195,7 @@ void BM_align_sheet(benchmark::State &state)
     const bool cut = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
-        cv::Mat scan = decode(cut ? capture::cut : capture::sound);
+        cv::Mat scan = decode(cut ? capture::cut : capture::sound, &s.reading);
         state.ResumeTiming();
         s.align(scan);
         if (cut && s.estimated != 0)
@@ -236,7 +242,7 @@ void BM_mark_search(benchmark::State &state)
 void BM_page_copy(benchmark::State &state)
 {
     stages s;
-    cv::Mat scan = decode();
+    cv::Mat scan = decode(capture::sound, &s.reading);
     s.align(scan);
     for (auto _ : state)
         s.copy_page();
@@ -245,7 +251,7 @@ void BM_page_copy(benchmark::State &state)
 void BM_squares_process(benchmark::State &state)
 {
     stages s;
-    cv::Mat scan = decode();
+    cv::Mat scan = decode(capture::sound, &s.reading);
     s.align(scan);
     const cv::Mat aligned = s.aligned.clone();
     for (auto _ : state) {
@@ -316,7 +322,7 @@ void BM_scan_components(benchmark::State &state)
 void BM_read_exam_boxes(benchmark::State &state)
 {
     stages s;
-    cv::Mat scan = decode();
+    cv::Mat scan = decode(capture::sound, &s.reading);
     s.align(scan);
     s.copy_page();
     s.squares();
@@ -335,8 +341,10 @@ void BM_recognition_total(benchmark::State &state)
         if (!with_decode)
             state.PauseTiming();
         double scale = 1;
-        cv::Mat scan = with_decode ? load_jpeg_for_reading(sheet().jpeg_file, scale)
-                                   : decode(state.range(0) == 2 ? capture::uneven : capture::sound);
+        jpeg_file jpeg;
+        cv::Mat scan = with_decode && read_jpeg_file(sheet().jpeg_file, jpeg)
+                           ? decode_for_reading(jpeg, scale, &s.reading)
+                           : decode(state.range(0) == 2 ? capture::uneven : capture::sound, &s.reading);
         if (!with_decode)
             state.ResumeTiming();
         s.align(scan);

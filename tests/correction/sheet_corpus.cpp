@@ -1,10 +1,12 @@
 #include "tests/correction/sheet_corpus.h"
+#include "app/core/globals.h"
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/result_file.h"
 #include "correction/sheet_correction.h"
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 #include <cstdarg>
 #include <cstdio>
 
@@ -472,8 +474,8 @@ std::vector<hard_scan> faint_cases(bool many)
 
 // Faint pencil at every resolution a scanner gives, in colour and in grey,
 // as JPEG and as PNG: six answers in pencil of greys 165 to 190 over half to
-// seven tenths of their box, among pen marks. The tests' eight give each
-// resolution both colours and both files; the corpus tool's take every
+// seven tenths of their box, among pen marks. The smaller set's eight give
+// each resolution both colours and both files; the corpus tool's take every
 // combination.
 std::vector<hard_scan> faint_resolution_cases(bool many)
 {
@@ -762,6 +764,27 @@ bool write_scanner_file(const std::vector<test_fixture> &fixtures, const pile_sc
                        {cv::IMWRITE_JPEG_QUALITY, scan.options.jpeg_quality});
 }
 
+sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
+                                     const QString &folder, bool own_size)
+{
+    double file_scale = 1.0;
+    cv::Mat reading;
+    if (jpeg_quality > 0 || scan.cols > __i32_max_image_width) {
+        QString file = name + (jpeg_quality > 0 ? ".scan.jpg" : ".scan.png");
+        const QString path = as_folder(folder) + file;
+        // A PNG's compression changes none of its pixels: the fastest is taken.
+        cv::imwrite(QFile::encodeName(path).toStdString(), scan,
+                    {cv::IMWRITE_JPEG_QUALITY, jpeg_quality, cv::IMWRITE_PNG_COMPRESSION, 1});
+        scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale, nullptr,
+                                        &reading);
+        QFile::remove(path);
+    } else if (scan.channels() == 1) {
+        cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
+    }
+    corrector.read_at_scan_size(own_size);
+    return corrector.correct(scan, name, file_scale, reading);
+}
+
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)
     : fixture_(fixture), engine_(make_recognition_engine())
 {
@@ -779,7 +802,7 @@ sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &out
 
 sheet_corrector::~sheet_corrector() = default;
 
-sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale)
+sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale, cv::Mat reading)
 {
     sheet_outcome_seen seen;
     if (!engine_)
@@ -787,6 +810,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, d
     state_.reset_outcome();
     state_.held_row.clear();
     state_.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+    state_.image_reading = reading;
     seen.points = no_marks_found();
     if (fixture_.survey)
         correct_encuesta_test(state_, *engine_, scan, name, progress_, seen.points, file_scale);

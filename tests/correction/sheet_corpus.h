@@ -127,9 +127,12 @@ class sheet_corrector {
 public:
     sheet_corrector(const test_fixture &fixture, const QString &output_folder);
     ~sheet_corrector();
-    // `file_scale`: the file's pixels per pixel of a scan decoded reduced.
-    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0);
+    // `file_scale`: the file's pixels per pixel of a scan decoded reduced,
+    // `reading` its reading luminance (load_scan_for_correction).
+    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0, cv::Mat reading = {});
     const correction_run_state &state() const { return state_; }
+    // Scans read at their own size, never reduced (to measure the reduction).
+    void read_at_scan_size(bool own) { state_.b_read_at_scan_size = own; }
 
 private:
     const test_fixture &fixture_;
@@ -137,6 +140,15 @@ private:
     correction_run_state state_;
     SilentProgress progress_;
 };
+
+// A scan drawn lossless, read as the folder run reads it: a JPEG scan (at
+// `jpeg_quality`), and a lossless one wider than the program takes whole,
+// written to `folder` as the file a scanner leaves and loaded as the run
+// loads it; any other lossless one handed over as it is. `own_size`: loaded
+// whole and read at its own size, never reduced, the reference of what the
+// reduction to the reading's size may cost.
+sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
+                                     const QString &folder, bool own_size = false);
 
 // A reading against the row its marks should give.
 struct reading_check {

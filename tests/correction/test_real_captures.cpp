@@ -2,7 +2,8 @@
 // photographed or scanned with the lid open (the light falling across it, a
 // vignette, the page on a table), a photo held at an angle, a blot over a
 // corner circle, two circles at the scan's edge, and faint pencil among pen
-// marks, also at 150 to 600 dpi. Each is read as its marks say, with the
+// marks (at 300 and 600 dpi in the hard scans' test; every resolution and
+// form in the corpus tool), a few scans a fault. Each is read as its marks say, with the
 // three-circle warning where a circle could not be used, or set aside as a
 // sheet whose marks were not found; no answer or ID digit is ever read wrong
 // as certain.
@@ -65,6 +66,15 @@ class TestRealCaptures : public QObject {
         return check_reading(row_marked(exam_, h.sheet, name, {}), seen->second);
     }
 
+    // The scans of a pile that show its faults; the corpus tool reads them all.
+    static std::vector<hard_scan> some_of(const std::vector<hard_scan> &pile, std::initializer_list<size_t> which)
+    {
+        std::vector<hard_scan> scans;
+        for (const size_t i : which)
+            scans.push_back(pile.at(i));
+        return scans;
+    }
+
     static QByteArray told(const hard_scan &h, const reading_check &c)
     {
         return QByteArray(h.title.c_str()) + ": " + c.verdict() + " " + c.first_fault;
@@ -79,20 +89,21 @@ private slots:
 
     void uneven_light_read_right()
     {
-        // Falls of 10 to 45 %, vignettes to 15 %: on three sheets the paper
-        // under the darkest corner circle is below 150 grey, which the scan
-        // filter alone blackens.
+        // Falls of 35 to 45 %, vignettes to 15 %, at 150 to 300 dpi, one
+        // upside down: on three sheets the paper under the darkest corner
+        // circle is below 150 grey, which the scan filter alone blackens.
+        const std::vector<hard_scan> scans = some_of(pile_.uneven_light, {3, 4, 5, 6});
         int dark_corners = 0;
-        for (const hard_scan &h : pile_.uneven_light) {
+        for (const hard_scan &h : scans) {
             double darkest = 255;
             for (int c = 0; c < 4; ++c)
                 darkest = std::min(darkest, scan_sim::paper_grey_at(scan_sim::sheet_corner(c), h.dpi, h.options));
             dark_corners += darkest < 150;
         }
         QVERIFY(dark_corners >= 3);
-        const pile_run r = run(pile_.uneven_light);
-        QCOMPARE(r.outcome.vec_corrected.size(), pile_.uneven_light.size());
-        for (const hard_scan &h : pile_.uneven_light) {
+        const pile_run r = run(scans);
+        QCOMPARE(r.outcome.vec_corrected.size(), scans.size());
+        for (const hard_scan &h : scans) {
             const reading_check c = check(r, h);
             QVERIFY2(c.right(), told(h, c).constData());
         }
@@ -100,11 +111,13 @@ private slots:
 
     void blot_over_a_circle_never_read_wrong()
     {
-        // Grey 120 to 200 over each corner in turn. A blot blackened with
-        // its circle is no circle: the sheet is aligned from the other three
-        // with the warning, or set aside; a light stain leaves the circle seen.
-        const pile_run r = run(pile_.blots);
-        for (const hard_scan &h : pile_.blots) {
+        // Grey 120 to 200 over each corner in turn (150 on a sheet upside
+        // down). A blot blackened with its circle is no circle: the sheet is
+        // aligned from the other three with the warning, or set aside; a
+        // light stain leaves the circle seen.
+        const std::vector<hard_scan> scans = some_of(pile_.blots, {0, 5, 10, 15});
+        const pile_run r = run(scans);
+        for (const hard_scan &h : scans) {
             const reading_check c = check(r, h);
             QVERIFY2(c.wrong == 0 && c.lost == 0, told(h, c).constData());
             if (c.set_aside) {
@@ -152,23 +165,6 @@ private slots:
             } else {
                 QVERIFY2((c.set_aside || c.warned) && c.lost == 0 && c.wrong == 0, told(h, c).constData());
             }
-        }
-    }
-
-    void faint_pencil_kept_when_reduced()
-    {
-        // Pencil of greys 165 to 190 with its graphite grain, at 150 to 600
-        // dpi, colour JPEG and grey PNG. Scans above the reading's size are
-        // reduced by area, so that the grain's specks are averaged, not
-        // sampled: every mark there is read or flagged. None is ever read
-        // wrong as certain; at 150 and 200 dpi the scan is read as it is.
-        const pile_run r = run(pile_.faint_resolutions);
-        QCOMPARE(r.outcome.vec_corrected.size(), pile_.faint_resolutions.size());
-        for (const hard_scan &h : pile_.faint_resolutions) {
-            const reading_check c = check(r, h);
-            QVERIFY2(!c.set_aside && !c.warned && c.wrong == 0, told(h, c).constData());
-            if (h.dpi >= 300)
-                QVERIFY2(c.lost == 0, told(h, c).constData());
         }
     }
 

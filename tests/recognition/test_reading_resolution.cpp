@@ -26,6 +26,21 @@ cv::Mat test_page(const cv::Size &size)
     return page;
 }
 
+// Each pixel's luminance, 0 where the scan filter blackens it: the rule
+// pixel by pixel, as the reading luminance takes it before the reduction.
+cv::Mat filtered_luminance(const cv::Mat &page)
+{
+    cv::Mat out(page.size(), CV_32FC1);
+    for (int y = 0; y < page.rows; ++y)
+        for (int x = 0; x < page.cols; ++x) {
+            const cv::Vec3b p = page.at<cv::Vec3b>(y, x);
+            const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+            const bool dropped = hi - lo > kColouredSpread || hi < kDarkLevel;
+            out.at<float>(y, x) = dropped ? 0.f : float(0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0]);
+        }
+    return out;
+}
+
 double max_difference(const cv::Mat &a, const cv::Mat &b)
 {
     double most = 0;
@@ -118,6 +133,15 @@ private slots:
         cv::resize(wide, exact, cv::Size(0, 0), double(to) / from, double(to) / from, cv::INTER_AREA);
         exact(cv::Rect(cv::Point(0, 0), out)).convertTo(rounded, CV_8UC3);
         QVERIFY2(cv::norm(reducer.result(), rounded, cv::NORM_INF) <= 1, "not the mean of each pixel's area");
+        // The reading luminance: the same mean of the luminance the filter
+        // leaves each pixel (the page's coloured circles, dark lines and
+        // noise below the level are blackened at the scan's own pixels).
+        cv::Mat luminance;
+        cv::resize(filtered_luminance(page)(cv::Rect(0, 0, wide.cols, wide.rows)), luminance, cv::Size(0, 0),
+                   double(to) / from, double(to) / from, cv::INTER_AREA);
+        luminance(cv::Rect(cv::Point(0, 0), out)).convertTo(rounded, CV_8UC1);
+        QCOMPARE(reducer.reading().size(), out);
+        QVERIFY2(cv::norm(reducer.reading(), rounded, cv::NORM_INF) <= 2, "not the mean of the filtered luminance");
     }
 
     // A 600-dpi scan that is no JPEG is reduced by area too: a grain of dark
@@ -132,9 +156,16 @@ private slots:
         scan.row(scan.rows - 1).setTo(cv::Scalar::all(0));  // a row that makes no whole pixel
         cv::Mat area;
         cv::resize(scan.rowRange(0, 7014), area, cv::Size(1654, 2338), 0, 0, cv::INTER_AREA);
-        QCOMPARE(bring_to_reading_size(scan), 3.0);
+        cv::Mat reading;
+        QCOMPARE(bring_to_reading_size(scan, &reading), 3.0);
         QCOMPARE(scan.size(), area.size());
         QVERIFY(cv::norm(scan, area, cv::NORM_INF) <= 1);
+        // The specks are below the filter's level at the scan's pixels, not
+        // in their mean with the paper (about 220): the reading luminance
+        // keeps them black, as dark as the scan's own size reads them.
+        const double speck_share = cv::countNonZero(specks.rowRange(0, 7014).colRange(0, 4962) < 30) / (7014.0 * 4962);
+        QVERIFY(std::fabs(cv::mean(scan)[0] - (250 - 100 * speck_share)) < 1);
+        QVERIFY(std::fabs(cv::mean(reading)[0] - 250 * (1 - speck_share)) < 1);
 
         cv::Mat small = test_page({1300, 1837});
         QCOMPARE(bring_to_reading_size(small), 1.0);  // under a quarter above the reading's width
@@ -177,6 +208,14 @@ private slots:
         reference = reference(cv::Rect(0, 0, read.cols * ratio.from / ratio.to, read.rows * ratio.from / ratio.to));
         cv::resize(reference, reference, read.size(), 0, 0, cv::INTER_AREA);
         QVERIFY2(cv::mean(cv::abs(read - reference) + cv::abs(reference - read))[0] < 3, "not the scan's picture");
+        // Rows reduced as they are decoded come with their reading luminance.
+        jpeg_file jpeg;
+        QVERIFY(read_jpeg_file(path, jpeg));
+        cv::Mat reading = cv::Mat::zeros(3, 3, CV_8UC1);
+        QCOMPARE(decode_for_reading(jpeg, file_scale, &reading).size(), read.size());
+        QCOMPARE(reading.empty(), !ratio.reduces());
+        if (ratio.reduces())
+            QCOMPARE(reading.size(), read.size());
     }
 
     // Scans of mixed sizes decoded one after another on one set of buffers:
