@@ -186,11 +186,15 @@ QStringList csv_records(QString text)
             });
             // Across a line end only a field whose first line holds no
             // separator: else the quote is stray, and the line where it
-            // stands is a record of its own, whatever quote comes later.
+            // stands is a record of its own, whatever quote comes later. A
+            // field at a line start that closes before a separator is of that
+            // separator: the others are text in it ("Ruiz, Ana" of a ";" file).
+            const QChar closing = end > 0 && end < n ? text.at(end) : QChar();
+            const bool own_separator = before.isNull() && opens_field_after(closing);
             const qsizetype line_end = end > 0 ? text.indexOf(QLatin1Char('\n'), i) : -1;
             if (line_end > 0 && line_end < end)
                 for (qsizetype k = i + 1; k < line_end && end > 0; ++k)
-                    if (is_separator(text.at(k)))
+                    if (own_separator ? text.at(k) == closing : is_separator(text.at(k)))
                         end = -1;
             if (end > 0) {
                 i = end - 1;
