@@ -745,6 +745,12 @@ private slots:
         int olds = 0, news = 0;
         for (int k = 0; k < stops; ++k) {
             const QString stop = run.filePath("stop%1").arg(k);
+            // Another test corrected into the same folder, its results opened
+            // first: its result file, which holds no row of this sheet, settles nothing of it.
+            const QString other_result = stop + "/7_" + result_name;
+            QVERIFY(QFile::copy(pristine + "/" + result_name, other_result));
+            QVERIFY(replace_rows_of_image(other_result, name, QByteArray()));
+            settle_sheet_commits(other_result);
             settle_sheet_commits(stop + "/" + result_name);
             const sheet_three left = sheet_in(stop, result_name, name);
             QVERIFY2(left == old || left == fresh, qPrintable(QString("stop %1").arg(k)));
