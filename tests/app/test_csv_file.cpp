@@ -126,6 +126,10 @@ private slots:
         QTest::newRow("a cell's line feed in CR LF lines")
             << "\"a;b\nc\";d\r\ne\r\n" << QStringList{"\"a;b\nc\";d", "e"};
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
+        // Lines ending either way (some added in another editor): a bare line
+        // feed that ends a line is a line end throughout, a stray quote's too.
+        QTest::newRow("stray quote in lines ending either way")
+            << "Ana;Ruiz;1\r\n\"Pepe;Gil;2\nEva\";Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil;2", "Eva\";Sanz;3"};
     }
     void records()
     {
