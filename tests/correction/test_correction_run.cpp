@@ -820,6 +820,46 @@ private slots:
         }
     }
 
+    // A re-correction stopped with the old image set aside, then the whole
+    // folder corrected again into the same place (as after a crash): the
+    // run's rows, images and box files are what the results show, the old
+    // image set aside never put back over the run's.
+    void folder_run_after_a_stopped_recorrection()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out"), name = "a_first.png";
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        QVERIFY(QFile::copy(input_ + name, in + name));
+        SilentProgress progress;
+        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out + "/", progress);
+        const QString result_name = QFileInfo(o.QS_File_zorvik).fileName();
+        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
+        QVERIFY(write_scan(exam_.scan(other, kDpi, options(9)), in + name));
+        const QString stopped = run.filePath("stopped");
+        set_file_rename_function([&](const QByteArray &from, const QByteArray &to) {
+            // Stopped as the new image is put in place, the old one set aside.
+            if (to.endsWith(name.toLatin1() + "_corrected.jpg") && from.endsWith(".new"))
+                copy_folder(out, stopped);
+            return rename_or_unlink(from, to);
+        });
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        recorrect_exam_sheet({in + name, out + "/", o.QS_File_zorvik, true}, exam_.exam, corrected, skipped, points,
+                             progress);
+        set_file_rename_function(nullptr);
+        QVERIFY(QFileInfo::exists(stopped + "/." + name + "_corrected.jpg.old"));
+        // Then a third student's sheet under the name, and the folder corrected again.
+        const student_sheet third{{1, 1, 2, 2, 3, 3, 4, 4}, {1}, {0, 3}, {{1}, {1}, {1}, {1}, {2}, {2}, {2}, {2}, {3}, {3}}};
+        QVERIFY(write_scan(exam_.scan(third, kDpi, options(9)), in + name));
+        QCOMPARE(int(run_exam_folder(in, exam_.exam, stopped + "/", progress).end), int(run_end::corrected));
+        const sheet_three by_run = sheet_in(stopped, result_name, name);
+        QVERIFY(by_run.image != read_all(stopped + "/." + name + "_corrected.jpg.old"));
+        settle_sheet_commits(stopped + "/" + result_name);  // as the results window opens
+        QVERIFY(sheet_in(stopped, result_name, name) == by_run);
+        QCOMPARE(hidden_files(stopped), QStringList{});
+    }
+
     void survey_folder_end_to_end()
     {
         const test_fixture survey = make_survey_fixture("77", 3, 4, 5);
