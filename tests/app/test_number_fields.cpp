@@ -12,6 +12,16 @@
 #include <QtTest>
 #include <optional>
 
+// The workers box of the preferences: its special value's word, "Automatic", shown.
+bool shown_workers_box(whole_spin_box &workers)
+{
+    workers.setRange(0, 64);
+    workers.setSpecialValueText(QStringLiteral("Automatic"));
+    workers.setValue(0);
+    workers.show();
+    return QTest::qWaitForWindowExposed(&workers);
+}
+
 class TestNumberFields : public QObject {
     Q_OBJECT
 private slots:
@@ -185,11 +195,7 @@ private slots:
     {
         test_files::answered_boxes boxes;
         whole_spin_box workers;
-        workers.setRange(0, 64);
-        workers.setSpecialValueText(QStringLiteral("Automatic"));
-        workers.setValue(0);
-        workers.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&workers));
+        QVERIFY(shown_workers_box(workers));
         QCOMPARE(workers.text(), QStringLiteral("Automatic"));
         QTest::keyClick(&workers, Qt::Key_End);
         QTest::keyClicks(&workers, QStringLiteral("4"));
@@ -225,11 +231,7 @@ private slots:
         QFETCH(QString, letters);
         test_files::answered_boxes boxes;
         whole_spin_box workers;
-        workers.setRange(0, 64);
-        workers.setSpecialValueText(QStringLiteral("Automatic"));
-        workers.setValue(0);
-        workers.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&workers));
+        QVERIFY(shown_workers_box(workers));
         auto *edit = workers.findChild<QLineEdit *>();
         QVERIFY(edit);
         workers.selectAll();

@@ -128,6 +128,27 @@ class TestCorrectionRun : public QObject {
     test_fixture exam_ = make_exam_fixture("1234", 10, 4);
     QString input_, output_;
 
+    // One sheet corrected by a folder run into `run`'s "out", then another
+    // student's sheet under its name in "in", to be corrected again.
+    struct sheet_to_recorrect {
+        QString in, out, name, result_file, result_name;
+    };
+    sheet_to_recorrect corrected_once(const QTemporaryDir &run)
+    {
+        sheet_to_recorrect s{run.filePath("in/"), run.filePath("out"), "a_first.png", {}, {}};
+        QDir().mkpath(s.in);
+        QDir().mkpath(s.out);
+        if (!QFile::copy(input_ + s.name, s.in + s.name))
+            return {};
+        SilentProgress progress;
+        s.result_file = run_exam_folder(s.in, exam_.exam, s.out + "/", progress).QS_File_zorvik;
+        s.result_name = QFileInfo(s.result_file).fileName();
+        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
+        if (!write_scan(exam_.scan(other, kDpi, options(9)), s.in + s.name))
+            return {};
+        return s;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -705,21 +726,16 @@ private slots:
     void recorrection_stopped_or_failing_at_each_step()
     {
         QTemporaryDir run;
-        const QString in = run.filePath("in/"), out = run.filePath("out"), name = "a_first.png";
-        QDir().mkpath(in);
-        QDir().mkpath(out);
-        QVERIFY(QFile::copy(input_ + name, in + name));
+        // Another student's sheet under the name: three new files.
+        const sheet_to_recorrect s = corrected_once(run);
+        QVERIFY(!s.result_file.isEmpty());
+        const QString &in = s.in, &out = s.out, &name = s.name, &result_name = s.result_name;
         SilentProgress progress;
-        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out + "/", progress);
-        const QString result_name = QFileInfo(o.QS_File_zorvik).fileName();
         const sheet_three old = sheet_in(out, result_name, name);
         QVERIFY(!old.row.isEmpty() && !old.image.isEmpty() && !old.boxes.isEmpty());
         const QString pristine = run.filePath("pristine");
         copy_folder(out, pristine);
-        // Another student's sheet under the name: three new files.
-        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
-        QVERIFY(write_scan(exam_.scan(other, kDpi, options(9)), in + name));
-        const recorrection_request request{in + name, out + "/", o.QS_File_zorvik, true};
+        const recorrection_request request{in + name, out + "/", s.result_file, true};
         std::vector<QString> corrected, skipped;
         std::vector<cv::Point> points;
 
@@ -827,15 +843,10 @@ private slots:
     void folder_run_after_a_stopped_recorrection()
     {
         QTemporaryDir run;
-        const QString in = run.filePath("in/"), out = run.filePath("out"), name = "a_first.png";
-        QDir().mkpath(in);
-        QDir().mkpath(out);
-        QVERIFY(QFile::copy(input_ + name, in + name));
+        const sheet_to_recorrect s = corrected_once(run);
+        QVERIFY(!s.result_file.isEmpty());
+        const QString &in = s.in, &out = s.out, &name = s.name, &result_name = s.result_name;
         SilentProgress progress;
-        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out + "/", progress);
-        const QString result_name = QFileInfo(o.QS_File_zorvik).fileName();
-        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
-        QVERIFY(write_scan(exam_.scan(other, kDpi, options(9)), in + name));
         const QString stopped = run.filePath("stopped");
         set_file_rename_function([&](const QByteArray &from, const QByteArray &to) {
             // Stopped as the new image is put in place, the old one set aside.
@@ -845,7 +856,7 @@ private slots:
         });
         std::vector<QString> corrected, skipped;
         std::vector<cv::Point> points;
-        recorrect_exam_sheet({in + name, out + "/", o.QS_File_zorvik, true}, exam_.exam, corrected, skipped, points,
+        recorrect_exam_sheet({in + name, out + "/", s.result_file, true}, exam_.exam, corrected, skipped, points,
                              progress);
         set_file_rename_function(nullptr);
         QVERIFY(QFileInfo::exists(stopped + "/." + name + "_corrected.jpg.old"));
