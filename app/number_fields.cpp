@@ -114,7 +114,7 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
     // what is typed beside it stands alone, and a part of it left is nothing yet.
     const QString special = this->specialValueText();
     if (!special.isEmpty() && text != special &&
-        (text.contains(special) || (!inserting_ && part_of_word(text, special)))) {
+        (text.contains(special) || (erasing_ && part_of_word(text, special)))) {
         text = text.contains(special) ? QString(text).remove(special) : QString();
         pos = int(text.size());
     }
@@ -132,10 +132,13 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
 template <class Box>
 void number_spin_box<Box>::keyPressEvent(QKeyEvent *event)
 {
-    const QString text = event->text();
-    inserting_ = (!text.isEmpty() && text.at(0).isPrint()) || event->matches(QKeySequence::Paste);
+    // Only a key that takes text away leaves a part of the word as nothing
+    // yet; text put in by any way (a key, an input method, a paste, a drop) is typing.
+    erasing_ = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+               event->matches(QKeySequence::Cut) || event->matches(QKeySequence::DeleteStartOfWord) ||
+               event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteCompleteLine);
     Box::keyPressEvent(event);
-    inserting_ = false;
+    erasing_ = false;
 }
 
 template <class Box>

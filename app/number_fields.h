@@ -6,8 +6,9 @@
 // a message; a number left unfinished when the typing ends is refused with a
 // message too, and the box goes back to the value it had before the typing.
 // A box that shows a word for its special value takes a digit typed beside
-// the word, or Backspace in it, as typing of its own; a letter typed is
-// refused as in any box, whether or not the word holds it.
+// the word, or Backspace in it, as typing of its own; a letter typed,
+// pasted or given by an input method is refused as in any box, whether or
+// not the word holds it.
 #include "app/core/typed_number.h"
 #include <QDoubleSpinBox>
 #include <QSpinBox>
@@ -43,9 +44,9 @@ private:
     // the value follows each number typed so far.
     value_type before_typing_{};
     mutable bool refusal_pending_ = false;
-    // While a key that puts text in the box is handled: what it leaves is
-    // typing, never a part of the special value's word.
-    bool inserting_ = false;
+    // While a key that only takes text away is handled: a part of the
+    // special value's word it leaves is nothing yet, not typing.
+    bool erasing_ = false;
 };
 extern template class number_spin_box<QDoubleSpinBox>;
 extern template class number_spin_box<QSpinBox>;

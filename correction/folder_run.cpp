@@ -3,6 +3,7 @@
 #include "app/image_helpers.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
+#include "correction/sheet_commit.h"
 #include "correction/sheet_correction.h"
 #include "correction/sheet_workers.h"
 #include "correction/test_images.h"
@@ -67,6 +68,10 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         out.end = run_end::engine_missing;
         return out;
     }
+    // A re-correction stopped half way is settled against the result file it
+    // was stopped with, before the run rewrites it: else settling later would
+    // put that sheet's old image back over this run's.
+    settle_sheet_commits(state.File_zorvik);
     if (!write_result_header(kind, state)) {
         out.end = run_end::result_unwritable;
         return out;

@@ -21,10 +21,13 @@ sheet_file file_of(const QString &folder, const QString &name, const QString &su
     return {folder + name + suffix, hidden + QStringLiteral(".new"), hidden + QStringLiteral(".old")};
 }
 
-// The row file: whether the old image and box file were there, then the new row.
-QByteArray row_file_content(bool had_image, bool had_boxes, const QByteArray &row)
+// The row file: whether the old image and box file were there and the name of
+// the result file the row goes in, then the new row. Tests corrected into one
+// folder have a result file each: only the row's own tells how far it went.
+QByteArray row_file_content(bool had_image, bool had_boxes, const QString &result_file, const QByteArray &row)
 {
-    return QByteArray(had_image ? "1" : "0") + (had_boxes ? "1" : "0") + '\n' + row;
+    return QByteArray(had_image ? "1" : "0") + (had_boxes ? "1" : "0") +
+           QFile::encodeName(QFileInfo(result_file).fileName()) + '\n' + row;
 }
 
 bool read_whole(const QString &path, QByteArray &content)
@@ -77,10 +80,12 @@ void settle(const QString &folder, const QString &name, const QString &row_file,
     QByteArray content;
     const bool read = read_whole(row_file, content);
     const qsizetype end = content.indexOf('\n');
-    const bool well_formed = read && end == 2;
+    const bool well_formed = read && end >= 2;
+    const QString own_result =
+        well_formed && end > 2 ? folder + QFileInfo(QFile::decodeName(content.mid(2, end - 2))).fileName() : result_file;
     // The row file goes only once its files are settled, so that what could
     // not be is settled the next time.
-    if (well_formed && holds_row(result_file, content.mid(3))) {
+    if (well_formed && holds_row(own_result, content.mid(end + 1))) {
         const bool image_done = finish(image);
         if (finish(boxes) && image_done)
             remove_file(row_file);
@@ -154,7 +159,7 @@ std::optional<unwritten_sheet> commit_sheet_files(const QString &path_output, co
         return failed(unwritten_part::corrected_image);
     if (!write_file_replacing(box.fresh, boxes, &error))
         return failed(unwritten_part::box_file);
-    if (!write_file_replacing(row_file, row_file_content(had_image, had_boxes, row), &error))
+    if (!write_file_replacing(row_file, row_file_content(had_image, had_boxes, result_file, row), &error))
         return failed(unwritten_part::row);
     // 2. The old files aside, the new ones in their places.
     if ((had_image && !rename_file(image.place, image.aside, &error)) || !rename_file(image.fresh, image.place, &error))

@@ -6,8 +6,9 @@
 // (".<scan>_corrected.jpg.new", ".<scan>_corrected.aio.new",
 // ".<scan>_corrected.row"); the old image and box file step aside
 // (".<scan>_corrected.jpg.old", ...), the new ones take their places, and the
-// row is replaced last. Until the row is in, the old files are kept; once
-// it is, they go. Settling a folder finishes or undoes what was left half
+// row is replaced last; the row file names the result file the row goes in,
+// for a folder may hold the result files of several tests. Until the row is
+// in, the old files are kept; once it is, they go. Settling a folder finishes or undoes what was left half
 // done there: the row file tells which, the result file holding its row or not.
 #include "correction/run_notes.h"
 #include <QByteArray>

@@ -145,14 +145,11 @@ bool write_csv_lines(const QString &path, const QStringList &lines, QString *err
     return write_file_replacing(path, csv_lines_content(lines), error);
 }
 
-QStringList csv_records(QString text)
+namespace {
+// The records of `text`, in which a cell's own line break may stand as
+// kCellBreak; `bare_line_end` (may be null) tells whether one ended a record.
+QStringList records_of(QString text, bool *bare_line_end)
 {
-    // In a text whose lines end in CR LF a bare line feed may be a cell's own
-    // line break; it ends a line only outside a quoted field.
-    if (text.contains(QStringLiteral("\r\n"))) {
-        text.replace(QLatin1Char('\n'), QChar(kCellBreak));
-        text.replace(QStringLiteral("\r") + QChar(kCellBreak), QStringLiteral("\n"));
-    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList records;
@@ -169,6 +166,8 @@ QStringList csv_records(QString text)
     for (qsizetype i = 0; i < n; ++i) {
         const QChar c = text.at(i);
         if (is_line_end(c)) {
+            if (bare_line_end && c == QChar(kCellBreak))
+                *bare_line_end = true;
             records << record(record_start, i);
             record_start = i + 1;
             field_start = true;
@@ -186,11 +185,15 @@ QStringList csv_records(QString text)
             });
             // Across a line end only a field whose first line holds no
             // separator: else the quote is stray, and the line where it
-            // stands is a record of its own, whatever quote comes later.
+            // stands is a record of its own, whatever quote comes later. A
+            // field at a line start that closes before a separator is of that
+            // separator: the others are text in it ("Ruiz, Ana" of a ";" file).
+            const QChar closing = end > 0 && end < n ? text.at(end) : QChar();
+            const bool own_separator = before.isNull() && opens_field_after(closing);
             const qsizetype line_end = end > 0 ? text.indexOf(QLatin1Char('\n'), i) : -1;
             if (line_end > 0 && line_end < end)
                 for (qsizetype k = i + 1; k < line_end && end > 0; ++k)
-                    if (is_separator(text.at(k)))
+                    if (own_separator ? text.at(k) == closing : is_separator(text.at(k)))
                         end = -1;
             if (end > 0) {
                 i = end - 1;
@@ -207,6 +210,25 @@ QStringList csv_records(QString text)
     if (!records.isEmpty() && records.last().isEmpty())
         records.removeLast();
     return records;
+}
+}  // namespace
+
+QStringList csv_records(QString text)
+{
+    // In a text whose lines end in CR LF a bare line feed may be a cell's own
+    // line break; it ends a line only outside a quoted field. One that ends a
+    // line makes it a text whose lines end either way (lines added in another
+    // editor): every line end is then read alike.
+    if (text.contains(QStringLiteral("\r\n"))) {
+        QString marked = text;
+        marked.replace(QLatin1Char('\n'), QChar(kCellBreak));
+        marked.replace(QStringLiteral("\r") + QChar(kCellBreak), QStringLiteral("\n"));
+        bool bare_line_end = false;
+        QStringList records = records_of(marked, &bare_line_end);
+        if (!bare_line_end)
+            return records;
+    }
+    return records_of(text, nullptr);
 }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)

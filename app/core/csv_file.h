@@ -39,7 +39,9 @@ bool write_csv_lines(const QString &path, const QStringList &lines, QString *err
 // (any of the three at a line start). A quote that does not close so quotes
 // nothing, and its line is a record of its own. So is the line of a quote
 // whose field would run past a line end with that separator before it: a
-// record cut short by a stray quote, whatever quote follows. In a text whose
+// record cut short by a stray quote, whatever quote follows; a field at a
+// line start that closes before a separator is of that one, the other two
+// being text in it. In a text whose
 // lines end in CR LF, a bare line feed inside a quoted field is the cell's
 // own line break and spans lines whatever the field holds.
 QStringList csv_records(QString text);

@@ -132,7 +132,9 @@ QString in_latin_letters(const QString &text)
 {
     QString out;
     out.reserve(text.size());
-    for (const QChar c : text) {
+    // A name kept decomposed (as a Mac keeps it) is spelled as the letters it
+    // makes: "й" as "y", not as "и" with a mark.
+    for (const QChar c : text.normalized(QString::NormalizationForm_C)) {
         if (c.unicode() < 0x80) {
             out += c;
             continue;

@@ -116,9 +116,20 @@ private slots:
         QTest::newRow("stray after a separator, closed before it") << "Pepe;\"Gil;2\r\nEva\";Sanz;3\r\n"
                                                                    << QStringList{"Pepe;\"Gil;2", "Eva\";Sanz;3"};
         QTest::newRow("stray with a tab") << "\"a\tb\nc\"\td" << QStringList{"\"a\tb", "c\"\td"};
+        // A field at a line start closing before ";" is of ";": a comma in
+        // its first line is its text, as it is in a field after a ";".
+        QTest::newRow("line start, another separator in the first line")
+            << "\"Ruiz, Ana\nrepite\";Gil;1\nEva;Sanz;2\n"
+            << QStringList{"\"Ruiz, Ana\nrepite\";Gil;1", "Eva;Sanz;2"};
+        QTest::newRow("line start of a comma file, a semicolon in the first line")
+            << "\"Ruiz; Ana\nrepite\",Gil\nEva,Sanz" << QStringList{"\"Ruiz; Ana\nrepite\",Gil", "Eva,Sanz"};
         QTest::newRow("a cell's line feed in CR LF lines")
             << "\"a;b\nc\";d\r\ne\r\n" << QStringList{"\"a;b\nc\";d", "e"};
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
+        // Lines ending either way (some added in another editor): a bare line
+        // feed that ends a line is a line end throughout, a stray quote's too.
+        QTest::newRow("stray quote in lines ending either way")
+            << "Ana;Ruiz;1\r\n\"Pepe;Gil;2\nEva\";Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil;2", "Eva\";Sanz;3"};
     }
     void records()
     {
@@ -153,6 +164,13 @@ private slots:
         QTest::newRow("quoted field with a line break")
             << QByteArray("\xEF\xBB\xBF\"two\r\nlines\";b\r\n\"a;b\";\"say \"\"hi\"\"\"\r\n")
             << QList<QStringList>{{"two\nlines", "b"}, {"a;b", "say \"hi\""}};
+        // As the program wrote a cell's own line break before: CR LF, as a line's end.
+        QTest::newRow("an older file of the program, a comma before a cell's line break")
+            << QByteArray("\xEF\xBB\xBFName;Surname\r\n\"Ruiz, Ana\r\n(repite)\";Gil\r\n")
+            << QList<QStringList>{{"Name", "Surname"}, {"Ruiz, Ana\n(repite)", "Gil"}};
+        QTest::newRow("a spreadsheet's LF file, a comma before a cell's line break")
+            << QByteArray("Name;Surname\n\"Ruiz, Ana\n(repite)\";Gil\nEva;Sanz\n")
+            << QList<QStringList>{{"Name", "Surname"}, {"Ruiz, Ana\n(repite)", "Gil"}, {"Eva", "Sanz"}};
         QTest::newRow("a cell's CR LF as it is written") << csv_content({{"a\r\nb", "c\rd"}, {"e"}})
                                                          << QList<QStringList>{{"a\nb", "c\nd"}, {"e"}};
     }

@@ -4,9 +4,23 @@
 #include "app/core/typed_number.h"
 #include "app/number_fields.h"
 #include "tests/support/test_files.h"
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QtTest>
 #include <optional>
+
+// The workers box of the preferences: its special value's word, "Automatic", shown.
+bool shown_workers_box(whole_spin_box &workers)
+{
+    workers.setRange(0, 64);
+    workers.setSpecialValueText(QStringLiteral("Automatic"));
+    workers.setValue(0);
+    workers.show();
+    return QTest::qWaitForWindowExposed(&workers);
+}
 
 class TestNumberFields : public QObject {
     Q_OBJECT
@@ -181,11 +195,7 @@ private slots:
     {
         test_files::answered_boxes boxes;
         whole_spin_box workers;
-        workers.setRange(0, 64);
-        workers.setSpecialValueText(QStringLiteral("Automatic"));
-        workers.setValue(0);
-        workers.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&workers));
+        QVERIFY(shown_workers_box(workers));
         QCOMPARE(workers.text(), QStringLiteral("Automatic"));
         QTest::keyClick(&workers, Qt::Key_End);
         QTest::keyClicks(&workers, QStringLiteral("4"));
@@ -202,6 +212,43 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0], QStringLiteral("\"a\" is not a whole number. This field takes digits only, as in 25."));
         QCOMPARE(workers.value(), 12);
+    }
+
+    // Letters that come by no key of their own (an input method's, a paste
+    // from the menu or the middle button) are refused as typed ones, once.
+    void whole_box_word_refuses_letters_by_any_way_data()
+    {
+        QTest::addColumn<bool>("input_method");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("input method, a letter of the word") << true << "A";
+        QTest::newRow("input method, other letters") << true << "x";
+        QTest::newRow("pasted, a part of the word") << false << "Auto";
+        QTest::newRow("pasted, other letters") << false << "xy";
+    }
+    void whole_box_word_refuses_letters_by_any_way()
+    {
+        QFETCH(bool, input_method);
+        QFETCH(QString, letters);
+        test_files::answered_boxes boxes;
+        whole_spin_box workers;
+        QVERIFY(shown_workers_box(workers));
+        auto *edit = workers.findChild<QLineEdit *>();
+        QVERIFY(edit);
+        workers.selectAll();
+        if (input_method) {
+            QInputMethodEvent commit;
+            commit.setCommitString(letters);
+            QCoreApplication::sendEvent(edit, &commit);
+        } else {
+            QGuiApplication::clipboard()->setText(letters);
+            edit->paste();
+        }
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts[0].startsWith(QStringLiteral("\"%1\" is not a whole number.").arg(letters)),
+                 qPrintable(boxes.texts[0]));
+        QCOMPARE(workers.text(), QStringLiteral("Automatic"));
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.texts.size(), 1);
     }
 
     void whole_box_reads_its_suffix()

@@ -128,6 +128,27 @@ class TestCorrectionRun : public QObject {
     test_fixture exam_ = make_exam_fixture("1234", 10, 4);
     QString input_, output_;
 
+    // One sheet corrected by a folder run into `run`'s "out", then another
+    // student's sheet under its name in "in", to be corrected again.
+    struct sheet_to_recorrect {
+        QString in, out, name, result_file, result_name;
+    };
+    sheet_to_recorrect corrected_once(const QTemporaryDir &run)
+    {
+        sheet_to_recorrect s{run.filePath("in/"), run.filePath("out"), "a_first.png", {}, {}};
+        QDir().mkpath(s.in);
+        QDir().mkpath(s.out);
+        if (!QFile::copy(input_ + s.name, s.in + s.name))
+            return {};
+        SilentProgress progress;
+        s.result_file = run_exam_folder(s.in, exam_.exam, s.out + "/", progress).QS_File_zorvik;
+        s.result_name = QFileInfo(s.result_file).fileName();
+        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
+        if (!write_scan(exam_.scan(other, kDpi, options(9)), s.in + s.name))
+            return {};
+        return s;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -705,21 +726,16 @@ private slots:
     void recorrection_stopped_or_failing_at_each_step()
     {
         QTemporaryDir run;
-        const QString in = run.filePath("in/"), out = run.filePath("out"), name = "a_first.png";
-        QDir().mkpath(in);
-        QDir().mkpath(out);
-        QVERIFY(QFile::copy(input_ + name, in + name));
+        // Another student's sheet under the name: three new files.
+        const sheet_to_recorrect s = corrected_once(run);
+        QVERIFY(!s.result_file.isEmpty());
+        const QString &in = s.in, &out = s.out, &name = s.name, &result_name = s.result_name;
         SilentProgress progress;
-        const folder_run_outcome o = run_exam_folder(in, exam_.exam, out + "/", progress);
-        const QString result_name = QFileInfo(o.QS_File_zorvik).fileName();
         const sheet_three old = sheet_in(out, result_name, name);
         QVERIFY(!old.row.isEmpty() && !old.image.isEmpty() && !old.boxes.isEmpty());
         const QString pristine = run.filePath("pristine");
         copy_folder(out, pristine);
-        // Another student's sheet under the name: three new files.
-        const student_sheet other{{8, 7, 6, 5, 4, 3, 2, 1}, {2}, {1, 2}, {{}, {0, 2}, {3}, {3}, {3}, {3}, {2}, {1}, {0}, {0}}};
-        QVERIFY(write_scan(exam_.scan(other, kDpi, options(9)), in + name));
-        const recorrection_request request{in + name, out + "/", o.QS_File_zorvik, true};
+        const recorrection_request request{in + name, out + "/", s.result_file, true};
         std::vector<QString> corrected, skipped;
         std::vector<cv::Point> points;
 
@@ -745,6 +761,12 @@ private slots:
         int olds = 0, news = 0;
         for (int k = 0; k < stops; ++k) {
             const QString stop = run.filePath("stop%1").arg(k);
+            // Another test corrected into the same folder, its results opened
+            // first: its result file, which holds no row of this sheet, settles nothing of it.
+            const QString other_result = stop + "/7_" + result_name;
+            QVERIFY(QFile::copy(pristine + "/" + result_name, other_result));
+            QVERIFY(replace_rows_of_image(other_result, name, QByteArray()));
+            settle_sheet_commits(other_result);
             settle_sheet_commits(stop + "/" + result_name);
             const sheet_three left = sheet_in(stop, result_name, name);
             QVERIFY2(left == old || left == fresh, qPrintable(QString("stop %1").arg(k)));
@@ -812,6 +834,41 @@ private slots:
             QCOMPARE(notes.size(), size_t(1));
             QVERIFY2(notes[0].part == step.part, step.what);
         }
+    }
+
+    // A re-correction stopped with the old image set aside, then the whole
+    // folder corrected again into the same place (as after a crash): the
+    // run's rows, images and box files are what the results show, the old
+    // image set aside never put back over the run's.
+    void folder_run_after_a_stopped_recorrection()
+    {
+        QTemporaryDir run;
+        const sheet_to_recorrect s = corrected_once(run);
+        QVERIFY(!s.result_file.isEmpty());
+        const QString &in = s.in, &out = s.out, &name = s.name, &result_name = s.result_name;
+        SilentProgress progress;
+        const QString stopped = run.filePath("stopped");
+        set_file_rename_function([&](const QByteArray &from, const QByteArray &to) {
+            // Stopped as the new image is put in place, the old one set aside.
+            if (to.endsWith(name.toLatin1() + "_corrected.jpg") && from.endsWith(".new"))
+                copy_folder(out, stopped);
+            return rename_or_unlink(from, to);
+        });
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        recorrect_exam_sheet({in + name, out + "/", s.result_file, true}, exam_.exam, corrected, skipped, points,
+                             progress);
+        set_file_rename_function(nullptr);
+        QVERIFY(QFileInfo::exists(stopped + "/." + name + "_corrected.jpg.old"));
+        // Then a third student's sheet under the name, and the folder corrected again.
+        const student_sheet third{{1, 1, 2, 2, 3, 3, 4, 4}, {1}, {0, 3}, {{1}, {1}, {1}, {1}, {2}, {2}, {2}, {2}, {3}, {3}}};
+        QVERIFY(write_scan(exam_.scan(third, kDpi, options(9)), in + name));
+        QCOMPARE(int(run_exam_folder(in, exam_.exam, stopped + "/", progress).end), int(run_end::corrected));
+        const sheet_three by_run = sheet_in(stopped, result_name, name);
+        QVERIFY(by_run.image != read_all(stopped + "/." + name + "_corrected.jpg.old"));
+        settle_sheet_commits(stopped + "/" + result_name);  // as the results window opens
+        QVERIFY(sheet_in(stopped, result_name, name) == by_run);
+        QCOMPARE(hidden_files(stopped), QStringList{});
     }
 
     void survey_folder_end_to_end()

@@ -56,6 +56,10 @@ private slots:
         QTest::newRow("Kazakh and Tatar") << QString::fromUtf8("Әлия_Ғалым_Қайрат_Өмір_Ұлан_Үміт_Һади.jpg")
                                           << "Aliya_Galym_Kayrat_Omir_Ulan_Umit_Hadi.jpg";
         QTest::newRow("digraph letters") << QString::fromUtf8("ǅǆ_ǈǉ_ǋǌ_Əli.png") << "Dzdz_Ljlj_Njnj_Eli.png";
+        // As a Mac keeps names: letters and their marks apart; spelled as the letters they make.
+        QTest::newRow("decomposed Cyrillic and Greek")
+            << QString::fromUtf8("Андрій_Йосип_Ёлка_ΐ.png").normalized(QString::NormalizationForm_D)
+            << in_latin_letters(QString::fromUtf8("Андрій_Йосип_Ёлка_ΐ.png"));
     }
 
     // Every letter of the Latin, Greek and Cyrillic blocks leaves Latin
