@@ -276,6 +276,8 @@ private slots:
     void undo_steps_data();
     void undo_steps();
     void refused_drag_drops_nothing();
+    void refused_drop_takes_nothing_data();
+    void refused_drop_takes_nothing();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -963,6 +965,68 @@ void TestStatementEditor::refused_drag_drops_nothing()
     QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection),
              selected_content(edit->textCursor()).toPlainText());
     QVERIFY(!QApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("zorvik")));
+}
+
+void TestStatementEditor::refused_drop_takes_nothing_data()
+{
+    QTest::addColumn<QString>("onto");  // a tag line, or "gap" the gap before answer 1
+    QTest::newRow("a tag line") << tag_line_text(false, 0, false);
+    QTest::newRow("a gap") << "gap";
+}
+
+// Text moved in from elsewhere (another field, another program) and let go
+// on a tag line or a gap, while the caret stands in a part: the editor
+// refuses it, and the drop says so, so that its source keeps the text.
+void TestStatementEditor::refused_drop_takes_nothing()
+{
+    QFETCH(QString, onto);
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    if (onto == QLatin1String("gap"))
+        edit->setTextCursor(QTextCursor(edit->document()->findBlockByNumber(3)));
+    else
+        place(e, onto, 2);
+    const QPoint at = edit->cursorRect().center();
+    place(e, kCorrect, 4);
+    const QStringList before = block_texts(edit->document());
+    QMimeData data;
+    data.setText(QStringLiteral("moved"));
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(edit->viewport(), &drop);
+    QCOMPARE(message_texts().size(), 1);
+    QCOMPARE(block_texts(edit->document()), before);
+    QVERIFY2(!drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction,
+             "the source would take the text away as moved");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    // Where drags run: the description dragged there stays in its field.
+    messages.clear();
+    QTextEdit *description = e->textEdit_description;
+    description->setPlainText(QStringLiteral("moles of gas"));
+    description->selectAll();
+    QTextCursor inside(description->document());
+    inside.setPosition(3);
+    const QPoint from = description->cursorRect(inside).center();
+    const QPoint to = edit->viewport()->mapTo(e, at);
+    QTimer::singleShot(0, e, [&, to] {
+        QTest::mouseMove(e->windowHandle(), to - QPoint(3, 0));
+        QTest::mouseMove(e->windowHandle(), to);
+        QTest::mouseRelease(e->windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
+    });
+    QTest::mousePress(description->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint past = from + QPoint(QApplication::startDragDistance() + 10, 0);
+    QMouseEvent pull(QEvent::MouseMove, past, description->viewport()->mapToGlobal(past), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(description->viewport(), &pull);
+    QTRY_COMPARE(message_texts().size(), 1);
+    QCOMPARE(description->toPlainText(), QStringLiteral("moles of gas"));
+    QCOMPARE(block_texts(edit->document()), before);
 }
 
 void TestStatementEditor::insertions_over_selections_data()
