@@ -649,6 +649,54 @@ private slots:
         QCOMPARE(long_ones, kPairs);
     }
 
+    // The first question, under the header: one longer than a page starts
+    // there, as a page of the header alone would hold no question in every
+    // copy; one that fits on a page but not under the header moves whole.
+    void first_question_and_the_header_page_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("longer than a page") << 70 << false;
+        QTest::newRow("fits on a page of its own") << 34 << true;
+    }
+    void first_question_and_the_header_page()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, moves);
+        QTableWidget table(0, statements::kStatementTableColumns);
+        for (int q = 1; q <= 3; ++q) {
+            struct_statement s = statement(quint32(q), {}, 1);
+            QStringList text;
+            for (int l = 1; l <= (q == 1 ? lines : 3); ++l)
+                text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
+            s.QS_statement = run(text.join(QStringLiteral("<br />")), 12);
+            s.QS_answers = answers(2).join(QStringLiteral("++||----"));
+            add_row(table, s);
+        }
+        struct_statement_config o = sheet_options();
+        QTextEdit sheet;
+        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
+                                          QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("first_question.pdf"));
+        QVERIFY(print_document_pdf(*sheet.document(), file));
+        std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        QVERIFY(pdf);
+        const auto page_of = [&pdf](const QString &words) {
+            for (int p = 0; p < pdf->numPages(); ++p)
+                if (std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).contains(words))
+                    return p;
+            return -1;
+        };
+        const QString first_line = QStringLiteral("Line 1 of question 1.");
+        const QString last_line = QStringLiteral("Line %1 of question 1.").arg(lines);
+        QCOMPARE(page_of(first_line), moves ? 1 : 0);
+        if (moves)
+            QCOMPARE(page_of(last_line), 1);
+        else
+            QVERIFY(page_of(last_line) > 0);
+    }
+
     void version_sheets()
     {
         QTemporaryDir dir;
