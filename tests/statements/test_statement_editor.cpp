@@ -821,10 +821,10 @@ void TestStatementEditor::copy_across_tag_lines()
 
 void TestStatementEditor::undo_steps_data()
 {
-    // Text is typed; <BS> Backspace, <DEL> Delete, <RET> Return; a "!" marks
-    // what the editor refuses: <BS!> a Backspace that would join the tag
-    // line, <PASTE!> a paste of a tag line, taken back (the plain box pastes
-    // and undoes it).
+    // Text is typed; <BS> Backspace, <DEL> Delete (<KPDEL> the keypad's),
+    // <RET> Return, <LEFT> and <UP> arrows; a "!" marks what the editor
+    // refuses: <BS!> a Backspace that would join the tag line, <PASTE!> a
+    // paste of a tag line, taken back (the plain box pastes and undoes it).
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("offset");  // the caret's place in the statement's placeholder
     QTest::newRow("typing") << " abcdef" << 6;
@@ -837,6 +837,9 @@ void TestStatementEditor::undo_steps_data()
     QTest::newRow("Return between") << "ab<RET>cd" << 6;
     QTest::newRow("a refused Backspace between") << "ab<BS><BS><BS!>cd" << 0;
     QTest::newRow("a refused paste between") << "ab<PASTE!>cd" << 6;
+    QTest::newRow("Backspace across a paragraph's start") << "ab<RET>cd<BS><BS><BS><BS>" << 6;
+    QTest::newRow("Delete across a paragraph's end") << "ab<RET>cd<LEFT><LEFT><UP><DEL><DEL><DEL>" << 6;
+    QTest::newRow("the keypad's Delete") << "<KPDEL><KPDEL><KPDEL>" << 6;
 }
 
 // Each run of keys is undone step by step as a plain text box given the same
@@ -863,11 +866,15 @@ void TestStatementEditor::undo_steps()
     for (auto it = token.globalMatch(keys); it.hasNext();) {
         const QString k = it.next().captured();
         const QHash<QString, Qt::Key> named{{"<BS>", Qt::Key_Backspace}, {"<BS!>", Qt::Key_Backspace},
-                                            {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return}};
+                                            {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return},
+                                            {"<LEFT>", Qt::Key_Left}, {"<UP>", Qt::Key_Up}};
         if (k == QLatin1String("<PASTE!>")) {
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&plain, Qt::Key_Z, Qt::ControlModifier);
+        } else if (k == QLatin1String("<KPDEL>")) {
+            QTest::keyClick(edit, Qt::Key_Delete, Qt::KeypadModifier);
+            QTest::keyClick(&plain, Qt::Key_Delete, Qt::KeypadModifier);
         } else if (named.contains(k)) {
             QTest::keyClick(edit, named[k]);
             if (!k.endsWith(QLatin1String("!>")))
