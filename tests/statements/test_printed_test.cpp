@@ -110,6 +110,27 @@ QStringList block_texts(const QTextDocument &document)
         out << b.text();
     return out;
 }
+
+// Question `q`'s statement: `lines` lines "Line l of question q." in a run of `size` points.
+QString numbered_lines(int q, int lines, int size)
+{
+    QStringList text;
+    for (int l = 1; l <= lines; ++l)
+        text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
+    return run(text.join(QStringLiteral("<br />")), size);
+}
+
+// The printed test of the table's questions, printed to `file` and read back.
+std::unique_ptr<Poppler::Document> printed_test(QTableWidget &table, const struct_statement_config &o,
+                                                const QString &file)
+{
+    QTextEdit sheet;
+    statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
+                                      QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
+    if (!print_document_pdf(*sheet.document(), file))
+        return nullptr;
+    return Poppler::Document::load(file);
+}
 }  // namespace
 
 class TestPrintedTest : public QObject {
@@ -611,26 +632,18 @@ private slots:
         for (int q = 1; q <= 2 * kPairs; ++q) {
             struct_statement s = statement(quint32(q), {}, 1);
             const bool is_long = q % 2 == 0;
-            const int lines = is_long ? 50 : q == 1 ? 2 : 44 + q / 2;
-            QStringList text;
-            for (int l = 1; l <= lines; ++l)
-                text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
-            s.QS_statement = run(text.join(QStringLiteral("<br />")), is_long ? 12 : 8);
+            s.QS_statement = numbered_lines(q, is_long ? 50 : q == 1 ? 2 : 44 + q / 2, is_long ? 12 : 8);
             s.QS_answers = answers(2).join(QStringLiteral("++||----"));
             add_row(table, s);
         }
         struct_statement_config o = sheet_options();
         o.i32_statements_lines_between = blank_lines;
-        QTextEdit sheet;
-        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
-                                          QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("pairs.pdf"));
-        QVERIFY(print_document_pdf(*sheet.document(), file));
+        std::unique_ptr<Poppler::Document> pdf = printed_test(table, o, file);
+        QVERIFY(pdf);
         if (const QString keep = qEnvironmentVariable("ZORVIK_PRINTED_SHOTS"); !keep.isEmpty())
             QFile::copy(file, keep + QStringLiteral("/pairs_%1_blank_lines.pdf").arg(blank_lines));
-        std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
-        QVERIFY(pdf);
         int long_ones = 0;
         for (int p = 0; p < pdf->numPages(); ++p) {
             const QString text = std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).trimmed();
@@ -666,21 +679,13 @@ private slots:
         QTableWidget table(0, statements::kStatementTableColumns);
         for (int q = 1; q <= 3; ++q) {
             struct_statement s = statement(quint32(q), {}, 1);
-            QStringList text;
-            for (int l = 1; l <= (q == 1 ? lines : 3); ++l)
-                text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
-            s.QS_statement = run(text.join(QStringLiteral("<br />")), 12);
+            s.QS_statement = numbered_lines(q, q == 1 ? lines : 3, 12);
             s.QS_answers = answers(2).join(QStringLiteral("++||----"));
             add_row(table, s);
         }
-        struct_statement_config o = sheet_options();
-        QTextEdit sheet;
-        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
-                                          QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("first_question.pdf"));
-        QVERIFY(print_document_pdf(*sheet.document(), file));
-        std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        std::unique_ptr<Poppler::Document> pdf =
+            printed_test(table, sheet_options(), dir.filePath(QStringLiteral("first_question.pdf")));
         QVERIFY(pdf);
         const auto page_of = [&pdf](const QString &words) {
             for (int p = 0; p < pdf->numPages(); ++p)
