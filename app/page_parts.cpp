@@ -94,6 +94,9 @@ void keep_parts_on_pages(QTextDocument &document)
     const qreal top_margin = document.rootFrame()->frameFormat().topMargin();
     bool first_part = true;
     for (QTextBlock first = document.begin(); first.isValid(); first = first.next()) {
+        // A page started on purpose starts a document of its own (a version's test).
+        if (forced_break(first))
+            first_part = true;
         if (!starts_part(first))
             continue;
         const bool leading = first_part;
@@ -117,7 +120,7 @@ void keep_parts_on_pages(QTextDocument &document)
         if (first_on_page(layout, first, first_page * page, top_margin))
             continue;
         break_before(document, first);
-        // Only the document's head stands above the first part: one longer
+        // Only the document's head stands above its first part: one longer
         // than a page stays under it rather than leave it on a page alone.
         if (leading) {
             document.pageCount();  // laid out anew from the break

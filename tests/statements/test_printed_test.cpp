@@ -120,14 +120,20 @@ QString numbered_lines(int q, int lines, int size)
     return run(text.join(QStringLiteral("<br />")), size);
 }
 
-// The printed test of the table's questions, printed to `file` and read back.
+// The printed test of the table's questions, printed to `file` and read
+// back; `copies` of it in one file, each from a new page, as the versions'
+// tests are.
 std::unique_ptr<Poppler::Document> printed_test(QTableWidget &table, const struct_statement_config &o,
-                                                const QString &file)
+                                                const QString &file, int copies = 1)
 {
     QTextEdit sheet;
     statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
                                       QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
-    if (!print_document_pdf(*sheet.document(), file))
+    QTextDocument collected;
+    QTextCursor cursor(&collected);
+    for (int k = 0; k < copies; ++k)
+        append_document_page(cursor, *sheet.document(), k > 0);
+    if (!print_document_pdf(copies == 1 ? *sheet.document() : collected, file))
         return nullptr;
     return Poppler::Document::load(file);
 }
@@ -664,18 +670,23 @@ private slots:
 
     // The first question, under the header: one longer than a page starts
     // there, as a page of the header alone would hold no question in every
-    // copy; one that fits on a page but not under the header moves whole.
+    // copy; one that fits on a page but not under the header moves whole. So
+    // in each version's test of a file of them all.
     void first_question_and_the_header_page_data()
     {
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("moves");
-        QTest::newRow("longer than a page") << 70 << false;
-        QTest::newRow("fits on a page of its own") << 34 << true;
+        QTest::addColumn<int>("copies");
+        QTest::newRow("longer than a page") << 70 << false << 1;
+        QTest::newRow("fits on a page of its own") << 34 << true << 1;
+        QTest::newRow("longer than a page, in three versions") << 70 << false << 3;
+        QTest::newRow("fits on a page of its own, in three versions") << 34 << true << 3;
     }
     void first_question_and_the_header_page()
     {
         QFETCH(int, lines);
         QFETCH(bool, moves);
+        QFETCH(int, copies);
         QTableWidget table(0, statements::kStatementTableColumns);
         for (int q = 1; q <= 3; ++q) {
             struct_statement s = statement(quint32(q), {}, 1);
@@ -685,21 +696,29 @@ private slots:
         }
         QTemporaryDir dir;
         std::unique_ptr<Poppler::Document> pdf =
-            printed_test(table, sheet_options(), dir.filePath(QStringLiteral("first_question.pdf")));
+            printed_test(table, sheet_options(), dir.filePath(QStringLiteral("first_question.pdf")), copies);
         QVERIFY(pdf);
-        const auto page_of = [&pdf](const QString &words) {
+        // The pages holding the words, in order.
+        const auto pages_of = [&pdf](const QString &words) {
+            QList<int> out;
             for (int p = 0; p < pdf->numPages(); ++p)
                 if (std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).contains(words))
-                    return p;
-            return -1;
+                    out << p;
+            return out;
         };
-        const QString first_line = QStringLiteral("Line 1 of question 1.");
-        const QString last_line = QStringLiteral("Line %1 of question 1.").arg(lines);
-        QCOMPARE(page_of(first_line), moves ? 1 : 0);
-        if (moves)
-            QCOMPARE(page_of(last_line), 1);
-        else
-            QVERIFY(page_of(last_line) > 0);
+        const QList<int> headers = pages_of(QStringLiteral("Read carefully"));
+        const QList<int> first_lines = pages_of(QStringLiteral("Line 1 of question 1."));
+        const QList<int> last_lines = pages_of(QStringLiteral("Line %1 of question 1.").arg(lines));
+        QCOMPARE(headers.size(), copies);
+        QCOMPARE(first_lines.size(), copies);
+        QCOMPARE(last_lines.size(), copies);
+        for (int k = 0; k < copies; ++k) {
+            QCOMPARE(first_lines[k], headers[k] + (moves ? 1 : 0));
+            if (moves)
+                QCOMPARE(last_lines[k], first_lines[k]);
+            else
+                QVERIFY(last_lines[k] > first_lines[k]);
+        }
     }
 
     void version_sheets()
