@@ -1,4 +1,6 @@
 #include "app/message_box.h"
+#include <QCursor>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
 
@@ -12,8 +14,29 @@ MessageHook &hook()
 
 void set_message_hook(MessageHook h) { hook() = std::move(h); }
 
+namespace {
+// While a box waits for the teacher, a window opening behind it does not
+// make her wait: the pointer is no busy one until the box is closed.
+struct pointer_for_box {
+    const bool busy = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    pointer_for_box()
+    {
+        if (busy)
+            QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~pointer_for_box()
+    {
+        if (busy)
+            QGuiApplication::restoreOverrideCursor();
+    }
+    pointer_for_box(const pointer_for_box &) = delete;
+    pointer_for_box &operator=(const pointer_for_box &) = delete;
+};
+}  // namespace
+
 int show_message(QWidget *parent, const MessageRequest &request)
 {
+    const pointer_for_box pointer;
     if (hook())
         return hook()(request);
     QMessageBox box(parent);

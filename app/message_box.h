@@ -18,7 +18,8 @@ struct MessageRequest {
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
 };
 
-// Shows the box modally and returns the button pressed.
+// Shows the box modally and returns the button pressed; over it the pointer
+// is never the busy one of a window still opening.
 int show_message(QWidget *parent, const MessageRequest &request);
 int show_warning(QWidget *parent, const QString &text, const QString &informative = QString());
 int show_success(QWidget *parent, const QString &text, const QString &informative = QString());

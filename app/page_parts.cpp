@@ -48,16 +48,20 @@ bool first_on_page(QAbstractTextDocumentLayout *layout, const QTextBlock &block,
     return !before.isValid() || layout->blockBoundingRect(before).bottom() <= page_top + top_margin + 1;
 }
 
-void break_before(QTextDocument &document, const QTextBlock &block)
+// A page break before the block, or none (`on` false: as it was without one).
+void break_before(QTextDocument &document, const QTextBlock &block, bool on = true)
 {
+    const auto with = [on](QTextFormat::PageBreakFlags flags) {
+        return on ? flags | QTextFormat::PageBreak_AlwaysBefore : flags & ~QTextFormat::PageBreak_AlwaysBefore;
+    };
     if (QTextFrame *frame = outer_frame(block, document.rootFrame())) {
         QTextFrameFormat format = frame->frameFormat();
-        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        format.setPageBreakPolicy(with(format.pageBreakPolicy()));
         frame->setFrameFormat(format);
     } else {
-        QTextBlockFormat format;
-        format.setPageBreakPolicy(block.blockFormat().pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
-        QTextCursor(block).mergeBlockFormat(format);
+        QTextBlockFormat format = block.blockFormat();
+        format.setPageBreakPolicy(with(format.pageBreakPolicy()));
+        QTextCursor(block).setBlockFormat(format);
     }
     // A format change alone leaves the pages after it laid out as before:
     // everything from the break on is laid out anew.
@@ -88,24 +92,40 @@ void keep_parts_on_pages(QTextDocument &document)
         return;
     QAbstractTextDocumentLayout *layout = document.documentLayout();
     const qreal top_margin = document.rootFrame()->frameFormat().topMargin();
+    bool first_part = true;
     for (QTextBlock first = document.begin(); first.isValid(); first = first.next()) {
+        // A page started on purpose starts a document of its own (a version's test).
+        if (forced_break(first))
+            first_part = true;
         if (!starts_part(first))
             continue;
+        const bool leading = first_part;
+        first_part = false;
         // The part's last block that holds something: the blank lines
         // before the next part may stay at a page's end.
         QTextBlock last = first;
         for (QTextBlock b = first.next(); b.isValid() && !starts_part(b) && !forced_break(b); b = b.next())
             if (holds_something(b))
                 last = b;
+        const auto on_one_page = [&] {
+            const qreal top = layout->blockBoundingRect(first).top();
+            return int((layout->blockBoundingRect(last).bottom() - 1) / page) == int(top / page);
+        };
         const qreal top = layout->blockBoundingRect(first).top();
-        const qreal bottom = layout->blockBoundingRect(last).bottom();
         const int first_page = int(top / page);
-        if (int((bottom - 1) / page) == first_page)
+        if (on_one_page())
             continue;
         // A page's first part, at its top or after blank lines or a break: a
         // new page would leave this one empty or with blank lines alone.
         if (first_on_page(layout, first, first_page * page, top_margin))
             continue;
         break_before(document, first);
+        // Only the document's head stands above its first part: one longer
+        // than a page stays under it rather than leave it on a page alone.
+        if (leading) {
+            document.pageCount();  // laid out anew from the break
+            if (!on_one_page())
+                break_before(document, first, false);
+        }
     }
 }

@@ -11,7 +11,8 @@ class QTextDocument;
 void mark_page_part(const QTextBlock &block);
 // With the document laid out on its pages (its page size set): a part that
 // would run over a page's end starts a new page instead, where it fits on
-// one; a part longer than a page starts a new page too. Parts that already
-// start a page, at its top or after blank lines or a break, and everything
-// unmarked, stay where they are.
+// one; a part longer than a page starts a new page too, but for the first
+// part of the document or after a page break, which stays under the head
+// above it. Parts that already start a page, at its top or after blank
+// lines or a break, and everything unmarked, stay where they are.
 void keep_parts_on_pages(QTextDocument &document);

@@ -64,7 +64,7 @@ bool myTextEdit::refused(guard_verdict verdict)
 
 bool myTextEdit::tags_ok() const { return !parent_editor || parent_editor->tags_intact(); }
 
-void myTextEdit::run_checked(step kind, bool own_step, const std::function<void()> &change)
+bool myTextEdit::run_checked(step kind, bool own_step, const std::function<void()> &change)
 {
     const bool outermost = depth == 0;
     const int before = changes;
@@ -87,7 +87,7 @@ void myTextEdit::run_checked(step kind, bool own_step, const std::function<void(
     }
     if (!outermost) {
         --depth;
-        return;
+        return true;
     }
     const bool changed = changes != before;
     // A drop whose insertion was refused after its move took the text away.
@@ -99,10 +99,11 @@ void myTextEdit::run_checked(step kind, bool own_step, const std::function<void(
     whole = changed ? tags_ok() : was_whole;
     --depth;
     if (!changed)
-        return;
+        return !refused_inside;
     emit change_checked(kept);
     if (!kept && !refused_inside)
         refuse_tag();
+    return kept;
 }
 
 void myTextEdit::take_back(step kind)
@@ -273,7 +274,11 @@ void myTextEdit::dropEvent(QDropEvent *e)
     // A move drops the dragged text's removal and the insertion in one undo
     // step: a refused insertion, or a removal that took a tag line, is
     // taken back whole.
-    run_checked(step::edit, false, [this, e] { QTextEdit::dropEvent(e); });
+    if (run_checked(step::edit, false, [this, e] { QTextEdit::dropEvent(e); }))
+        return;
+    // Nothing was taken: a source elsewhere keeps the text it would move.
+    e->setDropAction(Qt::IgnoreAction);
+    e->ignore();
 }
 
 bool myTextEdit::insertion_allowed()

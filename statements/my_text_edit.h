@@ -9,7 +9,8 @@
 // redo stack too. Undo and redo are never refused: when what they bring
 // back breaks the tag lines, they are taken back themselves.
 // A copy is never refused: across a tag line it holds the parts' content
-// without the tag lines. A drag that its move would break carries nothing.
+// without the tag lines. A drag that its move would break carries nothing;
+// a drop refused here is refused to its source too, which keeps its text.
 // Pasted or dropped data is read into data of the editor's own first: with no
 // data, or none of a kind a text takes, nothing goes in.
 #include "statements/statement_guard.h"
@@ -58,8 +59,9 @@ protected:
 private:
     enum class step { edit, undo, redo };
     // Runs `change` as one checked change. An edit runs in an undo step of
-    // its own (`own_step`), so that taking it back takes nothing else.
-    void run_checked(step kind, bool own_step, const std::function<void()> &change);
+    // its own (`own_step`), so that taking it back takes nothing else. False
+    // when the change was refused: taken back, or its insertion refused.
+    bool run_checked(step kind, bool own_step, const std::function<void()> &change);
     void take_back(step kind);
     bool tags_ok() const;
     // A change made outside every checked path, checked once the event that

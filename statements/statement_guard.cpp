@@ -45,6 +45,8 @@ guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifi
 
 bool joins_undo_step(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
+    // The keypad's keys are the same keys.
+    modifiers &= ~Qt::KeypadModifier;
     if (cursor.hasSelection())
         return false;
     const QTextBlock block = cursor.block();

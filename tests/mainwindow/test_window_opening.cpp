@@ -1,6 +1,7 @@
 // A window that keeps the teacher waiting shows it: the busy cursor from the
 // click until the window is up, its construction and its show (polish,
 // layout) included, and no longer.
+#include "app/message_box.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
 #include "statements/statement_editor_hook.h"
@@ -26,8 +27,11 @@ struct Probe : QWidget {
 struct ProbeFactory : WindowFactory {
     QPointer<Probe> last;
     bool build = true;
+    bool refuse = false;  // the window says why it does not open, and does not
     QWidget *create_window(const window_request &, VentanaPrincipal *) override
     {
+        if (refuse)
+            show_warning(nullptr, QStringLiteral("Could not open the input file."));
         if (!build)
             return nullptr;
         last = new Probe;
@@ -42,6 +46,7 @@ private slots:
     void factory_windows_wait_until_shown_data();
     void factory_windows_wait_until_shown();
     void statement_editor_waits_until_shown();
+    void refusal_box_shows_no_wait();
 };
 
 void TestWindowOpening::factory_windows_wait_until_shown_data()
@@ -93,6 +98,34 @@ void TestWindowOpening::statement_editor_waits_until_shown()
     QVERIFY(probe->built_waiting);
     QVERIFY(probe->shown_waiting);
     QVERIFY(w->isVisible());
+}
+
+// A box that a window shows while it opens waits for the teacher, not she
+// for it: the pointer over it is no busy one; the wait shows again after it.
+void TestWindowOpening::refusal_box_shows_no_wait()
+{
+    VentanaPrincipal main_window;
+    ProbeFactory factory;
+    factory.build = false;
+    factory.refuse = true;
+    QList<bool> waiting_at_box;
+    set_message_hook([&](const MessageRequest &) {
+        waiting_at_box << waiting();
+        return int(QMessageBox::Ok);
+    });
+    set_window_factory(&factory);
+    window_request r;
+    r.kind = window_kind::results_exam;
+    QCOMPARE(main_window.open_window(r, false), nullptr);
+    factory.build = true;
+    QWidget *w = main_window.open_window(r, false);
+    set_window_factory(nullptr);
+    set_message_hook(nullptr);
+    QCOMPARE(waiting_at_box, (QList<bool>{false, false}));
+    QVERIFY(factory.last && w == factory.last.data());
+    QVERIFY(factory.last->shown_waiting);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    delete w;
 }
 
 QTEST_MAIN(TestWindowOpening)

@@ -110,6 +110,33 @@ QStringList block_texts(const QTextDocument &document)
         out << b.text();
     return out;
 }
+
+// Question `q`'s statement: `lines` lines "Line l of question q." in a run of `size` points.
+QString numbered_lines(int q, int lines, int size)
+{
+    QStringList text;
+    for (int l = 1; l <= lines; ++l)
+        text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
+    return run(text.join(QStringLiteral("<br />")), size);
+}
+
+// The printed test of the table's questions, printed to `file` and read
+// back; `copies` of it in one file, each from a new page, as the versions'
+// tests are.
+std::unique_ptr<Poppler::Document> printed_test(QTableWidget &table, const struct_statement_config &o,
+                                                const QString &file, int copies = 1)
+{
+    QTextEdit sheet;
+    statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
+                                      QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
+    QTextDocument collected;
+    QTextCursor cursor(&collected);
+    for (int k = 0; k < copies; ++k)
+        append_document_page(cursor, *sheet.document(), k > 0);
+    if (!print_document_pdf(copies == 1 ? *sheet.document() : collected, file))
+        return nullptr;
+    return Poppler::Document::load(file);
+}
 }  // namespace
 
 class TestPrintedTest : public QObject {
@@ -611,26 +638,18 @@ private slots:
         for (int q = 1; q <= 2 * kPairs; ++q) {
             struct_statement s = statement(quint32(q), {}, 1);
             const bool is_long = q % 2 == 0;
-            const int lines = is_long ? 50 : q == 1 ? 2 : 44 + q / 2;
-            QStringList text;
-            for (int l = 1; l <= lines; ++l)
-                text << QStringLiteral("Line %1 of question %2.").arg(l).arg(q);
-            s.QS_statement = run(text.join(QStringLiteral("<br />")), is_long ? 12 : 8);
+            s.QS_statement = numbered_lines(q, is_long ? 50 : q == 1 ? 2 : 44 + q / 2, is_long ? 12 : 8);
             s.QS_answers = answers(2).join(QStringLiteral("++||----"));
             add_row(table, s);
         }
         struct_statement_config o = sheet_options();
         o.i32_statements_lines_between = blank_lines;
-        QTextEdit sheet;
-        statements::write_test_sheet_edit(o.QS_title, "Name", "Surname", "Date", "ID", "", "", o.QS_title_instructions,
-                                          QString(), QString(), QString(), 100, 100, &table, o, -1, &sheet);
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("pairs.pdf"));
-        QVERIFY(print_document_pdf(*sheet.document(), file));
+        std::unique_ptr<Poppler::Document> pdf = printed_test(table, o, file);
+        QVERIFY(pdf);
         if (const QString keep = qEnvironmentVariable("ZORVIK_PRINTED_SHOTS"); !keep.isEmpty())
             QFile::copy(file, keep + QStringLiteral("/pairs_%1_blank_lines.pdf").arg(blank_lines));
-        std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
-        QVERIFY(pdf);
         int long_ones = 0;
         for (int p = 0; p < pdf->numPages(); ++p) {
             const QString text = std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).trimmed();
@@ -647,6 +666,59 @@ private slots:
             }
         }
         QCOMPARE(long_ones, kPairs);
+    }
+
+    // The first question, under the header: one longer than a page starts
+    // there, as a page of the header alone would hold no question in every
+    // copy; one that fits on a page but not under the header moves whole. So
+    // in each version's test of a file of them all.
+    void first_question_and_the_header_page_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<bool>("moves");
+        QTest::addColumn<int>("copies");
+        QTest::newRow("longer than a page") << 70 << false << 1;
+        QTest::newRow("fits on a page of its own") << 34 << true << 1;
+        QTest::newRow("longer than a page, in three versions") << 70 << false << 3;
+        QTest::newRow("fits on a page of its own, in three versions") << 34 << true << 3;
+    }
+    void first_question_and_the_header_page()
+    {
+        QFETCH(int, lines);
+        QFETCH(bool, moves);
+        QFETCH(int, copies);
+        QTableWidget table(0, statements::kStatementTableColumns);
+        for (int q = 1; q <= 3; ++q) {
+            struct_statement s = statement(quint32(q), {}, 1);
+            s.QS_statement = numbered_lines(q, q == 1 ? lines : 3, 12);
+            s.QS_answers = answers(2).join(QStringLiteral("++||----"));
+            add_row(table, s);
+        }
+        QTemporaryDir dir;
+        std::unique_ptr<Poppler::Document> pdf =
+            printed_test(table, sheet_options(), dir.filePath(QStringLiteral("first_question.pdf")), copies);
+        QVERIFY(pdf);
+        // The pages holding the words, in order.
+        const auto pages_of = [&pdf](const QString &words) {
+            QList<int> out;
+            for (int p = 0; p < pdf->numPages(); ++p)
+                if (std::unique_ptr<Poppler::Page>(pdf->page(p))->text(QRectF()).contains(words))
+                    out << p;
+            return out;
+        };
+        const QList<int> headers = pages_of(QStringLiteral("Read carefully"));
+        const QList<int> first_lines = pages_of(QStringLiteral("Line 1 of question 1."));
+        const QList<int> last_lines = pages_of(QStringLiteral("Line %1 of question 1.").arg(lines));
+        QCOMPARE(headers.size(), copies);
+        QCOMPARE(first_lines.size(), copies);
+        QCOMPARE(last_lines.size(), copies);
+        for (int k = 0; k < copies; ++k) {
+            QCOMPARE(first_lines[k], headers[k] + (moves ? 1 : 0));
+            if (moves)
+                QCOMPARE(last_lines[k], first_lines[k]);
+            else
+                QVERIFY(last_lines[k] > first_lines[k]);
+        }
     }
 
     void version_sheets()

@@ -276,6 +276,8 @@ private slots:
     void undo_steps_data();
     void undo_steps();
     void refused_drag_drops_nothing();
+    void refused_drop_takes_nothing_data();
+    void refused_drop_takes_nothing();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -819,10 +821,10 @@ void TestStatementEditor::copy_across_tag_lines()
 
 void TestStatementEditor::undo_steps_data()
 {
-    // Text is typed; <BS> Backspace, <DEL> Delete, <RET> Return; a "!" marks
-    // what the editor refuses: <BS!> a Backspace that would join the tag
-    // line, <PASTE!> a paste of a tag line, taken back (the plain box pastes
-    // and undoes it).
+    // Text is typed; <BS> Backspace, <DEL> Delete (<KPDEL> the keypad's),
+    // <RET> Return, <LEFT> and <UP> arrows; a "!" marks what the editor
+    // refuses: <BS!> a Backspace that would join the tag line, <PASTE!> a
+    // paste of a tag line, taken back (the plain box pastes and undoes it).
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("offset");  // the caret's place in the statement's placeholder
     QTest::newRow("typing") << " abcdef" << 6;
@@ -835,6 +837,9 @@ void TestStatementEditor::undo_steps_data()
     QTest::newRow("Return between") << "ab<RET>cd" << 6;
     QTest::newRow("a refused Backspace between") << "ab<BS><BS><BS!>cd" << 0;
     QTest::newRow("a refused paste between") << "ab<PASTE!>cd" << 6;
+    QTest::newRow("Backspace across a paragraph's start") << "ab<RET>cd<BS><BS><BS><BS>" << 6;
+    QTest::newRow("Delete across a paragraph's end") << "ab<RET>cd<LEFT><LEFT><UP><DEL><DEL><DEL>" << 6;
+    QTest::newRow("the keypad's Delete") << "<KPDEL><KPDEL><KPDEL>" << 6;
 }
 
 // Each run of keys is undone step by step as a plain text box given the same
@@ -861,11 +866,15 @@ void TestStatementEditor::undo_steps()
     for (auto it = token.globalMatch(keys); it.hasNext();) {
         const QString k = it.next().captured();
         const QHash<QString, Qt::Key> named{{"<BS>", Qt::Key_Backspace}, {"<BS!>", Qt::Key_Backspace},
-                                            {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return}};
+                                            {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return},
+                                            {"<LEFT>", Qt::Key_Left}, {"<UP>", Qt::Key_Up}};
         if (k == QLatin1String("<PASTE!>")) {
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&plain, Qt::Key_Z, Qt::ControlModifier);
+        } else if (k == QLatin1String("<KPDEL>")) {
+            QTest::keyClick(edit, Qt::Key_Delete, Qt::KeypadModifier);
+            QTest::keyClick(&plain, Qt::Key_Delete, Qt::KeypadModifier);
         } else if (named.contains(k)) {
             QTest::keyClick(edit, named[k]);
             if (!k.endsWith(QLatin1String("!>")))
@@ -963,6 +972,68 @@ void TestStatementEditor::refused_drag_drops_nothing()
     QCOMPARE(QApplication::clipboard()->text(QClipboard::Selection),
              selected_content(edit->textCursor()).toPlainText());
     QVERIFY(!QApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("zorvik")));
+}
+
+void TestStatementEditor::refused_drop_takes_nothing_data()
+{
+    QTest::addColumn<QString>("onto");  // a tag line, or "gap" the gap before answer 1
+    QTest::newRow("a tag line") << tag_line_text(false, 0, false);
+    QTest::newRow("a gap") << "gap";
+}
+
+// Text moved in from elsewhere (another field, another program) and let go
+// on a tag line or a gap, while the caret stands in a part: the editor
+// refuses it, and the drop says so, so that its source keeps the text.
+void TestStatementEditor::refused_drop_takes_nothing()
+{
+    QFETCH(QString, onto);
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    if (onto == QLatin1String("gap"))
+        edit->setTextCursor(QTextCursor(edit->document()->findBlockByNumber(3)));
+    else
+        place(e, onto, 2);
+    const QPoint at = edit->cursorRect().center();
+    place(e, kCorrect, 4);
+    const QStringList before = block_texts(edit->document());
+    QMimeData data;
+    data.setText(QStringLiteral("moved"));
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(edit->viewport(), &drop);
+    QCOMPARE(message_texts().size(), 1);
+    QCOMPARE(block_texts(edit->document()), before);
+    QVERIFY2(!drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction,
+             "the source would take the text away as moved");
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return;
+    // Where drags run: the description dragged there stays in its field.
+    messages.clear();
+    QTextEdit *description = e->textEdit_description;
+    description->setPlainText(QStringLiteral("moles of gas"));
+    description->selectAll();
+    QTextCursor inside(description->document());
+    inside.setPosition(3);
+    const QPoint from = description->cursorRect(inside).center();
+    const QPoint to = edit->viewport()->mapTo(e, at);
+    QTimer::singleShot(0, e, [&, to] {
+        QTest::mouseMove(e->windowHandle(), to - QPoint(3, 0));
+        QTest::mouseMove(e->windowHandle(), to);
+        QTest::mouseRelease(e->windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
+    });
+    QTest::mousePress(description->viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    const QPoint past = from + QPoint(QApplication::startDragDistance() + 10, 0);
+    QMouseEvent pull(QEvent::MouseMove, past, description->viewport()->mapToGlobal(past), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(description->viewport(), &pull);
+    QTRY_COMPARE(message_texts().size(), 1);
+    QCOMPARE(description->toPlainText(), QStringLiteral("moles of gas"));
+    QCOMPARE(block_texts(edit->document()), before);
 }
 
 void TestStatementEditor::insertions_over_selections_data()
