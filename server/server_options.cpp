@@ -61,7 +61,8 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                        "school logging in at once behind one router). A further one from there takes the place of "
                        "the oldest that has sent no whole login, or none since its last answer; one whose login "
                        "is being checked or answered is never closed. Logins being checked from one address are "
-                       "capped at as many: a further one is not checked unless it carries its machine's token. "
+                       "capped at as many without a token: a further one is not checked unless it carries its "
+                       "machine's token, and those that carry one take none of that share. "
                        "Either way the client is told why."),
         QStringLiteral("N"));
     const QCommandLineOption refusal({QStringLiteral("refusal-delay")},

@@ -36,6 +36,8 @@ public:
     // Not logged in, and a login sent is waiting for its check, being checked
     // or being answered.
     bool in_login() const { return _user.isEmpty() && _paused; }
+    // In a login that carries a valid token of its name.
+    bool in_token_login() const { return in_login() && !_device_selector.isEmpty(); }
     // Not logged in and not in a login, once what has arrived unread has
     // been read: it has sent nothing, nothing whole, or nothing since its
     // last login was answered.

@@ -183,7 +183,8 @@ int ZorvikServer::logins_in_progress(const QString &address, quint64 except) con
     int n = 0;
     for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it)
         if (it.key() != except && it.value() == address)
-            if (const Session *s = _sessions.value(it.key()); s && s->in_login())
+            // Token logins are not held to the share: they take none of it.
+            if (const Session *s = _sessions.value(it.key()); s && s->in_login() && !s->in_token_login())
                 ++n;
     return n;
 }

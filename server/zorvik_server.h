@@ -88,7 +88,7 @@ private:
     void resume_accepting();
     void resume_accepting_later();
     void pause_if_full();
-    // Logins of `address` being checked or answered, other than `except`'s.
+    // Logins of `address` without a token being checked or answered, other than `except`'s.
     int logins_in_progress(const QString &address, quint64 except) const;
     // Whether some connection could make way for a new one (none is probed).
     bool could_make_room() const;

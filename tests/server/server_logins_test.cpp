@@ -240,6 +240,35 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, 60000);
     }
 
+    void her_token_logins_take_none_of_her_address_share()
+    {
+        auto s = server(QStringLiteral("token-pile"));
+        QVERIFY(s);
+        constexpr int kShare = 4, kPile = 3 * kShare;
+        QVERIFY(s->start({QStringLiteral("--max-unauthenticated-per-address"), QString::number(kShare)}));
+        const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
+        QVERIFY(!hers.isEmpty());
+        // Her machine's token on many connections at once: its lane checks
+        // them one after another.
+        std::vector<std::unique_ptr<WireClient>> pile;
+        for (int k = 0; k < kPile; ++k) {
+            pile.push_back(std::make_unique<WireClient>());
+            QVERIFY(pile.back()->connect_to(s->port()));
+            pile.back()->send_login("teacher1", "pw one", hers);
+        }
+        // Her first login and two of the pile's: more than the share still wait.
+        QVERIFY(s->wait_for_log("password check of \"teacher1\" begins", 3));
+        // A colleague from that address on the earlier program is checked, not turned away.
+        WireClient colleague;
+        QVERIFY(colleague.connect_to(s->port()));
+        QCOMPARE(last_command(colleague.login("teacher2", "pw two")), QByteArray("USER_LOGOS_LIST"));
+        for (auto &c : pile)
+            QCOMPARE(last_command(c->login_replies(kNoDeadline)), QByteArray("USER_LOGOS_LIST"));
+        // She was in while the pile was still being checked.
+        const QByteArray log = s->log();
+        QVERIFY(log.indexOf("user teacher2 logged in") < log.lastIndexOf("user teacher1 logged in"));
+    }
+
     void a_hundred_teachers_behind_one_address_log_in_at_once()
     {
         constexpr int kTeachers = 100;
