@@ -76,7 +76,8 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                                     "longest one. A login that carries the token its machine got at "
                                                     "its last login of that name is checked at once, whatever other "
                                                     "clients send; the token's own refusals hold its further logins "
-                                                    "in the same way, doubling with each. Logins with a token are "
+                                                    "in the same way, doubling with each, and count as refusals of "
+                                                    "its name from its address as well. Logins with a token are "
                                                     "checked first, but at most 2 of one account at once, and never "
                                                     "all the checks while logins without one wait (default 500)."),
                                      QStringLiteral("MS"));

@@ -203,9 +203,10 @@ void ZorvikServer::on_session_finished(quint64 id)
     // Its check, if it still waits, is not worth running.
     const auto check = _checks.find(id);
     if (check != _checks.end() && _pool.drop(id)) {
-        const QString key = check->key;
+        const QString key = check->key, name_key = check->name_key;
         _checks.erase(check);
         lane_free(key);
+        token_check_gone(name_key);
     }
     // A refusal it was still to answer holds its name back no longer; the
     // refusal delay still does.
@@ -225,7 +226,7 @@ ZorvikServer::LoginTaken ZorvikServer::check_password(quint64 session_id, const 
                                 : LoginThrottle::key(name, address);
     login_lane &lane = _lanes[key];
     lane.trusted = trusted;
-    lane.waiting.push_back({session_id, name, password});
+    lane.waiting.push_back({session_id, name, address, password});
     queue_next_check(key);
     return LoginTaken::Queued;
 }
@@ -239,6 +240,10 @@ void ZorvikServer::queue_next_check(const QString &key)
     // answers every attempt at once, a token's as a name's: its connection
     // closing ends neither. The lane goes first: an answered session may
     // send its next attempt right away.
+    // A name's attempt waits while a token's check of that name from there
+    // runs: its refusal counts against the name too.
+    if (!lane->trusted && _token_checks_of.value(key) > 0)
+        return;
     int wait_ms = _throttle.wait_left_ms(key);
     if (lane->answering != 0)
         wait_ms = qMax(wait_ms, 1);
@@ -275,7 +280,10 @@ void ZorvikServer::queue_next_check(const QString &key)
     // without one takes nothing from it.
     if (check.first)
         check.account = next.name;
-    _checks.insert(check.id, {key, next.name, known});
+    const QString name_key = lane->trusted ? LoginThrottle::key(next.name, next.address) : QString();
+    if (!name_key.isEmpty())
+        ++_token_checks_of[name_key];
+    _checks.insert(check.id, {key, next.name, name_key, known});
     if (QPointer<Session> s = _sessions.value(check.id))
         s->login_check_begins(next.name);
     _pool.add(std::move(check));
@@ -290,10 +298,27 @@ void ZorvikServer::lane_free(const QString &key)
     queue_next_check(key);
 }
 
+void ZorvikServer::token_check_gone(const QString &name_key)
+{
+    const auto count = _token_checks_of.find(name_key);
+    if (count == _token_checks_of.end())
+        return;
+    if (--count.value() > 0)
+        return;
+    _token_checks_of.erase(count);
+    queue_next_check(name_key);
+}
+
 void ZorvikServer::check_done(quint64 session_id, bool matches)
 {
     const check_job job = _checks.take(session_id);
+    // A token's refusal counts against its name from that address as well, so
+    // a machine that holds her token gets no more guesses by alternating
+    // logins with and without it; others' refusals never hold her token.
+    if (!(matches && job.known) && !job.name_key.isEmpty())
+        _throttle.refusal_delay_ms(job.name_key);
     check_finished(job.key, session_id, job.name, matches && job.known);
+    token_check_gone(job.name_key);
 }
 
 void ZorvikServer::check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted)

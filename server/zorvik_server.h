@@ -65,6 +65,7 @@ private:
     struct pending_login {
         quint64 session_id = 0;
         QString name;
+        QString address;
         QByteArray password;
     };
     struct login_lane {
@@ -76,12 +77,15 @@ private:
     struct check_job {
         QString key;
         QString name;
+        QString name_key;  // a token's check: its name's lane from that address
         bool known = false;  // else the check ran against the stand-in hash
     };
     // The lane's next attempt joins the checks waiting for a thread, or the
     // attempts are told how long to wait.
     void queue_next_check(const QString &key);
     void lane_free(const QString &key);
+    // A token's check has left the pool: its name's lane from there may go on.
+    void token_check_gone(const QString &name_key);
     void check_done(quint64 session_id, bool matches);
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void answer_released(quint64 session_id);
@@ -109,6 +113,7 @@ private:
     QHash<quint64, QString> _answering;  // sessions whose refusal is held back: their lane
     int _max_sessions = 0;  // the cap, within the open-file limit
     QHash<quint64, check_job> _checks;  // in the pool, by session: one each, as a session waits for its answer
+    QHash<QString, int> _token_checks_of;  // token checks in the pool, by their name's lane from their address
     QMap<quint64, QString> _unauthenticated;  // sessions not logged in, oldest first: their peer address
     QHash<QString, int> _unauthenticated_at;  // how many of them each address has
     bool _paused = false;  // at the connection cap, or out of file descriptors

@@ -186,11 +186,12 @@ private slots:
         const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!hers.isEmpty() && !staff_room.isEmpty() && hers != staff_room);
         QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
-        // Guesses that close before their refusal is answered, with the
-        // staff room's token and without one: each has its first checked only.
+        // Guesses that close before their refusal is answered, without a
+        // token and then with the staff room's: each has its first checked
+        // only (the token's refusals would hold the name too, not the reverse).
         constexpr int kGuesses = 8;
         int with_token = 0, without = 0;
-        for (auto [token, checked] : {std::pair{staff_room, &with_token}, {QByteArray(), &without}})
+        for (auto [token, checked] : {std::pair{QByteArray(), &without}, {staff_room, &with_token}})
             for (int k = 0; k < kGuesses; ++k) {
                 const int r = checked_guess(*s, token);
                 QVERIFY(r >= 0);
@@ -207,6 +208,28 @@ private slots:
         QVERIFY(held.connect_to(s->port()));
         QCOMPARE(commands_of(held.login("teacher1", "pw one", staff_room)),
                  (QList<QByteArray>{"LOGIN_DELAY", "NOT_CONNECTED"}));
+    }
+
+    void a_token_and_no_token_by_turns_are_one_guesser()
+    {
+        auto s = server(QStringLiteral("token-by-turns"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("20000"),
+                          QStringLiteral("--max-refusal-delay"), QStringLiteral("20000")}));
+        const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
+        const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
+        QVERIFY(!hers.isEmpty() && !staff_room.isEmpty());
+        // The staff room's machine guesses with her token and without it by
+        // turns: the token's refusal holds her name from there too.
+        int checked = 0;
+        for (int k = 0; k < 6; ++k) {
+            const int r = checked_guess(*s, k % 2 == 0 ? staff_room : QByteArray());
+            QVERIFY(r >= 0);
+            checked += r;
+        }
+        QCOMPARE(checked, 1);
+        // Her own machine is not held by what the staff room sent.
+        QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
     }
 
     void one_accounts_tokens_keep_no_one_else_out_data()
