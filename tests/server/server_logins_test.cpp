@@ -174,9 +174,17 @@ private slots:
         QVERIFY(s->wait_for_log("with a token not valid for this name"));
     }
 
+    void a_token_that_guesses_and_closes_is_held_as_her_name_is_data()
+    {
+        QTest::addColumn<bool>("by_turns");
+        QTest::newRow("without a token, then with it") << false;
+        // The token's refusal holds her name from there too, not the reverse.
+        QTest::newRow("with and without it by turns") << true;
+    }
     void a_token_that_guesses_and_closes_is_held_as_her_name_is()
     {
-        auto s = server(QStringLiteral("token-guesser"));
+        QFETCH(bool, by_turns);
+        auto s = server(QStringLiteral("token-guesser ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
         // Every guess below comes within the first refusal's delay.
         QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("20000"),
@@ -186,20 +194,19 @@ private slots:
         const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!hers.isEmpty() && !staff_room.isEmpty() && hers != staff_room);
         QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
-        // Guesses that close before their refusal is answered, without a
-        // token and then with the staff room's: each has its first checked
-        // only (the token's refusals would hold the name too, not the reverse).
+        // Guesses that close before their refusal is answered: each kind has
+        // its first checked only, and by turns only the first of all.
         constexpr int kGuesses = 8;
         int with_token = 0, without = 0;
-        for (auto [token, checked] : {std::pair{QByteArray(), &without}, {staff_room, &with_token}})
-            for (int k = 0; k < kGuesses; ++k) {
-                const int r = checked_guess(*s, token);
-                QVERIFY(r >= 0);
-                *checked += r;
-            }
-        QCOMPARE(without, 1);
-        QCOMPARE(with_token, without);
-        QCOMPARE(count_of(s->log(), "login not checked"), 2 * (kGuesses - 1));
+        for (int k = 0; k < 2 * kGuesses; ++k) {
+            const bool token = by_turns ? k % 2 == 0 : k >= kGuesses;
+            const int r = checked_guess(*s, token ? staff_room : QByteArray());
+            QVERIFY(r >= 0);
+            (token ? with_token : without) += r;
+        }
+        QCOMPARE(with_token + without, by_turns ? 1 : 2);
+        QCOMPARE(with_token, 1);
+        QCOMPARE(count_of(s->log(), "login not checked"), 2 * kGuesses - (with_token + without));
         // Her machine is in at once all the same; the staff room's, even with
         // her right password, waits out the delay: nothing tells a right
         // password from a wrong one meanwhile.
@@ -208,28 +215,6 @@ private slots:
         QVERIFY(held.connect_to(s->port()));
         QCOMPARE(commands_of(held.login("teacher1", "pw one", staff_room)),
                  (QList<QByteArray>{"LOGIN_DELAY", "NOT_CONNECTED"}));
-    }
-
-    void a_token_and_no_token_by_turns_are_one_guesser()
-    {
-        auto s = server(QStringLiteral("token-by-turns"));
-        QVERIFY(s);
-        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("20000"),
-                          QStringLiteral("--max-refusal-delay"), QStringLiteral("20000")}));
-        const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
-        const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
-        QVERIFY(!hers.isEmpty() && !staff_room.isEmpty());
-        // The staff room's machine guesses with her token and without it by
-        // turns: the token's refusal holds her name from there too.
-        int checked = 0;
-        for (int k = 0; k < 6; ++k) {
-            const int r = checked_guess(*s, k % 2 == 0 ? staff_room : QByteArray());
-            QVERIFY(r >= 0);
-            checked += r;
-        }
-        QCOMPARE(checked, 1);
-        // Her own machine is not held by what the staff room sent.
-        QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
     }
 
     void one_accounts_tokens_keep_no_one_else_out_data()
