@@ -259,6 +259,50 @@ private slots:
             QVERIFY(seen.points[size_t(z)].x != -1000);
     }
 
+    void three_circles_one_moved_set_aside_data()
+    {
+        QTest::addColumn<int>("torn");  // the corner torn off, its circle with it
+        QTest::addColumn<int>("moved");
+        QTest::addColumn<QPoint>("by");
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("top-right torn, bottom-right moved down") << 1 << 3 << QPoint(0, 30) << 150;
+        QTest::newRow("bottom-left torn, bottom-right moved right") << 2 << 3 << QPoint(30, 0) << 150;
+        QTest::newRow("bottom-right torn, bottom-left moved down") << 3 << 2 << QPoint(0, 40) << 200;
+        QTest::newRow("top-left torn, top-right moved right") << 0 << 1 << QPoint(60, 0) << 300;
+    }
+    void three_circles_one_moved_set_aside()
+    {
+        // The sheet is aligned from the three circles left, one of them a
+        // blot a few millimetres from the printed circle's place: the squares
+        // contradict that map and there is no other to try, so the sheet is
+        // to be set aside, never read with digits or answers wrong as
+        // certain. Not yet so: a three-circle map is read unconfirmed, since
+        // refusing it when its squares disagree also sets aside photos at an
+        // angle with a sticker over a circle, whose squares disagree as much
+        // with their three-circle map and which the square field reads right.
+        QFETCH(int, torn);
+        QFETCH(int, moved);
+        QFETCH(QPoint, by);
+        QFETCH(int, dpi);
+        const unsigned seed = unsigned(5700 + 10 * torn + moved);
+        const marked_sheet s = hard_student(seed);
+        cv::Mat paper = marked_paper(exam_, s, dpi, seed);
+        const int W = kSheetWidth, H = kSheetHeight;
+        const BoxRect corners[4] = {{-2, -2, 24, 24}, {W - 24, -2, W + 2, 24}, {-2, H - 24, 24, H + 2},
+                                    {W - 24, H - 24, W + 2, H + 2}};
+        whiten_area(paper, corners[torn], dpi);
+        move_circle(paper, sheet_corner(moved), {by.x(), by.y()}, dpi);
+        scan_options o;
+        o.angle_degrees = 0.3;
+        o.seed = seed;
+        const QString name = QString("torn_moved_%1.png").arg(seed);
+        const sheet_outcome_seen seen = corrector_->correct(scan_paper(paper, o), name);
+        const reading_check c = check_reading(row_marked(exam_, s, name, {}), seen);
+        QEXPECT_FAIL("", "a three-circle map is read without its squares' confirmation", Abort);
+        QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
+        QVERIFY2(c.set_aside && seen.detection_error && seen.roi < 0, c.verdict().constData());
+    }
+
     void stretched_photos_read_right_data()
     {
         QTest::addColumn<int>("index");
