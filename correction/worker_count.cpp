@@ -14,7 +14,10 @@ qint64 worker_memory_bytes(const cv::Size &scan)
     // the aligned sheet and mask, the square search's window planes and
     // painted squares, and the temporaries of the box reading, which the C
     // library keeps for the next sheet (about 25 MiB measured on 8 workers).
-    const qint64 reading_bytes = qint64(reading.width) * reading.height * 3;
+    // A scan reduced to the reading's size brings its reading luminance too,
+    // one byte a pixel, which the reducer keeps for the next sheet.
+    const qint64 reading_pixels = qint64(reading.width) * reading.height;
+    const qint64 reading_bytes = reading_pixels * (reading == scan ? 3 : 4);
     return qint64(scan.width) * scan.height * 3 + reading_bytes + 25 * kMiB;
 }
 

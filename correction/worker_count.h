@@ -8,7 +8,8 @@
 
 // The memory one worker holds for scans of `scan` size: a whole decode
 // (scans that cannot be decoded reduced are decoded whole), an image at the
-// reading's resolution, and the sheet-size working images.
+// reading's resolution (with its reading luminance when the scan is reduced),
+// and the sheet-size working images.
 qint64 worker_memory_bytes(const cv::Size &scan);
 // The memory the machine can give without swapping (Linux: MemAvailable), or
 // -1 when it cannot tell.

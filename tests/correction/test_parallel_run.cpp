@@ -4,6 +4,7 @@
 #include "correction/folder_run.h"
 #include "correction/sheet_engine.h"
 #include "correction/worker_count.h"
+#include "recognition/reading_resolution.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/test_files.h"
 #include <QDir>
@@ -295,6 +296,12 @@ private slots:
         QVERIFY(a4_300 > qint64(2480) * 3508 * 3);
         QVERIFY(a4_300 < 200ll * 1024 * 1024);
         QVERIFY(worker_memory_bytes(cv::Size(1240, 1754)) < a4_300);
+        // At 600 dpi the scan is reduced: beside its whole decode and the
+        // sheet's working images, the reduced scan and its reading
+        // luminance, a byte a pixel, both kept for the next sheet.
+        const cv::Size a4_600(4960, 7016), read = reading_size(a4_600);
+        QVERIFY(read != a4_600);
+        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll - 25ll * 1024 * 1024 >= read.area() * 4ll);
         QVERIFY(available_memory_bytes() > 0);
     }
 
