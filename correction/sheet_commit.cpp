@@ -115,17 +115,21 @@ void settle_sheet_commits(const QString &result_file)
 {
     const QFileInfo info(result_file);
     const QString folder = info.absolutePath() + QLatin1Char('/');
-    const auto hidden = [&] { return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    // Every file of the commits starts with a dot: listed once, the scans
+    // beside them are not even looked at. A file settled by one step and
+    // listed for the next is gone by then, and removing it again does nothing.
+    const QStringList hidden =
+        QDir(folder, QStringLiteral(".*"), QDir::Name, QDir::Files | QDir::Hidden | QDir::System).entryList();
     // What a write stopped half way left.
-    for (const QString &file : hidden())
+    for (const QString &file : hidden)
         if (is_temporary(file, info.fileName()))
             remove_file(folder + file);
-    for (const QString &file : hidden())
-        if (file.startsWith(QLatin1Char('.')) && file.endsWith(kRowSuffix))
+    for (const QString &file : hidden)
+        if (file.endsWith(kRowSuffix))
             settle(folder, file.mid(1, file.size() - 1 - kRowSuffix.size()), folder + file, result_file);
     // New files without their row file never had a row: they go.
-    for (const QString &file : hidden()) {
-        if (!file.startsWith(QLatin1Char('.')) || !file.endsWith(QStringLiteral(".new")))
+    for (const QString &file : hidden) {
+        if (!file.endsWith(QStringLiteral(".new")))
             continue;
         const QString rest = file.mid(1, file.size() - 5);
         for (const QString &suffix : {kImageSuffix, kBoxSuffix})

@@ -161,7 +161,7 @@ private:
     {
         storage_.clear();
         state.grid_answers = moved_through(state.grid_answers_template, map);
-        const box_grid template_grid = moved_through(state.grid_answers_template, map);
+        const box_grid template_grid = state.grid_answers;
         correction_run_state::located_grids &found = state.grids_shifted;
         found = {moved_through(state.grid_code_squares, map), moved_through(state.grid_id, map),
                  moved_through(state.grid_code, map), moved_through(state.grid_group, map),

@@ -177,7 +177,10 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
             return {};
         for (const box_grid *grid : located) {
             box_grid printed = tried.moved(*grid);
-            found_box_centres(*grid, printed, recentre_boxes(printed, squares), from, to);
+            found_flags none = recentre_boxes(printed, squares);
+            found_box_centres(*grid, printed, none, from, to);
+            if (pass == 0 && at_map)
+                at_map->located.emplace_back(std::move(printed), std::move(none));
         }
         square_field next;
         next.fit(from, to);

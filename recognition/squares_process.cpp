@@ -256,11 +256,8 @@ map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &
     // How the squares found stand against the map, before any field moves the boxes.
     map_agreement agreement;
     agreement.add(pregPoints, at_map.boxes, at_map.not_found);
-    for (const box_grid *grid : located) {
-        box_grid centred = *grid;
-        const found_flags none = recentre_boxes(centred, squares);
-        agreement.add(*grid, centred, none);
-    }
+    for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
+        agreement.add(*located[g], at_map.located[g].first, at_map.located[g].second);
     found_flags not_found;
     if (field.fitted()) {
         pregPoints = field.moved(pregPoints);
