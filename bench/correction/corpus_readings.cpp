@@ -15,7 +15,7 @@
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi, moved, stretched) are read. --dpi and --form scan every sheet at
+// faint, tilted, faintdpi, moved, stretched, tornmoved) are read. --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -68,7 +68,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
-    // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched).
+    // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched,
+    // tornmoved).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -115,7 +116,8 @@ int main(int argc, char **argv)
                                      std::pair{&captures.tilted, "tilted"},
                                      std::pair{&captures.faint_resolutions, "faintdpi"},
                                      std::pair{&captures.moved_circles, "moved"},
-                                     std::pair{&captures.stretched, "stretched"}})
+                                     std::pair{&captures.stretched, "stretched"},
+                                     std::pair{&captures.torn_and_moved, "tornmoved"}})
         for (const hard_scan &s : *list)
             corpus.push_back({&captures.fixtures, &s, pile});
 

@@ -596,6 +596,47 @@ std::vector<hard_scan> moved_circle_cases(bool many)
     return cases;
 }
 
+// A flat scan with one corner torn off, its circle with it, and one of the
+// other three cut out and pasted 24 to 60 pixels from its place: the sheet
+// is mapped from three circles, one of them a blot or a stain. The first
+// four are the tests' own.
+std::vector<hard_scan> torn_and_moved_cases(bool many)
+{
+    const struct {
+        int torn, moved, dx, dy, dpi;
+    } rows[] = {{1, 3, 0, 30, 150}, {2, 3, 30, 0, 150}, {3, 2, 0, 40, 200}, {0, 1, 60, 0, 300}};
+    const int W = kSheetWidth, H = kSheetHeight;
+    const BoxRect corners[4] = {{-2, -2, 24, 24}, {W - 24, -2, W + 2, 24}, {-2, H - 24, 24, H + 2},
+                                {W - 24, H - 24, W + 2, H + 2}};
+    const char *const ways[4] = {"up", "down", "left", "right"};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(56580);
+    const int count = many ? 48 : int(std::size(rows));
+    for (int i = 0; i < count; ++i) {
+        const bool own = i < int(std::size(rows));
+        const int torn = own ? rows[i].torn : i % 4;
+        const int moved = own ? rows[i].moved : (torn + 1 + (i / 4) % 3) % 4;
+        const int way = (i / 12) % 4, by = 24 + 12 * rng.uniform(0, 4);
+        const cv::Point shift = own ? cv::Point(rows[i].dx, rows[i].dy)
+                                    : cv::Point(way < 2 ? 0 : way == 2 ? -by : by, way == 0 ? -by : way == 1 ? by : 0);
+        const int dpi = own ? rows[i].dpi : kDpis[rng.uniform(0, 3)];
+        scan_sim::scan_options o;
+        o.seed = unsigned(5800 + i);
+        o.angle_degrees = own ? 0.3 : rng.uniform(-0.5, 0.5);
+        const int moved_by = std::max(std::abs(shift.x), std::abs(shift.y));
+        hard_scan h = hard_case(printed("%s torn off, %s circle moved %d px %s, %d dpi", kCornerNames[torn],
+                                        kCornerNames[moved], moved_by,
+                                        shift.x < 0 ? ways[2] : shift.x > 0 ? ways[3] : shift.y < 0 ? ways[0] : ways[1],
+                                        dpi),
+                                dpi, o, torn);
+        h.torn_off = {corners[torn]};
+        h.moved_corner = moved;
+        h.moved_by = shift;
+        cases.push_back(h);
+    }
+    return cases;
+}
+
 // A phone's photo at an angle whose narrow edge is 3 to 8 % shorter while
 // the page's height is kept, as a scanning app stretches it to the page's
 // proportions; every other one is also cropped off its centre, most of the
@@ -653,6 +694,7 @@ capture_pile real_captures(bool many)
     pile.faint_resolutions = faint_resolution_cases(many);
     pile.moved_circles = moved_circle_cases(many);
     pile.stretched = stretched_cases(many);
+    pile.torn_and_moved = torn_and_moved_cases(many);
     return pile;
 }
 

@@ -76,7 +76,8 @@ marked_sheet hard_student(unsigned seed);
 // corner circle, two circles at the scan's edge, pencil just lighter than
 // the faint level, a phone's photo held at an angle, and faint pencil at
 // every resolution, a corner circle cut out and pasted a few millimetres
-// from its place, and photos stretched or cropped off their centre. `many` gives the corpus tool's larger set, which begins
+// from its place, photos stretched or cropped off their centre, and a corner torn off
+// with one of the other circles moved. `many` gives the corpus tool's larger set, which begins
 // with the tests' cases. `estimated` is the corner of the scan a sheet read
 // right is aligned without, if any.
 struct capture_pile {
@@ -91,6 +92,9 @@ struct capture_pile {
     // page's height kept (a phone's scanning app), every other one also cropped
     // off its centre.
     std::vector<hard_scan> stretched;
+    // Flat scans with one corner torn off and one of the other three circles
+    // moved 24 to 60 pixels.
+    std::vector<hard_scan> torn_and_moved;
 };
 capture_pile real_captures(bool many);
 
