@@ -245,7 +245,9 @@ private slots:
         const double moved_mm = std::max(std::abs(h.moved_by.x), std::abs(h.moved_by.y)) * 25.4 / h.dpi;
         if (moved_mm < 1.5)
             QVERIFY2(c.warned && !c.set_aside, c.verdict().constData());
-        QVERIFY2(c.warned || (c.set_aside && seen.detection_error && seen.roi < 0), c.verdict().constData());
+        // A sheet set aside still names the corner it was mapped without.
+        QVERIFY2((c.warned && !c.set_aside) || (c.set_aside && seen.detection_error && seen.roi < 0),
+                 c.verdict().constData());
         if (c.warned)
             QCOMPARE(seen.estimated_mark, h.estimated);
     }
