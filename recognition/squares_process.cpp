@@ -261,6 +261,7 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
     for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
         agreement.at_map.add(*located[g], at_map.located[g].first, at_map.located[g].second);
     agreement.field = field.fitted();
+    agreement.fitted = field.fitted() || at_map.fit.fitted();
     found_flags not_found;
     if (field.fitted()) {
         const box_grid placed = field.moved(pregPoints);
@@ -268,6 +269,12 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
         not_found = recentre_boxes(pregPoints, squares);
         agreement.at_field.add(placed, pregPoints, not_found);
     } else {
+        if (at_map.fit.fitted()) {
+            agreement.at_field.add(at_map.fit.moved(pregPoints), at_map.boxes, at_map.not_found);
+            for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
+                agreement.at_field.add(at_map.fit.moved(*located[g]), at_map.located[g].first,
+                                       at_map.located[g].second);
+        }
         pregPoints = std::move(at_map.boxes);
         not_found = std::move(at_map.not_found);
     }

@@ -233,14 +233,21 @@ private slots:
         // other three, and is read with the warning only where the squares
         // confirm its map or the field fitted to them. Where they confirm
         // none, it is set aside as one whose marks were not found; never an
-        // answer or a digit read wrong as certain.
+        // answer or a digit read wrong as certain. A circle moved under 1.5 mm
+        // leaves every box its own square, the map a few units off as a
+        // whole: read with the warning.
         QFETCH(int, pile);
         QFETCH(int, index);
         const hard_scan &h = (pile == 0 ? captures_.moved_circles : captures_.torn_and_moved)[size_t(index)];
         sheet_outcome_seen seen;
         const reading_check c = read_capture(h, seen);
         QVERIFY2(c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
-        QVERIFY2(c.warned || (c.set_aside && seen.detection_error && seen.roi < 0), c.verdict().constData());
+        const double moved_mm = std::max(std::abs(h.moved_by.x), std::abs(h.moved_by.y)) * 25.4 / h.dpi;
+        if (moved_mm < 1.5)
+            QVERIFY2(c.warned && !c.set_aside, c.verdict().constData());
+        // A sheet set aside still names the corner it was mapped without.
+        QVERIFY2((c.warned && !c.set_aside) || (c.set_aside && seen.detection_error && seen.roi < 0),
+                 c.verdict().constData());
         if (c.warned)
             QCOMPARE(seen.estimated_mark, h.estimated);
     }
