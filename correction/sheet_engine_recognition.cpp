@@ -72,9 +72,15 @@ public:
 
     void correct_distortion(correction_run_state &state, int boxes_per_question) override
     {
-        const map_agreement agreement = centre_on_squares(state, boxes_per_question, cv::Matx33d::eye(),
-                                                          square_search_margin(state.i32_estimated_mark >= 0));
-        if (state.i32_estimated_mark >= 0 || agreement.confirms())
+        const squares_agreement agreement = centre_on_squares(state, boxes_per_question, cv::Matx33d::eye(),
+                                                              square_search_margin(state.i32_estimated_mark >= 0));
+        if (state.i32_estimated_mark >= 0) {
+            // Mapped from three circles, one of them perhaps a blot: there
+            // are no others to try.
+            map_refused_ = !agreement.confirm_the_reading();
+            return;
+        }
+        if (agreement.at_map.confirms())
             return;
         // The squares contradict the four circles' map: one of them is a
         // blot, a stain or a circle moved. The sheet is read, with the
@@ -99,7 +105,7 @@ public:
             }
         }
         if (!best || !centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
-                          .confirms()) {
+                          .confirm_the_reading()) {
             map_refused_ = true;
             return;
         }
@@ -156,8 +162,8 @@ private:
 
     // squares_process on the boxes as drawn, moved by `map` from the page as
     // aligned onto where they lie on it.
-    map_agreement centre_on_squares(correction_run_state &state, int boxes_per_question, const cv::Matx33d &map,
-                                    int margin)
+    squares_agreement centre_on_squares(correction_run_state &state, int boxes_per_question, const cv::Matx33d &map,
+                                        int margin)
     {
         storage_.clear();
         state.grid_answers = moved_through(state.grid_answers_template, map);

@@ -33,5 +33,30 @@ private:
     std::array<int, 4> found_{}, near_{};
 };
 
+// How the squares found stand against the places the boxes were looked for
+// at: the map's, and the field's (square_field.h) where one moved the boxes
+// from there. A sheet mapped from three circles may be off along the sheet
+// by more than the squares' distance (a photo at an angle): there the field
+// fitted to the squares places the boxes, and the squares found must
+// confirm that field. A circle moved leaves boxes between its place and
+// the others' centred on their own squares, and boxes near it on their
+// neighbours': no smooth field places both, and the squares confirm none.
+// Where the field differs too little along the sheet to move the boxes, it
+// may still lie a few units off the map as a whole (a circle moved a
+// little): the boxes, centred from the map's places, are read where that
+// field puts them, and its places stand for the map's.
+struct squares_agreement {
+    map_agreement at_map, at_field;
+    bool field = false;   // a field moved the boxes from the map's places
+    bool fitted = false;  // at_field holds a field fitted to the squares
+    // The squares confirm the places the boxes are read from.
+    bool confirm_the_reading() const
+    {
+        if (field)
+            return at_field.confirms();
+        return at_map.confirms() || (fitted && at_field.confirms());
+    }
+};
+
 // `grid` with each box moved, its size kept, to where `map` takes its centre.
 box_grid moved_through(const box_grid &grid, const cv::Matx33d &map);

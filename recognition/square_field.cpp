@@ -171,7 +171,7 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
         found_flags not_found = recentre_boxes(boxes, squares);
         found_box_centres(answers, boxes, not_found, from, to);
         if (pass == 0 && at_map)
-            *at_map = {std::move(boxes), std::move(not_found)};
+            *at_map = {std::move(boxes), std::move(not_found), {}, {}};
         const size_t found = from.size();
         if (pass > 0 && found < found_before)
             return {};
@@ -184,8 +184,11 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
         }
         square_field next;
         next.fit(from, to);
-        if (!next.fitted() || (pass == 0 && next.spread() <= kMapDisagreement))
+        if (!next.fitted() || (pass == 0 && next.spread() <= kMapDisagreement)) {
+            if (at_map && next.fitted() && double(found) >= kLeastFound * double(answer_boxes))
+                at_map->fit = next;
             return {};
+        }
         if (pass > 0 && next.differs_from(tried) <= kSettled)
             return double(found) >= kLeastFound * double(answer_boxes) ? tried : square_field{};
         found_before = found;

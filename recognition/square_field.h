@@ -49,12 +49,15 @@ private:
 // their neighbours' squares, and the map's own places are kept.
 // `at_map`, when given, receives the answer boxes as its first pass centred
 // them from the map's places (and which found no square): with no field,
-// they are the boxes' final centring, not to be done again; and each of
-// `located` centred the same way, in order.
+// they are the boxes' final centring, not to be done again; each of
+// `located` centred the same way, in order; and, when nearly every answer
+// box found its square, the field that pass fitted to them if it differs
+// too little along the sheet to move any.
 struct centred_boxes {
     box_grid boxes;
     std::vector<std::vector<bool>> not_found;
     std::vector<std::pair<box_grid, std::vector<std::vector<bool>>>> located;
+    square_field fit;
 };
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
                               square_regions &squares, centred_boxes *at_map = nullptr);

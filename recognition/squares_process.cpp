@@ -184,10 +184,10 @@ void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const f
     }
 }
 
-void locate_printed_boxes(box_grid &squares, square_regions &painted)
+found_flags locate_printed_boxes(box_grid &squares, square_regions &painted)
 {
     const box_grid drawn = squares;
-    const found_flags not_found = recentre_boxes(squares, painted);
+    found_flags not_found = recentre_boxes(squares, painted);
     std::vector<int> dx, dy;
     for (size_t i = 0; i < squares.size(); ++i)
         for (size_t k = 0; k < squares[i].size(); ++k)
@@ -196,7 +196,7 @@ void locate_printed_boxes(box_grid &squares, square_regions &painted)
                 dy.push_back(squares[i][k].y1 - drawn[i][k].y1);
             }
     if (dx.empty())
-        return;
+        return not_found;
     auto median = [](std::vector<int> &v) {
         std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
         return v[v.size() / 2];
@@ -208,6 +208,7 @@ void locate_printed_boxes(box_grid &squares, square_regions &painted)
                 const BoxRect &d = drawn[i][k];
                 squares[i][k] = {d.x1 + mx, d.y1 + my, d.x2 + mx, d.y2 + my};
             }
+    return not_found;
 }
 
 void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work)
@@ -231,11 +232,11 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
         }
 }
 
-map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
-                              box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
-                              square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
-                              int column_count, const row_slot_layout &layout, const std::vector<box_grid *> &located,
-                              int search_margin)
+squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                                  box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                                  square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
+                                  int column_count, const row_slot_layout &layout,
+                                  const std::vector<box_grid *> &located, int search_margin)
 {
     std::vector<const box_grid *> expected{&pregPoints};
     expected.insert(expected.end(), located.begin(), located.end());
@@ -253,16 +254,27 @@ map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &
     // every box starts from where they put it.
     centred_boxes at_map;
     const square_field field = field_of_squares(pregPoints, located, squares, &at_map);
-    // How the squares found stand against the map, before any field moves the boxes.
-    map_agreement agreement;
-    agreement.add(pregPoints, at_map.boxes, at_map.not_found);
+    // How the squares found stand against the map, before any field moves
+    // the boxes, and then against the field's places.
+    squares_agreement agreement;
+    agreement.at_map.add(pregPoints, at_map.boxes, at_map.not_found);
     for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
-        agreement.add(*located[g], at_map.located[g].first, at_map.located[g].second);
+        agreement.at_map.add(*located[g], at_map.located[g].first, at_map.located[g].second);
+    agreement.field = field.fitted();
+    agreement.fitted = field.fitted() || at_map.fit.fitted();
     found_flags not_found;
     if (field.fitted()) {
-        pregPoints = field.moved(pregPoints);
+        const box_grid placed = field.moved(pregPoints);
+        pregPoints = placed;
         not_found = recentre_boxes(pregPoints, squares);
+        agreement.at_field.add(placed, pregPoints, not_found);
     } else {
+        if (at_map.fit.fitted()) {
+            agreement.at_field.add(at_map.fit.moved(pregPoints), at_map.boxes, at_map.not_found);
+            for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
+                agreement.at_field.add(at_map.fit.moved(*located[g]), at_map.located[g].first,
+                                       at_map.located[g].second);
+        }
         pregPoints = std::move(at_map.boxes);
         not_found = std::move(at_map.not_found);
     }
@@ -270,7 +282,10 @@ map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &
                    layout);
     for (box_grid *grid : located) {
         *grid = field.moved(*grid);
-        locate_printed_boxes(*grid, squares);
+        const box_grid placed = *grid;
+        const found_flags none = locate_printed_boxes(*grid, squares);
+        if (field.fitted())
+            agreement.at_field.add(placed, *grid, none);
     }
     rebuild_sheet_mask(pregPoints, mask, page_work);
     corrected = pregPoints;

@@ -37,7 +37,8 @@ void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const f
 // where the aligned sheet shows them: a box found is centred on its square,
 // the others follow the median displacement of those found (none found: all
 // stay). Their darkness is then measured where they are, not where expected.
-void locate_printed_boxes(box_grid &grid, square_regions &squares);
+// Returns, per box, true when none was found.
+found_flags locate_printed_boxes(box_grid &grid, square_regions &squares);
 // The mask holds only the boxes (x1 <= x < x2, y1 <= y < y2), and their
 // pixels are tinted in the work image.
 void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_work);
@@ -49,13 +50,14 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 // `located` is moved by locate_printed_boxes (they stay out of the mask).
 // Squares are searched within `search_margin` aligned pixels of the boxes of
 // `pregPoints` and `located` (square_search_margin). Returns how the squares
-// found stand against the places the map gave the boxes.
-map_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
-                              box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
-                              square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
-                              int column_count, const row_slot_layout &layout,
-                              const std::vector<box_grid *> &located = {},
-                              int search_margin = square_search_margin(false));
+// found stand against the places the map gave the boxes, and against the
+// field's when one moved them.
+squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
+                                  box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
+                                  square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
+                                  int column_count, const row_slot_layout &layout,
+                                  const std::vector<box_grid *> &located = {},
+                                  int search_margin = square_search_margin(false));
 // How the squares found within `search_margin` aligned pixels of the boxes
 // of `grids` stand against those boxes' places, as squares_process would
 // centre them; nothing is painted, so that a map can be tried and dropped.

@@ -599,7 +599,8 @@ std::vector<hard_scan> moved_circle_cases(bool many)
 // A flat scan with one corner torn off, its circle with it, and one of the
 // other three cut out and pasted 24 to 60 pixels from its place: the sheet
 // is mapped from three circles, one of them a blot or a stain. The first
-// four are the tests' own.
+// four are the tests' own, and so is the last: a circle moved 10 pixels,
+// which leaves the squares a few units off its map as a whole.
 std::vector<hard_scan> torn_and_moved_cases(bool many)
 {
     const struct {
@@ -610,6 +611,18 @@ std::vector<hard_scan> torn_and_moved_cases(bool many)
                                 {W - 24, H - 24, W + 2, H + 2}};
     const char *const ways[4] = {"up", "down", "left", "right"};
     std::vector<hard_scan> cases;
+    auto add = [&](int torn, int moved, const cv::Point &shift, int dpi, const scan_sim::scan_options &o) {
+        const int moved_by = std::max(std::abs(shift.x), std::abs(shift.y));
+        hard_scan h = hard_case(printed("%s torn off, %s circle moved %d px %s, %d dpi", kCornerNames[torn],
+                                        kCornerNames[moved], moved_by,
+                                        shift.x < 0 ? ways[2] : shift.x > 0 ? ways[3] : shift.y < 0 ? ways[0] : ways[1],
+                                        dpi),
+                                dpi, o, torn);
+        h.torn_off = {corners[torn]};
+        h.moved_corner = moved;
+        h.moved_by = shift;
+        cases.push_back(h);
+    };
     cv::RNG rng(56580);
     const int count = many ? 48 : int(std::size(rows));
     for (int i = 0; i < count; ++i) {
@@ -623,17 +636,12 @@ std::vector<hard_scan> torn_and_moved_cases(bool many)
         scan_sim::scan_options o;
         o.seed = unsigned(5800 + i);
         o.angle_degrees = own ? 0.3 : rng.uniform(-0.5, 0.5);
-        const int moved_by = std::max(std::abs(shift.x), std::abs(shift.y));
-        hard_scan h = hard_case(printed("%s torn off, %s circle moved %d px %s, %d dpi", kCornerNames[torn],
-                                        kCornerNames[moved], moved_by,
-                                        shift.x < 0 ? ways[2] : shift.x > 0 ? ways[3] : shift.y < 0 ? ways[0] : ways[1],
-                                        dpi),
-                                dpi, o, torn);
-        h.torn_off = {corners[torn]};
-        h.moved_corner = moved;
-        h.moved_by = shift;
-        cases.push_back(h);
+        add(torn, moved, shift, dpi, o);
     }
+    scan_sim::scan_options o;
+    o.seed = 5849;
+    o.angle_degrees = 0.4;
+    add(1, 3, {0, 10}, 200, o);
     return cases;
 }
 

@@ -93,7 +93,7 @@ struct capture_pile {
     // off its centre.
     std::vector<hard_scan> stretched;
     // Flat scans with one corner torn off and one of the other three circles
-    // moved 24 to 60 pixels.
+    // moved 24 to 60 pixels, the last 10.
     std::vector<hard_scan> torn_and_moved;
 };
 capture_pile real_captures(bool many);

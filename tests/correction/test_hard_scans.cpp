@@ -217,23 +217,37 @@ private slots:
 
     void moved_circle_never_read_through_its_map_data()
     {
+        QTest::addColumn<int>("pile");  // 0: four circles, one moved; 1: a corner torn off too
         QTest::addColumn<int>("index");
         for (size_t i = 0; i < captures_.moved_circles.size(); ++i)
-            QTest::newRow(captures_.moved_circles[i].title.c_str()) << int(i);
+            QTest::newRow(captures_.moved_circles[i].title.c_str()) << 0 << int(i);
+        for (size_t i = 0; i < captures_.torn_and_moved.size(); ++i)
+            QTest::newRow(captures_.torn_and_moved[i].title.c_str()) << 1 << int(i);
     }
     void moved_circle_never_read_through_its_map()
     {
-        // A corner circle 0.8 to 1.6 diameters from its place (a blot or a
+        // A corner circle 0.8 to 2 diameters from its place (a blot or a
         // stain taken for it): the squares found along the sheet contradict
-        // the four circles' map, and the sheet is read through the other
-        // three with the warning, or set aside as one whose marks were not
-        // found; never an answer or a digit read wrong as certain.
+        // the map through it. A sheet of four circles is read through the
+        // other three with the warning; one with a corner torn off has no
+        // other three, and is read with the warning only where the squares
+        // confirm its map or the field fitted to them. Where they confirm
+        // none, it is set aside as one whose marks were not found; never an
+        // answer or a digit read wrong as certain. A circle moved under 1.5 mm
+        // leaves every box its own square, the map a few units off as a
+        // whole: read with the warning.
+        QFETCH(int, pile);
         QFETCH(int, index);
-        const hard_scan &h = captures_.moved_circles[size_t(index)];
+        const hard_scan &h = (pile == 0 ? captures_.moved_circles : captures_.torn_and_moved)[size_t(index)];
         sheet_outcome_seen seen;
         const reading_check c = read_capture(h, seen);
         QVERIFY2(c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
-        QVERIFY2(c.warned || (c.set_aside && seen.detection_error), c.verdict().constData());
+        const double moved_mm = std::max(std::abs(h.moved_by.x), std::abs(h.moved_by.y)) * 25.4 / h.dpi;
+        if (moved_mm < 1.5)
+            QVERIFY2(c.warned && !c.set_aside, c.verdict().constData());
+        // A sheet set aside still names the corner it was mapped without.
+        QVERIFY2((c.warned && !c.set_aside) || (c.set_aside && seen.detection_error && seen.roi < 0),
+                 c.verdict().constData());
         if (c.warned)
             QCOMPARE(seen.estimated_mark, h.estimated);
     }
@@ -257,50 +271,6 @@ private slots:
         // Its four circles were found: the map was refused, not missed.
         for (int z = 0; z < 4; ++z)
             QVERIFY(seen.points[size_t(z)].x != -1000);
-    }
-
-    void three_circles_one_moved_set_aside_data()
-    {
-        QTest::addColumn<int>("torn");  // the corner torn off, its circle with it
-        QTest::addColumn<int>("moved");
-        QTest::addColumn<QPoint>("by");
-        QTest::addColumn<int>("dpi");
-        QTest::newRow("top-right torn, bottom-right moved down") << 1 << 3 << QPoint(0, 30) << 150;
-        QTest::newRow("bottom-left torn, bottom-right moved right") << 2 << 3 << QPoint(30, 0) << 150;
-        QTest::newRow("bottom-right torn, bottom-left moved down") << 3 << 2 << QPoint(0, 40) << 200;
-        QTest::newRow("top-left torn, top-right moved right") << 0 << 1 << QPoint(60, 0) << 300;
-    }
-    void three_circles_one_moved_set_aside()
-    {
-        // The sheet is aligned from the three circles left, one of them a
-        // blot a few millimetres from the printed circle's place: the squares
-        // contradict that map and there is no other to try, so the sheet is
-        // to be set aside, never read with digits or answers wrong as
-        // certain. Not yet so: a three-circle map is read unconfirmed, since
-        // refusing it when its squares disagree also sets aside photos at an
-        // angle with a sticker over a circle, whose squares disagree as much
-        // with their three-circle map and which the square field reads right.
-        QFETCH(int, torn);
-        QFETCH(int, moved);
-        QFETCH(QPoint, by);
-        QFETCH(int, dpi);
-        const unsigned seed = unsigned(5700 + 10 * torn + moved);
-        const marked_sheet s = hard_student(seed);
-        cv::Mat paper = marked_paper(exam_, s, dpi, seed);
-        const int W = kSheetWidth, H = kSheetHeight;
-        const BoxRect corners[4] = {{-2, -2, 24, 24}, {W - 24, -2, W + 2, 24}, {-2, H - 24, 24, H + 2},
-                                    {W - 24, H - 24, W + 2, H + 2}};
-        whiten_area(paper, corners[torn], dpi);
-        move_circle(paper, sheet_corner(moved), {by.x(), by.y()}, dpi);
-        scan_options o;
-        o.angle_degrees = 0.3;
-        o.seed = seed;
-        const QString name = QString("torn_moved_%1.png").arg(seed);
-        const sheet_outcome_seen seen = corrector_->correct(scan_paper(paper, o), name);
-        const reading_check c = check_reading(row_marked(exam_, s, name, {}), seen);
-        QEXPECT_FAIL("", "a three-circle map is read without its squares' confirmation", Abort);
-        QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
-        QVERIFY2(c.set_aside && seen.detection_error && seen.roi < 0, c.verdict().constData());
     }
 
     void stretched_photos_read_right_data()
