@@ -348,13 +348,15 @@ private slots:
     // faint marks at 300 dpi.
     void faint_pencil_kept_when_reduced_data()
     {
-        QTest::addColumn<int>("which");  // 0: the hard pile's faint pencil; 1, 2: among pen marks
+        QTest::addColumn<int>("which");  // -1: the hard pile's faint pencil; else a faint capture, among pen marks
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("quality");
-        QTest::newRow("grey 150 over 60 %, 600 dpi JPEG") << 0 << 600 << 85;
-        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi PNG") << 1 << 300 << 0;
-        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi JPEG") << 1 << 300 << 85;
-        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi JPEG") << 1 << 600 << 85;
+        QTest::newRow("grey 150 over 60 %, 600 dpi JPEG") << -1 << 600 << 85;
+        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi PNG") << 0 << 300 << 0;
+        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi JPEG") << 0 << 300 << 85;
+        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi JPEG") << 0 << 600 << 85;
+        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi PNG") << 0 << 600 << 0;
+        QTest::newRow("among pen, grey 190 over 70 %, 600 dpi PNG") << 1 << 600 << 0;
         QTest::newRow("among pen, grey 160 over 50 %, 600 dpi JPEG") << 2 << 600 << 85;
     }
     void faint_pencil_kept_when_reduced()
@@ -362,8 +364,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(int, dpi);
         QFETCH(int, quality);
-        const capture_pile captures = which == 0 ? capture_pile() : real_captures(false);
-        pile_scan scan = which == 0 ? pile_scan(hard_.faint_and_sparse[1]) : pile_scan(captures.faint[which == 1 ? 0 : 2]);
+        const capture_pile captures = which < 0 ? capture_pile() : real_captures(false);
+        pile_scan scan = which < 0 ? pile_scan(hard_.faint_and_sparse[1]) : pile_scan(captures.faint[size_t(which)]);
         scan.dpi = dpi;
         scan.options.grey = false;
         scan.options.jpeg_quality = 0;  // drawn lossless, the file compressed by its writer
@@ -384,10 +386,6 @@ private slots:
             if (!marked[c].isEmpty() && !own_cells.value(c).isEmpty() && cells.value(c).isEmpty())
                 lost = "answer " + QByteArray::number(c - 5) + " marked " + marked[c] + ", read " + own_cells[c] +
                        " at the scan's size, blank reduced";
-        // Left: one half-filled box of grey 170 among pen marks that the
-        // scan's own size flags still reads blank reduced.
-        if (which == 1 && dpi == 600)
-            QEXPECT_FAIL("", "a faint box among pen marks read blank at 600 dpi", Continue);
         QVERIFY2(lost.isEmpty(), lost.constData());
     }
 };
