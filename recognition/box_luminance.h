@@ -26,8 +26,8 @@ struct faint_shares {
 // A page whose scan was reduced by area to the reading's size: each box mean
 // averages every scan pixel under it, so its empty boxes stand further above
 // the level than at the scan's size, while pencil just lighter than the
-// sheet's level lay within a grey or two under the level among the boxes
-// around and read blank. That level comes a twentieth of the way nearer them.
+// sheet's level lies within a grey or two of the level among the boxes
+// around, and read blank. That level comes a twentieth of the way nearer them.
 inline constexpr faint_shares kReducedScanShares{0.4, 0.25};
 // The level under which a box that is not dark (at or above t) is still
 // clearly darker than the sheet's empty boxes: their median less five times
