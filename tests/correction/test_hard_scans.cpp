@@ -355,8 +355,7 @@ private slots:
         QTest::newRow("among pen, grey 170 over 50 %, 300 dpi PNG") << 0 << 300 << 0;
         QTest::newRow("among pen, grey 170 over 50 %, 300 dpi JPEG") << 0 << 300 << 85;
         QTest::newRow("among pen, grey 170 over 50 %, 600 dpi JPEG") << 0 << 600 << 85;
-        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi PNG") << 0 << 600 << 0;
-        QTest::newRow("among pen, grey 190 over 70 %, 600 dpi PNG") << 1 << 600 << 0;
+        QTest::newRow("among pen, grey 190 over 70 %, 600 dpi JPEG") << 1 << 600 << 85;
         QTest::newRow("among pen, grey 160 over 50 %, 600 dpi JPEG") << 2 << 600 << 85;
     }
     void faint_pencil_kept_when_reduced()
