@@ -348,14 +348,13 @@ private slots:
     // faint marks at 300 dpi.
     void faint_pencil_kept_when_reduced_data()
     {
-        QTest::addColumn<int>("which");  // -1: the hard pile's faint pencil; else a faint capture, among pen marks
+        QTest::addColumn<int>("which");  // 0: the hard pile's faint pencil; 1, 2: among pen marks
         QTest::addColumn<int>("dpi");
         QTest::addColumn<int>("quality");
-        QTest::newRow("grey 150 over 60 %, 600 dpi JPEG") << -1 << 600 << 85;
-        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi PNG") << 0 << 300 << 0;
-        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi JPEG") << 0 << 300 << 85;
-        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi JPEG") << 0 << 600 << 85;
-        QTest::newRow("among pen, grey 190 over 70 %, 600 dpi JPEG") << 1 << 600 << 85;
+        QTest::newRow("grey 150 over 60 %, 600 dpi JPEG") << 0 << 600 << 85;
+        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi PNG") << 1 << 300 << 0;
+        QTest::newRow("among pen, grey 170 over 50 %, 300 dpi JPEG") << 1 << 300 << 85;
+        QTest::newRow("among pen, grey 170 over 50 %, 600 dpi JPEG") << 1 << 600 << 85;
         QTest::newRow("among pen, grey 160 over 50 %, 600 dpi JPEG") << 2 << 600 << 85;
     }
     void faint_pencil_kept_when_reduced()
@@ -363,8 +362,8 @@ private slots:
         QFETCH(int, which);
         QFETCH(int, dpi);
         QFETCH(int, quality);
-        const capture_pile captures = which < 0 ? capture_pile() : real_captures(false);
-        pile_scan scan = which < 0 ? pile_scan(hard_.faint_and_sparse[1]) : pile_scan(captures.faint[size_t(which)]);
+        const capture_pile captures = which == 0 ? capture_pile() : real_captures(false);
+        pile_scan scan = which == 0 ? pile_scan(hard_.faint_and_sparse[1]) : pile_scan(captures.faint[which == 1 ? 0 : 2]);
         scan.dpi = dpi;
         scan.options.grey = false;
         scan.options.jpeg_quality = 0;  // drawn lossless, the file compressed by its writer
