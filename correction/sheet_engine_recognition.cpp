@@ -7,6 +7,11 @@
 #include <QImage>
 
 namespace {
+faint_shares faint_shares_of(const correction_run_state &state)
+{
+    return state.b_scan_reduced ? kReducedScanShares : faint_shares{};
+}
+
 std::vector<std::vector<char>> as_char_lists(const answer_list &answers)
 {
     std::vector<std::vector<char>> out;
@@ -120,7 +125,7 @@ public:
                                          state.test_code, state.b_correction_file, found.code_squares, found.id,
                                          found.code, found.group, state.grid_answers,
                                          state.image_marked, out.id_digits, out.group_digits, out.code_digits,
-                                         answers, state.id_columns);
+                                         answers, state.id_columns, faint_shares_of(state));
         out.answers = as_char_lists(answers);
         return unless_refused(state, read);
     }
@@ -134,7 +139,7 @@ public:
             state.image_page, state.mask, state.use_id, state.use_group, state.use_code, state.test_code,
             state.b_correction_file, found.code_squares, found.id, found.code, found.group, state.grid_answers,
             found.sheet_number, state.image_marked, page_id, out.id_digits,
-            out.group_digits, out.code_digits, answers, state.id_columns);
+            out.group_digits, out.code_digits, answers, state.id_columns, faint_shares_of(state));
         out.answers = as_char_lists(answers);
         out.sheet_number = page_id;
         return unless_refused(state, read);

@@ -86,7 +86,7 @@ double spread_above(const std::vector<double> &above)
 
 }  // namespace
 
-double faint_mark_level(const box_means &means, double t)
+double faint_mark_level(const box_means &means, double t, const faint_shares &shares)
 {
     std::vector<double> light;
     for (const auto &row : means)
@@ -100,12 +100,12 @@ double faint_mark_level(const box_means &means, double t)
     for (const double m : light)
         if (m > centre)
             above.push_back(m - centre);
-    return centre - std::max(5 * spread_above(above), 0.4 * (centre - t));
+    return centre - std::max(5 * spread_above(above), shares.sheet * (centre - t));
 }
 
-box_means faint_mark_levels(const box_means &means, double t)
+box_means faint_mark_levels(const box_means &means, double t, const faint_shares &shares)
 {
-    const double sheet_level = faint_mark_level(means, t);
+    const double sheet_level = faint_mark_level(means, t, shares);
     box_means levels(means.size());
     for (size_t j = 0; j < means.size(); ++j)
         levels[j].assign(means[j].size(), sheet_level);
@@ -141,7 +141,7 @@ box_means faint_mark_levels(const box_means &means, double t)
             continue;
         for (size_t i = 0; i < means[j].size(); ++i) {
             const double centre = centres[j][i];
-            levels[j][i] = std::max(sheet_level, centre - std::max(4 * spread, 0.3 * (centre - t)));
+            levels[j][i] = std::max(sheet_level, centre - std::max(4 * spread, shares.around * (centre - t)));
         }
     }
     return levels;

@@ -17,22 +17,34 @@ double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2);
 box_means grid_mean_luminance(const box_grid &grid, const cv::Mat &image);
 // Half-way between the darkest mean (at most 100) and the brightest (at least 0).
 double marks_threshold(const box_means &means);
+// How far below the empty boxes, at least, a faint mark lies: shares of the
+// way from their median down to t, over the sheet and among the boxes around.
+struct faint_shares {
+    double sheet = 0.4;
+    double around = 0.3;
+};
+// A page whose scan was reduced by area to the reading's size: each box mean
+// averages every scan pixel under it, so its empty boxes stand further above
+// the level than at the scan's size, while pencil just lighter than the
+// sheet's level lies within a grey or two of the level among the boxes
+// around, and read blank. That level comes a twentieth of the way nearer them.
+inline constexpr faint_shares kReducedScanShares{0.4, 0.25};
 // The level under which a box that is not dark (at or above t) is still
 // clearly darker than the sheet's empty boxes: their median less five times
-// their spread, and at least two fifths of the way from that median down to t.
-// t itself when too few boxes are light to tell.
-double faint_mark_level(const box_means &means, double t);
+// their spread, and at least shares.sheet (two fifths) of the way from that
+// median down to t. t itself when too few boxes are light to tell.
+double faint_mark_level(const box_means &means, double t, const faint_shares &shares = {});
 // Per box, the same level from the boxes around it, printed alike: the light
 // boxes of its column (the same answer) within six rows, their median less
-// four times the sheet's spread about such medians, and at least three
-// tenths of the way from it down to t; where the sheet has too few such
+// four times the sheet's spread about such medians, and at least
+// shares.around (three tenths) of the way from it down to t; where the sheet has too few such
 // boxes, their median over the sheet. Never below faint_mark_level, so that
 // the sheet's own paper, wherever its light or print differs, tells a faint
 // mark from an empty box. In a row holding a box clearly darker than t (by
 // three tenths of the way from t up to the sheet's median), the sheet's level:
 // there a mark is read as marked, and a light box beside it is faint only
 // against the sheet's paper and ink.
-box_means faint_mark_levels(const box_means &means, double t);
+box_means faint_mark_levels(const box_means &means, double t, const faint_shares &shares = {});
 
 // Dark-box bits column by column (box i of every row, then box i + 1).
 std::vector<bool> boxes_to_bits(const box_means &means, double t);

@@ -74,11 +74,11 @@ bool holds(const std::vector<int> &boxes, int j)
 }
 
 answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::Mat &corrected, double t,
-                         bool correct_option)
+                         bool correct_option, const faint_shares &shares)
 {
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
-    const box_means faint = faint_mark_levels(means, t);
+    const box_means faint = faint_mark_levels(means, t, shares);
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
@@ -116,7 +116,7 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
                const box_grid &reference_squares, const box_grid &id_grid, const box_grid &code_grid,
                const box_grid &group_grid, const box_grid &answer_boxes, const box_grid *page_squares,
                cv::Mat &corrected_image, int *page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
-               std::vector<int> &code_marks, answer_list &answers, int id_digits)
+               std::vector<int> &code_marks, answer_list &answers, int id_digits, const faint_shares &faint)
 {
     cv::Mat grey;
     if (!page_copy(scan, mask, grey))
@@ -143,7 +143,7 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
         group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8);
     if (CODI_ID)
         code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8);
-    answers = read_answers(answer_boxes, grey, corrected_image, t, correct_option);
+    answers = read_answers(answer_boxes, grey, corrected_image, t, correct_option, faint);
     return 1;
 }
 
@@ -154,12 +154,12 @@ int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int
                     const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
                     const box_grid &answer_boxes, cv::Mat &corrected_image, std::vector<int> &id_marks,
                     std::vector<int> &group_marks, std::vector<int> &code_marks, answer_list &answers,
-                    const int &id_digits)
+                    const int &id_digits, const faint_shares &faint)
 {
     const reading_variant exam{false, 8, id_digits, true};
     return read_sheet(exam, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
                       reference_squares, id_grid, code_grid, group_grid, answer_boxes, nullptr, corrected_image,
-                      nullptr, id_marks, group_marks, code_marks, answers, id_digits);
+                      nullptr, id_marks, group_marks, code_marks, answers, id_digits, faint);
 }
 
 int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
@@ -167,10 +167,11 @@ int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID,
                         const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
                         const box_grid &answer_boxes, const box_grid &page_squares, cv::Mat &corrected_image,
                         int &page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
-                        std::vector<int> &code_marks, answer_list &answers, const int &id_digits)
+                        std::vector<int> &code_marks, answer_list &answers, const int &id_digits,
+                        const faint_shares &faint)
 {
     const reading_variant survey{true, id_digits, 8, false};
     return read_sheet(survey, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
                       reference_squares, id_grid, code_grid, group_grid, answer_boxes, &page_squares,
-                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits);
+                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits, faint);
 }

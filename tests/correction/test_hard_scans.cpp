@@ -354,10 +354,6 @@ private slots:
             if (!marked[c].isEmpty() && !own_cells.value(c).isEmpty() && cells.value(c).isEmpty())
                 lost = "answer " + QByteArray::number(c - 5) + " marked " + marked[c] + ", read " + own_cells[c] +
                        " at the scan's size, blank reduced";
-        // Left: one half-filled box of grey 170 among pen marks that the
-        // scan's own size flags still reads blank reduced.
-        if (which == 1 && dpi == 600)
-            QEXPECT_FAIL("", "a faint box among pen marks read blank at 600 dpi", Continue);
         QVERIFY2(lost.isEmpty(), lost.constData());
     }
 };
