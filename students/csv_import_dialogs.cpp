@@ -65,8 +65,15 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
     vec_content_lines.clear();
     vec_left_out.clear();
     const QString first_caption = captions().value(0).trimmed();
-    for (int k = 0; k < vec_QS_lines.size(); ++k) {
-        QStringList fields = split_csv_line(vec_QS_lines[k], QS_delimiter);
+    // Read again at this delimiter: where a quoted field ends depends on it.
+    _read = csv_read_records(csv_text_of(vec_QS_lines), QS_delimiter);
+    for (qsizetype k = 0; k < _read.records.size(); ++k) {
+        const int line = _read.first_lines[size_t(k)];
+        if (std::binary_search(_read.unsplit_lines.cbegin(), _read.unsplit_lines.cend(), line)) {
+            vec_left_out.push_back({line, tr("its quotes do not show where its fields end, so it was not split")});
+            continue;
+        }
+        QStringList fields = split_csv_line(_read.records[k], QS_delimiter);
         csv_import::line_refusal why;
         if (!take_line(fields, why)) {
             // No data: a blank line, a heading of the columns, a title above the rows.
@@ -75,7 +82,7 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
             const bool title = vec_QSlist_content.empty() && fields.size() == 1;
             if (why.what != csv_import::line_refusal::none && !heading && !title &&
                 !std::all_of(fields.cbegin(), fields.cend(), is_blank))
-                vec_left_out.push_back({k + 1, refusal_text(why)});
+                vec_left_out.push_back({line, refusal_text(why)});
             continue;
         }
         const int row = _w.table->rowCount();
@@ -83,7 +90,7 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
         for (int c = 0; c < fields.size() && c < _w.table->columnCount(); ++c)
             _w.table->setItem(row, c, new QTableWidgetItem(fields[c]));
         vec_QSlist_content.push_back(fields);
-        vec_content_lines.push_back(k + 1);
+        vec_content_lines.push_back(line);
     }
     _w.table->resizeColumnsToContents();
 }
@@ -214,10 +221,11 @@ bool open_csv_delimiters::take_line(QStringList &fields, csv_import::line_refusa
 
 QStringList open_csv_delimiters::column_faults() const
 {
-    const int first_taken = vec_content_lines.empty() ? int(vec_QS_lines.size()) : vec_content_lines.front() - 1;
-    for (int k = 0; k < first_taken; ++k) {
+    for (qsizetype k = 0; k < _read.records.size(); ++k) {
+        if (!vec_content_lines.empty() && _read.first_lines[size_t(k)] >= vec_content_lines.front())
+            break;
         const std::vector<csv_import::names_column_place> places = csv_import::misplaced_names_columns(
-            split_csv_line(vec_QS_lines[k], QS_delimiter), _use_id, _use_code, _use_group, _headings);
+            split_csv_line(_read.records[k], QS_delimiter), _use_id, _use_code, _use_group, _headings);
         if (places.empty())
             continue;
         QStringList said;
@@ -231,7 +239,7 @@ QStringList open_csv_delimiters::column_faults() const
         }
         said << tr("The table takes the columns in this order: %1.").arg(_captions.join(QStringLiteral(", ")));
         QStringList columns;
-        for (const QString &field : split_csv_line(vec_QS_lines[k], QS_delimiter))
+        for (const QString &field : split_csv_line(_read.records[k], QS_delimiter))
             columns << field.trimmed();
         said << tr("The file's columns are: %1.").arg(columns.join(QStringLiteral(", ")));
         return said;

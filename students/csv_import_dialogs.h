@@ -4,6 +4,7 @@
 // Accept appends those lines to the caller's table; Cancel changes nothing.
 // One for the names table, one for a custom mark values table, one for the
 // versions window, which builds its versions from the rows.
+#include "app/core/csv_file.h"
 #include "students/import_rules.h"
 #include "ui_set_separator_DLG.h"
 #include "ui_set_separator_permutations_DLG.h"
@@ -26,9 +27,10 @@ public:
 
     QStringList vec_QS_lines;
     QString QS_delimiter;
+    csv_reading _read;                            // the lines read at the delimiter
     std::vector<QStringList> vec_QSlist_content;  // the fields of each line taken
     std::vector<int> vec_content_lines;            // their lines in the file, from 1
-    // The lines that hold data but were not taken, and why: the import says so.
+    // The lines that hold data but were not taken (or could not be split), and why: the import says so.
     struct left_out_line {
         int line = 0;  // from 1
         QString why;

@@ -31,31 +31,23 @@ bool needs_guard(const QString &cell)
     return starts_like_formula(rest) && !is_number(rest);
 }
 
-bool opens_field_after(QChar c) { return c == QLatin1Char(';') || c == QLatin1Char('\t') || c == QLatin1Char(','); }
-
-// Where the quoted field opened by the quote at `open` ends (just after its
-// closing quote, doubled quotes being one quote inside), when that closing
-// quote is followed by the end of `text` or by what `ends_field` accepts at
-// that place; -1 otherwise: then the quote quotes nothing.
-template <class EndsField>
-qsizetype quoted_field_end(const QString &text, qsizetype open, EndsField ends_field)
+// ";" or the tab when its lines split at it into at least two fields on
+// average (the mean truncated to whole fields, as a count of fields is), the
+// larger mean when both do, ";" on a tie; else "," on the same rule.
+QString delimiter_of_means(const long fields[3], long counted)
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = open + 1; i < n; ++i) {
-        if (text.at(i) != QLatin1Char('"'))
-            continue;
-        if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
-            ++i;
-            continue;
-        }
-        return i + 1 == n || ends_field(i + 1) ? i + 1 : -1;
-    }
-    return -1;
+    long mean[3];
+    for (int k = 0; k < 3; ++k)
+        mean[k] = counted ? fields[k] / counted : 0;
+    const bool by_semicolon = mean[0] >= 2, by_tab = mean[1] >= 2;
+    if (by_semicolon && (!by_tab || mean[0] >= mean[1]))
+        return QStringLiteral(";");
+    if (by_tab)
+        return QStringLiteral("\t");
+    if (mean[2] >= 2)
+        return QStringLiteral(",");
+    return QString();
 }
-
-// A line break inside a quoted field of a text whose lines end in CR LF,
-// while it is read: a cell's own line break, as spreadsheets write it.
-constexpr char16_t kCellBreak = u'\uE000';
 
 // One line of fields as csv_field makes them: a line break inside a quoted
 // field stays a bare line feed, the cell's own; one outside ends a line.
@@ -100,8 +92,6 @@ QByteArray joined_lines(const QStringList &lines)
     }
     return out;
 }
-
-bool is_line_end(QChar c) { return c == QLatin1Char('\n') || c == QChar(kCellBreak); }
 }  // namespace
 
 QString csv_field(const QString &cell)
@@ -146,90 +136,269 @@ bool write_csv_lines(const QString &path, const QStringList &lines, QString *err
 }
 
 namespace {
-// The records of `text`, in which a cell's own line break may stand as
-// kCellBreak; `bare_line_end` (may be null) tells whether one ended a record.
-QStringList records_of(QString text, bool *bare_line_end)
+// Where the quoted field opened by the quote at `open` ends (just after its
+// closing quote, doubled quotes being one quote inside), when that closing
+// quote stands right before `delimiter` or the end of `text`; -1 otherwise.
+qsizetype quoted_field_end(QStringView text, qsizetype open, QStringView delimiter)
 {
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList records;
-    qsizetype record_start = 0;
-    // What came before the field being read: a line start (a null QChar) or a separator; else inside a field.
-    QChar before;
-    bool field_start = true;
     const qsizetype n = text.size();
-    const auto record = [&](qsizetype from, qsizetype to) {
-        QString r = text.mid(from, to - from);
-        r.replace(QChar(kCellBreak), QLatin1Char('\n'));
-        return r;
-    };
-    for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (is_line_end(c)) {
-            if (bare_line_end && c == QChar(kCellBreak))
-                *bare_line_end = true;
-            records << record(record_start, i);
-            record_start = i + 1;
-            field_start = true;
-            before = QChar();
+    for (qsizetype i = open + 1; i < n; ++i) {
+        if (text.at(i) != QLatin1Char('"'))
+            continue;
+        if (i + 1 < n && text.at(i + 1) == QLatin1Char('"')) {
+            ++i;
             continue;
         }
-        if (c == QLatin1Char('"') && field_start) {
-            // A field opened after a separator closes before that separator;
-            // one at a line start before any of them.
-            const auto is_separator = [&](QChar next) {
-                return before.isNull() ? opens_field_after(next) : next == before;
-            };
-            qsizetype end = quoted_field_end(text, i, [&](qsizetype at) {
-                return is_line_end(text.at(at)) || is_separator(text.at(at));
-            });
-            // Across a line end only a field whose first line holds no
-            // separator: else the quote is stray, and the line where it
-            // stands is a record of its own, whatever quote comes later. A
-            // field at a line start that closes before a separator is of that
-            // separator: the others are text in it ("Ruiz, Ana" of a ";" file).
-            const QChar closing = end > 0 && end < n ? text.at(end) : QChar();
-            const bool own_separator = before.isNull() && opens_field_after(closing);
-            const qsizetype line_end = end > 0 ? text.indexOf(QLatin1Char('\n'), i) : -1;
-            if (line_end > 0 && line_end < end)
-                for (qsizetype k = i + 1; k < line_end && end > 0; ++k)
-                    if (own_separator ? text.at(k) == closing : is_separator(text.at(k)))
-                        end = -1;
-            if (end > 0) {
-                i = end - 1;
+        return i + 1 == n || (!delimiter.isEmpty() && text.sliced(i + 1).startsWith(delimiter)) ? i + 1 : -1;
+    }
+    return -1;
+}
+
+// Calls `field(from, to, quoted)` for each field of `line` as split_csv_line cuts it.
+template <class Field>
+void for_each_field(QStringView line, QStringView delimiter, Field field)
+{
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (true) {
+        const qsizetype end =
+            i < n && line.at(i) == QLatin1Char('"') ? quoted_field_end(line, i, delimiter) : qsizetype(-1);
+        qsizetype next = delimiter.isEmpty() ? -1 : line.indexOf(delimiter, end > 0 ? end : i);
+        if (next < 0)
+            next = n;
+        field(i, end > 0 ? end : next, end > 0);
+        if (next >= n)
+            return;
+        i = next + delimiter.size();
+    }
+}
+
+qsizetype field_count(QStringView line, QStringView delimiter)
+{
+    qsizetype count = 0;
+    for_each_field(line, delimiter, [&](qsizetype, qsizetype, bool) { ++count; });
+    return count;
+}
+
+struct text_span {
+    qsizetype start = 0, end = 0;  // [start, end) of the text
+};
+
+// The text read by the standard's quoting alone.
+struct standard_reading {
+    std::vector<text_span> lines;    // the text's lines, without their ends
+    std::vector<text_span> records;  // its records
+    std::vector<int> record_lines;   // the index of each record's first line
+    // Every quote that opens a field closes it right before the delimiter, a line end or the end.
+    bool quotes_as_standard = true;
+    // Every line end outside a quoted field is CR LF, every line break inside one a bare line feed.
+    bool own_form = true;
+    bool crlf_seen = false;
+};
+
+standard_reading read_standard(const QString &text, QStringView delimiter)
+{
+    standard_reading r;
+    const qsizetype n = text.size();
+    const QChar *s = text.constData();
+    const auto delimiter_at = [&](qsizetype at) {
+        return !delimiter.isEmpty() && s[at] == delimiter.front() &&
+               (delimiter.size() == 1 || QStringView(text).sliced(at).startsWith(delimiter));
+    };
+    // The length of the line end at `at` (2 for CR LF), 0 for none.
+    const auto line_end_at = [&](qsizetype at) -> int {
+        if (s[at] == QLatin1Char('\n'))
+            return 1;
+        if (s[at] == QLatin1Char('\r'))
+            return at + 1 < n && s[at + 1] == QLatin1Char('\n') ? 2 : 1;
+        return 0;
+    };
+    // The first quote after `open` that is no doubled one, -1 for none. A
+    // search that comes to a character (no quote) in [seen_from, seen_to)
+    // ends as the last one did, so that many stray quotes cost one pass.
+    qsizetype seen_from = n, seen_to = n, seen_close = -1;
+    const auto closing_quote = [&](qsizetype open) {
+        qsizetype first_plain = -1, close = -1;
+        for (qsizetype j = open + 1; j < n; ++j) {
+            if (s[j] != QLatin1Char('"')) {
+                if (j >= seen_from && j < seen_to) {
+                    close = seen_close;
+                    break;
+                }
+                if (first_plain < 0)
+                    first_plain = j;
+                continue;
+            }
+            if (j + 1 < n && s[j + 1] == QLatin1Char('"')) {
+                ++j;
+                continue;
+            }
+            close = j;
+            break;
+        }
+        if (first_plain >= 0) {
+            seen_from = first_plain;
+            seen_to = close < 0 ? n : close;
+            seen_close = close;
+        }
+        return close;
+    };
+    qsizetype i = 0, line_start = 0, record_start = 0;
+    int record_line = 0;
+    bool field_start = true;
+    const auto end_line = [&](qsizetype at, int length) {
+        r.lines.push_back({line_start, at});
+        line_start = at + length;
+    };
+    while (i < n) {
+        if (const int length = line_end_at(i)) {
+            r.crlf_seen = r.crlf_seen || length == 2;
+            r.own_form = r.own_form && length == 2;
+            r.records.push_back({record_start, i});
+            r.record_lines.push_back(record_line);
+            end_line(i, length);
+            i += length;
+            record_start = i;
+            record_line = int(r.lines.size());
+            field_start = true;
+            continue;
+        }
+        if (field_start && s[i] == QLatin1Char('"')) {
+            const qsizetype close = closing_quote(i);
+            if (close >= 0 && (close + 1 == n || line_end_at(close + 1) || delimiter_at(close + 1))) {
+                for (qsizetype k = i + 1; k < close; ++k)
+                    if (const int length = line_end_at(k)) {
+                        r.own_form = r.own_form && s[k] == QLatin1Char('\n');
+                        end_line(k, length);
+                        k += length - 1;
+                    }
+                i = close + 1;
                 field_start = false;
                 continue;
             }
+            r.quotes_as_standard = false;
         }
-        field_start = opens_field_after(c);
-        if (field_start)
-            before = c;
+        if (delimiter_at(i)) {
+            i += delimiter.size();
+            field_start = true;
+            continue;
+        }
+        field_start = false;
+        ++i;
     }
-    records << record(record_start, n);
     // The end of the last line is no line of its own.
-    if (!records.isEmpty() && records.last().isEmpty())
-        records.removeLast();
-    return records;
+    if (record_start < n) {
+        r.records.push_back({record_start, n});
+        r.record_lines.push_back(record_line);
+        r.lines.push_back({line_start, n});
+    }
+    return r;
+}
+
+// The delimiter the text's lines show, by the rule of csv_delimiter_guess
+// over every line; else the one of ";", the tab and "," it holds most; else none.
+QString delimiter_shown(const QString &text)
+{
+    const QChar candidates[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
+    long fields[3] = {0, 0, 0}, counted = 0, in_line[3] = {0, 0, 0}, total[3] = {0, 0, 0};
+    qsizetype line_size = 0;
+    const auto end_line = [&] {
+        if (line_size > 0)
+            ++counted;
+        for (int k = 0; k < 3; ++k) {
+            if (line_size > 0 && in_line[k] > 0)
+                fields[k] += in_line[k] + 1;
+            total[k] += in_line[k];
+            in_line[k] = 0;
+        }
+        line_size = 0;
+    };
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            end_line();
+            continue;
+        }
+        ++line_size;
+        for (int k = 0; k < 3; ++k)
+            in_line[k] += c == candidates[k];
+    }
+    end_line();
+    const QString guess = delimiter_of_means(fields, counted);
+    if (!guess.isEmpty())
+        return guess;
+    const int most = total[1] > total[0] && total[1] >= total[2] ? 1 : total[2] > total[0] ? 2 : 0;
+    return total[most] > 0 ? QString(candidates[most]) : QString();
 }
 }  // namespace
 
-QStringList csv_records(QString text)
+csv_reading csv_read_records(const QString &text, const QString &delimiter)
 {
-    // In a text whose lines end in CR LF a bare line feed may be a cell's own
-    // line break; it ends a line only outside a quoted field. One that ends a
-    // line makes it a text whose lines end either way (lines added in another
-    // editor): every line end is then read alike.
-    if (text.contains(QStringLiteral("\r\n"))) {
-        QString marked = text;
-        marked.replace(QLatin1Char('\n'), QChar(kCellBreak));
-        marked.replace(QStringLiteral("\r") + QChar(kCellBreak), QStringLiteral("\n"));
-        bool bare_line_end = false;
-        QStringList records = records_of(marked, &bare_line_end);
-        if (!bare_line_end)
-            return records;
+    const standard_reading a = read_standard(text, delimiter);
+    const size_t records = a.records.size();
+    const auto last_line = [&](size_t k) {
+        return k + 1 < records ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1;
+    };
+    const auto piece = [&](const text_span &span) { return text.mid(span.start, span.end - span.start); };
+    csv_reading out;
+    const auto take_standard = [&] {
+        for (size_t k = 0; k < records; ++k) {
+            QString record = piece(a.records[k]);
+            if (last_line(k) > a.record_lines[k]) {
+                // A cell's own CR LF or CR is one line break.
+                record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            }
+            out.records << record;
+            out.first_lines.push_back(a.record_lines[k] + 1);
+        }
+    };
+    const auto take_lines = [&] {
+        for (size_t k = 0; k < a.lines.size(); ++k) {
+            out.records << piece(a.lines[k]);
+            out.first_lines.push_back(int(k) + 1);
+        }
+    };
+    if (records == a.lines.size() || (a.quotes_as_standard && a.own_form && a.crlf_seen)) {
+        take_standard();
+        return out;
     }
-    return records_of(text, nullptr);
+    // The number of fields most records read alike both ways have (the
+    // header's, in a class list), else the first line's.
+    QHash<qsizetype, int> counts;
+    qsizetype usual = -1;
+    int usual_times = 0;
+    for (size_t k = 0; k < records; ++k) {
+        if (last_line(k) > a.record_lines[k] || a.records[k].start == a.records[k].end)
+            continue;
+        const qsizetype count = field_count(QStringView(text).sliced(a.records[k].start, a.records[k].end - a.records[k].start), delimiter);
+        if (++counts[count] > usual_times) {
+            usual = count;
+            usual_times = counts[count];
+        }
+    }
+    if (usual < 0)
+        usual = field_count(QStringView(text).sliced(a.lines[0].start, a.lines[0].end - a.lines[0].start), delimiter);
+    std::vector<int> joined;
+    bool lines_fit = true;
+    for (size_t k = 0; k < records; ++k)
+        for (int l = a.record_lines[k]; l < last_line(k) + 1 && last_line(k) > a.record_lines[k]; ++l) {
+            joined.push_back(l + 1);
+            const text_span &line = a.lines[size_t(l)];
+            lines_fit = lines_fit && field_count(QStringView(text).sliced(line.start, line.end - line.start), delimiter) == usual;
+        }
+    if (!lines_fit && a.quotes_as_standard) {
+        take_standard();
+        return out;
+    }
+    take_lines();
+    if (!lines_fit)
+        out.unsplit_lines = joined;
+    return out;
 }
+
+QStringList csv_records(const QString &text) { return csv_read_records(text, delimiter_shown(text)).records; }
+
+QString csv_text_of(const QStringList &records) { return records.join(QStringLiteral("\r\n")); }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
 {
@@ -256,37 +425,15 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
     if (delimiter.isEmpty())
         return {line};
     QStringList fields;
-    QString field;
-    const qsizetype n = line.size();
-    const auto delimiter_at = [&](qsizetype at) { return QStringView(line).mid(at).startsWith(delimiter); };
-    qsizetype i = 0;
-    while (true) {
-        // A field starts here.
-        const qsizetype end = i < n && line.at(i) == QLatin1Char('"') ? quoted_field_end(line, i, delimiter_at) : -1;
-        if (end > 0) {
-            field = line.mid(i + 1, end - i - 2);
+    for_each_field(line, delimiter, [&](qsizetype from, qsizetype to, bool quoted) {
+        QString field = quoted ? line.mid(from + 1, to - from - 2) : line.mid(from, to - from);
+        if (quoted)
             field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-            i = end;
-        } else {
-            // Plain, a quote that closes nothing included: up to the delimiter.
-            qsizetype next = line.indexOf(delimiter, i);
-            if (next < 0)
-                next = n;
-            field = line.mid(i, next - i);
-            i = next;
-        }
+        // The formula guard written by csv_field goes again.
+        if (field.startsWith(QLatin1Char('\'')) && needs_guard(field.mid(1)))
+            field.remove(0, 1);
         fields << field;
-        if (i >= n)
-            break;
-        i += delimiter.size();  // at a delimiter: another field follows, if only an empty one
-        if (i >= n) {
-            fields << QString();
-            break;
-        }
-    }
-    for (QString &f : fields)
-        if (f.startsWith(QLatin1Char('\'')) && needs_guard(f.mid(1)))
-            f.remove(0, 1);
+    });
     return fields;
 }
 
@@ -300,18 +447,7 @@ QString csv_delimiter_guess(const QStringList &lines, int longer_than)
         ++counted;
         for (int k = 0; k < 3; ++k)
             if (line.contains(candidates[k]))
-                fields[k] += line.split(candidates[k]).size();
+                fields[k] += line.count(candidates[k]) + 1;
     }
-    // Means truncated to whole fields, as a count of fields is.
-    long mean[3];
-    for (int k = 0; k < 3; ++k)
-        mean[k] = counted ? fields[k] / counted : 0;
-    const bool by_semicolon = mean[0] >= 2, by_tab = mean[1] >= 2;
-    if (by_semicolon && (!by_tab || mean[0] >= mean[1]))
-        return QStringLiteral(";");
-    if (by_tab)
-        return QStringLiteral("\t");
-    if (mean[2] >= 2)
-        return QStringLiteral(",");
-    return QString();
+    return delimiter_of_means(fields, counted);
 }

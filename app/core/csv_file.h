@@ -32,19 +32,33 @@ bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, Q
 QByteArray csv_lines_content(const QStringList &lines);
 bool write_csv_lines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
-// The records of a CSV text: its lines, except that a line break inside a
-// quoted field stays in its record, as a line feed. A quote opens a field at
-// a line start or after ";", a tab or ","; it quotes only when it closes
-// before a line end, the end of the text, or the separator it opened after
-// (any of the three at a line start). A quote that does not close so quotes
-// nothing, and its line is a record of its own. So is the line of a quote
-// whose field would run past a line end with that separator before it: a
-// record cut short by a stray quote, whatever quote follows; a field at a
-// line start that closes before a separator is of that one, the other two
-// being text in it. In a text whose
-// lines end in CR LF, a bare line feed inside a quoted field is the cell's
-// own line break and spans lines whatever the field holds.
-QStringList csv_records(QString text);
+// A CSV text cut into records at `delimiter` (empty: none).
+struct csv_reading {
+    QStringList records;            // each without its line end; a cell's own line break is a line feed
+    std::vector<int> first_lines;   // the line of the text each record starts on, from 1
+    std::vector<int> unsplit_lines; // lines neither reading below splits as the file's others: not to be taken
+};
+// A text is read two ways: by the standard's quoting, in which a quote at a
+// field's start (a line start or after the delimiter) opens a field that may
+// span lines and closes at a quote that is not doubled; and one record a
+// line, quotes quoting only within it (a stray quote at a field's start, an
+// inch mark, stay characters of their field). Where the two differ, the file
+// decides for all of its lines: the standard reading when every quote that
+// opens a field closes it right before the delimiter, a line end or the end,
+// and the file is in the program's own form (every line ending in CR LF, a
+// line break inside a quoted field a bare line feed); else one record a line
+// when each line the standard reading joins has the number of fields most
+// other records have (the header's, in a class list; the first line's when
+// there are none); else the standard reading when its quotes all stand so;
+// else one record a line, with the lines the standard reading would join
+// named as unsplit. A cell's own CR LF or CR reads as one line feed.
+csv_reading csv_read_records(const QString &text, const QString &delimiter);
+// The records of a text read at the delimiter its lines show (";", the tab
+// or ","; see csv_delimiter_guess and csv_read_records).
+QStringList csv_records(const QString &text);
+// Records as a text that csv_read_records reads back to them, whatever
+// delimiter the first reading took: to read them again at another.
+QString csv_text_of(const QStringList &records);
 // The records of a file as the CSV imports read it: UTF-8 (a leading
 // byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a file a
 // spreadsheet saved in the old 8-bit form); any line end; false when it

@@ -751,6 +751,10 @@ Funcionament dels botons:
             <translation>té menys de %1 camps amb aquest delimitador</translation>
         </message>
         <message>
+            <source>its quotes do not show where its fields end, so it was not split</source>
+            <translation>les seves cometes no mostren on acaben els seus camps, així que no s'ha dividit</translation>
+        </message>
+        <message>
             <source>the test has neither ID nor code to tell the people apart</source>
             <translation>la prova no té ni ID ni codi per distingir les persones</translation>
         </message>

@@ -739,6 +739,10 @@ What the buttons do:
             <translation>it has fewer than %1 fields with this delimiter</translation>
         </message>
         <message>
+            <source>its quotes do not show where its fields end, so it was not split</source>
+            <translation>its quotes do not show where its fields end, so it was not split</translation>
+        </message>
+        <message>
             <source>the test has neither ID nor code to tell the people apart</source>
             <translation>the test has neither ID nor code to tell the people apart</translation>
         </message>

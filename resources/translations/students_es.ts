@@ -751,6 +751,10 @@ Funcionamiento de los botones:
             <translation>tiene menos de %1 campos con este delimitador</translation>
         </message>
         <message>
+            <source>its quotes do not show where its fields end, so it was not split</source>
+            <translation>sus comillas no muestran dónde acaban sus campos, así que no se ha dividido</translation>
+        </message>
+        <message>
             <source>the test has neither ID nor code to tell the people apart</source>
             <translation>la prueba no tiene ni ID ni código para distinguir a las personas</translation>
         </message>
