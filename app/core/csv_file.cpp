@@ -213,35 +213,19 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
             return at + 1 < n && s[at + 1] == QLatin1Char('\n') ? 2 : 1;
         return 0;
     };
-    // The first quote after `open` that is no doubled one, -1 for none. A
-    // search that comes to a character (no quote) in [seen_from, seen_to)
-    // ends as the last one did, so that many stray quotes cost one pass.
-    qsizetype seen_from = n, seen_to = n, seen_close = -1;
-    const auto closing_quote = [&](qsizetype open) {
-        qsizetype first_plain = -1, close = -1;
+    // The first quote after `open` that is no doubled one, -1 for none: the
+    // next quote at the latest, so that stray quotes cost one pass.
+    const auto closing_quote = [&](qsizetype open) -> qsizetype {
         for (qsizetype j = open + 1; j < n; ++j) {
-            if (s[j] != QLatin1Char('"')) {
-                if (j >= seen_from && j < seen_to) {
-                    close = seen_close;
-                    break;
-                }
-                if (first_plain < 0)
-                    first_plain = j;
+            if (s[j] != QLatin1Char('"'))
                 continue;
-            }
             if (j + 1 < n && s[j + 1] == QLatin1Char('"')) {
                 ++j;
                 continue;
             }
-            close = j;
-            break;
+            return j;
         }
-        if (first_plain >= 0) {
-            seen_from = first_plain;
-            seen_to = close < 0 ? n : close;
-            seen_close = close;
-        }
-        return close;
+        return -1;
     };
     qsizetype i = 0, line_start = 0, record_start = 0;
     int record_line = 0;

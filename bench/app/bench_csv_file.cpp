@@ -1,5 +1,6 @@
 // Reading a class list of 2000 people back from its CSV text: plain lines,
-// and with a two-line notes cell holding the separator in every tenth row.
+// with a two-line notes cell holding the separator in every tenth row, and
+// as a list typed by hand with a stray quote opening every line.
 #include "app/core/csv_file.h"
 #include <benchmark/benchmark.h>
 
@@ -18,9 +19,16 @@ QString class_list(bool notes)
     return QString::fromUtf8(csv_content(rows).mid(3));
 }
 
-void records(benchmark::State &state, bool notes)
+QString stray_quotes()
 {
-    const QString text = class_list(notes);
+    QString text;
+    for (int k = 0; k < kPeople; ++k)
+        text += QStringLiteral("\"Name%1;Surname;%2;1;05;3 May;p@x.es\r\n").arg(k).arg(10000000 + k);
+    return text;
+}
+
+void records(benchmark::State &state, const QString &text)
+{
     for (auto _ : state) {
         const QStringList lines = csv_records(text);
         benchmark::DoNotOptimize(lines.size());
@@ -28,6 +36,7 @@ void records(benchmark::State &state, bool notes)
 }
 }  // namespace
 
-BENCHMARK_CAPTURE(records, plain, false)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(records, two_line_cells, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(records, plain, class_list(false))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(records, two_line_cells, class_list(true))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(records, stray_quotes, stray_quotes())->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

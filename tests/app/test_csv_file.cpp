@@ -5,8 +5,29 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// A class list as the version before this one wrote it: each row a line
+// ended by CR LF behind a byte-order mark, a cell quoted when it holds ";", a
+// quote or a line break, and a cell's own line break written as CR LF too.
+QByteArray previous_version_file(const QList<QStringList> &rows)
+{
+    QByteArray out("\xEF\xBB\xBF");
+    for (const QStringList &row : rows) {
+        QStringList fields;
+        for (QString cell : row) {
+            if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')))
+                cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            fields << cell;
+        }
+        out += fields.join(QLatin1Char(';')).toUtf8().replace("\n", "\r\n") + "\r\n";
+    }
+    return out;
+}
+}  // namespace
 
 class TestCsvFile : public QObject {
     Q_OBJECT
@@ -189,6 +210,153 @@ private slots:
         for (const QString &line : lines)
             read << split_csv_line(line, QStringLiteral(";"));
         QCOMPARE(read, rows);
+    }
+
+    // Files as spreadsheets, scripts and the program before this version wrote
+    // them, read as the imports read them: the records of the file, read again
+    // at the delimiter taken, cut into cells; the lines that are not split.
+    void files_read_at_their_delimiter_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("delimiter");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<QList<int>>("unsplit");
+        const QList<QStringList> first = {{"Notes", "Name", "Group"}, {"Falta; tarda\nsegona", "Pepe", "1A"},
+                                          {"x", "Eva", "1B"}};
+        const QList<QStringList> middle = {{"Name", "Notes", "Group"}, {"Pepe", "Falta; tarda\nsegona", "1A"},
+                                           {"Eva", "x", "1B"}};
+        const QList<QStringList> last = {{"Name", "Group", "Notes"}, {"Pepe", "1A", "Falta; tarda\nsegona"},
+                                         {"Eva", "1B", "x"}};
+        QTest::newRow("LF, first column") << QByteArray("Notes;Name;Group\n\"Falta; tarda\nsegona\";Pepe;1A\nx;Eva;1B\n")
+                                          << ";" << first << QList<int>{};
+        QTest::newRow("LF, middle column") << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\n")
+                                           << ";" << middle << QList<int>{};
+        QTest::newRow("LF, last column") << QByteArray("Name;Group;Notes\nPepe;1A;\"Falta; tarda\nsegona\"\nEva;1B;x\n")
+                                         << ";" << last << QList<int>{};
+        QTest::newRow("CR LF throughout") << QByteArray("Name;Notes;Group\r\nPepe;\"Falta; tarda\r\nsegona\";1A\r\nEva;x;1B\r\n")
+                                          << ";" << middle << QList<int>{};
+        QTest::newRow("CR LF with LF lines")
+            << QByteArray("Name;Notes;Group\r\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\r\n") << ";" << middle
+            << QList<int>{};
+        QList<QStringList> commas = middle;
+        commas[1][1] = QStringLiteral("Falta, tarda\nsegona");
+        QTest::newRow("commas, LF") << QByteArray("Name,Notes,Group\nPepe,\"Falta, tarda\nsegona\",1A\nEva,x,1B\n")
+                                    << "," << commas << QList<int>{};
+        QList<QStringList> tabs = first;
+        tabs[1][0] = QStringLiteral("Falta\ttarda\nsegona");
+        QTest::newRow("tabs, CR LF") << QByteArray("Notes\tName\tGroup\r\n\"Falta\ttarda\r\nsegona\"\tPepe\t1A\r\nx\tEva\t1B\r\n")
+                                     << "\t" << tabs << QList<int>{};
+        QTest::newRow("another delimiter") << QByteArray("Name|Notes|Group\nPepe|\"Falta| tarda\nsegona\"|1A\nEva|x|1B\n")
+                                           << "|" << QList<QStringList>{{"Name", "Notes", "Group"},
+                                                                        {"Pepe", "Falta| tarda\nsegona", "1A"},
+                                                                        {"Eva", "x", "1B"}}
+                                           << QList<int>{};
+        const QList<QStringList> pupils = {{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"},
+                                           {"Ana", "Ruiz", "00000001", "0", "01", "3 May; 2nd call\nmorning", "p@x.es"},
+                                           {"Eva", "Gil", "00000002", "1", "01", "", "e@x.es"}};
+        QTest::newRow("the previous version's class list") << previous_version_file(pupils) << ";" << pupils
+                                                            << QList<int>{};
+        QTest::newRow("Latin-1, a two-line cell")
+            << QByteArray("Nom;Notes;Grup\r\nJos\xE9;\"Repeteix; f\xED" "sica\r\ni qu\xEDmica\";1A\r\n") << ";"
+            << QList<QStringList>{{"Nom", "Notes", "Grup"}, {"José", "Repeteix; física\ni química", "1A"}} << QList<int>{};
+        // The stray quotes mended before: one record a line, whatever quote follows.
+        QTest::newRow("stray quotes, lone and inch marks")
+            << QByteArray("Ana;Ruiz;00000001\r\n\"Pepe;Garc\xED" "a;00000002\r\nEva;Gil;00000003\r\n"
+                          "\"Toni\" L\xF3pez;5\" disk;00000004\r\n")
+            << ";"
+            << QList<QStringList>{{"Ana", "Ruiz", "00000001"}, {"\"Pepe", "García", "00000002"},
+                                  {"Eva", "Gil", "00000003"}, {"\"Toni\" López", "5\" disk", "00000004"}}
+            << QList<int>{};
+        QTest::newRow("stray quote closed before a separator, LF")
+            << QByteArray("Ana;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\n") << ";"
+            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
+        QTest::newRow("stray quote closed before a tab, CR LF")
+            << QByteArray("Ana\tRuiz\t1\r\n\"Pepe\tGil\t2\r\nEva\"\tSanz\t3\r\n") << "\t"
+            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
+        // A stray quote elsewhere, and lines that only a cell over two lines
+        // would give the header's fields: neither reading holds, and the two
+        // lines are named, not guessed.
+        QTest::newRow("neither reading")
+            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\n\"Toni\" L\xF3pez;x;1B\n") << ";"
+            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"}, {"segona\"", "1A"},
+                                  {"\"Toni\" López", "x", "1B"}}
+            << QList<int>{2, 3};
+        // The form this version writes tells a cell over two lines from stray
+        // quotes even where each of its lines would have the header's fields.
+        QTest::newRow("this version's file, a cell holding a whole line's separators")
+            << csv_content({{"Ana", "Ruiz", "1"}, {"Pepe;Gil;2\nEva", "Sanz", "3"}}) << ";"
+            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"Pepe;Gil;2\nEva", "Sanz", "3"}} << QList<int>{};
+        // A cell's own characters are no marks of the reader's.
+        QTest::newRow("private-use and line separator characters")
+            << csv_content({{"\n\uE000", "a"}, {"\uE000", "\u2028"}, {"\uE000\n\u2028;"}}) << ";"
+            << QList<QStringList>{{"\n\uE000", "a"}, {"\uE000", "\u2028"}, {"\uE000\n\u2028;"}} << QList<int>{};
+    }
+    void files_read_at_their_delimiter()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, delimiter);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(QList<int>, unsplit);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("c.csv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        const csv_reading read = csv_read_records(csv_text_of(lines), delimiter);
+        QList<QStringList> cells;
+        for (const QString &record : read.records)
+            cells << split_csv_line(record, delimiter);
+        QCOMPARE(cells, rows);
+        QCOMPARE(QList<int>(read.unsplit_lines.begin(), read.unsplit_lines.end()), unsplit);
+        // The same reading straight from the file's text.
+        const QString text = QString::fromUtf8(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes);
+        if (text.toUtf8() == (bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes))
+            QCOMPARE(csv_read_records(text, delimiter).records, read.records);
+    }
+
+    // Each record's first line in the file, a cell over two lines counted as two.
+    void records_know_their_lines()
+    {
+        const csv_reading read =
+            csv_read_records(QStringLiteral("a;b\r\n\"x\r\ny\";c\r\n\r\n\"p\nq\nr\";s\r\nt;u"), QStringLiteral(";"));
+        QCOMPARE(read.records, (QStringList{"a;b", "\"x\ny\";c", "", "\"p\nq\nr\";s", "t;u"}));
+        QCOMPARE(read.first_lines, (std::vector<int>{1, 2, 4, 5, 8}));
+    }
+
+    // Whatever a cell holds, what the writer writes reads back as that cell
+    // (a cell's CR LF or CR as one line feed), at once and read again at ";".
+    void random_cells_read_back()
+    {
+        const QString alphabet = QStringLiteral("a;\";'=-+@\r\n,\t \uE000\u2028\u00e9\u00f1\u00b7\u00ff");
+        QRandomGenerator random(62);
+        std::vector<QStringList> rows;
+        for (int r = 0; r < 300; ++r) {
+            QStringList row;
+            const int cells = random.bounded(6);
+            for (int c = 0; c < cells; ++c) {
+                QString cell;
+                for (int k = random.bounded(7); k > 0; --k)
+                    cell += alphabet.at(random.bounded(int(alphabet.size())));
+                row << cell;
+            }
+            rows.push_back(row);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("random.csv"));
+        QVERIFY(write_csv_file(path, rows));
+        QStringList lines;
+        QVERIFY(read_csv_lines(path, lines));
+        const QStringList again = csv_read_records(csv_text_of(lines), QStringLiteral(";")).records;
+        QCOMPARE(again, lines);
+        QCOMPARE(lines.size(), qsizetype(rows.size()));
+        for (size_t k = 0; k < rows.size(); ++k) {
+            QStringList expected = rows[k].isEmpty() ? QStringList{QString()} : rows[k];
+            for (QString &cell : expected)
+                cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            QCOMPARE(split_csv_line(lines[qsizetype(k)], QStringLiteral(";")), expected);
+        }
     }
 
     void reads_bom()

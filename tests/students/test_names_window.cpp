@@ -164,6 +164,8 @@ private slots:
     void names_missing_column_named();
     void names_read_back_whatever_the_id_caption();
     void names_import_at_commas();
+    void names_import_cells_over_lines_data();
+    void names_import_cells_over_lines();
     void custom_marks_import();
     void versions_import();
     void names_export_and_help();
@@ -690,6 +692,97 @@ void TestNamesWindow::names_read_back_whatever_the_id_caption()
         preview->pushButton_accept->click();
         QTRY_VERIFY(!open_window_of<open_csv_delimiters>());
         QCOMPARE(table_of(w->table_data), expected);
+    }
+}
+
+namespace {
+// A class list as the version before this one exported it: a cell quoted
+// when it holds ";", a quote or a line break, and its own line break written
+// as CR LF, as every line's end.
+QByteArray previous_version_export(const QList<QStringList> &rows)
+{
+    QByteArray out("\xEF\xBB\xBF");
+    for (const QStringList &row : rows) {
+        QStringList fields;
+        for (QString cell : row) {
+            if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')))
+                cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+            fields << cell;
+        }
+        out += fields.join(QLatin1Char(';')).toUtf8().replace("\n", "\r\n") + "\r\n";
+    }
+    return out;
+}
+}  // namespace
+
+// Cells over two lines with the separator in them, stray quotes and a file
+// that neither reading splits, through the import as a teacher runs it: the
+// rows the table gets, and what the import says of the lines it left out.
+void TestNamesWindow::names_import_cells_over_lines_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("delimiter");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<QString>("left_out");
+    const QStringList ana = {"Ana", "Ruiz", "00000001", "0", "01", "3 May; 2nd call\nmorning", "p@x.es"};
+    const QStringList eva = {"Eva", "Gil", "00000002", "1", "01", " ", "e@x.es"};
+    QTest::newRow("the previous version's export")
+        << previous_version_export({{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"},
+                                    {"Ana", "Ruiz", "00000001", "0", "01", "3 May; 2nd call\nmorning", "p@x.es"},
+                                    {"Eva", "Gil", "00000002", "1", "01", "", "e@x.es"}})
+        << ";" << QList<QStringList>{ana, eva} << QString();
+    QTest::newRow("LF, the cell in the first column")
+        << QByteArray("\"Pepe; Josep\nMaria\";Vidal;3;1;05;;\nEva;Gil;2;1;01;;e@x.es\n") << ";"
+        << QList<QStringList>{{"Pepe; Josep\nMaria", "Vidal", "00000003", "1", "05", " ", " "}, eva} << QString();
+    QTest::newRow("CR LF with LF lines, the cell in the middle")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\r\nAna;Ruiz;1;0;1;\"3 May; 2nd call\nmorning\";p@x.es\n"
+                      "Eva;Gil;2;1;01;;e@x.es\r\n")
+        << ";" << QList<QStringList>{ana, eva} << QString();
+    QTest::newRow("commas, the cell in the last column")
+        << QByteArray("Name,Surname,ID,Code,Group,Date,Mail\nEva,Gil,2,1,01,,\"e@x.es,\nsecond\"\n") << ","
+        << QList<QStringList>{{"Eva", "Gil", "00000002", "1", "01", " ", "e@x.es,\nsecond"}} << QString();
+    QTest::newRow("tabs, Latin-1")
+        << QByteArray("Jos\xE9\tN\xFA\xF1" "ez\t4\t2\t03\t\"Repeteix\tf\xED" "sica\r\ni qu\xEDmica\"\t\r\n") << "\t"
+        << QList<QStringList>{{QStringLiteral("José"), QStringLiteral("Núñez"), "00000004", "2", "03",
+                               QStringLiteral("Repeteix\tfísica\ni química"), " "}}
+        << QString();
+    QTest::newRow("stray quotes, one person a line")
+        << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\nEva\";Gil;00000002;1;01;;\r\n")
+        << ";"
+        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
+                              {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
+                              {"Eva\"", "Gil", "00000002", "1", "01", " ", " "}}
+        << QString();
+    QTest::newRow("neither reading: the lines named")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
+                      "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
+        << ";"
+        << QList<QStringList>{{"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva}
+        << QStringLiteral("Line 2: its quotes do not show where its fields end, so it was not split.\n"
+                          "Line 3: its quotes do not show where its fields end, so it was not split.");
+}
+
+void TestNamesWindow::names_import_cells_over_lines()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, delimiter);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(QString, left_out);
+    names_setup s;
+    auto w = names_window(s);
+    auto *preview = import_preview(*w, "over_lines.csv", bytes);
+    QVERIFY(preview);
+    QCOMPARE(preview->QS_delimiter, delimiter);
+    QCOMPARE(preview->table_data->rowCount(), rows.size());
+    preview->pushButton_accept->click();
+    QTRY_VERIFY(!open_window_of<open_csv_delimiters>());
+    QCOMPARE(table_of(w->table_data), rows);
+    if (left_out.isEmpty()) {
+        QVERIFY(answers->informatives.filter(QStringLiteral("Line ")).isEmpty());
+    } else {
+        QCOMPARE(answers->texts.last(),
+                 QStringLiteral("People imported: %1. These lines of the file were not imported:").arg(rows.size()));
+        QCOMPARE(answers->informatives.last(), left_out);
     }
 }
 
