@@ -184,7 +184,7 @@ struct text_span {
     qsizetype start = 0, end = 0;  // [start, end) of the text
 };
 
-// The text read by the standard's quoting alone.
+// The text as the standard reading (see csv_read_records) cuts it.
 struct standard_reading {
     std::vector<text_span> lines;    // the text's lines, without their ends
     std::vector<text_span> records;  // its records
@@ -322,12 +322,15 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
     const auto last_line = [&](size_t k) {
         return k + 1 < records ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1;
     };
-    const auto piece = [&](const text_span &span) { return text.mid(span.start, span.end - span.start); };
+    const auto spans_lines = [&](size_t k) { return last_line(k) > a.record_lines[k]; };
+    const auto fields = [&](const text_span &span) {
+        return field_count(QStringView(text).sliced(span.start, span.end - span.start), delimiter);
+    };
     csv_reading out;
     const auto take_standard = [&] {
         for (size_t k = 0; k < records; ++k) {
-            QString record = piece(a.records[k]);
-            if (last_line(k) > a.record_lines[k]) {
+            QString record = text.mid(a.records[k].start, a.records[k].end - a.records[k].start);
+            if (spans_lines(k)) {
                 // A cell's own CR LF or CR is one line break.
                 record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -336,45 +339,41 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
             out.first_lines.push_back(a.record_lines[k] + 1);
         }
     };
-    const auto take_lines = [&] {
-        for (size_t k = 0; k < a.lines.size(); ++k) {
-            out.records << piece(a.lines[k]);
-            out.first_lines.push_back(int(k) + 1);
-        }
-    };
     if (records == a.lines.size() || (a.quotes_as_standard && a.own_form && a.crlf_seen)) {
         take_standard();
         return out;
     }
-    // The number of fields most records read alike both ways have (the
-    // header's, in a class list), else the first line's.
-    QHash<qsizetype, int> counts;
+    // The number of fields most records read alike both ways have, the
+    // first to be most on a tie; else the first line's.
+    QHash<qsizetype, int> times;
     qsizetype usual = -1;
-    int usual_times = 0;
+    int most = 0;
     for (size_t k = 0; k < records; ++k) {
-        if (last_line(k) > a.record_lines[k] || a.records[k].start == a.records[k].end)
+        if (spans_lines(k) || a.records[k].start == a.records[k].end)
             continue;
-        const qsizetype count = field_count(QStringView(text).sliced(a.records[k].start, a.records[k].end - a.records[k].start), delimiter);
-        if (++counts[count] > usual_times) {
+        const qsizetype count = fields(a.records[k]);
+        if (++times[count] > most) {
             usual = count;
-            usual_times = counts[count];
+            most = times[count];
         }
     }
     if (usual < 0)
-        usual = field_count(QStringView(text).sliced(a.lines[0].start, a.lines[0].end - a.lines[0].start), delimiter);
+        usual = fields(a.lines.front());
     std::vector<int> joined;
     bool lines_fit = true;
     for (size_t k = 0; k < records; ++k)
-        for (int l = a.record_lines[k]; l < last_line(k) + 1 && last_line(k) > a.record_lines[k]; ++l) {
+        for (int l = a.record_lines[k]; spans_lines(k) && l <= last_line(k); ++l) {
             joined.push_back(l + 1);
-            const text_span &line = a.lines[size_t(l)];
-            lines_fit = lines_fit && field_count(QStringView(text).sliced(line.start, line.end - line.start), delimiter) == usual;
+            lines_fit = lines_fit && fields(a.lines[size_t(l)]) == usual;
         }
     if (!lines_fit && a.quotes_as_standard) {
         take_standard();
         return out;
     }
-    take_lines();
+    for (size_t k = 0; k < a.lines.size(); ++k) {
+        out.records << text.mid(a.lines[k].start, a.lines[k].end - a.lines[k].start);
+        out.first_lines.push_back(int(k) + 1);
+    }
     if (!lines_fit)
         out.unsplit_lines = joined;
     return out;

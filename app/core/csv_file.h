@@ -34,13 +34,13 @@ bool write_csv_lines(const QString &path, const QStringList &lines, QString *err
 
 // A CSV text cut into records at `delimiter` (empty: none).
 struct csv_reading {
-    QStringList records;            // each without its line end; a cell's own line break is a line feed
-    std::vector<int> first_lines;   // the line of the text each record starts on, from 1
-    std::vector<int> unsplit_lines; // lines neither reading below splits as the file's others: not to be taken
+    QStringList records;             // each without its line end; a cell's own line break is a line feed
+    std::vector<int> first_lines;    // the line of the text each record starts on, from 1
+    std::vector<int> unsplit_lines;  // lines that no reading splits as the file shows: not to be taken
 };
-// A text is read two ways: by the standard's quoting, in which a quote at a
-// field's start (a line start or after the delimiter) opens a field that may
-// span lines and closes at a quote that is not doubled; and one record a
+// A text is read two ways: the standard reading (RFC 4180), in which a quote
+// at a field's start (a line start or after the delimiter) opens a field that
+// may span lines and closes at a quote that is not doubled; and one record a
 // line, quotes quoting only within it (a stray quote at a field's start, an
 // inch mark, stay characters of their field). Where the two differ, the file
 // decides for all of its lines: the standard reading when every quote that
@@ -59,10 +59,10 @@ QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
 // delimiter the first reading took: to read them again at another.
 QString csv_text_of(const QStringList &records);
-// The records of a file as the CSV imports read it: UTF-8 (a leading
-// byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a file a
-// spreadsheet saved in the old 8-bit form); any line end; false when it
-// cannot be read.
+// The records of a file as the CSV imports read it (csv_records): UTF-8 (a
+// leading byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a
+// file a spreadsheet saved in the old 8-bit form); any line end; false when
+// it cannot be read.
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error = nullptr);
 // The fields of one record cut at `delimiter`; quoted fields lose their
 // quotes (doubled quotes inside become one); a quote that does not close

@@ -1,6 +1,7 @@
 // The program's one CSV form: what a field becomes, the bytes of a file, and
 // a file read back the way the imports read it, cell for cell.
 #include "app/core/csv_file.h"
+#include "tests/support/previous_csv_export.h"
 #include "tests/support/read_only_folder.h"
 
 #include <QDir>
@@ -10,22 +11,16 @@
 #include <QTest>
 
 namespace {
-// A class list as the version before this one wrote it: each row a line
-// ended by CR LF behind a byte-order mark, a cell quoted when it holds ";", a
-// quote or a line break, and a cell's own line break written as CR LF too.
-QByteArray previous_version_file(const QList<QStringList> &rows)
+// The records of a file of these bytes as read_csv_lines reads them; false when it could not.
+bool lines_of_file(const QByteArray &bytes, QStringList &lines)
 {
-    QByteArray out("\xEF\xBB\xBF");
-    for (const QStringList &row : rows) {
-        QStringList fields;
-        for (QString cell : row) {
-            if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')))
-                cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-            fields << cell;
-        }
-        out += fields.join(QLatin1Char(';')).toUtf8().replace("\n", "\r\n") + "\r\n";
-    }
-    return out;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("c.csv"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        return false;
+    f.close();
+    return read_csv_lines(path, lines);
 }
 }  // namespace
 
@@ -199,13 +194,8 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QList<QStringList>, rows);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("c.csv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-        f.close();
         QStringList lines;
-        QVERIFY(read_csv_lines(path, lines));
+        QVERIFY(lines_of_file(bytes, lines));
         QList<QStringList> read;
         for (const QString &line : lines)
             read << split_csv_line(line, QStringLiteral(";"));
@@ -227,13 +217,16 @@ private slots:
                                            {"Eva", "x", "1B"}};
         const QList<QStringList> last = {{"Name", "Group", "Notes"}, {"Pepe", "1A", "Falta; tarda\nsegona"},
                                          {"Eva", "1B", "x"}};
-        QTest::newRow("LF, first column") << QByteArray("Notes;Name;Group\n\"Falta; tarda\nsegona\";Pepe;1A\nx;Eva;1B\n")
+        QTest::newRow("LF, first column")
+            << QByteArray("Notes;Name;Group\n\"Falta; tarda\nsegona\";Pepe;1A\nx;Eva;1B\n")
                                           << ";" << first << QList<int>{};
-        QTest::newRow("LF, middle column") << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\n")
+        QTest::newRow("LF, middle column")
+            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\n")
                                            << ";" << middle << QList<int>{};
         QTest::newRow("LF, last column") << QByteArray("Name;Group;Notes\nPepe;1A;\"Falta; tarda\nsegona\"\nEva;1B;x\n")
                                          << ";" << last << QList<int>{};
-        QTest::newRow("CR LF throughout") << QByteArray("Name;Notes;Group\r\nPepe;\"Falta; tarda\r\nsegona\";1A\r\nEva;x;1B\r\n")
+        QTest::newRow("CR LF throughout")
+            << QByteArray("Name;Notes;Group\r\nPepe;\"Falta; tarda\r\nsegona\";1A\r\nEva;x;1B\r\n")
                                           << ";" << middle << QList<int>{};
         QTest::newRow("CR LF with LF lines")
             << QByteArray("Name;Notes;Group\r\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\r\n") << ";" << middle
@@ -244,9 +237,11 @@ private slots:
                                     << "," << commas << QList<int>{};
         QList<QStringList> tabs = first;
         tabs[1][0] = QStringLiteral("Falta\ttarda\nsegona");
-        QTest::newRow("tabs, CR LF") << QByteArray("Notes\tName\tGroup\r\n\"Falta\ttarda\r\nsegona\"\tPepe\t1A\r\nx\tEva\t1B\r\n")
+        QTest::newRow("tabs, CR LF")
+            << QByteArray("Notes\tName\tGroup\r\n\"Falta\ttarda\r\nsegona\"\tPepe\t1A\r\nx\tEva\t1B\r\n")
                                      << "\t" << tabs << QList<int>{};
-        QTest::newRow("another delimiter") << QByteArray("Name|Notes|Group\nPepe|\"Falta| tarda\nsegona\"|1A\nEva|x|1B\n")
+        QTest::newRow("another delimiter")
+            << QByteArray("Name|Notes|Group\nPepe|\"Falta| tarda\nsegona\"|1A\nEva|x|1B\n")
                                            << "|" << QList<QStringList>{{"Name", "Notes", "Group"},
                                                                         {"Pepe", "Falta| tarda\nsegona", "1A"},
                                                                         {"Eva", "x", "1B"}}
@@ -254,11 +249,12 @@ private slots:
         const QList<QStringList> pupils = {{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"},
                                            {"Ana", "Ruiz", "00000001", "0", "01", "3 May; 2nd call\nmorning", "p@x.es"},
                                            {"Eva", "Gil", "00000002", "1", "01", "", "e@x.es"}};
-        QTest::newRow("the previous version's class list") << previous_version_file(pupils) << ";" << pupils
+        QTest::newRow("the previous version's class list") << previous_version_csv(pupils) << ";" << pupils
                                                             << QList<int>{};
         QTest::newRow("Latin-1, a two-line cell")
             << QByteArray("Nom;Notes;Grup\r\nJos\xE9;\"Repeteix; f\xED" "sica\r\ni qu\xEDmica\";1A\r\n") << ";"
-            << QList<QStringList>{{"Nom", "Notes", "Grup"}, {"José", "Repeteix; física\ni química", "1A"}} << QList<int>{};
+            << QList<QStringList>{{"Nom", "Notes", "Grup"}, {"José", "Repeteix; física\ni química", "1A"}}
+            << QList<int>{};
         // The stray quotes mended before: one record a line, whatever quote follows.
         QTest::newRow("stray quotes, lone and inch marks")
             << QByteArray("Ana;Ruiz;00000001\r\n\"Pepe;Garc\xED" "a;00000002\r\nEva;Gil;00000003\r\n"
@@ -297,13 +293,8 @@ private slots:
         QFETCH(QString, delimiter);
         QFETCH(QList<QStringList>, rows);
         QFETCH(QList<int>, unsplit);
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("c.csv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
-        f.close();
         QStringList lines;
-        QVERIFY(read_csv_lines(path, lines));
+        QVERIFY(lines_of_file(bytes, lines));
         const csv_reading read = csv_read_records(csv_text_of(lines), delimiter);
         QList<QStringList> cells;
         for (const QString &record : read.records)
@@ -354,7 +345,8 @@ private slots:
         for (size_t k = 0; k < rows.size(); ++k) {
             QStringList expected = rows[k].isEmpty() ? QStringList{QString()} : rows[k];
             for (QString &cell : expected)
-                cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+                cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                    .replace(QLatin1Char('\r'), QLatin1Char('\n'));
             QCOMPARE(split_csv_line(lines[qsizetype(k)], QStringLiteral(";")), expected);
         }
     }

@@ -14,6 +14,7 @@
 #include "students/students_windows.h"
 #include "viewers/image_viewer.h"
 #include "viewers/pdf_viewer.h"
+#include "tests/support/previous_csv_export.h"
 #include "tests/support/full_disk.h"
 #include "versions/set_permutations.h"
 #include "tests/support/window_shots.h"
@@ -695,26 +696,6 @@ void TestNamesWindow::names_read_back_whatever_the_id_caption()
     }
 }
 
-namespace {
-// A class list as the version before this one exported it: a cell quoted
-// when it holds ";", a quote or a line break, and its own line break written
-// as CR LF, as every line's end.
-QByteArray previous_version_export(const QList<QStringList> &rows)
-{
-    QByteArray out("\xEF\xBB\xBF");
-    for (const QStringList &row : rows) {
-        QStringList fields;
-        for (QString cell : row) {
-            if (cell.contains(QLatin1Char(';')) || cell.contains(QLatin1Char('"')) || cell.contains(QLatin1Char('\n')))
-                cell = QLatin1Char('"') + cell.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
-            fields << cell;
-        }
-        out += fields.join(QLatin1Char(';')).toUtf8().replace("\n", "\r\n") + "\r\n";
-    }
-    return out;
-}
-}  // namespace
-
 // Cells over two lines with the separator in them, stray quotes and a file
 // that neither reading splits, through the import as a teacher runs it: the
 // rows the table gets, and what the import says of the lines it left out.
@@ -727,7 +708,7 @@ void TestNamesWindow::names_import_cells_over_lines_data()
     const QStringList ana = {"Ana", "Ruiz", "00000001", "0", "01", "3 May; 2nd call\nmorning", "p@x.es"};
     const QStringList eva = {"Eva", "Gil", "00000002", "1", "01", " ", "e@x.es"};
     QTest::newRow("the previous version's export")
-        << previous_version_export({{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"},
+        << previous_version_csv({{"Name", "Surname", "ID", "Code", "Group", "Date", "Mail"},
                                     {"Ana", "Ruiz", "00000001", "0", "01", "3 May; 2nd call\nmorning", "p@x.es"},
                                     {"Eva", "Gil", "00000002", "1", "01", "", "e@x.es"}})
         << ";" << QList<QStringList>{ana, eva} << QString();
@@ -747,7 +728,8 @@ void TestNamesWindow::names_import_cells_over_lines_data()
                                QStringLiteral("Repeteix\tfísica\ni química"), " "}}
         << QString();
     QTest::newRow("stray quotes, one person a line")
-        << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\nEva\";Gil;00000002;1;01;;\r\n")
+        << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\n"
+                      "Eva\";Gil;00000002;1;01;;\r\n")
         << ";"
         << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
                               {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
