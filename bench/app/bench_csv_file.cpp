@@ -1,6 +1,7 @@
 // Reading a class list of 2000 people back from its CSV text: plain lines,
-// with a two-line notes cell holding the separator in every tenth row, and
-// as a list typed by hand with a stray quote opening every line.
+// with a two-line notes cell holding the separator in every tenth row (as
+// written here, and with LF line ends as a script writes it), and as a list
+// typed by hand with a stray quote opening every line.
 #include "app/core/csv_file.h"
 #include <benchmark/benchmark.h>
 
@@ -38,5 +39,7 @@ void records(benchmark::State &state, const QString &text)
 
 BENCHMARK_CAPTURE(records, plain, class_list(false))->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(records, two_line_cells, class_list(true))->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(records, two_line_cells_lf, class_list(true).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(records, stray_quotes, stray_quotes())->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();
