@@ -3,6 +3,7 @@
 #include "app/core/text_helpers.h"
 #include "app/core/typed_number.h"
 #include <QFile>
+#include <QHash>
 
 namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
