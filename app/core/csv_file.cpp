@@ -194,6 +194,9 @@ struct standard_reading {
     bool quotes_as_standard = true;
     // Every line end outside a quoted field is CR LF, every line break inside one a bare line feed.
     bool own_form = true;
+    // A quoted field over lines holds the delimiter before its first line break, as the field of a
+    // stray quote holds the rest of its line.
+    bool delimiter_before_break = false;
     bool crlf_seen = false;
 };
 
@@ -251,11 +254,16 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
         if (field_start && s[i] == QLatin1Char('"')) {
             const qsizetype close = closing_quote(i);
             if (close >= 0 && (close + 1 == n || line_end_at(close + 1) || delimiter_at(close + 1))) {
+                bool first_line = true, delimiter_seen = false;
                 for (qsizetype k = i + 1; k < close; ++k)
                     if (const int length = line_end_at(k)) {
+                        r.delimiter_before_break = r.delimiter_before_break || (first_line && delimiter_seen);
+                        first_line = false;
                         r.own_form = r.own_form && s[k] == QLatin1Char('\n');
                         end_line(k, length);
                         k += length - 1;
+                    } else if (first_line && !delimiter_seen) {
+                        delimiter_seen = delimiter_at(k);
                     }
                 i = close + 1;
                 field_start = false;
@@ -367,7 +375,7 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
             joined.push_back(l + 1);
             lines_fit = lines_fit && fields(a.lines[size_t(l)]) == usual;
         }
-    if (!lines_fit && a.quotes_as_standard) {
+    if (a.quotes_as_standard && (!lines_fit || !a.delimiter_before_break)) {
         take_standard();
         return out;
     }

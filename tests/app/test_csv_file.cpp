@@ -255,6 +255,20 @@ private slots:
             << QByteArray("Nom;Notes;Grup\r\nJos\xE9;\"Repeteix; f\xED" "sica\r\ni qu\xEDmica\";1A\r\n") << ";"
             << QList<QStringList>{{"Nom", "Notes", "Grup"}, {"José", "Repeteix; física\ni química", "1A"}}
             << QList<int>{};
+        // A cell in the last column whose later line holds the separator: each
+        // line alone would have the header's fields too, but the cell's first
+        // line holds none, as a stray quote's line would (the rest of its fields).
+        const QList<QStringList> marks = {{"Mark", "Text"}, {"5", "Bien\nmuy; bien"}, {"7", "Notable"}};
+        QTest::newRow("the previous version's two columns, the separator in a cell's later line")
+            << previous_version_csv(marks) << ";" << marks << QList<int>{};
+        QTest::newRow("LF, two columns, the separator in a cell's later line")
+            << QByteArray("Mark;Text\n5;\"Bien\nmuy; bien\"\n7;Notable\n") << ";" << marks << QList<int>{};
+        QTest::newRow("Latin-1, the separator in a cell's later line")
+            << QByteArray("Nom;Notes\r\nJos\xE9;\"f\xED" "sica\r\ni qu\xEDmica; 2n\"\r\nEva;x\r\n") << ";"
+            << QList<QStringList>{{"Nom", "Notes"}, {"José", "física\ni química; 2n"}, {"Eva", "x"}} << QList<int>{};
+        QTest::newRow("one column, a cell over two lines")
+            << QByteArray("Notes\n\"Falta\ntarda\"\nx\n") << ";"
+            << QList<QStringList>{{"Notes"}, {"Falta\ntarda"}, {"x"}} << QList<int>{};
         // The stray quotes mended before: one record a line, whatever quote follows.
         QTest::newRow("stray quotes, lone and inch marks")
             << QByteArray("Ana;Ruiz;00000001\r\n\"Pepe;Garc\xED" "a;00000002\r\nEva;Gil;00000003\r\n"
