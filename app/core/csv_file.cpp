@@ -375,7 +375,8 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
             joined.push_back(l + 1);
             lines_fit = lines_fit && fields(a.lines[size_t(l)]) == usual;
         }
-    if (a.quotes_as_standard && (!lines_fit || !a.delimiter_before_break)) {
+    const bool lines_shown = lines_fit && (delimiter.isEmpty() || a.delimiter_before_break);
+    if (a.quotes_as_standard && !lines_shown) {
         take_standard();
         return out;
     }

@@ -280,6 +280,13 @@ private slots:
         QTest::newRow("stray quote closed before a separator, LF")
             << QByteArray("Ana;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\n") << ";"
             << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
+        // A stray quote and an inch mark ending a later line: each line has the
+        // header's fields, and the quote's field would hold the rest of its line.
+        const QList<QStringList> sizes = {{"Item", "Size"}, {"\"Disk", "5"}, {"Screen", "15\""}};
+        QTest::newRow("stray quote closed at a line's end")
+            << QByteArray("Item;Size\n\"Disk;5\nScreen;15\"\n") << ";" << sizes << QList<int>{};
+        QTest::newRow("stray quote closed at a line's end, another delimiter")
+            << QByteArray("Item|Size\n\"Disk|5\nScreen|15\"\n") << "|" << sizes << QList<int>{};
         QTest::newRow("stray quote closed before a tab, CR LF")
             << QByteArray("Ana\tRuiz\t1\r\n\"Pepe\tGil\t2\r\nEva\"\tSanz\t3\r\n") << "\t"
             << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
