@@ -368,24 +368,26 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
     }
     if (usual < 0)
         usual = fields(a.lines.front());
-    std::vector<int> joined;
+    // Whether each line of each record over lines has that number of fields.
+    std::vector<bool> fit(records, true);
     bool lines_fit = true;
-    for (size_t k = 0; k < records; ++k)
-        for (int l = a.record_lines[k]; spans_lines(k) && l <= last_line(k); ++l) {
-            joined.push_back(l + 1);
-            lines_fit = lines_fit && fields(a.lines[size_t(l)]) == usual;
-        }
+    for (size_t k = 0; k < records; ++k) {
+        for (int l = a.record_lines[k]; spans_lines(k) && l <= last_line(k) && fit[k]; ++l)
+            fit[k] = fields(a.lines[size_t(l)]) == usual;
+        lines_fit = lines_fit && fit[k];
+    }
     const bool lines_shown = lines_fit && (delimiter.isEmpty() || a.delimiter_before_break);
     if (a.quotes_as_standard && !lines_shown) {
         take_standard();
         return out;
     }
-    for (size_t k = 0; k < a.lines.size(); ++k) {
-        out.records << text.mid(a.lines[k].start, a.lines[k].end - a.lines[k].start);
-        out.first_lines.push_back(int(k) + 1);
-    }
-    if (!lines_fit)
-        out.unsplit_lines = joined;
+    for (size_t k = 0; k < records; ++k)
+        for (int l = a.record_lines[k]; l <= last_line(k); ++l) {
+            out.records << text.mid(a.lines[size_t(l)].start, a.lines[size_t(l)].end - a.lines[size_t(l)].start);
+            out.first_lines.push_back(l + 1);
+            if (!fit[k])
+                out.unsplit_lines.push_back(l + 1);
+        }
     return out;
 }
 

@@ -52,9 +52,9 @@ struct csv_reading {
 // there are none) and there is no delimiter or some field it runs over lines
 // holds the delimiter before its first line break, as a stray quote's field
 // holds the rest of its line; else the standard reading when its quotes all
-// stand so; else one record a line, with the lines the standard reading would
-// join named as unsplit when they have not that number of fields. A cell's
-// own CR LF or CR reads as one line feed.
+// stand so; else one record a line, the lines of a record the standard
+// reading would run over lines named as unsplit unless each has that number
+// of fields. A cell's own CR LF or CR reads as one line feed.
 csv_reading csv_read_records(const QString &text, const QString &delimiter);
 // The records of a text read at the delimiter its lines show (";", the tab
 // or ","; see csv_delimiter_guess and csv_read_records).

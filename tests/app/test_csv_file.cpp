@@ -298,6 +298,16 @@ private slots:
             << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"}, {"segona\"", "1A"},
                                   {"\"Toni\" López", "x", "1B"}}
             << QList<int>{2, 3};
+        // Neither reading holds, for the cell over two lines only: the stray
+        // quote's lines, which have the header's fields, are taken as lines.
+        QTest::newRow("neither reading, beside a stray quote's lines")
+            << QByteArray("Name;Surname;ID\nAna;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\nToni;\"Vidal\nPons\";4\n"
+                          "\"Joan\" Mas;Roig;5\n")
+            << ";"
+            << QList<QStringList>{{"Name", "Surname", "ID"}, {"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"},
+                                  {"Eva\"", "Sanz", "3"}, {"Toni", "\"Vidal"}, {"Pons\"", "4"},
+                                  {"\"Joan\" Mas", "Roig", "5"}}
+            << QList<int>{5, 6};
         // The form this version writes tells a cell over two lines from stray
         // quotes even where each of its lines would have the header's fields.
         QTest::newRow("this version's file, a cell holding a whole line's separators")
