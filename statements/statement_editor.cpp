@@ -1,6 +1,7 @@
 #include "statements/statement_editor.h"
 #include "app/label_captions.h"
 #include "app/field_guards.h"
+#include "app/core/image_sources.h"
 #include "app/core/text_helpers.h"
 #include "app/label_widgets.h"
 #include "app/message_box.h"
@@ -131,6 +132,9 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
 
     // 17: the images the statement opened with.
     get_images_list_from_text(QS_list_parts_html, _QS_list_images_in_text_at_beginning);
+    for (const QString &part : QS_list_parts_html)
+        for (const image_source &source : image_sources(part))
+            _QS_list_image_sources_at_beginning << source.value;
     _b_statement_saved = false;
 
     // 18: from here on, changes count.

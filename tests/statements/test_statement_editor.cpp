@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/print_dialog.h"
+#include "connection/statement_images.h"
 #include "app/printed_page_view.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
@@ -716,8 +717,9 @@ void TestStatementEditor::paste_of_no_text_data()
 }
 
 // Whatever the clipboard holds, or what a drop carries, a paste by any path
-// inserts the text it holds or nothing, and never takes the window down
-// (under X11 an empty clipboard still hands over data, of no kind at all).
+// inserts the text or the image it holds or nothing, and never takes the
+// window down (under X11 an empty clipboard still hands over data, of no kind
+// at all). An image goes in as a file of the statement's own.
 void TestStatementEditor::paste_of_no_text()
 {
     QFETCH(QString, kind);
@@ -772,7 +774,14 @@ void TestStatementEditor::paste_of_no_text()
     QStringList expected = before;
     if (kind == QLatin1String("text"))
         expected[expected.indexOf(kCorrect)] = QStringLiteral("6.0 ") + kCorrect;
+    const bool image = kind == QLatin1String("an image");
+    if (image)
+        expected[expected.indexOf(kCorrect)] = QChar(QChar::ObjectReplacementCharacter) + kCorrect;
     QCOMPARE(block_texts(edit->document()), expected);
+    QStringList images;
+    get_images_list_from_statement(edit->toHtml(), images);
+    QCOMPARE(images, image ? QStringList{"pasted_image.png"} : QStringList());
+    QCOMPARE(QDir(__QS_path_user_statement_images).entryList(QDir::Files), images);
 }
 
 // A copy changes nothing and is never refused; across a tag line it holds the
