@@ -298,9 +298,9 @@ void TestStatementEditor::new_statement()
 {
     statement_editor *e = open();
     QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - New statement"));
-    // On a laptop's screen the text pane is as wide as a printed page's text,
-    // and the window with its frame stays on the screen; on a small one the
-    // window with its frame fills it.
+    // On a desk's screen the text pane is as wide as a printed page's text;
+    // on a smaller one it keeps its tag lines unbroken beside the preview;
+    // the window with its frame stays on the screen, and on a small one fills it.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         QCOMPARE(QGuiApplication::screens().size(), 3);
     for (QScreen *screen : QGuiApplication::screens()) {
@@ -317,12 +317,15 @@ void TestStatementEditor::new_statement()
                  qPrintable(screen->name() + QStringLiteral(": %1 wide at %2")
                                                  .arg(sized->frameGeometry().width())
                                                  .arg(sized->frameGeometry().x())));
-        if (room.width() >= 1280)
+        if (room.width() >= 1920)
             QVERIFY2(sized->textEdit->viewport()->width() >=
                          printed_text_width() + 2 * sized->textEdit->document()->documentMargin(),
                      qPrintable(QString::number(sized->textEdit->viewport()->width())));
-        else
+        else if (room.width() < 1280)
             QCOMPARE(sized->frameGeometry().width(), room.width());
+        for (QTextBlock b = sized->textEdit->document()->begin(); b.isValid(); b = b.next())
+            if (is_tag_line(b))
+                QVERIFY2(b.layout()->lineCount() == 1, qPrintable(screen->name() + QStringLiteral(": ") + b.text()));
         sized->close();
         caller.hide();
     }
@@ -1527,9 +1530,9 @@ void TestStatementEditor::preview_and_its_pdf()
 }
 
 // On every screen the preview opens with 10-point text at least 8 pixels
-// high, on the page as it prints: where the screen has no room for the whole
-// page at that scale, beside a text pane of a page's width, the page scrolls
-// across; where it has, the page shows whole.
+// high, on the page as it prints: on a laptop's screen a whole line of the
+// page shows, the text pane narrowing; on a smaller one what does not fit
+// scrolls across; on a desk's the page shows whole.
 void TestStatementEditor::preview_readable_at_opening()
 {
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
@@ -1550,6 +1553,11 @@ void TestStatementEditor::preview_readable_at_opening()
         QCOMPARE(pane->lineWrapColumnOrWidth(), qRound(page));
         QScrollBar *across = pane->horizontalScrollBar();
         QVERIFY2(across->maximum() + pane->viewport()->width() / scale >= page - 1, qPrintable(where));
+        // A line of the page: its text width from the document's margin, at the scale drawn.
+        const qreal line_end =
+            pane->page_left() + (pane->document()->documentMargin() + printed_text_width()) * scale;
+        if (screen->availableGeometry().width() >= 1280)
+            QVERIFY2(across->value() == 0 && pane->viewport()->width() >= line_end, qPrintable(where));
         if (screen->availableGeometry().width() >= 1920)
             QVERIFY2(across->maximum() == 0 && pane->viewport()->width() >= page * scale - 1, qPrintable(where));
         e->close();
