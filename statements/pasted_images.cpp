@@ -108,13 +108,18 @@ pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to
     // What each image of the range becomes, in text order (the limit keeps
     // the first); the document is changed from the end, so that the places
     // before stay where they were.
-    QList<std::pair<int, QTextImageFormat>> changes;  // an invalid format: taken out
+    struct change {
+        int position;
+        bool out;  // taken out, or given `format`
+        QTextImageFormat format;
+    };
+    QList<change> changes;
     for (const image_at &image : taken) {
         const QString source = image.format.name();
         const bool kept = rules.keep && rules.keep(source);
         if (held >= rules.limit && (!kept || rules.limit_kept)) {
             ++counts.over_limit;
-            changes.append({image.position, QTextImageFormat()});
+            changes.append({image.position, true, {}});
             continue;
         }
         if (kept) {
@@ -134,7 +139,7 @@ pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to
             stored = rules.store(QString(), rules.handed_over, declined);
         if (stored.isEmpty()) {
             ++(declined ? counts.declined : counts.left_out);
-            changes.append({image.position, QTextImageFormat()});
+            changes.append({image.position, true, {}});
             continue;
         }
         QTextImageFormat format = image.format;
@@ -142,16 +147,16 @@ pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to
         fit_image_to_page(format, image_size(stored), rules.page_width);
         ++held;
         ++counts.stored;
-        changes.append({image.position, format});
+        changes.append({image.position, false, format});
     }
     for (auto it = changes.crbegin(); it != changes.crend(); ++it) {
         QTextCursor c(&document);
-        c.setPosition(it->first);
-        c.setPosition(it->first + 1, QTextCursor::KeepAnchor);
-        if (it->second.isValid())
-            c.setCharFormat(it->second);
-        else
+        c.setPosition(it->position);
+        c.setPosition(it->position + 1, QTextCursor::KeepAnchor);
+        if (it->out)
             c.removeSelectedText();
+        else
+            c.setCharFormat(it->format);
     }
     return counts;
 }

@@ -2,6 +2,7 @@
 // the tag guard through the real text edit, labels, tables and images, the
 // keys, the context menu, the preview and its PDF.
 #include "app/core/globals.h"
+#include "app/core/image_sources.h"
 #include "app/file_chooser.h"
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
@@ -285,6 +286,7 @@ private slots:
     void tab_between_table_cells();
     void wide_image_fits_the_page();
     void images_at_most_five();
+    void images_from_elsewhere_become_own_files();
     void tables_only_inside_parts();
     void symbols_inserted_inside_parts();
     void keys_and_menus();
@@ -1482,6 +1484,68 @@ void TestStatementEditor::context_menu()
     e->RContext(QPoint());
     QCOMPARE(texts(e->menu_image), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
     e->context_menu->hide();
+}
+
+// What the statement opened with stays as it was; its own image copied and
+// pasted stays one file; another statement's file is copied; HTML brought in
+// by the HTML code, not by a paste, is taken at the save the same way.
+void TestStatementEditor::images_from_elsewhere_become_own_files()
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString folder = __QS_path_user_statement_images;
+    for (const QString &name : {"own.png", "other.png"})
+        QVERIFY(picture.save(folder + name));
+    const QString outside = dir->filePath(QStringLiteral("outside.png"));
+    QVERIFY(picture.save(outside));
+    const QString opened_with = QStringLiteral("<p>Q <img src=\"/elsewhere/old.png\" /><img src=\"") + folder +
+                                QStringLiteral("own.png\" /></p>");
+    struct_statement r = stored_record();
+    r.QS_statement = opened_with;
+    statement_editor *e = open(r, true);
+    const auto sources = [e] {
+        e->split_document();
+        QStringList out;
+        for (const QString &part : e->QS_list_parts_html)
+            for (const image_source &source : image_sources(part))
+                out << source.value;
+        return out;
+    };
+    const QStringList at_opening{"/elsewhere/old.png", folder + "own.png"};
+    QCOMPARE(sources(), at_opening);
+    // Its own image, copied and pasted into an answer; another statement's, pasted.
+    QTextCursor own(e->textEdit->document()->findBlockByNumber(1));
+    own.setPosition(own.block().position() + 3);
+    own.setPosition(own.position() + 1, QTextCursor::KeepAnchor);
+    e->textEdit->setTextCursor(own);
+    e->textEdit->copy();
+    place(e, QStringLiteral("42"), 0);
+    e->textEdit->paste();
+    auto *other = new QMimeData;
+    other->setHtml(QStringLiteral("<img src=\"") + folder + QStringLiteral("other.png\" />"));
+    QApplication::clipboard()->setMimeData(other);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    const QStringList pasted{folder + "own.png", folder + "other_0.png"};
+    QCOMPARE(sources(), at_opening + pasted);
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->_statement_out.QS_statement.contains(QLatin1String("/elsewhere/old.png")));
+
+    // The HTML code: a file and a remote link; Save takes the file, leaves the link out.
+    e->textEdit_preview2->setPlainText(opened_with + QStringLiteral("<p><img src=\"") +
+                                       QUrl::fromLocalFile(outside).toString() +
+                                       QStringLiteral("\" /><img src=\"http://example.com/x.png\" /></p>"));
+    e->set_html_code_to_textEdit();
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(),
+             QStringList{"Images left out: 1. They could not be read (a link to another computer, or a missing or "
+                         "unreadable file); a statement keeps only the images stored with it."});
+    QStringList saved;
+    for (const image_source &source : image_sources(e->_statement_out.QS_statement))
+        saved << source.value;
+    QCOMPARE(saved, at_opening + QStringList{folder + "outside.png"});
+    QVERIFY(QFile::exists(folder + "outside.png"));
 }
 
 void TestStatementEditor::preview_and_its_pdf()
