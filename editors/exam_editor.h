@@ -71,6 +71,7 @@ public slots:
 private slots:
     void open_set_statements();
     void change_tab(int i_tab_index);
+    void give_preview_a_readable_line();
     void move_up_statement();
     void move_down_statement();
     void change_current_row_cursor();
