@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QObject>
 
 bool file_exists(const QString &path)
@@ -101,9 +100,22 @@ bool scaling_agreed()
 
 constexpr qint64 kStatementImageBytes = 500000;
 
+// The kind an image is stored as, from the suffix it came with: PNG and JPEG
+// as they are, BMP as JPEG, and any other (GIF, which cannot be written, a
+// wrong or missing suffix) as PNG, so that a readable image is never refused.
+QString stored_suffix(const QString &suffix)
+{
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("jpg");
+    for (const char *kind : {"png", "jpg", "jpeg"})
+        if (suffix.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0)
+            return suffix;
+    return QStringLiteral("png");
+}
+
 // Saves the image into the statement images folder under a name of its own
-// made from `base` and `suffix`.
-bool store_statement_image(QImage image, bool scale, const QString &base, const QString &suffix,
+// made from `base` and the kind `came_as` names.
+bool store_statement_image(QImage image, bool scale, const QString &base, const QString &came_as,
                            QString &image_path, QString &file_name)
 {
     if (scale) {
@@ -111,9 +123,8 @@ bool store_statement_image(QImage image, bool scale, const QString &base, const 
         scale_image_to_pixel_budget(image, budget);
     }
     const QString folder = __QS_path_user_statement_images;
+    const QString suffix = stored_suffix(came_as);
     QString candidate = folder + base + QLatin1Char('.') + suffix;
-    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("BMP"))
-        candidate = folder + base + QStringLiteral(".jpg");
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
     if (!save_qimage_replacing(image, candidate, 97))
@@ -161,10 +172,6 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     QString suffix = QString::fromLatin1(reader.format()).toLower();
     if (suffix == QLatin1String("jpeg"))
         suffix = QStringLiteral("jpg");
-    // A kind the folder's images are never stored as goes in as PNG.
-    if (!QStringList{"png", "jpg", "gif", "bmp"}.contains(suffix) ||
-        !QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
-        suffix = QStringLiteral("png");
     const bool scale = bytes.size() > kStatementImageBytes;
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;

@@ -287,6 +287,8 @@ private slots:
     void wide_image_fits_the_page();
     void images_at_most_five();
     void images_from_elsewhere_become_own_files();
+    void any_readable_image_is_stored_data();
+    void any_readable_image_is_stored();
     void tables_only_inside_parts();
     void symbols_inserted_inside_parts();
     void keys_and_menus();
@@ -1546,6 +1548,64 @@ void TestStatementEditor::images_from_elsewhere_become_own_files()
         saved << source.value;
     QCOMPARE(saved, at_opening + QStringList{folder + "outside.png"});
     QVERIFY(QFile::exists(folder + "outside.png"));
+}
+
+// A readable image is stored whatever suffix its file has: pasted from a
+// file and inserted alike. A kind that cannot be written (GIF), or a suffix
+// that names no kind, is stored as PNG; PNG and JPEG keep their names.
+void TestStatementEditor::any_readable_image_is_stored_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("kind");  // as written; "GIF" from a fixture
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("gif") << "dot.gif" << QByteArray("GIF") << "dot.png";
+    QTest::newRow("no suffix") << "chart" << QByteArray("PNG") << "chart.png";
+    QTest::newRow("other suffix") << "graph.webp" << QByteArray("PNG") << "graph.png";
+    QTest::newRow("jpeg named png") << "photo.png" << QByteArray("JPEG") << "photo.png";
+    QTest::newRow("upper case") << "UP.PNG" << QByteArray("PNG") << "UP.PNG";
+    QTest::newRow("jpeg") << "cell.jpeg" << QByteArray("JPEG") << "cell.jpeg";
+    QTest::newRow("bmp") << "map.bmp" << QByteArray("BMP") << "map.jpg";
+}
+
+void TestStatementEditor::any_readable_image_is_stored()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, stored);
+    const QString path = dir->filePath(file);
+    if (kind == "GIF") {
+        QFile gif(path);
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"));
+    } else {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(path, kind.constData()));
+    }
+    const QString folder = __QS_path_user_statement_images;
+    const auto sources = [](statement_editor *e) {
+        QStringList out;
+        for (const image_source &source : image_sources(e->textEdit->toHtml()))
+            out << source.value;
+        return out;
+    };
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>See <img src=\"%1\"></p>").arg(QUrl::fromLocalFile(path).toString()));
+    QApplication::clipboard()->setMimeData(page);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(sources(e), QStringList{folder + stored});
+    QVERIFY(!QImage(folder + stored).isNull());
+
+    // Inserted from the file dialog, which offers the same kinds.
+    place(e, kWrong, 0);
+    chosen_file = path;
+    e->actionInsertImage->trigger();
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(sources(e).size(), 2);
+    QVERIFY(!QImage(sources(e).at(1)).isNull());
 }
 
 void TestStatementEditor::preview_and_its_pdf()
