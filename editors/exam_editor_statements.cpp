@@ -165,10 +165,15 @@ void myQtApp::show_view_tools(bool show)
         a->setVisible(show);
 }
 
-// The statement list gives up what the preview lacks to show a whole line of
-// the page at its readable scale; the list scrolls.
+// The first time the tab shows, the statement list gives up what the preview
+// lacks to show a whole line of the page at its readable scale; the list
+// scrolls.
 void myQtApp::give_preview_a_readable_line()
 {
+    // Measured on the window as shown.
+    if (_b_preview_line_given || !isVisible())
+        return;
+    _b_preview_line_given = true;
     // The list just shown: the window laid out with it first.
     layout()->activate();
     const int lacking = _text_edit_test.readable_width() - _text_edit_test.width();

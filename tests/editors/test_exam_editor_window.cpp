@@ -935,6 +935,14 @@ void TestExamEditorWindow::statement_preview_shows_a_whole_line()
     // The docks take their new widths at the window's next layout.
     QTRY_VERIFY2(pane->horizontalScrollBar()->value() == 0 && pane->viewport()->width() >= line_end,
              qPrintable(QStringLiteral("%1 px for a line to %2").arg(pane->viewport()->width()).arg(line_end)));
+    // The teacher widens the list: it keeps that width on the way back to the tab.
+    const int wider = e.dockWidget_statement_options->width() + 150;
+    e.resizeDocks({e.dockWidget_statement_options}, {wider}, Qt::Horizontal);
+    QTRY_COMPARE(e.dockWidget_statement_options->width(), wider);
+    e.tabWidget->setCurrentIndex(0);
+    e.tabWidget->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(e.dockWidget_statement_options->width(), wider);
 }
 
 // With ZORVIK_EDITOR_SHOTS set to a folder, both tabs are saved there as we look at them.
