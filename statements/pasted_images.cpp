@@ -67,9 +67,15 @@ QString local_source_path(const QString &source, const QString &base)
 
 QByteArray handed_over_image(const QMimeData &data)
 {
-    for (const QString &format : data.formats())
-        if (format.startsWith(QLatin1String("image/")) && !data.data(format).isEmpty())
-            return data.data(format);
+    // The first kind that reads as an image: a vector kind may come first.
+    for (const QString &format : data.formats()) {
+        if (!format.startsWith(QLatin1String("image/")))
+            continue;
+        QByteArray bytes = data.data(format);
+        QBuffer buffer(&bytes);
+        if (!bytes.isEmpty() && QImageReader(&buffer).canRead())
+            return bytes;
+    }
     if (!data.hasImage())
         return {};
     const QImage image = qvariant_cast<QImage>(data.imageData());

@@ -17,7 +17,8 @@ QByteArray data_source_bytes(const QString &source);
 // The local file a source names: a "file:" URL, an absolute path, or a path
 // relative to `base` (none without one); empty for a remote link or data.
 QString local_source_path(const QString &source, const QString &base = QString());
-// The image the data holds itself, as encoded bytes; empty when it holds none.
+// The image the data holds itself, as encoded bytes of its first kind that
+// reads as one; empty when it holds none.
 QByteArray handed_over_image(const QMimeData &data);
 // An image shown wider than the printed page (its own width, or `format`'s)
 // is shown at the page's width, its height in proportion.

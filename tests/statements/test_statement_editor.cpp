@@ -20,6 +20,7 @@
 #include "texttools/text_print.h"
 #include "tests/support/window_shots.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
@@ -289,6 +290,7 @@ private slots:
     void images_from_elsewhere_become_own_files();
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
+    void image_handed_over_in_several_kinds();
     void tables_only_inside_parts();
     void symbols_inserted_inside_parts();
     void keys_and_menus();
@@ -1606,6 +1608,31 @@ void TestStatementEditor::any_readable_image_is_stored()
     QCOMPARE(message_texts(), QStringList());
     QCOMPARE(sources(e).size(), 2);
     QVERIFY(!QImage(sources(e).at(1)).isNull());
+}
+
+// A drawing program hands its picture over in several kinds, a vector one
+// first: the first kind that reads as an image is taken.
+void TestStatementEditor::image_handed_over_in_several_kinds()
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect width=\"30\" "
+                  "height=\"20\" fill=\"green\"/></svg>");
+    data->setData(QStringLiteral("image/png"), png);
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    QStringList images;
+    get_images_list_from_statement(e->textEdit->toHtml(), images);
+    QCOMPARE(images, QStringList{"pasted_image.png"});
+    QCOMPARE(QImage(__QS_path_user_statement_images + images[0]).size(), picture.size());
 }
 
 void TestStatementEditor::preview_and_its_pdf()
