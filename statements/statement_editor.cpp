@@ -272,9 +272,12 @@ void statement_editor::setup_label_combos(const std::vector<struct_labels> &labe
         "border: 1px solid gray;background-color:rgb(250, 250, 250);border-width: 1px;border-radius: 5px;");
     for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3}) {
         c->setStyleSheet(style);
-        // Narrow options still show a label's colour and the start of its name.
+        // Narrow options still show a label's colour and the start of its
+        // name; with room, the whole name.
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(8);
+        c->setMinimumWidth(c->minimumSizeHint().width());
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         // Filling and selecting while the window is built go under signal blockers.
         connect(c, &QComboBox::currentIndexChanged, this, &statement_editor::set_modifications_true);
     }

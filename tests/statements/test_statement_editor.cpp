@@ -266,6 +266,7 @@ private slots:
 
     void new_statement();
     void edited_statement_keeps_its_labels();
+    void label_boxes_show_whole_names_with_room();
     void duplicate_opens_modified();
     void tag_words_stay_english_in_spanish();
     void guard_data();
@@ -414,6 +415,35 @@ void TestStatementEditor::edited_statement_keeps_its_labels()
     statement_editor *unknown = open(stored_record(QStringLiteral("7,99,12")), true);
     QVERIFY(unknown->comboBox_label2->isHidden());
     QCOMPARE(unknown->comboBox_label2->currentIndex(), 0);
+}
+
+// A label's whole name shows where the screen has room; on a small one the
+// box keeps the label's colour and the start of its name.
+void TestStatementEditor::label_boxes_show_whole_names_with_room()
+{
+    const std::vector<struct_labels> labels{label("Trigonometría esférica", "7", "#3c78d8"),
+                                            label("Lab", "12", "#93c47d")};
+    for (QScreen *screen : QGuiApplication::screens()) {
+        caller.setScreen(screen);
+        caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
+        auto *e = new statement_editor(QStringLiteral("ana"), nullptr, stored_record(QStringLiteral("7,12, ")),
+                                       labels, QStringLiteral("Subject"), QString(), {"Chemistry"}, {"2nd"},
+                                       {"Moles"}, {}, {41}, true, &caller);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QComboBox *box = e->comboBox_label1;
+        QCOMPARE(box->currentText(), QStringLiteral("Trigonometría esférica"));
+        const int name = box->fontMetrics().horizontalAdvance(box->currentText());
+        const QString where = screen->name() + QStringLiteral(": %1 px for %2").arg(box->width()).arg(name);
+        QVERIFY2(box->width() >= box->iconSize().width() + box->fontMetrics().horizontalAdvance(QStringLiteral("Trigo")),
+                 qPrintable(where));
+        if (screen->availableGeometry().width() >= 1920)
+            QVERIFY2(box->width() >= box->iconSize().width() + name, qPrintable(where));
+        delete e;
+        caller.hide();
+    }
 }
 
 void TestStatementEditor::duplicate_opens_modified()
