@@ -65,6 +65,12 @@ QString local_source_path(const QString &source, const QString &base)
     return base.isEmpty() ? QString() : QDir(base).filePath(source);
 }
 
+bool source_is_link(const QString &source)
+{
+    const QString scheme = QUrl(source).scheme().toLower();
+    return QStringList{"file", "http", "https", "ftp", "data"}.contains(scheme);
+}
+
 QByteArray handed_over_image(const QMimeData &data)
 {
     // The first kind that reads as an image: a vector kind may come first.

@@ -17,6 +17,9 @@ QByteArray data_source_bytes(const QString &source);
 // The local file a source names: a "file:" URL, an absolute path, or a path
 // relative to `base` (none without one); empty for a remote link or data.
 QString local_source_path(const QString &source, const QString &base = QString());
+// Whether a source is a link (a "file:", "http:", "ftp:" or "data:" URL)
+// rather than the name or path of a file: never a statement's own image.
+bool source_is_link(const QString &source);
 // The image the data holds itself, as encoded bytes of its first kind that
 // reads as one; empty when it holds none.
 QByteArray handed_over_image(const QMimeData &data);

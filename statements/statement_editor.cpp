@@ -134,10 +134,13 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     textEdit->document()->setModified(false);
 
     // 17: the images the statement opened with.
-    get_images_list_from_text(QS_list_parts_html, _QS_list_images_in_text_at_beginning);
     for (const QString &part : QS_list_parts_html)
-        for (const image_source &source : image_sources(part))
+        for (const image_source &source : image_sources(part)) {
             _QS_list_image_sources_at_beginning << source.value;
+            // A link names no file stored with the statement: none to keep or remove.
+            if (!source_is_link(source.value))
+                _QS_list_images_in_text_at_beginning << image_source_file_name(source.value);
+        }
     _b_statement_saved = false;
 
     // 18: from here on, changes count.

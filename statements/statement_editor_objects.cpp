@@ -101,11 +101,13 @@ pasted_image_counts statement_editor::take_images_in(int from, int to, const QBy
     // A file of the folder is the statement's own when it opened with it, it
     // was stored here or the rest of the statement shows it; another
     // statement's file is copied, so that removing it there keeps it here.
+    // A link it was stored with is taken as a pasted one.
     rules.keep = [&](const QString &source) {
         const QString name = image_source_file_name(source);
         const bool own = _QS_list_images_in_text_at_beginning.contains(name) ||
                          _QS_list_images_stored_here.contains(name) || elsewhere.contains(name);
-        return (source == folder + name && own) || _QS_list_image_sources_at_beginning.contains(source);
+        return (source == folder + name && own) ||
+               (_QS_list_image_sources_at_beginning.contains(source) && !source_is_link(source));
     };
     rules.store = [this, folder](const QString &path, const QByteArray &bytes, bool &declined) {
         QString name;

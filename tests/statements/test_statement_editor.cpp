@@ -289,6 +289,7 @@ private slots:
     void wide_image_fits_the_page();
     void images_at_most_five();
     void images_from_elsewhere_become_own_files();
+    void links_a_statement_was_stored_with_become_own_files();
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
     void image_handed_over_in_several_kinds();
@@ -1663,6 +1664,42 @@ void TestStatementEditor::image_handed_over_in_several_kinds()
     get_images_list_from_statement(e->textEdit->toHtml(), images);
     QCOMPARE(images, QStringList{"pasted_image.png"});
     QCOMPARE(QImage(__QS_path_user_statement_images + images[0]).size(), picture.size());
+}
+
+// A statement stored pointing at a teacher's file or a remote image (as
+// pastes were once taken) is mended at its next save: the file is stored
+// with it, the remote image left out and told; its own images stay as they are.
+void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString folder = __QS_path_user_statement_images;
+    QVERIFY(picture.save(folder + QStringLiteral("own.png")));
+    const QString desktop = dir->filePath(QStringLiteral("chart 1.png"));
+    QVERIFY(picture.save(desktop));
+    struct_statement r = stored_record();
+    r.QS_statement = QStringLiteral("<p>Q <img src=\"%1own.png\" /><img src=\"own.png\" /><img src=\"%2\" />"
+                                    "<img src=\"https://example.com/x.png\" /></p>")
+                         .arg(folder, QUrl::fromLocalFile(desktop).toString(QUrl::FullyEncoded));
+    statement_editor *e = open(r, true);
+    e->lineEdit_name->setText(QStringLiteral("Mended"));
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(),
+             QStringList{"Images left out: 1. They could not be read (a link to another computer, or a missing or "
+                         "unreadable file); a statement keeps only the images stored with it."});
+    QStringList saved;
+    for (const image_source &source : image_sources(e->_statement_out.QS_statement))
+        saved << source.value;
+    QCOMPARE(saved, (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
+    QVERIFY(QFile::exists(folder + QStringLiteral("chart 1.png")));
+    // Sent: the new file uploaded; nothing of the links' names removed (the
+    // folder's "x.png" may be another statement's).
+    QStringList current;
+    get_images_list_from_text(e->QS_list_parts_html, current);
+    const image_changes changes =
+        statement_image_changes(current, e->_QS_list_images_in_text_at_beginning, false, {});
+    QCOMPARE(changes.upload, QStringList{"chart 1.png"});
+    QCOMPARE(changes.remove, QStringList());
 }
 
 void TestStatementEditor::preview_and_its_pdf()
