@@ -316,14 +316,22 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
         data.setHtml(QStringLiteral("<img src=\"data:;base64,%1\" />").arg(QString::fromLatin1(image.toBase64())));
     if (data.formats().isEmpty())
         return;
+    // A "~" goes in as "-": rich text keeps its formatting and images.
+    const bool tildes = data.hasText() && data.text().contains(QLatin1Char('~'));
     const int from = textCursor().selectionStart();
     pasted_image_counts images;
     guarded_change([&] {
-        if (data.hasText() && data.text().contains(QLatin1Char('~'))) {
+        if (tildes && !data.hasHtml()) {
             insertPlainText(without_tildes(data.text()));
             return;
         }
-        QTextEdit::insertFromMimeData(&data);
+        if (tildes) {
+            QTextCursor c = textCursor();
+            c.insertFragment(html_without_tildes(data.html()));
+            setTextCursor(c);
+        } else {
+            QTextEdit::insertFromMimeData(&data);
+        }
         // Its images become files stored with the statement, or are left out.
         if (parent_editor)
             images = parent_editor->take_images_in(from, textCursor().position(), image);

@@ -290,6 +290,7 @@ private slots:
     void images_at_most_five();
     void images_from_elsewhere_become_own_files();
     void links_a_statement_was_stored_with_become_own_files();
+    void pasted_rich_text_with_a_tilde_keeps_its_images();
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
     void image_handed_over_in_several_kinds();
@@ -1700,6 +1701,56 @@ void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
         statement_image_changes(current, e->_QS_list_images_in_text_at_beginning, false, {});
     QCOMPARE(changes.upload, QStringList{"chart 1.png"});
     QCOMPARE(changes.remove, QStringList());
+}
+
+// Rich text whose text holds a "~" (a statement of the old program, a web
+// page) goes in with its "~" as "-", its images and its formatting kept.
+void TestStatementEditor::pasted_rich_text_with_a_tilde_keeps_its_images()
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString folder = __QS_path_user_statement_images;
+    QVERIFY(picture.save(folder + QStringLiteral("own.png")));
+    const QString outside = dir->filePath(QStringLiteral("outside.png"));
+    QVERIFY(picture.save(outside));
+    struct_statement r = stored_record();
+    r.QS_statement = QStringLiteral("<p>About ~5 <b>moles</b> <img src=\"%1own.png\" /></p>").arg(folder);
+    statement_editor *e = open(r, true);
+    const auto images = [e] {
+        QStringList out;
+        get_images_list_from_statement(e->textEdit->toHtml(), out);
+        return out;
+    };
+    // Its own paragraph copied into an answer.
+    place(e, QStringLiteral("About ~5 moles ") + QChar(QChar::ObjectReplacementCharacter), 0, 16);
+    e->textEdit->copy();
+    place(e, QStringLiteral("3.14"), 0);
+    e->textEdit->paste();
+    // Another program's, with a file of the teacher's.
+    place(e, QStringLiteral("42"), 0);
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>Near ~3 <img src=\"%1\"></p>").arg(QUrl::fromLocalFile(outside).toString()));
+    page->setText(QStringLiteral("Near ~3 "));
+    QApplication::clipboard()->setMimeData(page);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(images(), (QStringList{"own.png", "own.png", "outside.png"}));
+    const QStringList blocks = block_texts(e->textEdit->document());
+    const QChar image(QChar::ObjectReplacementCharacter);
+    QVERIFY2(blocks.contains(QStringLiteral("About -5 moles ") + image + QStringLiteral("3.14")), qPrintable(blocks.join('|')));
+    QVERIFY2(blocks.contains(QStringLiteral("Near -3 ") + image + QStringLiteral("42")), qPrintable(blocks.join('|')));
+    QVERIFY(e->tags_intact());
+    // The bold word stays bold.
+    const QTextBlock pasted = e->textEdit->document()->find(QStringLiteral("About -5 moles")).block();
+    QTextCursor bold(pasted);
+    bold.setPosition(pasted.position() + 10);
+    QVERIFY(bold.charFormat().fontWeight() >= QFont::Bold);
+    // Nor does the text take a font of the machine's.
+    const QTextBlock near = e->textEdit->document()->find(QStringLiteral("Near -3")).block();
+    QTextCursor plain(near);
+    plain.setPosition(near.position() + 2);
+    QVERIFY(!plain.charFormat().hasProperty(QTextFormat::FontFamilies));
+    QVERIFY(!plain.charFormat().hasProperty(QTextFormat::FontPointSize));
 }
 
 void TestStatementEditor::preview_and_its_pdf()
