@@ -58,6 +58,9 @@ const QString kStatement = QStringLiteral(
     "Remove this line and write here your statement. Example: What is the value of the Avogadro's constant?");
 const QString kCorrect = QStringLiteral("Remove this line and write here the correct answer. Example: 6.02214 E23");
 const QString kWrong = QStringLiteral("Remove this line and write here a wrong answer. Example: 3.45 E10");
+const QString kOneImageLeftOut =
+    QStringLiteral("Images left out: 1. They could not be read (a link to another computer, or a missing or "
+                   "unreadable file); a statement keeps only the images stored with it.");
 
 struct_labels label(const QString &name, const QString &ref, const QString &colour)
 {
@@ -217,6 +220,21 @@ class TestStatementEditor : public QObject {
         QApplication::sendEvent(edit->viewport(), &enter);
         QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit->viewport(), &drop);
+    }
+    // The image sources of the record the last save built.
+    static QStringList saved_sources(const statement_editor *e)
+    {
+        QStringList out;
+        for (const image_source &source : image_sources(e->_statement_out.QS_statement))
+            out << source.value;
+        return out;
+    }
+    // A small red picture saved at `path`.
+    static void save_picture(const QString &path)
+    {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
     }
     QStringList message_texts() const
     {
@@ -1574,13 +1592,8 @@ void TestStatementEditor::images_from_elsewhere_become_own_files()
                                        QStringLiteral("\" /><img src=\"http://example.com/x.png\" /></p>"));
     e->set_html_code_to_textEdit();
     QVERIFY(e->fileSave());
-    QCOMPARE(message_texts(),
-             QStringList{"Images left out: 1. They could not be read (a link to another computer, or a missing or "
-                         "unreadable file); a statement keeps only the images stored with it."});
-    QStringList saved;
-    for (const image_source &source : image_sources(e->_statement_out.QS_statement))
-        saved << source.value;
-    QCOMPARE(saved, at_opening + QStringList{folder + "outside.png"});
+    QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
+    QCOMPARE(saved_sources(e), at_opening + QStringList{folder + "outside.png"});
     QVERIFY(QFile::exists(folder + "outside.png"));
 }
 
@@ -1672,12 +1685,10 @@ void TestStatementEditor::image_handed_over_in_several_kinds()
 // with it, the remote image left out and told; its own images stay as they are.
 void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
 {
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
     const QString folder = __QS_path_user_statement_images;
-    QVERIFY(picture.save(folder + QStringLiteral("own.png")));
+    save_picture(folder + QStringLiteral("own.png"));
     const QString desktop = dir->filePath(QStringLiteral("chart 1.png"));
-    QVERIFY(picture.save(desktop));
+    save_picture(desktop);
     struct_statement r = stored_record();
     r.QS_statement = QStringLiteral("<p>Q <img src=\"%1own.png\" /><img src=\"own.png\" /><img src=\"%2\" />"
                                     "<img src=\"https://example.com/x.png\" /></p>")
@@ -1685,13 +1696,8 @@ void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
     statement_editor *e = open(r, true);
     e->lineEdit_name->setText(QStringLiteral("Mended"));
     QVERIFY(e->fileSave());
-    QCOMPARE(message_texts(),
-             QStringList{"Images left out: 1. They could not be read (a link to another computer, or a missing or "
-                         "unreadable file); a statement keeps only the images stored with it."});
-    QStringList saved;
-    for (const image_source &source : image_sources(e->_statement_out.QS_statement))
-        saved << source.value;
-    QCOMPARE(saved, (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
+    QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
+    QCOMPARE(saved_sources(e), (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
     QVERIFY(QFile::exists(folder + QStringLiteral("chart 1.png")));
     // Sent: the new file uploaded; nothing of the links' names removed (the
     // folder's "x.png" may be another statement's).
@@ -1707,12 +1713,10 @@ void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
 // page) goes in with its "~" as "-", its images and its formatting kept.
 void TestStatementEditor::pasted_rich_text_with_a_tilde_keeps_its_images()
 {
-    QImage picture(20, 20, QImage::Format_RGB32);
-    picture.fill(Qt::red);
     const QString folder = __QS_path_user_statement_images;
-    QVERIFY(picture.save(folder + QStringLiteral("own.png")));
+    save_picture(folder + QStringLiteral("own.png"));
     const QString outside = dir->filePath(QStringLiteral("outside.png"));
-    QVERIFY(picture.save(outside));
+    save_picture(outside);
     struct_statement r = stored_record();
     r.QS_statement = QStringLiteral("<p>About ~5 <b>moles</b> <img src=\"%1own.png\" /></p>").arg(folder);
     statement_editor *e = open(r, true);
