@@ -100,14 +100,12 @@ bool scaling_agreed()
 
 constexpr qint64 kStatementImageBytes = 500000;
 
-// The kind an image is stored as, from the suffix it came with: PNG and JPEG
-// as they are, BMP as JPEG, and any other (GIF, which cannot be written, a
-// wrong or missing suffix) as PNG, so that a readable image is never refused.
+// The suffix an image is stored under, from the one it came with: PNG, JPEG
+// and BMP as they are; any other (GIF, which cannot be written, a wrong or
+// missing suffix) as PNG, so that a readable image is never refused.
 QString stored_suffix(const QString &suffix)
 {
-    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("jpg");
-    for (const char *kind : {"png", "jpg", "jpeg"})
+    for (const char *kind : {"png", "jpg", "jpeg", "bmp"})
         if (suffix.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0)
             return suffix;
     return QStringLiteral("png");
@@ -125,6 +123,8 @@ bool store_statement_image(QImage image, bool scale, const QString &base, const 
     const QString folder = __QS_path_user_statement_images;
     const QString suffix = stored_suffix(came_as);
     QString candidate = folder + base + QLatin1Char('.') + suffix;
+    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("BMP"))
+        candidate = folder + base + QStringLiteral(".jpg");
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
     if (!save_qimage_replacing(image, candidate, 97))
