@@ -5,6 +5,7 @@
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -84,40 +85,43 @@ bool limit_image_file_size(const QString &image_file, const quint32 &limit)
     return fits;
 }
 
-bool add_statement_image(QWidget *parent, QString &file_name)
+namespace {
+// The teacher's choice for an image larger than the size limit: scaled, or left out.
+bool scaling_agreed()
 {
-    QString path = choose_open_file(parent, QObject::tr("Choose image"), __QS_path_user_statement_images,
-                                    QObject::tr("Image Files (*.png *.jpg *.bmp *.gif *.jpeg)"));
-    if (path.isEmpty())
-        return false;
-    if (QFileInfo(path).size() <= 500000)
-        return statement_image_copy_to_folder(false, path, file_name);
     MessageRequest s;
     s.kind = MessageRequest::Warning;
     s.text = QObject::tr("Image file exceeds the size limit and can't be added.");
     s.informative = QObject::tr("Do you want to scale it to a correct size and add it?");
     s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     s.default_button = QMessageBox::Cancel;
-    if (show_message(nullptr, s) != QMessageBox::Ok)
-        return false;
-    return statement_image_copy_to_folder(true, path, file_name);
+    return show_message(nullptr, s) == QMessageBox::Ok;
 }
 
-bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
+constexpr qint64 kStatementImageBytes = 500000;
+
+// The suffix an image is stored under, from the one it came with: PNG, JPEG
+// and BMP as they are; any other (GIF, which cannot be written, a wrong or
+// missing suffix) as PNG, so that a readable image is never refused.
+QString stored_suffix(const QString &suffix)
 {
-    QImageReader reader(image_path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return false;
+    for (const char *kind : {"png", "jpg", "jpeg", "bmp"})
+        if (suffix.compare(QLatin1String(kind), Qt::CaseInsensitive) == 0)
+            return suffix;
+    return QStringLiteral("png");
+}
+
+// Saves the image into the statement images folder under a name of its own
+// made from `base` and the kind `came_as` names.
+bool store_statement_image(QImage image, bool scale, const QString &base, const QString &came_as,
+                           QString &image_path, QString &file_name)
+{
     if (scale) {
         const quint32 budget = 500000;
         scale_image_to_pixel_budget(image, budget);
     }
-    const QFileInfo fi(image_path);
-    const QString base = fi.baseName();
-    const QString suffix = fi.suffix();
     const QString folder = __QS_path_user_statement_images;
+    const QString suffix = stored_suffix(came_as);
     QString candidate = folder + base + QLatin1Char('.') + suffix;
     if (suffix == QLatin1String("bmp") || suffix == QLatin1String("BMP"))
         candidate = folder + base + QStringLiteral(".jpg");
@@ -128,4 +132,62 @@ bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &fi
     image_path = candidate;
     file_name = QFileInfo(candidate).fileName();
     return true;
+}
+}  // namespace
+
+bool add_statement_image(QWidget *parent, QString &file_name)
+{
+    const QString path = choose_open_file(parent, QObject::tr("Choose image"), __QS_path_user_statement_images,
+                                          QObject::tr("Image Files (*.png *.jpg *.bmp *.gif *.jpeg)"));
+    if (path.isEmpty())
+        return false;
+    return take_statement_image_file(path, file_name) == statement_image_intake::stored;
+}
+
+statement_image_intake take_statement_image_file(const QString &path, QString &file_name)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (!QFileInfo(path).isFile() || !reader.canRead())
+        return statement_image_intake::unreadable;
+    bool scale = false;
+    if (QFileInfo(path).size() > kStatementImageBytes) {
+        if (!scaling_agreed())
+            return statement_image_intake::declined;
+        scale = true;
+    }
+    QString stored = path;
+    return statement_image_copy_to_folder(scale, stored, file_name) ? statement_image_intake::stored
+                                                                    : statement_image_intake::unreadable;
+}
+
+statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull())
+        return statement_image_intake::unreadable;
+    QString suffix = QString::fromLatin1(reader.format()).toLower();
+    if (suffix == QLatin1String("jpeg"))
+        suffix = QStringLiteral("jpg");
+    const bool scale = bytes.size() > kStatementImageBytes;
+    if (scale && !scaling_agreed())
+        return statement_image_intake::declined;
+    QString path;
+    return store_statement_image(image, scale, QStringLiteral("pasted_image"), suffix, path, file_name)
+               ? statement_image_intake::stored
+               : statement_image_intake::unreadable;
+}
+
+bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
+{
+    QImageReader reader(image_path);
+    reader.setDecideFormatFromContent(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    const QFileInfo fi(image_path);
+    return store_statement_image(image, scale, fi.baseName(), fi.suffix(), image_path, file_name);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Files and folders: image listings, folder copies, test folders, statement images.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -15,4 +16,12 @@ QString create_test_folders(QWidget *unused, const QString &code, const QString 
 // Returns whether the file is now within the limit.
 bool limit_image_file_size(const QString &image_file, const quint32 &limit);
 bool add_statement_image(QWidget *parent, QString &file_name);
+// What became of an image offered to a statement.
+enum class statement_image_intake { stored, declined, unreadable };
+// An image for a statement from a file, or from the bytes handed over (a
+// paste, a drop): one larger than 500000 bytes is scaled once the teacher
+// agrees; then stored in the statement images folder under a name of its own
+// (`file_name`, without the folder).
+statement_image_intake take_statement_image_file(const QString &path, QString &file_name);
+statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name);
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name);

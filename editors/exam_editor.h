@@ -71,6 +71,7 @@ public slots:
 private slots:
     void open_set_statements();
     void change_tab(int i_tab_index);
+    void give_preview_a_readable_line();
     void move_up_statement();
     void move_down_statement();
     void change_current_row_cursor();
@@ -129,6 +130,8 @@ private:
     printed_page_view _text_edit_test;
     int _i32_current_row = -1;
     int _i32_current_tab = 0;
+    // The list gave the preview its line once: later the teacher's widths stay.
+    bool _b_preview_line_given = false;
     struct_statement_config _struct_statement_config;
     struct_test_statements _struct_test_statements;
     bool _b_inside_setup = false;

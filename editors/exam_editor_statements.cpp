@@ -10,6 +10,8 @@
 #include "statements/test_sheet_writer.h"
 #include "statements/title_fields.h"
 #include <QGraphicsView>
+#include <QLayout>
+#include <algorithm>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextFrameFormat>
@@ -163,6 +165,25 @@ void myQtApp::show_view_tools(bool show)
         a->setVisible(show);
 }
 
+// The first time the tab shows, the statement list gives up what the preview
+// lacks to show a whole line of the page at its readable scale; the list
+// scrolls.
+void myQtApp::give_preview_a_readable_line()
+{
+    // Measured on the window as shown.
+    if (_b_preview_line_given || !isVisible())
+        return;
+    _b_preview_line_given = true;
+    // The list just shown: the window laid out with it first.
+    layout()->activate();
+    const int lacking = _text_edit_test.readable_width() - _text_edit_test.width();
+    if (lacking <= 0)
+        return;
+    const int list = std::max(dockWidget_statement_options->minimumSizeHint().width(),
+                              dockWidget_statement_options->width() - lacking);
+    resizeDocks({dockWidget_statement_options}, {list}, Qt::Horizontal);
+}
+
 void myQtApp::change_tab(int i_tab_index)
 {
     if (i_tab_index == 0) {
@@ -185,6 +206,7 @@ void myQtApp::change_tab(int i_tab_index)
         if (graphicsView)
             graphicsView->hide();
         _text_edit_test.show();
+        give_preview_a_readable_line();
         draw_text_edit();
         _i32_current_tab = 1;
     } else {

@@ -1,5 +1,6 @@
 #include "statements/my_text_edit.h"
 #include "app/message_box.h"
+#include "statements/pasted_images.h"
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_guard.h"
@@ -309,14 +310,40 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
     // The platform's data is read once, into data the base insertion can take.
     QMimeData data;
     take_insertable(*source, data);
+    // An image handed over alone goes in as the HTML of its data.
+    const QByteArray image = handed_over_image(*source);
+    if (data.formats().isEmpty() && !image.isEmpty())
+        data.setHtml(QStringLiteral("<img src=\"data:;base64,%1\" />").arg(QString::fromLatin1(image.toBase64())));
     if (data.formats().isEmpty())
         return;
-    guarded_change([this, &data] {
-        if (data.hasText() && data.text().contains(QLatin1Char('~')))
+    // A "~" goes in as "-": rich text keeps its formatting and images.
+    const bool tildes = data.hasText() && data.text().contains(QLatin1Char('~'));
+    const int from = textCursor().selectionStart();
+    pasted_image_counts images;
+    guarded_change([&] {
+        if (tildes && !data.hasHtml()) {
             insertPlainText(without_tildes(data.text()));
-        else
+            return;
+        }
+        if (tildes) {
+            QTextCursor c = textCursor();
+            c.insertFragment(html_without_tildes(data.html()));
+            setTextCursor(c);
+        } else {
             QTextEdit::insertFromMimeData(&data);
+        }
+        // Its images become files stored with the statement, or are left out.
+        if (parent_editor)
+            images = parent_editor->take_images_in(from, textCursor().position(), image);
     });
+    if (parent_editor)
+        parent_editor->tell_images_left_out(images);
+}
+
+// An image handed over alone is taken too (insertFromMimeData).
+bool myTextEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return QTextEdit::canInsertFromMimeData(source) || (source && source->hasImage());
 }
 
 void myTextEdit::mouseDoubleClickEvent(QMouseEvent *e)

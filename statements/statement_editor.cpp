@@ -1,6 +1,7 @@
 #include "statements/statement_editor.h"
 #include "app/label_captions.h"
 #include "app/field_guards.h"
+#include "app/core/image_sources.h"
 #include "app/core/text_helpers.h"
 #include "app/label_widgets.h"
 #include "app/message_box.h"
@@ -13,7 +14,10 @@
 #include "statements/statement_record.h"
 #include "app/core/wire_constants.h"
 #include <QAction>
+#include <QFontMetricsF>
 #include <QLayout>
+#include <QTextBlock>
+#include <QtMath>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -130,7 +134,13 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     textEdit->document()->setModified(false);
 
     // 17: the images the statement opened with.
-    get_images_list_from_text(QS_list_parts_html, _QS_list_images_in_text_at_beginning);
+    for (const QString &part : QS_list_parts_html)
+        for (const image_source &source : image_sources(part)) {
+            _QS_list_image_sources_at_beginning << source.value;
+            // A link names no file stored with the statement: none to keep or remove.
+            if (!source_is_link(source.value))
+                _QS_list_images_in_text_at_beginning << image_source_file_name(source.value);
+        }
     _b_statement_saved = false;
 
     // 18: from here on, changes count.
@@ -156,30 +166,59 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     open_with_room_to_write(caller);
 }
 
+namespace {
+// The width the document's tag lines take on one line each, in its own units.
+qreal widest_tag_line(const QTextDocument &document)
+{
+    qreal widest = 0;
+    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
+        if (!is_tag_line(b))
+            continue;
+        qreal width = 0;
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            width += QFontMetricsF(it.fragment().charFormat().font()).horizontalAdvance(it.fragment().text());
+        widest = std::max(widest, width);
+    }
+    return widest;
+}
+}  // namespace
+
 void statement_editor::open_with_room_to_write(QWidget *caller)
 {
     // The form's minimum width for the options left the text pane about
-    // 110 pixels: the options take what their fields need, and the window
-    // opens wide enough for a text pane of a printed page's width, as far
-    // as the screen allows.
+    // 110 pixels: the options take what their fields need at least (their
+    // widgets hidden by now no longer counted), and the window opens wide
+    // enough for a text pane of a printed page's width, as far as the screen
+    // allows.
     dockWidget->setMinimumWidth(0);
-    const int options = dockWidget->minimumSizeHint().width();
+    dockWidgetContents->layout()->invalidate();
+    dockWidgetContents->layout()->activate();
+    const int least_options = dockWidget->minimumSizeHint().width();
     // The preview as wide as its page needs to be read whole; where the
     // screen has no room for that, its page scrolls across.
     const QMargins around = dockWidgetContents_6->layout()->contentsMargins();
-    const int readable = textEdit_preview2->readable_width() + around.left() + around.right();
-    const int least = dockWidget_4->minimumWidth();
-    // The page's text, the document's margins, a scroll bar, and the frames
+    const int readable = std::max(dockWidget_4->minimumWidth(),
+                                  textEdit_preview2->readable_width() + around.left() + around.right());
+    // Beside the text, the document's margins, a scroll bar, and the frames
     // of the pane and its tab.
-    const int pane = qRound(printed_text_width() + 2 * textEdit->document()->documentMargin()) +
-                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
-    resize(std::max(width(), options + std::max(least, readable) + pane), height());
+    const int frames = qRound(2 * textEdit->document()->documentMargin()) +
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
+    const int pane = qRound(printed_text_width()) + frames;
+    // What the text pane needs: its tag lines unbroken.
+    const int needed = std::min(pane, qCeil(widest_tag_line(*textEdit->document())) + frames);
+    resize(std::max(width(), least_options + readable + pane), height());
     if (caller)
         center_child(caller, this);
-    // As wide as the screen allows, frame included; the text pane keeps its
-    // page's width before the preview grows.
+    // As wide as the screen allows, frame included.
     fit_frame_on_screen(this, caller);
-    const int preview = std::clamp(width() - options - pane, least, std::max(least, readable));
+    // The preview's whole line first, beside a text pane of what it needs;
+    // then the options take their full width, and the text pane grows to
+    // its page's width.
+    const int options = std::clamp(width() - readable - needed, least_options,
+                                   std::max(least_options, dockWidget->sizeHint().width()));
+    const int room = width() - options;
+    const int least = std::max(dockWidget_4->minimumWidth(), std::min(readable, room - needed));
+    const int preview = std::clamp(room - pane, least, readable);
     resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
 }
 
@@ -236,6 +275,12 @@ void statement_editor::setup_label_combos(const std::vector<struct_labels> &labe
         "border: 1px solid gray;background-color:rgb(250, 250, 250);border-width: 1px;border-radius: 5px;");
     for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3}) {
         c->setStyleSheet(style);
+        // Narrow options still show a label's colour and the start of its
+        // name; with room, the whole name.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(8);
+        c->setMinimumWidth(c->minimumSizeHint().width());
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         // Filling and selecting while the window is built go under signal blockers.
         connect(c, &QComboBox::currentIndexChanged, this, &statement_editor::set_modifications_true);
     }

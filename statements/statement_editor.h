@@ -4,6 +4,7 @@
 // formatting, tables, images, printing, and the record sent to the server
 // when the window closes.
 #include "app/core/records.h"
+#include "statements/pasted_images.h"
 #include "texttools/rich_text_window.h"
 #include "ui_statement_editor_DLG.h"
 #include <QList>
@@ -51,6 +52,10 @@ public:
     struct_statement _statement_out;
     QStringList _QS_list_images_in_text_at_beginning;
     QStringList _QS_list_images_removed_after_image_edition;
+    // The image sources the statement opened with, and the names of the
+    // images stored in this window: the statement's own.
+    QStringList _QS_list_image_sources_at_beginning;
+    QStringList _QS_list_images_stored_here;
 
     QTextCursor context_cursor;
     QTextImageFormat context_image_format;
@@ -72,6 +77,13 @@ public:
     void edit_image_at_cursor();
     bool cursor_outside_content();
     bool load_html_file(const QString &path);
+    // The images between `from` and `to` that are not the statement's own
+    // files are stored as inserted ones, or taken out (pasted_images.h);
+    // `handed_over` is the image the pasted data held itself.
+    pasted_image_counts take_images_in(int from, int to, const QByteArray &handed_over = {},
+                                       const QString &base = {});
+    // The limit's box when images were past it; how many were left out.
+    void tell_images_left_out(const pasted_image_counts &counts);
 
 public slots:
     void fileOpen();
@@ -107,6 +119,7 @@ private:
     void fill_from_record(const struct_statement &record);
     void select_label(QComboBox *combo, const QString &ref_number);
     void warn_outside_content();
+    void warn_image_limit();
     // Why Save, or the send at close, stored nothing: the tag lines are not whole.
     void warn_tags_not_whole();
     // A change of the document: it counts once the tag check kept it.

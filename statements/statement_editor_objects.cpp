@@ -1,6 +1,7 @@
 // Tables, images and the context menu of the statement editor; printing and
 // the PDF export come from the shared rich-text component.
 #include "app/core/globals.h"
+#include "app/core/image_sources.h"
 #include "app/file_chooser.h"
 #include "app/file_helpers.h"
 #include "app/message_box.h"
@@ -11,6 +12,7 @@
 #include "statements/statement_editor.h"
 #include "texttools/image_editor.h"
 #include <QCursor>
+#include <algorithm>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -51,6 +53,12 @@ void statement_editor::undoText() { textEdit->guarded_undo(); }
 
 void statement_editor::redoText() { textEdit->guarded_redo(); }
 
+void statement_editor::warn_image_limit()
+{
+    warn_no_parent(tr("Number of images exceed the limit of ") + QString::number(kMaxImages) +
+                   tr("  images per statement. Please remove a previous image to insert a new one."));
+}
+
 void statement_editor::insertImage()
 {
     if (!textEdit->insertion_allowed())
@@ -58,23 +66,76 @@ void statement_editor::insertImage()
     QStringList images;
     get_images_list_from_text(QS_list_parts_html, images);
     if (images.size() >= kMaxImages) {
-        warn_no_parent(tr("Number of images exceed the limit of ") + QString::number(kMaxImages) +
-                       tr("  images per statement. Please remove a previous image to insert a new one."));
+        warn_image_limit();
         return;
     }
     QString name;
     if (!add_statement_image(this, name))
         return;
+    _QS_list_images_stored_here << name;
     QTextImageFormat image;
     image.setName(__QS_path_user_statement_images + name);
     // Wider than a printed page: shown and printed at the page's width, the file as it is.
-    const QSize size = QImageReader(image.name()).size();
-    const qreal page = printed_text_width();
-    if (size.width() > page) {
-        image.setWidth(qRound(page));
-        image.setHeight(qRound(size.height() * page / size.width()));
-    }
+    fit_image_to_page(image, QImageReader(image.name()).size(), printed_text_width());
     textEdit->guarded_change([&] { textEdit->textCursor().insertImage(image); });
+}
+
+pasted_image_counts statement_editor::take_images_in(int from, int to, const QByteArray &handed_over,
+                                                     const QString &base)
+{
+    const QString folder = __QS_path_user_statement_images;
+    QTextCursor end(textEdit->document());
+    end.movePosition(QTextCursor::End);
+    to = std::min(to, end.position());
+    const bool whole = from == 0 && to == end.position();
+    QStringList elsewhere;
+    {
+        // The names the rest of the document holds.
+        QTextCursor before(textEdit->document()), after(textEdit->document());
+        before.setPosition(from, QTextCursor::KeepAnchor);
+        after.movePosition(QTextCursor::End);
+        after.setPosition(to, QTextCursor::KeepAnchor);
+        get_images_list_from_text({before.selection().toHtml(), after.selection().toHtml()}, elsewhere);
+    }
+    pasted_image_rules rules;
+    // A file of the folder is the statement's own when it opened with it, it
+    // was stored here or the rest of the statement shows it; another
+    // statement's file is copied, so that removing it there keeps it here.
+    // A link it was stored with is taken as a pasted one.
+    rules.keep = [&](const QString &source) {
+        const QString name = image_source_file_name(source);
+        const bool own = _QS_list_images_in_text_at_beginning.contains(name) ||
+                         _QS_list_images_stored_here.contains(name) || elsewhere.contains(name);
+        return (source == folder + name && own) ||
+               (_QS_list_image_sources_at_beginning.contains(source) && !source_is_link(source));
+    };
+    rules.store = [this, folder](const QString &path, const QByteArray &bytes, bool &declined) {
+        QString name;
+        const statement_image_intake took =
+            path.isEmpty() ? take_statement_image_data(bytes, name) : take_statement_image_file(path, name);
+        declined = took == statement_image_intake::declined;
+        if (took != statement_image_intake::stored)
+            return QString();
+        _QS_list_images_stored_here << name;
+        return folder + name;
+    };
+    rules.base = base;
+    rules.handed_over = handed_over;
+    rules.limit = kMaxImages;
+    // Over the whole statement (a save) the images it holds as its own stay.
+    rules.limit_kept = !whole;
+    rules.page_width = printed_text_width();
+    return take_pasted_images(*textEdit->document(), from, to, rules);
+}
+
+void statement_editor::tell_images_left_out(const pasted_image_counts &counts)
+{
+    if (counts.over_limit > 0)
+        warn_image_limit();
+    if (counts.left_out > 0)
+        warn_no_parent(tr("Images left out: %1. They could not be read (a link to another computer, or a missing or "
+                          "unreadable file); a statement keeps only the images stored with it.")
+                           .arg(counts.left_out));
 }
 
 void statement_editor::edit_object_at_cursor()
@@ -183,9 +244,12 @@ bool statement_editor::load_html_file(const QString &path)
     auto encoding = QStringConverter::encodingForHtml(data);
     QStringDecoder decode(encoding.value_or(QStringConverter::Latin1));
     const QString text = decode(data);
-    if (Qt::mightBeRichText(text))
+    if (Qt::mightBeRichText(text)) {
         textEdit->setHtml(text);
-    else
+        // Its images, relative ones from the file's folder.
+        tell_images_left_out(take_images_in(0, textEdit->document()->characterCount(), {},
+                                            QFileInfo(path).absolutePath()));
+    } else
         textEdit->setPlainText(QString::fromLocal8Bit(data));
     return true;
 }

@@ -68,6 +68,12 @@ bool statement_editor::build_statement_record(QString &wire_text, struct_stateme
 
 bool statement_editor::fileSave()
 {
+    // No statement is stored pointing at a file that is not stored with it,
+    // whichever way its image came in.
+    pasted_image_counts images;
+    textEdit->guarded_change(
+        [&] { images = take_images_in(0, textEdit->document()->characterCount()); });
+    tell_images_left_out(images);
     split_document();
     if (!tags_intact()) {
         warn_tags_not_whole();

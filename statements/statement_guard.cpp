@@ -2,6 +2,7 @@
 #include "statements/statement_document.h"
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 
 using namespace statement_document;
 
@@ -72,4 +73,16 @@ QString without_tildes(const QString &text)
     QString out = text;
     out.replace(QLatin1Char('~'), QLatin1Char('-'));
     return out;
+}
+
+QTextDocumentFragment html_without_tildes(const QString &html)
+{
+    // Read as the text edit reads pasted HTML: no formats of this document's own.
+    QTextDocument document;
+    QTextCursor(&document).insertFragment(QTextDocumentFragment::fromHtml(html));
+    const QString tilde(QLatin1Char('~'));
+    // Each "~" replaced in the format it had.
+    for (QTextCursor c = document.find(tilde); !c.isNull(); c = document.find(tilde, c))
+        c.insertText(QStringLiteral("-"));
+    return QTextDocumentFragment(&document);
 }

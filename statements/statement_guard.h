@@ -4,6 +4,7 @@
 // type "-" for "~", or move to the end of the tag line before a new
 // paragraph. No widgets.
 #include <QString>
+#include <QTextDocumentFragment>
 #include <Qt>
 
 class QTextCursor;
@@ -35,3 +36,6 @@ bool selection_removable(const QTextCursor &cursor);
 
 // Pasted, dropped or composed text: every "~" as "-".
 QString without_tildes(const QString &text);
+// Pasted or dropped rich text: every "~" of its text as "-", its formatting
+// and images as they were.
+QTextDocumentFragment html_without_tildes(const QString &html);

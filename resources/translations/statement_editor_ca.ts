@@ -115,6 +115,10 @@
             <translation>  imatges per enunciat. Si us plau, elimineu una imatge anterior per inserir-ne una de nova.</translation>
         </message>
         <message>
+            <source>Images left out: %1. They could not be read (a link to another computer, or a missing or unreadable file); a statement keeps only the images stored with it.</source>
+            <translation>Imatges omeses: %1. No s&apos;han pogut llegir (un enllaç a un altre ordinador, o un fitxer que falta o que no es pot llegir); un enunciat només desa les imatges emmagatzemades amb ell.</translation>
+        </message>
+        <message>
             <source>The selection contains tags that can't be modified. Please, avoid their selection to edit the text.</source>
             <translation>La selecció conté etiquetes que no es poden modificar. Si us plau, no les seleccioneu per editar el text.</translation>
         </message>

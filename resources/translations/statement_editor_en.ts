@@ -115,6 +115,10 @@
             <translation>  images per statement. Please remove a previous image to insert a new one.</translation>
         </message>
         <message>
+            <source>Images left out: %1. They could not be read (a link to another computer, or a missing or unreadable file); a statement keeps only the images stored with it.</source>
+            <translation>Images left out: %1. They could not be read (a link to another computer, or a missing or unreadable file); a statement keeps only the images stored with it.</translation>
+        </message>
+        <message>
             <source>The selection contains tags that can't be modified. Please, avoid their selection to edit the text.</source>
             <translation>The selection contains tags that can't be modified. Please, avoid their selection to edit the text.</translation>
         </message>

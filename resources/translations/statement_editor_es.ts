@@ -115,6 +115,10 @@
             <translation>  imágenes por enunciado. Por favor, elimine una imagen anterior para insertar una nueva.</translation>
         </message>
         <message>
+            <source>Images left out: %1. They could not be read (a link to another computer, or a missing or unreadable file); a statement keeps only the images stored with it.</source>
+            <translation>Imágenes omitidas: %1. No se han podido leer (un enlace a otro ordenador, o un archivo que falta o no se puede leer); un enunciado solo guarda las imágenes almacenadas con él.</translation>
+        </message>
+        <message>
             <source>The selection contains tags that can't be modified. Please, avoid their selection to edit the text.</source>
             <translation>La selección contiene etiquetas que no se pueden modificar. Por favor, no las seleccione para editar el texto.</translation>
         </message>

@@ -24,6 +24,9 @@
 #include <QTranslator>
 #include <QWheelEvent>
 #include <QTextTable>
+#include "app/printed_page_view.h"
+#include "app/pdf_export.h"
+#include <QScrollBar>
 #include <QtTest>
 #include <memory>
 #include <poppler-qt6.h>
@@ -90,6 +93,7 @@ private slots:
     void save_without_connection();
     void closing_questions();
     void later_windows_requested();
+    void statement_preview_shows_a_whole_line();
     void screenshots();
 
 private:
@@ -911,6 +915,34 @@ void TestExamEditorWindow::later_windows_requested()
     QCOMPARE(int(factory.requests.back().kind), int(window_kind::pdf_viewer));
     QCOMPARE(factory.requests.back().result_file, __QS_path_user + QStringLiteral("pdf_aux.pdf"));
     QVERIFY(QFileInfo(factory.requests.back().result_file).size() > 0);
+}
+
+// On a laptop's 1280 pixels the statement tab's preview shows a whole line
+// of the page at its readable scale: the statement list gives up the width.
+void TestExamEditorWindow::statement_preview_shows_a_whole_line()
+{
+    myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7", "9"});
+    e.resize(1280, 800);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.tabWidget->setCurrentIndex(1);
+    auto *pane = static_cast<printed_page_view *>(e.printed_test());
+    QVERIFY(pane->isVisible());
+    const qreal scale = pane->page_scale();
+    QVERIFY(10.0 * pane->logicalDpiY() / 72.0 * scale >= 8);
+    const qreal line_end =
+        pane->page_left() + (pane->document()->documentMargin() + printed_text_width()) * scale;
+    // The docks take their new widths at the window's next layout.
+    QTRY_VERIFY2(pane->horizontalScrollBar()->value() == 0 && pane->viewport()->width() >= line_end,
+             qPrintable(QStringLiteral("%1 px for a line to %2").arg(pane->viewport()->width()).arg(line_end)));
+    // The teacher widens the list: it keeps that width on the way back to the tab.
+    const int wider = e.dockWidget_statement_options->width() + 150;
+    e.resizeDocks({e.dockWidget_statement_options}, {wider}, Qt::Horizontal);
+    QTRY_COMPARE(e.dockWidget_statement_options->width(), wider);
+    e.tabWidget->setCurrentIndex(0);
+    e.tabWidget->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    QCOMPARE(e.dockWidget_statement_options->width(), wider);
 }
 
 // With ZORVIK_EDITOR_SHOTS set to a folder, both tabs are saved there as we look at them.

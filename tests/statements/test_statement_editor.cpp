@@ -2,11 +2,13 @@
 // the tag guard through the real text edit, labels, tables and images, the
 // keys, the context menu, the preview and its PDF.
 #include "app/core/globals.h"
+#include "app/core/image_sources.h"
 #include "app/file_chooser.h"
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/print_dialog.h"
+#include "connection/statement_images.h"
 #include "app/printed_page_view.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
@@ -18,6 +20,7 @@
 #include "texttools/text_print.h"
 #include "tests/support/window_shots.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
@@ -55,6 +58,9 @@ const QString kStatement = QStringLiteral(
     "Remove this line and write here your statement. Example: What is the value of the Avogadro's constant?");
 const QString kCorrect = QStringLiteral("Remove this line and write here the correct answer. Example: 6.02214 E23");
 const QString kWrong = QStringLiteral("Remove this line and write here a wrong answer. Example: 3.45 E10");
+const QString kOneImageLeftOut =
+    QStringLiteral("Images left out: 1. They could not be read (a link to another computer, or a missing or "
+                   "unreadable file); a statement keeps only the images stored with it.");
 
 struct_labels label(const QString &name, const QString &ref, const QString &colour)
 {
@@ -215,6 +221,21 @@ class TestStatementEditor : public QObject {
         QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(edit->viewport(), &drop);
     }
+    // The image sources of the record the last save built.
+    static QStringList saved_sources(const statement_editor *e)
+    {
+        QStringList out;
+        for (const image_source &source : image_sources(e->_statement_out.QS_statement))
+            out << source.value;
+        return out;
+    }
+    // A small red picture saved at `path`.
+    static void save_picture(const QString &path)
+    {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+    }
     QStringList message_texts() const
     {
         QStringList out;
@@ -263,6 +284,7 @@ private slots:
 
     void new_statement();
     void edited_statement_keeps_its_labels();
+    void label_boxes_show_whole_names_with_room();
     void duplicate_opens_modified();
     void tag_words_stay_english_in_spanish();
     void guard_data();
@@ -284,6 +306,12 @@ private slots:
     void tab_between_table_cells();
     void wide_image_fits_the_page();
     void images_at_most_five();
+    void images_from_elsewhere_become_own_files();
+    void links_a_statement_was_stored_with_become_own_files();
+    void pasted_rich_text_with_a_tilde_keeps_its_images();
+    void any_readable_image_is_stored_data();
+    void any_readable_image_is_stored();
+    void image_handed_over_in_several_kinds();
     void tables_only_inside_parts();
     void symbols_inserted_inside_parts();
     void keys_and_menus();
@@ -297,9 +325,9 @@ void TestStatementEditor::new_statement()
 {
     statement_editor *e = open();
     QCOMPARE(e->windowTitle(), QStringLiteral("Statement Editor - New statement"));
-    // On a laptop's screen the text pane is as wide as a printed page's text,
-    // and the window with its frame stays on the screen; on a small one the
-    // window with its frame fills it.
+    // On a desk's screen the text pane is as wide as a printed page's text;
+    // on a smaller one it keeps its tag lines unbroken beside the preview;
+    // the window with its frame stays on the screen, and on a small one fills it.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
         QCOMPARE(QGuiApplication::screens().size(), 3);
     for (QScreen *screen : QGuiApplication::screens()) {
@@ -316,12 +344,15 @@ void TestStatementEditor::new_statement()
                  qPrintable(screen->name() + QStringLiteral(": %1 wide at %2")
                                                  .arg(sized->frameGeometry().width())
                                                  .arg(sized->frameGeometry().x())));
-        if (room.width() >= 1280)
+        if (room.width() >= 1920)
             QVERIFY2(sized->textEdit->viewport()->width() >=
                          printed_text_width() + 2 * sized->textEdit->document()->documentMargin(),
                      qPrintable(QString::number(sized->textEdit->viewport()->width())));
-        else
+        else if (room.width() < 1280)
             QCOMPARE(sized->frameGeometry().width(), room.width());
+        for (QTextBlock b = sized->textEdit->document()->begin(); b.isValid(); b = b.next())
+            if (is_tag_line(b))
+                QVERIFY2(b.layout()->lineCount() == 1, qPrintable(screen->name() + QStringLiteral(": ") + b.text()));
         sized->close();
         caller.hide();
     }
@@ -404,6 +435,35 @@ void TestStatementEditor::edited_statement_keeps_its_labels()
     statement_editor *unknown = open(stored_record(QStringLiteral("7,99,12")), true);
     QVERIFY(unknown->comboBox_label2->isHidden());
     QCOMPARE(unknown->comboBox_label2->currentIndex(), 0);
+}
+
+// A label's whole name shows where the screen has room; on a small one the
+// box keeps the label's colour and the start of its name.
+void TestStatementEditor::label_boxes_show_whole_names_with_room()
+{
+    const std::vector<struct_labels> labels{label("Trigonometría esférica", "7", "#3c78d8"),
+                                            label("Lab", "12", "#93c47d")};
+    for (QScreen *screen : QGuiApplication::screens()) {
+        caller.setScreen(screen);
+        caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+        caller.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&caller));
+        auto *e = new statement_editor(QStringLiteral("ana"), nullptr, stored_record(QStringLiteral("7,12, ")),
+                                       labels, QStringLiteral("Subject"), QString(), {"Chemistry"}, {"2nd"},
+                                       {"Moles"}, {}, {41}, true, &caller);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QComboBox *box = e->comboBox_label1;
+        QCOMPARE(box->currentText(), QStringLiteral("Trigonometría esférica"));
+        const int name = box->fontMetrics().horizontalAdvance(box->currentText());
+        const QString where = screen->name() + QStringLiteral(": %1 px for %2").arg(box->width()).arg(name);
+        QVERIFY2(box->width() >= box->iconSize().width() + box->fontMetrics().horizontalAdvance(QStringLiteral("Trigo")),
+                 qPrintable(where));
+        if (screen->availableGeometry().width() >= 1920)
+            QVERIFY2(box->width() >= box->iconSize().width() + name, qPrintable(where));
+        delete e;
+        caller.hide();
+    }
 }
 
 void TestStatementEditor::duplicate_opens_modified()
@@ -716,8 +776,9 @@ void TestStatementEditor::paste_of_no_text_data()
 }
 
 // Whatever the clipboard holds, or what a drop carries, a paste by any path
-// inserts the text it holds or nothing, and never takes the window down
-// (under X11 an empty clipboard still hands over data, of no kind at all).
+// inserts the text or the image it holds or nothing, and never takes the
+// window down (under X11 an empty clipboard still hands over data, of no kind
+// at all). An image goes in as a file of the statement's own.
 void TestStatementEditor::paste_of_no_text()
 {
     QFETCH(QString, kind);
@@ -772,7 +833,14 @@ void TestStatementEditor::paste_of_no_text()
     QStringList expected = before;
     if (kind == QLatin1String("text"))
         expected[expected.indexOf(kCorrect)] = QStringLiteral("6.0 ") + kCorrect;
+    const bool image = kind == QLatin1String("an image");
+    if (image)
+        expected[expected.indexOf(kCorrect)] = QChar(QChar::ObjectReplacementCharacter) + kCorrect;
     QCOMPARE(block_texts(edit->document()), expected);
+    QStringList images;
+    get_images_list_from_statement(edit->toHtml(), images);
+    QCOMPARE(images, image ? QStringList{"pasted_image.png"} : QStringList());
+    QCOMPARE(QDir(__QS_path_user_statement_images).entryList(QDir::Files), images);
 }
 
 // A copy changes nothing and is never refused; across a tag line it holds the
@@ -1472,6 +1540,223 @@ void TestStatementEditor::context_menu()
     e->context_menu->hide();
 }
 
+// What the statement opened with stays as it was; its own image copied and
+// pasted stays one file; another statement's file is copied; HTML brought in
+// by the HTML code, not by a paste, is taken at the save the same way.
+void TestStatementEditor::images_from_elsewhere_become_own_files()
+{
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    const QString folder = __QS_path_user_statement_images;
+    for (const QString &name : {"own.png", "other.png"})
+        QVERIFY(picture.save(folder + name));
+    const QString outside = dir->filePath(QStringLiteral("outside.png"));
+    QVERIFY(picture.save(outside));
+    const QString opened_with = QStringLiteral("<p>Q <img src=\"/elsewhere/old.png\" /><img src=\"") + folder +
+                                QStringLiteral("own.png\" /></p>");
+    struct_statement r = stored_record();
+    r.QS_statement = opened_with;
+    statement_editor *e = open(r, true);
+    const auto sources = [e] {
+        e->split_document();
+        QStringList out;
+        for (const QString &part : e->QS_list_parts_html)
+            for (const image_source &source : image_sources(part))
+                out << source.value;
+        return out;
+    };
+    const QStringList at_opening{"/elsewhere/old.png", folder + "own.png"};
+    QCOMPARE(sources(), at_opening);
+    // Its own image, copied and pasted into an answer; another statement's, pasted.
+    QTextCursor own(e->textEdit->document()->findBlockByNumber(1));
+    own.setPosition(own.block().position() + 3);
+    own.setPosition(own.position() + 1, QTextCursor::KeepAnchor);
+    e->textEdit->setTextCursor(own);
+    e->textEdit->copy();
+    place(e, QStringLiteral("42"), 0);
+    e->textEdit->paste();
+    auto *other = new QMimeData;
+    other->setHtml(QStringLiteral("<img src=\"") + folder + QStringLiteral("other.png\" />"));
+    QApplication::clipboard()->setMimeData(other);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    const QStringList pasted{folder + "own.png", folder + "other_0.png"};
+    QCOMPARE(sources(), at_opening + pasted);
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(), QStringList());
+    QVERIFY(e->_statement_out.QS_statement.contains(QLatin1String("/elsewhere/old.png")));
+
+    // The HTML code: a file and a remote link; Save takes the file, leaves the link out.
+    e->textEdit_preview2->setPlainText(opened_with + QStringLiteral("<p><img src=\"") +
+                                       QUrl::fromLocalFile(outside).toString() +
+                                       QStringLiteral("\" /><img src=\"http://example.com/x.png\" /></p>"));
+    e->set_html_code_to_textEdit();
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
+    QCOMPARE(saved_sources(e), at_opening + QStringList{folder + "outside.png"});
+    QVERIFY(QFile::exists(folder + "outside.png"));
+}
+
+// A readable image is stored whatever suffix its file has: pasted from a
+// file and inserted alike. A kind that cannot be written (GIF), or a suffix
+// that names no kind, is stored as PNG; PNG and JPEG keep their names.
+void TestStatementEditor::any_readable_image_is_stored_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("kind");  // as written; "GIF" from a fixture
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("gif") << "dot.gif" << QByteArray("GIF") << "dot.png";
+    QTest::newRow("no suffix") << "chart" << QByteArray("PNG") << "chart.png";
+    QTest::newRow("other suffix") << "graph.webp" << QByteArray("PNG") << "graph.png";
+    QTest::newRow("jpeg named png") << "photo.png" << QByteArray("JPEG") << "photo.png";
+    QTest::newRow("upper case") << "UP.PNG" << QByteArray("PNG") << "UP.PNG";
+    QTest::newRow("jpeg") << "cell.jpeg" << QByteArray("JPEG") << "cell.jpeg";
+    QTest::newRow("bmp") << "map.bmp" << QByteArray("BMP") << "map.jpg";
+}
+
+void TestStatementEditor::any_readable_image_is_stored()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, kind);
+    QFETCH(QString, stored);
+    const QString path = dir->filePath(file);
+    if (kind == "GIF") {
+        QFile gif(path);
+        QVERIFY(gif.open(QIODevice::WriteOnly));
+        gif.write(QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7"));
+    } else {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QVERIFY(picture.save(path, kind.constData()));
+    }
+    const QString folder = __QS_path_user_statement_images;
+    const auto sources = [](statement_editor *e) {
+        QStringList out;
+        for (const image_source &source : image_sources(e->textEdit->toHtml()))
+            out << source.value;
+        return out;
+    };
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>See <img src=\"%1\"></p>").arg(QUrl::fromLocalFile(path).toString()));
+    QApplication::clipboard()->setMimeData(page);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(sources(e), QStringList{folder + stored});
+    QVERIFY(!QImage(folder + stored).isNull());
+
+    // Inserted from the file dialog, which offers the same kinds.
+    place(e, kWrong, 0);
+    chosen_file = path;
+    e->actionInsertImage->trigger();
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(sources(e).size(), 2);
+    QVERIFY(!QImage(sources(e).at(1)).isNull());
+}
+
+// A drawing program hands its picture over in several kinds, a vector one
+// first: the first kind that reads as an image is taken.
+void TestStatementEditor::image_handed_over_in_several_kinds()
+{
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect width=\"30\" "
+                  "height=\"20\" fill=\"green\"/></svg>");
+    data->setData(QStringLiteral("image/png"), png);
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    QStringList images;
+    get_images_list_from_statement(e->textEdit->toHtml(), images);
+    QCOMPARE(images, QStringList{"pasted_image.png"});
+    QCOMPARE(QImage(__QS_path_user_statement_images + images[0]).size(), picture.size());
+}
+
+// A statement stored pointing at a teacher's file or a remote image (as
+// pastes were once taken) is mended at its next save: the file is stored
+// with it, the remote image left out and told; its own images stay as they are.
+void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
+{
+    const QString folder = __QS_path_user_statement_images;
+    save_picture(folder + QStringLiteral("own.png"));
+    const QString desktop = dir->filePath(QStringLiteral("chart 1.png"));
+    save_picture(desktop);
+    struct_statement r = stored_record();
+    r.QS_statement = QStringLiteral("<p>Q <img src=\"%1own.png\" /><img src=\"own.png\" /><img src=\"%2\" />"
+                                    "<img src=\"https://example.com/x.png\" /></p>")
+                         .arg(folder, QUrl::fromLocalFile(desktop).toString(QUrl::FullyEncoded));
+    statement_editor *e = open(r, true);
+    e->lineEdit_name->setText(QStringLiteral("Mended"));
+    QVERIFY(e->fileSave());
+    QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
+    QCOMPARE(saved_sources(e), (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
+    QVERIFY(QFile::exists(folder + QStringLiteral("chart 1.png")));
+    // Sent: the new file uploaded; nothing of the links' names removed (the
+    // folder's "x.png" may be another statement's).
+    QStringList current;
+    get_images_list_from_text(e->QS_list_parts_html, current);
+    const image_changes changes =
+        statement_image_changes(current, e->_QS_list_images_in_text_at_beginning, false, {});
+    QCOMPARE(changes.upload, QStringList{"chart 1.png"});
+    QCOMPARE(changes.remove, QStringList());
+}
+
+// Rich text whose text holds a "~" (a statement of the old program, a web
+// page) goes in with its "~" as "-", its images and its formatting kept.
+void TestStatementEditor::pasted_rich_text_with_a_tilde_keeps_its_images()
+{
+    const QString folder = __QS_path_user_statement_images;
+    save_picture(folder + QStringLiteral("own.png"));
+    const QString outside = dir->filePath(QStringLiteral("outside.png"));
+    save_picture(outside);
+    struct_statement r = stored_record();
+    r.QS_statement = QStringLiteral("<p>About ~5 <b>moles</b> <img src=\"%1own.png\" /></p>").arg(folder);
+    statement_editor *e = open(r, true);
+    const auto images = [e] {
+        QStringList out;
+        get_images_list_from_statement(e->textEdit->toHtml(), out);
+        return out;
+    };
+    // Its own paragraph copied into an answer.
+    place(e, QStringLiteral("About ~5 moles ") + QChar(QChar::ObjectReplacementCharacter), 0, 16);
+    e->textEdit->copy();
+    place(e, QStringLiteral("3.14"), 0);
+    e->textEdit->paste();
+    // Another program's, with a file of the teacher's.
+    place(e, QStringLiteral("42"), 0);
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>Near ~3 <img src=\"%1\"></p>").arg(QUrl::fromLocalFile(outside).toString()));
+    page->setText(QStringLiteral("Near ~3 "));
+    QApplication::clipboard()->setMimeData(page);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(images(), (QStringList{"own.png", "own.png", "outside.png"}));
+    const QStringList blocks = block_texts(e->textEdit->document());
+    const QChar image(QChar::ObjectReplacementCharacter);
+    QVERIFY2(blocks.contains(QStringLiteral("About -5 moles ") + image + QStringLiteral("3.14")), qPrintable(blocks.join('|')));
+    QVERIFY2(blocks.contains(QStringLiteral("Near -3 ") + image + QStringLiteral("42")), qPrintable(blocks.join('|')));
+    QVERIFY(e->tags_intact());
+    // The bold word stays bold.
+    const QTextBlock pasted = e->textEdit->document()->find(QStringLiteral("About -5 moles")).block();
+    QTextCursor bold(pasted);
+    bold.setPosition(pasted.position() + 10);
+    QVERIFY(bold.charFormat().fontWeight() >= QFont::Bold);
+    // Nor does the text take a font of the machine's.
+    const QTextBlock near = e->textEdit->document()->find(QStringLiteral("Near -3")).block();
+    QTextCursor plain(near);
+    plain.setPosition(near.position() + 2);
+    QVERIFY(!plain.charFormat().hasProperty(QTextFormat::FontFamilies));
+    QVERIFY(!plain.charFormat().hasProperty(QTextFormat::FontPointSize));
+}
+
 void TestStatementEditor::preview_and_its_pdf()
 {
     statement_editor *e = open(stored_record(), true);
@@ -1518,9 +1803,9 @@ void TestStatementEditor::preview_and_its_pdf()
 }
 
 // On every screen the preview opens with 10-point text at least 8 pixels
-// high, on the page as it prints: where the screen has no room for the whole
-// page at that scale, beside a text pane of a page's width, the page scrolls
-// across; where it has, the page shows whole.
+// high, on the page as it prints: on a laptop's screen a whole line of the
+// page shows, the text pane narrowing; on a smaller one what does not fit
+// scrolls across; on a desk's the page shows whole.
 void TestStatementEditor::preview_readable_at_opening()
 {
     if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
@@ -1541,6 +1826,11 @@ void TestStatementEditor::preview_readable_at_opening()
         QCOMPARE(pane->lineWrapColumnOrWidth(), qRound(page));
         QScrollBar *across = pane->horizontalScrollBar();
         QVERIFY2(across->maximum() + pane->viewport()->width() / scale >= page - 1, qPrintable(where));
+        // A line of the page: its text width from the document's margin, at the scale drawn.
+        const qreal line_end =
+            pane->page_left() + (pane->document()->documentMargin() + printed_text_width()) * scale;
+        if (screen->availableGeometry().width() >= 1280)
+            QVERIFY2(across->value() == 0 && pane->viewport()->width() >= line_end, qPrintable(where));
         if (screen->availableGeometry().width() >= 1920)
             QVERIFY2(across->maximum() == 0 && pane->viewport()->width() >= page * scale - 1, qPrintable(where));
         e->close();

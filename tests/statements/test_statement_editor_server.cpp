@@ -4,6 +4,7 @@
 // store read back.
 #include "../editors/editor_session.h"
 #include "app/core/globals.h"
+#include "app/core/image_sources.h"
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/message_box.h"
@@ -19,6 +20,7 @@
 #include "statements/statements_windows.h"
 #include "texttools/image_editor.h"
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QImage>
 #include <QInputMethodEvent>
@@ -31,6 +33,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
+#include <poppler-qt6.h>
 
 using namespace statement_document;
 
@@ -146,7 +149,7 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -162,6 +165,7 @@ private slots:
     void saved_statement_outlives_a_server_restart();
     void image_named_with_html_characters_reaches_the_server();
     void refused_paste_never_reaches_the_server();
+    void pasted_images_stored_with_the_statement();
 };
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
@@ -562,6 +566,118 @@ void TestStatementEditorServer::refused_paste_never_reaches_the_server()
     statement_editor *again = open(back, true);
     QVERIFY(again->tags_intact());
     QCOMPARE(again->textEdit->document()->blockCount(), 11);
+}
+
+// HTML from another program (a web page, a word processor) holding images:
+// those read from a file or from their data are stored and uploaded as
+// inserted ones, counted in the limit; a remote link is never fetched but
+// left out, and the teacher is told; the statement prints its images once the
+// teacher's own files are gone.
+void TestStatementEditorServer::pasted_images_stored_with_the_statement()
+{
+    login(QStringLiteral("jo"));
+    QTemporaryDir desktop;
+    const QList<QColor> colours{QColor(200, 30, 30), QColor(30, 160, 40), QColor(40, 60, 200),
+                                QColor(220, 160, 20), QColor(150, 40, 170), QColor(20, 170, 170),
+                                QColor(90, 90, 90)};
+    const auto picture = [&](int k) {
+        QImage image(60, 40, QImage::Format_RGB32);
+        image.fill(colours[k]);
+        return image;
+    };
+    const auto saved = [&](int k, const QString &name) {
+        const QString path = desktop.filePath(name);
+        picture(k).save(path);
+        return path;
+    };
+    const QString a = saved(0, QStringLiteral("a b.png"));
+    const QString b = saved(1, QStringLiteral("b.png"));
+    QByteArray c;
+    {
+        QBuffer buffer(&c);
+        buffer.open(QIODevice::WriteOnly);
+        picture(2).save(&buffer, "PNG");
+    }
+    statement_editor *e = open();
+    e->show();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    e->lineEdit_name->setText(QStringLiteral("Pasted images"));
+
+    // A file: URL, a path, data, and a remote link, by Ctrl+V.
+    select_block(e, kStatement);
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>Which graph?</p><p><img src=\"%1\"><img src=\"%2\"><img src=\"data:image/png;"
+                                 "base64,%3\"><img src=\"https://example.com/graph.png\"></p>")
+                      .arg(QUrl::fromLocalFile(a).toString(QUrl::FullyEncoded), b, QString::fromLatin1(c.toBase64())));
+    QApplication::clipboard()->setMimeData(page);
+    answers->texts.clear();
+    QTest::keyClick(e->textEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(answers->texts,
+             QStringList{"Images left out: 1. They could not be read (a link to another computer, or a missing or "
+                         "unreadable file); a statement keeps only the images stored with it."});
+
+    // Four more from the context menu's Paste: two go past the limit of five.
+    select_block(e, QStringLiteral("Remove this line and write here the correct answer. Example: 6.02214 E23"));
+    auto *more = new QMimeData;
+    QString html;
+    for (int k = 3; k < 7; ++k)
+        html += QStringLiteral("<img src=\"%1\">")
+                    .arg(QUrl::fromLocalFile(saved(k, QStringLiteral("more%1.png").arg(k))).toString());
+    more->setHtml(html);
+    QApplication::clipboard()->setMimeData(more);
+    answers->texts.clear();
+    e->RContext(QPoint());
+    e->context_paste->trigger();
+    e->context_menu->hide();
+    QCOMPARE(answers->texts, QStringList{"Number of images exceed the limit of 5  images per statement. Please remove "
+                                         "a previous image to insert a new one."});
+    e->actionSave->trigger();
+    QVERIFY(e->_b_statement_saved);
+    QVERIFY(e->close());
+
+    // On the server: the five taken, under the names of the statement's folder.
+    const QStringList names{"a b.png", "b.png", "more3.png", "more4.png", "pasted_image.png"};
+    const auto held = [this] {
+        QStringList list = server_images(QStringLiteral("jo"));
+        list.sort();
+        return list;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(held(), names, kWait);
+    const struct_statement back = stored(QStringLiteral("Pasted images"));
+    QStringList sources;
+    for (const QString &part : {back.QS_statement, back.QS_answers})
+        for (const image_source &source : image_sources(part))
+            sources << source.value;
+    QCOMPARE(sources.size(), 5);
+    for (const QString &source : sources)
+        QVERIFY2(source.startsWith(__QS_path_user_statement_images) && QFile::exists(source), qPrintable(source));
+    for (const char *foreign : {"file:", "http", "data:", "more5", "more6"})
+        QVERIFY2(!(back.QS_statement + back.QS_answers).contains(QLatin1String(foreign)), foreign);
+
+    // The teacher's own files gone, the statement prints every image it took.
+    QVERIFY(desktop.remove());
+    statement_editor *again = open(back, true);
+    answers->save_file = home.filePath(QStringLiteral("pasted.pdf"));
+    again->actionExportPdf->trigger();
+    std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(answers->save_file);
+    QVERIFY(pdf && pdf->numPages() >= 1);
+    const QImage printed = std::unique_ptr<Poppler::Page>(pdf->page(0))->renderToImage(72, 72);
+    const auto shows = [&printed](const QColor &colour) {
+        int n = 0;
+        for (int y = 0; y < printed.height(); ++y)
+            for (int x = 0; x < printed.width(); ++x) {
+                const QColor p = printed.pixelColor(x, y);
+                n += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) +
+                         qAbs(p.blue() - colour.blue()) < 30;
+            }
+        return n;
+    };
+    for (int k = 0; k < 5; ++k)
+        QVERIFY2(shows(colours[k]) > 1000, qPrintable(colours[k].name()));
+    for (int k = 5; k < 7; ++k)
+        QCOMPARE(shows(colours[k]), 0);
+    QVERIFY(again->close());
 }
 
 QTEST_MAIN(TestStatementEditorServer)
