@@ -130,8 +130,10 @@ void show_summary(correction_log *window, const folder_run_outcome &out)
 }
 
 // The message of a re-correction's end; `why` the system's reason for a sheet
-// not written; `left_behind` the old file that stayed, with why.
-int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet> &notes, const QString &left_behind)
+// not written; `left_behind` the old file that stayed, with why; `next_step`
+// what the teacher can do when the marks were not found.
+int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet> &notes, const QString &left_behind,
+                        const QString &next_step)
 {
     const QString why = notes.empty() || notes.back().error.isEmpty() ? QString() : QLatin1Char('\n') + notes.back().error;
     switch (end) {
@@ -148,7 +150,8 @@ int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet>
     case recorrection_end::marks_not_found:
         show_box(QObject::tr("Errors while detecting the test image."),
                  QObject::tr("The marks can't be correctly detected. Please, try to correct it writing the "
-                             "corresponding marks!!!"));
+                             "corresponding marks!!!") +
+                     (next_step.isEmpty() ? QString() : QLatin1Char('\n') + next_step));
         return -2;
     case recorrection_end::result_unwritable:
         show_box(QObject::tr("The result file could not be written."),
@@ -228,7 +231,8 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
 int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
                         qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                         std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten)
+                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten,
+                        const QString &next_step)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
@@ -238,7 +242,7 @@ int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exa
                                                       progress, nullptr, &notes, &left_behind);
     if (unwritten)
         *unwritten = notes;
-    const int result = recorrection_result(end, notes, left_behind);
+    const int result = recorrection_result(end, notes, left_behind, next_step);
     i32_corrected_count = result > 0 ? 1 : 0;
     return result;
 }
@@ -247,7 +251,8 @@ int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_paramet
                             const struct_plantilla_texts &plantilla_texts, const QString &path_output,
                             qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                             std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten)
+                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten,
+                            const QString &next_step)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
@@ -258,7 +263,7 @@ int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_paramet
                                  progress, nullptr, &notes, &left_behind);
     if (unwritten)
         *unwritten = notes;
-    const int result = recorrection_result(end, notes, left_behind);
+    const int result = recorrection_result(end, notes, left_behind, next_step);
     i32_corrected_count = result > 0 ? 1 : 0;
     return result;
 }
