@@ -241,6 +241,10 @@ private slots:
         }
         // Correct drew the corners it found, as the check draws them.
         QCOMPARE(dash_dot_lines(editor), 4);
+        if (!read) {
+            editor->fit_to_window();
+            save_shot(editor, "editor_corner_off_its_circle");
+        }
         __b_forced_closed = true;
         delete summary.data();
         __b_forced_closed = false;
