@@ -25,6 +25,12 @@ file_rename_function &rename_function()
     return f;
 }
 
+file_lock_function &lock_function()
+{
+    static file_lock_function f;
+    return f;
+}
+
 int rename_or_unlink(const QString &from, const QString &to)
 {
     const QByteArray a = QFile::encodeName(from), b = to.isEmpty() ? QByteArray() : QFile::encodeName(to);
@@ -75,21 +81,19 @@ bool names_file(const QString &path, int fd)
 
 // An flock belongs to the open file, not to the process: two threads that
 // open the same file exclude each other as two processes do.
-int lock_open_file(int fd, bool wait)
+enum class lock_outcome { taken, held, unlockable };
+lock_outcome lock_open_file(int fd, bool wait)
 {
     int r = 0;
     do
-        r = ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+        r = lock_function() ? lock_function()(fd, LOCK_EX | (wait ? 0 : LOCK_NB))
+                            : ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
     while (r != 0 && errno == EINTR);
-    return r;
-}
-
-// Whether a file system that takes no locks is where the file lies: its
-// writer goes on unlocked, and no one takes it for abandoned, for no one
-// gets its lock either.
-bool locks_unsupported(int error_number)
-{
-    return error_number == ENOLCK || error_number == EOPNOTSUPP || error_number == ENOSYS;
+    if (r == 0)
+        return lock_outcome::taken;
+    // Any other failure: a file system that takes no locks (a share without
+    // a lock service), where writers go on unlocked.
+    return !wait && errno == EWOULDBLOCK ? lock_outcome::held : lock_outcome::unlockable;
 }
 
 // Creates a new, empty file beside `path`, locked; -1 when none could be made.
@@ -103,8 +107,10 @@ int create_temp_beside(const QString &path, file_access access, QString &temp, i
         const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Between its making and its lock the file looked abandoned: when
-            // it was removed meanwhile, another one is made.
-            if ((lock_open_file(fd, true) == 0 || locks_unsupported(errno)) && names_file(temp, fd))
+            // it was removed meanwhile, another one is made. Where no lock can
+            // be had the file is written all the same.
+            lock_open_file(fd, true);
+            if (names_file(temp, fd))
                 return fd;
             ::close(fd);
             continue;
@@ -239,6 +245,8 @@ void set_file_write_function(file_write_function f) { write_function() = std::mo
 
 void set_file_rename_function(file_rename_function f) { rename_function() = std::move(f); }
 
+void set_file_lock_function(file_lock_function f) { lock_function() = std::move(f); }
+
 bool rename_file(const QString &from, const QString &to, QString *error) { return rename_synced(from, to, error); }
 
 bool remove_file(const QString &path, QString *error)
@@ -264,18 +272,16 @@ bool writer_lock::take(const QString &path, QString *error)
     release();
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < 20; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // Read only: a lock file another user made is locked all the same.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0)
             return fail(error, system_error("open", errno));
-        if (lock_open_file(fd, true) != 0 && !locks_unsupported(errno)) {
-            const int e = errno;
-            ::close(fd);
-            return fail(error, system_error("flock", e));
-        }
+        const lock_outcome outcome = lock_open_file(fd, true);
         // Its last holder removed it while this one waited: taken anew.
         if (names_file(path, fd)) {
             _fd = fd;
             _path = path;
+            _locked = outcome == lock_outcome::taken;
             return true;
         }
         ::close(fd);
@@ -290,12 +296,14 @@ bool writer_lock::try_take(const QString &path, bool create)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
     if (fd < 0)
         return false;
-    if (lock_open_file(fd, false) != 0 || !names_file(path, fd)) {
+    const lock_outcome outcome = lock_open_file(fd, false);
+    if (outcome == lock_outcome::held || !names_file(path, fd)) {
         ::close(fd);
         return false;
     }
     _fd = fd;
     _path = path;
+    _locked = outcome == lock_outcome::taken;
     return true;
 }
 
@@ -312,12 +320,14 @@ void writer_lock::release()
         ::close(_fd);
     _fd = -1;
     _path.clear();
+    _locked = false;
 }
 
 void remove_abandoned_temporary(const QString &path)
 {
     writer_lock lock;
-    if (lock.try_take(path, false))
+    // Where no lock can be had, a file being written looks like one left.
+    if (lock.try_take(path, false) && lock.locked())
         lock.remove_and_release();
 }
 

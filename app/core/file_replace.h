@@ -79,11 +79,16 @@ public:
     writer_lock(const writer_lock &) = delete;
     writer_lock &operator=(const writer_lock &) = delete;
 
-    // Takes the lock on `path`, made when missing, waiting for its holder to end.
+    // Takes the lock on `path`, made when missing, waiting for its holder to
+    // end; without a lock where the file system takes none.
     bool take(const QString &path, QString *error = nullptr);
     // Takes the lock on `path` only when no one holds it; `create` makes a
     // missing file. False when it is held or (without `create`) missing.
+    // Where the file system takes no locks, both take it without one (see
+    // locked()): no one can tell there whether another holds it.
     bool try_take(const QString &path, bool create);
+    // Whether the file system locked it.
+    bool locked() const { return _locked; }
     // Removes the file and releases the lock.
     void remove_and_release();
     void release();
@@ -91,6 +96,7 @@ public:
 private:
     int _fd = -1;
     QString _path;
+    bool _locked = false;
 };
 
 // Removes the temporary file at `path` (as the writers above make them)
@@ -117,3 +123,7 @@ void set_file_write_function(file_write_function f);
 // restores the system's.
 using file_rename_function = std::function<int(const QByteArray &from, const QByteArray &to)>;
 void set_file_rename_function(file_rename_function f);
+// Tests: every lock of the above goes through `f` (like flock(2)); an empty
+// function restores the system's.
+using file_lock_function = std::function<int(int fd, int operation)>;
+void set_file_lock_function(file_lock_function f);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -231,16 +232,27 @@ private slots:
 
     // Removing an old file set aside fails (a read-only or failing disk): the
     // sheet is corrected, the teacher is told that a file stayed, and the
-    // next settling removes it.
+    // next settling removes it; on a share that takes no locks too, with no
+    // lock file left there.
     void recorrection_whose_old_file_stays_data()
     {
         QTest::addColumn<QString>("old_file");
-        QTest::newRow("image") << ".s.png_corrected.jpg.old";
-        QTest::newRow("box file") << ".s.png_corrected.aio.old";
+        QTest::addColumn<int>("lock_error");  // 0: the system's locks
+        QTest::newRow("image") << ".s.png_corrected.jpg.old" << 0;
+        QTest::newRow("box file") << ".s.png_corrected.aio.old" << 0;
+        QTest::newRow("image, no locks") << ".s.png_corrected.jpg.old" << ENOLCK;
+        QTest::newRow("image, a lock that fails") << ".s.png_corrected.jpg.old" << EIO;
     }
     void recorrection_whose_old_file_stays()
     {
         QFETCH(QString, old_file);
+        QFETCH(int, lock_error);
+        if (lock_error)
+            set_file_lock_function([lock_error](int, int) {
+                errno = lock_error;
+                return -1;
+            });
+        const auto restore = qScopeGuard([] { set_file_lock_function(nullptr); });
         QTemporaryDir run;
         const QString in = run.filePath("in/"), out = run.filePath("out/");
         QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
