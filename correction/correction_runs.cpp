@@ -133,7 +133,7 @@ void show_summary(correction_log *window, const folder_run_outcome &out)
 // not written; `left_behind` the old file that stayed, with why; `next_step`
 // what the teacher can do when the marks were not found.
 int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet> &notes, const QString &left_behind,
-                        const QString &next_step)
+                        const std::function<QString()> &next_step)
 {
     const QString why = notes.empty() || notes.back().error.isEmpty() ? QString() : QLatin1Char('\n') + notes.back().error;
     switch (end) {
@@ -147,12 +147,14 @@ int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet>
                      QLatin1Char('\n') + left_behind);
         return 1;
     case recorrection_end::cancelled: return -1;
-    case recorrection_end::marks_not_found:
+    case recorrection_end::marks_not_found: {
+        const QString step = next_step ? next_step() : QString();
         show_box(QObject::tr("Errors while detecting the test image."),
                  QObject::tr("The marks can't be correctly detected. Please, try to correct it writing the "
                              "corresponding marks!!!") +
-                     (next_step.isEmpty() ? QString() : QLatin1Char('\n') + next_step));
+                     (step.isEmpty() ? QString() : QLatin1Char('\n') + step));
         return -2;
+    }
     case recorrection_end::result_unwritable:
         show_box(QObject::tr("The result file could not be written."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "
@@ -232,7 +234,7 @@ int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exa
                         qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                         std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                         std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten,
-                        const QString &next_step)
+                        const std::function<QString()> &next_step)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
@@ -252,7 +254,7 @@ int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_paramet
                             qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                             std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                             std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten,
-                            const QString &next_step)
+                            const std::function<QString()> &next_step)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};

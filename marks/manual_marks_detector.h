@@ -162,7 +162,8 @@ private:
     void report_save_error(const QString &informative = QString());
     // The reference marks a failed check did not find, named for the teacher.
     static QString marks_not_found_text(const std::vector<cv::Point> &points);
-    // The corner check's own work, which Correct does too: the marks burnt,
+    // The corner check's own work, which a Correct that did not find the
+    // marks does too, to say what was found: the marks burnt,
     // the reference marks looked for on the sheet as it is saved and drawn
     // where found; the detection's status (negative: not all found).
     int find_corners_on_saved_sheet(std::vector<cv::Point> &points);

@@ -92,11 +92,14 @@ void manual_marks_detector::correct_test()
         return;
     const QString name = QFileInfo(_QS_path_test).fileName();
     const sheet_list_place came_from = take_sheet_name(name, _vec_corrected_tests, _vec_skipped_tests);
-    // The check's own work first, as if its button had been pressed: Correct
-    // and the check see one sheet, and a failure can say what was found.
-    std::vector<cv::Point> found;
-    const int found_status = find_corners_on_saved_sheet(found);
-    const QString next_step = next_step_when_not_read(found_status, found);
+    // Only a sheet whose marks were not found has the check's own work done
+    // on it, so that the teacher is told what was found; a sheet read is
+    // neither delayed nor drawn over.
+    const auto next_step = [this] {
+        std::vector<cv::Point> found;
+        const int found_status = find_corners_on_saved_sheet(found);
+        return next_step_when_not_read(found_status, found);
+    };
 
     std::vector<cv::Point> points;
     qint32 corrected_count = 0;

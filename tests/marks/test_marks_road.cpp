@@ -239,8 +239,9 @@ private slots:
             QCOMPARE(summary->vec_skipped, std::vector<QString>{"cut.png"});
             QCOMPARE(rows.size(), 1);
         }
-        // Correct drew the corners it found, as the check draws them.
-        QCOMPARE(dash_dot_lines(editor), 4);
+        // Only a Correct that could not read the sheet looks for the corners and
+        // draws them, as the check does; a sheet read is shown as it was.
+        QCOMPARE(dash_dot_lines(editor), read ? 0 : 4);
         if (!read) {
             editor->fit_to_window();
             save_shot(editor, "editor_corner_off_its_circle");
