@@ -107,11 +107,12 @@ void settle(const QString &folder, const QString &name, const QString &row_file,
 }
 
 // The sheet a commit file is of: ".<name>_corrected.row", ".<name>_corrected.lock",
-// ".<name>_corrected.jpg.new", ".<name>_corrected.aio.new"; empty for another file.
+// ".<name>_corrected.jpg.new" or ".old", ".<name>_corrected.aio.new" or ".old";
+// empty for another file.
 QString sheet_of_commit_file(const QString &file)
 {
     QString rest = file.mid(1);
-    if (rest.endsWith(QStringLiteral(".new")))
+    if (rest.endsWith(QStringLiteral(".new")) || rest.endsWith(QStringLiteral(".old")))
         rest.chop(4);
     else if (!rest.endsWith(kRowSuffix) && !rest.endsWith(kLockSuffix))
         return QString();
@@ -162,9 +163,15 @@ void settle_sheet_commits(const QString &result_file)
         if (QFileInfo::exists(row_file)) {
             settle(folder, name, row_file, result_file);
         } else {
-            // New files without their row file never had a row: they go.
-            for (const QString &suffix : {kImageSuffix, kBoxSuffix})
-                remove_file(file_of(folder, name, suffix).fresh);
+            // New files without their row file never had a row, and an old
+            // file without it is one whose commit ended (the version before
+            // this one removed the row file even when the old file stayed):
+            // they go.
+            for (const QString &suffix : {kImageSuffix, kBoxSuffix}) {
+                const sheet_file f = file_of(folder, name, suffix);
+                remove_file(f.fresh);
+                remove_file(f.aside);
+            }
         }
         lock.remove_and_release();
     }

@@ -295,6 +295,14 @@ private slots:
         QCOMPARE(test_files::result_rows(o.QS_File_zorvik), rows);
         QCOMPARE(read_all(out + "s.png_corrected.jpg"), image);
         QCOMPARE(read_all(out + "s.png_corrected.aio"), box_file);
+
+        // An old file the version before this one left without its row file
+        // (it removed the row file all the same): no commit needs it, it goes.
+        QVERIFY(write_file_replacing(out + old_file, "left by the version before"));
+        settle_sheet_commits(o.QS_File_zorvik);
+        QCOMPARE(hidden_files(out), QStringList{});
+        QCOMPARE(read_all(out + "s.png_corrected.jpg"), image);
+        QCOMPARE(read_all(out + "s.png_corrected.aio"), box_file);
     }
 };
 
