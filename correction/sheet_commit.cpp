@@ -63,12 +63,14 @@ bool holds_row(const QString &result_file, const QByteArray &row)
     return false;
 }
 
-// The row is in: the new file takes its place, the old one goes.
+// The row is in: the new file takes its place (false when it could not),
+// the old one goes (what stays is found without its row file).
 bool finish(const sheet_file &f)
 {
     if (QFileInfo::exists(f.fresh) && !rename_file(f.fresh, f.place))
         return false;
-    return remove_file(f.aside);
+    remove_file(f.aside);
+    return true;
 }
 
 // The row is not in: the old file goes back, or, when there was none, the new one goes.
@@ -93,7 +95,10 @@ void settle(const QString &folder, const QString &name, const QString &row_file,
     const QString own_result =
         well_formed && end > 2 ? folder + QFileInfo(QFile::decodeName(content.mid(2, end - 2))).fileName() : result_file;
     // The row file goes only once its files are settled, so that what could
-    // not be is settled the next time.
+    // not be is settled the next time. A finished commit's row file goes
+    // once its new files are in place, even when an old file stays: kept,
+    // it would have the old file put back once the row changes (the next
+    // folder run), and the old file is found without it.
     if (well_formed && holds_row(own_result, content.mid(end + 1))) {
         const bool image_done = finish(image);
         if (finish(boxes) && image_done)

@@ -304,6 +304,47 @@ private slots:
         QCOMPARE(read_all(out + "s.png_corrected.jpg"), image);
         QCOMPARE(read_all(out + "s.png_corrected.aio"), box_file);
     }
+
+    // The old image stays through a re-correction and through the folder run
+    // after it (a file the disk will not let go): once it can go, settling
+    // removes it, and the run's own image stays in place.
+    void folder_run_after_an_old_file_stayed()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+        QVERIFY(write_scan(exam_.scan(student(1), kDpi, options(5)), in + "s.png"));
+        SilentProgress progress;
+        const folder_run_outcome first = run_exam_folder(in, exam_.exam, out, progress, nullptr, 1);
+        QCOMPARE(first.vec_corrected, std::vector<QString>{"s.png"});
+
+        set_file_rename_function([](const QByteArray &from, const QByteArray &to) {
+            if (to.isEmpty() && from.endsWith(".s.png_corrected.jpg.old")) {
+                errno = EBUSY;
+                return -1;
+            }
+            return to.isEmpty() ? ::unlink(from.constData()) : ::rename(from.constData(), to.constData());
+        });
+        const auto restore = qScopeGuard([] { set_file_rename_function(nullptr); });
+        QVERIFY(write_scan(exam_.scan(student(2), kDpi, options(6)), in + "s.png"));
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        QString left_behind;
+        QCOMPARE(int(recorrect_exam_sheet({in + "s.png", out, first.QS_File_zorvik, true}, exam_.exam, corrected,
+                                          skipped, points, progress, nullptr, nullptr, &left_behind)),
+                 int(recorrection_end::corrected_old_left));
+        QVERIFY(write_scan(exam_.scan(student(3), kDpi, options(7)), in + "s.png"));
+        const folder_run_outcome again = run_exam_folder(in, exam_.exam, out, progress, nullptr, 1);
+        QCOMPARE(again.vec_corrected, std::vector<QString>{"s.png"});
+        const QByteArray by_run = read_all(out + "s.png_corrected.jpg");
+        const QList<QByteArray> rows = test_files::result_rows(again.QS_File_zorvik);
+
+        set_file_rename_function(nullptr);
+        settle_sheet_commits(again.QS_File_zorvik);
+        QCOMPARE(read_all(out + "s.png_corrected.jpg"), by_run);
+        QCOMPARE(test_files::result_rows(again.QS_File_zorvik), rows);
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
 };
 
 int main(int argc, char **argv)
