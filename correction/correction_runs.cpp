@@ -129,18 +129,32 @@ void show_summary(correction_log *window, const folder_run_outcome &out)
     window->show();
 }
 
-// The message of a re-correction's end; `why` the system's reason for a sheet not written.
-int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet> &notes)
+// The message of a re-correction's end; `why` the system's reason for a sheet
+// not written; `left_behind` the old file that stayed, with why; `next_step`
+// what the teacher can do when the marks were not found.
+int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet> &notes, const QString &left_behind,
+                        const std::function<QString()> &next_step)
 {
     const QString why = notes.empty() || notes.back().error.isEmpty() ? QString() : QLatin1Char('\n') + notes.back().error;
     switch (end) {
     case recorrection_end::corrected: return 1;
+    case recorrection_end::corrected_old_left:
+        show_box(QObject::tr("The sheet is corrected, but an old file of it could not be removed from the output "
+                             "folder."),
+                 QObject::tr("It is removed the next time the results of the folder are opened or a sheet is "
+                             "corrected there. Please, check that the output folder can be written and that there "
+                             "is enough space in the disc.") +
+                     QLatin1Char('\n') + left_behind);
+        return 1;
     case recorrection_end::cancelled: return -1;
-    case recorrection_end::marks_not_found:
+    case recorrection_end::marks_not_found: {
+        const QString step = next_step ? next_step() : QString();
         show_box(QObject::tr("Errors while detecting the test image."),
                  QObject::tr("The marks can't be correctly detected. Please, try to correct it writing the "
-                             "corresponding marks!!!"));
+                             "corresponding marks!!!") +
+                     (step.isEmpty() ? QString() : QLatin1Char('\n') + step));
         return -2;
+    }
     case recorrection_end::result_unwritable:
         show_box(QObject::tr("The result file could not be written."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "
@@ -219,32 +233,39 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
 int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
                         qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                         std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten)
+                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten,
+                        const std::function<QString()> &next_step)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
     std::vector<unwritten_sheet> notes;
-    const recorrection_end end =
-        recorrect_exam_sheet(request, exam_params, vec_corrected, vec_skipped, vec_points, progress, nullptr, &notes);
-    i32_corrected_count = end == recorrection_end::corrected ? 1 : 0;
+    QString left_behind;
+    const recorrection_end end = recorrect_exam_sheet(request, exam_params, vec_corrected, vec_skipped, vec_points,
+                                                      progress, nullptr, &notes, &left_behind);
     if (unwritten)
         *unwritten = notes;
-    return recorrection_result(end, notes);
+    const int result = recorrection_result(end, notes, left_behind, next_step);
+    i32_corrected_count = result > 0 ? 1 : 0;
+    return result;
 }
 
 int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_parameters &encuesta_params,
                             const struct_plantilla_texts &plantilla_texts, const QString &path_output,
                             qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                             std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten)
+                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten,
+                            const std::function<QString()> &next_step)
 {
     correction_progress_dialog progress(kRunLabel, 1);
     const recorrection_request request{QS_image_path, path_output, QS_File_zorvik, b_skip_header};
     std::vector<unwritten_sheet> notes;
-    const recorrection_end end = recorrect_encuesta_sheet(request, encuesta_params, plantilla_texts, vec_corrected,
-                                                          vec_skipped, vec_points, progress, nullptr, &notes);
-    i32_corrected_count = end == recorrection_end::corrected ? 1 : 0;
+    QString left_behind;
+    const recorrection_end end =
+        recorrect_encuesta_sheet(request, encuesta_params, plantilla_texts, vec_corrected, vec_skipped, vec_points,
+                                 progress, nullptr, &notes, &left_behind);
     if (unwritten)
         *unwritten = notes;
-    return recorrection_result(end, notes);
+    const int result = recorrection_result(end, notes, left_behind, next_step);
+    i32_corrected_count = result > 0 ? 1 : 0;
+    return result;
 }

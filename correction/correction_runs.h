@@ -5,6 +5,7 @@
 #include "correction/run_notes.h"
 #include <QString>
 #include <array>
+#include <functional>
 #include <opencv2/core.hpp>
 #include <vector>
 
@@ -23,13 +24,16 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
 
 // 1 corrected (nothing shown), -2 not corrected (a warning was shown), -1
 // cancelled. `unwritten` (may be null) gets the note of a sheet read but not
-// written, with why.
+// written, with why. `next_step`, when given, ends the warning of marks not
+// found: what the teacher can do next, asked only then.
 int recorrect_exam_test(const QString &QS_image_path, const exam_parameters &exam_params, const QString &path_output,
                         qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                         std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten = nullptr);
+                        std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten = nullptr,
+                        const std::function<QString()> &next_step = {});
 int recorrect_encuesta_test(const QString &QS_image_path, const encuesta_parameters &encuesta_params,
                             const struct_plantilla_texts &plantilla_texts, const QString &path_output,
                             qint32 &i32_corrected_count, const QString &QS_File_zorvik, bool b_skip_header,
                             std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
-                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten = nullptr);
+                            std::vector<cv::Point> &vec_points, std::vector<unwritten_sheet> *unwritten = nullptr,
+                            const std::function<QString()> &next_step = {});

@@ -9,7 +9,8 @@ namespace {
 recorrection_end recorrect(const recorrection_request &request, const run_kind &kind,
                            std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                            std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
-                           sheet_engine *given_engine, std::vector<unwritten_sheet> *unwritten)
+                           sheet_engine *given_engine, std::vector<unwritten_sheet> *unwritten,
+                           QString *left_behind)
 {
     const QStringList parts = request.QS_image_path.split(QLatin1Char('/'));
     QString name = parts.last();
@@ -52,9 +53,10 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     // The old row, corrected image and box file give way only to the new
     // three, in the one order that a stop at any point leaves settled.
     std::optional<unwritten_sheet> failed;
+    QString old_left;
     if (state.i32_corrected_count > 0) {
         failed = commit_sheet_files(state.path_output, state.File_zorvik, name, state.held_image, state.held_boxes,
-                                    state.held_row);
+                                    state.held_row, &old_left);
         if (failed) {
             state.vec_corrected.pop_back();
             --state.i32_corrected_count;
@@ -63,13 +65,15 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     }
     if (unwritten)
         *unwritten = state.vec_unwritten;
+    if (left_behind)
+        *left_behind = old_left;
     vec_corrected = state.vec_corrected;
     vec_skipped = state.vec_skipped;
     if (loaded && progress.was_canceled())
         return recorrection_end::cancelled;
     progress.set_value(1);
     if (state.i32_corrected_count > 0)
-        return recorrection_end::corrected;
+        return old_left.isEmpty() ? recorrection_end::corrected : recorrection_end::corrected_old_left;
     if (failed && failed->part == unwritten_part::row)
         return recorrection_end::result_unwritable;
     if (!state.vec_unwritten.empty())
@@ -81,11 +85,12 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
 recorrection_end recorrect_exam_sheet(const recorrection_request &request, const exam_parameters &exam_params,
                                       std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                                       std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
-                                      sheet_engine *engine, std::vector<unwritten_sheet> *unwritten)
+                                      sheet_engine *engine, std::vector<unwritten_sheet> *unwritten,
+                                      QString *left_behind)
 {
     run_kind kind;
     kind.exam = &exam_params;
-    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine, unwritten);
+    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine, unwritten, left_behind);
 }
 
 recorrection_end recorrect_encuesta_sheet(const recorrection_request &request,
@@ -93,11 +98,11 @@ recorrection_end recorrect_encuesta_sheet(const recorrection_request &request,
                                           const struct_plantilla_texts &texts, std::vector<QString> &vec_corrected,
                                           std::vector<QString> &vec_skipped, std::vector<cv::Point> &vec_points,
                                           CorrectionProgress &progress, sheet_engine *engine,
-                                          std::vector<unwritten_sheet> *unwritten)
+                                          std::vector<unwritten_sheet> *unwritten, QString *left_behind)
 {
     run_kind kind;
     kind.survey = true;
     kind.encuesta = &encuesta_params;
     kind.texts = &texts;
-    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine, unwritten);
+    return recorrect(request, kind, vec_corrected, vec_skipped, vec_points, progress, engine, unwritten, left_behind);
 }

@@ -18,6 +18,7 @@ struct recorrection_request {
 
 enum class recorrection_end {
     corrected,         // 1
+    corrected_old_left, // 1, with a warning: an old file set aside stays until the next settling
     cancelled,         // -1
     marks_not_found,   // -2, the detection message
     not_this_test,     // -2, the template message (also unloadable or too small scans)
@@ -28,15 +29,18 @@ enum class recorrection_end {
 // The run's corrected and skipped lists grow as a folder run's would. The
 // sheet's row, corrected image and box file are written all three or none
 // (sheet_commit.h);
-// `unwritten` (may be null) gets the sheet's note when none was, with why.
+// `unwritten` (may be null) gets the sheet's note when none was, with why;
+// `left_behind` (may be null) the old file that stayed, with why.
 recorrection_end recorrect_exam_sheet(const recorrection_request &request, const exam_parameters &exam_params,
                                       std::vector<QString> &vec_corrected, std::vector<QString> &vec_skipped,
                                       std::vector<cv::Point> &vec_points, CorrectionProgress &progress,
                                       sheet_engine *engine = nullptr,
-                                      std::vector<unwritten_sheet> *unwritten = nullptr);
+                                      std::vector<unwritten_sheet> *unwritten = nullptr,
+                                      QString *left_behind = nullptr);
 recorrection_end recorrect_encuesta_sheet(const recorrection_request &request,
                                           const encuesta_parameters &encuesta_params,
                                           const struct_plantilla_texts &texts, std::vector<QString> &vec_corrected,
                                           std::vector<QString> &vec_skipped, std::vector<cv::Point> &vec_points,
                                           CorrectionProgress &progress, sheet_engine *engine = nullptr,
-                                          std::vector<unwritten_sheet> *unwritten = nullptr);
+                                          std::vector<unwritten_sheet> *unwritten = nullptr,
+                                          QString *left_behind = nullptr);

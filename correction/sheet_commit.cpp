@@ -5,11 +5,20 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+#include <QSet>
 
 namespace {
 const QString kImageSuffix = QStringLiteral("_corrected.jpg");
 const QString kBoxSuffix = QStringLiteral("_corrected.aio");
 const QString kRowSuffix = QStringLiteral("_corrected.row");
+// Held by whoever commits or settles the sheet, so that neither undoes the other's half-done work.
+const QString kLockSuffix = QStringLiteral("_corrected.lock");
+
+QString hidden_path(const QString &folder, const QString &name, const QString &suffix)
+{
+    return folder + QLatin1Char('.') + name + suffix;
+}
 
 // One of the sheet's two files: its place, its new content beside it, the old one set aside.
 struct sheet_file {
@@ -17,7 +26,7 @@ struct sheet_file {
 };
 sheet_file file_of(const QString &folder, const QString &name, const QString &suffix)
 {
-    const QString hidden = folder + QLatin1Char('.') + name + suffix;
+    const QString hidden = hidden_path(folder, name, suffix);
     return {folder + name + suffix, hidden + QStringLiteral(".new"), hidden + QStringLiteral(".old")};
 }
 
@@ -54,12 +63,14 @@ bool holds_row(const QString &result_file, const QByteArray &row)
     return false;
 }
 
-// The row is in: the new file takes its place, the old one goes.
+// The row is in: the new file takes its place (false when it could not),
+// the old one goes (what stays is found without its row file).
 bool finish(const sheet_file &f)
 {
     if (QFileInfo::exists(f.fresh) && !rename_file(f.fresh, f.place))
         return false;
-    return remove_file(f.aside);
+    remove_file(f.aside);
+    return true;
 }
 
 // The row is not in: the old file goes back, or, when there was none, the new one goes.
@@ -84,7 +95,10 @@ void settle(const QString &folder, const QString &name, const QString &row_file,
     const QString own_result =
         well_formed && end > 2 ? folder + QFileInfo(QFile::decodeName(content.mid(2, end - 2))).fileName() : result_file;
     // The row file goes only once its files are settled, so that what could
-    // not be is settled the next time.
+    // not be is settled the next time. A finished commit's row file goes
+    // once its new files are in place, even when an old file stays: kept,
+    // it would have the old file put back once the row changes (the next
+    // folder run), and the old file is found without it.
     if (well_formed && holds_row(own_result, content.mid(end + 1))) {
         const bool image_done = finish(image);
         if (finish(boxes) && image_done)
@@ -95,6 +109,22 @@ void settle(const QString &folder, const QString &name, const QString &row_file,
     const bool image_back = undo(image, !well_formed || content.at(0) == '1');
     if (undo(boxes, !well_formed || content.at(1) == '1') && image_back)
         remove_file(row_file);
+}
+
+// The sheet a commit file is of: ".<name>_corrected.row", ".<name>_corrected.lock",
+// ".<name>_corrected.jpg.new" or ".old", ".<name>_corrected.aio.new" or ".old";
+// empty for another file.
+QString sheet_of_commit_file(const QString &file)
+{
+    QString rest = file.mid(1);
+    if (rest.endsWith(QStringLiteral(".new")) || rest.endsWith(QStringLiteral(".old")))
+        rest.chop(4);
+    else if (!rest.endsWith(kRowSuffix) && !rest.endsWith(kLockSuffix))
+        return QString();
+    for (const QString &suffix : {kRowSuffix, kLockSuffix, kImageSuffix, kBoxSuffix})
+        if (rest.endsWith(suffix) && rest.size() > suffix.size())
+            return rest.left(rest.size() - suffix.size());
+    return QString();
 }
 
 // A temporary file (as file_replace makes them) of a sheet's file or of the result file.
@@ -120,36 +150,57 @@ void settle_sheet_commits(const QString &result_file)
     // listed for the next is gone by then, and removing it again does nothing.
     const QStringList hidden =
         QDir(folder, QStringLiteral(".*"), QDir::Name, QDir::Files | QDir::Hidden | QDir::System).entryList();
-    // What a write stopped half way left.
+    // What a write stopped half way left; a writer at work (this program's
+    // folder run, another instance of it) holds its temporary file locked.
     for (const QString &file : hidden)
         if (is_temporary(file, info.fileName()))
-            remove_file(folder + file);
+            remove_abandoned_temporary(folder + file);
+    QSet<QString> sheets;
     for (const QString &file : hidden)
-        if (file.endsWith(kRowSuffix))
-            settle(folder, file.mid(1, file.size() - 1 - kRowSuffix.size()), folder + file, result_file);
-    // New files without their row file never had a row: they go.
-    for (const QString &file : hidden) {
-        if (!file.endsWith(QStringLiteral(".new")))
+        if (const QString name = sheet_of_commit_file(file); !name.isEmpty())
+            sheets.insert(name);
+    for (const QString &name : std::as_const(sheets)) {
+        // A commit at work holds its sheet's lock: it is left to finish.
+        writer_lock lock;
+        if (!lock.try_take(hidden_path(folder, name, kLockSuffix), true))
             continue;
-        const QString rest = file.mid(1, file.size() - 5);
-        for (const QString &suffix : {kImageSuffix, kBoxSuffix})
-            if (rest.endsWith(suffix) &&
-                !QFileInfo::exists(folder + QLatin1Char('.') + rest.left(rest.size() - suffix.size()) + kRowSuffix))
-                remove_file(folder + file);
+        const QString row_file = hidden_path(folder, name, kRowSuffix);
+        if (QFileInfo::exists(row_file)) {
+            settle(folder, name, row_file, result_file);
+        } else {
+            // New files without their row file never had a row, and an old
+            // file without it is one whose commit ended (the version before
+            // this one removed the row file even when the old file stayed):
+            // they go.
+            for (const QString &suffix : {kImageSuffix, kBoxSuffix}) {
+                const sheet_file f = file_of(folder, name, suffix);
+                remove_file(f.fresh);
+                remove_file(f.aside);
+            }
+        }
+        lock.remove_and_release();
     }
 }
 
 std::optional<unwritten_sheet> commit_sheet_files(const QString &path_output, const QString &result_file,
                                                   const QString &name, const QByteArray &corrected_image,
-                                                  const QByteArray &boxes, const QByteArray &row)
+                                                  const QByteArray &boxes, const QByteArray &row,
+                                                  QString *left_behind)
 {
+    if (left_behind)
+        left_behind->clear();
     if (name_breaks_rows(name))
         return unwritten_sheet{name, unwritten_part::name, QString()};
     settle_sheet_commits(result_file);
-    const sheet_file image = file_of(path_output, name, kImageSuffix), box = file_of(path_output, name, kBoxSuffix);
-    const QString row_file = path_output + QLatin1Char('.') + name + kRowSuffix;
-    const bool had_image = QFileInfo::exists(image.place), had_boxes = QFileInfo::exists(box.place);
     QString error;
+    // Settling beside this commit (another window, another instance) leaves the sheet alone until it is done.
+    writer_lock lock;
+    if (!lock.take(hidden_path(path_output, name, kLockSuffix), &error))
+        return unwritten_sheet{name, unwritten_part::corrected_image, error};
+    const auto unlock = qScopeGuard([&lock] { lock.remove_and_release(); });
+    const sheet_file image = file_of(path_output, name, kImageSuffix), box = file_of(path_output, name, kBoxSuffix);
+    const QString row_file = hidden_path(path_output, name, kRowSuffix);
+    const bool had_image = QFileInfo::exists(image.place), had_boxes = QFileInfo::exists(box.place);
     const auto failed = [&](unwritten_part part) {
         // Nothing is left of the attempt; the old files are back where they
         // were. What could not go back is settled by the next run, the row file telling how.
@@ -173,8 +224,15 @@ std::optional<unwritten_sheet> commit_sheet_files(const QString &path_output, co
     // 3. The row: from here on the new three are the sheet's.
     if (!replace_rows_of_image(result_file, name, row, &error))
         return failed(unwritten_part::row);
-    remove_file(image.aside);
-    remove_file(box.aside);
-    remove_file(row_file);
+    // An old file that stays (a full or read-only disk) keeps the row file,
+    // which lets the next settling find and remove it.
+    QString image_why, box_why;
+    const bool image_gone = remove_file(image.aside, &image_why);
+    const bool box_gone = remove_file(box.aside, &box_why);
+    if (image_gone && box_gone)
+        remove_file(row_file);
+    else if (left_behind)
+        *left_behind = QFileInfo(image_gone ? box.aside : image.aside).fileName() + QStringLiteral(": ") +
+                       (image_gone ? box_why : image_why);
     return std::nullopt;
 }

@@ -16,12 +16,16 @@
 #include <optional>
 
 // The three of `name` in place, or, with what failed, the old three as they
-// were. `result_file` lies in `path_output` (ends with "/").
+// were. `result_file` lies in `path_output` (ends with "/"). When an old
+// file set aside could not be removed, `left_behind` (may be null) names it
+// and says why; its row file stays for the next settling.
 std::optional<unwritten_sheet> commit_sheet_files(const QString &path_output, const QString &result_file,
                                                   const QString &name, const QByteArray &corrected_image,
-                                                  const QByteArray &boxes, const QByteArray &row);
+                                                  const QByteArray &boxes, const QByteArray &row,
+                                                  QString *left_behind = nullptr);
 
 // Finishes or undoes every commit of a sheet left half done in the folder of
 // `result_file`, and removes the temporary files of its sheets and of the
-// result file that a stopped write left.
+// result file that a stopped write left. What a writer still at work holds
+// locked (a commit, a temporary file) is left to it.
 void settle_sheet_commits(const QString &result_file);

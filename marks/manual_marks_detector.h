@@ -162,6 +162,14 @@ private:
     void report_save_error(const QString &informative = QString());
     // The reference marks a failed check did not find, named for the teacher.
     static QString marks_not_found_text(const std::vector<cv::Point> &points);
+    // The corner check's own work, which a Correct that did not find the
+    // marks does too, to say what was found: the marks burnt,
+    // the reference marks looked for on the sheet as it is saved and drawn
+    // where found; the detection's status (negative: not all found).
+    int find_corners_on_saved_sheet(std::vector<cv::Point> &points);
+    // What the teacher can do when Correct does not read the sheet, from
+    // what the check found on it.
+    QString next_step_when_not_read(int status, const std::vector<cv::Point> &points) const;
     // Writes `image` over the scan at `path`, its original kept first; false,
     // said to the teacher, when either could not be done.
     bool write_over_scan(const QImage &image, const QString &path);

@@ -44,20 +44,26 @@ QString manual_marks_detector::marks_not_found_text(const std::vector<cv::Point>
     return tr("Not found: %1.").arg(missing.join(QStringLiteral(", ")));
 }
 
-void manual_marks_detector::check_corner_marks_from_image()
+QString manual_marks_detector::next_step_when_not_read(int status, const std::vector<cv::Point> &points) const
 {
-    if (!test_shown())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString button = pushButton_check_corners->text().remove(QLatin1Char('&'));
+    if (status < 0)
+        return marks_not_found_text(points) + QLatin1Char(' ') +
+               tr("Paint each with the Corner tool centred on its printed circle; \"%1\" shows the corners found.")
+                   .arg(button);
+    return tr("The corners are found (drawn in red), but the printed squares do not lie where they place the sheet: "
+              "a painted corner may lie off its circle. Paint it again centred on the printed circle; \"%1\" shows "
+              "the corners found.")
+        .arg(button);
+}
+
+int manual_marks_detector::find_corners_on_saved_sheet(std::vector<cv::Point> &points)
+{
     print_marks();
-    const QString name = QFileInfo(_QS_path_test).fileName();
-    if (_b_is_for_check_marks)
-        take_sheet_name(name, _vec_corrected_tests, _vec_skipped_tests);
     QImage cut;
     QPoint origin;
     crop_padded_image(_QIm_original, _QIm_image_padding, cut, _i32_offset_x, _i32_offset_y, &origin);
     const double pen_width = 0.0025 * _QIm_image_padding.width();
-    std::vector<cv::Point> points;
     const int status = detect_marks_safely(cut, points);
     std::vector<QPoint> in_scene;
     for (const cv::Point &p : points)
@@ -79,7 +85,19 @@ void manual_marks_detector::check_corner_marks_from_image()
     }
     for (const QRectF &r : overlay.squares)
         _DiagramScene_scene->addRect(r, QPen(), red);
+    return status;
+}
 
+void manual_marks_detector::check_corner_marks_from_image()
+{
+    if (!test_shown())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString name = QFileInfo(_QS_path_test).fileName();
+    if (_b_is_for_check_marks)
+        take_sheet_name(name, _vec_corrected_tests, _vec_skipped_tests);
+    std::vector<cv::Point> points;
+    const int status = find_corners_on_saved_sheet(points);
     if (_b_is_for_check_marks) {
         (status < 0 ? _vec_skipped_tests : _vec_corrected_tests).push_back(name);
         set_sheet_points(_vec_detected_corner_marks, name, points);

@@ -92,6 +92,14 @@ void manual_marks_detector::correct_test()
         return;
     const QString name = QFileInfo(_QS_path_test).fileName();
     const sheet_list_place came_from = take_sheet_name(name, _vec_corrected_tests, _vec_skipped_tests);
+    // Only a sheet whose marks were not found has the check's own work done
+    // on it, so that the teacher is told what was found; a sheet read is
+    // neither delayed nor drawn over.
+    const auto next_step = [this] {
+        std::vector<cv::Point> found;
+        const int found_status = find_corners_on_saved_sheet(found);
+        return next_step_when_not_read(found_status, found);
+    };
 
     std::vector<cv::Point> points;
     qint32 corrected_count = 0;
@@ -100,11 +108,11 @@ void manual_marks_detector::correct_test()
     if (_i32_kind_of_test == 1)
         result = recorrect_exam_test(_QS_path_test, _exam_parameters, _QS_path_output, corrected_count,
                                      _QS_path_result_file, true, _vec_corrected_tests, _vec_skipped_tests, points,
-                                     &notes);
+                                     &notes, next_step);
     else
         result = recorrect_encuesta_test(_QS_path_test, _encuesta_parameters, _plantilla_texts, _QS_path_output,
                                          corrected_count, _QS_path_result_file, true, _vec_corrected_tests,
-                                         _vec_skipped_tests, points, &notes);
+                                         _vec_skipped_tests, points, &notes, next_step);
 
     // A sheet that neither list holds now kept its old row: it goes back where it was.
     return_unlisted_name(name, came_from, _vec_corrected_tests, _vec_skipped_tests);

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -21,6 +22,12 @@ file_write_function &write_function()
 file_rename_function &rename_function()
 {
     static file_rename_function f;
+    return f;
+}
+
+file_lock_function &lock_function()
+{
+    static file_lock_function f;
     return f;
 }
 
@@ -64,7 +71,32 @@ QString target_of(const QString &path)
     return path;
 }
 
-// Creates a new, empty file beside `path`; -1 when none could be made.
+// Whether `path` names the file open as `fd`, not another made in its place, nor none.
+bool names_file(const QString &path, int fd)
+{
+    struct stat open_one {}, named {};
+    return ::fstat(fd, &open_one) == 0 && ::lstat(QFile::encodeName(path).constData(), &named) == 0 &&
+           open_one.st_dev == named.st_dev && open_one.st_ino == named.st_ino;
+}
+
+// An flock belongs to the open file, not to the process: two threads that
+// open the same file exclude each other as two processes do.
+enum class lock_outcome { taken, held, unlockable };
+lock_outcome lock_open_file(int fd, bool wait)
+{
+    int r = 0;
+    do
+        r = lock_function() ? lock_function()(fd, LOCK_EX | (wait ? 0 : LOCK_NB))
+                            : ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+    while (r != 0 && errno == EINTR);
+    if (r == 0)
+        return lock_outcome::taken;
+    // Any other failure: a file system that takes no locks (a share without
+    // a lock service), where writers go on unlocked.
+    return !wait && errno == EWOULDBLOCK ? lock_outcome::held : lock_outcome::unlockable;
+}
+
+// Creates a new, empty file beside `path`, locked; -1 when none could be made.
 int create_temp_beside(const QString &path, file_access access, QString &temp, int &error_number)
 {
     const QFileInfo info(path);
@@ -73,8 +105,16 @@ int create_temp_beside(const QString &path, file_access access, QString &temp, i
         temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".") +
                QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
         const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0)
-            return fd;
+        if (fd >= 0) {
+            // Between its making and its lock the file looked abandoned: when
+            // it was removed meanwhile, another one is made. Where no lock can
+            // be had the file is written all the same.
+            lock_open_file(fd, true);
+            if (names_file(temp, fd))
+                return fd;
+            ::close(fd);
+            continue;
+        }
         error_number = errno;
         if (error_number != EEXIST)
             break;
@@ -82,6 +122,17 @@ int create_temp_beside(const QString &path, file_access access, QString &temp, i
     temp.clear();
     return -1;
 }
+
+// Closes the file when the scope ends, after what was done in it.
+struct closing {
+    int &fd;
+    ~closing()
+    {
+        if (fd >= 0)
+            ::close(fd);
+        fd = -1;
+    }
+};
 
 bool write_all(int fd, const QByteArray &content, QString *error)
 {
@@ -123,14 +174,13 @@ QString size_error(qint64 got, qint64 wanted)
     return QStringLiteral("the file holds %1 bytes, not %2").arg(got).arg(wanted);
 }
 
-// Syncs the file, checks it holds `size` bytes and closes it.
-bool sync_and_close(int fd, qint64 size, QString *error)
+// Syncs the file and checks it holds `size` bytes; it stays open.
+bool sync_and_check(int fd, qint64 size, QString *error)
 {
     qint64 measured = 0;
-    bool ok = sync_and_measure(fd, measured, error);
-    if (ok && measured != size)
-        ok = fail(error, size_error(measured, size));
-    return close_after(fd, ok, error);
+    if (!sync_and_measure(fd, measured, error))
+        return false;
+    return measured == size || fail(error, size_error(measured, size));
 }
 
 // Syncs what a library wrote, reads it back whole and closes it.
@@ -195,9 +245,16 @@ void set_file_write_function(file_write_function f) { write_function() = std::mo
 
 void set_file_rename_function(file_rename_function f) { rename_function() = std::move(f); }
 
+void set_file_lock_function(file_lock_function f) { lock_function() = std::move(f); }
+
 bool rename_file(const QString &from, const QString &to, QString *error) { return rename_synced(from, to, error); }
 
-bool remove_file(const QString &path) { return rename_or_unlink(path, QString()) == 0 || errno == ENOENT; }
+bool remove_file(const QString &path, QString *error)
+{
+    if (rename_or_unlink(path, QString()) == 0 || errno == ENOENT)
+        return true;
+    return fail(error, system_error("unlink", errno));
+}
 
 QString no_room_reason(const QString &path)
 {
@@ -208,10 +265,78 @@ QString no_room_reason(const QString &path)
     return QString::fromLocal8Bit(std::strerror(ENOSPC));
 }
 
+writer_lock::~writer_lock() { release(); }
+
+bool writer_lock::take(const QString &path, QString *error)
+{
+    release();
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        // Read only: a lock file another user made is locked all the same.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0)
+            return fail(error, system_error("open", errno));
+        const lock_outcome outcome = lock_open_file(fd, true);
+        // Its last holder removed it while this one waited: taken anew.
+        if (names_file(path, fd)) {
+            _fd = fd;
+            _path = path;
+            _locked = outcome == lock_outcome::taken;
+            return true;
+        }
+        ::close(fd);
+    }
+    return fail(error, QStringLiteral("the lock file %1 kept being removed").arg(path));
+}
+
+bool writer_lock::try_take(const QString &path, bool create)
+{
+    release();
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
+    if (fd < 0)
+        return false;
+    const lock_outcome outcome = lock_open_file(fd, false);
+    if (outcome == lock_outcome::held || !names_file(path, fd)) {
+        ::close(fd);
+        return false;
+    }
+    _fd = fd;
+    _path = path;
+    _locked = outcome == lock_outcome::taken;
+    return true;
+}
+
+void writer_lock::remove_and_release()
+{
+    if (_fd >= 0)
+        unlink_quietly(_path);
+    release();
+}
+
+void writer_lock::release()
+{
+    if (_fd >= 0)
+        ::close(_fd);
+    _fd = -1;
+    _path.clear();
+    _locked = false;
+}
+
+void remove_abandoned_temporary(const QString &path)
+{
+    writer_lock lock;
+    // Where no lock can be had, a file being written looks like one left.
+    if (lock.try_take(path, false) && lock.locked())
+        lock.remove_and_release();
+}
+
 staged_file::~staged_file()
 {
+    // Removed while still locked, so that no one takes it up meanwhile.
     if (!_temp.isEmpty())
         unlink_quietly(_temp);
+    closing done{_fd};
 }
 
 bool staged_file::write(const QString &path, const QByteArray &content, QString *error, file_access access)
@@ -223,16 +348,16 @@ bool staged_file::write(const QString &path, const QByteArray &content, QString 
     if (fd < 0)
         return fail(error, system_error("cannot create a file beside the target", error_number));
     keep_permissions(fd, _target, access);
-    bool ok = write_all(fd, content, error);
-    if (!ok)
-        ::close(fd);
-    else
-        ok = sync_and_close(fd, content.size(), error);
-    if (!ok) {
+    if (!write_all(fd, content, error) || !sync_and_check(fd, content.size(), error)) {
         ::unlink(QFile::encodeName(temp).constData());
+        ::close(fd);
         return false;
     }
+    // Kept open, and so locked, until it is renamed.
+    if (_fd >= 0)
+        ::close(_fd);
     _temp = temp;
+    _fd = fd;
     return true;
 }
 
@@ -242,6 +367,7 @@ bool staged_file::commit(QString *error)
         return fail(error, QStringLiteral("nothing was written for %1").arg(_target));
     const QString temp = _temp;
     _temp.clear();
+    closing done{_fd};
     return rename_over(temp, _target, error);
 }
 
@@ -255,10 +381,10 @@ replacing_file::replacing_file(const QString &path, content_check complete)
     : _path(target_of(path)), _complete(std::move(complete))
 {
     int error_number = 0;
-    const int fd = create_temp_beside(_path, file_access::keep, _temp, error_number);
-    if (fd >= 0) {
-        keep_permissions(fd, _path, file_access::keep);
-        ::close(fd);
+    // Kept open, and so locked, while the library writes it by name.
+    _fd = create_temp_beside(_path, file_access::keep, _temp, error_number);
+    if (_fd >= 0) {
+        keep_permissions(_fd, _path, file_access::keep);
     } else {
         _why = system_error("cannot create a file beside the target", error_number);
     }
@@ -268,12 +394,14 @@ replacing_file::~replacing_file()
 {
     if (!_temp.isEmpty())
         ::unlink(QFile::encodeName(_temp).constData());
+    closing done{_fd};
 }
 
 bool replacing_file::commit(QString *error)
 {
     if (_temp.isEmpty())
         return fail(error, _why.isEmpty() ? QStringLiteral("no file could be made beside %1").arg(_path) : _why);
+    closing locked{_fd};
     const QString temp = _temp;
     _temp.clear();
     const int fd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);

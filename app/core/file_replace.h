@@ -22,6 +22,8 @@ inline bool write_file_replacing(const QString &path, const QByteArray &content)
 // with others: write() makes the temporary file (checked, synced, measured),
 // commit() renames it over the target, which needs no room on the disk.
 // Dropped without a commit, the temporary file goes and the target stays.
+// Every temporary file is locked (writer_lock) by its writer from its making
+// until it is renamed or removed.
 class staged_file {
 public:
     staged_file() = default;
@@ -36,6 +38,7 @@ public:
 private:
     QString _target;
     QString _temp;
+    int _fd = -1;  // the temporary file, locked
 };
 
 // Whether content a library wrote is whole; when it is not, `why` (may be
@@ -60,9 +63,45 @@ public:
 private:
     QString _path;
     QString _temp;
+    int _fd = -1;  // the temporary file, locked
     QString _why;  // why no temporary file could be made
     content_check _complete;
 };
+
+// An exclusive lock on a file, held by a writer while it writes there and
+// released when the writer ends, or its process does (a crash included):
+// other threads and other processes find it taken. Whoever holds it may
+// remove the file, for no one else writes it then.
+class writer_lock {
+public:
+    writer_lock() = default;
+    ~writer_lock();
+    writer_lock(const writer_lock &) = delete;
+    writer_lock &operator=(const writer_lock &) = delete;
+
+    // Takes the lock on `path`, made when missing, waiting for its holder to
+    // end; without a lock where the file system takes none.
+    bool take(const QString &path, QString *error = nullptr);
+    // Takes the lock on `path` only when no one holds it; `create` makes a
+    // missing file. False when it is held or (without `create`) missing.
+    // Where the file system takes no locks, both take it without one (see
+    // locked()): no one can tell there whether another holds it.
+    bool try_take(const QString &path, bool create);
+    // Whether the file system locked it.
+    bool locked() const { return _locked; }
+    // Removes the file and releases the lock.
+    void remove_and_release();
+    void release();
+
+private:
+    int _fd = -1;
+    QString _path;
+    bool _locked = false;
+};
+
+// Removes the temporary file at `path` (as the writers above make them)
+// when no writer holds it any more; one still being written stays.
+void remove_abandoned_temporary(const QString &path);
 
 // Why a library that writes by itself (a printer) may have failed to write a
 // file beside `path`: the system's words for a disk without room left, or
@@ -72,7 +111,8 @@ QString no_room_reason(const QString &path);
 // A file renamed over another (the rename itself reaches the disk), or
 // removed; false, with the system's words in `error`, when it could not be.
 bool rename_file(const QString &from, const QString &to, QString *error = nullptr);
-bool remove_file(const QString &path);
+// A file already gone counts as removed.
+bool remove_file(const QString &path, QString *error = nullptr);
 
 // Tests: every write of the two above goes through `f` (like write(2));
 // an empty function restores the system's.
@@ -83,3 +123,7 @@ void set_file_write_function(file_write_function f);
 // restores the system's.
 using file_rename_function = std::function<int(const QByteArray &from, const QByteArray &to)>;
 void set_file_rename_function(file_rename_function f);
+// Tests: every lock of the above goes through `f` (like flock(2)); an empty
+// function restores the system's.
+using file_lock_function = std::function<int(int fd, int operation)>;
+void set_file_lock_function(file_lock_function f);

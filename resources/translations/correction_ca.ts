@@ -115,6 +115,14 @@
         <source>The corrected image or the box file of the sheet could not be written, so it is not corrected.</source>
         <translation>No s'ha pogut escriure la imatge corregida o el fitxer de caselles del full, per tant no s'ha corregit.</translation>
     </message>
+    <message>
+        <source>The sheet is corrected, but an old file of it could not be removed from the output folder.</source>
+        <translation>El full s'ha corregit, però no s'ha pogut eliminar un fitxer antic seu de la carpeta de sortida.</translation>
+    </message>
+    <message>
+        <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
+        <translation>S'eliminarà la propera vegada que s'obrin els resultats de la carpeta o s'hi corregeixi un full. Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

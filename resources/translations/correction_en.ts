@@ -91,6 +91,14 @@
         <source>The corrected image or the box file of the sheet could not be written, so it is not corrected.</source>
         <translation>The corrected image or the box file of the sheet could not be written, so it is not corrected.</translation>
     </message>
+    <message>
+        <source>The sheet is corrected, but an old file of it could not be removed from the output folder.</source>
+        <translation>The sheet is corrected, but an old file of it could not be removed from the output folder.</translation>
+    </message>
+    <message>
+        <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
+        <translation>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

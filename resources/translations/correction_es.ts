@@ -115,6 +115,14 @@
         <source>The corrected image or the box file of the sheet could not be written, so it is not corrected.</source>
         <translation>No se ha podido escribir la imagen corregida o el archivo de casillas de la hoja, así que no se ha corregido.</translation>
     </message>
+    <message>
+        <source>The sheet is corrected, but an old file of it could not be removed from the output folder.</source>
+        <translation>La hoja se ha corregido, pero no se ha podido eliminar un archivo antiguo suyo de la carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
+        <translation>Se eliminará la próxima vez que se abran los resultados de la carpeta o se corrija una hoja en ella. Por favor, compruebe que se puede escribir en la carpeta de salida y que hay espacio suficiente en el disco.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

@@ -336,6 +336,14 @@ dreta</translation>
         <translation>S'han trobat els quatre cercles, però no estan situats com les cantonades d'un full.</translation>
     </message>
     <message>
+        <source>Paint each with the Corner tool centred on its printed circle; &quot;%1&quot; shows the corners found.</source>
+        <translation>Pinteu-los amb l&apos;eina Cantonada centrats en el seu cercle imprès; &quot;%1&quot; mostra les cantonades trobades.</translation>
+    </message>
+    <message>
+        <source>The corners are found (drawn in red), but the printed squares do not lie where they place the sheet: a painted corner may lie off its circle. Paint it again centred on the printed circle; &quot;%1&quot; shows the corners found.</source>
+        <translation>Les cantonades es troben (dibuixades en vermell), però els quadrats impresos no són on elles situen el full: una cantonada pintada pot estar fora del seu cercle. Torneu-la a pintar centrada en el cercle imprès; &quot;%1&quot; mostra les cantonades trobades.</translation>
+    </message>
+    <message>
         <source>Not found: %1.</source>
         <translation>Marques no trobades: %1.</translation>
     </message>

@@ -336,6 +336,14 @@ Right</translation>
         <translation>The four circles were found, but they do not lie as the corners of a sheet.</translation>
     </message>
     <message>
+        <source>Paint each with the Corner tool centred on its printed circle; &quot;%1&quot; shows the corners found.</source>
+        <translation>Paint each with the Corner tool centred on its printed circle; &quot;%1&quot; shows the corners found.</translation>
+    </message>
+    <message>
+        <source>The corners are found (drawn in red), but the printed squares do not lie where they place the sheet: a painted corner may lie off its circle. Paint it again centred on the printed circle; &quot;%1&quot; shows the corners found.</source>
+        <translation>The corners are found (drawn in red), but the printed squares do not lie where they place the sheet: a painted corner may lie off its circle. Paint it again centred on the printed circle; &quot;%1&quot; shows the corners found.</translation>
+    </message>
+    <message>
         <source>Not found: %1.</source>
         <translation>Not found: %1.</translation>
     </message>

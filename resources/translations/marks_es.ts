@@ -336,6 +336,14 @@ derecha</translation>
         <translation>Se han encontrado los cuatro círculos, pero no están situados como las esquinas de una hoja.</translation>
     </message>
     <message>
+        <source>Paint each with the Corner tool centred on its printed circle; &quot;%1&quot; shows the corners found.</source>
+        <translation>Píntelos con la herramienta Esquina centrados en su círculo impreso; &quot;%1&quot; muestra las esquinas encontradas.</translation>
+    </message>
+    <message>
+        <source>The corners are found (drawn in red), but the printed squares do not lie where they place the sheet: a painted corner may lie off its circle. Paint it again centred on the printed circle; &quot;%1&quot; shows the corners found.</source>
+        <translation>Las esquinas se encuentran (dibujadas en rojo), pero los cuadrados impresos no están donde ellas sitúan la hoja: una esquina pintada puede estar fuera de su círculo. Píntela de nuevo centrada en el círculo impreso; &quot;%1&quot; muestra las esquinas encontradas.</translation>
+    </message>
+    <message>
         <source>Not found: %1.</source>
         <translation>Marcas no encontradas: %1.</translation>
     </message>

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 namespace {
@@ -29,6 +31,11 @@ QImage test_image(int seed)
 }
 
 using writer = std::function<bool(const QString &path, int version)>;
+
+int open_files()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
+}
 }  // namespace
 Q_DECLARE_METATYPE(writer)
 
@@ -36,7 +43,11 @@ class TestFileReplace : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { set_file_write_function(nullptr); }
+    void cleanup()
+    {
+        set_file_write_function(nullptr);
+        set_file_lock_function(nullptr);
+    }
 
     void full_disk_keeps_the_old_file_data()
     {
@@ -77,6 +88,34 @@ private slots:
         QCOMPARE(disk.entries(), QStringList{name});
         if (!disk.really_full())
             qInfo("no tmpfs could be mounted: ENOSPC came from the injected write");
+    }
+
+    // Every writer writes, renames and leaves no file behind nor open, where
+    // files are locked and where they cannot be (a share without locks, a
+    // lock that fails).
+    void writes_whatever_the_locks_data() { full_disk_keeps_the_old_file_data(); }
+    void writes_whatever_the_locks()
+    {
+        QFETCH(QString, name);
+        QFETCH(writer, write);
+        for (const int lock_error : {0, ENOLCK, EOPNOTSUPP, EIO}) {
+            QTemporaryDir dir;
+            const QString path = dir.filePath(name);
+            if (lock_error)
+                set_file_lock_function([lock_error](int, int) {
+                    errno = lock_error;
+                    return -1;
+                });
+            const QByteArray case_name = name.toUtf8() + ", lock error " + QByteArray::number(lock_error);
+            const int open_before = open_files();
+            QVERIFY2(write(path, 0), case_name);
+            const QByteArray first = read_all(path);
+            QVERIFY2(write(path, 1), case_name);
+            QVERIFY2(!first.isEmpty() && !read_all(path).isEmpty(), case_name);
+            set_file_lock_function(nullptr);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+            QCOMPARE(open_files(), open_before);
+        }
     }
 
     void reports_why()

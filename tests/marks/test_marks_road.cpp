@@ -8,6 +8,7 @@
 #include "correction/correction_runs.h"
 #include "correction/sheet_engine.h"
 #include "marks/diagram_items.h"
+#include "marks/core/working_image.h"
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
 #include "marks/marks_windows.h"
@@ -130,7 +131,8 @@ class TestMarksRoad : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     test_fixture exam_ = make_exam_fixture("1234", 10, 4);
-    QString scans_;  // a clean sheet and sheets with corner circles whitened
+    QString scans_;  // a clean sheet and sheets with corner circles whitened or cut
+    scan_sim::scan_options half_cut_;
 
     // A run over a good sheet and the torn one, ending in its summary.
     correction_log *run_exam(QTemporaryDir &run, QString &out)
@@ -160,6 +162,93 @@ private slots:
         // Two circles lost: too few for the alignment, so the run skips the sheet.
         QVERIFY(write_scan(scan_with_areas_whitened(exam_, {kTopLeftMark, kBottomRightMark}, 2), scans_ + "torn.png"));
         QVERIFY(write_scan(scan_with_areas_whitened(exam_, {kBottomRightMark}, 3), scans_ + "no_br.png"));
+        // The paper shifted so far left that the scan's edge cuts both left circles in half.
+        half_cut_ = scan_sim::push_circle_off(straight(8), scan_sim::sheet_corner::top_left, 2.5, kDpi);
+        QVERIFY(write_scan(exam_.scan(answers, kDpi, half_cut_), scans_ + "half_cut.png"));
+    }
+
+    // The teacher paints corners on the half-cut sheet the run set aside and
+    // presses Correct, with or without checking the corners first: Correct
+    // looks at the sheet as the check does, and reads it; a corner painted
+    // off its circle is refused with what she can do next.
+    void half_cut_sheet_repaired_data()
+    {
+        QTest::addColumn<QList<QPointF>>("corners");  // page units
+        QTest::addColumn<double>("off");              // scan pixels right of each corner's centre
+        QTest::addColumn<bool>("check_first");
+        QTest::addColumn<bool>("read");
+        const QList<QPointF> top_left{{10, 10}}, all{{10, 10}, {785, 10}, {10, 1114}, {785, 1114}};
+        QTest::newRow("top-left corner, Correct") << top_left << 0.0 << false << true;
+        QTest::newRow("top-left corner, checked first") << top_left << 0.0 << true << true;
+        QTest::newRow("four corners, Correct") << all << 4.0 << false << true;
+        QTest::newRow("a corner off its circle") << top_left << 12.0 << false << false;
+    }
+    void half_cut_sheet_repaired()
+    {
+        QFETCH(QList<QPointF>, corners);
+        QFETCH(double, off);
+        QFETCH(bool, check_first);
+        QFETCH(bool, read);
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+        QVERIFY(QFile::copy(scans_ + "clean.png", in + "a_good.png"));
+        QVERIFY(QFile::copy(scans_ + "half_cut.png", in + "cut.png"));
+        answered_boxes boxes;
+        qint32 count = 0;
+        correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
+        QPointer<correction_log> summary = top_level<correction_log>();
+        QVERIFY(summary);
+        QCOMPARE(summary->vec_skipped, std::vector<QString>{"cut.png"});
+        manual_marks_detector *editor =
+            open_from(summary, summary->findChild<QTreeWidget *>("treeWidget_skipped"), "cut.png");
+        QVERIFY(editor);
+        // The editor shows the scan without its wide white margins.
+        const QImage scan(in + "cut.png");
+        const QPoint cut_off = editor->test_image().size() == scan.size() ? QPoint() : ink_bounds(scan).topLeft();
+        choose_tool(editor, 2);
+        for (const QPointF &corner : corners) {
+            const cv::Point2d c = scan_sim::scanned_point(cv::Point2d(corner.x(), corner.y()), kDpi,
+                                                          scan_sim::a4_pixels(kDpi), half_cut_);
+            click(editor, QPointF(c.x + off - cut_off.x() + editor->offset_x(), c.y - cut_off.y() + editor->offset_y()));
+        }
+        if (check_first) {
+            editor->pushButton_check_corners->click();
+            QCOMPARE(boxes.texts.last(), kCongratulations);
+        }
+        boxes.texts.clear();
+        boxes.informatives.clear();
+        editor->pushButton_correct->click();
+        const QList<QByteArray> rows = result_rows(out + "1234_zorvik_result_global.xm");
+        if (read) {
+            QCOMPARE(boxes.texts, QStringList{"Test corrected!!!"});
+            QCOMPARE(summary->vec_first, (std::vector<QString>{"a_good.png", "cut.png"}));
+            // Every answer and digit as marked: as the clean scan of the same sheet reads.
+            QCOMPARE(rows.size(), 2);
+            QList<QByteArray> good = rows[0].split(','), repaired = rows[1].split(',');
+            QVERIFY(repaired.size() > 4 && repaired[2] == "cut.png");
+            QCOMPARE(repaired[1], good[1]);
+            QCOMPARE(repaired.mid(4), good.mid(4));
+        } else {
+            QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
+            const QString said = boxes.informatives.last();
+            QVERIFY2(said.startsWith("The marks can't be correctly detected. Please, try to correct it writing the "
+                                     "corresponding marks!!!\n") &&
+                         said.contains("a painted corner may lie off its circle") && said.contains("\"check corners\""),
+                     qPrintable(said));
+            QCOMPARE(summary->vec_skipped, std::vector<QString>{"cut.png"});
+            QCOMPARE(rows.size(), 1);
+        }
+        // Only a Correct that could not read the sheet looks for the corners and
+        // draws them, as the check does; a sheet read is shown as it was.
+        QCOMPARE(dash_dot_lines(editor), read ? 0 : 4);
+        if (!read) {
+            editor->fit_to_window();
+            save_shot(editor, "editor_corner_off_its_circle");
+        }
+        __b_forced_closed = true;
+        delete summary.data();
+        __b_forced_closed = false;
     }
 
     void repaired_sheet_corrected_from_the_summary()
