@@ -102,9 +102,17 @@ number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
 {
     // A value shown as the box writes it was not typed: set, stepped or taken.
     QObject::connect(this, &Box::valueChanged, this, [this](value_type v) {
-        if (this->text() == this->prefix() + textFromValue(v) + this->suffix())
+        if (this->text() == shown_text(v))
             before_typing_ = v;
     });
+}
+
+template <class Box>
+QString number_spin_box<Box>::shown_text(value_type value) const
+{
+    if (value == this->minimum() && !this->specialValueText().isEmpty())
+        return this->specialValueText();
+    return this->prefix() + textFromValue(value) + this->suffix();
 }
 
 template <class Box>
@@ -163,7 +171,7 @@ void number_spin_box<Box>::fixup(QString &input) const
     const box_reading r = read_of<Box>(*this, input);
     if (r.fault == typed_number_fault::none)
         return;
-    const QString before = this->prefix() + textFromValue(before_typing_) + this->suffix();
+    const QString before = shown_text(before_typing_);
     auto *self = const_cast<number_spin_box *>(this);
     refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()), before,
                         &self->refusal_pending_, places_of(*this) < 0);

@@ -33,13 +33,15 @@ public:
     value_type valueFromText(const QString &text) const override;
     QString textFromValue(value_type value) const override;
     // Runs when the typing ends on a text the box cannot take: back to the
-    // value before the typing.
+    // value before the typing, shown as the box showed it.
     void fixup(QString &input) const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The text the box shows for `value`: the special value's word on the minimum.
+    QString shown_text(value_type value) const;
     // The value the box held before the teacher began typing; while typing,
     // the value follows each number typed so far.
     value_type before_typing_{};

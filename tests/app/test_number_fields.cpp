@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <optional>
 
@@ -212,6 +213,59 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0], QStringLiteral("\"a\" is not a whole number. This field takes digits only, as in 25."));
         QCOMPARE(workers.value(), 12);
+    }
+
+    // Emptied and left with Tab, the box gives back what it showed before
+    // the typing, its word too, and says so; stepping to the word and back
+    // does not leave an older number behind.
+    void emptied_box_keeps_what_it_showed_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QList<int>>("steps");  // keys before the typing
+        QTest::addColumn<QString>("kept");
+        const QList<int> up_and_down{Qt::Key_Up, Qt::Key_Down};
+        QTest::newRow("word, not stepped") << true << QList<int>{} << "Automatic";
+        QTest::newRow("stepped to 1 and back to the word") << true << up_and_down << "Automatic";
+        QTest::newRow("stepped to 1") << true << QList<int>{Qt::Key_Up} << "1";
+        QTest::newRow("decimal, stepped back to the word") << false << up_and_down << "Automatic";
+        QTest::newRow("decimal, stepped to 1") << false << QList<int>{Qt::Key_Up} << "1.0";
+    }
+    void emptied_box_keeps_what_it_showed()
+    {
+        QFETCH(bool, whole);
+        QFETCH(QList<int>, steps);
+        QFETCH(QString, kept);
+        test_files::answered_boxes boxes;
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *workers = new whole_spin_box;
+        workers->setRange(0, 64);
+        auto *share = new decimal_spin_box;
+        share->setRange(0, 5);
+        share->setDecimals(1);
+        QAbstractSpinBox *box = whole ? static_cast<QAbstractSpinBox *>(workers) : share;
+        box->setSpecialValueText(QStringLiteral("Automatic"));
+        layout->addWidget(workers);
+        layout->addWidget(share);
+        layout->addWidget(new QLineEdit);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->text(), QStringLiteral("Automatic"));
+        for (int key : steps)
+            QTest::keyClick(box, Qt::Key(key));
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts[0], whole ? QStringLiteral("This field needs a whole number.")
+                                       : QStringLiteral("This field needs a number."));
+        QCOMPARE(boxes.informatives[0], QStringLiteral("The field keeps %1.").arg(kept));
+        QCOMPARE(box->text(), kept);
+        const double value = whole ? workers->value() : share->value();
+        QCOMPARE(value, kept == QLatin1String("Automatic") ? 0.0 : 1.0);
     }
 
     // Letters that come by no key of their own (an input method's, a paste
