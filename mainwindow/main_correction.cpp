@@ -87,13 +87,18 @@ void VentanaPrincipal::open_correct_form() { show_correction_panel(); }
 void VentanaPrincipal::show_correction_panel()
 {
     pushButton_NEncuesta->hide();
+    explain_typed_folders();
+    frame_2->setEnabled(true);
+    frame_2->show();
+}
+
+void VentanaPrincipal::explain_typed_folders()
+{
     // The workspace is the teacher's, and may have changed since the panel was last shown.
     const QString where = tr("A folder typed without its full path is taken inside your tests folder, %1.")
                               .arg(QDir::toNativeSeparators(__QS_path_workspace));
     lineEdit->setToolTip(where);
     lineEdit_2->setToolTip(where);
-    frame_2->setEnabled(true);
-    frame_2->show();
 }
 
 QString VentanaPrincipal::choose_scan_folder(const QString &start)

@@ -224,6 +224,8 @@ private:
     QString todays_results_folder();
     // Shows the correction panel, its folder fields saying where a typed folder lies.
     void show_correction_panel();
+    // The folder fields' tool tip: where a folder typed without its full path lies.
+    void explain_typed_folders();
     // Fills the correction panel's empty folder fields with the test's own folders.
     void propose_correction_folders();
     void check_group_entry(QActionGroup *group, const QVariant &data);
