@@ -81,6 +81,9 @@ void VentanaPrincipal::get_user_config()
         check_group_entry(numFilesGroup, int(__ui32_num_files_pdf));
     check_group_entry(colorGroup, int(__ui32_bg_color));
     check_group_entry(languageGroup, __QS_language);
+    // A language the menu does not list: no entry stays checked for the last teacher's.
+    if (QAction *shown = languageGroup->checkedAction(); shown && shown->data().toString() != __QS_language)
+        shown->setChecked(false);
 }
 
 void VentanaPrincipal::slotBgColorChanged(QAction *action)

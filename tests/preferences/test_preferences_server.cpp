@@ -408,6 +408,9 @@ private slots:
                 QDir::toNativeSeparators(__QS_path_user + QStringLiteral("statements/images/"));
             QCOMPARE(user_config_text(window_->current_user_config()), user_config_text(expected));
             QCOMPARE(__QS_language, before_login_.language);
+            // The language menu checks the language in force, or none when it does not list it.
+            const QVariant language = checked(window_->languageGroup);
+            QVERIFY2(!language.isValid() || language.toString() == __QS_language, qPrintable(language.toString()));
             QCOMPARE(checked(window_->colorGroup), QVariant(0));
             QCOMPARE(checked(window_->decimalGroup), QVariant(0));
             QCOMPARE(checked(window_->marginsGroup), QVariant(0));
@@ -431,6 +434,7 @@ private slots:
         QCOMPARE(user_config_text(window_->current_user_config()).toUtf8(), erins);
         QCOMPARE(checked(window_->decimalGroup), QVariant(1));
         QCOMPARE(checked(window_->colorGroup), QVariant(3));
+        QCOMPARE(checked(window_->languageGroup), QVariant(QStringLiteral("es")));
         log_in_again(QStringLiteral("fay"));
         is_default(QStringLiteral("fay"));
     }
