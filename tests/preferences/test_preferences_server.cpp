@@ -3,7 +3,7 @@
 // a fresh login reads it back, another user never gets the first one's
 // lines; the general folders are browsed, saved with their logos, restored;
 // every text reads back with the blanks it ends with; a second teacher's save
-// dialogs start afresh.
+// dialogs and, without a settings file, her settings start afresh.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "connection/user_session.h"
