@@ -3,6 +3,7 @@
 #include "app/message_box.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -100,11 +101,17 @@ void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_faul
 template <class Box>
 number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
 {
-    // A value shown as the box writes it was not typed: set, stepped or taken.
+    // A value that comes by no edit of the text was not typed: set, stepped
+    // or taken when the typing ended. The edit says textEdited before the
+    // box turns the text into a value, and textChanged reaches the box
+    // before the slot below that ends the edit.
+    QLineEdit *edit = this->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this] { text_edited_ = true; });
     QObject::connect(this, &Box::valueChanged, this, [this](value_type v) {
-        if (this->text() == shown_text(v))
+        if (!text_edited_)
             before_typing_ = v;
     });
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this] { text_edited_ = false; });
 }
 
 template <class Box>

@@ -43,8 +43,10 @@ private:
     // The text the box shows for `value`: the special value's word on the minimum.
     QString shown_text(value_type value) const;
     // The value the box held before the teacher began typing; while typing,
-    // the value follows each number typed so far.
+    // the box's value follows each number typed so far, this one does not.
     value_type before_typing_{};
+    // While an edit of the text by the teacher is turned into a value.
+    bool text_edited_ = false;
     mutable bool refusal_pending_ = false;
     // While a key that only takes text away is handled: a part of the
     // special value's word it leaves is nothing yet, not typing.

@@ -4,14 +4,20 @@
 #include "app/core/typed_number.h"
 #include "app/number_fields.h"
 #include "tests/support/test_files.h"
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 #include <optional>
+
+// Not keys: a turn of the mouse wheel up or down, in a list of keys.
+constexpr int kWheelUp = -1;
+constexpr int kWheelDown = -2;
 
 // The workers box of the preferences: its special value's word, "Automatic", shown.
 bool shown_workers_box(whole_spin_box &workers)
@@ -221,19 +227,29 @@ private slots:
     void emptied_box_keeps_what_it_showed_data()
     {
         QTest::addColumn<bool>("whole");
-        QTest::addColumn<QList<int>>("steps");  // keys before the typing
+        QTest::addColumn<QList<int>>("steps");  // keys (or kWheelUp, kWheelDown) before the typing
+        QTest::addColumn<QString>("typed");     // then typed over the whole text, and erased
         QTest::addColumn<QString>("kept");
         const QList<int> up_and_down{Qt::Key_Up, Qt::Key_Down};
-        QTest::newRow("word, not stepped") << true << QList<int>{} << "Automatic";
-        QTest::newRow("stepped to 1 and back to the word") << true << up_and_down << "Automatic";
-        QTest::newRow("stepped to 1") << true << QList<int>{Qt::Key_Up} << "1";
-        QTest::newRow("decimal, stepped back to the word") << false << up_and_down << "Automatic";
-        QTest::newRow("decimal, stepped to 1") << false << QList<int>{Qt::Key_Up} << "1.0";
+        const QList<int> none;
+        QTest::newRow("word, not stepped") << true << none << "" << "Automatic";
+        QTest::newRow("stepped to 1 and back to the word") << true << up_and_down << "" << "Automatic";
+        QTest::newRow("wheel to 1 and back to the word") << true << QList<int>{kWheelUp, kWheelDown} << ""
+                                                         << "Automatic";
+        QTest::newRow("stepped to 1") << true << QList<int>{Qt::Key_Up} << "" << "1";
+        QTest::newRow("decimal, stepped back to the word") << false << up_and_down << "" << "Automatic";
+        QTest::newRow("decimal, stepped to 1") << false << QList<int>{Qt::Key_Up} << "" << "1.0";
+        // Digits typed and erased are no value she gave: the box goes back to what it showed before.
+        QTest::newRow("digit typed on the word") << true << none << "3" << "Automatic";
+        QTest::newRow("digit typed after a step") << true << QList<int>{Qt::Key_Up} << "3" << "1";
+        QTest::newRow("decimal, typed with a point") << false << none << "2.5" << "Automatic";
+        QTest::newRow("decimal, typed with a comma") << false << none << "2,5" << "Automatic";
     }
     void emptied_box_keeps_what_it_showed()
     {
         QFETCH(bool, whole);
         QFETCH(QList<int>, steps);
+        QFETCH(QString, typed);
         QFETCH(QString, kept);
         test_files::answered_boxes boxes;
         QWidget form;
@@ -254,8 +270,21 @@ private slots:
         box->setFocus();
         QTRY_VERIFY(box->hasFocus());
         QCOMPARE(box->text(), QStringLiteral("Automatic"));
-        for (int key : steps)
-            QTest::keyClick(box, Qt::Key(key));
+        for (int key : steps) {
+            if (key == kWheelUp || key == kWheelDown) {
+                const QPointF at = QPointF(box->rect().center());
+                QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, key == kWheelUp ? 120 : -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(box, &wheel);
+            } else {
+                QTest::keyClick(box, Qt::Key(key));
+            }
+        }
+        if (!typed.isEmpty()) {
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QCOMPARE(box->text(), typed);
+        }
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Backspace);
         QTest::keyClick(box, Qt::Key_Tab);
