@@ -20,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QToolButton>
@@ -383,6 +384,10 @@ void TestMainWindowFirstRun::missing_output_folder()
     QFETCH(QString, says);
     QTemporaryDir place;
     QVERIFY(place.isValid());
+    // The program's working folder is a fresh one, so what a run makes there shows.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(place.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
     const QString input = place.filePath(QStringLiteral("scans"));
     QVERIFY(QDir().mkpath(input));
     read_only_folder locked(place.filePath(QStringLiteral("locked")));
@@ -414,7 +419,7 @@ void TestMainWindowFirstRun::missing_output_folder()
     QCOMPARE(QFileInfo(base.filePath(output)).isDir(), made);
     // The field shows the folder the run uses.
     QCOMPARE(QDir::toNativeSeparators(window->lineEdit_2->text()), folder);
-    QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("typed_out"))));
+    QVERIFY(!QFileInfo::exists(place.filePath(QStringLiteral("typed_out"))));
     const int after = asked ? 1 : 0;
     if (says.isEmpty()) {
         // Refused by her: nothing more is said; made: the run goes on.
