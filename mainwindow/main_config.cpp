@@ -46,6 +46,9 @@ void VentanaPrincipal::check_group_entry(QActionGroup *group, const QVariant &da
             return;
         }
     }
+    // A value the menu does not list: no entry stays checked for the last teacher's.
+    if (QAction *shown = group->checkedAction())
+        shown->setChecked(false);
 }
 
 void VentanaPrincipal::get_user_config()
@@ -71,19 +74,14 @@ void VentanaPrincipal::get_user_config()
     __QS_path_user_statement_images = v.path_statement_images;
     vec_results_configuration = v.results_configuration;
 
-    if (__QS_decimal_point == QLatin1String("."))
-        check_group_entry(decimalGroup, 0);
-    else if (__QS_decimal_point == QLatin1String(","))
-        check_group_entry(decimalGroup, 1);
-    if (__ui32_use_margins_pdf <= 1)
-        check_group_entry(marginsGroup, __ui32_use_margins_pdf == 1 ? 0 : 1);
-    if (__ui32_num_files_pdf <= 1)
-        check_group_entry(numFilesGroup, int(__ui32_num_files_pdf));
+    const int none = -1;  // no entry's
+    check_group_entry(decimalGroup, __QS_decimal_point == QLatin1String(".")   ? 0
+                                    : __QS_decimal_point == QLatin1String(",") ? 1
+                                                                               : none);
+    check_group_entry(marginsGroup, __ui32_use_margins_pdf > 1 ? none : __ui32_use_margins_pdf == 1 ? 0 : 1);
+    check_group_entry(numFilesGroup, __ui32_num_files_pdf > 1 ? none : int(__ui32_num_files_pdf));
     check_group_entry(colorGroup, int(__ui32_bg_color));
     check_group_entry(languageGroup, __QS_language);
-    // A language the menu does not list: no entry stays checked for the last teacher's.
-    if (QAction *shown = languageGroup->checkedAction(); shown && shown->data().toString() != __QS_language)
-        shown->setChecked(false);
 }
 
 void VentanaPrincipal::slotBgColorChanged(QAction *action)

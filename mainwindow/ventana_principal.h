@@ -228,6 +228,7 @@ private:
     void explain_typed_folders();
     // Fills the correction panel's empty folder fields with the test's own folders.
     void propose_correction_folders();
+    // Checks the entry holding `data`, or none when no entry does.
     void check_group_entry(QActionGroup *group, const QVariant &data);
     void put_in_template_area(const QPixmap &pixmap);
     void show_pdf(const QString &file);

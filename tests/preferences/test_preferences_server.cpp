@@ -368,7 +368,8 @@ private slots:
     }
 
     // In one run, a teacher without a settings file starts from the defaults
-    // after another changed every setting of hers; the first gets hers back.
+    // after another changed every setting of hers; the first gets hers back;
+    // a menu checks none of its entries for a value it does not list.
     void second_teacher_starts_from_the_defaults()
     {
         QFile::remove(conf("erin"));
@@ -437,6 +438,16 @@ private slots:
         QCOMPARE(checked(window_->languageGroup), QVariant(QStringLiteral("es")));
         log_in_again(QStringLiteral("fay"));
         is_default(QStringLiteral("fay"));
+
+        // Values her menus do not list, after the first teacher's: no entry stays checked for hers.
+        log_in_again(QStringLiteral("erin"));
+        QVERIFY(write_all(conf("fay"), "LANGUAGE:fr\nBG_COLOR:9\nDECIMAL_POINT:;\nUSE_MARGINS_PDF:5\nNUM_FILES_PDF:7\n"));
+        log_in_again(QStringLiteral("fay"));
+        for (QActionGroup *group : {window_->languageGroup, window_->colorGroup, window_->decimalGroup,
+                                    window_->marginsGroup, window_->numFilesGroup})
+            if (const QAction *shown = group->checkedAction())
+                QFAIL(qPrintable(shown->text()));
+        QFile::remove(conf("fay"));
     }
 
     // After one teacher logs out and another logs in, the second's first save
