@@ -3,6 +3,7 @@
 #include "app/message_box.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -100,11 +101,25 @@ void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_faul
 template <class Box>
 number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
 {
-    // A value shown as the box writes it was not typed: set, stepped or taken.
+    // A value that comes by no edit of the text was not typed: set, stepped
+    // or taken when the typing ended. The edit says textEdited before the
+    // box turns the text into a value, and textChanged reaches the box
+    // before the slot below that ends the edit.
+    QLineEdit *edit = this->lineEdit();
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this] { text_edited_ = true; });
     QObject::connect(this, &Box::valueChanged, this, [this](value_type v) {
-        if (this->text() == this->prefix() + textFromValue(v) + this->suffix())
+        if (!text_edited_)
             before_typing_ = v;
     });
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this] { text_edited_ = false; });
+}
+
+template <class Box>
+QString number_spin_box<Box>::shown_text(value_type value) const
+{
+    if (value == this->minimum() && !this->specialValueText().isEmpty())
+        return this->specialValueText();
+    return this->prefix() + textFromValue(value) + this->suffix();
 }
 
 template <class Box>
@@ -163,7 +178,7 @@ void number_spin_box<Box>::fixup(QString &input) const
     const box_reading r = read_of<Box>(*this, input);
     if (r.fault == typed_number_fault::none)
         return;
-    const QString before = this->prefix() + textFromValue(before_typing_) + this->suffix();
+    const QString before = shown_text(before_typing_);
     auto *self = const_cast<number_spin_box *>(this);
     refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()), before,
                         &self->refusal_pending_, places_of(*this) < 0);

@@ -33,16 +33,20 @@ public:
     value_type valueFromText(const QString &text) const override;
     QString textFromValue(value_type value) const override;
     // Runs when the typing ends on a text the box cannot take: back to the
-    // value before the typing.
+    // value before the typing, shown as the box showed it.
     void fixup(QString &input) const override;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The text the box shows for `value`: the special value's word on the minimum.
+    QString shown_text(value_type value) const;
     // The value the box held before the teacher began typing; while typing,
-    // the value follows each number typed so far.
+    // the box's value follows each number typed so far, this one does not.
     value_type before_typing_{};
+    // While an edit of the text by the teacher is turned into a value.
+    bool text_edited_ = false;
     mutable bool refusal_pending_ = false;
     // While a key that only takes text away is handled: a part of the
     // special value's word it leaves is nothing yet, not typing.

@@ -10,9 +10,11 @@ endfunction()
 # and every test on the tests' own fontconfig, whose default sans-serif is
 # DejaVu Sans. FONTS: the test counts pages or compares drawn text, and runs
 # once more as NAME_wide_fonts with a wide default sans-serif, Open Sans.
+# Every test program runs in the same locale, whatever the machine's, also
+# when started by hand (tests/support/machine_locale.cpp).
 function(zorvik_add_test name)
   cmake_parse_arguments(T "FONTS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES})
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/machine_locale.cpp)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${ZORVIK_TEST_COMPILE_OPTIONS})

@@ -10,12 +10,9 @@
 #include <QHeaderView>
 #include <QStatusBar>
 
-void VentanaPrincipal::write_user_config()
+user_config_values VentanaPrincipal::current_user_config() const
 {
-    const QString &user = user_session->QS_user_name;
-    if (user.isEmpty())
-        return;
-    user_config_values v;
+    user_config_values v;  // every field set below
     v.language = QS_current_language;
     v.bg_color = __ui32_bg_color;
     v.decimal_point = __QS_decimal_point;
@@ -27,9 +24,17 @@ void VentanaPrincipal::write_user_config()
     v.path_logos = __QS_path_logos;
     v.path_statement_images = __QS_path_user_statement_images;
     v.results_configuration = vec_results_configuration;
+    return v;
+}
+
+void VentanaPrincipal::write_user_config()
+{
+    const QString &user = user_session->QS_user_name;
+    if (user.isEmpty())
+        return;
     QString error;
     const QString path = user_config_path(__QS_path_data, user);
-    if (!write_user_config_file(path, v, error))
+    if (!write_user_config_file(path, current_user_config(), error))
         show_warning(this, tr("The settings could not be saved in the file %1.").arg(path), error);
 }
 
@@ -41,49 +46,40 @@ void VentanaPrincipal::check_group_entry(QActionGroup *group, const QVariant &da
             return;
         }
     }
+    // A value the menu does not list: no entry stays checked for the last teacher's.
+    if (QAction *shown = group->checkedAction())
+        shown->setChecked(false);
 }
 
 void VentanaPrincipal::get_user_config()
 {
-    // Another user's results settings never carry over into this user's file.
-    vec_results_configuration.clear();
-    const user_config_read read =
-        read_user_config_file(user_config_path(__QS_path_data, user_session->QS_user_name));
-    if (!read.opened)
-        return;
-    for (const user_config_entry &e : read.entries) {
-        if (e.key == QLatin1String("LANGUAGE"))
-            load_language(e.value);
-        else if (e.key == QLatin1String("BG_COLOR"))
-            change_bg_color(config_number(e.value));
-        else if (e.key == QLatin1String("DECIMAL_POINT"))
-            __QS_decimal_point = e.value;
-        else if (e.key == QLatin1String("USE_MARGINS_PDF"))
-            __ui32_use_margins_pdf = config_number(e.value);
-        else if (e.key == QLatin1String("NUM_FILES_PDF"))
-            __ui32_num_files_pdf = config_number(e.value);
-        else if (e.key == QLatin1String("OPEN_INFO_MARKS"))
-            __ui32_open_info_marks = config_number(e.value);
-        else if (e.key == QLatin1String("CORRECTION_WORKERS"))
-            __ui32_correction_workers = config_number(e.value);
-        else if (e.key == QLatin1String("PATH_WORKSPACE"))
-            __QS_path_workspace = e.value;
-        else if (e.key == QLatin1String("PATH_LOGOS"))
-            __QS_path_logos = e.value;
-        else if (e.key == QLatin1String("PATH_STATEMENT_IMAGES"))
-            __QS_path_user_statement_images = e.value;
-    }
-    if (read.has_results)
-        vec_results_configuration = read.results_configuration;
+    // Whoever logged in before her, a teacher starts from the defaults, with
+    // the language the program started in and the folders her login has just
+    // made; her file, when she has one, sets what it holds.
+    user_config_values v;
+    v.language = QS_start_language;
+    v.path_workspace = __QS_path_workspace;
+    v.path_logos = __QS_path_logos;
+    v.path_statement_images = __QS_path_user_statement_images;
+    apply_user_config(read_user_config_file(user_config_path(__QS_path_data, user_session->QS_user_name)), v);
+    load_language(v.language);
+    change_bg_color(v.bg_color);
+    __QS_decimal_point = v.decimal_point;
+    __ui32_use_margins_pdf = v.use_margins_pdf;
+    __ui32_num_files_pdf = v.num_files_pdf;
+    __ui32_open_info_marks = v.open_info_marks;
+    __ui32_correction_workers = v.correction_workers;
+    __QS_path_workspace = v.path_workspace;
+    __QS_path_logos = v.path_logos;
+    __QS_path_user_statement_images = v.path_statement_images;
+    vec_results_configuration = v.results_configuration;
 
-    if (__QS_decimal_point == QLatin1String("."))
-        check_group_entry(decimalGroup, 0);
-    else if (__QS_decimal_point == QLatin1String(","))
-        check_group_entry(decimalGroup, 1);
-    if (__ui32_use_margins_pdf <= 1)
-        check_group_entry(marginsGroup, __ui32_use_margins_pdf == 1 ? 0 : 1);
-    if (__ui32_num_files_pdf <= 1)
-        check_group_entry(numFilesGroup, int(__ui32_num_files_pdf));
+    const int none = -1;  // no entry's
+    check_group_entry(decimalGroup, __QS_decimal_point == QLatin1String(".")   ? 0
+                                    : __QS_decimal_point == QLatin1String(",") ? 1
+                                                                               : none);
+    check_group_entry(marginsGroup, __ui32_use_margins_pdf > 1 ? none : __ui32_use_margins_pdf == 1 ? 0 : 1);
+    check_group_entry(numFilesGroup, __ui32_num_files_pdf > 1 ? none : int(__ui32_num_files_pdf));
     check_group_entry(colorGroup, int(__ui32_bg_color));
     check_group_entry(languageGroup, __QS_language);
 }

@@ -32,15 +32,6 @@ bool writable_folder(const QString &folder)
     const QFileInfo info(folder);
     return info.exists() && info.isDir() && info.isWritable();
 }
-
-// A folder as a teacher types or pastes it: trimmed, "/" separators, one "/" at the end.
-QString typed_folder(const QString &text)
-{
-    QString folder = QDir::fromNativeSeparators(text.trimmed());
-    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
 }  // namespace
 
 // A typed output folder that is not there yet: made when the teacher says
@@ -73,11 +64,9 @@ void VentanaPrincipal::open_corrector()
         w->setEnabled(false);
         w->hide();
     }
-    pushButton_NEncuesta->hide();
     scrollArea_template->hide();
     frame_test_info->hide();
-    frame_2->setEnabled(true);
-    frame_2->show();
+    show_correction_panel();
     b_template_shown = false;
     propose_correction_folders();
     send_test_request("EX_STA_PERM:");
@@ -89,17 +78,27 @@ void VentanaPrincipal::open_corrector(QTreeWidgetItem *item)
 {
     if (!item || item->type() == 1111)
         return;
-    pushButton_NEncuesta->hide();
-    frame_2->setEnabled(true);
-    frame_2->show();
+    show_correction_panel();
     user_session->load_selected_exam(item->data(0, Qt::UserRole + 1).toInt());
 }
 
-void VentanaPrincipal::open_correct_form()
+void VentanaPrincipal::open_correct_form() { show_correction_panel(); }
+
+void VentanaPrincipal::show_correction_panel()
 {
     pushButton_NEncuesta->hide();
+    explain_typed_folders();
     frame_2->setEnabled(true);
     frame_2->show();
+}
+
+void VentanaPrincipal::explain_typed_folders()
+{
+    // The workspace is the teacher's, and may have changed since the panel was last shown.
+    const QString where = tr("A folder typed without its full path is taken inside your tests folder, %1.")
+                              .arg(QDir::toNativeSeparators(__QS_path_workspace));
+    lineEdit->setToolTip(where);
+    lineEdit_2->setToolTip(where);
 }
 
 QString VentanaPrincipal::choose_scan_folder(const QString &start)
@@ -119,7 +118,7 @@ void VentanaPrincipal::getPath()
     const QString folder = test_folder();
     QString start = folder.isEmpty() ? __QS_path_workspace : path_in_folder(folder, QStringLiteral("scanned_tests"));
     if (!lineEdit->text().isEmpty())
-        start = lineEdit->text();
+        start = typed_folder(lineEdit->text());
     const QString path = choose_scan_folder(start);
     if (!path.isEmpty())
         lineEdit->setText(path);
@@ -159,7 +158,7 @@ void VentanaPrincipal::getPath2()
     const QString dated = todays_results_folder();
     QString start = dated.isEmpty() ? __QS_path_workspace : dated;
     if (!lineEdit_2->text().isEmpty())
-        start = lineEdit_2->text();
+        start = typed_folder(lineEdit_2->text());
     const QString chosen = QDir::fromNativeSeparators(choose_folder(this, tr("Choose a folder to open"), start));
     if (!chosen.isEmpty())
         lineEdit_2->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
@@ -208,6 +207,15 @@ void VentanaPrincipal::do_correction()
     if (input.isEmpty() || output.isEmpty()) {
         warn_box(this, tr("Empty fields"), tr("Please, fill all the fields!!"));
         return;
+    }
+    // A file where a folder is named: said at once, never offered to be made.
+    for (const QString &folder : {input, output}) {
+        if (names_a_file(folder)) {
+            warn_box(this, tr("Not a folder"),
+                     tr("%1 is a file, not a folder. Please, choose a folder.")
+                         .arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+            return;
+        }
     }
     if (!QFileInfo(input).isDir()) {
         warn_box(this, tr("Folder not found"),

@@ -60,6 +60,7 @@ void VentanaPrincipal::changeEvent(QEvent *event)
             label_test_code->setText(label_test_code->text() + QLatin1Char(' ') + user_session->exam_code);
         }
         fit_test_info();
+        explain_typed_folders();
         // The form's texts replaced the captions that name the current test.
         if (current_test_item)
             set_test_captions();

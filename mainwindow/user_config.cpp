@@ -97,6 +97,34 @@ user_config_read read_user_config_file(const QString &path)
     return parse_user_config_text(in.readAll());
 }
 
+void apply_user_config(const user_config_read &read, user_config_values &v)
+{
+    for (const user_config_entry &e : read.entries) {
+        if (e.key == QLatin1String("LANGUAGE"))
+            v.language = e.value;
+        else if (e.key == QLatin1String("BG_COLOR"))
+            v.bg_color = config_number(e.value);
+        else if (e.key == QLatin1String("DECIMAL_POINT"))
+            v.decimal_point = e.value;
+        else if (e.key == QLatin1String("USE_MARGINS_PDF"))
+            v.use_margins_pdf = config_number(e.value);
+        else if (e.key == QLatin1String("NUM_FILES_PDF"))
+            v.num_files_pdf = config_number(e.value);
+        else if (e.key == QLatin1String("OPEN_INFO_MARKS"))
+            v.open_info_marks = config_number(e.value);
+        else if (e.key == QLatin1String("CORRECTION_WORKERS"))
+            v.correction_workers = config_number(e.value);
+        else if (e.key == QLatin1String("PATH_WORKSPACE"))
+            v.path_workspace = e.value;
+        else if (e.key == QLatin1String("PATH_LOGOS"))
+            v.path_logos = e.value;
+        else if (e.key == QLatin1String("PATH_STATEMENT_IMAGES"))
+            v.path_statement_images = e.value;
+    }
+    if (read.has_results)
+        v.results_configuration = read.results_configuration;
+}
+
 quint32 config_number(const QString &value)
 {
     bool ok = false;

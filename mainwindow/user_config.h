@@ -5,6 +5,8 @@
 #include <QString>
 #include <vector>
 
+// The settings of one teacher; as constructed, the defaults a teacher without
+// a settings file starts from (the language and folders are the main window's).
 struct user_config_values {
     QString language;
     quint32 bg_color = 0;
@@ -41,6 +43,9 @@ QString user_config_text(const user_config_values &values);
 bool write_user_config_file(const QString &path, const user_config_values &values, QString &error);
 user_config_read parse_user_config_text(const QString &text);
 user_config_read read_user_config_file(const QString &path);
+// What a file read holds, over `values`: each key read replaces its setting,
+// lines after the last key the results settings; the rest stays.
+void apply_user_config(const user_config_read &read, user_config_values &values);
 
 // The number forms of a value: not a number reads as 0.
 quint32 config_number(const QString &value);

@@ -95,8 +95,13 @@ void carry_logos(const QString &from, const QString &to, const QString &defaults
 
 bool change_paths_for_user(const QString &user, const QString &default_logos)
 {
-    if (__QS_path_data.isEmpty() || !is_safe_path_component(user))
-        return is_safe_path_component(user);
+    if (!is_safe_path_component(user))
+        return false;
+    // The last teacher's folders never stay: one that cannot be made is none.
+    for (QString *folder : {&__QS_path_user, &__QS_path_workspace, &__QS_path_logos, &__QS_path_user_statement_images})
+        folder->clear();
+    if (__QS_path_data.isEmpty())
+        return true;
     QString data = __QS_path_data;
     change_path_user(data, user);
     QString user_folder = __QS_path_user;
@@ -114,6 +119,28 @@ QString test_folder_path(const QString &code, const QString &name)
     if (!is_safe_path_component(folder))
         return QString();
     return path_in_folder(__QS_path_workspace, folder);
+}
+
+QString typed_folder(const QString &text)
+{
+    QString folder = QDir::fromNativeSeparators(text.trimmed());
+    if (folder.isEmpty())
+        return folder;
+    if (QDir::isRelativePath(folder) && !__QS_path_workspace.isEmpty())
+        folder = QDir::cleanPath(QDir(QDir::fromNativeSeparators(__QS_path_workspace)).absoluteFilePath(folder));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+bool names_a_file(const QString &folder)
+{
+    QString path = QDir::fromNativeSeparators(folder);
+    // "file/" is not there for the system: the name without its "/" is.
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
 }
 
 QString dated_folder_name(int day, int month, int year)

@@ -222,6 +222,7 @@ VentanaPrincipal::VentanaPrincipal()
         QEvent change(QEvent::LocaleChange);
         changeEvent(&change);
     }
+    QS_start_language = QS_current_language;
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

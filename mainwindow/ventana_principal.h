@@ -32,6 +32,7 @@ class UserSession;
 class my_QScrollArea;
 class reconnect_dialog;
 struct main_layout;
+struct user_config_values;
 enum class window_kind;
 
 class VentanaPrincipal : public QMainWindow, public Ui::MainWindow, public SessionView {
@@ -52,6 +53,8 @@ public:
 
     // Rewrites the logged-in user's configuration file from the globals.
     void write_user_config();
+    // The settings in force, as the configuration file holds them.
+    user_config_values current_user_config() const;
     void load_language(const QString &code);
     void set_label_attributes(const struct_label_attributes &attributes);
     void load_labels(const QString &labels_text);
@@ -219,8 +222,13 @@ private:
     bool make_output_folder(const QString &folder);
     // Today's results folder of the current test, made when missing; empty without one.
     QString todays_results_folder();
+    // Shows the correction panel, its folder fields saying where a typed folder lies.
+    void show_correction_panel();
+    // The folder fields' tool tip: where a folder typed without its full path lies.
+    void explain_typed_folders();
     // Fills the correction panel's empty folder fields with the test's own folders.
     void propose_correction_folders();
+    // Checks the entry holding `data`, or none when no entry does.
     void check_group_entry(QActionGroup *group, const QVariant &data);
     void put_in_template_area(const QPixmap &pixmap);
     void show_pdf(const QString &file);
@@ -234,6 +242,8 @@ private:
     QTranslator translator;
     // Qt's own texts (standard buttons, file dialogs) in the chosen language.
     QString QS_current_language;
+    // The language in force before any login: a teacher's default.
+    QString QS_start_language;
     QString QS_program_folder;
 
     QTreeWidgetItem *current_test_item = nullptr;

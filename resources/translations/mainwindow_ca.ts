@@ -764,6 +764,18 @@ i corregeix errors de detecció </translation>
         <source>The folder of scanned tests %1 does not exist.</source>
         <translation>La carpeta de tests escanejats %1 no existeix.</translation>
     </message>
+    <message>
+        <source>A folder typed without its full path is taken inside your tests folder, %1.</source>
+        <translation>Una carpeta escrita sense la seva ruta completa es pren dins de la vostra carpeta de tests, %1.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>No és una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. Please, choose a folder.</source>
+        <translation>%1 és un fitxer, no una carpeta. Si us plau, seleccioneu una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

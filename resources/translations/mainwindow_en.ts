@@ -15,6 +15,18 @@
         <source>DatE</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>A folder typed without its full path is taken inside your tests folder, %1.</source>
+        <translation>A folder typed without its full path is taken inside your tests folder, %1.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>Not a folder</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. Please, choose a folder.</source>
+        <translation>%1 is a file, not a folder. Please, choose a folder.</translation>
+    </message>
 </context>
 <context>
     <name>reconnect_dialog</name>

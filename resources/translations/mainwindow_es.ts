@@ -764,6 +764,18 @@ y corregir errores de detección </translation>
         <source>The folder of scanned tests %1 does not exist.</source>
         <translation>La carpeta de tests escaneados %1 no existe.</translation>
     </message>
+    <message>
+        <source>A folder typed without its full path is taken inside your tests folder, %1.</source>
+        <translation>Una carpeta escrita sin su ruta completa se toma dentro de su carpeta de tests, %1.</translation>
+    </message>
+    <message>
+        <source>Not a folder</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>%1 is a file, not a folder. Please, choose a folder.</source>
+        <translation>%1 es un archivo, no una carpeta. Por favor, seleccione una carpeta.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -4,13 +4,20 @@
 #include "app/core/typed_number.h"
 #include "app/number_fields.h"
 #include "tests/support/test_files.h"
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QtTest>
 #include <optional>
+
+// Not keys: a turn of the mouse wheel up or down, in a list of keys.
+constexpr int kWheelUp = -1;
+constexpr int kWheelDown = -2;
 
 // The workers box of the preferences: its special value's word, "Automatic", shown.
 bool shown_workers_box(whole_spin_box &workers)
@@ -212,6 +219,82 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0], QStringLiteral("\"a\" is not a whole number. This field takes digits only, as in 25."));
         QCOMPARE(workers.value(), 12);
+    }
+
+    // Emptied and left with Tab, the box gives back what it showed before
+    // the typing, its word too, and says so; stepping to the word and back
+    // does not leave an older number behind.
+    void emptied_box_keeps_what_it_showed_data()
+    {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QList<int>>("steps");  // keys (or kWheelUp, kWheelDown) before the typing
+        QTest::addColumn<QString>("typed");     // then typed over the whole text, and erased
+        QTest::addColumn<QString>("kept");
+        const QList<int> up_and_down{Qt::Key_Up, Qt::Key_Down};
+        const QList<int> none;
+        QTest::newRow("word, not stepped") << true << none << "" << "Automatic";
+        QTest::newRow("stepped to 1 and back to the word") << true << up_and_down << "" << "Automatic";
+        QTest::newRow("wheel to 1 and back to the word") << true << QList<int>{kWheelUp, kWheelDown} << ""
+                                                         << "Automatic";
+        QTest::newRow("stepped to 1") << true << QList<int>{Qt::Key_Up} << "" << "1";
+        QTest::newRow("decimal, stepped back to the word") << false << up_and_down << "" << "Automatic";
+        QTest::newRow("decimal, stepped to 1") << false << QList<int>{Qt::Key_Up} << "" << "1.0";
+        // Digits typed and erased are no value she gave: the box goes back to what it showed before.
+        QTest::newRow("digit typed on the word") << true << none << "3" << "Automatic";
+        QTest::newRow("digit typed after a step") << true << QList<int>{Qt::Key_Up} << "3" << "1";
+        QTest::newRow("decimal, typed with a point") << false << none << "2.5" << "Automatic";
+        QTest::newRow("decimal, typed with a comma") << false << none << "2,5" << "Automatic";
+    }
+    void emptied_box_keeps_what_it_showed()
+    {
+        QFETCH(bool, whole);
+        QFETCH(QList<int>, steps);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        test_files::answered_boxes boxes;
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *workers = new whole_spin_box;
+        workers->setRange(0, 64);
+        auto *share = new decimal_spin_box;
+        share->setRange(0, 5);
+        share->setDecimals(1);
+        QAbstractSpinBox *box = whole ? static_cast<QAbstractSpinBox *>(workers) : share;
+        box->setSpecialValueText(QStringLiteral("Automatic"));
+        layout->addWidget(workers);
+        layout->addWidget(share);
+        layout->addWidget(new QLineEdit);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->text(), QStringLiteral("Automatic"));
+        for (int key : steps) {
+            if (key == kWheelUp || key == kWheelDown) {
+                const QPointF at = QPointF(box->rect().center());
+                QWheelEvent wheel(at, box->mapToGlobal(at), QPoint(), QPoint(0, key == kWheelUp ? 120 : -120),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(box, &wheel);
+            } else {
+                QTest::keyClick(box, Qt::Key(key));
+            }
+        }
+        if (!typed.isEmpty()) {
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+            QCOMPARE(box->text(), typed);
+        }
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts[0], whole ? QStringLiteral("This field needs a whole number.")
+                                       : QStringLiteral("This field needs a number."));
+        QCOMPARE(boxes.informatives[0], QStringLiteral("The field keeps %1.").arg(kept));
+        QCOMPARE(box->text(), kept);
+        const double value = whole ? workers->value() : share->value();
+        QCOMPARE(value, kept == QLatin1String("Automatic") ? 0.0 : 1.0);
     }
 
     // Letters that come by no key of their own (an input method's, a paste

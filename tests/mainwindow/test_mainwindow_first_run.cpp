@@ -20,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTcpServer>
 #include <QToolButton>
@@ -343,54 +344,82 @@ void TestMainWindowFirstRun::statement_preview_prints_to_pdf()
 }
 
 // A typed output folder that is not there yet is offered to be made, named;
-// one that cannot be made is named as not existing; only a folder that is
-// there without write permission gets the permissions message.
+// one that cannot be made is named as not existing; a file is named as one at
+// once; only a folder that is there without write permission gets the
+// permissions message. A folder typed without its full path lies in the tests
+// folder, as the field says, never in the program's working folder.
 void TestMainWindowFirstRun::missing_output_folder_data()
 {
-    QTest::addColumn<QString>("output");  // under the test's home
-    QTest::addColumn<int>("button");      // the teacher's answer to the offer
+    QTest::addColumn<QString>("output");  // under the test's home, or the tests folder when relative
+    QTest::addColumn<bool>("relative");
+    QTest::addColumn<int>("button");  // the teacher's answer to the offer
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("made");
     QTest::addColumn<QString>("says");  // the box after the offer, if any
-    QTest::newRow("made when she says so") << "new/results" << int(QMessageBox::Yes) << true << true << QString();
-    QTest::newRow("left when she does not") << "unwanted" << int(QMessageBox::No) << true << false << QString();
-    QTest::newRow("cannot be made") << "a_file/results" << int(QMessageBox::Yes) << true << false
+    QTest::newRow("made when she says so") << "new/results" << false << int(QMessageBox::Yes) << true << true
+                                           << QString();
+    QTest::newRow("left when she does not") << "unwanted" << false << int(QMessageBox::No) << true << false
+                                            << QString();
+    QTest::newRow("cannot be made") << "a_file/results" << false << int(QMessageBox::Yes) << true << false
                                     << "does not exist and could not be created";
-    QTest::newRow("there without write permission") << "locked" << int(QMessageBox::Ok) << false << true
+    QTest::newRow("names a file") << "a_file" << false << int(QMessageBox::Yes) << false << false
+                                  << "is a file, not a folder.";
+    QTest::newRow("there without write permission") << "locked" << false << int(QMessageBox::Ok) << false << true
                                                     << "Please, select a folder with writing permissions!!";
+    QTest::newRow("relative, made in the tests folder") << "typed_out/results" << true << int(QMessageBox::Yes)
+                                                        << true << true << QString();
+    QTest::newRow("relative, there in the tests folder") << "typed_there" << true << int(QMessageBox::Ok) << false
+                                                         << true << QString();
+    QTest::newRow("relative, names a file there") << "a_file" << true << int(QMessageBox::Yes) << false << false
+                                                  << "is a file, not a folder.";
 }
 
 void TestMainWindowFirstRun::missing_output_folder()
 {
     QFETCH(QString, output);
+    QFETCH(bool, relative);
     QFETCH(int, button);
     QFETCH(bool, asked);
     QFETCH(bool, made);
     QFETCH(QString, says);
     QTemporaryDir place;
     QVERIFY(place.isValid());
+    // The program's working folder is a fresh one, so what a run makes there shows.
+    const QString working = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(place.path()));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(working); });
     const QString input = place.filePath(QStringLiteral("scans"));
     QVERIFY(QDir().mkpath(input));
-    QFile in_the_way(place.filePath(QStringLiteral("a_file")));
-    QVERIFY(in_the_way.open(QIODevice::WriteOnly));
-    in_the_way.close();
     read_only_folder locked(place.filePath(QStringLiteral("locked")));
     if (output == QLatin1String("locked") && !(locked.usable() && locked.lock()))
         QSKIP("no read-only folder can be made here");
     log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
     QTRY_COMPARE(window->session()->exam_code, QStringLiteral("1202"));
+    const QString workspace = QDir::fromNativeSeparators(__QS_path_workspace);
+    const QDir base(relative ? workspace : place.path());
+    for (const QDir &at : {QDir(place.path()), QDir(workspace)}) {
+        QFile in_the_way(at.filePath(QStringLiteral("a_file")));
+        QVERIFY(in_the_way.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QDir().mkpath(QDir(workspace).filePath(QStringLiteral("typed_there"))));
     window->actionCorrect->trigger();
     QVERIFY(window->frame_2->isVisible());
+    QVERIFY(window->lineEdit_2->toolTip().contains(QDir::toNativeSeparators(__QS_path_workspace)));
     window->lineEdit->setText(input);
-    window->lineEdit_2->setText(place.filePath(output));
+    window->lineEdit_2->setText(relative ? output : place.filePath(output));
     answers->button = button;
     QTest::mouseClick(window->pushButton_do, Qt::LeftButton);
-    const QString folder = QDir::toNativeSeparators(place.filePath(output) + QLatin1Char('/'));
+    const QString folder = QDir::toNativeSeparators(base.filePath(output) + QLatin1Char('/'));
     const QStringList texts = answers->texts;
     QVERIFY(!texts.isEmpty());
     if (asked)
         QCOMPARE(texts[0], QStringLiteral("The output folder %1 does not exist.").arg(folder));
-    QCOMPARE(QFileInfo(place.filePath(output)).isDir(), made);
+    else
+        QCOMPARE(answers->count_containing(QStringLiteral("does not exist")), 0);
+    QCOMPARE(QFileInfo(base.filePath(output)).isDir(), made);
+    // The field shows the folder the run uses.
+    QCOMPARE(QDir::toNativeSeparators(window->lineEdit_2->text()), folder);
+    QVERIFY(!QFileInfo::exists(place.filePath(QStringLiteral("typed_out"))));
     const int after = asked ? 1 : 0;
     if (says.isEmpty()) {
         // Refused by her: nothing more is said; made: the run goes on.
@@ -398,8 +427,8 @@ void TestMainWindowFirstRun::missing_output_folder()
             QCOMPARE(texts.size(), after);
     } else {
         QVERIFY2(texts.size() > after && texts[after].contains(says), qPrintable(texts.join(QStringLiteral(" | "))));
-        if (asked)
-            QVERIFY(texts[after].contains(folder));
+        if (output != QLatin1String("locked"))  // the permissions message names no folder
+            QVERIFY(texts[after].contains(QDir::toNativeSeparators(base.filePath(output))));
     }
     if (output != QLatin1String("locked"))
         QCOMPARE(answers->count_containing(QStringLiteral("writing permissions")), 0);

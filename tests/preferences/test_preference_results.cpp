@@ -518,6 +518,74 @@ private slots:
         QCOMPARE(workers->text(), QStringLiteral("Automatic"));
     }
 
+    // The workers box in Spanish and in English, stepped to 1 and back to its
+    // word, or not stepped: emptied and left with Tab it keeps the word and
+    // says so; a letter typed on the word is refused; Save stores what it shows.
+    void workers_box_keeps_its_word_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("stepped");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("needs");
+        QTest::addColumn<QString>("keeps");
+        QTest::addColumn<QString>("letter");
+        for (const bool stepped : {true, false}) {
+            const char *how = stepped ? "stepped" : "not stepped";
+            QTest::addRow("es, %s", how) << "es" << stepped << "Automático" << "Este campo necesita un número entero."
+                                         << "El campo conserva Automático."
+                                         << "«x» no es un número entero. Este campo solo admite dígitos, como en 25.";
+            QTest::addRow("en, %s", how) << "en" << stepped << "Automatic" << "This field needs a whole number."
+                                         << "The field keeps Automatic."
+                                         << "\"x\" is not a whole number. This field takes digits only, as in 25.";
+        }
+    }
+    void workers_box_keeps_its_word()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, stepped);
+        QFETCH(QString, word);
+        QFETCH(QString, needs);
+        QFETCH(QString, keeps);
+        QFETCH(QString, letter);
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+        QApplication::installTranslator(&translator);
+        answered_boxes boxes;
+        __ui32_correction_workers = 0;
+        preference_general g(main_.get());
+        g.tabWidget->setCurrentWidget(g.tab_correction);
+        g.show();
+        g.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&g));
+        whole_spin_box *workers = g.spinBox_workers;
+        workers->setFocus();
+        QTRY_VERIFY(workers->hasFocus());
+        QCOMPARE(workers->text(), word);
+        if (stepped) {
+            QTest::keyClick(workers, Qt::Key_Up);
+            QCOMPARE(workers->text(), QStringLiteral("1"));
+            QTest::keyClick(workers, Qt::Key_Down);
+        }
+        workers->selectAll();
+        QTest::keyClick(workers, Qt::Key_Backspace);
+        QTest::keyClick(workers, Qt::Key_Tab);
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts[0], needs);
+        QCOMPARE(boxes.informatives[0], keeps);
+        QCOMPARE(workers->text(), word);
+
+        workers->setFocus();
+        QTRY_VERIFY(workers->hasFocus());
+        QTest::keyClick(workers, Qt::Key_End);
+        QTest::keyClicks(workers, QStringLiteral("x"));
+        QTRY_COMPARE(boxes.texts.size(), 2);
+        QCOMPARE(boxes.texts[1], letter);
+        QCOMPARE(workers->text(), word);
+        g.pushButton_do->click();
+        QCOMPARE(__ui32_correction_workers, 0u);
+        QApplication::removeTranslator(&translator);
+    }
+
     // Closing the general preferences gives the main window back, except
     // while the main window closes every window after a lost connection.
     void general_closed_while_forced()

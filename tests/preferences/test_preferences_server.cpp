@@ -3,11 +3,12 @@
 // a fresh login reads it back, another user never gets the first one's
 // lines; the general folders are browsed, saved with their logos, restored;
 // every text reads back with the blanks it ends with; a second teacher's save
-// dialogs start afresh.
+// dialogs and, without a settings file, her settings start afresh.
 #include "app/core/globals.h"
 #include "app/file_chooser.h"
 #include "connection/user_session.h"
 #include "mainwindow/caps_lock.h"
+#include "mainwindow/user_config.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
 #include "mainwindow/window_fixture.h"
@@ -65,12 +66,24 @@ class TestPreferencesServer : public QObject {
     TestServer server_;
     VentanaPrincipal *window_ = nullptr;
     ScreenlessAnswers *answers_ = nullptr;
+    user_config_values before_login_;  // the settings of a fresh run
 
     void login(const QString &user)
     {
         delete window_;
         window_ = nullptr;
         log_in(window_, server_.port(), user, user + QStringLiteral("-pass"), 10000);
+    }
+
+    // Logs out of the same window and in again as `user`: the same run.
+    void log_in_again(const QString &user)
+    {
+        window_->session()->accionLogOutLanzada();
+        QTRY_VERIFY(window_->lineEdit_user->isVisible());
+        window_->lineEdit_user->setText(user);
+        window_->lineEdit_pass->setText(user + QStringLiteral("-pass"));
+        QTest::keyClick(window_->lineEdit_pass, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(window_->session()->QS_user_name == user && window_->menuBar()->isVisible(), 10000);
     }
 
     QString conf(const QString &user) const { return __QS_path_data + user + QStringLiteral(".conf"); }
@@ -105,9 +118,10 @@ private slots:
         QVERIFY(write_all(QStringLiteral("user/logos/zorvik_logo.png"), "default logo"));
         QVERIFY(server_.start(home_.filePath(QStringLiteral("server.sqlite")),
                               {{"alice", "alice-pass"}, {"bob", "bob-pass"}, {"carol", "carol-pass"},
-                               {"dan", "dan-pass"}}));
+                               {"dan", "dan-pass"}, {"erin", "erin-pass"}, {"fay", "fay-pass"}}));
         set_window_factory(nullptr);
         install_preferences_windows();
+        before_login_ = VentanaPrincipal().current_user_config();
         set_caps_lock_hook([] { return false; });
     }
 
@@ -353,6 +367,89 @@ private slots:
         QFile::remove(conf("carol"));
     }
 
+    // In one run, a teacher without a settings file starts from the defaults
+    // after another changed every setting of hers; the first gets hers back;
+    // a menu checks none of its entries for a value it does not list.
+    void second_teacher_starts_from_the_defaults()
+    {
+        QFile::remove(conf("erin"));
+        QFile::remove(conf("fay"));
+        login(QStringLiteral("erin"));
+        const auto checked = [](QActionGroup *group) {
+            return group->checkedAction() ? group->checkedAction()->data() : QVariant();
+        };
+        // Every setting of hers changed through the program.
+        QAction *spanish = nullptr;
+        for (QAction *a : window_->languageGroup->actions())
+            if (a->data().toString() == QLatin1String("es"))
+                spanish = a;
+        QVERIFY(spanish);
+        spanish->trigger();
+        window_->colorGroup->actions().at(3)->trigger();
+        window_->decimalGroup->actions().at(1)->trigger();
+        window_->marginsGroup->actions().at(1)->trigger();
+        window_->numFilesGroup->actions().at(1)->trigger();
+        __ui32_correction_workers = 4;
+        __ui32_open_info_marks = 0;
+        vec_results_configuration = {QStringLiteral("DECIMALS:1")};
+        const QString erins_tests = folder(QStringLiteral("erins_tests")) + QLatin1Char('/');
+        __QS_path_workspace = erins_tests;
+        window_->write_user_config();
+        QCOMPARE(window_->current_language(), QStringLiteral("es"));
+        QCOMPARE(__ui32_bg_color, 3u);
+        const QByteArray erins = read_all(conf("erin"));
+
+        // What the program had before any login, with her own folders.
+        const auto is_default = [&](const QString &user) {
+            QVERIFY2(__QS_path_user.contains(user), qPrintable(__QS_path_user));
+            user_config_values expected = before_login_;
+            expected.path_workspace = QDir::toNativeSeparators(__QS_path_user + QStringLiteral("my_tests/"));
+            expected.path_logos = QDir::toNativeSeparators(__QS_path_user + QStringLiteral("logos/"));
+            expected.path_statement_images =
+                QDir::toNativeSeparators(__QS_path_user + QStringLiteral("statements/images/"));
+            QCOMPARE(user_config_text(window_->current_user_config()), user_config_text(expected));
+            QCOMPARE(__QS_language, before_login_.language);
+            // The language menu checks the language in force, or none when it does not list it.
+            const QVariant language = checked(window_->languageGroup);
+            QVERIFY2(!language.isValid() || language.toString() == __QS_language, qPrintable(language.toString()));
+            QCOMPARE(checked(window_->colorGroup), QVariant(0));
+            QCOMPARE(checked(window_->decimalGroup), QVariant(0));
+            QCOMPARE(checked(window_->marginsGroup), QVariant(0));
+            QCOMPARE(checked(window_->numFilesGroup), QVariant(0));
+            // Nothing written for her until she changes a setting.
+            QVERIFY(!QFileInfo::exists(conf(user)));
+        };
+        log_in_again(QStringLiteral("fay"));
+        is_default(QStringLiteral("fay"));
+        if (QTest::currentTestFailed())
+            return;
+        // The results preferences open on their defaults too.
+        QPointer<preference_results> w = open_results();
+        QVERIFY(w);
+        QCOMPARE(w->spin_box_correct->value(), 1.0);
+        w->close();
+        QTRY_VERIFY(w.isNull());
+
+        // The first teacher again: all of hers, as her file holds them.
+        log_in_again(QStringLiteral("erin"));
+        QCOMPARE(user_config_text(window_->current_user_config()).toUtf8(), erins);
+        QCOMPARE(checked(window_->decimalGroup), QVariant(1));
+        QCOMPARE(checked(window_->colorGroup), QVariant(3));
+        QCOMPARE(checked(window_->languageGroup), QVariant(QStringLiteral("es")));
+        log_in_again(QStringLiteral("fay"));
+        is_default(QStringLiteral("fay"));
+
+        // Values her menus do not list, after the first teacher's: no entry stays checked for hers.
+        log_in_again(QStringLiteral("erin"));
+        QVERIFY(write_all(conf("fay"), "LANGUAGE:fr\nBG_COLOR:9\nDECIMAL_POINT:;\nUSE_MARGINS_PDF:5\nNUM_FILES_PDF:7\n"));
+        log_in_again(QStringLiteral("fay"));
+        for (QActionGroup *group : {window_->languageGroup, window_->colorGroup, window_->decimalGroup,
+                                    window_->marginsGroup, window_->numFilesGroup})
+            if (const QAction *shown = group->checkedAction())
+                QFAIL(qPrintable(shown->text()));
+        QFile::remove(conf("fay"));
+    }
+
     // After one teacher logs out and another logs in, the second's first save
     // dialog of each kind opens in the documents, not in the first's folder;
     // the same teacher logging in again keeps hers.
@@ -371,15 +468,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, filter);
         const saved_kind k = saved_kind(kind);
-        const auto log_in_again = [this](const QString &user) {
-            window_->session()->accionLogOutLanzada();
-            QTRY_VERIFY(window_->lineEdit_user->isVisible());
-            window_->lineEdit_user->setText(user);
-            window_->lineEdit_pass->setText(user + QStringLiteral("-pass"));
-            QTest::keyClick(window_->lineEdit_pass, Qt::Key_Return);
-            QTRY_VERIFY_WITH_TIMEOUT(window_->session()->QS_user_name == user && window_->menuBar()->isVisible(),
-                                     10000);
-        };
         const QString own = QDir(user_own_folder()).filePath(with_filter_suffix(name, filter));
         login(QStringLiteral("alice"));
         const QString alices = folder(QStringLiteral("alices_exports"));
