@@ -299,16 +299,10 @@ guard_verdict myTextEdit::drop_verdict(const QDropEvent *e) const
     return insertion_verdict(cursorForPosition(e->position().toPoint()));
 }
 
-// A drop the editor would refuse is refused all along the drag, from its
-// first move, where the pointer is: the source, in this program or another,
-// is told so and keeps its text. No box in the middle of a drag.
-void myTextEdit::dragEnterEvent(QDragEnterEvent *e)
-{
-    QTextEdit::dragEnterEvent(e);
-    if (drop_verdict(e) != guard_verdict::pass)
-        e->ignore();
-}
-
+// A drop the editor would refuse is refused all along the drag, where the
+// pointer is: the source, in this program or another, is told so and keeps
+// its text. The move that follows every enter answers for its point; an enter
+// refused would get no move after it. No box in the middle of a drag.
 void myTextEdit::dragMoveEvent(QDragMoveEvent *e)
 {
     QTextEdit::dragMoveEvent(e);

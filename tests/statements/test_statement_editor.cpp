@@ -17,6 +17,7 @@
 #include "texttools/rich_text_window.h"
 #include "texttools/text_print.h"
 #include "tests/support/window_shots.h"
+#include "tests/statements/editor_windows.h"
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -247,12 +248,7 @@ private slots:
     }
     void cleanup()
     {
-        QList<QPointer<QWidget>> editors;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<statement_editor *>(w))
-                editors << w;
-        for (const QPointer<QWidget> &w : editors)
-            delete w.data();
+        delete_statement_editors();
         set_message_hook(nullptr);
         set_integer_hook(nullptr);
         set_chooser_hook(nullptr);
@@ -491,8 +487,7 @@ void TestStatementEditor::guard_data()
         << kCorrect << 0 << int(kCorrect.size() + 1) << "paste:6.0" << "" << "6.0";
     QTest::newRow("selection up to a closing line's start, cut") << kCorrect << 7 << int(kCorrect.size() - 6)
                                                                  << "cut" << "" << "Remove ";
-    // Refused all along the drag, where the pointer is: nothing dropped, and no box.
-    QTest::newRow("drop on a tag line") << open0 << 2 << 0 << "drop:dropped" << "" << open0;
+    QTest::newRow("drop on a tag line") << open0 << 2 << 0 << "drop:dropped" << kTagRefused << open0;
     QTest::newRow("drop with a tilde") << kStatement << 0 << 0 << "drop:x~y" << ""
                                        << "x-y" + kStatement;
     QTest::newRow("input-method tilde") << kCorrect << 0 << 0 << "ime:~~" << "" << "--" + kCorrect;
@@ -998,25 +993,27 @@ void TestStatementEditor::drops_where_the_pointer_is_data()
 {
     QTest::addColumn<QString>("onto");   // a block's text, or "gap" the gap before answer 1
     QTest::addColumn<QString>("caret");  // where the caret was left
-    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("refusal");  // the box of a drop handed over where the drag was refused
     const QString close0 = tag_line_text(false, 0, false);
     for (const QString &caret : {kCorrect, tag_line_text(true, 1, true)}) {
         const QString where = caret == kCorrect ? QStringLiteral("caret in a part") : QStringLiteral("caret on a tag line");
-        QTest::addRow("onto a tag line, %s", qPrintable(where)) << close0 << caret << false;
-        QTest::addRow("onto a gap, %s", qPrintable(where)) << "gap" << caret << false;
-        QTest::addRow("onto a part, %s", qPrintable(where)) << kWrong << caret << true;
+        QTest::addRow("onto a tag line, %s", qPrintable(where)) << close0 << caret << kTagRefused;
+        QTest::addRow("onto a gap, %s", qPrintable(where)) << "gap" << caret << kGapRefused;
+        QTest::addRow("onto a part, %s", qPrintable(where)) << kWrong << caret << QString();
     }
 }
 
 // Text moved in from elsewhere (another field, another program) is taken or
 // refused where the pointer is, wherever the caret was left: refused over a
 // tag line or a gap from the drag's first move, so that its source keeps the
-// text, with no box in the middle of the drag; taken onto a part.
+// text, with no box in the middle of the drag; taken onto a part. A drop
+// handed over all the same is refused with the box.
 void TestStatementEditor::drops_where_the_pointer_is()
 {
     QFETCH(QString, onto);
     QFETCH(QString, caret);
-    QFETCH(bool, taken);
+    QFETCH(QString, refusal);
+    const bool taken = refusal.isEmpty();
     statement_editor *e = open();
     QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
@@ -1035,12 +1032,12 @@ void TestStatementEditor::drops_where_the_pointer_is()
     QApplication::sendEvent(edit->viewport(), &enter);
     QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit->viewport(), &move);
-    QCOMPARE(enter.isAccepted(), taken);
     QCOMPARE(move.isAccepted(), taken);
+    QCOMPARE(message_texts(), QStringList());
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(edit->viewport(), &drop);
-    QCOMPARE(message_texts(), QStringList());
+    QCOMPARE(message_texts(), taken ? QStringList() : QStringList{refusal});
     QCOMPARE(block_texts(edit->document()), after);
     QVERIFY2(taken || !drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction,
              "the source would take the text away as moved");
