@@ -400,7 +400,8 @@ void TestStatementDrags::drags_out()
         QObject::connect(&other->process, &QProcess::readyReadStandardOutput, &path, [&path] { path.check(); });
     path.start();
     QTRY_VERIFY_WITH_TIMEOUT(path.done, 30000);
-    QCOMPARE(counter.drags, 1);
+    // A flick lets go before the editor has read the move that starts its drag.
+    QTRY_COMPARE_WITH_TIMEOUT(counter.drags, 1, 20000);
 
     // What the autoscroll sends after its interval: a move that says the
     // left button is held, off the pane.
