@@ -3,6 +3,8 @@
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_guard.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -268,16 +270,27 @@ void myTextEdit::mouseMoveEvent(QMouseEvent *e)
     // The drag's loop took the release.
     if (drag_started)
         end_press(e);
-    if (drag_withheld) {
-        drag_withheld = false;
+    if (drag_withheld && drag_started)
         refuse_tag();
-    }
+    // No drag: the data withheld went to the X11 primary selection, set as a
+    // word or a line is selected by the pointer. It holds the parts' text.
+    if (drag_withheld && !drag_started && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+    drag_withheld = false;
+}
+
+// The drag object, the viewport's child, is made as the drag starts: the
+// primary selection, set in the same moves, makes none.
+bool myTextEdit::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ChildAdded && dragging_out)
+        drag_started = true;
+    return QTextEdit::viewportEvent(e);
 }
 
 QMimeData *myTextEdit::createMimeDataFromSelection() const
 {
     const QTextCursor c = textCursor();
-    drag_started = dragging_out;
     if (selection_removable(c))
         return QTextEdit::createMimeDataFromSelection();
     // Dropped elsewhere, the text would be there while its move is taken back here.

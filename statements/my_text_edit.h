@@ -53,6 +53,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
@@ -90,7 +91,7 @@ private:
     // A drag may start from the mouse move running; it started carrying nothing.
     bool dragging_out = false;
     mutable bool drag_withheld = false;
-    mutable bool drag_started = false;
+    bool drag_started = false;
     // A press of the left button seen here and not yet released.
     bool left_held = false;
 };

@@ -10,6 +10,7 @@
 #include "tests/statements/editor_windows.h"
 #include "tests/statements/x_test_input.h"
 #include <QApplication>
+#include <QClipboard>
 #include <QDrag>
 #include <QPointer>
 #include <QProcess>
@@ -150,6 +151,22 @@ protected:
     }
 };
 
+// The mouse events a widget is given, in their order.
+class mouse_events : public QObject {
+public:
+    explicit mouse_events(QWidget *w) { w->installEventFilter(this); }
+    QList<QEvent::Type> types;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+            e->type() == QEvent::MouseButtonDblClick)
+            types << e->type();
+        return false;
+    }
+};
+
 // The drag source in a program of its own: see drag_source.cpp.
 class other_program {
 public:
@@ -257,6 +274,7 @@ private slots:
     void drops();
     void drags_out_data();
     void drags_out();
+    void selecting_word_by_word();
 };
 
 void TestStatementDrags::drops_data()
@@ -427,6 +445,46 @@ void TestStatementDrags::drags_out()
     e->lineEdit_name->setText(QStringLiteral("Dragged"));
     QVERIFY(e->fileSave());
     QCOMPARE(messages.size(), 0);
+}
+
+// A double click, its button held, selects a word and the pointer moved on
+// takes in the words it reaches, one move after another, up to and across a
+// tag line; none of these moves is taken for the start of a drag.
+void TestStatementDrags::selecting_word_by_word()
+{
+    statement_editor *e = open_editor();
+    QVERIFY(e);
+    myTextEdit *edit = e->textEdit;
+    select(edit, kStatement, 0, 0);
+    drag_counter counter(edit->viewport());
+    // Each button event is sent once the one before has reached the editor.
+    mouse_events seen(edit->viewport());
+    const auto button = [&seen](bool down, QEvent::Type arrives) {
+        const int before = seen.types.count(arrives);
+        x_test_input::left_button(down);
+        return QTest::qWaitFor([&] { return seen.types.count(arrives) > before; });
+    };
+    // "Remove this line and write here your statement."
+    x_test_input::move_to(point_of(edit, kStatement, 8));
+    QVERIFY(button(true, QEvent::MouseButtonPress));
+    QVERIFY(button(false, QEvent::MouseButtonRelease));
+    QVERIFY(button(true, QEvent::MouseButtonDblClick));
+    QTRY_COMPARE(edit->textCursor().selectedText(), QStringLiteral("this"));
+    for (const auto &[offset, selected] : {std::pair{15, "this line"}, std::pair{24, "this line and write"},
+                                           std::pair{29, "this line and write here"}}) {
+        x_test_input::move_to(point_of(edit, kStatement, offset));
+        QTRY_COMPARE(edit->textCursor().selectedText(), QString::fromLatin1(selected));
+    }
+    // On across the tag line below: still a selection, no box; the primary
+    // selection holds the parts' text, not the tag line.
+    x_test_input::move_to(point_of(edit, tag_line_text(false, 0, false), 12));
+    QTRY_VERIFY(edit->textCursor().selectedText().contains(QLatin1String("</~zorvik.")));
+    QVERIFY(button(false, QEvent::MouseButtonRelease));
+    QVERIFY(edit->textCursor().selectedText().startsWith(QLatin1String("this line and write here")));
+    QCOMPARE(counter.drags, 0);
+    QCOMPARE(messages.size(), 0);
+    QTRY_VERIFY(QApplication::clipboard()->text(QClipboard::Selection).startsWith(QLatin1String("this line")));
+    QVERIFY(!QApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("zorvik")));
 }
 
 QTEST_MAIN(TestStatementDrags)
