@@ -176,7 +176,7 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
     }
     // Select All, and keys that change no text, go as in any text box; Insert
     // with Shift is a paste.
-    if (e->matches(QKeySequence::SelectAll) || (navigation_key(e->key()) && !e->matches(QKeySequence::Paste))) {
+    if (e->matches(QKeySequence::SelectAll) || (navigation_key(e->key(), e->text()) && !e->matches(QKeySequence::Paste))) {
         QTextEdit::keyPressEvent(e);
         return;
     }

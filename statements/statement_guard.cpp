@@ -5,7 +5,8 @@
 
 using namespace statement_document;
 
-bool navigation_key(int key)
+namespace {
+bool listed_key(int key)
 {
     switch (key) {
     case Qt::Key_Home: case Qt::Key_End: case Qt::Key_Left: case Qt::Key_Up: case Qt::Key_Right:
@@ -23,12 +24,20 @@ bool navigation_key(int key)
                (key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay);
     }
 }
+}  // namespace
+
+bool navigation_key(int key, const QString &text)
+{
+    // Text a key brings goes in whatever the key (a composed letter may come
+    // with its dead key's code).
+    return listed_key(key) && (text.isEmpty() || !text.at(0).isPrint());
+}
 
 guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text)
 {
     // Undo and redo are never refused: what they bring back is checked after them.
     const bool undo_redo = (modifiers & Qt::ControlModifier) && (key == Qt::Key_Z || key == Qt::Key_Y);
-    if (navigation_key(key) || undo_redo)
+    if (navigation_key(key, text) || undo_redo)
         return guard_verdict::pass;
     const bool new_line = key == Qt::Key_Return || key == Qt::Key_Enter;
     if (on_tag_line(cursor) && !new_line)

@@ -18,8 +18,8 @@ enum class guard_verdict {
 
 // Keys that change no text: those that only move the caret, the modifier and
 // lock keys pressed alone, Escape, the function keys, Menu, Insert and the
-// dead keys of a composed letter. Never tested, never refused.
-bool navigation_key(int key);
+// dead keys of a composed letter, bringing no text. Never tested, never refused.
+bool navigation_key(int key, const QString &text);
 
 guard_verdict key_verdict(const QTextCursor &cursor, int key, Qt::KeyboardModifiers modifiers, const QString &text);
 

@@ -1050,6 +1050,7 @@ void TestStatementEditor::keys_that_change_nothing_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<QString>("refusal");  // the box a key that changes the text still brings
+    QTest::addColumn<QString>("text");     // the text the key brings
     const QString open0 = tag_line_text(true, 0, false);
     const struct {
         const char *name;
@@ -1066,11 +1067,16 @@ void TestStatementEditor::keys_that_change_nothing_data()
     for (const QString &where : {open0, QStringLiteral("gap")})
         for (const auto &k : keys)
             QTest::addRow("%s, %s", k.name, where == open0 ? "tag line" : "gap")
-                << where << k.key << int(k.modifiers) << QString();
-    // Keys next to them that do change the text stay refused.
-    QTest::newRow("Shift+Insert pastes, tag line") << open0 << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << kTagRefused;
-    QTest::newRow("Tab, tag line") << open0 << int(Qt::Key_Tab) << 0 << kTagRefused;
-    QTest::newRow("Ctrl+X, gap") << "gap" << int(Qt::Key_X) << int(Qt::ControlModifier) << kGapRefused;
+                << where << k.key << int(k.modifiers) << QString() << QString();
+    // Keys next to them that do change the text stay refused, whatever key
+    // brings the text.
+    QTest::newRow("Shift+Insert pastes, tag line") << open0 << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << kTagRefused << QString();
+    QTest::newRow("Tab, tag line") << open0 << int(Qt::Key_Tab) << 0 << kTagRefused << QString();
+    QTest::newRow("Ctrl+X, gap") << "gap" << int(Qt::Key_X) << int(Qt::ControlModifier) << kGapRefused << QString();
+    for (const QString &where : {open0, QStringLiteral("gap")})
+        QTest::addRow("a dead accent that brings its letter, %s", where == open0 ? "tag line" : "gap")
+            << where << int(Qt::Key_Dead_Acute) << 0 << (where == open0 ? kTagRefused : kGapRefused)
+            << QStringLiteral("\u00e9");
 }
 
 // A key that changes no text is never refused, on a tag line or in a gap, and
@@ -1081,6 +1087,7 @@ void TestStatementEditor::keys_that_change_nothing()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(QString, refusal);
+    QFETCH(QString, text);
     statement_editor *e = open();
     QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
@@ -1096,7 +1103,7 @@ void TestStatementEditor::keys_that_change_nothing()
     plain.setTextCursor(at);
     const QStringList before = block_texts(edit->document());
     // Keys with no text of their own, as the platform sends them.
-    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(message_texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
     QCOMPARE(block_texts(edit->document()), before);
     if (!refusal.isEmpty())
