@@ -4,6 +4,8 @@
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_guard.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -173,7 +175,9 @@ void myTextEdit::keyPressEvent(QKeyEvent *e)
         copy();
         return;
     }
-    if (navigation_key(e->key())) {
+    // Select All, and keys that change no text, go as in any text box; Insert
+    // with Shift is a paste.
+    if (e->matches(QKeySequence::SelectAll) || (navigation_key(e->key(), e->text()) && !e->matches(QKeySequence::Paste))) {
         QTextEdit::keyPressEvent(e);
         return;
     }
@@ -222,18 +226,67 @@ void myTextEdit::my_cut()
     guarded_change([this] { cut(); });
 }
 
+void myTextEdit::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        left_held = true;
+    QTextEdit::mousePressEvent(e);
+}
+
+void myTextEdit::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() == Qt::LeftButton)
+        left_held = false;
+    QTextEdit::mouseReleaseEvent(e);
+}
+
+void myTextEdit::end_press(const QMouseEvent *e)
+{
+    left_held = false;
+    // The base ends its press, its drag to come and its autoscroll on a
+    // release; the caret and the selection stay as they are.
+    const QTextCursor kept = textCursor();
+    QMouseEvent release(QEvent::MouseButtonRelease, e->position(), e->scenePosition(), e->globalPosition(),
+                        Qt::LeftButton, Qt::NoButton, e->modifiers());
+    QTextEdit::mouseReleaseEvent(&release);
+    setTextCursor(kept);
+}
+
 // A drag that starts here runs inside the move: text dragged away is checked
-// once the drag is done.
+// once the drag is done. A move that says the left button is held when no
+// press of it is (the autoscroll's own moves after a drag took the release)
+// starts nothing.
 void myTextEdit::mouseMoveEvent(QMouseEvent *e)
 {
-    dragging_out = (e->buttons() & Qt::LeftButton) != 0;
+    const bool left = (e->buttons() & Qt::LeftButton) != 0;
+    if (left && !left_held) {
+        end_press(e);
+        return;
+    }
+    dragging_out = left;
     drag_withheld = false;
+    drag_started = false;
     run_checked(step::edit, false, [this, e] { QTextEdit::mouseMoveEvent(e); });
     dragging_out = false;
-    if (drag_withheld) {
-        drag_withheld = false;
+    // The drag's loop took the release.
+    if (drag_started)
+        end_press(e);
+    if (drag_withheld && drag_started)
         refuse_tag();
-    }
+    // No drag: the data withheld went to the X11 primary selection, set as a
+    // word or a line is selected by the pointer. It holds the parts' text.
+    if (drag_withheld && !drag_started && QGuiApplication::clipboard()->supportsSelection())
+        QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection(), QClipboard::Selection);
+    drag_withheld = false;
+}
+
+// The drag object, the viewport's child, is made as the drag starts: the
+// primary selection, set in the same moves, makes none.
+bool myTextEdit::viewportEvent(QEvent *e)
+{
+    if (e->type() == QEvent::ChildAdded && dragging_out)
+        drag_started = true;
+    return QTextEdit::viewportEvent(e);
 }
 
 QMimeData *myTextEdit::createMimeDataFromSelection() const
@@ -255,20 +308,27 @@ QMimeData *myTextEdit::createMimeDataFromSelection() const
     return data;
 }
 
-void myTextEdit::dragEnterEvent(QDragEnterEvent *e)
+guard_verdict myTextEdit::drop_verdict(const QDropEvent *e) const
 {
-    if (on_tag_line(textCursor())) {
-        refuse_tag();
+    return insertion_verdict(cursorForPosition(e->position().toPoint()));
+}
+
+// A drop the editor would refuse is refused all along the drag, where the
+// pointer is: the source, in this program or another, is told so and keeps
+// its text. The move that follows every enter answers for its point; an enter
+// refused would get no move after it. No box in the middle of a drag.
+void myTextEdit::dragMoveEvent(QDragMoveEvent *e)
+{
+    QTextEdit::dragMoveEvent(e);
+    if (drop_verdict(e) != guard_verdict::pass)
         e->ignore();
-        return;
-    }
-    QTextEdit::dragEnterEvent(e);
 }
 
 void myTextEdit::dropEvent(QDropEvent *e)
 {
-    if (on_tag_line(textCursor())) {
-        refuse_tag();
+    // A drop handed over where the drag was refused.
+    if (refused(drop_verdict(e))) {
+        e->setDropAction(Qt::IgnoreAction);
         e->ignore();
         return;
     }
@@ -290,12 +350,7 @@ bool myTextEdit::insertion_allowed()
         refuse_tag();
         return false;
     }
-    // Text put between parts would be lost at the next save.
-    if (in_gap(c)) {
-        refuse_gap();
-        return false;
-    }
-    return true;
+    return !refused(insertion_verdict(c));
 }
 
 void myTextEdit::insertFromMimeData(const QMimeData *source)
@@ -348,6 +403,8 @@ bool myTextEdit::canInsertFromMimeData(const QMimeData *source) const
 
 void myTextEdit::mouseDoubleClickEvent(QMouseEvent *e)
 {
+    if (e->button() == Qt::LeftButton)
+        left_held = true;
     if (parent_editor)
         parent_editor->edit_object_at_cursor();
     QTextEdit::mouseDoubleClickEvent(e);

@@ -10,7 +10,9 @@
 // back breaks the tag lines, they are taken back themselves.
 // A copy is never refused: across a tag line it holds the parts' content
 // without the tag lines. A drag that its move would break carries nothing;
-// a drop refused here is refused to its source too, which keeps its text.
+// a drop refused here (where the pointer is, not at the caret) is refused to
+// its source all along the drag, which keeps its text. A drag starts only
+// from a press of the left button that is still held.
 // Pasted or dropped data is read into data of the editor's own first: with no
 // data, or none of a kind a text takes, nothing goes in.
 #include "statements/statement_guard.h"
@@ -48,9 +50,12 @@ public slots:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
-    void dragEnterEvent(QDragEnterEvent *e) override;
+    void dragMoveEvent(QDragMoveEvent *e) override;
     void dropEvent(QDropEvent *e) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -73,6 +78,10 @@ private:
     void refuse_gap();
     // Shows the box of a refusing verdict; false for any other.
     bool refused(guard_verdict verdict);
+    // What a drop at the event's point would meet.
+    guard_verdict drop_verdict(const QDropEvent *e) const;
+    // Ends the base's press (no drag, no autoscroll follows), keeping the selection.
+    void end_press(const QMouseEvent *e);
 
     int changes = 0;
     int depth = 0;
@@ -83,4 +92,7 @@ private:
     // A drag may start from the mouse move running; it started carrying nothing.
     bool dragging_out = false;
     mutable bool drag_withheld = false;
+    bool drag_started = false;
+    // A press of the left button seen here and not yet released.
+    bool left_held = false;
 };

@@ -19,6 +19,7 @@
 #include "texttools/rich_text_window.h"
 #include "texttools/text_print.h"
 #include "tests/support/window_shots.h"
+#include "tests/statements/editor_windows.h"
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
@@ -268,12 +269,7 @@ private slots:
     }
     void cleanup()
     {
-        QList<QPointer<QWidget>> editors;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (qobject_cast<statement_editor *>(w))
-                editors << w;
-        for (const QPointer<QWidget> &w : editors)
-            delete w.data();
+        delete_statement_editors();
         set_message_hook(nullptr);
         set_integer_hook(nullptr);
         set_chooser_hook(nullptr);
@@ -298,8 +294,10 @@ private slots:
     void undo_steps_data();
     void undo_steps();
     void refused_drag_drops_nothing();
-    void refused_drop_takes_nothing_data();
-    void refused_drop_takes_nothing();
+    void drops_where_the_pointer_is_data();
+    void drops_where_the_pointer_is();
+    void keys_that_change_nothing_data();
+    void keys_that_change_nothing();
     void insertions_over_selections_data();
     void insertions_over_selections();
     void triple_click_replaces_a_line();
@@ -891,23 +889,35 @@ void TestStatementEditor::undo_steps_data()
 {
     // Text is typed; <BS> Backspace, <DEL> Delete (<KPDEL> the keypad's),
     // <RET> Return, <LEFT> and <UP> arrows; a "!" marks what the editor
-    // refuses: <BS!> a Backspace that would join the tag line, <PASTE!> a
-    // paste of a tag line, taken back (the plain box pastes and undoes it).
+    // refuses: <BS!> a Backspace that would join the tag line or make a mark,
+    // <DOT!> a "." that would make one, <PASTE!> a paste of a tag line, taken
+    // back (the plain box pastes and undoes it).
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("offset");  // the caret's place in the statement's placeholder
-    QTest::newRow("typing") << " abcdef" << 6;
-    QTest::newRow("Backspace") << "<BS><BS><BS><BS>" << 20;
-    QTest::newRow("Delete") << "<DEL><DEL><DEL><DEL>" << 20;
-    QTest::newRow("typing then Backspace") << " abcdef<BS><BS><BS><BS>" << 6;
-    QTest::newRow("typing then Delete") << " abc<DEL><DEL><DEL>" << 6;
-    QTest::newRow("Backspace then typing") << "<BS><BS>xy" << 6;
-    QTest::newRow("a tilde typed") << "ab~cd" << 6;
-    QTest::newRow("Return between") << "ab<RET>cd" << 6;
-    QTest::newRow("a refused Backspace between") << "ab<BS><BS><BS!>cd" << 0;
-    QTest::newRow("a refused paste between") << "ab<PASTE!>cd" << 6;
-    QTest::newRow("Backspace across a paragraph's start") << "ab<RET>cd<BS><BS><BS><BS>" << 6;
-    QTest::newRow("Delete across a paragraph's end") << "ab<RET>cd<LEFT><LEFT><UP><DEL><DEL><DEL>" << 6;
-    QTest::newRow("the keypad's Delete") << "<KPDEL><KPDEL><KPDEL>" << 6;
+    QTest::addColumn<QString>("stored");  // a stored statement's text, in place of the placeholder
+    QTest::newRow("typing") << " abcdef" << 6 << QString();
+    QTest::newRow("Backspace") << "<BS><BS><BS><BS>" << 20 << QString();
+    QTest::newRow("Delete") << "<DEL><DEL><DEL><DEL>" << 20 << QString();
+    QTest::newRow("typing then Backspace") << " abcdef<BS><BS><BS><BS>" << 6 << QString();
+    QTest::newRow("typing then Delete") << " abc<DEL><DEL><DEL>" << 6 << QString();
+    QTest::newRow("Backspace then typing") << "<BS><BS>xy" << 6 << QString();
+    QTest::newRow("a tilde typed") << "ab~cd" << 6 << QString();
+    QTest::newRow("Return between") << "ab<RET>cd" << 6 << QString();
+    QTest::newRow("a refused Backspace between") << "ab<BS><BS><BS!>cd" << 0 << QString();
+    QTest::newRow("a refused paste between") << "ab<PASTE!>cd" << 6 << QString();
+    QTest::newRow("Backspace across a paragraph's start") << "ab<RET>cd<BS><BS><BS><BS>" << 6 << QString();
+    QTest::newRow("Delete across a paragraph's end") << "ab<RET>cd<LEFT><LEFT><UP><DEL><DEL><DEL>" << 6 << QString();
+    QTest::newRow("the keypad's Delete") << "<KPDEL><KPDEL><KPDEL>" << 6 << QString();
+    // Stored by the old program with a "~" in the text: the same steps. A key
+    // that would make a mark of it is refused alone.
+    const QString tilde = QStringLiteral("About ~5 moles");
+    QTest::newRow("typing after a tilde") << " abcdef" << int(tilde.size()) << tilde;
+    QTest::newRow("typing before a tilde") << "ab cd" << 0 << tilde;
+    QTest::newRow("Backspace after a tilde") << "<BS><BS><BS><BS>" << int(tilde.size()) << tilde;
+    QTest::newRow("Delete before a tilde") << "<DEL><DEL><DEL>" << 1 << tilde;
+    QTest::newRow("a key refused as it would make a mark") << "k<DOT!>" << 13 << QStringLiteral("About <~zorvi 5");
+    QTest::newRow("a Backspace refused as it would make a mark") << "<BS><BS!>" << 14
+                                                                 << QStringLiteral("About <~zorvxyik. 5");
 }
 
 // Each run of keys is undone step by step as a plain text box given the same
@@ -916,12 +926,16 @@ void TestStatementEditor::undo_steps()
 {
     QFETCH(QString, keys);
     QFETCH(int, offset);
-    statement_editor *e = open();
+    QFETCH(QString, stored);
+    const QString text = stored.isEmpty() ? kStatement : stored;
+    struct_statement record = stored_record();
+    record.QS_statement = statement_paragraph(stored);
+    statement_editor *e = stored.isEmpty() ? open() : open(record, true);
     QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
     QTextEdit plain;
-    plain.setHtml(statement_paragraph(kStatement));
-    place(e, kStatement, offset);
+    plain.setHtml(statement_paragraph(text));
+    place(e, text, offset);
     QTextCursor at(plain.document());
     at.setPosition(offset);
     plain.setTextCursor(at);
@@ -935,7 +949,8 @@ void TestStatementEditor::undo_steps()
         const QString k = it.next().captured();
         const QHash<QString, Qt::Key> named{{"<BS>", Qt::Key_Backspace}, {"<BS!>", Qt::Key_Backspace},
                                             {"<DEL>", Qt::Key_Delete}, {"<RET>", Qt::Key_Return},
-                                            {"<LEFT>", Qt::Key_Left}, {"<UP>", Qt::Key_Up}};
+                                            {"<LEFT>", Qt::Key_Left}, {"<UP>", Qt::Key_Up},
+                                            {"<DOT!>", Qt::Key_Period}};
         if (k == QLatin1String("<PASTE!>")) {
             QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(&plain, Qt::Key_V, Qt::ControlModifier);
@@ -971,7 +986,7 @@ void TestStatementEditor::undo_steps()
     };
     const QStringList steps = undone(edit, statement_text);
     QCOMPARE(steps, undone(&plain, [&plain] { return plain.toPlainText(); }));
-    QCOMPARE(steps.last(), kStatement);
+    QCOMPARE(steps.last(), text);
     QCOMPARE(message_texts(), QStringList(refused, kTagRefused));
 }
 
@@ -1042,19 +1057,31 @@ void TestStatementEditor::refused_drag_drops_nothing()
     QVERIFY(!QApplication::clipboard()->text(QClipboard::Selection).contains(QLatin1String("zorvik")));
 }
 
-void TestStatementEditor::refused_drop_takes_nothing_data()
+void TestStatementEditor::drops_where_the_pointer_is_data()
 {
-    QTest::addColumn<QString>("onto");  // a tag line, or "gap" the gap before answer 1
-    QTest::newRow("a tag line") << tag_line_text(false, 0, false);
-    QTest::newRow("a gap") << "gap";
+    QTest::addColumn<QString>("onto");   // a block's text, or "gap" the gap before answer 1
+    QTest::addColumn<QString>("caret");  // where the caret was left
+    QTest::addColumn<QString>("refusal");  // the box of a drop handed over where the drag was refused
+    const QString close0 = tag_line_text(false, 0, false);
+    for (const QString &caret : {kCorrect, tag_line_text(true, 1, true)}) {
+        const QString where = caret == kCorrect ? QStringLiteral("caret in a part") : QStringLiteral("caret on a tag line");
+        QTest::addRow("onto a tag line, %s", qPrintable(where)) << close0 << caret << kTagRefused;
+        QTest::addRow("onto a gap, %s", qPrintable(where)) << "gap" << caret << kGapRefused;
+        QTest::addRow("onto a part, %s", qPrintable(where)) << kWrong << caret << QString();
+    }
 }
 
-// Text moved in from elsewhere (another field, another program) and let go
-// on a tag line or a gap, while the caret stands in a part: the editor
-// refuses it, and the drop says so, so that its source keeps the text.
-void TestStatementEditor::refused_drop_takes_nothing()
+// Text moved in from elsewhere (another field, another program) is taken or
+// refused where the pointer is, wherever the caret was left: refused over a
+// tag line or a gap from the drag's first move, so that its source keeps the
+// text, with no box in the middle of the drag; taken onto a part. A drop
+// handed over all the same is refused with the box.
+void TestStatementEditor::drops_where_the_pointer_is()
 {
     QFETCH(QString, onto);
+    QFETCH(QString, caret);
+    QFETCH(QString, refusal);
+    const bool taken = refusal.isEmpty();
     statement_editor *e = open();
     QVERIFY(active(e));
     myTextEdit *edit = e->textEdit;
@@ -1063,45 +1090,97 @@ void TestStatementEditor::refused_drop_takes_nothing()
     else
         place(e, onto, 2);
     const QPoint at = edit->cursorRect().center();
-    place(e, kCorrect, 4);
-    const QStringList before = block_texts(edit->document());
+    place(e, caret, 4);
+    QStringList after = block_texts(edit->document());
+    if (taken)
+        after[after.indexOf(onto)] = kWrong.left(2) + QStringLiteral("moved") + kWrong.mid(2);
     QMimeData data;
     data.setText(QStringLiteral("moved"));
     QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit->viewport(), &enter);
     QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(edit->viewport(), &move);
+    QCOMPARE(move.isAccepted(), taken);
+    QCOMPARE(message_texts(), QStringList());
     QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     drop.setDropAction(Qt::MoveAction);
     QApplication::sendEvent(edit->viewport(), &drop);
-    QCOMPARE(message_texts().size(), 1);
-    QCOMPARE(block_texts(edit->document()), before);
-    QVERIFY2(!drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction,
+    QCOMPARE(message_texts(), taken ? QStringList() : QStringList{refusal});
+    QCOMPARE(block_texts(edit->document()), after);
+    QVERIFY2(taken || !drop.isAccepted() || drop.dropAction() == Qt::IgnoreAction,
              "the source would take the text away as moved");
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        return;
-    // Where drags run: the description dragged there stays in its field.
-    messages.clear();
-    QTextEdit *description = e->textEdit_description;
-    description->setPlainText(QStringLiteral("moles of gas"));
-    description->selectAll();
-    QTextCursor inside(description->document());
-    inside.setPosition(3);
-    const QPoint from = description->cursorRect(inside).center();
-    const QPoint to = edit->viewport()->mapTo(e, at);
-    QTimer::singleShot(0, e, [&, to] {
-        QTest::mouseMove(e->windowHandle(), to - QPoint(3, 0));
-        QTest::mouseMove(e->windowHandle(), to);
-        QTest::mouseRelease(e->windowHandle(), Qt::LeftButton, Qt::NoModifier, to);
-    });
-    QTest::mousePress(description->viewport(), Qt::LeftButton, Qt::NoModifier, from);
-    const QPoint past = from + QPoint(QApplication::startDragDistance() + 10, 0);
-    QMouseEvent pull(QEvent::MouseMove, past, description->viewport()->mapToGlobal(past), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(description->viewport(), &pull);
-    QTRY_COMPARE(message_texts().size(), 1);
-    QCOMPARE(description->toPlainText(), QStringLiteral("moles of gas"));
+    QVERIFY(e->tags_intact());
+}
+
+void TestStatementEditor::keys_that_change_nothing_data()
+{
+    QTest::addColumn<QString>("where");  // a tag line, or "gap"
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("refusal");  // the box a key that changes the text still brings
+    QTest::addColumn<QString>("text");     // the text the key brings
+    const QString open0 = tag_line_text(true, 0, false);
+    const struct {
+        const char *name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Ctrl+A", Qt::Key_A, Qt::ControlModifier}, {"Escape", Qt::Key_Escape, {}},
+                {"F1", Qt::Key_F1, {}}, {"F12", Qt::Key_F12, {}}, {"F35", Qt::Key_F35, {}},
+                {"Menu", Qt::Key_Menu, {}}, {"Insert", Qt::Key_Insert, {}},
+                {"Caps Lock", Qt::Key_CapsLock, {}}, {"Num Lock", Qt::Key_NumLock, {}},
+                {"Shift", Qt::Key_Shift, Qt::ShiftModifier}, {"Control", Qt::Key_Control, Qt::ControlModifier},
+                {"Alt", Qt::Key_Alt, Qt::AltModifier}, {"Meta", Qt::Key_Meta, Qt::MetaModifier},
+                {"a dead accent", Qt::Key_Dead_Acute, {}}, {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
+                {"Page Down", Qt::Key_PageDown, {}}};
+    for (const QString &where : {open0, QStringLiteral("gap")})
+        for (const auto &k : keys)
+            QTest::addRow("%s, %s", k.name, where == open0 ? "tag line" : "gap")
+                << where << k.key << int(k.modifiers) << QString() << QString();
+    // Keys next to them that do change the text stay refused, whatever key
+    // brings the text.
+    QTest::newRow("Shift+Insert pastes, tag line") << open0 << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << kTagRefused << QString();
+    QTest::newRow("Tab, tag line") << open0 << int(Qt::Key_Tab) << 0 << kTagRefused << QString();
+    QTest::newRow("Ctrl+X, gap") << "gap" << int(Qt::Key_X) << int(Qt::ControlModifier) << kGapRefused << QString();
+    for (const QString &where : {open0, QStringLiteral("gap")})
+        QTest::addRow("a dead accent that brings its letter, %s", where == open0 ? "tag line" : "gap")
+            << where << int(Qt::Key_Dead_Acute) << 0 << (where == open0 ? kTagRefused : kGapRefused)
+            << QStringLiteral("\u00e9");
+}
+
+// A key that changes no text is never refused, on a tag line or in a gap, and
+// does there what it does in a plain text box: Ctrl+A selects the document.
+void TestStatementEditor::keys_that_change_nothing()
+{
+    QFETCH(QString, where);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, refusal);
+    QFETCH(QString, text);
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    if (where == QLatin1String("gap"))
+        edit->setTextCursor(QTextCursor(edit->document()->findBlockByNumber(3)));
+    else
+        place(e, where, 2);
+    QTextEdit plain;
+    plain.setDocument(edit->document()->clone(&plain));
+    QTextCursor at(plain.document());
+    at.setPosition(edit->textCursor().position());
+    plain.setTextCursor(at);
+    const QStringList before = block_texts(edit->document());
+    // Keys with no text of their own, as the platform sends them.
+    QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(message_texts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
     QCOMPARE(block_texts(edit->document()), before);
+    if (!refusal.isEmpty())
+        return;
+    QTest::sendKeyEvent(QTest::Click, &plain, Qt::Key(key), QString(), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(edit->textCursor().anchor(), plain.textCursor().anchor());
+    QCOMPARE(edit->textCursor().position(), plain.textCursor().position());
+    if (key == Qt::Key_A)
+        QCOMPARE(edit->textCursor().selectedText().size(), edit->document()->characterCount() - 1);
 }
 
 void TestStatementEditor::insertions_over_selections_data()
