@@ -64,8 +64,8 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                              QStringLiteral("N"));
     const QCommandLineOption max_per_account({QStringLiteral("max-connections-per-account")},
                                              QStringLiteral("Connections logged in as one account at once (default "
-                                                            "16: a teacher's computers). A further login of it, "
-                                                            "with the right password, is refused and its "
+                                                            "16: a teacher's computers). A further login of it is "
+                                                            "refused even with the right password, and its "
                                                             "connection closed; the client is told why."),
                                              QStringLiteral("N"));
     const QCommandLineOption max_unauthenticated(

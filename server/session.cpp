@@ -171,7 +171,7 @@ void Session::close_unauthenticated(Closing why, const QString &detail)
     case Closing::AccountFull: {
         const int most = _server.options().max_connections_per_account;
         code = wire::closing_account_full;
-        reason = QStringLiteral("the password was right, but \"%1\" holds %2 connections, the most "
+        reason = QStringLiteral("the password was right, but \"%1\" already holds the most connections, %2 "
                                 "(--max-connections-per-account)")
                      .arg(detail)
                      .arg(most);

@@ -204,13 +204,9 @@ int ZorvikServer::logins_in_progress(const QString &address, quint64 except) con
 
 bool ZorvikServer::session_logged_in(quint64 session_id, const QString &account)
 {
-    int &held = _logged_in_of[account];
-    if (held >= _options.max_connections_per_account) {
-        if (held == 0)
-            _logged_in_of.remove(account);
+    if (_logged_in_of.value(account) >= _options.max_connections_per_account)
         return false;
-    }
-    ++held;
+    ++_logged_in_of[account];
     _account_of.insert(session_id, account);
     forget_unauthenticated(session_id);
     pause_if_full();

@@ -177,7 +177,8 @@ private slots:
         QVERIFY2(payload_of(items, "VALIDATION").contains("too many connections at once (at most 2)"),
                  payload_of(items, "VALIDATION").constData());
         QVERIFY(third.wait_closed(kNoDeadline));
-        QVERIFY(s->wait_for_log("disconnecting: the password was right, but \"teacher1\" holds 2 connections"));
+        QVERIFY(s->wait_for_log("disconnecting: the password was right, but \"teacher1\" already holds the most "
+                                   "connections, 2 (--max-connections-per-account)"));
         // A wrong password is refused as any other: nothing said of the account.
         WireClient wrong;
         QVERIFY(wrong.connect_to(s->port()));
