@@ -62,7 +62,7 @@ bool ServerProcess::start(const QStringList &extra)
         return false;
     static const QRegularExpression line(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"),
                                          QRegularExpression::MultilineOption);
-    QDeadlineTimer deadline(15000);
+    QDeadlineTimer deadline(kFailureMs);
     while (!deadline.hasExpired()) {
         _process.waitForReadyRead(200);
         _log += _process.readAllStandardError();

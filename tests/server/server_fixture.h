@@ -48,6 +48,9 @@ private:
 
 // A deadline that never passes: the wait ends with what it waits for.
 inline constexpr int kNoDeadline = -1;
+// Only bounds a wait that fails: each wait ends with the event it waits for,
+// however busy the machine.
+inline constexpr int kFailureMs = 300000;
 
 // A server on `name`.sqlite in `dir` with teacher1 ("pw one") and teacher2
 // ("pw two"), not started; null when the accounts could not be made.
@@ -68,20 +71,20 @@ public:
 
     // The next item from the server; an empty command and no png when none
     // came within the deadline (kNoDeadline: none) or the connection ended.
-    wire_item next(int deadline_ms = 15000);
+    wire_item next(int deadline_ms = kFailureMs);
     // Items until one with `command` arrives (included), within the deadline (kNoDeadline: none).
-    QList<wire_item> until(const QByteArray &command, int deadline_ms = 15000);
+    QList<wire_item> until(const QByteArray &command, int deadline_ms = kFailureMs);
     // Sends the three login messages and returns every reply up to the last
     // one of a login, or the refusal.
     QList<wire_item> login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
     // The two halves of login(). With a `token` that is not null, as a
     // program that keeps a token per user logs in (empty: it has none yet).
     void send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
-    QList<wire_item> login_replies(int deadline_ms = 15000);
+    QList<wire_item> login_replies(int deadline_ms = kFailureMs);
     // The token a first login from a program that keeps them gets; empty when it got none.
     static QByteArray first_token(quint16 port, const QByteArray &user, const QByteArray &password);
     // True when the server closed the connection within the deadline.
-    bool wait_closed(int deadline_ms = 15000);
+    bool wait_closed(int deadline_ms = kFailureMs);
     QTcpSocket &socket() { return _socket; }
 
 private:
@@ -112,9 +115,6 @@ private:
     QTcpSocket _socket;
     FrameReader _reader;
 };
-
-// Only bounds a wait that fails: each wait ends with the event it waits for.
-inline constexpr int kFailureMs = 300000;
 
 // A login that waits for one check at most, beside the server's other work,
 // is in within this many times one login alone (alone_login_ms).

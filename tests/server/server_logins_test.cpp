@@ -37,7 +37,7 @@ int checked_guess(ServerProcess &s, const QByteArray &token)
     c.send_login("teacher1", "guess", token);
     const QByteArray peer = "[127.0.0.1:" + QByteArray::number(c.socket().localPort()) + "] ";
     const QByteArray checked = peer + "password check of", told = peer + "login not checked";
-    if (!QTest::qWaitFor([&]() { return s.log().contains(checked) || s.log().contains(told); }, 60000))
+    if (!QTest::qWaitFor([&]() { return s.log().contains(checked) || s.log().contains(told); }, kFailureMs))
         return -1;
     return s.log().contains(checked) ? 1 : 0;
 }
@@ -179,8 +179,8 @@ private slots:
         auto s = server(QStringLiteral("token-guesser ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
         // Every guess below comes within the first refusal's delay.
-        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("20000"),
-                          QStringLiteral("--max-refusal-delay"), QStringLiteral("20000")}));
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("60000"),
+                          QStringLiteral("--max-refusal-delay"), QStringLiteral("60000")}));
         // Her own machine's token, and the staff-room computer's where she logged in once.
         const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
         const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
@@ -233,7 +233,7 @@ private slots:
         }
         TokenLanes lanes(s->port(), "teacher1", password, tokens);
         // The lanes are driven by this event loop: waits here must run it.
-        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, kFailureMs);
         // A colleague on the earlier program, which sends no token, gets in
         // every time, while the lanes go on: her check goes in the first
         // room a check leaves, and she is in within a few logins' time.
@@ -248,7 +248,7 @@ private slots:
             QVERIFY2(l.ms <= kPromptLogins * alone, qPrintable(what));
         }
         const int tried = lanes.attempts;
-        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, kFailureMs);
     }
 
     void her_token_logins_take_none_of_her_address_share()
@@ -318,7 +318,7 @@ private slots:
         for (int k = 0; k < 20; ++k)
             guessers.push_back(guesser(s->port(), QByteArray()));
         constexpr int kChecks = 7;
-        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "password check of \"teacher1\" begins") >= kChecks, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "password check of \"teacher1\" begins") >= kChecks, kFailureMs);
         guessers.clear();
         s->stop();
         // In the server's own order: a check, its refusal answered after the
