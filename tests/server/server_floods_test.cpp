@@ -195,7 +195,15 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), full) >= 3, kFailureMs);
         // Her token's check goes before theirs: in the first room a check
         // leaves, and she is in within a few logins' time.
-        const timed_login her = log_in_timed(*s, "teacher1", "pw one", token);
+        // A connection whose login has not come yet may make way for the
+        // flood's next one, as any that has sent nothing: her program is told
+        // why, and she tries again.
+        timed_login her;
+        for (int tries = 0; tries < 20; ++tries) {
+            her = log_in_timed(*s, "teacher1", "pw one", token);
+            if (her.in || s->log().contains(her.peer + "login attempt for "))
+                break;
+        }
         const int before = checks_begun_before(s->log(), her.peer);
         const QString what =
             QStringLiteral("%1 ms, alone %2 ms, %3 checks first").arg(her.ms).arg(alone).arg(before);
