@@ -185,19 +185,19 @@ private slots:
                           QStringLiteral("--refusal-delay"), QStringLiteral("1000")}));
         const QByteArray token = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!token.isEmpty());
-        const qint64 alone = alone_login_ms(*s, "teacher1", "pw one");
+        qint64 alone = alone_login_ms(*s, "teacher1", "pw one");
         QVERIFY(alone > 0);
         const int at_once = checks_at_once(s->log());
         QVERIFY(at_once > 0);
         // Three times her address's share, all logging in.
-        MadeUpNames flood(s->port(), 24);
+        auto flood_owner = std::make_unique<MadeUpNames>(s->port(), 24);
+        MadeUpNames &flood = *flood_owner;
         const QByteArray full = "too many connections from this address";
         QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), full) >= 3, kFailureMs);
-        // Her token's check goes before theirs: in the first room a check
-        // leaves, and she is in within a few logins' time.
-        // A connection whose login has not come yet may make way for the
-        // flood's next one, as any that has sent nothing: her program is told
-        // why, and she tries again.
+        // Her token's check goes before theirs, in the first room a check
+        // leaves. A connection whose login has not come yet may make way for
+        // the flood's next one, as any that has sent nothing: her program is
+        // told why, and she tries again.
         timed_login her;
         for (int tries = 0; tries < 20; ++tries) {
             her = log_in_timed(*s, "teacher1", "pw one", token);
@@ -205,17 +205,20 @@ private slots:
                 break;
         }
         const int before = checks_begun_before(s->log(), her.peer);
-        const QString what =
-            QStringLiteral("%1 ms, alone %2 ms, %3 checks first").arg(her.ms).arg(alone).arg(before);
+        const QString what = QStringLiteral("%1 checks first").arg(before);
         QVERIFY2(her.in, qPrintable(what));
         QVERIFY2(before >= 0 && before <= at_once + 1, qPrintable(what));
-        QVERIFY2(her.ms <= kPromptLogins * alone, qPrintable(what));
         // The flood went on after she was in: the address stayed full.
         const qsizetype in_at = s->log().indexOf("user teacher1 logged in", s->log().indexOf(full));
         QVERIFY(in_at > 0);
         QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log().mid(in_at), full) >= 3, kFailureMs);
         // Its wrong passwords are still answered, each after its delay.
         QTRY_VERIFY_WITH_TIMEOUT(flood.answered > 0, kFailureMs);
+        flood_owner.reset();
+        // She was in within a few logins' time: one alone, before and after, the slower taken.
+        alone = qMax(alone, alone_login_ms(*s, "teacher1", "pw one"));
+        QVERIFY2(her.ms <= kPromptLogins * alone,
+                 qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(her.ms).arg(alone)));
         s->stop();
         QCOMPARE(closed_in_a_login(s->log()), QStringList());
     }

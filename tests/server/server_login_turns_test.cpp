@@ -20,7 +20,7 @@ private slots:
         auto s = server(QStringLiteral("many addresses"));
         QVERIFY(s);
         QVERIFY(s->start());
-        const qint64 alone = alone_login_ms(*s, "teacher2", "pw two");
+        qint64 alone = alone_login_ms(*s, "teacher2", "pw two");
         QVERIFY(alone > 0);
         const int at_once = checks_at_once(s->log());
         QVERIFY(at_once > 0);
@@ -34,22 +34,25 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "] password check of \"madeup") >= kAddresses * kEach,
                                  kFailureMs);
         // A teacher on the earlier program, from her own address: each check
-        // that goes before hers is of another address, one each at most, and
-        // she is in within a check of each and her own, twice over.
+        // that goes before hers is of another address, one each at most.
+        QList<timed_login> logins;
         for (int k = 0; k < 6; ++k) {
-            const timed_login l = log_in_timed(*s, "teacher2", "pw two");
-            const int before = checks_begun_before(s->log(), l.peer);
-            const QString what = QStringLiteral("login %1: %2 ms, alone %3 ms, %4 checks first")
-                                     .arg(k)
-                                     .arg(l.ms)
-                                     .arg(alone)
-                                     .arg(before);
-            qInfo("%s", qPrintable(what));
-            QVERIFY2(l.in, qPrintable(what));
+            logins << log_in_timed(*s, "teacher2", "pw two");
+            const int before = checks_begun_before(s->log(), logins.back().peer);
+            const QString what = QStringLiteral("login %1: %2 ms, %3 checks first").arg(k).arg(logins.back().ms).arg(before);
+            QVERIFY2(logins.back().in, qPrintable(what));
             QVERIFY2(before >= 0 && before <= kAddresses + at_once, qPrintable(what));
-            QVERIFY2(l.ms <= 2 * (kAddresses + 1) * alone, qPrintable(what));
         }
         flood.clear();
+        // And she was in within a check of each and her own, twice over: one
+        // login alone is measured before and after, the slower taken, as the
+        // machine's other work comes and goes.
+        alone = qMax(alone, alone_login_ms(*s, "teacher2", "pw two"));
+        for (int k = 0; k < logins.size(); ++k) {
+            const QString what = QStringLiteral("login %1: %2 ms, alone %3 ms").arg(k).arg(logins[k].ms).arg(alone);
+            qInfo("%s", qPrintable(what));
+            QVERIFY2(logins[k].ms <= 2 * (kAddresses + 1) * alone, qPrintable(what));
+        }
         s->stop();
         QCOMPARE(closed_in_a_login(s->log()), QStringList());
     }

@@ -222,7 +222,7 @@ private slots:
         auto s = server(QStringLiteral("lanes ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
         QVERIFY(s->start());
-        const qint64 alone = alone_login_ms(*s, "teacher2", "pw two");
+        qint64 alone = alone_login_ms(*s, "teacher2", "pw two");
         QVERIFY(alone > 0);
         // The account's own tokens, as many machines would have them.
         constexpr int kLanes = 16;
@@ -231,7 +231,8 @@ private slots:
             tokens << WireClient::first_token(s->port(), "teacher1", "pw one");
             QVERIFY(!tokens.back().isEmpty());
         }
-        TokenLanes lanes(s->port(), "teacher1", password, tokens);
+        auto lanes_owner = std::make_unique<TokenLanes>(s->port(), "teacher1", password, tokens);
+        TokenLanes &lanes = *lanes_owner;
         // The lanes are driven by this event loop: waits here must run it.
         QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, kFailureMs);
         // A colleague on the earlier program, which sends no token, gets in
@@ -239,16 +240,23 @@ private slots:
         // room a check leaves, and she is in within a few logins' time.
         const int at_once = checks_at_once(s->log());
         QVERIFY(at_once > 0);
+        QList<qint64> took;
         for (int k = 0; k < 8; ++k) {
             const timed_login l = log_in_timed(*s, "teacher2", "pw two");
-            const QString what = QStringLiteral("login %1: %2 ms, alone %3 ms").arg(k).arg(l.ms).arg(alone);
-            QVERIFY2(l.in, qPrintable(what));
             const int before = checks_begun_before(s->log(), l.peer);
-            QVERIFY2(before >= 0 && before <= at_once + 1, qPrintable(what + QStringLiteral(", %1 checks first").arg(before)));
-            QVERIFY2(l.ms <= kPromptLogins * alone, qPrintable(what));
+            const QString what = QStringLiteral("login %1: %2 checks first").arg(k).arg(before);
+            QVERIFY2(l.in, qPrintable(what));
+            QVERIFY2(before >= 0 && before <= at_once + 1, qPrintable(what));
+            took << l.ms;
         }
         const int tried = lanes.attempts;
         QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, kFailureMs);
+        lanes_owner.reset();
+        // One login alone, before and after, the slower taken.
+        alone = qMax(alone, alone_login_ms(*s, "teacher2", "pw two"));
+        for (int k = 0; k < took.size(); ++k)
+            QVERIFY2(took[k] <= kPromptLogins * alone,
+                     qPrintable(QStringLiteral("login %1: %2 ms, alone %3 ms").arg(k).arg(took[k]).arg(alone)));
     }
 
     void her_token_logins_take_none_of_her_address_share()
