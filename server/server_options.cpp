@@ -90,7 +90,9 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                                     "its last login of that name is checked at once, whatever other "
                                                     "clients send; the token's own refusals from one address hold "
                                                     "its further logins from there in the same way, doubling with "
-                                                    "each, and count as refusals of its name from there as well; "
+                                                    "each, and count as refusals of its name from there as well, "
+                                                    "and once refused there it waits for its name's delay and "
+                                                    "checks from there too, until it gets in; "
                                                     "from any other address they hold nothing, so a copy of a "
                                                     "token gets no more checks than its addresses would without "
                                                     "it (default 500)."),

@@ -274,6 +274,16 @@ void ZorvikServer::queue_next_check(const QString &key)
     int wait_ms = _throttle.wait_left_ms(key);
     if (lane->answering != 0)
         wait_ms = qMax(wait_ms, 1);
+    // A token refused from here is held as its name from here is, or the
+    // machine holding a copy would guess on both lanes, with it and without.
+    if (lane->trusted && !lane->waiting.empty() && _throttle.recent_refusals(key) > 0) {
+        const pending_login &front = lane->waiting.front();
+        const QString name_key = LoginThrottle::key(front.name, front.address);
+        wait_ms = qMax(wait_ms, _throttle.wait_left_ms(name_key));
+        const auto name_lane = _lanes.constFind(name_key);
+        if (name_lane != _lanes.constEnd() && (name_lane->checking || name_lane->answering != 0))
+            wait_ms = qMax(wait_ms, 1);
+    }
     if (wait_ms > 0) {
         const std::deque<pending_login> answered = std::move(lane->waiting);
         lane->waiting.clear();

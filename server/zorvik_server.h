@@ -44,7 +44,8 @@ public:
     // (`device_selector` not empty) has a lane of its token's instead, which
     // no other client's attempts hold; its own refusals hold it in the same
     // way. That lane is the token's from one address only: its refusals
-    // there leave it free from any other. Its checks go first to the pool, a
+    // there leave it free from any other. Once refused from an address, it
+    // is held there by its name's delay and checks from there as well. Its checks go first to the pool, a
     // few of one account at a time (PasswordCheckPool). Without one, an
     // address has at most its share of logins in progress: a further one is
     // AddressFull, not checked. In the pool the addresses take turns, an

@@ -42,16 +42,17 @@ int checks_from(const QByteArray &log, const QByteArray &address)
     return n;
 }
 
-std::unique_ptr<LiveClient> guesser(quint16 port, const QByteArray &token, const QHostAddress &from)
+std::unique_ptr<LiveClient> guesser(quint16 port, const QByteArray &token, const QHostAddress &from,
+                                    int after_refusal_ms)
 {
     auto c = std::make_unique<LiveClient>(port, from);
     LiveClient *g = c.get();
     g->on_connected = [g, token]() { g->send_login("teacher1", "guess", token); };
-    g->on_item = [g, token](const wire_item &item) {
+    g->on_item = [g, token, after_refusal_ms](const wire_item &item) {
         if (item.command != "NOT_CONNECTED")
             return;
         const bool told_to_wait = g->items.size() > 1 && g->items[g->items.size() - 2].command == "LOGIN_DELAY";
-        QTimer::singleShot(told_to_wait ? 20 : 0, g, [g, token]() { g->send_login("teacher1", "guess", token); });
+        QTimer::singleShot(told_to_wait ? 20 : after_refusal_ms, g, [g, token]() { g->send_login("teacher1", "guess", token); });
     };
     return c;
 }

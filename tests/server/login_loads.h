@@ -26,8 +26,9 @@ private:
 };
 
 // A client that guesses teacher1's password from `from` again as soon as it
-// is answered; told to wait, a moment later.
-std::unique_ptr<LiveClient> guesser(quint16 port, const QByteArray &token, const QHostAddress &from = QHostAddress());
+// is answered (refused, `after_refusal_ms` later); told to wait, a moment later.
+std::unique_ptr<LiveClient> guesser(quint16 port, const QByteArray &token, const QHostAddress &from = QHostAddress(),
+                                    int after_refusal_ms = 0);
 
 // The password checks the server's log shows begun from `address`.
 int checks_from(const QByteArray &log, const QByteArray &address);

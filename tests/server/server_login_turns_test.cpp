@@ -57,9 +57,17 @@ private slots:
         QCOMPARE(closed_in_a_login(s->log()), QStringList());
     }
 
+    void a_copy_of_her_token_elsewhere_keeps_her_machine_in_data()
+    {
+        QTest::addColumn<bool>("also_without");
+        QTest::newRow("the copy alone") << false;
+        // The machine that holds the copy may leave it out too, side by side.
+        QTest::newRow("with and without it") << true;
+    }
     void a_copy_of_her_token_elsewhere_keeps_her_machine_in()
     {
-        auto s = server(QStringLiteral("copied token"));
+        QFETCH(bool, also_without);
+        auto s = server(QStringLiteral("copied token ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
         QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200"),
                           QStringLiteral("--max-refusal-delay"), QStringLiteral("800")}));
@@ -68,8 +76,13 @@ private slots:
         // A copy of her machine's token guesses from one address, and a
         // guesser without one from another, side by side.
         const QByteArray copy = "127.0.0.2", plain = "127.0.0.3";
-        std::unique_ptr<LiveClient> with_copy = guesser(s->port(), hers, QHostAddress(QString::fromLatin1(copy)));
+        // Leaving it out, the copy's machine guesses first when both may.
+        std::unique_ptr<LiveClient> with_copy =
+            guesser(s->port(), hers, QHostAddress(QString::fromLatin1(copy)), also_without ? 100 : 0);
         std::unique_ptr<LiveClient> without = guesser(s->port(), QByteArray(), QHostAddress(QString::fromLatin1(plain)));
+        std::unique_ptr<LiveClient> copy_without;
+        if (also_without)
+            copy_without = guesser(s->port(), QByteArray(), QHostAddress(QString::fromLatin1(copy)));
         // Her machine logs in each time the copy's guess is being checked or
         // its refusal held back: in, every time.
         for (int k = 1; k <= 5; ++k) {
@@ -77,7 +90,10 @@ private slots:
             const timed_login l = log_in_timed(*s, "teacher1", "pw one", hers);
             QVERIFY2(l.in, qPrintable(QString::number(k)));
         }
+        // Long enough for both to reach the longest delay.
+        QTRY_VERIFY_WITH_TIMEOUT(checks_from(s->log(), plain) >= 8, kFailureMs);
         with_copy.reset();
+        copy_without.reset();
         without.reset();
         s->stop();
         // The copy had its passwords checked no more often than the guesser
