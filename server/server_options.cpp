@@ -66,7 +66,9 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                              QStringLiteral("Connections logged in as one account at once (default "
                                                             "16: a teacher's computers). A further login of it is "
                                                             "refused even with the right password, and its "
-                                                            "connection closed; the client is told why."),
+                                                            "connection closed; the client is told why. A computer "
+                                                            "that went away without closing its connection keeps "
+                                                            "the place until the idle timeout."),
                                              QStringLiteral("N"));
     const QCommandLineOption max_unauthenticated(
         {QStringLiteral("max-unauthenticated-per-address")},
