@@ -38,6 +38,11 @@ void show_login_closed(const QString &reason)
     else if (reason == QLatin1String(wire::closing_login_timeout))
         show_warning(nullptr, tr_main("The server closed the connection: the login took too long."),
                      tr_main("Please try again."));
+    else if (reason == QLatin1String(wire::closing_account_full))
+        show_warning(nullptr,
+                     tr_main("The server closed the connection: this user is logged in on too many connections "
+                             "at once."),
+                     tr_main("Log out on a computer you no longer use, or close the program there, and try again."));
     else
         show_warning(nullptr, tr_main("There is no connection with the server"),
                      tr_main("The connection ended before the server answered the login. Please try again."));
@@ -323,6 +328,16 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
         show_warning(nullptr, QCoreApplication::translate(
                                   "VentanaPrincipal",
                                   "User not identified. Please, try again with the correct user and password"));
+        return;
+    }
+    // The server says why it closes before the login's end: this box answers
+    // the attempt, and the notice and refusal that follow for an earlier
+    // program find nothing waiting.
+    if (comando == QLatin1String("CLOSING")) {
+        if (!_b_login_waiting)
+            return;
+        set_login_waiting(false);
+        show_login_closed(mensaje);
         return;
     }
     // Comes just before the NOT_CONNECTED of an attempt the server did not

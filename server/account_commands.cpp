@@ -137,9 +137,14 @@ int run_account_command(UserStore &store, const server_options &options)
             return 1;
         }
         QString error;
-        const bool ok = adding ? store.add_account(name, hash, error) : store.set_password(name, hash);
-        if (!ok) {
-            print_error(adding ? error : store.last_error());
+        if (adding && !store.add_account(name, hash, error)) {
+            print_error(error);
+            return 1;
+        }
+        if (!adding && !store.set_password(name, hash)) {
+            print_error(QStringLiteral("nothing was changed: the password of \"%1\" and the tokens of its machines "
+                                       "are as they were, because %2")
+                            .arg(name, store.last_error()));
             return 1;
         }
         std::fprintf(stderr, "%s user \"%s\"\n", adding ? "added" : "changed the password of",

@@ -3,11 +3,12 @@
 #include "server/password_hash.h"
 
 PasswordCheckPool::PasswordCheckPool(int max_at_once, qint64 memory_cap, std::function<void(quint64, bool)> done,
-                                     verifier verify)
+                                     verifier verify, std::function<void(quint64)> started)
     : _slots(qMax(1, max_at_once)),
       _memory_cap(memory_cap),
       _done(std::move(done)),
-      _verify(verify ? std::move(verify) : verifier(password_hash::verify))
+      _verify(verify ? std::move(verify) : verifier(password_hash::verify)),
+      _started(std::move(started))
 {
     _threads.setMaxThreadCount(_slots);
 }
@@ -20,22 +21,18 @@ PasswordCheckPool::~PasswordCheckPool()
 void PasswordCheckPool::add(password_check check)
 {
     QMutexLocker lock(&_mutex);
-    (check.first ? _first : _others).push_back(std::move(check));
+    (check.first ? _first : _others).push(std::move(check));
     start_fitting();
 }
 
 bool PasswordCheckPool::drop(quint64 id)
 {
     QMutexLocker lock(&_mutex);
-    for (std::deque<password_check> *queue : {&_first, &_others})
-        for (auto it = queue->begin(); it != queue->end(); ++it)
-            if (it->id == id) {
-                queue->erase(it);
-                // What waited behind it may fit now.
-                start_fitting();
-                return true;
-            }
-    return false;
+    if (!_first.drop(id) && !_others.drop(id))
+        return false;
+    // What waited behind it may fit now.
+    start_fitting();
+    return true;
 }
 
 void PasswordCheckPool::stop()
@@ -48,46 +45,55 @@ void PasswordCheckPool::stop()
     _threads.waitForDone();
 }
 
-std::deque<password_check> *PasswordCheckPool::next_queue(std::deque<password_check>::iterator &at)
+bool PasswordCheckPool::others_due(const password_check &first, const password_check &other) const
 {
-    // The oldest first check whose account is below its share.
-    auto first = _first.begin();
-    while (first != _first.end() && _running_of.value(first->account) >= kAccountAtOnce)
-        ++first;
-    if (first == _first.end() && _others.empty())
-        return nullptr;
-    // The others are never shut out: one slot stays theirs, or one turn in two.
-    const bool others_due =
-        !_others.empty() && (_slots > 1 ? _running_first >= _slots - 1 : _last_was_first);
-    if (first != _first.end() && !others_due) {
+    // Where the two never fit side by side, they take turns.
+    if (_slots == 1 || first.memory + other.memory > _memory_cap)
+        return _last_was_first;
+    // Both the threads and the memory bound the checks at once: the first
+    // ones may take all of either but room for one other.
+    return _running_first + 1 >= _slots || _memory_first + first.memory + other.memory > _memory_cap;
+}
+
+CheckTurns *PasswordCheckPool::next_queue(CheckTurns::position &at)
+{
+    // The next first check in turn whose account is below its share.
+    CheckTurns::position first;
+    const bool have_first = _first.find(
+        [this](const password_check &c) { return _running_of.value(c.account) < kAccountAtOnce; }, first);
+    CheckTurns::position other;
+    const bool have_other = _others.find([](const password_check &) { return true; }, other);
+    if (have_first && !(have_other && others_due(_first.at(first), _others.at(other)))) {
         at = first;
         return &_first;
     }
-    if (_others.empty())
+    if (!have_other)
         return nullptr;
-    at = _others.begin();
+    at = other;
     return &_others;
 }
 
 void PasswordCheckPool::start_fitting()
 {
     while (_running < _slots) {
-        std::deque<password_check>::iterator at;
-        std::deque<password_check> *queue = next_queue(at);
+        CheckTurns::position at;
+        CheckTurns *queue = next_queue(at);
         if (!queue)
             return;
         // A check that does not fit waits for memory, and those behind it too.
-        if (_running > 0 && _memory + at->memory > _memory_cap)
+        if (_running > 0 && _memory + queue->at(at).memory > _memory_cap)
             return;
-        password_check check = std::move(*at);
-        queue->erase(at);
+        password_check check = queue->take(at);
         ++_running;
         _memory += check.memory;
         _last_was_first = check.first;
         if (check.first) {
             ++_running_first;
+            _memory_first += check.memory;
             ++_running_of[check.account];
         }
+        if (_started)
+            _started(check.id);
         // With every thread busy this queues in the thread pool, and the
         // thread finishing a check takes it up at once.
         _threads.start([this, check = std::move(check)]() { run(check); });
@@ -103,6 +109,7 @@ void PasswordCheckPool::run(password_check check)
     _memory -= check.memory;
     if (check.first) {
         --_running_first;
+        _memory_first -= check.memory;
         if (--_running_of[check.account] <= 0)
             _running_of.remove(check.account);
     }

@@ -1,28 +1,22 @@
 #pragma once
 // Password checks on a pool of threads: as many at once as there are slots
-// and as fit the memory cap with what each hash asks for, in the order they
-// came. Those marked `first` go before the others, but fairly: at most
-// kAccountAtOnce of one account run at once, and while others wait the first
-// ones leave them a slot (with a single slot, the two take turns). A thread
-// that finishes a check hands its slot to the next waiting one itself, so a
-// busy event loop never leaves a slot idle.
+// and as fit the memory cap with what each hash asks for. Those marked
+// `first` go before the others, but fairly: at most kAccountAtOnce of one
+// account run at once, and while others wait the first ones leave them room
+// for one check, a slot and its memory (where only one check fits at a time,
+// the two take turns). Within each kind the places the checks came from take
+// turns (CheckTurns). A thread that finishes a check hands its slot to the
+// next waiting one itself, so a busy event loop never leaves a slot idle.
+#include "server/check_turns.h"
+#include "server/password_check.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QThreadPool>
 
-#include <deque>
 #include <functional>
-
-struct password_check {
-    quint64 id = 0;  // the caller's, unique among the checks not yet done
-    QByteArray hash;
-    QByteArray password;
-    qint64 memory = 0;  // what the check takes, as its hash asks
-    bool first = false;  // goes before the checks that are not
-    QString account;     // of a `first` check: its account's checks at once are capped
-};
 
 class PasswordCheckPool {
 public:
@@ -31,9 +25,10 @@ public:
 
     using verifier = std::function<bool(const QByteArray &hash, const QByteArray &password)>;
     // `done` runs on a pool thread with each check's id and whether the
-    // password matches. One check always runs, whatever it needs.
+    // password matches; `started`, when given, as each check takes its slot,
+    // in the order they do. One check always runs, whatever it needs.
     PasswordCheckPool(int max_at_once, qint64 memory_cap, std::function<void(quint64 id, bool matches)> done,
-                      verifier verify = nullptr);
+                      verifier verify = nullptr, std::function<void(quint64 id)> started = nullptr);
     ~PasswordCheckPool();
 
     void add(password_check check);
@@ -45,7 +40,10 @@ public:
 
 private:
     // The waiting check that goes next, or none; with _mutex held.
-    std::deque<password_check> *next_queue(std::deque<password_check>::iterator &at);
+    CheckTurns *next_queue(CheckTurns::position &at);
+    // Whether the first check `first` would leave no room for `other` beside
+    // the first ones running; with _mutex held.
+    bool others_due(const password_check &first, const password_check &other) const;
     void start_fitting();  // with _mutex held
     void run(password_check check);
 
@@ -53,13 +51,15 @@ private:
     const qint64 _memory_cap;
     const std::function<void(quint64, bool)> _done;
     const verifier _verify;
+    const std::function<void(quint64)> _started;
     QMutex _mutex;
-    std::deque<password_check> _first;   // waiting, marked `first`
-    std::deque<password_check> _others;  // waiting, the rest
+    CheckTurns _first;   // waiting, marked `first`
+    CheckTurns _others;  // waiting, the rest
     int _running = 0;
     int _running_first = 0;
     bool _last_was_first = false;  // whether the check started last was marked `first`
     QHash<QString, int> _running_of;  // `first` checks running, by account
-    qint64 _memory = 0;  // what the running checks take
+    qint64 _memory = 0;        // what the running checks take
+    qint64 _memory_first = 0;  // what the running `first` ones take of it
     QThreadPool _threads;
 };

@@ -22,7 +22,14 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Zorvik user-space server: keeps each teacher's tests, versions, lists, labels, "
-                       "statements and logos, and serves them to the program."));
+                       "statements and logos, and serves them to the program.\n\n"
+                       "Password checks run one per core at most, and only as many at once as fit in 1 GiB of "
+                       "memory. Logins without a token are checked by turns between the addresses they come from, "
+                       "an IPv6 /64 counting as one, and in the order they came within one address: logins from "
+                       "many addresses hold a login from another back by about one check of each, however many "
+                       "each sends. Logins that carry their machine's token go first, by turns between addresses "
+                       "too, but at most 2 of one account at once, and while logins without one wait they leave "
+                       "them room for one check, a core and its memory."));
     const QCommandLineOption help_option({QStringLiteral("h"), QStringLiteral("help")},
                                          QStringLiteral("Show this help and exit."));
     const QCommandLineOption listen({QStringLiteral("listen")}, QStringLiteral("Address to listen on (default 127.0.0.1)."),
@@ -55,6 +62,14 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                                             "logged in that is not logging in, which is told why; "
                                                             "with none, new ones wait until one leaves."),
                                              QStringLiteral("N"));
+    const QCommandLineOption max_per_account({QStringLiteral("max-connections-per-account")},
+                                             QStringLiteral("Connections logged in as one account at once (default "
+                                                            "16: a teacher's computers). A further login of it is "
+                                                            "refused even with the right password, and its "
+                                                            "connection closed; the client is told why. A computer "
+                                                            "that went away without closing its connection keeps "
+                                                            "the place until the idle timeout."),
+                                             QStringLiteral("N"));
     const QCommandLineOption max_unauthenticated(
         {QStringLiteral("max-unauthenticated-per-address")},
         QStringLiteral("Connections not yet logged in kept from one address (default 256: the teachers of a large "
@@ -75,11 +90,14 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                                     "checked at most once per delay, twice a minute at the default "
                                                     "longest one. A login that carries the token its machine got at "
                                                     "its last login of that name is checked at once, whatever other "
-                                                    "clients send; the token's own refusals hold its further logins "
-                                                    "in the same way, doubling with each, and count as refusals of "
-                                                    "its name from its address as well. Logins with a token are "
-                                                    "checked first, but at most 2 of one account at once, and never "
-                                                    "all the checks while logins without one wait (default 500)."),
+                                                    "clients send; the token's own refusals from one address hold "
+                                                    "its further logins from there in the same way, doubling with "
+                                                    "each, and count as refusals of its name from there as well, "
+                                                    "and once refused there it waits for its name's delay and "
+                                                    "checks from there too, until it gets in; "
+                                                    "from any other address they hold nothing, so a copy of a "
+                                                    "token gets no more checks than its addresses would without "
+                                                    "it (default 500)."),
                                      QStringLiteral("MS"));
     const QCommandLineOption max_refusal({QStringLiteral("max-refusal-delay")},
                                          QStringLiteral("The longest that delay grows to, in milliseconds "
@@ -91,14 +109,17 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                       QStringLiteral("NAME"));
     const QCommandLineOption set_password({QStringLiteral("set-password")},
                                           QStringLiteral("Change the password of an account and forget the "
-                                                        "tokens its machines got at their logins, both or neither."),
+                                                        "tokens its machines got at their logins, both or neither: "
+                                                        "when it cannot, it says that nothing was changed, and "
+                                                        "why."),
                                           QStringLiteral("NAME"));
     const QCommandLineOption remove_user({QStringLiteral("remove-user")},
                                          QStringLiteral("Remove an account and everything stored for it."),
                                          QStringLiteral("NAME"));
     const QCommandLineOption list_users({QStringLiteral("list-users")}, QStringLiteral("List the accounts."));
     parser.addOptions({help_option, listen, port, database, max_text, max_image, idle, login_timeout, max_connections,
-                       max_unauthenticated, refusal, max_refusal, add_user, set_password, remove_user, list_users});
+                       max_per_account, max_unauthenticated, refusal, max_refusal, add_user, set_password,
+                       remove_user, list_users});
 
     if (!parser.parse(arguments)) {
         error = parser.errorText();
@@ -146,14 +167,17 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
     };
     qint64 p = options.port, idle_s = options.idle_timeout_s, login_s = options.login_timeout_s,
            refusal_ms = options.refusal_delay_ms, max_refusal_ms = options.max_refusal_delay_ms,
-           connections = options.max_connections, unauthenticated = options.max_unauthenticated_per_address;
+           connections = options.max_connections, unauthenticated = options.max_unauthenticated_per_address,
+           per_account = options.max_connections_per_account;
     if (!number(port, 0, 65535, p) || !number(max_text, 1024, 1024LL * 1024 * 1024, options.max_text_bytes) ||
         !number(max_image, 1024, kMaxImageLimit, options.max_image_bytes) ||
         !number(idle, 1, 7 * 24 * 3600, idle_s) || !number(login_timeout, 1, 3600, login_s) ||
         !number(refusal, 1, 60000, refusal_ms) || !number(max_refusal, 1, 600000, max_refusal_ms) ||
-        !number(max_connections, 1, 1000000, connections) || !number(max_unauthenticated, 1, 1000000, unauthenticated))
+        !number(max_connections, 1, 1000000, connections) || !number(max_unauthenticated, 1, 1000000, unauthenticated) ||
+        !number(max_per_account, 1, 1000000, per_account))
         return false;
     options.max_connections = int(connections);
+    options.max_connections_per_account = int(per_account);
     options.max_unauthenticated_per_address = int(unauthenticated);
     options.refusal_delay_ms = int(refusal_ms);
     options.max_refusal_delay_ms = int(max_refusal_ms);

@@ -17,6 +17,7 @@ struct server_options {
     int idle_timeout_s = 1800;  // since the last whole message
     int login_timeout_s = 30;   // a connection not logged in by then is closed
     int max_connections = 1024;  // clients connected at once; further ones wait to be accepted
+    int max_connections_per_account = 16;  // logged in as one account; a further login is refused
     // Connections not logged in from one address (a school behind one router):
     // a further one closes the oldest that is not logging in; untrusted logins
     // in progress are capped at as many.

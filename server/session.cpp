@@ -154,6 +154,7 @@ void Session::close_unauthenticated(Closing why, const QString &detail)
         return;
     const char *code = wire::closing_login_timeout;
     QString reason;
+    QByteArray notice;  // for a program that knows no CLOSING, before the refusal it knows
     switch (why) {
     case Closing::AddressFull:
         code = wire::closing_address_full;
@@ -167,8 +168,23 @@ void Session::close_unauthenticated(Closing why, const QString &detail)
     case Closing::LoginTimeout:
         reason = QStringLiteral("not logged in within %1 s").arg(_server.options().login_timeout_s);
         break;
+    case Closing::AccountFull: {
+        const int most = _server.options().max_connections_per_account;
+        code = wire::closing_account_full;
+        reason = QStringLiteral("the password was right, but \"%1\" already holds the most connections, %2 "
+                                "(--max-connections-per-account)")
+                     .arg(detail)
+                     .arg(most);
+        notice = QByteArrayLiteral("This user is logged in on too many connections at once (at most ") +
+                 QByteArray::number(most) + QByteArrayLiteral("): log out on another computer and try again.");
+        break;
+    }
     }
     send_text("CLOSING", code);
+    if (!notice.isEmpty()) {
+        send_text("VALIDATION", notice);
+        send_text("NOT_CONNECTED", QByteArray());
+    }
     flush();
     // Into the system's buffer now, so that the place is free at once; a
     // client that reads nothing is not waited for.
@@ -323,10 +339,13 @@ void Session::login_checked(const QString &name, bool accepted, int refusal_dela
         });
         return;
     }
+    if (!_server.session_logged_in(_id, name)) {
+        close_unauthenticated(Closing::AccountFull, name);
+        return;
+    }
     _user = name;
     _user_bytes = name.toLatin1();
     _login_deadline.stop();
-    _server.session_logged_in(_id);
     log(QStringLiteral("logged in"));
     send_login_replies();
     resume();

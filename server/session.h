@@ -31,7 +31,7 @@ public:
     // its token) is in its refusal delay for `wait_ms` more. Answered at
     // once with the seconds to wait.
     void login_must_wait(int wait_ms);
-    // Its check has left the lane for the pool.
+    // Its password check has started.
     void login_check_begins(const QString &name);
     // Not logged in, and a login sent is waiting for its check, being checked
     // or being answered.
@@ -42,8 +42,9 @@ public:
     // been read: it has sent nothing, nothing whole, or nothing since its
     // last login was answered.
     bool sent_no_login();
-    enum class Closing { AddressFull, ServerFull, LoginTimeout };
-    // Tells the client why, then closes at once; `detail` is logged.
+    enum class Closing { AddressFull, ServerFull, LoginTimeout, AccountFull };
+    // Tells the client why, then closes at once; `detail` is logged (of
+    // AccountFull: the account).
     void close_unauthenticated(Closing why, const QString &detail);
 
 signals:

@@ -221,20 +221,32 @@ bool UserStore::set_password(const QString &name, const QByteArray &hash)
 {
     // Both or neither: a new password with the old machines still trusted
     // would let them past the refusal delay it was changed against.
-    if (!begin())
+    // The error says which step failed, in the database's words.
+    const auto failed = [this](const QString &step) {
+        _last_error = QStringLiteral("%1 (%2)").arg(step, _last_error);
         return false;
+    };
+    if (!begin())
+        return failed(QStringLiteral("the change could not begin"));
     bool changed = false;
     {
         QSqlQuery q(_db);
         changed = run(q, QStringLiteral("UPDATE accounts SET password_hash = ? WHERE name = ?"),
-                      {QString::fromLatin1(hash), name}, _last_error) &&
-                  q.numRowsAffected() == 1;
+                      {QString::fromLatin1(hash), name}, _last_error);
+        if (changed && q.numRowsAffected() != 1) {
+            _last_error = QStringLiteral("no such account");
+            changed = false;
+        }
     }
     // The machines that knew the old password are trusted no longer.
-    if (changed && forget_device_tokens(name) && commit())
+    const char *step = !changed                      ? "the new password could not be stored"
+                       : !forget_device_tokens(name) ? "its machines' tokens could not be forgotten"
+                       : !commit()                   ? "the change could not be committed"
+                                                     : nullptr;
+    if (!step)
         return true;
     rollback();
-    return false;
+    return failed(QLatin1String(step));
 }
 
 bool UserStore::remove_account(const QString &name)

@@ -1,5 +1,6 @@
 #include "server/zorvik_server.h"
 
+#include "server/check_source.h"
 #include "server/file_limit.h"
 #include "server/password_check_process.h"
 #include "server/password_hash.h"
@@ -29,9 +30,21 @@ ZorvikServer::ZorvikServer(UserStore &store, const server_options &options, QObj
                   this, [this, session_id, matches]() { check_done(session_id, matches); }, Qt::QueuedConnection);
           },
           child_process_verifier(options.password_checker.isEmpty() ? default_password_checker()
-                                                                     : options.password_checker))
+                                                                     : options.password_checker),
+          // Posted under the pool's lock: the log keeps the order the checks started in.
+          [this](quint64 session_id) {
+              QMetaObject::invokeMethod(
+                  this, [this, session_id]() { check_started(session_id); }, Qt::QueuedConnection);
+          })
 {
     _dummy_hash = password_hash::hash(QByteArrayLiteral("no such account"));
+    const qint64 one_check = password_hash::verify_memory_bytes(_dummy_hash);
+    const int cores = QThread::idealThreadCount();
+    server_log(QStringLiteral("password checks: at most %1 at once (%2 cores; the memory cap fits %3 of a new "
+                              "account's hash)")
+                   .arg(qMax(1LL, qMin<qint64>(cores, kCheckMemoryCap / one_check)))
+                   .arg(cores)
+                   .arg(kCheckMemoryCap / one_check));
     connect(&_tcp, &QTcpServer::newConnection, this, &ZorvikServer::on_new_connection);
     connect(&_tcp, &QTcpServer::acceptError, this, &ZorvikServer::on_accept_error);
     // Out of descriptors, Qt's accept can fail without a word and try again
@@ -189,10 +202,15 @@ int ZorvikServer::logins_in_progress(const QString &address, quint64 except) con
     return n;
 }
 
-void ZorvikServer::session_logged_in(quint64 session_id)
+bool ZorvikServer::session_logged_in(quint64 session_id, const QString &account)
 {
+    if (_logged_in_of.value(account) >= _options.max_connections_per_account)
+        return false;
+    ++_logged_in_of[account];
+    _account_of.insert(session_id, account);
     forget_unauthenticated(session_id);
     pause_if_full();
+    return true;
 }
 
 void ZorvikServer::on_session_finished(quint64 id)
@@ -200,6 +218,12 @@ void ZorvikServer::on_session_finished(quint64 id)
     if (QPointer<Session> s = _sessions.take(id))
         s->deleteLater();
     forget_unauthenticated(id);
+    if (const auto account = _account_of.find(id); account != _account_of.end()) {
+        const auto held = _logged_in_of.find(account.value());
+        if (held != _logged_in_of.end() && --held.value() <= 0)
+            _logged_in_of.erase(held);
+        _account_of.erase(account);
+    }
     // Its check, if it still waits, is not worth running.
     const auto check = _checks.find(id);
     if (check != _checks.end() && _pool.drop(id)) {
@@ -222,7 +246,10 @@ ZorvikServer::LoginTaken ZorvikServer::check_password(quint64 session_id, const 
     const bool trusted = !device_selector.isEmpty();
     if (!trusted && logins_in_progress(address, session_id) >= _options.max_unauthenticated_per_address)
         return LoginTaken::AddressFull;
-    const QString key = trusted ? QStringLiteral("device\n") + QString::fromLatin1(device_selector)
+    // A token's lane is its own from each address: what a copy of it does
+    // elsewhere holds it there only.
+    const QString key = trusted ? LoginThrottle::key(QStringLiteral("device\n") + QString::fromLatin1(device_selector),
+                                                     address)
                                 : LoginThrottle::key(name, address);
     login_lane &lane = _lanes[key];
     lane.trusted = trusted;
@@ -247,6 +274,16 @@ void ZorvikServer::queue_next_check(const QString &key)
     int wait_ms = _throttle.wait_left_ms(key);
     if (lane->answering != 0)
         wait_ms = qMax(wait_ms, 1);
+    // A token refused from here is held as its name from here is, or the
+    // machine holding a copy would guess on both lanes, with it and without.
+    if (lane->trusted && !lane->waiting.empty() && _throttle.recent_refusals(key) > 0) {
+        const pending_login &front = lane->waiting.front();
+        const QString name_key = LoginThrottle::key(front.name, front.address);
+        wait_ms = qMax(wait_ms, _throttle.wait_left_ms(name_key));
+        const auto name_lane = _lanes.constFind(name_key);
+        if (name_lane != _lanes.constEnd() && (name_lane->checking || name_lane->answering != 0))
+            wait_ms = qMax(wait_ms, 1);
+    }
     if (wait_ms > 0) {
         const std::deque<pending_login> answered = std::move(lane->waiting);
         lane->waiting.clear();
@@ -280,13 +317,21 @@ void ZorvikServer::queue_next_check(const QString &key)
     // without one takes nothing from it.
     if (check.first)
         check.account = next.name;
+    check.source = check_source(QHostAddress(next.address));
     const QString name_key = lane->trusted ? LoginThrottle::key(next.name, next.address) : QString();
     if (!name_key.isEmpty())
         ++_token_checks_of[name_key];
     _checks.insert(check.id, {key, next.name, name_key, known});
-    if (QPointer<Session> s = _sessions.value(check.id))
-        s->login_check_begins(next.name);
     _pool.add(std::move(check));
+}
+
+void ZorvikServer::check_started(quint64 session_id)
+{
+    const auto job = _checks.constFind(session_id);
+    if (job == _checks.constEnd())
+        return;
+    if (QPointer<Session> s = _sessions.value(session_id))
+        s->login_check_begins(job->name);
 }
 
 void ZorvikServer::lane_free(const QString &key)

@@ -43,18 +43,24 @@ public:
     // An attempt that carries a valid device token of its name
     // (`device_selector` not empty) has a lane of its token's instead, which
     // no other client's attempts hold; its own refusals hold it in the same
-    // way. Its checks go first to the pool, a few of one account at a time
-    // (PasswordCheckPool). Without one, an address has at most its share of
-    // logins in progress: a further one is AddressFull, not checked.
-    // Checks run one per core at most, and only as many at once as fit the
-    // memory cap with what each hash asks for.
+    // way. That lane is the token's from one address only: its refusals
+    // there leave it free from any other. Once refused from an address, it
+    // is held there by its name's delay and checks from there as well. Its checks go first to the pool, a
+    // few of one account at a time (PasswordCheckPool). Without one, an
+    // address has at most its share of logins in progress: a further one is
+    // AddressFull, not checked. In the pool the addresses take turns, an
+    // IPv6 /64 as one (check_source.h), so many addresses hold a login back
+    // by one check of each at most. Checks run one per core at most, and only
+    // as many at once as fit the memory cap with what each hash asks for.
     LoginTaken check_password(quint64 session_id, const QString &name, const QString &address,
                               const QByteArray &password, const QByteArray &device_selector);
     // The session's login attempt has been answered without logging it in:
     // its name's next attempt may be checked, and it may give way again.
     void login_answered(quint64 session_id);
-    // The session no longer gives way to new connections.
-    void session_logged_in(quint64 session_id);
+    // The session is logged in as `account`, and no longer gives way to new
+    // connections; false, and nothing changes, when the account holds its
+    // most connections already.
+    bool session_logged_in(quint64 session_id, const QString &account);
 
 private slots:
     void on_new_connection();
@@ -86,6 +92,7 @@ private:
     void lane_free(const QString &key);
     // A token's check has left the pool: its name's lane from there may go on.
     void token_check_gone(const QString &name_key);
+    void check_started(quint64 session_id);
     void check_done(quint64 session_id, bool matches);
     void check_finished(const QString &key, quint64 session_id, const QString &name, bool accepted);
     void answer_released(quint64 session_id);
@@ -114,6 +121,8 @@ private:
     int _max_sessions = 0;  // the cap, within the open-file limit
     QHash<quint64, check_job> _checks;  // in the pool, by session: one each, as a session waits for its answer
     QHash<QString, int> _token_checks_of;  // token checks in the pool, by their name's lane from their address
+    QHash<QString, int> _logged_in_of;  // sessions logged in, by account
+    QHash<quint64, QString> _account_of;  // the account of each session logged in
     QMap<quint64, QString> _unauthenticated;  // sessions not logged in, oldest first: their peer address
     QHash<QString, int> _unauthenticated_at;  // how many of them each address has
     bool _paused = false;  // at the connection cap, or out of file descriptors

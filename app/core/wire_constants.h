@@ -32,4 +32,6 @@ inline constexpr const char *sep_parts = "---";
 inline constexpr const char *closing_address_full = "ADDRESS_FULL";    // too many from the client's address
 inline constexpr const char *closing_server_full = "SERVER_FULL";      // too many connections at once
 inline constexpr const char *closing_login_timeout = "LOGIN_TIMEOUT";  // not logged in in time
+// The password was right, but the account holds its most connections.
+inline constexpr const char *closing_account_full = "ACCOUNT_FULL";
 }  // namespace wire

@@ -127,6 +127,14 @@
         <translation>Si us plau, torneu-ho a provar.</translation>
     </message>
     <message>
+        <source>The server closed the connection: this user is logged in on too many connections at once.</source>
+        <translation>El servidor ha tancat la connexió: aquest usuari té la sessió iniciada en massa connexions alhora.</translation>
+    </message>
+    <message>
+        <source>Log out on a computer you no longer use, or close the program there, and try again.</source>
+        <translation>Tanqueu la sessió en un ordinador que ja no feu servir, o tanqueu-hi el programa, i torneu-ho a provar.</translation>
+    </message>
+    <message>
         <source>There is no connection with the server</source>
         <translation>No hi ha connexió amb el servidor</translation>
     </message>

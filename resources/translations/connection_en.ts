@@ -111,6 +111,14 @@
         <translation>Please try again.</translation>
     </message>
     <message>
+        <source>The server closed the connection: this user is logged in on too many connections at once.</source>
+        <translation>The server closed the connection: this user is logged in on too many connections at once.</translation>
+    </message>
+    <message>
+        <source>Log out on a computer you no longer use, or close the program there, and try again.</source>
+        <translation>Log out on a computer you no longer use, or close the program there, and try again.</translation>
+    </message>
+    <message>
         <source>There is no connection with the server</source>
         <translation>There is no connection with the server</translation>
     </message>

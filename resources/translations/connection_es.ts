@@ -127,6 +127,14 @@
         <translation>Por favor, inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>The server closed the connection: this user is logged in on too many connections at once.</source>
+        <translation>El servidor ha cerrado la conexión: este usuario tiene la sesión iniciada en demasiadas conexiones a la vez.</translation>
+    </message>
+    <message>
+        <source>Log out on a computer you no longer use, or close the program there, and try again.</source>
+        <translation>Cierre la sesión en un ordenador que ya no use, o cierre allí el programa, e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <source>There is no connection with the server</source>
         <translation>No hay conexión con el servidor</translation>
     </message>

@@ -39,8 +39,10 @@ public:
     {
         process.setProcessChannelMode(QProcess::SeparateChannels);
         end_with_test(process);
-        process.start(binary(), {QStringLiteral("--listen"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                                 QStringLiteral("0"), QStringLiteral("--database"), database()});
+        process.start(binary(), QStringList{QStringLiteral("--listen"), QStringLiteral("127.0.0.1"),
+                                            QStringLiteral("--port"), QStringLiteral("0"),
+                                            QStringLiteral("--database"), database()} +
+                                    options);
         if (!process.waitForStarted(5000))
             return false;
         static const QRegularExpression line(QStringLiteral("listening on [^:\\s]+:(\\d+)"));
@@ -77,6 +79,7 @@ public:
     }
 
     quint16 port = 0;
+    QStringList options;  // further ones for the next start
 
 private:
     QString database() const { return dir.path() + QStringLiteral("/server.sqlite"); }

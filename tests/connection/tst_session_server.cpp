@@ -145,6 +145,29 @@ private slots:
         QVERIFY(!c.view.calls.join(' ').contains("user_space"));
     }
 
+    void a_full_account_says_why()
+    {
+        BoxRecorder boxes;
+        ServerProcess server;
+        server.options = {QStringLiteral("--max-connections-per-account"), QStringLiteral("1")};
+        START_SERVER_OR_SKIP(server, {QStringLiteral("ana"), QStringLiteral("pw")});
+        Client first(server, QStringLiteral("ana"), QStringLiteral("pw"));
+        first.login();
+        QTRY_VERIFY_WITH_TIMEOUT(!first.session._b_logged_out, 10000);
+        // Her right password on a second machine: the reason, in one box.
+        Client second(server, QStringLiteral("ana"), QStringLiteral("pw"));
+        second.login();
+        QTRY_VERIFY_WITH_TIMEOUT(!second.connection.isConnected(), 15000);
+        QCOMPARE(boxes.texts(), QStringList{"The server closed the connection: this user is logged in on too many "
+                                            "connections at once."});
+        QVERIFY(second.session._b_logged_out);
+        QVERIFY(!second.session._b_login_waiting);
+        // The notice for an earlier program is not shown by this one.
+        QVERIFY(second.view.notice.isEmpty());
+        QVERIFY(!first.session._b_logged_out);
+        first.session.reset_all_parameters();
+    }
+
     void lost_connection_while_logged_in()
     {
         BoxRecorder boxes;

@@ -9,6 +9,7 @@
 #include "viewers/pdf_viewer.h"
 #include "connection/client_connection.h"
 #include "connection/user_session.h"
+#include "connection/wire_messages.h"
 #include "correction/check_marks_log.h"
 #include "correction/correction_log.h"
 #include "mainwindow/caps_lock.h"
@@ -396,6 +397,12 @@ void TestMainWindowJourney::login_closed_says_why_data()
         << timeout << QStringLiteral("clock") << QStringLiteral("ca")
         << QStringLiteral("El servidor ha tancat la connexió: l'inici de sessió ha trigat massa.")
         << QByteArray("] disconnecting: not logged in within 1 s");
+    QTest::newRow("too many of the account, in Spanish")
+        << QStringList{QStringLiteral("--max-connections-per-account"), QStringLiteral("1")}
+        << QStringLiteral("account") << QStringLiteral("es")
+        << QStringLiteral("El servidor ha cerrado la conexión: este usuario tiene la sesión iniciada en demasiadas "
+                          "conexiones a la vez.")
+        << QByteArray("] disconnecting: the password was right, but \"dave\" already holds the most connections, 1");
     QTest::newRow("no reason") << QStringList() << QStringLiteral("network") << QStringLiteral("en")
                                << QStringLiteral("There is no connection with the server") << QByteArray();
 }
@@ -410,9 +417,19 @@ void TestMainWindowJourney::login_closed_says_why()
     TestServer own;
     const QString db = home.filePath(QStringLiteral("closed-%1.sqlite").arg(QString::fromLatin1(QTest::currentDataTag())));
     QVERIFY(own.start(db, {{"dave", "dave-pass"}}, options));
-    // The program's login never reaches the server whole.
+    // The program's login never reaches the server whole; or it does, and
+    // another machine of hers holds the account's one connection.
     StalledLink link(own.port());
-    window->session()->set_server(QStringLiteral("127.0.0.1"), link.port());
+    QTcpSocket her_other_machine;
+    if (end == QLatin1String("account")) {
+        her_other_machine.connectToHost(QHostAddress::LocalHost, own.port());
+        QVERIFY(her_other_machine.waitForConnected(10000));
+        for (const char *message : {"CAN:dave-pass", "VER:2.3", "CON:dave"})
+            her_other_machine.write(add_end_marker(QLatin1String(message)).toLatin1());
+        QTRY_VERIFY_WITH_TIMEOUT(own.log().contains("user dave logged in"), 10000);
+    }
+    window->session()->set_server(QStringLiteral("127.0.0.1"),
+                                  end == QLatin1String("account") ? own.port() : link.port());
     QTranslator translator;
     if (language != QLatin1String("en")) {
         QVERIFY(translator.load(QStringLiteral(":/myresources/trans_%1.qm").arg(language)));

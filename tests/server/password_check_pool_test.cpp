@@ -1,6 +1,7 @@
 // The login pool on stand-in checks that hold their thread until let go: how
 // many run at once, and that a finished check's thread takes up the next one
 // while nothing runs the event loop.
+#include "server/check_source.h"
 #include "server/password_check_pool.h"
 
 #include <QMutex>
@@ -22,7 +23,7 @@ public:
         _most = std::max(_most, ++_running);
         _started << hash;
         _started_count.release();
-        while (!_open)
+        while (!_open && !_let_go.contains(hash))
             _opened.wait(&_mutex);
         --_running;
         return password == "right";
@@ -31,6 +32,12 @@ public:
     {
         QMutexLocker lock(&_mutex);
         _open = true;
+        _opened.wakeAll();
+    }
+    void let_go(const QByteArray &hash)
+    {
+        QMutexLocker lock(&_mutex);
+        _let_go << hash;
         _opened.wakeAll();
     }
     bool wait_started(int n) { return _started_count.tryAcquire(n, kWait); }
@@ -50,6 +57,7 @@ private:
     QWaitCondition _opened;
     QSemaphore _started_count;
     bool _open = false;
+    QList<QByteArray> _let_go;  // checks let go before the rest
     int _running = 0;
     int _most = 0;
     QList<QByteArray> _started;
@@ -67,19 +75,21 @@ struct outcomes {
     }
 };
 
-password_check check_of(quint64 id, qint64 memory, const QByteArray &password = "right")
+password_check check_of(quint64 id, qint64 memory, const QByteArray &password = "right",
+                        const QString &source = QString())
 {
     password_check c;
     c.id = id;
+    c.source = source;
     c.hash = "hash" + QByteArray::number(id);
     c.password = password;
     c.memory = memory;
     return c;
 }
 
-password_check first_of(quint64 id, const QString &account)
+password_check first_of(quint64 id, const QString &account, const QString &source = QString())
 {
-    password_check c = check_of(id, 10);
+    password_check c = check_of(id, 10, "right", source);
     c.first = true;
     c.account = account;
     return c;
@@ -148,6 +158,98 @@ private slots:
         // the one slot they take turns with them.
         QCOMPARE(held.started(), (QList<QByteArray>{"hash1", "hash4", "hash3", "hash6"}));
         QCOMPARE(done.matches.keys(), (QList<quint64>{1, 3, 4, 6}));
+    }
+
+    void sources_take_turns_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::newRow("without a token") << false;
+        QTest::newRow("with one") << true;
+    }
+    void sources_take_turns()
+    {
+        QFETCH(bool, first);
+        HeldChecks held;
+        outcomes done;
+        PasswordCheckPool pool(
+            1, qint64(1) << 30, [&done](quint64 id, bool m) { done.add(id, m); },
+            [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
+        // One address's pile waits before two others' single checks: each of
+        // those goes before the rest of the pile, and the pile in its order.
+        const QList<std::pair<int, QString>> sent = {{1, "z"}, {2, "a"}, {3, "a"}, {4, "a"},
+                                                     {5, "a"}, {6, "b"}, {7, "c"}, {8, "a"}};
+        for (const auto &[id, source] : sent)
+            pool.add(first ? first_of(quint64(id), QStringLiteral("account%1").arg(id), source)
+                           : check_of(quint64(id), 10, "right", source));
+        QVERIFY(held.wait_started(1));
+        // Dropped, the last of a source leaves its turn to the next.
+        QVERIFY(pool.drop(6));
+        held.open();
+        QVERIFY(done.count.tryAcquire(int(sent.size()) - 1, kWait));
+        QCOMPARE(held.started(),
+                 (QList<QByteArray>{"hash1", "hash2", "hash7", "hash3", "hash4", "hash5", "hash8"}));
+    }
+
+    void addresses_as_sources_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("IPv4, each address") << "127.0.1.1" << "127.0.1.2" << false;
+        QTest::newRow("IPv4 taken as IPv6") << "::ffff:127.0.1.1" << "127.0.1.1" << true;
+        QTest::newRow("IPv4s taken as IPv6") << "::ffff:127.0.1.1" << "::ffff:127.0.1.2" << false;
+        QTest::newRow("one IPv6 /64") << "2001:db8:1:2::1" << "2001:db8:1:2:ffff:ffff:ffff:fffe" << true;
+        QTest::newRow("the next /64") << "2001:db8:1:2::1" << "2001:db8:1:3::1" << false;
+    }
+    void addresses_as_sources()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        QFETCH(bool, same);
+        QCOMPARE(check_source(QHostAddress(one)) == check_source(QHostAddress(other)), same);
+    }
+
+    void the_others_room_is_kept_in_memory_as_in_threads_data()
+    {
+        QTest::addColumn<int>("at_once");
+        QTest::addColumn<qint64>("cap");
+        QTest::addColumn<int>("firsts_running");
+        // Four fit the memory, far fewer than the threads.
+        QTest::newRow("memory below the threads") << 8 << qint64(40) << 3;
+        QTest::newRow("threads below the memory") << 3 << qint64(1000) << 2;
+        // Only two fit side by side: one each.
+        QTest::newRow("two fit the memory") << 8 << qint64(25) << 1;
+    }
+    void the_others_room_is_kept_in_memory_as_in_threads()
+    {
+        QFETCH(int, at_once);
+        QFETCH(qint64, cap);
+        QFETCH(int, firsts_running);
+        HeldChecks held;
+        outcomes done;
+        PasswordCheckPool pool(
+            at_once, cap, [&done](quint64 id, bool m) { done.add(id, m); },
+            [&held](const QByteArray &h, const QByteArray &p) { return held.check(h, p); });
+        // A failed check leaves none held for the pool to wait on.
+        const auto let_all_go = qScopeGuard([&held]() { held.open(); });
+        // A login without a token runs; token logins of many accounts come
+        // and take what is left, as nothing else waits; then another login
+        // without one comes.
+        pool.add(check_of(100, 10));
+        QVERIFY(held.wait_started(1));
+        constexpr int kFirsts = 10;
+        for (int k = 1; k <= kFirsts; ++k)
+            pool.add(first_of(quint64(k), QStringLiteral("account%1").arg(k)));
+        QVERIFY(held.wait_started(firsts_running));
+        pool.add(check_of(101, 10));
+        // The first one's room goes to it, not to a token login.
+        held.let_go("hash100");
+        QVERIFY(held.wait_started(1));
+        const QList<QByteArray> started = held.started();
+        QCOMPARE(started.size(), firsts_running + 2);
+        QCOMPARE(started.back(), QByteArray("hash101"));
+        held.open();
+        QVERIFY(done.count.tryAcquire(kFirsts + 2, kWait));
     }
 
     void one_account_and_the_first_ones_leave_room()

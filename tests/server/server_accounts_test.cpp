@@ -1,4 +1,4 @@
-// The account commands of the command line.
+// The account commands of the command line, and the connections one account may hold.
 #include "server/user_store.h"
 #include "server_fixture.h"
 
@@ -6,6 +6,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 // Runs one statement on the database file beside the server's own connection.
@@ -111,25 +114,84 @@ private slots:
             QVERIFY(store.account_hash(QStringLiteral("teacher1"), hash));
             token_kept = store.device_token(selector, user, secret);
         };
-        // The tokens cannot be removed, as when the disk fills between the two
-        // statements: the password stays as it was, and the command says so.
+        // The change fails: the password and the tokens stay as they were, and
+        // the command says so, and why.
+        const auto refused = [&](const QByteArray &why) {
+            QByteArray err;
+            QVERIFY(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "new\n",
+                                       nullptr, &err) != 0);
+            QVERIFY2(err.contains("nothing was changed: the password of \"teacher1\" and the tokens of its machines "
+                                  "are as they were, because ") &&
+                         err.contains(why),
+                     err.constData());
+            QByteArray hash;
+            bool token_kept = false;
+            state(hash, token_kept);
+            QCOMPARE(hash, old_hash);
+            QVERIFY(token_kept);
+        };
+        // Another program writes to the database meanwhile.
+        {
+            QSqlDatabase holder = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            holder.setDatabaseName(db);
+            QVERIFY(holder.open());
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("BEGIN IMMEDIATE")));
+            refused("the new password could not be stored (database is locked");
+            QVERIFY(QSqlQuery(holder).exec(QStringLiteral("ROLLBACK")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+        // The tokens cannot be removed, as when the disk fills between the two statements.
         QVERIFY(run_sql(db, QStringLiteral("CREATE TRIGGER keep_tokens BEFORE DELETE ON device_tokens "
                                            "BEGIN SELECT RAISE(ABORT, 'tokens kept'); END")));
-        QByteArray err;
-        QVERIFY(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "new\n", nullptr,
-                                   &err) != 0);
-        QVERIFY2(err.contains("tokens kept"), err.constData());
+        refused("its machines' tokens could not be forgotten (tokens kept");
         QByteArray hash;
         bool token_kept = false;
-        state(hash, token_kept);
-        QCOMPARE(hash, old_hash);
-        QVERIFY(token_kept);
         // Once they can, both change.
         QVERIFY(run_sql(db, QStringLiteral("DROP TRIGGER keep_tokens")));
         QCOMPARE(server.run_command({QStringLiteral("--set-password"), QStringLiteral("teacher1")}, "new\n"), 0);
         state(hash, token_kept);
         QVERIFY(hash != old_hash);
         QVERIFY(!token_kept);
+    }
+
+    void an_account_holds_its_most_connections()
+    {
+        QTemporaryDir dir;
+        auto s = server_of_two_teachers(dir, QStringLiteral("per account"));
+        QVERIFY(s);
+        QVERIFY(s->start({QStringLiteral("--max-connections-per-account"), QStringLiteral("2")}));
+        std::vector<std::unique_ptr<WireClient>> hers;
+        for (int k = 0; k < 2; ++k) {
+            hers.push_back(std::make_unique<WireClient>());
+            QVERIFY(hers.back()->connect_to(s->port()));
+            QCOMPARE(last_command(hers.back()->login("teacher1", "pw one", "")), QByteArray("USER_LOGOS_LIST"));
+        }
+        // A third, with her right password: the reason, then for an earlier
+        // program a notice and the refusal it knows, and the connection closes.
+        WireClient third;
+        QVERIFY(third.connect_to(s->port()));
+        third.send_login("teacher1", "pw one", "");
+        const QList<wire_item> items = third.until("NOT_CONNECTED", kNoDeadline);
+        QCOMPARE(commands_of(items), (QList<QByteArray>{"CLOSING", "VALIDATION", "NOT_CONNECTED"}));
+        QCOMPARE(payload_of(items, "CLOSING"), QByteArray("ACCOUNT_FULL"));
+        QVERIFY2(payload_of(items, "VALIDATION").contains("too many connections at once (at most 2)"),
+                 payload_of(items, "VALIDATION").constData());
+        QVERIFY(third.wait_closed(kNoDeadline));
+        QVERIFY(s->wait_for_log("disconnecting: the password was right, but \"teacher1\" already holds the most "
+                                   "connections, 2 (--max-connections-per-account)"));
+        // A wrong password is refused as any other: nothing said of the account.
+        WireClient wrong;
+        QVERIFY(wrong.connect_to(s->port()));
+        QCOMPARE(commands_of(wrong.login("teacher1", "nope")), QList<QByteArray>{"NOT_CONNECTED"});
+        // Another account is in; and one of hers that leaves makes room.
+        WireClient colleague;
+        QVERIFY(colleague.connect_to(s->port()));
+        QCOMPARE(last_command(colleague.login("teacher2", "pw two")), QByteArray("USER_LOGOS_LIST"));
+        hers.front()->socket().disconnectFromHost();
+        QVERIFY(s->wait_for_log("user teacher1 disconnected"));
+        WireClient again;
+        QVERIFY(again.connect_to(s->port()));
+        QCOMPARE(last_command(again.login("teacher1", "pw one")), QByteArray("USER_LOGOS_LIST"));
     }
 
     void command_line_errors()
@@ -139,7 +201,7 @@ private slots:
         QByteArray out;
         QCOMPARE(server.run_command({QStringLiteral("--help")}, {}, &out), 0);
         for (const char *option : {"--listen", "--port", "--database", "--add-user", "--set-password",
-                                   "--remove-user", "--list-users"})
+                                   "--remove-user", "--list-users", "--max-connections-per-account"})
             QVERIFY2(out.contains(option), option);
         QVERIFY(server.run_command({QStringLiteral("--port"), QStringLiteral("70000")}, {}) != 0);
         QVERIFY(server.run_command({QStringLiteral("--listen"), QStringLiteral("not-an-address")}, {}) != 0);

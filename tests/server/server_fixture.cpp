@@ -4,9 +4,13 @@
 #include "tests/support/child_process.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QTest>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <sys/resource.h>
 
@@ -58,7 +62,7 @@ bool ServerProcess::start(const QStringList &extra)
         return false;
     static const QRegularExpression line(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"),
                                          QRegularExpression::MultilineOption);
-    QDeadlineTimer deadline(15000);
+    QDeadlineTimer deadline(kFailureMs);
     while (!deadline.hasExpired()) {
         _process.waitForReadyRead(200);
         _log += _process.readAllStandardError();
@@ -233,8 +237,10 @@ bool WireClient::wait_closed(int deadline_ms)
     return _socket.state() != QAbstractSocket::ConnectedState;
 }
 
-LiveClient::LiveClient(quint16 port) : _reader(64 * 1024 * 1024, 0xFFFFFF)
+LiveClient::LiveClient(quint16 port, const QHostAddress &from) : _reader(64 * 1024 * 1024, 0xFFFFFF)
 {
+    // Only loopback: the tests send to nothing else.
+    Q_ASSERT(from.isNull() || from.isLoopback());
     connect(&_socket, &QTcpSocket::connected, this, [this]() {
         if (on_connected)
             on_connected();
@@ -256,6 +262,8 @@ LiveClient::LiveClient(quint16 port) : _reader(64 * 1024 * 1024, 0xFFFFFF)
         if (on_closed)
             on_closed();
     });
+    if (!from.isNull())
+        _socket.bind(from);
     _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
 }
 
@@ -280,6 +288,54 @@ bool LiveClient::has(const QByteArray &command) const
         if (i.command == command)
             return true;
     return false;
+}
+
+timed_login log_in_timed(ServerProcess &s, const QByteArray &user, const QByteArray &password,
+                         const QByteArray &token, const QHostAddress &from)
+{
+    timed_login result;
+    QElapsedTimer t;
+    t.start();
+    LiveClient c(s.port(), from);
+    c.on_connected = [&]() {
+        result.peer = "[" + c.socket().localAddress().toString().toLatin1() + ":" +
+                      QByteArray::number(c.socket().localPort()) + "] ";
+        c.send_login(user, password, token);
+    };
+    if (!QTest::qWaitFor([&c]() { return c.has("USER_LOGOS_LIST") || c.has("NOT_CONNECTED") || c.closed; },
+                         kFailureMs))
+        return result;
+    result.ms = t.elapsed();
+    result.in = c.has("USER_LOGOS_LIST") && !c.has("LOGIN_DELAY");
+    return result;
+}
+
+qint64 alone_login_ms(ServerProcess &s, const QByteArray &user, const QByteArray &password)
+{
+    QList<qint64> times;
+    for (int k = 0; k < 3; ++k) {
+        const timed_login l = log_in_timed(s, user, password);
+        if (!l.in)
+            return -1;
+        times << l.ms;
+    }
+    std::sort(times.begin(), times.end());
+    return times[1];
+}
+
+int checks_begun_before(const QByteArray &log, const QByteArray &peer)
+{
+    const qsizetype attempt = log.lastIndexOf(peer + "login attempt for ");
+    const qsizetype own = attempt < 0 ? -1 : log.indexOf(peer + "password check of ", attempt);
+    if (own < 0)
+        return -1;
+    return count_of(log.mid(attempt, own - attempt), "] password check of ");
+}
+
+int checks_at_once(const QByteArray &log)
+{
+    static const QRegularExpression line(QStringLiteral("password checks: at most (\\d+) at once"));
+    return line.match(QString::fromLatin1(log)).captured(1).toInt();
 }
 
 QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command)

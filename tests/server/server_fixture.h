@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QHostAddress>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 
@@ -47,6 +48,9 @@ private:
 
 // A deadline that never passes: the wait ends with what it waits for.
 inline constexpr int kNoDeadline = -1;
+// Only bounds a wait that fails: each wait ends with the event it waits for,
+// however busy the machine.
+inline constexpr int kFailureMs = 300000;
 
 // A server on `name`.sqlite in `dir` with teacher1 ("pw one") and teacher2
 // ("pw two"), not started; null when the accounts could not be made.
@@ -67,20 +71,20 @@ public:
 
     // The next item from the server; an empty command and no png when none
     // came within the deadline (kNoDeadline: none) or the connection ended.
-    wire_item next(int deadline_ms = 15000);
+    wire_item next(int deadline_ms = kFailureMs);
     // Items until one with `command` arrives (included), within the deadline (kNoDeadline: none).
-    QList<wire_item> until(const QByteArray &command, int deadline_ms = 15000);
+    QList<wire_item> until(const QByteArray &command, int deadline_ms = kFailureMs);
     // Sends the three login messages and returns every reply up to the last
     // one of a login, or the refusal.
     QList<wire_item> login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
     // The two halves of login(). With a `token` that is not null, as a
     // program that keeps a token per user logs in (empty: it has none yet).
     void send_login(const QByteArray &user, const QByteArray &password, const QByteArray &token = QByteArray());
-    QList<wire_item> login_replies(int deadline_ms = 15000);
+    QList<wire_item> login_replies(int deadline_ms = kFailureMs);
     // The token a first login from a program that keeps them gets; empty when it got none.
     static QByteArray first_token(quint16 port, const QByteArray &user, const QByteArray &password);
     // True when the server closed the connection within the deadline.
-    bool wait_closed(int deadline_ms = 15000);
+    bool wait_closed(int deadline_ms = kFailureMs);
     QTcpSocket &socket() { return _socket; }
 
 private:
@@ -92,7 +96,8 @@ private:
 // kept, and the callbacks may answer or end it.
 class LiveClient : public QObject {
 public:
-    explicit LiveClient(quint16 port);
+    // From `from` when given, a loopback address (127.0.0.0/8) the system lets a client take.
+    explicit LiveClient(quint16 port, const QHostAddress &from = QHostAddress());
     // Its socket closing calls back no more: whoever deletes it is going.
     ~LiveClient() override;
     void send_text(const QByteArray &command, const QByteArray &payload);
@@ -110,6 +115,29 @@ private:
     QTcpSocket _socket;
     FrameReader _reader;
 };
+
+// A login that waits for one check at most, beside the server's other work,
+// is in within this many times one login alone (alone_login_ms).
+inline constexpr int kPromptLogins = 20;
+
+// A login on a connection of its own, driven by the event loop (other
+// LiveClients go on meanwhile): whether it was in, without being told to
+// wait, and how long from connecting until its last reply.
+struct timed_login {
+    bool in = false;
+    qint64 ms = -1;
+    QByteArray peer;  // "[address:port] ", as the server's log names it
+};
+timed_login log_in_timed(ServerProcess &s, const QByteArray &user, const QByteArray &password,
+                         const QByteArray &token = QByteArray(), const QHostAddress &from = QHostAddress());
+// The median time of three logins one after another, with nothing else
+// going on: the measure of this machine, now, for a bound made of logins.
+qint64 alone_login_ms(ServerProcess &s, const QByteArray &user, const QByteArray &password);
+// By the server's log, how many password checks began after the login
+// attempt of `peer` and before its own; -1 when either is missing.
+int checks_begun_before(const QByteArray &log, const QByteArray &peer);
+// The most checks the server runs at once, from its log; 0 when not said.
+int checks_at_once(const QByteArray &log);
 
 // The payload of the first item with `command`, or a null array.
 QByteArray payload_of(const QList<wire_item> &items, const QByteArray &command);

@@ -1,5 +1,6 @@
 // Floods of connections and of wrong passwords: a good client is still
 // served, and as soon as there is room.
+#include "login_loads.h"
 #include "server_fixture.h"
 
 #include <QtTest>
@@ -36,64 +37,6 @@ int open_when_served(ServerProcess &server, WireClient &client)
            count_of(before, "] disconnecting: ");
 }
 
-// The connections the server closed while their login was being checked or
-// answered, from its log: none should be.
-QStringList closed_in_a_login(const QByteArray &log)
-{
-    QHash<QByteArray, bool> in_login;  // by peer, "address:port"
-    QStringList closed;
-    for (const QByteArray &line : log.split('\n')) {
-        const qsizetype open = line.indexOf(" ["), close = line.indexOf("] ");
-        if (open < 0 || close < open)
-            continue;
-        const QByteArray peer = line.mid(open + 2, close - open - 2);
-        const QByteArray event = line.mid(close + 2);
-        if (event.contains("password check of "))
-            in_login[peer] = true;
-        else if (event.contains("login refused, answered after") || event.contains(" logged in") ||
-                 event == "connected")
-            in_login[peer] = false;
-        else if (event.startsWith("disconnecting: ") && in_login.value(peer))
-            closed << QString::fromLatin1(line);
-    }
-    return closed;
-}
-
-// Connections that log in under a new made-up name each: each one answered
-// gives way to a new one at once, each one closed a moment later.
-class MadeUpNames : public QObject {
-public:
-    MadeUpNames(quint16 port, int connections) : _port(port)
-    {
-        for (int k = 0; k < connections; ++k)
-            add();
-    }
-    int answered = 0;
-
-private:
-    void add()
-    {
-        auto *c = new LiveClient(_port);
-        c->setParent(this);
-        const QByteArray name = "madeup" + QByteArray::number(_next++);
-        c->on_connected = [c, name]() { c->send_login(name, "x"); };
-        c->on_item = [this, c](const wire_item &item) {
-            if (item.command == "NOT_CONNECTED") {
-                ++answered;
-                end(c, 0);
-            }
-        };
-        c->on_closed = [this, c]() { end(c, 100); };
-    }
-    void end(LiveClient *c, int then_ms)
-    {
-        c->closed = true;
-        c->deleteLater();
-        QTimer::singleShot(then_ms, this, [this]() { add(); });
-    }
-    quint16 _port;
-    int _next = 0;
-};
 }  // namespace
 
 class ServerFloodsTest : public QObject {
@@ -242,20 +185,40 @@ private slots:
                           QStringLiteral("--refusal-delay"), QStringLiteral("1000")}));
         const QByteArray token = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!token.isEmpty());
+        qint64 alone = alone_login_ms(*s, "teacher1", "pw one");
+        QVERIFY(alone > 0);
+        const int at_once = checks_at_once(s->log());
+        QVERIFY(at_once > 0);
         // Three times her address's share, all logging in.
-        MadeUpNames flood(s->port(), 24);
+        auto flood_owner = std::make_unique<MadeUpNames>(s->port(), 24);
+        MadeUpNames &flood = *flood_owner;
         const QByteArray full = "too many connections from this address";
-        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), full) >= 3, 120000);
-        LiveClient her(s->port());
-        her.on_connected = [&her, &token]() { her.send_login("teacher1", "pw one", token); };
-        QTRY_VERIFY_WITH_TIMEOUT(her.has("USER_LOGOS_LIST") || her.closed, 5000);
-        QVERIFY(her.has("USER_LOGOS_LIST"));
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), full) >= 3, kFailureMs);
+        // Her token's check goes before theirs, in the first room a check
+        // leaves. A connection whose login has not come yet may make way for
+        // the flood's next one, as any that has sent nothing: her program is
+        // told why, and she tries again.
+        timed_login her;
+        for (int tries = 0; tries < 20; ++tries) {
+            her = log_in_timed(*s, "teacher1", "pw one", token);
+            if (her.in || s->log().contains(her.peer + "login attempt for "))
+                break;
+        }
+        const int before = checks_begun_before(s->log(), her.peer);
+        const QString what = QStringLiteral("%1 checks first").arg(before);
+        QVERIFY2(her.in, qPrintable(what));
+        QVERIFY2(before >= 0 && before <= at_once + 1, qPrintable(what));
         // The flood went on after she was in: the address stayed full.
         const qsizetype in_at = s->log().indexOf("user teacher1 logged in", s->log().indexOf(full));
         QVERIFY(in_at > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log().mid(in_at), full) >= 3, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log().mid(in_at), full) >= 3, kFailureMs);
         // Its wrong passwords are still answered, each after its delay.
-        QTRY_VERIFY_WITH_TIMEOUT(flood.answered > 0, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(flood.answered > 0, kFailureMs);
+        flood_owner.reset();
+        // She was in within a few logins' time: one alone, before and after, the slower taken.
+        alone = qMax(alone, alone_login_ms(*s, "teacher1", "pw one"));
+        QVERIFY2(her.ms <= kPromptLogins * alone,
+                 qPrintable(QStringLiteral("%1 ms, alone %2 ms").arg(her.ms).arg(alone)));
         s->stop();
         QCOMPARE(closed_in_a_login(s->log()), QStringList());
     }

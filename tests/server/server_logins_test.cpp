@@ -4,6 +4,7 @@
 // guesser's passwords are checked.
 #include "server/password_hash.h"
 #include "server/user_store.h"
+#include "login_loads.h"
 #include "server_fixture.h"
 
 #include <QtTest>
@@ -25,15 +26,6 @@ QList<QByteArray> lines_with(const QByteArray &log, const QList<QByteArray> &tex
     return out;
 }
 
-// A login on a connection of its own, as the program sends it; whether it
-// is in within `ms`.
-bool in_within(ServerProcess &s, const QByteArray &user, const QByteArray &password, const QByteArray &token, int ms)
-{
-    LiveClient c(s.port());
-    c.on_connected = [&]() { c.send_login(user, password, token); };
-    return QTest::qWaitFor([&c]() { return c.has("USER_LOGOS_LIST"); }, ms);
-}
-
 // One wrong password for teacher1 on a connection of its own, closed as soon
 // as it is being checked or is told to wait, before any refusal: 1 when it
 // was checked, 0 when told to wait, -1 when neither came.
@@ -45,7 +37,7 @@ int checked_guess(ServerProcess &s, const QByteArray &token)
     c.send_login("teacher1", "guess", token);
     const QByteArray peer = "[127.0.0.1:" + QByteArray::number(c.socket().localPort()) + "] ";
     const QByteArray checked = peer + "password check of", told = peer + "login not checked";
-    if (!QTest::qWaitFor([&]() { return s.log().contains(checked) || s.log().contains(told); }, 60000))
+    if (!QTest::qWaitFor([&]() { return s.log().contains(checked) || s.log().contains(told); }, kFailureMs))
         return -1;
     return s.log().contains(checked) ? 1 : 0;
 }
@@ -136,12 +128,12 @@ private slots:
         WireClient before;
         QVERIFY(before.connect_to(s->port()));
         QCOMPARE(commands_of(before.login("teacher1", "pw one")), told);
-        // With the token her right password is checked, every time, and she is in within 5 s.
+        // With the token her right password is checked, every time.
         for (int k = 0; k < 3; ++k) {
             WireClient again;
             QVERIFY(again.connect_to(s->port()));
             again.send_login("teacher1", "pw one", token);
-            items = again.until("USER_LOGOS_LIST", 5000);
+            items = again.until("USER_LOGOS_LIST", kNoDeadline);
             QCOMPARE(last_command(items), QByteArray("USER_LOGOS_LIST"));
             QVERIFY(payload_of(items, "LOGIN_DELAY").isNull());
             QVERIFY(payload_of(items, "DEVICE").isNull());  // known already
@@ -187,13 +179,13 @@ private slots:
         auto s = server(QStringLiteral("token-guesser ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
         // Every guess below comes within the first refusal's delay.
-        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("20000"),
-                          QStringLiteral("--max-refusal-delay"), QStringLiteral("20000")}));
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("60000"),
+                          QStringLiteral("--max-refusal-delay"), QStringLiteral("60000")}));
         // Her own machine's token, and the staff-room computer's where she logged in once.
         const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
         const QByteArray staff_room = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!hers.isEmpty() && !staff_room.isEmpty() && hers != staff_room);
-        QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
+        QVERIFY(log_in_timed(*s, "teacher1", "pw one", hers).in);
         // Guesses that close before their refusal is answered: each kind has
         // its first checked only, and by turns only the first of all.
         constexpr int kGuesses = 8;
@@ -210,7 +202,7 @@ private slots:
         // Her machine is in at once all the same; the staff room's, even with
         // her right password, waits out the delay: nothing tells a right
         // password from a wrong one meanwhile.
-        QVERIFY(in_within(*s, "teacher1", "pw one", hers, 5000));
+        QVERIFY(log_in_timed(*s, "teacher1", "pw one", hers).in);
         WireClient held;
         QVERIFY(held.connect_to(s->port()));
         QCOMPARE(commands_of(held.login("teacher1", "pw one", staff_room)),
@@ -230,6 +222,8 @@ private slots:
         auto s = server(QStringLiteral("lanes ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
         QVERIFY(s->start());
+        qint64 alone = alone_login_ms(*s, "teacher2", "pw two");
+        QVERIFY(alone > 0);
         // The account's own tokens, as many machines would have them.
         constexpr int kLanes = 16;
         QList<QByteArray> tokens;
@@ -237,15 +231,32 @@ private slots:
             tokens << WireClient::first_token(s->port(), "teacher1", "pw one");
             QVERIFY(!tokens.back().isEmpty());
         }
-        TokenLanes lanes(s->port(), "teacher1", password, tokens);
+        auto lanes_owner = std::make_unique<TokenLanes>(s->port(), "teacher1", password, tokens);
+        TokenLanes &lanes = *lanes_owner;
         // The lanes are driven by this event loop: waits here must run it.
-        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts >= 3 * kLanes, kFailureMs);
         // A colleague on the earlier program, which sends no token, gets in
-        // every time, while the lanes go on.
-        for (int k = 0; k < 8; ++k)
-            QVERIFY2(in_within(*s, "teacher2", "pw two", QByteArray(), 5000), qPrintable(QString::number(k)));
+        // every time, while the lanes go on: her check goes in the first
+        // room a check leaves, and she is in within a few logins' time.
+        const int at_once = checks_at_once(s->log());
+        QVERIFY(at_once > 0);
+        QList<qint64> took;
+        for (int k = 0; k < 8; ++k) {
+            const timed_login l = log_in_timed(*s, "teacher2", "pw two");
+            const int before = checks_begun_before(s->log(), l.peer);
+            const QString what = QStringLiteral("login %1: %2 checks first").arg(k).arg(before);
+            QVERIFY2(l.in, qPrintable(what));
+            QVERIFY2(before >= 0 && before <= at_once + 1, qPrintable(what));
+            took << l.ms;
+        }
         const int tried = lanes.attempts;
-        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(lanes.attempts > tried, kFailureMs);
+        lanes_owner.reset();
+        // One login alone, before and after, the slower taken.
+        alone = qMax(alone, alone_login_ms(*s, "teacher2", "pw two"));
+        for (int k = 0; k < took.size(); ++k)
+            QVERIFY2(took[k] <= kPromptLogins * alone,
+                     qPrintable(QStringLiteral("login %1: %2 ms, alone %3 ms").arg(k).arg(took[k]).arg(alone)));
     }
 
     void her_token_logins_take_none_of_her_address_share()
@@ -311,23 +322,11 @@ private slots:
         constexpr int kBase = 100, kLongest = 400;
         QVERIFY(s->start({QStringLiteral("--refusal-delay"), QString::number(kBase),
                           QStringLiteral("--max-refusal-delay"), QString::number(kLongest)}));
-        // Each connection guesses again as soon as it is answered; told to
-        // wait, it tries again a moment later.
         std::vector<std::unique_ptr<LiveClient>> guessers;
-        for (int k = 0; k < 20; ++k) {
-            auto c = std::make_unique<LiveClient>(s->port());
-            LiveClient *g = c.get();
-            g->on_connected = [g]() { g->send_login("teacher1", "guess"); };
-            g->on_item = [g](const wire_item &item) {
-                if (item.command != "NOT_CONNECTED")
-                    return;
-                const bool told_to_wait = g->items.size() > 1 && g->items[g->items.size() - 2].command == "LOGIN_DELAY";
-                QTimer::singleShot(told_to_wait ? 20 : 0, g, [g]() { g->send_login("teacher1", "guess"); });
-            };
-            guessers.push_back(std::move(c));
-        }
+        for (int k = 0; k < 20; ++k)
+            guessers.push_back(guesser(s->port(), QByteArray()));
         constexpr int kChecks = 7;
-        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "password check of \"teacher1\" begins") >= kChecks, 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(count_of(s->log(), "password check of \"teacher1\" begins") >= kChecks, kFailureMs);
         guessers.clear();
         s->stop();
         // In the server's own order: a check, its refusal answered after the
