@@ -88,9 +88,12 @@ public:
         if (agreement.at_map.confirms())
             return;
         // The squares contradict the four circles' map: one of them is a
-        // blot, a stain or a circle moved. The sheet is read, with the
-        // three-circle warning, through the other three that the squares
-        // confirm best; through none when they confirm none (unless_refused).
+        // blot, a stain or a circle moved, or the page is not flat between
+        // them. The sheet is read, with the three-circle warning, through the
+        // other three that the squares confirm best; else through the four
+        // where the field fitted to the squares placed the boxes and they
+        // confirm it (a page curled or folded); through none when they
+        // confirm none (unless_refused).
         const map_from_three *best = nullptr;
         double best_share = 0;
         const std::vector<map_from_three> others = maps_from_three_circles(aligned_marks_, state.i32_roi_status);
@@ -109,12 +112,17 @@ public:
                 best_share = tried.least_share();
             }
         }
-        if (!best || !centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
-                          .confirm_the_reading()) {
-            map_refused_ = true;
+        if (best && centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
+                        .confirm_the_reading()) {
+            state.i32_estimated_mark = best->left_out;
             return;
         }
-        state.i32_estimated_mark = best->left_out;
+        // The boxes back where the four circles' field placed them, when
+        // another map moved them since.
+        map_refused_ = !agreement.confirm_the_reading() ||
+                       (best && !centre_on_squares(state, boxes_per_question, cv::Matx33d::eye(),
+                                                   square_search_margin(false))
+                                     .confirm_the_reading());
     }
 
     int read_exam(correction_run_state &state, sheet_readout &out) override

@@ -12,6 +12,13 @@
 #include <utility>
 #include <vector>
 
+// The field's terms: 1, x, y and their products up to the third degree,
+// about the boxes' centre. A page bulged or waved between its circles moves
+// its rows by more than a field of the second degree follows: the squares
+// found would stand off its places by a few units.
+inline constexpr size_t kFieldTerms = 10;
+using field_terms = std::array<double, kFieldTerms>;
+
 class square_field {
 public:
     // Fitted from the boxes' centres as drawn (`drawn`) and as found
@@ -31,7 +38,7 @@ public:
     double differs_from(const square_field &other) const;
 
 private:
-    std::array<double, 6> dx_{}, dy_{};  // 1, x, y, x², xy, y² about the centre, in units of `scale_`
+    field_terms dx_{}, dy_{};  // about the centre, in units of `scale_`
     cv::Point2d centre_;
     double scale_ = 1;
     cv::Rect2d within_;
