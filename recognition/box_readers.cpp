@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -79,6 +80,14 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
     const box_means faint = faint_mark_levels(means, t, shares);
+    const double clear = clear_mark_level(means, t);
+    // Measured only on a sheet that has a box to judge by them.
+    std::optional<quarter_means> empty;
+    auto empty_quarters = [&]() -> const quarter_means & {
+        if (!empty)
+            empty = empty_quarter_levels(answer_boxes, means, grey, t);
+        return *empty;
+    };
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
@@ -102,6 +111,12 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
         }
         for (const int j : faint_marked)
             uncertain = uncertain || !holds(cancels, j);
+        // A box not clearly darker than t whose darkness lies in one corner
+        // or along one side only is dirt as likely as a mark.
+        for (const int j : marked)
+            if (!holds(cancels, j) && means[row][size_t(j)] >= clear &&
+                darkness_on_one_side(box_quarter_means(grey, answer_boxes[row][size_t(j)]), empty_quarters()))
+                uncertain = true;
         if (kept > 1 || uncertain) {
             list = "?";
             draw_row_ellipse(corrected, row_centre(answer_boxes[row]));
