@@ -910,25 +910,42 @@ bool write_scanner_file(const std::vector<test_fixture> &fixtures, const pile_sc
                        {cv::IMWRITE_JPEG_QUALITY, scan.options.jpeg_quality});
 }
 
-sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
-                                     const QString &folder, bool own_size)
+std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,
+                                                  const QString &name, const QString &folder,
+                                                  const std::vector<bool> &own_sizes)
 {
-    double file_scale = 1.0;
-    cv::Mat reading;
+    std::vector<sheet_outcome_seen> seen;
     if (jpeg_quality > 0 || scan.cols > __i32_max_image_width) {
         QString file = name + (jpeg_quality > 0 ? ".scan.jpg" : ".scan.png");
         const QString path = as_folder(folder) + file;
         // A PNG's compression changes none of its pixels: the fastest is taken.
         cv::imwrite(QFile::encodeName(path).toStdString(), scan,
                     {cv::IMWRITE_JPEG_QUALITY, jpeg_quality, cv::IMWRITE_PNG_COMPRESSION, 1});
-        scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale, nullptr,
-                                        &reading);
+        scan.release();
+        for (const bool own_size : own_sizes) {
+            double file_scale = 1.0;
+            cv::Mat reading;
+            cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false,
+                                                      own_size ? nullptr : &file_scale, nullptr, &reading);
+            corrector.read_at_scan_size(own_size);
+            seen.push_back(corrector.correct(loaded, name, file_scale, reading));
+        }
         QFile::remove(path);
-    } else if (scan.channels() == 1) {
-        cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
+        return seen;
     }
-    corrector.read_at_scan_size(own_size);
-    return corrector.correct(scan, name, file_scale, reading);
+    if (scan.channels() == 1)
+        cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
+    for (const bool own_size : own_sizes) {
+        corrector.read_at_scan_size(own_size);
+        seen.push_back(corrector.correct(scan.clone(), name));
+    }
+    return seen;
+}
+
+sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
+                                     const QString &folder, bool own_size)
+{
+    return correct_as_loaded(corrector, std::move(scan), jpeg_quality, name, folder, std::vector<bool>{own_size})[0];
 }
 
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)

@@ -166,6 +166,11 @@ private:
 // reduction to the reading's size may cost.
 sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
                                      const QString &folder, bool own_size = false);
+// The same, read once for each of `own_sizes` (own_size above), the scan's
+// file written once.
+std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,
+                                                  const QString &name, const QString &folder,
+                                                  const std::vector<bool> &own_sizes);
 
 // A reading against the row its marks should give.
 struct reading_check {
