@@ -91,15 +91,22 @@ double spread_above(const std::vector<double> &above)
     return above.empty() ? 0 : 1.4826 * median_of(above);
 }
 
-}  // namespace
-
-double faint_mark_level(const box_means &means, double t, const faint_shares &shares)
+// The means at or above t: the boxes no mark darkens.
+std::vector<double> light_means(const box_means &means, double t)
 {
     std::vector<double> light;
     for (const auto &row : means)
         for (const double m : row)
             if (m >= t)
                 light.push_back(m);
+    return light;
+}
+
+}  // namespace
+
+double faint_mark_level(const box_means &means, double t, const faint_shares &shares)
+{
+    const std::vector<double> light = light_means(means, t);
     if (light.size() < 4)
         return t;
     const double centre = median_of(light);
@@ -118,11 +125,7 @@ box_means faint_mark_levels(const box_means &means, double t, const faint_shares
         levels[j].assign(means[j].size(), sheet_level);
     if (sheet_level == t)
         return levels;
-    std::vector<double> light;
-    for (const auto &row : means)
-        for (const double m : row)
-            if (m >= t)
-                light.push_back(m);
+    const std::vector<double> light = light_means(means, t);
     const double sheet_centre = median_of(light);
     constexpr int kRows = 6;
     box_means centres(means.size());
@@ -156,11 +159,7 @@ box_means faint_mark_levels(const box_means &means, double t, const faint_shares
 
 double clear_mark_level(const box_means &means, double t)
 {
-    std::vector<double> light;
-    for (const auto &row : means)
-        for (const double m : row)
-            if (m >= t)
-                light.push_back(m);
+    const std::vector<double> light = light_means(means, t);
     return light.size() < 4 ? t : t - 0.3 * (median_of(light) - t);
 }
 
