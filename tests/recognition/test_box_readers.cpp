@@ -387,6 +387,37 @@ private slots:
         QCOMPARE(QString::fromStdString(r.answers[2]), expected);
     }
 
+    void smear_on_a_cancel_box_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("expected");
+        // Dirt over a corner or a side of the cancel box of a marked answer:
+        // the answer may stand or not.
+        QTest::newRow("corner on the cancel of a mark") << true << "corner" << "?";
+        QTest::newRow("side on the cancel of a mark") << true << "side" << "?";
+        QTest::newRow("filled cancel of a mark") << true << "solid" << "";
+        QTest::newRow("no cancel") << true << "" << "B";
+        QTest::newRow("corner on the cancel of a blank") << false << "corner" << "";
+    }
+    void smear_on_a_cancel_box()
+    {
+        QFETCH(bool, answered);
+        QFETCH(QString, cancel);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        if (answered)
+            s.fill(s.answers[2][1]);
+        const BoxRect &c = s.answers[3][1];
+        if (cancel == "corner")
+            s.page(cv::Rect(c.x1, c.y1, 11, 6)).setTo(cv::Scalar::all(0));
+        else if (cancel == "side")
+            s.page(cv::Rect(c.x1, c.y1, 7, 10)).setTo(cv::Scalar::all(0));
+        else if (cancel == "solid")
+            s.fill(c);
+        QCOMPARE(QString::fromStdString(read_exam(s, 0, true).answers[1]), expected);
+    }
+
     void rows_without_boxes()
     {
         synthetic_sheet s;
