@@ -7,6 +7,7 @@
 #include <QFile>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -724,6 +725,91 @@ std::vector<hard_scan> stretched_cases(bool many)
     return cases;
 }
 
+// Dirt and rubbed-out marks on sheets marked with a pen's fill, cross,
+// scribble or tick, or a light pencil's fill, at 150 to 600 dpi: on each,
+// five smears of grey 100 to 190 over a corner or a side of an empty box of
+// a question left blank, two beside a marked box, and three answers changed,
+// the first mark rubbed out leaving 18 to 44 % of its ink. The tests take
+// the first eight.
+std::vector<hard_scan> smudge_cases(bool many, const test_fixture &fixture)
+{
+    using scan_sim::mark_style;
+    const int dpis[4] = {150, 200, 300, 600};
+    const mark_style styles[5] = {mark_style::filled, mark_style::cross, mark_style::scribble, mark_style::tick,
+                                  mark_style::filled};
+    // A corner or the middle of a side, as shares of the box.
+    const cv::Point2d places[8] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 0.5}, {1, 0.5}, {0.5, 0}, {0.5, 1}};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(64064);
+    for (int i = 0; i < (many ? 26 : 8); ++i) {
+        const int dpi = dpis[i % 4];
+        const int kind = i % 5;
+        scan_sim::scan_options o;
+        o.seed = unsigned(6400 + i);
+        o.angle_degrees = rng.uniform(-1.0, 1.0);
+        o.jpeg_quality = i % 2 ? 80 : 0;
+        hard_scan h = hard_case(printed("%d dpi, %s, smears on empty boxes and beside marks, marks rubbed out",
+                                        dpi, kind == 0 ? "pen fills" : kind == 1 ? "pen crosses"
+                                                     : kind == 2 ? "pen scribbles" : kind == 3 ? "pen ticks"
+                                                                                : "light pencil fills"),
+                                dpi, o);
+        h.name = "s" + std::to_string(o.seed) + (o.jpeg_quality ? ".jpg" : ".png");
+        marked_sheet &sheet = h.sheet;
+        sheet.style = styles[kind];
+        if (kind == 4) {
+            sheet.pen = scan_sim::ink::pencil;
+            sheet.grey = 150;
+        }
+        // Five blank questions, smeared.
+        std::vector<int> blank;
+        while (blank.size() < 5) {
+            const int q = rng.uniform(0, kHardQuestions);
+            if (q != 7 && q != 12 && std::find(blank.begin(), blank.end(), q) == blank.end())
+                blank.push_back(q);
+        }
+        for (const int q : blank) {
+            sheet.boxes[size_t(q)].clear();
+            sheet.fills[size_t(q)].clear();
+        }
+        auto smear_at = [&](const BoxRect &b, const cv::Point2d &place, double out) {
+            const double w = b.x2 - b.x1, hh = b.y2 - b.y1;
+            // Outward from the box's centre by `out` of its height.
+            const cv::Point2d from_centre(place.x - 0.5, place.y - 0.5);
+            const double length = std::max(1e-9, cv::norm(from_centre));
+            scan_sim::smudge m;
+            m.centre = cv::Point2d(b.x1 + place.x * w, b.y1 + place.y * hh) + from_centre * (out * hh / length);
+            m.radius = rng.uniform(0.35, 0.6) * hh;
+            m.grey = rng.uniform(100, 191);
+            h.smudges.push_back(m);
+        };
+        for (size_t k = 0; k < 5; ++k)
+            smear_at(fixture.answer_boxes[size_t(blank[k])][size_t(rng.uniform(0, kHardAnswers))],
+                     places[rng.uniform(0, 8)], rng.uniform(0.0, 0.15));
+        for (int k = 0; k < 2; ++k) {
+            int q;
+            do
+                q = rng.uniform(0, kHardQuestions);
+            while (sheet.boxes[size_t(q)].size() != 1);
+            const int box = sheet.boxes[size_t(q)][0];
+            // In the gap beside the marked box, toward a neighbour in the row.
+            const bool right = box == 0 || (box < kHardAnswers - 1 && rng.uniform(0, 2) == 0);
+            smear_at(fixture.answer_boxes[size_t(q)][size_t(box)], right ? cv::Point2d(1, 0.5) : cv::Point2d(0, 0.5),
+                     rng.uniform(0.3, 0.6));
+        }
+        // A changed answer: the first mark rubbed out beside the one kept.
+        for (int k = 0; k < 3; ++k) {
+            int q;
+            do
+                q = rng.uniform(0, kHardQuestions);
+            while (sheet.boxes[size_t(q)].size() != 1);
+            const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
+            sheet.rubbed.push_back({q, box, rng.uniform(0.18, 0.44)});
+        }
+        cases.push_back(h);
+    }
+    return cases;
+}
+
 }  // namespace
 
 capture_pile real_captures(bool many)
@@ -739,6 +825,7 @@ capture_pile real_captures(bool many)
     pile.moved_circles = moved_circle_cases(many);
     pile.stretched = stretched_cases(many);
     pile.torn_and_moved = torn_and_moved_cases(many);
+    pile.smudged = smudge_cases(many, pile.fixtures[0]);
     return pile;
 }
 
@@ -814,9 +901,16 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
         for (size_t k = 0; k < sheet.boxes[q].size(); ++k) {
             const double fill = q < sheet.fills.size() && k < sheet.fills[q].size() ? sheet.fills[q][k] : 1.0;
             const int own = q < sheet.greys.size() && k < sheet.greys[q].size() ? sheet.greys[q][k] : -1;
-            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, sheet.style, own >= 0 ? own : sheet.grey,
+            const scan_sim::mark_style style =
+                q < sheet.styles.size() && k < sheet.styles[q].size() ? sheet.styles[q][k] : sheet.style;
+            marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, style, own >= 0 ? own : sheet.grey,
                              sheet.grain});
         }
+    for (const marked_sheet::rubbed_mark &r : sheet.rubbed) {
+        scan_sim::pen_mark m{f.answer_boxes[size_t(r.row)][size_t(r.box)]};
+        m.ink_left = r.ink_left;
+        marks.push_back(m);
+    }
     scan_sim::draw_pen_marks(paper, marks, dpi, sheet.pen, seed);
     if (sheet.stray_dots > 0)
         scan_sim::draw_stray_dots(paper, sheet.stray_dots, seed + 1);
@@ -830,6 +924,8 @@ cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan
         scan_sim::whiten_area(paper, area, scan.dpi);
     for (const scan_sim::blot &b : scan.blots)
         scan_sim::draw_blot(paper, b, scan.dpi, scan.options.seed + 7);
+    for (size_t i = 0; i < scan.smudges.size(); ++i)
+        scan_sim::draw_smudge(paper, scan.smudges[i], scan.dpi, scan.options.seed + 11 + unsigned(i));
     if (scan.moved_corner >= 0)
         scan_sim::move_circle(paper, scan_sim::sheet_corner(scan.moved_corner), scan.moved_by, scan.dpi);
     if (scan.bend_mm > 0)
@@ -852,25 +948,42 @@ bool write_scanner_file(const std::vector<test_fixture> &fixtures, const pile_sc
                        {cv::IMWRITE_JPEG_QUALITY, scan.options.jpeg_quality});
 }
 
-sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
-                                     const QString &folder, bool own_size)
+std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,
+                                                  const QString &name, const QString &folder,
+                                                  const std::vector<bool> &own_sizes)
 {
-    double file_scale = 1.0;
-    cv::Mat reading;
+    std::vector<sheet_outcome_seen> seen;
     if (jpeg_quality > 0 || scan.cols > __i32_max_image_width) {
         QString file = name + (jpeg_quality > 0 ? ".scan.jpg" : ".scan.png");
         const QString path = as_folder(folder) + file;
         // A PNG's compression changes none of its pixels: the fastest is taken.
         cv::imwrite(QFile::encodeName(path).toStdString(), scan,
                     {cv::IMWRITE_JPEG_QUALITY, jpeg_quality, cv::IMWRITE_PNG_COMPRESSION, 1});
-        scan = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale, nullptr,
-                                        &reading);
+        scan.release();
+        for (const bool own_size : own_sizes) {
+            double file_scale = 1.0;
+            cv::Mat reading;
+            cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false,
+                                                      own_size ? nullptr : &file_scale, nullptr, &reading);
+            corrector.read_at_scan_size(own_size);
+            seen.push_back(corrector.correct(loaded, name, file_scale, reading));
+        }
         QFile::remove(path);
-    } else if (scan.channels() == 1) {
-        cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
+        return seen;
     }
-    corrector.read_at_scan_size(own_size);
-    return corrector.correct(scan, name, file_scale, reading);
+    if (scan.channels() == 1)
+        cv::cvtColor(scan, scan, cv::COLOR_GRAY2BGR);  // as the loader hands a grey scan
+    for (const bool own_size : own_sizes) {
+        corrector.read_at_scan_size(own_size);
+        seen.push_back(corrector.correct(scan.clone(), name));
+    }
+    return seen;
+}
+
+sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
+                                     const QString &folder, bool own_size)
+{
+    return correct_as_loaded(corrector, std::move(scan), jpeg_quality, name, folder, std::vector<bool>{own_size})[0];
 }
 
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)

@@ -24,7 +24,16 @@ struct marked_sheet {
     // The same shape as `boxes`, when given: per box the grey a faint pencil
     // leaves there, or -1 for the sheet's own.
     std::vector<std::vector<int>> greys;
+    // The same shape as `boxes`, when given: per box how it is marked.
+    std::vector<std::vector<scan_sim::mark_style>> styles;
     bool grain = false;  // the faint pencil's graphite grain shows (scan_sim::pen_mark)
+    // Marks rubbed out, in the pen's ink, filled: not answers. `ink_left` of
+    // their ink is left (scan_sim::pen_mark).
+    struct rubbed_mark {
+        int row = 0, box = 0;
+        double ink_left = 0.3;
+    };
+    std::vector<rubbed_mark> rubbed;
 };
 
 // One scan of a pile: the test, the sheet and how it was scanned.
@@ -36,6 +45,7 @@ struct pile_scan {
     scan_sim::scan_options options;
     std::vector<BoxRect> torn_off;  // page areas painted white before the scan
     std::vector<scan_sim::blot> blots;  // on the paper as it is scanned
+    std::vector<scan_sim::smudge> smudges;  // dirt on the paper, after the marks
     // A corner circle (0..3, the drawer's order) cut out and pasted
     // `moved_by` pixels from its place before the scan, when set.
     int moved_corner = -1;
@@ -87,8 +97,8 @@ marked_sheet hard_student(unsigned seed);
 // corner circle, two circles at the scan's edge, pencil just lighter than
 // the faint level, a phone's photo held at an angle, and faint pencil at
 // every resolution, a corner circle cut out and pasted a few millimetres
-// from its place, photos stretched or cropped off their centre, and a corner torn off
-// with one of the other circles moved. `many` gives the corpus tool's larger set, which begins
+// from its place, photos stretched or cropped off their centre, a corner torn off
+// with one of the other circles moved, and smudged sheets. `many` gives the corpus tool's larger set, which begins
 // with the tests' cases. `estimated` is the corner of the scan a sheet read
 // right is aligned without, if any.
 struct capture_pile {
@@ -106,6 +116,9 @@ struct capture_pile {
     // Flat scans with one corner torn off and one of the other three circles
     // moved 24 to 60 pixels, the last 10.
     std::vector<hard_scan> torn_and_moved;
+    // Smears of dirt over a corner or a side of empty boxes and beside marked
+    // ones, and marks rubbed out, on sheets marked in five ways.
+    std::vector<hard_scan> smudged;
 };
 capture_pile real_captures(bool many);
 
@@ -164,6 +177,11 @@ private:
 // reduction to the reading's size may cost.
 sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
                                      const QString &folder, bool own_size = false);
+// The same, read once for each of `own_sizes` (own_size above), the scan's
+// file written once.
+std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,
+                                                  const QString &name, const QString &folder,
+                                                  const std::vector<bool> &own_sizes);
 
 // A reading against the row its marks should give.
 struct reading_check {

@@ -10,6 +10,8 @@ class TestReducedScans : public QObject {
     Q_OBJECT
     const hard_pile hard_ = hard_scans();
     const test_fixture &exam_ = hard_.fixtures[0];
+    // On the same exam.
+    const capture_pile captures_ = real_captures(false);
 
 private slots:
     void initTestCase()
@@ -44,8 +46,7 @@ private slots:
         QFETCH(int, which);
         QFETCH(int, dpi);
         QFETCH(int, quality);
-        const capture_pile captures = which == 0 ? capture_pile() : real_captures(false);
-        pile_scan scan = which == 0 ? pile_scan(hard_.faint_and_sparse[1]) : pile_scan(captures.faint[which == 1 ? 0 : 2]);
+        pile_scan scan = which == 0 ? pile_scan(hard_.faint_and_sparse[1]) : pile_scan(captures_.faint[which == 1 ? 0 : 2]);
         scan.dpi = dpi;
         scan.options.grey = false;
         scan.options.jpeg_quality = 0;  // drawn lossless, the file compressed by its writer
@@ -53,8 +54,9 @@ private slots:
         QTemporaryDir dir;
         sheet_corrector corrector(exam_, dir.path());
         const QString name = QString::fromStdString(scan.name);
-        const sheet_outcome_seen own = correct_as_loaded(corrector, drawn.clone(), quality, name, dir.path(), true);
-        const sheet_outcome_seen reduced = correct_as_loaded(corrector, drawn, quality, name, dir.path());
+        // One file, read whole at its own size and as the folder run reads it.
+        const std::vector<sheet_outcome_seen> seen = correct_as_loaded(corrector, drawn, quality, name, dir.path(), {true, false});
+        const sheet_outcome_seen &own = seen[0], &reduced = seen[1];
         const QByteArray truth = row_marked(exam_, scan.sheet, name, {});
         const reading_check after = check_reading(truth, reduced);
         QVERIFY2(!check_reading(truth, own).set_aside && !after.set_aside && after.wrong == 0,

@@ -342,6 +342,82 @@ private slots:
         QCOMPARE(r.corrected.at<cv::Vec3b>(row_centre + cv::Point(100, 0)) == kCrossRed, expected == "?");
     }
 
+    void darkness_on_one_side_uncertain_data()
+    {
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<QString>("expected");
+        // Dirt as dark as a mark's mean, but over a corner or a side only.
+        QTest::newRow("top-left corner") << "corner" << "?";
+        QTest::newRow("left side") << "side" << "?";
+        // Marks across the box, as light or lighter.
+        QTest::newRow("cross") << "cross" << "B";
+        QTest::newRow("tick") << "tick" << "B";
+        QTest::newRow("solid") << "solid" << "B";
+    }
+    void darkness_on_one_side_uncertain()
+    {
+        QFETCH(QString, shape);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        const BoxRect &b = s.answers[2][1];
+        const cv::Scalar ink = cv::Scalar::all(0), pencil = cv::Scalar::all(shape == "cross" ? 80 : 60);
+        if (shape == "corner")
+            s.page(cv::Rect(b.x1, b.y1, 11, 6)).setTo(ink);
+        else if (shape == "side")
+            s.page(cv::Rect(b.x1, b.y1, 7, 10)).setTo(ink);
+        else if (shape == "cross") {
+            cv::line(s.page, cv::Point(b.x1 + 2, b.y1 + 1), cv::Point(b.x2 - 2, b.y2 - 1), pencil, 2);
+            cv::line(s.page, cv::Point(b.x1 + 2, b.y2 - 1), cv::Point(b.x2 - 2, b.y1 + 1), pencil, 2);
+        } else if (shape == "tick") {
+            cv::line(s.page, cv::Point(b.x1 + 3, b.y1 + 5), cv::Point(b.x1 + 8, b.y2 - 1), pencil, 2);
+            cv::line(s.page, cv::Point(b.x1 + 8, b.y2 - 1), cv::Point(b.x2 - 2, b.y1 + 1), pencil, 2);
+        } else {
+            s.fill(b);
+        }
+        const reading r = read_exam(s, 0);
+        // Every shape but the solid fill leaves the box dark, yet not clearly so:
+        // it read as a certain mark before.
+        cv::Mat page = s.page.clone();
+        stretch_luminance(page);
+        const box_means answers = grid_mean_luminance(s.answers, page);
+        const double t = marks_threshold(grid_mean_luminance(s.reference, page));
+        QVERIFY(answers[2][1] < t);
+        if (shape != "solid")
+            QVERIFY(answers[2][1] >= clear_mark_level(answers, t));
+        QCOMPARE(QString::fromStdString(r.answers[2]), expected);
+    }
+
+    void smear_on_a_cancel_box_data()
+    {
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("expected");
+        // Dirt over a corner or a side of the cancel box of a marked answer:
+        // the answer may stand or not.
+        QTest::newRow("corner on the cancel of a mark") << true << "corner" << "?";
+        QTest::newRow("side on the cancel of a mark") << true << "side" << "?";
+        QTest::newRow("filled cancel of a mark") << true << "solid" << "";
+        QTest::newRow("no cancel") << true << "" << "B";
+        QTest::newRow("corner on the cancel of a blank") << false << "corner" << "";
+    }
+    void smear_on_a_cancel_box()
+    {
+        QFETCH(bool, answered);
+        QFETCH(QString, cancel);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        if (answered)
+            s.fill(s.answers[2][1]);
+        const BoxRect &c = s.answers[3][1];
+        if (cancel == "corner")
+            s.page(cv::Rect(c.x1, c.y1, 11, 6)).setTo(cv::Scalar::all(0));
+        else if (cancel == "side")
+            s.page(cv::Rect(c.x1, c.y1, 7, 10)).setTo(cv::Scalar::all(0));
+        else if (cancel == "solid")
+            s.fill(c);
+        QCOMPARE(QString::fromStdString(read_exam(s, 0, true).answers[1]), expected);
+    }
+
     void rows_without_boxes()
     {
         synthetic_sheet s;

@@ -140,6 +140,54 @@ void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey,
     }
 }
 
+// A cross, a scribble or a tick over the box in a pen stroke about 0.4 mm
+// wide, a little uneven as a hand draws it.
+void draw_pen_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng)
+{
+    const double w = m.box.x2 - m.box.x1, h = m.box.y2 - m.box.y1;
+    auto at = [&](double u, double v) {
+        const cv::Point2d p = paper_point(m.box.x1 + u * w + rng.uniform(-0.4, 0.4),
+                                          m.box.y1 + v * h + rng.uniform(-0.4, 0.4), dpi);
+        return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
+    };
+    std::vector<std::vector<cv::Point>> lines;
+    if (m.style == mark_style::cross)
+        lines = {{at(0.12, 0.12), at(0.88, 0.88)}, {at(0.12, 0.88), at(0.88, 0.12)}};
+    else if (m.style == mark_style::scribble)
+        lines = {{at(0.1, 0.2), at(0.3, 0.85), at(0.45, 0.15), at(0.65, 0.85), at(0.8, 0.15), at(0.9, 0.8)}};
+    else
+        lines = {{at(0.15, 0.5), at(0.4, 0.85), at(0.9, 0.1)}};
+    const int thickness = std::max(1, int(std::lround(0.4 / 25.4 * dpi)));
+    cv::polylines(paper, lines, false, colour, thickness, cv::LINE_AA);
+}
+
+void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng)
+{
+    if (m.style == mark_style::sparse_strokes) {
+        draw_sparse_strokes(paper, m, dpi, colour, rng);
+        return;
+    }
+    if (m.style != mark_style::filled) {
+        draw_pen_strokes(paper, m, dpi, colour, rng);
+        return;
+    }
+    const double w = (m.box.x2 - m.box.x1) * m.fill;
+    // A hand-filled box: slightly off its corners, a little uneven.
+    auto jitter = [&] { return rng.uniform(-0.6, 0.6); };
+    const double x1 = m.box.x1 + 1 + jitter(), y1 = m.box.y1 + 1 + jitter();
+    const double x2 = m.box.x1 + std::max(2.0, w - 1) + jitter(), y2 = m.box.y2 - 1 + jitter();
+    std::vector<cv::Point> polygon;
+    for (const cv::Point2d &q : {cv::Point2d(x1, y1), cv::Point2d(x2, y1 + jitter()),
+                                 cv::Point2d(x2 + jitter(), y2), cv::Point2d(x1 + jitter(), y2)}) {
+        const cv::Point2d p = paper_point(q.x, q.y, dpi);
+        polygon.emplace_back(int(std::lround(p.x)), int(std::lround(p.y)));
+    }
+    if (m.grain && m.grey >= 0)
+        draw_grain(paper, polygon, m.grey, dpi, rng);
+    else
+        cv::fillConvexPoly(paper, polygon, colour, cv::LINE_AA);
+}
+
 }  // namespace
 
 void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed)
@@ -149,25 +197,21 @@ void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi,
                                   : pen == ink::pencil ? cv::Scalar(95, 95, 95) : cv::Scalar(25, 25, 25);
     for (const pen_mark &m : marks) {
         const cv::Scalar colour = m.grey >= 0 ? cv::Scalar::all(m.grey) : ink_colour;
-        if (m.style == mark_style::sparse_strokes) {
-            draw_sparse_strokes(paper, m, dpi, colour, rng);
-            continue;
+        // A mark rubbed out: drawn, then its box brought back toward what lay under it.
+        cv::Rect area;
+        cv::Mat under;
+        if (m.ink_left < 1) {
+            const cv::Point2d a = paper_point(m.box.x1 - 2, m.box.y1 - 2, dpi);
+            const cv::Point2d b = paper_point(m.box.x2 + 2, m.box.y2 + 2, dpi);
+            area = cv::Rect(cv::Point(int(a.x), int(a.y)), cv::Point(int(std::ceil(b.x)), int(std::ceil(b.y)))) &
+                   cv::Rect(0, 0, paper.cols, paper.rows);
+            under = paper(area).clone();
         }
-        const double w = (m.box.x2 - m.box.x1) * m.fill;
-        // A hand-filled box: slightly off its corners, a little uneven.
-        auto jitter = [&] { return rng.uniform(-0.6, 0.6); };
-        const double x1 = m.box.x1 + 1 + jitter(), y1 = m.box.y1 + 1 + jitter();
-        const double x2 = m.box.x1 + std::max(2.0, w - 1) + jitter(), y2 = m.box.y2 - 1 + jitter();
-        std::vector<cv::Point> polygon;
-        for (const cv::Point2d &q : {cv::Point2d(x1, y1), cv::Point2d(x2, y1 + jitter()),
-                                     cv::Point2d(x2 + jitter(), y2), cv::Point2d(x1 + jitter(), y2)}) {
-            const cv::Point2d p = paper_point(q.x, q.y, dpi);
-            polygon.emplace_back(int(std::lround(p.x)), int(std::lround(p.y)));
+        draw_pen_mark(paper, m, dpi, colour, rng);
+        if (!under.empty()) {
+            cv::Mat drawn = paper(area);
+            cv::addWeighted(drawn, m.ink_left, under, 1 - m.ink_left, 0, drawn);
         }
-        if (m.grain && m.grey >= 0)
-            draw_grain(paper, polygon, m.grey, dpi, rng);
-        else
-            cv::fillConvexPoly(paper, polygon, colour, cv::LINE_AA);
     }
 }
 
@@ -434,15 +478,15 @@ void move_circle(cv::Mat &paper, sheet_corner corner, const cv::Point &shift, in
         }
 }
 
-void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed)
+namespace {
+
+// A round shape of `radius` pixels about `centre`, a little uneven, with a
+// soft rim: a stain that darkens what lies under it to `grey` of its light,
+// or (opaque) a sticker of that grey hiding it.
+void draw_stain(cv::Mat &paper, const cv::Point2d &centre, double radius, int grey, bool opaque, double scale,
+                unsigned seed)
 {
     cv::RNG rng(seed);
-    const double scale = page_to_paper(dpi)(0, 0);
-    const double diameter = 2 * kCircleRadius * scale;
-    const cv::Point2d c = paper_point(circle_centre(b.corner).x, circle_centre(b.corner).y, dpi);
-    const cv::Point2d centre = c + b.offset * diameter;
-    // A round shape, a little uneven, with a soft rim.
-    const double radius = b.diameters * diameter / 2;
     const double w2 = rng.uniform(0.0, 0.08), w3 = rng.uniform(0.0, 0.06);
     const double p2 = rng.uniform(0.0, CV_2PI), p3 = rng.uniform(0.0, CV_2PI);
     std::vector<cv::Point> outline;
@@ -451,24 +495,46 @@ void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed)
         const double r = radius * (1 + w2 * std::sin(2 * t + p2) + w3 * std::sin(3 * t + p3));
         outline.emplace_back(int(std::lround(centre.x + r * std::cos(t))), int(std::lround(centre.y + r * std::sin(t))));
     }
-    cv::Mat cover = cv::Mat::zeros(paper.size(), CV_32FC1);
-    cv::fillPoly(cover, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(1.0), cv::LINE_AA);
+    // The rim's blur over the shape and a margin wider than its kernel, as
+    // over the whole page, for a fraction of the page's pixels.
+    const cv::Rect page(0, 0, paper.cols, paper.rows);
+    const cv::Rect shape = cv::boundingRect(outline);
+    const cv::Rect held = cv::Rect(shape.x - 32, shape.y - 32, shape.width + 64, shape.height + 64) & page;
+    if (held.empty())
+        return;
+    cv::Mat cover = cv::Mat::zeros(held.size(), CV_32FC1);
+    cv::fillPoly(cover, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(1.0), cv::LINE_AA, 0, -held.tl());
     cv::GaussianBlur(cover, cover, cv::Size(0, 0), std::max(0.8, 0.1 * scale * 4));
-    const float shade = float(b.grey) / 255.f;
-    const cv::Rect box = cv::boundingRect(outline) & cv::Rect(0, 0, paper.cols, paper.rows);
-    const cv::Rect grown = cv::Rect(box.x - 8, box.y - 8, box.width + 16, box.height + 16) &
-                           cv::Rect(0, 0, paper.cols, paper.rows);
+    const float shade = float(grey) / 255.f;
+    const cv::Rect box = shape & page;
+    const cv::Rect grown = cv::Rect(box.x - 8, box.y - 8, box.width + 16, box.height + 16) & page;
     for (int y = grown.y; y < grown.br().y; ++y) {
         cv::Vec3b *row = paper.ptr<cv::Vec3b>(y);
-        const float *k = cover.ptr<float>(y);
+        const float *k = cover.ptr<float>(y - held.y) - held.x;
         for (int x = grown.x; x < grown.br().x; ++x) {
             for (int ch = 0; ch < 3; ++ch) {
                 const float v = row[x][ch];
-                const float under = b.opaque ? float(b.grey) : v * shade;
+                const float under = opaque ? float(grey) : v * shade;
                 row[x][ch] = cv::saturate_cast<uchar>(v + k[x] * (under - v));
             }
         }
     }
+}
+
+}  // namespace
+
+void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed)
+{
+    const double scale = page_to_paper(dpi)(0, 0);
+    const double diameter = 2 * kCircleRadius * scale;
+    const cv::Point2d c = paper_point(circle_centre(b.corner).x, circle_centre(b.corner).y, dpi);
+    draw_stain(paper, c + b.offset * diameter, b.diameters * diameter / 2, b.grey, b.opaque, scale, seed);
+}
+
+void draw_smudge(cv::Mat &paper, const smudge &s, int dpi, unsigned seed)
+{
+    const double scale = page_to_paper(dpi)(0, 0);
+    draw_stain(paper, paper_point(s.centre.x, s.centre.y, dpi), s.radius * scale, s.grey, false, scale, seed);
 }
 
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)

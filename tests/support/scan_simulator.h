@@ -24,8 +24,10 @@ cv::Mat print_template(const QImage &template_image, int dpi);
 cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
 
 // How a box is marked: filled from its left edge over `fill` of its width,
-// or crossed by a few thin strokes that cover `fill` of its area.
-enum class mark_style { filled, sparse_strokes };
+// or crossed by a few thin strokes that cover `fill` of its area; or, with
+// a pen stroke about 0.4 mm wide (`fill` not used), a cross from corner to
+// corner, a scribble to and fro across the box, or a tick.
+enum class mark_style { filled, sparse_strokes, cross, scribble, tick };
 // One box to mark, in page units. `grey`, when set (0..255), is the grey the
 // pen leaves in place of its ink's colour (a faint pencil is about 145).
 // With `grain`, that grey is the mean of a pencil's graphite on the paper's
@@ -37,6 +39,8 @@ struct pen_mark {
     mark_style style = mark_style::filled;
     int grey = -1;
     bool grain = false;
+    // Below 1, the mark was rubbed out: this share of its ink is left.
+    double ink_left = 1.0;
 };
 enum class ink { blue, pencil, black };
 
@@ -127,6 +131,15 @@ struct blot {
     bool opaque = false;
 };
 void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed);
+// A smear of dirt anywhere on the page: a stain of `grey` as it shows on
+// white, round but a little uneven with a soft rim, `radius` page units
+// about `centre` (page units).
+struct smudge {
+    cv::Point2d centre;
+    double radius = 4;
+    int grey = 190;
+};
+void draw_smudge(cv::Mat &paper, const smudge &s, int dpi, unsigned seed);
 // A corner circle cut out of the printed page and pasted `shift` pixels of
 // the page at `dpi` from its place, the paper left white where it was.
 void move_circle(cv::Mat &paper, sheet_corner corner, const cv::Point &shift, int dpi);
