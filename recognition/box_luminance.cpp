@@ -56,13 +56,6 @@ box_means grid_mean_luminance(const box_grid &grid, const cv::Mat &image)
     return means;
 }
 
-quarter_means box_quarter_means(const cv::Mat &image, const BoxRect &b)
-{
-    const int cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
-    return {box_mean_luminance(image, b.x1, b.y1, cx, cy), box_mean_luminance(image, cx, b.y1, b.x2, cy),
-            box_mean_luminance(image, b.x1, cy, cx, b.y2), box_mean_luminance(image, cx, cy, b.x2, b.y2)};
-}
-
 double marks_threshold(const box_means &means)
 {
     double brightest = 0, darkest = 100;
@@ -91,22 +84,15 @@ double spread_above(const std::vector<double> &above)
     return above.empty() ? 0 : 1.4826 * median_of(above);
 }
 
-// The means at or above t: the boxes no mark darkens.
-std::vector<double> light_means(const box_means &means, double t)
+}  // namespace
+
+double faint_mark_level(const box_means &means, double t, const faint_shares &shares)
 {
     std::vector<double> light;
     for (const auto &row : means)
         for (const double m : row)
             if (m >= t)
                 light.push_back(m);
-    return light;
-}
-
-}  // namespace
-
-double faint_mark_level(const box_means &means, double t, const faint_shares &shares)
-{
-    const std::vector<double> light = light_means(means, t);
     if (light.size() < 4)
         return t;
     const double centre = median_of(light);
@@ -125,7 +111,11 @@ box_means faint_mark_levels(const box_means &means, double t, const faint_shares
         levels[j].assign(means[j].size(), sheet_level);
     if (sheet_level == t)
         return levels;
-    const std::vector<double> light = light_means(means, t);
+    std::vector<double> light;
+    for (const auto &row : means)
+        for (const double m : row)
+            if (m >= t)
+                light.push_back(m);
     const double sheet_centre = median_of(light);
     constexpr int kRows = 6;
     box_means centres(means.size());
@@ -145,7 +135,7 @@ box_means faint_mark_levels(const box_means &means, double t, const faint_shares
     // Beside a mark clearly darker than t, a light box is judged against the
     // sheet's paper and ink alone: a mark's ink, or its bleed at a low
     // resolution, darkens the empty boxes next to it.
-    const double clear = clear_mark_level(means, t);
+    const double clear = t - 0.3 * (sheet_centre - t);
     for (size_t j = 0; j < means.size(); ++j) {
         if (std::any_of(means[j].begin(), means[j].end(), [&](double m) { return m < clear; }))
             continue;
@@ -155,40 +145,6 @@ box_means faint_mark_levels(const box_means &means, double t, const faint_shares
         }
     }
     return levels;
-}
-
-double clear_mark_level(const box_means &means, double t)
-{
-    const std::vector<double> light = light_means(means, t);
-    return light.size() < 4 ? t : t - 0.3 * (median_of(light) - t);
-}
-
-quarter_means empty_quarter_levels(const box_grid &grid, const box_means &means, const cv::Mat &image, double t)
-{
-    std::array<std::vector<double>, 4> quarters;
-    for (size_t j = 0; j < grid.size() && j < means.size(); ++j)
-        for (size_t i = 0; i < grid[j].size() && i < means[j].size(); ++i)
-            if (means[j][i] >= t) {
-                const quarter_means q = box_quarter_means(image, grid[j][i]);
-                for (size_t k = 0; k < 4; ++k)
-                    quarters[k].push_back(q[k]);
-            }
-    quarter_means levels{255, 255, 255, 255};
-    for (size_t k = 0; k < 4; ++k)
-        if (!quarters[k].empty())
-            levels[k] = median_of(quarters[k]);
-    return levels;
-}
-
-bool darkness_on_one_side(const quarter_means &box, const quarter_means &empty)
-{
-    quarter_means d;
-    for (size_t k = 0; k < 4; ++k)
-        d[k] = std::max(0.0, empty[k] - box[k]);
-    const double total = d[0] + d[1] + d[2] + d[3];
-    // Its top, bottom, left and right halves.
-    const double least = std::min({d[0] + d[1], d[2] + d[3], d[0] + d[2], d[1] + d[3]});
-    return total > 0 && least < 0.15 * total;
 }
 
 namespace {

@@ -3,7 +3,6 @@
 // luminance of a box against one threshold taken from the reference squares.
 #include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
-#include <array>
 #include <string>
 #include <vector>
 
@@ -16,10 +15,6 @@ void stretch_luminance(cv::Mat &image);
 // of no area gives an undefined mean, which is never dark.
 double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2);
 box_means grid_mean_luminance(const box_grid &grid, const cv::Mat &image);
-// The means of a box's quarters, split at its centre: top-left, top-right,
-// bottom-left, bottom-right.
-using quarter_means = std::array<double, 4>;
-quarter_means box_quarter_means(const cv::Mat &image, const BoxRect &box);
 // Half-way between the darkest mean (at most 100) and the brightest (at least 0).
 double marks_threshold(const box_means &means);
 // How far below the empty boxes, at least, a faint mark lies: shares of the
@@ -50,19 +45,6 @@ double faint_mark_level(const box_means &means, double t, const faint_shares &sh
 // there a mark is read as marked, and a light box beside it is faint only
 // against the sheet's paper and ink.
 box_means faint_mark_levels(const box_means &means, double t, const faint_shares &shares = {});
-
-// The level under which a box is clearly darker than t: three tenths of the
-// way from t down below it as the light boxes' median lies above; t itself
-// when too few boxes are light to tell.
-double clear_mark_level(const box_means &means, double t);
-// Per quarter, the median of the grid's light boxes' quarters (at or above
-// t): where the paper and each box's printed frame put an empty quarter.
-quarter_means empty_quarter_levels(const box_grid &grid, const box_means &means, const cv::Mat &image, double t);
-// Whether a box's darkness under the empty quarters lies in one corner or
-// along one side only: a half of the box (two quarters side by side) holds
-// under 15 % of it. A mark drawn across the box darkens every half: a fill,
-// a scribble, a cross, and a tick by a fifth at least.
-bool darkness_on_one_side(const quarter_means &box, const quarter_means &empty);
 
 // Dark-box bits column by column (box i of every row, then box i + 1).
 std::vector<bool> boxes_to_bits(const box_means &means, double t);

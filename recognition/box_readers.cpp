@@ -5,7 +5,6 @@
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -80,20 +79,6 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
     const box_means faint = faint_mark_levels(means, t, shares);
-    const double clear = clear_mark_level(means, t);
-    // Measured only on a sheet that has a box to judge by them.
-    std::optional<quarter_means> empty;
-    auto empty_quarters = [&]() -> const quarter_means & {
-        if (!empty)
-            empty = empty_quarter_levels(answer_boxes, means, grey, t);
-        return *empty;
-    };
-    // A box not clearly darker than t whose darkness lies in one corner or
-    // along one side only is dirt as likely as a mark.
-    auto smear_like = [&](size_t row, int j) {
-        return means[row][size_t(j)] >= clear &&
-               darkness_on_one_side(box_quarter_means(grey, answer_boxes[row][size_t(j)]), empty_quarters());
-    };
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
@@ -105,15 +90,12 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
         const std::vector<int> faint_cancels = has_cancels ? faint_boxes(means[row + 1], t, faint[row + 1]) : none;
         std::string list;
         int kept = 0;
-        // A faint mark, or a mark whose cancel is faint, may be an answer or
-        // not; so may a mark or a cancel that looks like a smear.
+        // A faint mark, or a mark whose cancel is faint, may be an answer or not.
         bool uncertain = false;
         for (const int j : marked) {
-            if (holds(cancels, j)) {
-                uncertain = uncertain || smear_like(row + 1, j);
+            if (holds(cancels, j))
                 continue;
-            }
-            uncertain = uncertain || holds(faint_cancels, j) || smear_like(row, j);
+            uncertain = uncertain || holds(faint_cancels, j);
             list.push_back(char('A' + j));
             ++kept;
             draw_mark_circle(corrected, box_centre(answer_boxes[row][size_t(j)]));
