@@ -88,9 +88,12 @@ public:
         if (agreement.at_map.confirms())
             return;
         // The squares contradict the four circles' map: one of them is a
-        // blot, a stain or a circle moved. The sheet is read, with the
-        // three-circle warning, through the other three that the squares
-        // confirm best; through none when they confirm none (unless_refused).
+        // blot, a stain or a circle moved, or the page is not flat between
+        // them. The sheet is read, with the three-circle warning, through the
+        // other three that the squares confirm best; else through the four
+        // where a field of a bent page fitted to the squares places the
+        // boxes and they confirm it (a page curled or folded); through none
+        // when they confirm none (unless_refused).
         const map_from_three *best = nullptr;
         double best_share = 0;
         const std::vector<map_from_three> others = maps_from_three_circles(aligned_marks_, state.i32_roi_status);
@@ -109,12 +112,16 @@ public:
                 best_share = tried.least_share();
             }
         }
-        if (!best || !centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
-                          .confirm_the_reading()) {
-            map_refused_ = true;
+        if (best && centre_on_squares(state, boxes_per_question, best->onto_aligned, square_search_margin(true))
+                        .confirm_the_reading()) {
+            state.i32_estimated_mark = best->left_out;
             return;
         }
-        state.i32_estimated_mark = best->left_out;
+        // Centred again from the four circles' map, the first centring's
+        // field of the second degree too stiff for a bent page.
+        map_refused_ = !centre_on_squares(state, boxes_per_question, cv::Matx33d::eye(), square_search_margin(false),
+                                          kBentPageDegree)
+                            .confirm_the_reading();
     }
 
     int read_exam(correction_run_state &state, sheet_readout &out) override
@@ -168,7 +175,7 @@ private:
     // squares_process on the boxes as drawn, moved by `map` from the page as
     // aligned onto where they lie on it.
     squares_agreement centre_on_squares(correction_run_state &state, int boxes_per_question, const cv::Matx33d &map,
-                                        int margin)
+                                        int margin, int field_degree = kMapFieldDegree)
     {
         storage_.clear();
         state.grid_answers = moved_through(state.grid_answers_template, map);
@@ -183,7 +190,7 @@ private:
                                state.grid_answers_shifted, template_grid, storage_, buffers_, boxes_per_question,
                                state.i32_rows_per_column, std::max(1, state.i32_answer_columns), slots_,
                                {&found.code_squares, &found.id, &found.code, &found.group, &found.sheet_number},
-                               margin);
+                               margin, field_degree);
     }
 
     void make_buffers()

@@ -5,7 +5,7 @@
 
 namespace {
 
-// A quadratic field needs boxes over much of the page to be told from noise.
+// A field needs boxes over much of the page to be told from noise.
 constexpr size_t kLeastBoxes = 24;
 constexpr double kLeastExtent = 200;  // page units, across and down
 
@@ -18,15 +18,15 @@ constexpr double kSettled = 1.0;
 constexpr int kRefits = 3;
 constexpr double kLeastFound = 0.9;
 
-std::array<double, 6> terms(double u, double v)
+field_terms terms(double u, double v)
 {
-    return {1, u, v, u * u, u * v, v * v};
+    return {1, u, v, u * u, u * v, v * v, u * u * u, u * u * v, u * v * v, v * v * v};
 }
 
-double value(const std::array<double, 6> &c, const std::array<double, 6> &t)
+double value(const field_terms &c, const field_terms &t)
 {
     double sum = 0;
-    for (size_t k = 0; k < 6; ++k)
+    for (size_t k = 0; k < kFieldTerms; ++k)
         sum += c[k] * t[k];
     return sum;
 }
@@ -71,11 +71,11 @@ void square_field::fit(const std::vector<cv::Point2d> &drawn, const std::vector<
     scale_ = std::max(x1 - x0, y1 - y0) / 2;
 
     const int n = int(drawn.size());
-    cv::Mat a(n, 6, CV_64F), bx(n, 1, CV_64F), by(n, 1, CV_64F);
+    cv::Mat a(n, int(terms_), CV_64F), bx(n, 1, CV_64F), by(n, 1, CV_64F);
     for (int i = 0; i < n; ++i) {
-        const std::array<double, 6> t = terms((drawn[size_t(i)].x - centre_.x) / scale_,
-                                              (drawn[size_t(i)].y - centre_.y) / scale_);
-        for (int k = 0; k < 6; ++k)
+        const field_terms t =
+            terms((drawn[size_t(i)].x - centre_.x) / scale_, (drawn[size_t(i)].y - centre_.y) / scale_);
+        for (int k = 0; k < int(terms_); ++k)
             a.at<double>(i, k) = t[size_t(k)];
         bx.at<double>(i) = found[size_t(i)].x - drawn[size_t(i)].x;
         by.at<double>(i) = found[size_t(i)].y - drawn[size_t(i)].y;
@@ -97,7 +97,7 @@ void square_field::fit(const std::vector<cv::Point2d> &drawn, const std::vector<
         cv::Mat cx, cy;
         if (!cv::solve(ka, kx, cx, cv::DECOMP_SVD) || !cv::solve(ka, ky, cy, cv::DECOMP_SVD))
             return;
-        for (int k = 0; k < 6; ++k) {
+        for (int k = 0; k < int(terms_); ++k) {
             dx_[size_t(k)] = cx.at<double>(k);
             dy_[size_t(k)] = cy.at<double>(k);
         }
@@ -139,7 +139,7 @@ cv::Point2d square_field::at(const cv::Point2d &p) const
         return {0, 0};
     const double x = std::clamp(p.x, within_.x, within_.x + within_.width);
     const double y = std::clamp(p.y, within_.y, within_.y + within_.height);
-    const std::array<double, 6> t = terms((x - centre_.x) / scale_, (y - centre_.y) / scale_);
+    const field_terms t = terms((x - centre_.x) / scale_, (y - centre_.y) / scale_);
     return {value(dx_, t), value(dy_, t)};
 }
 
@@ -158,7 +158,7 @@ box_grid square_field::moved(const box_grid &grid) const
 }
 
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
-                              square_regions &squares, centred_boxes *at_map)
+                              square_regions &squares, centred_boxes *at_map, int degree)
 {
     size_t answer_boxes = 0;
     for (const auto &row : answers)
@@ -182,7 +182,7 @@ square_field field_of_squares(const box_grid &answers, const std::vector<box_gri
             if (pass == 0 && at_map)
                 at_map->located.emplace_back(std::move(printed), std::move(none));
         }
-        square_field next;
+        square_field next(degree);
         next.fit(from, to);
         if (!next.fitted() || (pass == 0 && next.spread() <= kMapDisagreement)) {
             if (at_map && next.fitted() && double(found) >= kLeastFound * double(answer_boxes))

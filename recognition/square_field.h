@@ -12,8 +12,23 @@
 #include <utility>
 #include <vector>
 
+// The field's terms: 1, x, y and their products up to the third degree,
+// about the boxes' centre.
+inline constexpr size_t kFieldTerms = 10;
+using field_terms = std::array<double, kFieldTerms>;
+
+// The degrees a field is fitted to. A map from three circles, off along a
+// photo in perspective, leaves the squares on a field of the second. A page
+// bulged or waved between its four circles moves its rows by more than that
+// follows (the squares found a few units off its places): it takes the
+// third.
+inline constexpr int kMapFieldDegree = 2;
+inline constexpr int kBentPageDegree = 3;
+
 class square_field {
 public:
+    square_field() = default;
+    explicit square_field(int degree) : terms_(degree >= kBentPageDegree ? kFieldTerms : 6) {}
     // Fitted from the boxes' centres as drawn (`drawn`) and as found
     // (`found`), robust to a few centred on a neighbour's square. Too few
     // boxes, or boxes too close together to tell a field, fit none.
@@ -31,7 +46,8 @@ public:
     double differs_from(const square_field &other) const;
 
 private:
-    std::array<double, 6> dx_{}, dy_{};  // 1, x, y, x², xy, y² about the centre, in units of `scale_`
+    size_t terms_ = 6;         // of field_terms, the first that the degree takes
+    field_terms dx_{}, dy_{};  // about the centre, in units of `scale_`
     cv::Point2d centre_;
     double scale_ = 1;
     cv::Rect2d within_;
@@ -59,5 +75,7 @@ struct centred_boxes {
     std::vector<std::pair<box_grid, std::vector<std::vector<bool>>>> located;
     square_field fit;
 };
+// Fields are fitted to `degree`.
 square_field field_of_squares(const box_grid &answers, const std::vector<box_grid *> &located,
-                              square_regions &squares, centred_boxes *at_map = nullptr);
+                              square_regions &squares, centred_boxes *at_map = nullptr,
+                              int degree = kMapFieldDegree);

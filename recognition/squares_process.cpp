@@ -236,7 +236,7 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
                                   box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
                                   square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
                                   int column_count, const row_slot_layout &layout,
-                                  const std::vector<box_grid *> &located, int search_margin)
+                                  const std::vector<box_grid *> &located, int search_margin, int field_degree)
 {
     std::vector<const box_grid *> expected{&pregPoints};
     expected.insert(expected.end(), located.begin(), located.end());
@@ -253,7 +253,7 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
     // Where the squares found disagree with the sheet's map along the sheet,
     // every box starts from where they put it.
     centred_boxes at_map;
-    const square_field field = field_of_squares(pregPoints, located, squares, &at_map);
+    const square_field field = field_of_squares(pregPoints, located, squares, &at_map, field_degree);
     // How the squares found stand against the map, before any field moves
     // the boxes, and then against the field's places.
     squares_agreement agreement;

@@ -3,6 +3,7 @@
 // found in it, moves the boxes of enabled row slots by their measured or
 // estimated displacement, and rebuilds the sheet mask from the result.
 #include "recognition/map_confirmation.h"
+#include "recognition/square_field.h"
 #include "recognition/square_regions.h"
 #include "recognition/squares.h"
 #include "sheets/sheet_boxes.h"
@@ -51,13 +52,15 @@ void rebuild_sheet_mask(const box_grid &grid, sheet_mask &mask, cv::Mat &page_wo
 // Squares are searched within `search_margin` aligned pixels of the boxes of
 // `pregPoints` and `located` (square_search_margin). Returns how the squares
 // found stand against the places the map gave the boxes, and against the
-// field's when one moved them.
+// field's when one moved them. Fields are fitted to `field_degree`
+// (square_field.h).
 squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_mask &mask, box_grid &pregPoints,
                                   box_grid &corrected, const box_grid &template_grid, contour_storage &storage,
                                   square_finder_buffers &buffers, int boxes_per_row, int rows_per_column,
                                   int column_count, const row_slot_layout &layout,
                                   const std::vector<box_grid *> &located = {},
-                                  int search_margin = square_search_margin(false));
+                                  int search_margin = square_search_margin(false),
+                                  int field_degree = kMapFieldDegree);
 // How the squares found within `search_margin` aligned pixels of the boxes
 // of `grids` stand against those boxes' places, as squares_process would
 // centre them; nothing is painted, so that a map can be tried and dropped.

@@ -12,6 +12,17 @@
 
 namespace {
 
+std::string printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
+std::string printed(const char *format, ...)
+{
+    char text[200];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
 // Digits and marks a student might write, drawn from `rng`.
 std::vector<int> random_digits(cv::RNG &rng, int count)
 {
@@ -124,6 +135,42 @@ scan_pile varied_pile()
     return pile;
 }
 
+scan_pile bent_pile(bool many)
+{
+    scan_pile pile = clean_pile();
+    pile.scans.clear();
+    const struct {
+        scan_sim::bend_kind kind;
+        const char *name;
+    } kinds[] = {{scan_sim::bend_kind::bulge, "bulge"}, {scan_sim::bend_kind::wave, "wave"},
+                 {scan_sim::bend_kind::barrel, "barrel"}};
+    const int dpis[3] = {150, 200, 300};
+    const std::vector<double> amplitudes =
+        many ? std::vector<double>{0.5, 1.0, 1.5, 2.0, 2.5, 3.0} : std::vector<double>{0.5, 1.0, 1.5, 2.0, 3.0};
+    int cell = 0;
+    for (const auto &kind : kinds)
+        for (const double mm : amplitudes) {
+            for (int j = 0; j < (many ? 8 : 2); ++j) {
+                // Every sheet its own draws, so that the tests' two are the corpus tool's first two.
+                const int index = 100 * cell + j;
+                cv::RNG rng(uint64_t(20261216 + index));
+                pile_scan s;
+                s.fixture = j % 2 == 0 ? (j / 2) % 3 : 3;
+                s.dpi = dpis[(cell + j) % 3];
+                s.sheet = random_sheet(rng, pile.fixtures[size_t(s.fixture)]);
+                s.options = everyday_scan(rng, index);
+                s.options.seed = unsigned(7000 + index);
+                s.bend = kind.kind;
+                s.bend_mm = mm;
+                s.name = printed("b_%s_%.1f_%d_%d%s", kind.name, mm, j, s.dpi,
+                                 s.options.jpeg_quality > 0 ? ".jpg" : ".png");
+                pile.scans.push_back(s);
+            }
+            ++cell;
+        }
+    return pile;
+}
+
 marked_sheet hard_student(unsigned seed)
 {
     cv::RNG rng(seed);
@@ -153,17 +200,6 @@ hard_scan hard_case(const std::string &title, int dpi, const scan_sim::scan_opti
     h.options = o;
     h.estimated = estimated;
     return h;
-}
-
-std::string printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
-std::string printed(const char *format, ...)
-{
-    char text[200];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
-    va_end(args);
-    return text;
 }
 
 std::vector<hard_scan> perspective_cases()
@@ -796,6 +832,8 @@ cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan
         scan_sim::draw_blot(paper, b, scan.dpi, scan.options.seed + 7);
     if (scan.moved_corner >= 0)
         scan_sim::move_circle(paper, scan_sim::sheet_corner(scan.moved_corner), scan.moved_by, scan.dpi);
+    if (scan.bend_mm > 0)
+        scan_sim::bend_print(paper, scan.bend, scan.bend_mm, scan.dpi);
     return scan_sim::scan_paper(paper, scan.options);
 }
 

@@ -40,6 +40,9 @@ struct pile_scan {
     // `moved_by` pixels from its place before the scan, when set.
     int moved_corner = -1;
     cv::Point moved_by;
+    // The print bent (scan_sim::bend_print) by `bend_mm` before the scan, when set.
+    scan_sim::bend_kind bend = scan_sim::bend_kind::bulge;
+    double bend_mm = 0;
 };
 
 // Realistic scans without the hard cases: every one read without trouble by
@@ -52,6 +55,14 @@ scan_pile clean_pile();
 // Harsher everyday scans at 200 and 300 dpi on the clean pile's tests: more
 // skew and shift, dark borders, perspective, JPEG and lossless.
 scan_pile varied_pile();
+
+// Sheets that do not lie flat, on the clean pile's tests and as it scans
+// them: each bend (a bulge, a wave, a barrel) of 0.5 to 3 mm, on exams and
+// the survey alternately, at 150 to 300 dpi. A scan's name says its bend.
+// The tests take two sheets a bend and amplitude, an exam and the survey;
+// `many` gives the corpus tool's eight (four exams, four surveys), which
+// begin with the tests' two.
+scan_pile bent_pile(bool many);
 
 // The hard cases of a real pile, all on one 40-question exam with five
 // answers (fixture 0): a corner circle cut by the scan's edge or under a dark

@@ -251,6 +251,20 @@ private slots:
             QCOMPARE(seen.estimated_mark, h.estimated);
     }
 
+    void three_circle_map_read_through_a_field_of_its_own()
+    {
+        // A corner torn off and the top-right circle moved 4 mm left at 300
+        // dpi: the map from the other three is off along the sheet, and the
+        // field fitted to the squares places the boxes. A field free to bend
+        // as a curled page does follows the boxes near the moved circle onto
+        // their neighbours' squares, and the squares confirm it nowhere.
+        const hard_scan h = real_captures(true).torn_and_moved.at(31);
+        QCOMPARE(h.dpi, 300);
+        sheet_outcome_seen seen;
+        const reading_check c = read_capture(h, seen);
+        QVERIFY2(c.warned && !c.set_aside && c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
+    }
+
     void two_circles_moved_set_aside()
     {
         // Every map through three circles keeps one of the two moved: the

@@ -189,6 +189,45 @@ void whiten_area(cv::Mat &paper, const BoxRect &area, int dpi)
                   cv::Scalar::all(255), cv::FILLED);
 }
 
+void bend_print(cv::Mat &paper, bend_kind kind, double amplitude_mm, int dpi)
+{
+    // u, v run from -1 to 1 over the printed page.
+    const cv::Point2d from = paper_point(0, 0, dpi), to = paper_point(kSheetWidth, kSheetHeight, dpi);
+    const cv::Point2d centre = (from + to) / 2, half = (to - from) / 2;
+    auto shape = [kind](double u, double v) -> cv::Point2d {
+        switch (kind) {
+        case bend_kind::bulge:
+            return cv::Point2d(u, v) * ((1 - u * u) * (1 - v * v));
+        case bend_kind::wave:
+            return {0, std::sin(CV_PI * u)};
+        case bend_kind::barrel:
+            return -cv::Point2d(u, v) * (u * u + v * v);
+        }
+        return {0, 0};
+    };
+    double largest = 0;
+    for (int i = 0; i <= 100; ++i)
+        for (int j = 0; j <= 100; ++j)
+            largest = std::max(largest, cv::norm(shape(i / 50.0 - 1, j / 50.0 - 1)));
+    if (largest <= 0 || amplitude_mm == 0)
+        return;
+    const double k = amplitude_mm / 25.4 * dpi / largest;
+    // Each pixel shows the paper where the print under it came from.
+    cv::Mat map_x(paper.size(), CV_32FC1), map_y(paper.size(), CV_32FC1);
+    for (int y = 0; y < paper.rows; ++y) {
+        float *mx = map_x.ptr<float>(y), *my = map_y.ptr<float>(y);
+        const double v = std::clamp((y - centre.y) / half.y, -1.0, 1.0);
+        for (int x = 0; x < paper.cols; ++x) {
+            const cv::Point2d d = k * shape(std::clamp((x - centre.x) / half.x, -1.0, 1.0), v);
+            mx[x] = float(x - d.x);
+            my[x] = float(y - d.y);
+        }
+    }
+    cv::Mat bent;
+    cv::remap(paper, bent, map_x, map_y, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+    paper = bent;
+}
+
 namespace {
 
 double pixels_per_mm(const cv::Size &paper)

@@ -44,6 +44,14 @@ enum class ink { blue, pencil, black };
 void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed);
 // A few small dark dots where nothing is printed.
 void draw_stray_dots(cv::Mat &paper, int count, unsigned seed);
+// A sheet that does not lie flat (curled, folded, or photographed through a
+// lens that bends it): its print moved smoothly over the paper, by
+// `amplitude_mm` where it moves most. A bulge pushes the middle outwards,
+// the edges of the print in place; a wave moves the rows up over one half of
+// the page across and down over the other; a barrel draws the corners in
+// towards the middle.
+enum class bend_kind { bulge, wave, barrel };
+void bend_print(cv::Mat &paper, bend_kind kind, double amplitude_mm, int dpi);
 // Paints a page-unit area white (a mark torn off or covered).
 void whiten_area(cv::Mat &paper, const BoxRect &area, int dpi);
 
