@@ -132,7 +132,7 @@ class TestMarksRoad : public QObject {
     QTemporaryDir dir_;
     test_fixture exam_ = make_exam_fixture("1234", 10, 4);
     QString scans_;  // a clean sheet and sheets with corner circles whitened or cut
-    scan_sim::scan_options half_cut_;
+    scan_sim::scan_options deep_cut_;
 
     // A run over a good sheet and the torn one, ending in its summary.
     correction_log *run_exam(QTemporaryDir &run, QString &out)
@@ -162,15 +162,56 @@ private slots:
         // Two circles lost: too few for the alignment, so the run skips the sheet.
         QVERIFY(write_scan(scan_with_areas_whitened(exam_, {kTopLeftMark, kBottomRightMark}, 2), scans_ + "torn.png"));
         QVERIFY(write_scan(scan_with_areas_whitened(exam_, {kBottomRightMark}, 3), scans_ + "no_br.png"));
-        // The paper shifted so far left that the scan's edge cuts both left circles in half.
-        half_cut_ = scan_sim::push_circle_off(straight(8), scan_sim::sheet_corner::top_left, 2.5, kDpi);
-        QVERIFY(write_scan(exam_.scan(answers, kDpi, half_cut_), scans_ + "half_cut.png"));
+        // The paper shifted left until the scan's edge cuts both left circles
+        // in half: the run reads it through the squares.
+        QVERIFY(write_scan(exam_.scan(answers, kDpi,
+                                      scan_sim::push_circle_off(straight(8), scan_sim::sheet_corner::top_left, 2.5,
+                                                                kDpi)),
+                           scans_ + "half_cut.png"));
+        // Shifted further, 3 mm and more cut off them: the run sets it aside.
+        deep_cut_ = scan_sim::push_circle_off(straight(8), scan_sim::sheet_corner::top_left, 3.0, kDpi);
+        QVERIFY(write_scan(exam_.scan(answers, kDpi, deep_cut_), scans_ + "deep_cut.png"));
     }
 
-    // The teacher paints corners on the half-cut sheet the run set aside and
+    // A summary a failed check left open would be found by the next run's
+    // test in place of its own.
+    void cleanup()
+    {
+        __b_forced_closed = true;
+        while (correction_log *left = top_level<correction_log>())
+            delete left;
+        __b_forced_closed = false;
+    }
+
+    // The sheet whose left circles the scan's edge cut in half is read by the
+    // run as the clean scan of it is.
+    void half_cut_sheet_read_by_the_run()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+        QVERIFY(QFile::copy(scans_ + "clean.png", in + "a_good.png"));
+        QVERIFY(QFile::copy(scans_ + "half_cut.png", in + "cut.png"));
+        answered_boxes boxes;
+        qint32 count = 0;
+        correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
+        correction_log *summary = top_level<correction_log>();
+        QVERIFY(summary);
+        QVERIFY(summary->vec_skipped.empty());
+        QCOMPARE(summary->vec_first, (std::vector<QString>{"a_good.png", "cut.png"}));
+        const QList<QByteArray> rows = result_rows(out + "1234_zorvik_result_global.xm");
+        QCOMPARE(rows.size(), 2);
+        const QList<QByteArray> good = rows[0].split(','), cut = rows[1].split(',');
+        QVERIFY(cut.size() > 4 && cut[2] == "cut.png");
+        QCOMPARE(cut[1], good[1]);
+        QCOMPARE(cut.mid(4), good.mid(4));
+    }
+
+    // The teacher paints corners on the sheet cut deep that the run set aside and
     // presses Correct, with or without checking the corners first: Correct
-    // looks at the sheet as the check does, and reads it; a corner painted
-    // off its circle is refused with what she can do next.
+    // looks at the sheet as the check does, and reads it, also with a corner
+    // painted a little off its circle (the squares' field takes it up); one
+    // painted far off is refused with what she can do next.
     void half_cut_sheet_repaired_data()
     {
         QTest::addColumn<QList<QPointF>>("corners");  // page units
@@ -181,7 +222,8 @@ private slots:
         QTest::newRow("top-left corner, Correct") << top_left << 0.0 << false << true;
         QTest::newRow("top-left corner, checked first") << top_left << 0.0 << true << true;
         QTest::newRow("four corners, Correct") << all << 4.0 << false << true;
-        QTest::newRow("a corner off its circle") << top_left << 12.0 << false << false;
+        QTest::newRow("a corner a little off its circle") << top_left << 12.0 << false << true;
+        QTest::newRow("a corner far off its circle") << top_left << 26.0 << false << false;
     }
     void half_cut_sheet_repaired()
     {
@@ -193,7 +235,7 @@ private slots:
         const QString in = run.filePath("in/"), out = run.filePath("out/");
         QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
         QVERIFY(QFile::copy(scans_ + "clean.png", in + "a_good.png"));
-        QVERIFY(QFile::copy(scans_ + "half_cut.png", in + "cut.png"));
+        QVERIFY(QFile::copy(scans_ + "deep_cut.png", in + "cut.png"));
         answered_boxes boxes;
         qint32 count = 0;
         correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
@@ -209,7 +251,7 @@ private slots:
         choose_tool(editor, 2);
         for (const QPointF &corner : corners) {
             const cv::Point2d c = scan_sim::scanned_point(cv::Point2d(corner.x(), corner.y()), kDpi,
-                                                          scan_sim::a4_pixels(kDpi), half_cut_);
+                                                          scan_sim::a4_pixels(kDpi), deep_cut_);
             click(editor, QPointF(c.x + off - cut_off.x() + editor->offset_x(), c.y - cut_off.y() + editor->offset_y()));
         }
         if (check_first) {
@@ -234,14 +276,17 @@ private slots:
             const QString said = boxes.informatives.last();
             QVERIFY2(said.startsWith("The marks can't be correctly detected. Please, try to correct it writing the "
                                      "corresponding marks!!!\n") &&
-                         said.contains("a painted corner may lie off its circle") && said.contains("\"check corners\""),
+                         said.contains("\"check corners\""),
                      qPrintable(said));
             QCOMPARE(summary->vec_skipped, std::vector<QString>{"cut.png"});
             QCOMPARE(rows.size(), 1);
         }
         // Only a Correct that could not read the sheet looks for the corners and
-        // draws them, as the check does; a sheet read is shown as it was.
-        QCOMPARE(dash_dot_lines(editor), read ? 0 : 4);
+        // draws those it found, as the check does; a sheet read is shown as it was.
+        if (read)
+            QCOMPARE(dash_dot_lines(editor), 0);
+        else
+            QVERIFY(dash_dot_lines(editor) > 0);
         if (!read) {
             editor->fit_to_window();
             save_shot(editor, "editor_corner_off_its_circle");
