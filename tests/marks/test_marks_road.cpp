@@ -134,15 +134,17 @@ class TestMarksRoad : public QObject {
     QString scans_;  // a clean sheet and sheets with corner circles whitened or cut
     scan_sim::scan_options deep_cut_;
 
-    // A run over a good sheet and the torn one, ending in its summary.
-    correction_log *run_exam(QTemporaryDir &run, QString &out)
+    // A run over a good sheet and a damaged one (the torn one unless named),
+    // ending in its summary.
+    correction_log *run_exam(QTemporaryDir &run, QString &out, const QString &scan = "torn.png",
+                             const QString &as = "b_torn.png")
     {
         const QString in = run.filePath("in/");
         out = run.filePath("out/");
         QDir().mkpath(in);
         QDir().mkpath(out);
         QFile::copy(scans_ + "clean.png", in + "a_good.png");
-        QFile::copy(scans_ + "torn.png", in + "b_torn.png");
+        QFile::copy(scans_ + scan, in + as);
         qint32 count = 0;
         correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
         return top_level<correction_log>();
@@ -188,14 +190,9 @@ private slots:
     void half_cut_sheet_read_by_the_run()
     {
         QTemporaryDir run;
-        const QString in = run.filePath("in/"), out = run.filePath("out/");
-        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
-        QVERIFY(QFile::copy(scans_ + "clean.png", in + "a_good.png"));
-        QVERIFY(QFile::copy(scans_ + "half_cut.png", in + "cut.png"));
+        QString out;
         answered_boxes boxes;
-        qint32 count = 0;
-        correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
-        correction_log *summary = top_level<correction_log>();
+        correction_log *summary = run_exam(run, out, "half_cut.png", "cut.png");
         QVERIFY(summary);
         QVERIFY(summary->vec_skipped.empty());
         QCOMPARE(summary->vec_first, (std::vector<QString>{"a_good.png", "cut.png"}));
@@ -232,14 +229,10 @@ private slots:
         QFETCH(bool, check_first);
         QFETCH(bool, read);
         QTemporaryDir run;
-        const QString in = run.filePath("in/"), out = run.filePath("out/");
-        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
-        QVERIFY(QFile::copy(scans_ + "clean.png", in + "a_good.png"));
-        QVERIFY(QFile::copy(scans_ + "deep_cut.png", in + "cut.png"));
+        QString out;
         answered_boxes boxes;
-        qint32 count = 0;
-        correct_exams(in, exam_.exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr);
-        QPointer<correction_log> summary = top_level<correction_log>();
+        QPointer<correction_log> summary = run_exam(run, out, "deep_cut.png", "cut.png");
+        const QString in = run.filePath("in/");
         QVERIFY(summary);
         QCOMPARE(summary->vec_skipped, std::vector<QString>{"cut.png"});
         manual_marks_detector *editor =
