@@ -62,6 +62,12 @@ bool recentre_box(BoxRect &box, square_regions &squares, std::vector<std::pair<i
     return true;
 }
 
+int median_of(std::vector<int> &v)
+{
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
 struct box_offset {
     int dx = 0;
     int dy = 0;
@@ -140,6 +146,41 @@ found_flags recentre_boxes(box_grid &grid, square_regions &squares)
     return not_found;
 }
 
+found_flags follow_neighbours(box_grid &centred, const box_grid &placed, found_flags not_found)
+{
+    struct moved_box {
+        size_t i, k;
+        cv::Point centre, by;
+    };
+    std::vector<moved_box> found;
+    for (size_t i = 0; i < centred.size() && i < placed.size() && i < not_found.size(); ++i)
+        for (size_t k = 0; k < centred[i].size() && k < placed[i].size() && k < not_found[i].size(); ++k)
+            if (!not_found[i][k]) {
+                const BoxRect &c = centred[i][k], &p = placed[i][k];
+                found.push_back({i, k, {(p.x1 + p.x2) / 2, (p.y1 + p.y2) / 2}, {c.x1 - p.x1, c.y1 - p.y1}});
+            }
+    std::vector<int> dx, dy;
+    for (const moved_box &b : found) {
+        const BoxRect &p = placed[b.i][b.k];
+        const int reach = kNeighbourReach * std::max(p.x2 - p.x1, p.y2 - p.y1);
+        dx.clear();
+        dy.clear();
+        for (const moved_box &n : found)
+            if (&n != &b && std::abs(n.centre.x - b.centre.x) <= reach && std::abs(n.centre.y - b.centre.y) <= reach) {
+                dx.push_back(n.by.x);
+                dy.push_back(n.by.y);
+            }
+        if (dx.size() < 3)
+            continue;
+        const int mx = median_of(dx), my = median_of(dy);
+        if (std::abs(b.by.x - mx) <= kOffNeighbours && std::abs(b.by.y - my) <= kOffNeighbours)
+            continue;
+        centred[b.i][b.k] = {p.x1 + mx, p.y1 + my, p.x2 + mx, p.y2 + my};
+        not_found[b.i][b.k] = true;
+    }
+    return not_found;
+}
+
 void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const found_flags &not_found,
                     int boxes_per_row, int rows_per_column, int column_count, const row_slot_layout &layout)
 {
@@ -197,11 +238,7 @@ found_flags locate_printed_boxes(box_grid &squares, square_regions &painted)
             }
     if (dx.empty())
         return not_found;
-    auto median = [](std::vector<int> &v) {
-        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-        return v[v.size() / 2];
-    };
-    const int mx = median(dx), my = median(dy);
+    const int mx = median_of(dx), my = median_of(dy);
     for (size_t i = 0; i < squares.size(); ++i)
         for (size_t k = 0; k < squares[i].size(); ++k)
             if (not_found[i][k]) {
@@ -263,11 +300,14 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
     agreement.field = field.fitted();
     agreement.fitted = field.fitted() || at_map.fit.fitted();
     found_flags not_found;
+    // The agreement counts every square found; the boxes are read where
+    // their own outlines, not what ran into them, put them.
     if (field.fitted()) {
         const box_grid placed = field.moved(pregPoints);
         pregPoints = placed;
         not_found = recentre_boxes(pregPoints, squares);
         agreement.at_field.add(placed, pregPoints, not_found);
+        not_found = follow_neighbours(pregPoints, placed, std::move(not_found));
     } else {
         if (at_map.fit.fitted()) {
             agreement.at_field.add(at_map.fit.moved(pregPoints), at_map.boxes, at_map.not_found);
@@ -275,8 +315,9 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
                 agreement.at_field.add(at_map.fit.moved(*located[g]), at_map.located[g].first,
                                        at_map.located[g].second);
         }
+        const box_grid placed = pregPoints;
         pregPoints = std::move(at_map.boxes);
-        not_found = std::move(at_map.not_found);
+        not_found = follow_neighbours(pregPoints, placed, std::move(at_map.not_found));
     }
     displace_boxes(pregPoints, field.moved(template_grid), not_found, boxes_per_row, rows_per_column, column_count,
                    layout);
@@ -286,6 +327,7 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
         const found_flags none = locate_printed_boxes(*grid, squares);
         if (field.fitted())
             agreement.at_field.add(placed, *grid, none);
+        follow_neighbours(*grid, placed, none);
     }
     rebuild_sheet_mask(pregPoints, mask, page_work);
     corrected = pregPoints;

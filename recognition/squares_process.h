@@ -30,6 +30,16 @@ row_slot_layout survey_row_slots(const std::vector<bool> &rows_kept);
 // box then keeps its place); found boxes are centred on their square.
 using found_flags = std::vector<std::vector<bool>>;
 found_flags recentre_boxes(box_grid &grid, square_regions &squares);
+// A printed outline lies where its neighbours' lie, moved as smoothly as
+// paper and lens bend a page. A square found more than kOffNeighbours
+// pixels off the displacement of the found boxes around it (within
+// kNeighbourReach box sizes, at least three of them) is the outline run
+// into a smear or a mark, or two outlines bridged by one: such a box, of
+// `centred` (the boxes of `placed` centred on their squares), follows the
+// median displacement of those around it instead, and counts as not found.
+inline constexpr int kOffNeighbours = 3;
+inline constexpr int kNeighbourReach = 3;
+found_flags follow_neighbours(box_grid &centred, const box_grid &placed, found_flags not_found);
 // Boxes of enabled slots: the template box moved by the measured displacement,
 // or, when not found, by the mean of its found neighbours'.
 void displace_boxes(box_grid &pregPoints, const box_grid &template_grid, const found_flags &not_found,

@@ -1,9 +1,9 @@
 // Dirt on a sheet through the correction: marks drawn across their boxes (a
 // pen's fill, cross, scribble or tick, a light pencil's fill), and a marked
-// box with a smear beside it, read as marked. A grey smear over a corner or a
-// side of an empty box should read as "?" (or blank), never as a certain
-// answer: two sheets still read one so, a known fault (a light pencil filling
-// half its box, or a pen cross drawn off-centre, darkens its box alike).
+// box with a smear beside it, read as marked; a grey smear over a corner or a
+// side of an empty box reads as "?" or blank, never as a certain answer, in
+// the file each sheet came in and at the resolutions and forms where it once
+// read so (its box centred on the smear run into its outline).
 #include "tests/correction/sheet_corpus.h"
 #include <QTemporaryDir>
 #include <QtTest>
@@ -23,21 +23,32 @@ private slots:
     void smear_is_no_mark_data()
     {
         QTest::addColumn<int>("index");  // into the corpus tool's smudged sheets
-        QTest::addColumn<bool>("known_fault");
-        // A smear on an empty box read as a certain answer.
-        QTest::newRow("150 dpi, pen scribbles, a smear over empty box B") << 12 << true;
-        QTest::newRow("200 dpi JPEG, pen crosses, a smear over empty box D") << 21 << true;
+        QTest::addColumn<int>("dpi");    // 0: its own, in its own file
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("jpeg_quality");
+        // Smears on empty boxes that were read as certain answers.
+        QTest::newRow("150 dpi, pen scribbles, a smear over empty box B") << 12 << 0 << false << 0;
+        QTest::newRow("200 dpi JPEG, pen crosses, a smear over empty box D") << 21 << 0 << false << 0;
+        QTest::newRow("pen crosses rescanned at 200 dpi in grey") << 21 << 200 << true << 0;
+        QTest::newRow("light pencil fills rescanned at 200 dpi in grey") << 9 << 200 << true << 0;
         // Marks across their boxes, smears beside some.
-        QTest::newRow("300 dpi, pen fills") << 10 << false;
-        QTest::newRow("150 dpi, pen crosses") << 16 << false;
-        QTest::newRow("200 dpi JPEG, pen ticks reaching least into a half of their boxes") << 13 << false;
-        QTest::newRow("300 dpi, light pencil fills") << 14 << false;
+        QTest::newRow("300 dpi, pen fills") << 10 << 0 << false << 0;
+        QTest::newRow("150 dpi, pen crosses") << 16 << 0 << false << 0;
+        QTest::newRow("200 dpi JPEG, pen ticks reaching least into a half of their boxes") << 13 << 0 << false << 0;
+        QTest::newRow("300 dpi, light pencil fills") << 14 << 0 << false << 0;
     }
     void smear_is_no_mark()
     {
         QFETCH(int, index);
-        QFETCH(bool, known_fault);
-        const hard_scan &h = captures_.smudged[size_t(index)];
+        QFETCH(int, dpi);
+        QFETCH(bool, grey);
+        QFETCH(int, jpeg_quality);
+        hard_scan h = captures_.smudged[size_t(index)];
+        if (dpi > 0) {
+            h.dpi = dpi;
+            h.options.grey = grey;
+            h.options.jpeg_quality = jpeg_quality;
+        }
         QTemporaryDir dir;
         sheet_corrector corrector(exam_, dir.path());
         const QString name = QString::fromStdString(h.name);
@@ -45,8 +56,6 @@ private slots:
                                                           h.options.jpeg_quality, name, dir.path());
         const QByteArray truth = row_marked(exam_, h.sheet, name, {});
         const reading_check c = check_reading(truth, seen);
-        if (known_fault)
-            QEXPECT_FAIL("", "a smear over one side of an empty box reads as a certain answer", Continue);
         QVERIFY2(!c.set_aside && c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
         // Every question with no dirt and nothing rubbed out on its row reads as marked.
         const QList<QByteArray> want = truth.split(','), cells = seen.row.split(',');

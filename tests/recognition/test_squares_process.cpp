@@ -410,6 +410,85 @@ private slots:
         QCOMPARE(grid[2][2].y2, tmpl[2][2].y2);
     }
 
+    void a_square_off_its_neighbours_is_not_the_box_data()
+    {
+        QTest::addColumn<int>("dx");   // the middle box's square off the others'
+        QTest::addColumn<int>("dy");
+        QTest::addColumn<double>("slope");  // the sheet's drift across, per unit
+        QTest::addColumn<bool>("follows");
+        QTest::newRow("4 right of its neighbours") << 4 << 0 << 0.0 << true;
+        QTest::newRow("a box's pitch up") << 0 << -26 << 0.0 << true;
+        QTest::newRow("4 down on a drifting sheet") << 0 << 4 << 0.02 << true;
+        QTest::newRow("3 right: a printer's or a lens's bend") << 3 << 0 << 0.0 << false;
+        QTest::newRow("the whole sheet drifting") << 0 << 0 << 0.02 << false;
+    }
+    void a_square_off_its_neighbours_is_not_the_box()
+    {
+        QFETCH(int, dx);
+        QFETCH(int, dy);
+        QFETCH(double, slope);
+        QFETCH(bool, follows);
+        const box_grid placed = box_rows(5, 5, 200, 150, 30, 26);
+        box_grid centred = placed;
+        for (size_t r = 0; r < placed.size(); ++r)
+            for (size_t b = 0; b < placed[r].size(); ++b)
+                move(centred[r][b], 1 + int(std::lround(slope * (placed[r][b].x1 - 200))), -1);
+        move(centred[2][2], dx, dy);
+        const box_grid before = centred;
+        const found_flags none(5, std::vector<bool>(5, false));
+        const found_flags not_found = follow_neighbours(centred, placed, none);
+        for (size_t r = 0; r < placed.size(); ++r)
+            for (size_t b = 0; b < placed[r].size(); ++b) {
+                const bool middle = r == 2 && b == 2;
+                QCOMPARE(bool(not_found[r][b]), middle && follows);
+                if (!(middle && follows))
+                    QCOMPARE(centred[r][b].x1, before[r][b].x1);
+            }
+        if (follows) {
+            // Its neighbours' median move, its size kept.
+            QCOMPARE(centred[2][2].x1, placed[2][2].x1 + 1 + int(std::lround(slope * 60)));
+            QCOMPARE(centred[2][2].y1, placed[2][2].y1 - 1);
+            QCOMPARE(centred[2][2].x2 - centred[2][2].x1, 20);
+        }
+
+        // Too few found around it to tell: it keeps its square.
+        box_grid lone = placed;
+        found_flags sparse(5, std::vector<bool>(5, true));
+        sparse[2][2] = sparse[2][3] = sparse[3][2] = false;
+        move(lone[2][2], 9, 0);
+        const int x1 = lone[2][2].x1;
+        QVERIFY(!follow_neighbours(lone, placed, sparse)[2][2]);
+        QCOMPARE(lone[2][2].x1, x1);
+    }
+
+    void a_smear_joined_to_an_outline_moves_no_box()
+    {
+        // Boxes printed 2 units right of the template; a smear as dark as the
+        // print joined to the right side of one box, and one bridging the gap
+        // between two boxes of another row: each box is read where its
+        // outline lies, as its neighbours are.
+        const double k = kAlignedScale;
+        const box_grid tmpl = box_rows(6, 5, 200, 150, 30, 26);
+        box_grid printed = tmpl;
+        for (auto &row : printed)
+            for (BoxRect &b : row)
+                move(b, 2, 0);
+        cv::Mat aligned = printed_sheet(printed);
+        auto smear = [&](double x, double y, double r) {
+            cv::circle(aligned, cv::Point(int(x * k), int(y * k)), int(r * k), cv::Scalar::all(0), cv::FILLED);
+        };
+        const BoxRect &side = printed[1][2], &gap = printed[4][1];
+        smear(side.x2, (side.y1 + side.y2) / 2.0, 5);
+        smear(gap.x2 + 5, (gap.y1 + gap.y2) / 2.0, 6);
+        const box_grid grid = squares_run().run(aligned, tmpl, 5, 32);
+        for (size_t r = 0; r < grid.size(); ++r)
+            for (size_t b = 0; b < grid[r].size(); ++b) {
+                const int dx = grid[r][b].x1 - tmpl[r][b].x1, dy = grid[r][b].y1 - tmpl[r][b].y1;
+                QVERIFY2(dx >= 0 && dx <= 3 && std::abs(dy) <= 1,
+                         qPrintable(QString("row %1 box %2: %3, %4").arg(r).arg(b).arg(dx).arg(dy)));
+            }
+    }
+
     void boxes_follow_the_squares_along_the_sheet()
     {
         // Thirty rows of five boxes down the page, printed a little lower the
