@@ -132,18 +132,14 @@ box_means faint_mark_levels(const box_means &means, double t, const faint_shares
                 above.push_back(means[j][i] - centre);
         }
     const double spread = spread_above(above);
-    // Beside a mark clearly darker than t, a light box is judged against the
-    // sheet's paper and ink alone: a mark's ink, or its bleed at a low
-    // resolution, darkens the empty boxes next to it.
-    const double clear = t - 0.3 * (sheet_centre - t);
-    for (size_t j = 0; j < means.size(); ++j) {
-        if (std::any_of(means[j].begin(), means[j].end(), [&](double m) { return m < clear; }))
-            continue;
+    // A row holding a mark keeps these levels: its empty boxes lie no lower
+    // than elsewhere, and a light mark beside a pen mark, or beside a
+    // cancelled one, is as uncertain as one alone.
+    for (size_t j = 0; j < means.size(); ++j)
         for (size_t i = 0; i < means[j].size(); ++i) {
             const double centre = centres[j][i];
             levels[j][i] = std::max(sheet_level, centre - std::max(4 * spread, shares.around * (centre - t)));
         }
-    }
     return levels;
 }
 

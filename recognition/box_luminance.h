@@ -40,10 +40,8 @@ double faint_mark_level(const box_means &means, double t, const faint_shares &sh
 // shares.around (three tenths) of the way from it down to t; where the sheet has too few such
 // boxes, their median over the sheet. Never below faint_mark_level, so that
 // the sheet's own paper, wherever its light or print differs, tells a faint
-// mark from an empty box. In a row holding a box clearly darker than t (by
-// three tenths of the way from t up to the sheet's median), the sheet's level:
-// there a mark is read as marked, and a light box beside it is faint only
-// against the sheet's paper and ink.
+// mark from an empty box. A row holding a mark is judged as any other: a
+// light mark beside a pen mark, or beside a cancelled one, is faint there too.
 box_means faint_mark_levels(const box_means &means, double t, const faint_shares &shares = {});
 
 // Dark-box bits column by column (box i of every row, then box i + 1).

@@ -1,6 +1,7 @@
 // Faint pencil on scans far above the reading's resolution, which the
 // correction reduces to it before anything looks at them: at 300 and 600
-// dpi no mark is read blank that the scan's own size reads or flags.
+// dpi no mark is read blank that the scan's own size reads or flags, nor
+// read as certain beside a pen mark.
 #include "correction/folder_run.h"
 #include "tests/correction/sheet_corpus.h"
 #include <QTemporaryDir>
@@ -69,6 +70,38 @@ private slots:
                 lost = "answer " + QByteArray::number(c - 5) + " marked " + marked[c] + ", read " + own_cells[c] +
                        " at the scan's size, blank reduced";
         QVERIFY2(lost.isEmpty(), lost.constData());
+    }
+
+    // A pencil cross of grey 172 beside a pen fill on six rows of a 600-dpi
+    // colour scan, a JPEG of quality 85, read as the folder run reads it:
+    // each row is "?". The crosses (165 to 171, t 127) lie under their
+    // columns' levels (174 to 176) but above the sheet's (165): judged
+    // against the sheet's alone, the pen's letter reads as certain.
+    void faint_cross_beside_pen_is_uncertain()
+    {
+        pile_scan scan;
+        scan.name = "beside_pen";
+        scan.dpi = 600;
+        scan.sheet = hard_student(4730);
+        scan.options.seed = 4730;
+        scan.options.angle_degrees = 0.5;
+        scan.options.jpeg_quality = 0;  // drawn lossless, the file compressed by its writer
+        marked_sheet &sheet = scan.sheet;
+        sheet.greys.resize(sheet.boxes.size());
+        sheet.styles.resize(sheet.boxes.size());
+        for (const size_t q : {2, 9, 16, 23, 30, 37}) {
+            const int box = sheet.boxes[q][0];
+            sheet.boxes[q] = {box, (box + 2) % kHardAnswers};
+            sheet.greys[q] = {172, -1};
+            sheet.styles[q] = {scan_sim::mark_style::cross, scan_sim::mark_style::filled};
+            sheet.fills[q] = {1.0, 1.0};
+        }
+        QTemporaryDir dir;
+        sheet_corrector corrector(exam_, dir.path());
+        const sheet_outcome_seen seen =
+            correct_as_loaded(corrector, scanned(hard_.fixtures, scan), 85, "beside_pen", dir.path());
+        const reading_check check = check_reading(row_marked(exam_, sheet, "beside_pen", {}), seen);
+        QVERIFY2(!check.set_aside && check.lost == 0 && check.wrong == 0, check.verdict() + " " + check.first_fault);
     }
 };
 

@@ -287,13 +287,14 @@ private slots:
             for (const double level : levels[j])
                 QVERIFY(level >= sheet_level);
         }
-        // Beside a clearly dark mark an empty box a grey or two under its
-        // column's level is judged against the sheet alone: not faint.
+        // Beside a clearly dark mark a light box a grey or two under its
+        // column's level is faint as anywhere: the mark moves no level.
         means[30][1] = 60;
         means[30][2] = std::floor(levels[30][2]) - 2;
         QVERIFY(means[30][2] > sheet_level);
         const box_means beside = faint_mark_levels(means, 130);
-        QCOMPARE(beside[30][2], sheet_level);
+        QCOMPARE(beside[30][2], levels[30][2]);
+        QVERIFY(means[30][2] < beside[30][2]);
         QVERIFY(beside[20][2] == levels[20][2]);
         // Too few light boxes to tell: t, as the sheet's level.
         const box_means few{{200, 201, 199}, {10, 20, 30}};
