@@ -37,7 +37,9 @@ found_flags recentre_boxes(box_grid &grid, square_regions &squares);
 // into a smear or a mark, or two outlines bridged by one: such a box, of
 // `centred` (the boxes of `placed` centred on their squares), follows the
 // median displacement of those around it instead, and counts as not found.
-inline constexpr int kOffNeighbours = 3;
+// A box is 10 units tall: a grey smear on its side pulls its square by 2,
+// while neighbouring squares scatter by 1.
+inline constexpr int kOffNeighbours = 1;
 inline constexpr int kNeighbourReach = 3;
 found_flags follow_neighbours(box_grid &centred, const box_grid &placed, found_flags not_found);
 // Boxes of enabled slots: the template box moved by the measured displacement,

@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("200 dpi JPEG, pen crosses, a smear over empty box D") << 21 << 0 << false << 0;
         QTest::newRow("pen crosses rescanned at 200 dpi in grey") << 21 << 200 << true << 0;
         QTest::newRow("light pencil fills rescanned at 200 dpi in grey") << 9 << 200 << true << 0;
+        QTest::newRow("pen crosses rescanned at 150 dpi in grey JPEG") << 6 << 150 << true << 85;
         // Marks across their boxes, smears beside some.
         QTest::newRow("300 dpi, pen fills") << 10 << 0 << false << 0;
         QTest::newRow("150 dpi, pen crosses") << 16 << 0 << false << 0;

@@ -419,7 +419,10 @@ private slots:
         QTest::newRow("4 right of its neighbours") << 4 << 0 << 0.0 << true;
         QTest::newRow("a box's pitch up") << 0 << -26 << 0.0 << true;
         QTest::newRow("4 down on a drifting sheet") << 0 << 4 << 0.02 << true;
-        QTest::newRow("3 right: a printer's or a lens's bend") << 3 << 0 << 0.0 << false;
+        // A grey smear on a 10-unit box's side, at 150 dpi, pulls its square 2 units.
+        QTest::newRow("2 up: a smear on its top side") << 0 << -2 << 0.0 << true;
+        QTest::newRow("1 right: the squares' own scatter") << 1 << 0 << 0.0 << false;
+        QTest::newRow("1 down on a drifting sheet") << 0 << 1 << 0.02 << false;
         QTest::newRow("the whole sheet drifting") << 0 << 0 << 0.02 << false;
     }
     void a_square_off_its_neighbours_is_not_the_box()
