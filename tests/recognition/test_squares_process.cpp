@@ -98,6 +98,15 @@ void move(BoxRect &b, int dx, int dy)
     b = {b.x1 + dx, b.y1 + dy, b.x2 + dx, b.y2 + dy};
 }
 
+// `grid` with every box moved by (dx, dy).
+box_grid moved_by(box_grid grid, int dx, int dy)
+{
+    for (auto &row : grid)
+        for (BoxRect &b : row)
+            move(b, dx, dy);
+    return grid;
+}
+
 // Rows of boxes 20 by 10 units, the first at (x, y), `across` and `down` apart.
 box_grid box_rows(int rows, int boxes, int x, int y, int across, int down)
 {
@@ -382,11 +391,7 @@ private slots:
         // An aligned sheet whose printed boxes sit 3 units right of the template.
         const double k = kAlignedScale;
         const box_grid tmpl = box_rows(4, 4, 340, 300, 30, 26);
-        box_grid printed = tmpl;
-        for (auto &row : printed)
-            for (BoxRect &b : row)
-                move(b, 3, 0);
-        cv::Mat aligned = printed_sheet(printed);
+        cv::Mat aligned = printed_sheet(moved_by(tmpl, 3, 0));
         squares_run run;
         box_grid grid = run.run(aligned, tmpl, 4, 32);
         QVERIFY(run.storage.squares.empty());
@@ -472,10 +477,7 @@ private slots:
         // outline lies, as its neighbours are.
         const double k = kAlignedScale;
         const box_grid tmpl = box_rows(6, 5, 200, 150, 30, 26);
-        box_grid printed = tmpl;
-        for (auto &row : printed)
-            for (BoxRect &b : row)
-                move(b, 2, 0);
+        const box_grid printed = moved_by(tmpl, 2, 0);
         cv::Mat aligned = printed_sheet(printed);
         auto smear = [&](double x, double y, double r) {
             cv::circle(aligned, cv::Point(int(x * k), int(y * k)), int(r * k), cv::Scalar::all(0), cv::FILLED);
