@@ -1,6 +1,7 @@
 #include "recognition/box_readers.h"
 #include "recognition/box_drawing.h"
 #include "recognition/box_luminance.h"
+#include "recognition/box_stains.h"
 #include "recognition/sheet_alignment.h"
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
@@ -73,6 +74,21 @@ bool holds(const std::vector<int> &boxes, int j)
     return std::find(boxes.begin(), boxes.end(), j) != boxes.end();
 }
 
+// A row's boxes that may be marks: those read dark, and those faint or
+// stained (dark, but with a stain across the box's edge), which may be or not.
+struct row_marks {
+    std::vector<int> dark, uncertain;
+};
+
+row_marks marks_of_row(const std::vector<BoxRect> &boxes, const std::vector<int> &dark, const std::vector<double> &means,
+                       double t, const std::vector<double> &faint, const cv::Mat &grey)
+{
+    row_marks marks{{}, faint_boxes(means, t, faint)};
+    for (const int j : dark)
+        (stain_across_edge(grey, boxes[size_t(j)]) ? marks.uncertain : marks.dark).push_back(j);
+    return marks;
+}
+
 answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::Mat &corrected, double t,
                          bool correct_option, const faint_shares &shares)
 {
@@ -82,15 +98,16 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
-        const std::vector<int> &marked = dark.indices[row];
-        const std::vector<int> faint_marked = faint_boxes(means[row], t, faint[row]);
+        const row_marks answer = marks_of_row(answer_boxes[row], dark.indices[row], means[row], t, faint[row], grey);
         const bool has_cancels = correct_option && row + 1 < answer_boxes.size();
-        const std::vector<int> none;
-        const std::vector<int> &cancels = has_cancels ? dark.indices[row + 1] : none;
-        const std::vector<int> faint_cancels = has_cancels ? faint_boxes(means[row + 1], t, faint[row + 1]) : none;
+        const row_marks cancel = has_cancels ? marks_of_row(answer_boxes[row + 1], dark.indices[row + 1], means[row + 1],
+                                                            t, faint[row + 1], grey)
+                                             : row_marks{};
+        const std::vector<int> &marked = answer.dark, &faint_marked = answer.uncertain;
+        const std::vector<int> &cancels = cancel.dark, &faint_cancels = cancel.uncertain;
         std::string list;
         int kept = 0;
-        // A faint mark, or a mark whose cancel is faint, may be an answer or not.
+        // A faint or stained mark, or a mark whose cancel is so, may be an answer or not.
         bool uncertain = false;
         for (const int j : marked) {
             if (holds(cancels, j))

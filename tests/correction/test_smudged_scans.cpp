@@ -3,7 +3,8 @@
 // box with a smear beside it, read as marked; a grey smear over a corner or a
 // side of an empty box reads as "?" or blank, never as a certain answer, in
 // the file each sheet came in and at the resolutions and forms where it once
-// read so (its box centred on the smear run into its outline).
+// read so (its box centred on the smear run into its outline, or the smear
+// over half of the box where it lies).
 #include "tests/correction/sheet_corpus.h"
 #include <QTemporaryDir>
 #include <QtTest>
@@ -32,6 +33,8 @@ private slots:
         QTest::newRow("pen crosses rescanned at 200 dpi in grey") << 21 << 200 << true << 0;
         QTest::newRow("light pencil fills rescanned at 200 dpi in grey") << 9 << 200 << true << 0;
         QTest::newRow("pen crosses rescanned at 150 dpi in grey JPEG") << 6 << 150 << true << 85;
+        // Its box where its outline is, a smear over its lower half, darker than t.
+        QTest::newRow("pen crosses at 150 dpi in grey, a smear over the lower half of empty box A") << 16 << 150 << true << 0;
         // Marks across their boxes, smears beside some.
         QTest::newRow("300 dpi, pen fills") << 10 << 0 << false << 0;
         QTest::newRow("150 dpi, pen crosses") << 16 << 0 << false << 0;

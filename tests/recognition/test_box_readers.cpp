@@ -343,6 +343,64 @@ private slots:
         QCOMPARE(r.corrected.at<cv::Vec3b>(row_centre + cv::Point(100, 0)) == kCrossRed, expected == "?");
     }
 
+    void stain_across_an_edge_is_uncertain_data()
+    {
+        QTest::addColumn<bool>("correct_option");
+        QTest::addColumn<QString>("how");      // what is on box C of the answer row (B with a correction row)
+        QTest::addColumn<QString>("expected");
+        // Dirt: dark on one side of the box and on past its edge, its outline where it is printed.
+        QTest::newRow("stain over the bottom side") << false << "stain bottom" << "?";
+        QTest::newRow("stain over the left side") << false << "stain left" << "?";
+        QTest::newRow("stain over a corner") << false << "stain corner" << "?";
+        QTest::newRow("stain on a cancel box") << true << "stain cancel" << "?";
+        // Marks: across the box, on one side within it, or the box beside its mark.
+        QTest::newRow("fill") << false << "fill" << "C";
+        QTest::newRow("fill over every edge") << false << "overfill" << "C";
+        QTest::newRow("left half filled") << false << "half" << "C";
+        QTest::newRow("box half a box below its mark") << false << "moved" << "C";
+        QTest::newRow("cancelled") << true << "cancelled" << "";
+    }
+    void stain_across_an_edge_is_uncertain()
+    {
+        QFETCH(bool, correct_option);
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        const BoxRect &b = s.answers[2][correct_option ? 1 : 2];
+        const cv::Point mid((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+        const cv::Scalar ink = cv::Scalar::all(20);
+        auto stain = [&](const cv::Point &c, int radius) { cv::circle(s.page, c, radius, ink, cv::FILLED); };
+        if (how == "stain bottom")
+            stain({mid.x, b.y2}, 7);
+        else if (how == "stain left")
+            stain({b.x1, mid.y}, 9);
+        else if (how == "stain corner")
+            stain({b.x2, b.y2}, 12);
+        else if (how == "stain cancel" || how == "cancelled") {
+            s.fill(b);
+            const BoxRect &cancel = s.answers[3][1];
+            if (how == "cancelled")
+                s.fill(cancel);
+            else
+                stain({(cancel.x1 + cancel.x2) / 2, cancel.y1}, 7);
+        } else if (how == "fill")
+            s.fill(b);
+        else if (how == "overfill")
+            s.page(cv::Rect(cv::Point(b.x1 - 3, b.y1 - 3), cv::Point(b.x2 + 4, b.y2 + 4))).setTo(ink);
+        else if (how == "half")
+            s.page(cv::Rect(cv::Point(b.x1, b.y1), cv::Point(b.x1 + 12, b.y2))).setTo(ink);
+        else if (how == "moved") {
+            // A bent page: the box printed and marked 6 units above where it is looked for.
+            s.page(cv::Rect(cv::Point(b.x1 - 1, b.y1 - 1), cv::Point(b.x2 + 2, b.y2 + 2))).setTo(cv::Scalar::all(255));
+            s.page(cv::Rect(cv::Point(b.x1, b.y1 - 6), cv::Point(b.x2 + 1, b.y2 - 5))).setTo(ink);
+        }
+        const reading r = read_exam(s, 0, correct_option);
+        QCOMPARE(QString::fromStdString(r.answers[correct_option ? 1 : 2]), expected);
+        for (size_t q = 0; q < r.answers.size(); ++q)
+            if (q != (correct_option ? 1u : 2u))
+                QCOMPARE(r.answers[q], std::string());
+    }
+
     void rows_without_boxes()
     {
         synthetic_sheet s;

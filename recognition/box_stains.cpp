@@ -1,0 +1,77 @@
+#include "recognition/box_stains.h"
+#include "recognition/box_luminance.h"
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// The lighter half's darkness against the darker's, under which the darkness
+// lies on one side.
+constexpr double kOneSided = 0.35;
+// How dark the band just beyond that side is where the stain runs on.
+constexpr double kRunsOn = 0.3;
+// How dark a line of the printed outline is, where it is.
+constexpr double kOutline = 0.5;
+// The inside lies this far within the box's edge, clear of its outline; the
+// band beyond it from kBandFrom to kBandTo outside; the outline is looked
+// for this far either side of the edge.
+constexpr int kInset = 2;
+constexpr int kBandFrom = 2, kBandTo = 6;
+constexpr int kOutlineReach = 2;
+
+// Darkness (0 white, 1 black) of the page within x1 <= x < x2, y1 <= y < y2;
+// the page's own part of it only, none beyond the page.
+double darkness(const cv::Mat &page, int x1, int y1, int x2, int y2)
+{
+    const cv::Rect r = cv::Rect(x1, y1, x2 - x1, y2 - y1) & cv::Rect(0, 0, page.cols, page.rows);
+    if (r.empty())
+        return 0;
+    return 1 - box_mean_luminance(page, r.x, r.y, r.x + r.width, r.y + r.height) / 255;
+}
+
+enum side { top, bottom, left, right };
+
+}  // namespace
+
+bool stain_across_edge(const cv::Mat &page, const BoxRect &b)
+{
+    const int w = b.x2 - b.x1, h = b.y2 - b.y1;
+    if (w < 4 * kInset || h < 4 * kInset)
+        return false;
+    // The inside, by halves.
+    const int ix1 = b.x1 + kInset, iy1 = b.y1 + kInset, ix2 = b.x2 - kInset + 1, iy2 = b.y2 - kInset + 1;
+    const int half_h = (iy2 - iy1) / 2, half_w = (ix2 - ix1) / 2;
+    const std::array<double, 4> halves = {
+        darkness(page, ix1, iy1, ix2, iy1 + half_h), darkness(page, ix1, iy2 - half_h, ix2, iy2),
+        darkness(page, ix1, iy1, ix1 + half_w, iy2), darkness(page, ix2 - half_w, iy1, ix2, iy2)};
+    auto share = [&](side one, side other) {
+        return std::min(halves[one], halves[other]) / std::max({1e-6, halves[one], halves[other]});
+    };
+    const double across = share(top, bottom), along = share(left, right);
+    side dark;
+    if (across <= along)
+        dark = halves[bottom] > halves[top] ? bottom : top;
+    else
+        dark = halves[right] > halves[left] ? right : left;
+    if (std::min(across, along) >= kOneSided)
+        return false;
+    double band = 0;
+    switch (dark) {
+    case top: band = darkness(page, b.x1, b.y1 - kBandTo, b.x2, b.y1 - kBandFrom); break;
+    case bottom: band = darkness(page, b.x1, b.y2 + kBandFrom, b.x2, b.y2 + kBandTo); break;
+    case left: band = darkness(page, b.x1 - kBandTo, b.y1, b.x1 - kBandFrom, b.y2); break;
+    case right: band = darkness(page, b.x2 + kBandFrom, b.y1, b.x2 + kBandTo, b.y2); break;
+    }
+    if (band <= kRunsOn)
+        return false;
+    // The outline's line on the opposite side, within reach of the box's edge.
+    const side opposite = dark == top ? bottom : dark == bottom ? top : dark == left ? right : left;
+    double outline = 0;
+    for (int k = -kOutlineReach; k <= kOutlineReach; ++k) {
+        const int y = (opposite == top ? b.y1 : b.y2) + k, x = (opposite == left ? b.x1 : b.x2) + k;
+        outline = std::max(outline, opposite == top || opposite == bottom
+                                        ? darkness(page, b.x1 + kInset, y, b.x2 - kInset, y + 1)
+                                        : darkness(page, x, b.y1 + kInset, x + 1, b.y2 - kInset));
+    }
+    return outline > kOutline;
+}
