@@ -81,16 +81,16 @@ struct row_marks {
 };
 
 row_marks marks_of_row(const std::vector<BoxRect> &boxes, const std::vector<int> &dark, const std::vector<double> &means,
-                       double t, const std::vector<double> &faint, const cv::Mat &grey)
+                       double t, const std::vector<double> &faint, const cv::Mat &grey, const cv::Mat &tone)
 {
     row_marks marks{{}, faint_boxes(means, t, faint)};
     for (const int j : dark)
-        (stain_across_edge(grey, boxes[size_t(j)]) ? marks.uncertain : marks.dark).push_back(j);
+        (stain_across_edge(grey, tone, boxes[size_t(j)]) ? marks.uncertain : marks.dark).push_back(j);
     return marks;
 }
 
-answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::Mat &corrected, double t,
-                         bool correct_option, const faint_shares &shares)
+answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, const cv::Mat &tone, cv::Mat &corrected,
+                         double t, bool correct_option, const faint_shares &shares)
 {
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
@@ -98,10 +98,10 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cv::
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
-        const row_marks answer = marks_of_row(answer_boxes[row], dark.indices[row], means[row], t, faint[row], grey);
+        const row_marks answer = marks_of_row(answer_boxes[row], dark.indices[row], means[row], t, faint[row], grey, tone);
         const bool has_cancels = correct_option && row + 1 < answer_boxes.size();
         const row_marks cancel = has_cancels ? marks_of_row(answer_boxes[row + 1], dark.indices[row + 1], means[row + 1],
-                                                            t, faint[row + 1], grey)
+                                                            t, faint[row + 1], grey, tone)
                                              : row_marks{};
         const std::vector<int> &marked = answer.dark, &faint_marked = answer.uncertain;
         const std::vector<int> &cancels = cancel.dark, &faint_cancels = cancel.uncertain;
@@ -133,7 +133,8 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
                const box_grid &reference_squares, const box_grid &id_grid, const box_grid &code_grid,
                const box_grid &group_grid, const box_grid &answer_boxes, const box_grid *page_squares,
                cv::Mat &corrected_image, int *page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
-               std::vector<int> &code_marks, answer_list &answers, int id_digits, const faint_shares &faint)
+               std::vector<int> &code_marks, answer_list &answers, int id_digits, const faint_shares &faint,
+               const cv::Mat &tone)
 {
     cv::Mat grey;
     if (!page_copy(scan, mask, grey))
@@ -160,7 +161,7 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
         group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8);
     if (CODI_ID)
         code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8);
-    answers = read_answers(answer_boxes, grey, corrected_image, t, correct_option, faint);
+    answers = read_answers(answer_boxes, grey, tone, corrected_image, t, correct_option, faint);
     return 1;
 }
 
@@ -171,12 +172,12 @@ int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int
                     const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
                     const box_grid &answer_boxes, cv::Mat &corrected_image, std::vector<int> &id_marks,
                     std::vector<int> &group_marks, std::vector<int> &code_marks, answer_list &answers,
-                    const int &id_digits, const faint_shares &faint)
+                    const int &id_digits, const faint_shares &faint, const cv::Mat &tone)
 {
     const reading_variant exam{false, 8, id_digits, true};
     return read_sheet(exam, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
                       reference_squares, id_grid, code_grid, group_grid, answer_boxes, nullptr, corrected_image,
-                      nullptr, id_marks, group_marks, code_marks, answers, id_digits, faint);
+                      nullptr, id_marks, group_marks, code_marks, answers, id_digits, faint, tone);
 }
 
 int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
@@ -185,10 +186,10 @@ int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID,
                         const box_grid &answer_boxes, const box_grid &page_squares, cv::Mat &corrected_image,
                         int &page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
                         std::vector<int> &code_marks, answer_list &answers, const int &id_digits,
-                        const faint_shares &faint)
+                        const faint_shares &faint, const cv::Mat &tone)
 {
     const reading_variant survey{true, id_digits, 8, false};
     return read_sheet(survey, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
                       reference_squares, id_grid, code_grid, group_grid, answer_boxes, &page_squares,
-                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits, faint);
+                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits, faint, tone);
 }

@@ -15,13 +15,15 @@ using answer_list = std::vector<std::string>;
 // per column the row index of its single dark box (0..9) or -1; they are
 // replaced only when their flag is set. Returns 1, or 0 when the reference
 // squares do not encode `test_reference` (outputs then untouched). `faint`
-// places the level of faint marks (box_luminance.h).
+// places the level of faint marks (box_luminance.h); `tone`, the page before
+// its dark pixels were blackened (alignment_buffers::tone), tells stains
+// across a box's edge from marks (box_stains.h).
 int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
                     int test_reference, bool correct_option, const box_grid &reference_squares,
                     const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
                     const box_grid &answer_boxes, cv::Mat &corrected_image, std::vector<int> &id_marks,
                     std::vector<int> &group_marks, std::vector<int> &code_marks, answer_list &answers,
-                    const int &id_digits, const faint_shares &faint = {});
+                    const int &id_digits, const faint_shares &faint = {}, const cv::Mat &tone = cv::Mat());
 
 // The survey variant: also reads the 13 page squares into `page_id`; leading
 // identification columns are read as marked, not forced to 0.
@@ -31,4 +33,4 @@ int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID,
                         const box_grid &answer_boxes, const box_grid &page_squares, cv::Mat &corrected_image,
                         int &page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
                         std::vector<int> &code_marks, answer_list &answers, const int &id_digits,
-                        const faint_shares &faint = {});
+                        const faint_shares &faint = {}, const cv::Mat &tone = cv::Mat());

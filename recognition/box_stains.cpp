@@ -2,12 +2,14 @@
 #include "recognition/box_luminance.h"
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
 // The lighter half's darkness against the darker's, under which the darkness
-// lies on one side.
-constexpr double kOneSided = 0.35;
+// lies on one side: a smear over the middle of a side reaches past the
+// box's middle, to two fifths as dark there.
+constexpr double kOneSided = 0.45;
 // How dark the band just beyond that side is where the stain runs on.
 constexpr double kRunsOn = 0.3;
 // How dark a line of the printed outline is, where it is.
@@ -31,12 +33,42 @@ double darkness(const cv::Mat &page, int x1, int y1, int x2, int y2)
 
 enum side { top, bottom, left, right };
 
+// A tenth of the dark half's marked pixels is at least this dark in tone,
+// against the paper, where a pen drew them (a blue pen's fill 0.2, its
+// thinnest strokes at 150 dpi 0.27; a smear of grey 100 on white 0.29 and
+// more, a pencil's grey 95 about 0.37).
+constexpr double kInkTone = 0.275;
+constexpr int kFewestMarked = 8;
+
+// Whether the marked pixels of `dark` (dark on the page) are lighter in tone
+// than a pen's ink leaves them: their tenth darkest against the paper, the
+// median tone of `light`.
+bool lighter_than_ink(const cv::Mat &page, const cv::Mat &tone, const cv::Rect &dark, const cv::Rect &light)
+{
+    const cv::Rect on_page(0, 0, page.cols, page.rows);
+    const cv::Rect d = dark & on_page, l = light & on_page;
+    std::vector<uchar> marked, paper;
+    for (int y = d.y; y < d.br().y; ++y)
+        for (int x = d.x; x < d.br().x; ++x)
+            if (page.at<cv::Vec3b>(y, x)[1] < 128)
+                marked.push_back(tone.at<uchar>(y, x));
+    for (int y = l.y; y < l.br().y; ++y)
+        for (int x = l.x; x < l.br().x; ++x)
+            paper.push_back(tone.at<uchar>(y, x));
+    if (int(marked.size()) < kFewestMarked || paper.empty())
+        return false;
+    std::nth_element(marked.begin(), marked.begin() + std::ptrdiff_t(marked.size() / 10), marked.end());
+    std::nth_element(paper.begin(), paper.begin() + std::ptrdiff_t(paper.size() / 2), paper.end());
+    const double ink = marked[marked.size() / 10], white = paper[paper.size() / 2];
+    return white > 0 && ink / white > kInkTone;
+}
+
 }  // namespace
 
-bool stain_across_edge(const cv::Mat &page, const BoxRect &b)
+bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &b)
 {
     const int w = b.x2 - b.x1, h = b.y2 - b.y1;
-    if (w < 4 * kInset || h < 4 * kInset)
+    if (w < 4 * kInset || h < 4 * kInset || tone.size() != page.size() || tone.type() != CV_8UC1)
         return false;
     // The inside, by halves.
     const int ix1 = b.x1 + kInset, iy1 = b.y1 + kInset, ix2 = b.x2 - kInset + 1, iy2 = b.y2 - kInset + 1;
@@ -73,5 +105,16 @@ bool stain_across_edge(const cv::Mat &page, const BoxRect &b)
                                         ? darkness(page, b.x1 + kInset, y, b.x2 - kInset, y + 1)
                                         : darkness(page, x, b.y1 + kInset, x + 1, b.y2 - kInset));
     }
-    return outline > kOutline;
+    if (outline <= kOutline)
+        return false;
+    const cv::Rect inside(ix1, iy1, ix2 - ix1, iy2 - iy1);
+    const cv::Rect dark_half = dark == top      ? cv::Rect(ix1, iy1, ix2 - ix1, half_h)
+                               : dark == bottom ? cv::Rect(ix1, iy2 - half_h, ix2 - ix1, half_h)
+                               : dark == left   ? cv::Rect(ix1, iy1, half_w, iy2 - iy1)
+                                                : cv::Rect(ix2 - half_w, iy1, half_w, iy2 - iy1);
+    const cv::Rect light_half = dark == top      ? cv::Rect(ix1, iy2 - half_h, ix2 - ix1, half_h)
+                                : dark == bottom ? cv::Rect(ix1, iy1, ix2 - ix1, half_h)
+                                : dark == left   ? cv::Rect(ix2 - half_w, iy1, half_w, iy2 - iy1)
+                                                 : cv::Rect(ix1, iy1, half_w, iy2 - iy1);
+    return lighter_than_ink(page, tone, dark_half & inside, light_half & inside);
 }

@@ -7,7 +7,10 @@
 
 // Whether the dark box `box` of the page (8-bit BGR, grey) holds a stain
 // across its edge rather than a mark: one half of its inside is dark and the
-// other under a third as dark, it stays dark just beyond the box on that
-// side, and the box's printed outline shows on the opposite side, where the
-// box lies (a box moved beside its mark, on a bent page, has none there).
-bool stain_across_edge(const cv::Mat &page, const BoxRect &box);
+// other under half as dark, it stays dark just beyond the box on that
+// side, the box's printed outline shows on the opposite side, where the box
+// lies (a box moved beside its mark, on a bent page, has none there), and
+// the dark half is lighter than a pen's ink in `tone`, the same page before
+// its dark pixels were blackened (8-bit, one channel). Never without a tone:
+// a pen's fill over half a box and past its edge looks the same.
+bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &box);

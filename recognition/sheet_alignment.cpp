@@ -113,7 +113,8 @@ namespace {
 
 // The two filters; false (with no marks found) for a scan that is no image.
 // `evened`, when given, tells whether the light was evened out first.
-bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr)
+// `tone`, when given, takes the scan's luminance between the two.
+bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr, cv::Mat *tone = nullptr)
 {
     if (!ensure_bgr8(scan)) {
         marks.assign(5, kMarkNotFound);
@@ -124,6 +125,8 @@ bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nu
     const bool even = even_the_light(scan);
     if (evened)
         *evened = even;
+    if (tone)
+        cv::cvtColor(scan, *tone, cv::COLOR_BGR2GRAY);
     drop_coloured_and_dark(scan);
     return true;
 }
@@ -278,13 +281,14 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
                 alignment_buffers &buffers, sheet_warp warp)
 {
     estimated_mark = -1;
+    buffers.tone.release();
     return guarded("align_sheet", marks, [&] {
         // The reading luminance holds the scan's light as it came: unless
         // that was even, the levels must meet the evened scan.
         const bool reading_fits = !buffers.reading.empty() && buffers.reading.size() == scan.size() &&
                                   buffers.reading.type() == CV_8UC1;
         bool evened = false;
-        if (!filter_scan(scan, marks, &evened))
+        if (!filter_scan(scan, marks, &evened, &buffers.scan_tone))
             return int(marks_corner_missing);
         bool upside_down = false;
         chosen_circles circles;
@@ -310,8 +314,14 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         cv::Mat sheet;
         if (warp == sheet_warp::at_scan_size)
             sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);
+        const bool from_reading = reading_fits && !evened;
         warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet,
-                   reading_fits && !evened ? buffers.reading : cv::Mat());
+                   from_reading ? buffers.reading : cv::Mat());
+        const cv::Size page(kSheetWidth, kSheetHeight);
+        warp_with(buffers.scan_tone, buffers.tone,
+                  sheet_map(page, marks, map_zones(marks, estimated_mark)), page);
+        if (upside_down)
+            rotate_180(buffers.tone, buffers.tone);
         return code;
     });
 }

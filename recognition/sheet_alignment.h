@@ -52,6 +52,11 @@ struct alignment_buffers {
     // reading luminance (row_reducer::reading), which a straight warp maps
     // in place of the filtered scan when the scan's light is even.
     cv::Mat reading;
+    // Out: the page (kSheetWidth x kSheetHeight, upright) in the scan's
+    // luminance before dark and coloured pixels were blackened, which tells a
+    // pen's ink from a lighter stain; empty when the sheet was not aligned.
+    cv::Mat tone;
+    cv::Mat scan_tone;  // the same at the scan's size, between the filters
 };
 // align_sheet on `buffers`; the same results.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,

@@ -4,10 +4,46 @@
 // side of an empty box reads as "?" or blank, never as a certain answer, in
 // the file each sheet came in and at the resolutions and forms where it once
 // read so (its box centred on the smear run into its outline, or the smear
-// over half of the box where it lies).
+// over half of the box where it lies). A pen's mark on one side of its box
+// that runs on past the edge there is a mark, not dirt: the page read is
+// filtered to black under a fixed level, where pen and smear look alike.
 #include "tests/correction/sheet_corpus.h"
 #include <QTemporaryDir>
 #include <QtTest>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+
+// A pen's mark that lies on one side of its box and runs on past its edge
+// there, as a hurried hand leaves it, in page units.
+void draw_mark_over_an_edge(cv::Mat &paper, const BoxRect &b, const QString &how, int dpi)
+{
+    const double w = b.x2 - b.x1, h = b.y2 - b.y1;
+    auto at = [&](double x, double y) {
+        const cv::Point2d p = scan_sim::paper_point(x, y, dpi);
+        return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
+    };
+    const cv::Scalar blue(150, 50, 20);
+    auto fill = [&](double x1, double y1, double x2, double y2) {
+        cv::fillConvexPoly(paper, std::vector<cv::Point>{at(x1, y1), at(x2, y1), at(x2, y2), at(x1, y2)}, blue,
+                           cv::LINE_AA);
+    };
+    if (how == "lower half past the bottom")
+        fill(b.x1 + 1, b.y1 + 0.45 * h, b.x2 - 1, b.y2 + 2.5);
+    else if (how == "right half past the right")
+        fill(b.x2 - 0.45 * w, b.y1 + 1, b.x2 + 3, b.y2 - 1);
+    else if (how == "fill drawn low")
+        fill(b.x1 + 1, b.y1 + 0.4 * h, b.x2 - 1, b.y2 + 0.4 * h);
+    else if (how == "scribble past the bottom") {
+        std::vector<cv::Point> zigzag;
+        for (int k = 0; k <= 8; ++k)
+            zigzag.push_back(at(b.x1 + 1 + k * (w - 2) / 8, k % 2 ? b.y2 + 2 : b.y1 + 0.5 * h));
+        cv::polylines(paper, std::vector<std::vector<cv::Point>>{zigzag}, false, blue,
+                      std::max(1, int(std::lround(0.4 / 25.4 * dpi))), cv::LINE_AA);
+    }
+}
+
+}  // namespace
 
 class TestSmudgedScans : public QObject {
     Q_OBJECT
@@ -74,6 +110,93 @@ private slots:
                          qPrintable(QString("question %1 marked '%2', read '%3'")
                                         .arg(q + 1).arg(QString(want.value(6 + q)), QString(cells.value(6 + q)))));
         }
+    }
+
+    // Every answer marked so, on a sheet with no dirt: read as marked, as before the stain rule.
+    void pen_mark_over_one_edge_is_a_mark_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("jpeg_quality");
+        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0;
+        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60;
+        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0;
+        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0;
+        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85;
+    }
+    void pen_mark_over_one_edge_is_a_mark()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, dpi);
+        QFETCH(bool, grey);
+        QFETCH(int, jpeg_quality);
+        scan_sim::scan_options o;
+        o.seed = unsigned(900 + dpi);
+        o.grey = grey;
+        o.jpeg_quality = jpeg_quality;
+        o.angle_degrees = 0.4;
+        const marked_sheet sheet = hard_student(o.seed);
+        marked_sheet digits_only = sheet;
+        for (auto &boxes : digits_only.boxes)
+            boxes.clear();
+        cv::Mat paper = marked_paper(exam_, digits_only, dpi, o.seed);
+        for (size_t q = 0; q < sheet.boxes.size(); ++q)
+            for (const int box : sheet.boxes[q])
+                draw_mark_over_an_edge(paper, exam_.answer_boxes[q][size_t(box)], how, dpi);
+        QTemporaryDir dir;
+        sheet_corrector corrector(exam_, dir.path());
+        const QString name = QStringLiteral("edge.") + (jpeg_quality ? "jpg" : "png");
+        const sheet_outcome_seen seen =
+            correct_as_loaded(corrector, scan_sim::scan_paper(paper, o), jpeg_quality, name, dir.path());
+        const reading_check c = check_reading(row_marked(exam_, sheet, name, {}), seen);
+        QVERIFY2(c.right(), (c.verdict() + ", " + QByteArray::number(c.flagged) + " read \"?\" " + c.first_fault).constData());
+    }
+
+    // A smear over the middle of a side of an empty box, narrower than the
+    // box, on every second question: never a certain answer.
+    void smear_over_the_middle_of_a_side_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("jpeg_quality");
+        QTest::newRow("150 dpi") << 150 << false << 0;
+        QTest::newRow("150 dpi JPEG") << 150 << false << 85;
+        QTest::newRow("200 dpi JPEG") << 200 << false << 85;
+        QTest::newRow("600 dpi grey JPEG") << 600 << true << 60;
+    }
+    void smear_over_the_middle_of_a_side()
+    {
+        QFETCH(int, dpi);
+        QFETCH(bool, grey);
+        QFETCH(int, jpeg_quality);
+        hard_scan h = captures_.smudged[0];
+        h.dpi = dpi;
+        h.smudges.clear();
+        h.sheet.rubbed.clear();
+        h.options.seed = unsigned(700 + dpi);
+        h.options.grey = grey;
+        h.options.jpeg_quality = jpeg_quality;
+        h.options.angle_degrees = 0.3;
+        h.sheet = hard_student(h.options.seed);
+        for (int q = 0; q < kHardQuestions; q += 2) {
+            h.sheet.boxes[size_t(q)].clear();
+            h.sheet.fills[size_t(q)].clear();
+            const BoxRect &b = exam_.answer_boxes[size_t(q)][size_t(q / 2 % kHardAnswers)];
+            scan_sim::smudge m;
+            m.centre = cv::Point2d((b.x1 + b.x2) / 2.0, q / 2 % 2 ? b.y2 : b.y1);
+            m.radius = 0.6 * (b.y2 - b.y1);
+            m.grey = 100;
+            h.smudges.push_back(m);
+        }
+        QTemporaryDir dir;
+        sheet_corrector corrector(exam_, dir.path());
+        const QString name = QStringLiteral("side.") + (jpeg_quality ? "jpg" : "png");
+        const sheet_outcome_seen seen =
+            correct_as_loaded(corrector, scanned(captures_.fixtures, h), jpeg_quality, name, dir.path());
+        const reading_check c = check_reading(row_marked(exam_, h.sheet, name, {}), seen);
+        QVERIFY2(!c.set_aside && c.wrong == 0 && c.lost == 0,
+                 (c.verdict() + ", " + QByteArray::number(c.wrong) + " read certain, " + c.first_fault).constData());
     }
 };
 

@@ -60,11 +60,12 @@ struct reading {
     cv::Mat corrected{kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(0)};
 };
 
-reading read_exam(const synthetic_sheet &s, int reference, bool correct_option = false, int id_digits = 8)
+reading read_exam(const synthetic_sheet &s, int reference, bool correct_option = false, int id_digits = 8,
+                  const cv::Mat &tone = cv::Mat())
 {
     reading r;
     r.result = read_exam_boxes(s.page, s.mask, 1, 1, 1, reference, correct_option, s.reference, s.id, s.code,
-                               s.group, s.answers, r.corrected, r.id, r.group, r.code, r.answers, id_digits);
+                               s.group, s.answers, r.corrected, r.id, r.group, r.code, r.answers, id_digits, {}, tone);
     return r;
 }
 
@@ -348,7 +349,8 @@ private slots:
         QTest::addColumn<bool>("correct_option");
         QTest::addColumn<QString>("how");      // what is on box C of the answer row (B with a correction row)
         QTest::addColumn<QString>("expected");
-        // Dirt: dark on one side of the box and on past its edge, its outline where it is printed.
+        // Dirt: lighter than a pen's ink, dark on one side of the box and on
+        // past its edge, its outline where it is printed.
         QTest::newRow("stain over the bottom side") << false << "stain bottom" << "?";
         QTest::newRow("stain over the left side") << false << "stain left" << "?";
         QTest::newRow("stain over a corner") << false << "stain corner" << "?";
@@ -358,6 +360,8 @@ private slots:
         QTest::newRow("fill over every edge") << false << "overfill" << "C";
         QTest::newRow("left half filled") << false << "half" << "C";
         QTest::newRow("box half a box below its mark") << false << "moved" << "C";
+        // A pen's fill over the lower half, run on 3 units past the bottom edge.
+        QTest::newRow("lower half filled past the bottom edge") << false << "low fill" << "C";
         QTest::newRow("cancelled") << true << "cancelled" << "";
     }
     void stain_across_an_edge_is_uncertain()
@@ -366,10 +370,21 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, expected);
         synthetic_sheet s;
+        // The page as the filter leaves it, every mark black; in tone a pen's
+        // ink is 50 and a smear 110 on the paper's 255.
+        cv::Mat tone(s.page.size(), CV_8UC1, cv::Scalar(255));
         const BoxRect &b = s.answers[2][correct_option ? 1 : 2];
         const cv::Point mid((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
         const cv::Scalar ink = cv::Scalar::all(20);
-        auto stain = [&](const cv::Point &c, int radius) { cv::circle(s.page, c, radius, ink, cv::FILLED); };
+        auto stain = [&](const cv::Point &c, int radius) {
+            cv::circle(s.page, c, radius, ink, cv::FILLED);
+            cv::circle(tone, c, radius, cv::Scalar(110), cv::FILLED);
+        };
+        auto pen = [&](const cv::Point &from, const cv::Point &to) {
+            s.page(cv::Rect(from, to)).setTo(ink);
+            tone(cv::Rect(from, to)).setTo(cv::Scalar(50));
+        };
+        auto fill = [&](const BoxRect &box) { pen({box.x1, box.y1}, {box.x2, box.y2}); };
         if (how == "stain bottom")
             stain({mid.x, b.y2}, 7);
         else if (how == "stain left")
@@ -377,28 +392,33 @@ private slots:
         else if (how == "stain corner")
             stain({b.x2, b.y2}, 12);
         else if (how == "stain cancel" || how == "cancelled") {
-            s.fill(b);
+            fill(b);
             const BoxRect &cancel = s.answers[3][1];
             if (how == "cancelled")
-                s.fill(cancel);
+                fill(cancel);
             else
                 stain({(cancel.x1 + cancel.x2) / 2, cancel.y1}, 7);
         } else if (how == "fill")
-            s.fill(b);
+            fill(b);
         else if (how == "overfill")
-            s.page(cv::Rect(cv::Point(b.x1 - 3, b.y1 - 3), cv::Point(b.x2 + 4, b.y2 + 4))).setTo(ink);
+            pen({b.x1 - 3, b.y1 - 3}, {b.x2 + 4, b.y2 + 4});
+        else if (how == "low fill")
+            pen({b.x1 + 1, b.y1 + 5}, {b.x2, b.y2 + 4});
         else if (how == "half")
-            s.page(cv::Rect(cv::Point(b.x1, b.y1), cv::Point(b.x1 + 12, b.y2))).setTo(ink);
+            pen({b.x1, b.y1}, {b.x1 + 12, b.y2});
         else if (how == "moved") {
             // A bent page: the box printed and marked 6 units above where it is looked for.
             s.page(cv::Rect(cv::Point(b.x1 - 1, b.y1 - 1), cv::Point(b.x2 + 2, b.y2 + 2))).setTo(cv::Scalar::all(255));
-            s.page(cv::Rect(cv::Point(b.x1, b.y1 - 6), cv::Point(b.x2 + 1, b.y2 - 5))).setTo(ink);
+            pen({b.x1, b.y1 - 6}, {b.x2 + 1, b.y2 - 5});
         }
-        const reading r = read_exam(s, 0, correct_option);
+        const reading r = read_exam(s, 0, correct_option, 8, tone);
         QCOMPARE(QString::fromStdString(r.answers[correct_option ? 1 : 2]), expected);
         for (size_t q = 0; q < r.answers.size(); ++q)
             if (q != (correct_option ? 1u : 2u))
                 QCOMPARE(r.answers[q], std::string());
+        // Without the tone, a stain is not told from a pen's fill: read as before.
+        if (how.startsWith("stain") && !correct_option)
+            QCOMPARE(QString::fromStdString(read_exam(s, 0, correct_option).answers[2]), QString("C"));
     }
 
     void rows_without_boxes()
