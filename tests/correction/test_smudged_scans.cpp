@@ -16,16 +16,15 @@ namespace {
 
 // A pen's mark that lies on one side of its box and runs on past its edge
 // there, as a hurried hand leaves it, in page units.
-void draw_mark_over_an_edge(cv::Mat &paper, const BoxRect &b, const QString &how, int dpi)
+void draw_mark_over_an_edge(cv::Mat &paper, const BoxRect &b, const QString &how, int dpi, const cv::Scalar &pen)
 {
     const double w = b.x2 - b.x1, h = b.y2 - b.y1;
     auto at = [&](double x, double y) {
         const cv::Point2d p = scan_sim::paper_point(x, y, dpi);
         return cv::Point(int(std::lround(p.x)), int(std::lround(p.y)));
     };
-    const cv::Scalar blue(150, 50, 20);
     auto fill = [&](double x1, double y1, double x2, double y2) {
-        cv::fillConvexPoly(paper, std::vector<cv::Point>{at(x1, y1), at(x2, y1), at(x2, y2), at(x1, y2)}, blue,
+        cv::fillConvexPoly(paper, std::vector<cv::Point>{at(x1, y1), at(x2, y1), at(x2, y2), at(x1, y2)}, pen,
                            cv::LINE_AA);
     };
     if (how == "lower half past the bottom")
@@ -38,7 +37,7 @@ void draw_mark_over_an_edge(cv::Mat &paper, const BoxRect &b, const QString &how
         std::vector<cv::Point> zigzag;
         for (int k = 0; k <= 8; ++k)
             zigzag.push_back(at(b.x1 + 1 + k * (w - 2) / 8, k % 2 ? b.y2 + 2 : b.y1 + 0.5 * h));
-        cv::polylines(paper, std::vector<std::vector<cv::Point>>{zigzag}, false, blue,
+        cv::polylines(paper, std::vector<std::vector<cv::Point>>{zigzag}, false, pen,
                       std::max(1, int(std::lround(0.4 / 25.4 * dpi))), cv::LINE_AA);
     }
 }
@@ -119,11 +118,18 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<bool>("grey");
         QTest::addColumn<int>("jpeg_quality");
-        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0;
-        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60;
-        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0;
-        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0;
-        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85;
+        QTest::addColumn<QString>("pen");
+        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "blue";
+        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60 << "blue";
+        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0 << "blue";
+        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0 << "blue";
+        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85 << "blue";
+        // Coloured ink lighter than the blue pen's, but ink all the same: its colour tells it in a colour scan.
+        QTest::newRow("red pen, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "red";
+        QTest::newRow("red pen, right half past the right, 300 dpi JPEG") << "right half past the right" << 300 << false << 85 << "red";
+        QTest::newRow("green pen, fill drawn low, 150 dpi") << "fill drawn low" << 150 << false << 0 << "green";
+        QTest::newRow("light blue ballpoint, lower half past the bottom, 300 dpi JPEG") << "lower half past the bottom" << 300 << false << 85 << "light blue";
+        QTest::newRow("light blue ballpoint, right half past the right, 600 dpi JPEG") << "right half past the right" << 600 << false << 85 << "light blue";
     }
     void pen_mark_over_one_edge_is_a_mark()
     {
@@ -131,6 +137,11 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(bool, grey);
         QFETCH(int, jpeg_quality);
+        QFETCH(QString, pen);
+        const cv::Scalar colour = pen == "red"     ? cv::Scalar(50, 40, 190)
+                                  : pen == "green" ? cv::Scalar(60, 140, 30)
+                                  : pen == "light blue" ? cv::Scalar(175, 85, 40)
+                                                   : cv::Scalar(150, 50, 20);
         scan_sim::scan_options o;
         o.seed = unsigned(900 + dpi);
         o.grey = grey;
@@ -143,7 +154,7 @@ private slots:
         cv::Mat paper = marked_paper(exam_, digits_only, dpi, o.seed);
         for (size_t q = 0; q < sheet.boxes.size(); ++q)
             for (const int box : sheet.boxes[q])
-                draw_mark_over_an_edge(paper, exam_.answer_boxes[q][size_t(box)], how, dpi);
+                draw_mark_over_an_edge(paper, exam_.answer_boxes[q][size_t(box)], how, dpi, colour);
         QTemporaryDir dir;
         sheet_corrector corrector(exam_, dir.path());
         const QString name = QStringLiteral("edge.") + (jpeg_quality ? "jpg" : "png");
