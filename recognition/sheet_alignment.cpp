@@ -111,9 +111,51 @@ void drop_coloured_and_dark(cv::Mat &image)
 
 namespace {
 
+// The luminance of `scan` (8-bit BGR) into `tone`, black where the filter
+// blackens coloured ink: a red or a light blue pen is as light as a grey
+// smear, but a smear has no colour.
+void ink_tone(const cv::Mat &scan, cv::Mat &tone)
+{
+    tone.create(scan.size(), CV_8UC1);
+    cv::parallel_for_(cv::Range(0, scan.rows), [&](const cv::Range &rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const uchar *p = scan.ptr<uchar>(y);
+            uchar *t = tone.ptr<uchar>(y);
+            int x = 0;
+#if CV_SIMD128
+            using cv::v_uint16x8;
+            using cv::v_uint8x16;
+            const v_uint8x16 spread = cv::v_setall_u8(uchar(kColouredSpread));
+            const v_uint16x8 wr = cv::v_setall_u16(77), wg = cv::v_setall_u16(150), wb = cv::v_setall_u16(29);
+            const v_uint16x8 half = cv::v_setall_u16(128);
+            // 77 + 150 + 29 = 256: the weighted sum of 255s stays within 16 bits.
+            auto luminance = [&](const v_uint16x8 &b, const v_uint16x8 &g, const v_uint16x8 &r) {
+                return (cv::v_mul_wrap(r, wr) + cv::v_mul_wrap(g, wg) + cv::v_mul_wrap(b, wb) + half) >> 8;
+            };
+            for (; x + 16 <= scan.cols; x += 16) {
+                v_uint8x16 b, g, r;
+                cv::v_load_deinterleave(p + 3 * x, b, g, r);
+                const v_uint8x16 coloured = (cv::v_max(b, cv::v_max(g, r)) - cv::v_min(b, cv::v_min(g, r))) > spread;
+                v_uint16x8 b0, b1, g0, g1, r0, r1;
+                cv::v_expand(b, b0, b1);
+                cv::v_expand(g, g0, g1);
+                cv::v_expand(r, r0, r1);
+                const v_uint8x16 l = cv::v_pack(luminance(b0, g0, r0), luminance(b1, g1, r1));
+                cv::v_store(t + x, cv::v_select(coloured, cv::v_setzero_u8(), l));
+            }
+#endif
+            for (; x < scan.cols; ++x) {
+                const uchar *q = p + 3 * x;
+                const bool coloured = std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > kColouredSpread;
+                t[x] = coloured ? 0 : uchar((77 * q[2] + 150 * q[1] + 29 * q[0] + 128) >> 8);
+            }
+        }
+    });
+}
+
 // The two filters; false (with no marks found) for a scan that is no image.
 // `evened`, when given, tells whether the light was evened out first.
-// `tone`, when given, takes the scan's luminance between the two.
+// `tone`, when given, takes the scan's luminance between the two (ink_tone).
 bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr, cv::Mat *tone = nullptr)
 {
     if (!ensure_bgr8(scan)) {
@@ -126,7 +168,7 @@ bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nu
     if (evened)
         *evened = even;
     if (tone)
-        cv::cvtColor(scan, *tone, cv::COLOR_BGR2GRAY);
+        ink_tone(scan, *tone);
     drop_coloured_and_dark(scan);
     return true;
 }
