@@ -119,17 +119,27 @@ private slots:
         QTest::addColumn<bool>("grey");
         QTest::addColumn<int>("jpeg_quality");
         QTest::addColumn<QString>("pen");
-        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "blue";
-        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60 << "blue";
-        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0 << "blue";
-        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0 << "blue";
-        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85 << "blue";
+        QTest::addColumn<double>("brighten");
+        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "blue" << 0.0;
+        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60 << "blue" << 0.0;
+        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0 << "blue" << 0.0;
+        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0 << "blue" << 0.0;
+        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85 << "blue" << 0.0;
         // Coloured ink lighter than the blue pen's, but ink all the same: its colour tells it in a colour scan.
-        QTest::newRow("red pen, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "red";
-        QTest::newRow("red pen, right half past the right, 300 dpi JPEG") << "right half past the right" << 300 << false << 85 << "red";
-        QTest::newRow("green pen, fill drawn low, 150 dpi") << "fill drawn low" << 150 << false << 0 << "green";
-        QTest::newRow("light blue ballpoint, lower half past the bottom, 300 dpi JPEG") << "lower half past the bottom" << 300 << false << 85 << "light blue";
-        QTest::newRow("light blue ballpoint, right half past the right, 600 dpi JPEG") << "right half past the right" << 600 << false << 85 << "light blue";
+        QTest::newRow("red pen, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "red" << 0.0;
+        QTest::newRow("red pen, right half past the right, 300 dpi JPEG") << "right half past the right" << 300 << false << 85 << "red" << 0.0;
+        QTest::newRow("green pen, fill drawn low, 150 dpi") << "fill drawn low" << 150 << false << 0 << "green" << 0.0;
+        QTest::newRow("light blue ballpoint, lower half past the bottom, 300 dpi JPEG") << "lower half past the bottom" << 300 << false << 85 << "light blue" << 0.0;
+        // The scanner's brightness raised lifts the ink toward a smear's tone against the paper, not against the print.
+        QTest::newRow("black pen brightened 0.2, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "black" << 0.2;
+        QTest::newRow("black pen brightened 0.15, lower half past the bottom, 150 dpi JPEG") << "lower half past the bottom" << 150 << false << 80 << "black" << 0.15;
+        QTest::newRow("blue pen in grey brightened 0.15, lower half past the bottom, 300 dpi") << "lower half past the bottom" << 300 << true << 0 << "blue" << 0.15;
+        QTest::newRow("blue pen in grey brightened 0.1, scribble, 200 dpi") << "scribble past the bottom" << 200 << true << 0 << "blue" << 0.1;
+        // The tone on the roads of a scan reduced to the reading's size and of one upside down.
+        QTest::newRow("lower half past the bottom, 600 dpi grey JPEG") << "lower half past the bottom" << 600 << true << 60 << "blue" << 0.0;
+        QTest::newRow("lower half past the bottom, 600 dpi") << "lower half past the bottom" << 600 << false << 0 << "blue" << 0.0;
+        QTest::newRow("lower half past the bottom, upside down, 200 dpi grey") << "lower half past the bottom" << 200 << true << 0 << "blue upside" << 0.0;
+        QTest::newRow("light blue ballpoint, right half past the right, 600 dpi JPEG") << "right half past the right" << 600 << false << 85 << "light blue" << 0.0;
     }
     void pen_mark_over_one_edge_is_a_mark()
     {
@@ -138,15 +148,19 @@ private slots:
         QFETCH(bool, grey);
         QFETCH(int, jpeg_quality);
         QFETCH(QString, pen);
+        QFETCH(double, brighten);
         const cv::Scalar colour = pen == "red"     ? cv::Scalar(50, 40, 190)
                                   : pen == "green" ? cv::Scalar(60, 140, 30)
                                   : pen == "light blue" ? cv::Scalar(175, 85, 40)
+                                  : pen == "black" ? cv::Scalar(25, 25, 25)
                                                    : cv::Scalar(150, 50, 20);
         scan_sim::scan_options o;
         o.seed = unsigned(900 + dpi);
         o.grey = grey;
         o.jpeg_quality = jpeg_quality;
         o.angle_degrees = 0.4;
+        o.brighten = brighten;
+        o.upside_down = pen.endsWith("upside");
         const marked_sheet sheet = hard_student(o.seed);
         marked_sheet digits_only = sheet;
         for (auto &boxes : digits_only.boxes)
@@ -171,16 +185,20 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<bool>("grey");
         QTest::addColumn<int>("jpeg_quality");
-        QTest::newRow("150 dpi") << 150 << false << 0;
-        QTest::newRow("150 dpi JPEG") << 150 << false << 85;
-        QTest::newRow("200 dpi JPEG") << 200 << false << 85;
-        QTest::newRow("600 dpi grey JPEG") << 600 << true << 60;
+        QTest::addColumn<bool>("brown");  // coffee: coloured, blackened by the filter as a pen's ink is
+        QTest::newRow("150 dpi") << 150 << false << 0 << false;
+        QTest::newRow("150 dpi JPEG") << 150 << false << 85 << false;
+        QTest::newRow("200 dpi JPEG") << 200 << false << 85 << false;
+        QTest::newRow("600 dpi grey JPEG") << 600 << true << 60 << false;
+        QTest::newRow("brown, 150 dpi") << 150 << false << 0 << true;
+        QTest::newRow("brown, 300 dpi JPEG") << 300 << false << 85 << true;
     }
     void smear_over_the_middle_of_a_side()
     {
         QFETCH(int, dpi);
         QFETCH(bool, grey);
         QFETCH(int, jpeg_quality);
+        QFETCH(bool, brown);
         hard_scan h = captures_.smudged[0];
         h.dpi = dpi;
         h.smudges.clear();
@@ -198,6 +216,8 @@ private slots:
             m.centre = cv::Point2d((b.x1 + b.x2) / 2.0, q / 2 % 2 ? b.y2 : b.y1);
             m.radius = 0.6 * (b.y2 - b.y1);
             m.grey = 100;
+            if (brown)
+                m.colour = cv::Vec3i(110, 150, 185);
             h.smudges.push_back(m);
         }
         QTemporaryDir dir;

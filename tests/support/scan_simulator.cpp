@@ -481,10 +481,10 @@ void move_circle(cv::Mat &paper, sheet_corner corner, const cv::Point &shift, in
 namespace {
 
 // A round shape of `radius` pixels about `centre`, a little uneven, with a
-// soft rim: a stain that darkens what lies under it to `grey` of its light,
-// or (opaque) a sticker of that grey hiding it.
-void draw_stain(cv::Mat &paper, const cv::Point2d &centre, double radius, int grey, bool opaque, double scale,
-                unsigned seed)
+// soft rim: a stain that darkens each channel of what lies under it to
+// `colour` of its light, or (opaque) a sticker of that colour hiding it.
+void draw_stain(cv::Mat &paper, const cv::Point2d &centre, double radius, const cv::Vec3i &colour, bool opaque,
+                double scale, unsigned seed)
 {
     cv::RNG rng(seed);
     const double w2 = rng.uniform(0.0, 0.08), w3 = rng.uniform(0.0, 0.06);
@@ -505,7 +505,6 @@ void draw_stain(cv::Mat &paper, const cv::Point2d &centre, double radius, int gr
     cv::Mat cover = cv::Mat::zeros(held.size(), CV_32FC1);
     cv::fillPoly(cover, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(1.0), cv::LINE_AA, 0, -held.tl());
     cv::GaussianBlur(cover, cover, cv::Size(0, 0), std::max(0.8, 0.1 * scale * 4));
-    const float shade = float(grey) / 255.f;
     const cv::Rect box = shape & page;
     const cv::Rect grown = cv::Rect(box.x - 8, box.y - 8, box.width + 16, box.height + 16) & page;
     for (int y = grown.y; y < grown.br().y; ++y) {
@@ -514,7 +513,7 @@ void draw_stain(cv::Mat &paper, const cv::Point2d &centre, double radius, int gr
         for (int x = grown.x; x < grown.br().x; ++x) {
             for (int ch = 0; ch < 3; ++ch) {
                 const float v = row[x][ch];
-                const float under = opaque ? float(grey) : v * shade;
+                const float under = opaque ? float(colour[ch]) : v * float(colour[ch]) / 255.f;
                 row[x][ch] = cv::saturate_cast<uchar>(v + k[x] * (under - v));
             }
         }
@@ -528,13 +527,14 @@ void draw_blot(cv::Mat &paper, const blot &b, int dpi, unsigned seed)
     const double scale = page_to_paper(dpi)(0, 0);
     const double diameter = 2 * kCircleRadius * scale;
     const cv::Point2d c = paper_point(circle_centre(b.corner).x, circle_centre(b.corner).y, dpi);
-    draw_stain(paper, c + b.offset * diameter, b.diameters * diameter / 2, b.grey, b.opaque, scale, seed);
+    draw_stain(paper, c + b.offset * diameter, b.diameters * diameter / 2, cv::Vec3i::all(b.grey), b.opaque, scale, seed);
 }
 
 void draw_smudge(cv::Mat &paper, const smudge &s, int dpi, unsigned seed)
 {
     const double scale = page_to_paper(dpi)(0, 0);
-    draw_stain(paper, paper_point(s.centre.x, s.centre.y, dpi), s.radius * scale, s.grey, false, scale, seed);
+    draw_stain(paper, paper_point(s.centre.x, s.centre.y, dpi), s.radius * scale,
+               s.colour[0] >= 0 ? s.colour : cv::Vec3i::all(s.grey), false, scale, seed);
 }
 
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)

@@ -138,6 +138,8 @@ struct smudge {
     cv::Point2d centre;
     double radius = 4;
     int grey = 190;
+    // When set, its blue, green and red in place of `grey` (coffee, rust).
+    cv::Vec3i colour{-1, -1, -1};
 };
 void draw_smudge(cv::Mat &paper, const smudge &s, int dpi, unsigned seed);
 // A corner circle cut out of the printed page and pasted `shift` pixels of
