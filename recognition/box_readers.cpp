@@ -81,16 +81,16 @@ struct row_marks {
 };
 
 row_marks marks_of_row(const std::vector<BoxRect> &boxes, const std::vector<int> &dark, const std::vector<double> &means,
-                       double t, const std::vector<double> &faint, const cv::Mat &grey, const cv::Mat &tone)
+                       double t, const std::vector<double> &faint, const cv::Mat &grey, const cv::Mat &tone, int black)
 {
     row_marks marks{{}, faint_boxes(means, t, faint)};
     for (const int j : dark)
-        (stain_across_edge(grey, tone, boxes[size_t(j)]) ? marks.uncertain : marks.dark).push_back(j);
+        (stain_across_edge(grey, tone, boxes[size_t(j)], black) ? marks.uncertain : marks.dark).push_back(j);
     return marks;
 }
 
-answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, const cv::Mat &tone, cv::Mat &corrected,
-                         double t, bool correct_option, const faint_shares &shares)
+answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, const cv::Mat &tone, int black,
+                         cv::Mat &corrected, double t, bool correct_option, const faint_shares &shares)
 {
     const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
@@ -98,10 +98,10 @@ answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, cons
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
-        const row_marks answer = marks_of_row(answer_boxes[row], dark.indices[row], means[row], t, faint[row], grey, tone);
+        const row_marks answer = marks_of_row(answer_boxes[row], dark.indices[row], means[row], t, faint[row], grey, tone, black);
         const bool has_cancels = correct_option && row + 1 < answer_boxes.size();
         const row_marks cancel = has_cancels ? marks_of_row(answer_boxes[row + 1], dark.indices[row + 1], means[row + 1],
-                                                            t, faint[row + 1], grey, tone)
+                                                            t, faint[row + 1], grey, tone, black)
                                              : row_marks{};
         const std::vector<int> &marked = answer.dark, &faint_marked = answer.uncertain;
         const std::vector<int> &cancels = cancel.dark, &faint_cancels = cancel.uncertain;
@@ -161,7 +161,8 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
         group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8);
     if (CODI_ID)
         code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8);
-    answers = read_answers(answer_boxes, grey, tone, corrected_image, t, correct_option, faint);
+    answers = read_answers(answer_boxes, grey, tone, print_black(tone, reference_squares, reference), corrected_image,
+                           t, correct_option, faint);
     return 1;
 }
 

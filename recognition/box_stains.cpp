@@ -1,5 +1,6 @@
 #include "recognition/box_stains.h"
 #include "recognition/box_luminance.h"
+#include "recognition/reading_resolution.h"
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -34,16 +35,18 @@ double darkness(const cv::Mat &page, int x1, int y1, int x2, int y2)
 enum side { top, bottom, left, right };
 
 // A tenth of the dark half's marked pixels is at least this dark in tone,
-// against the paper, where a pen drew them (a blue pen's fill 0.2, its
-// thinnest strokes at 150 dpi 0.27; a smear of grey 100 on white 0.29 and
-// more, a pencil's grey 95 about 0.37).
+// from the print's black to the paper, where a pen drew them (a blue pen's
+// fill 0.2 in a grey scan, under 0.1 in colour, its thinnest strokes at 150
+// dpi 0.27; a smear of grey 100 on white 0.28 and more, a pencil's grey 95
+// about 0.37).
 constexpr double kInkTone = 0.275;
 constexpr int kFewestMarked = 8;
 
 // Whether the marked pixels of `dark` (dark on the page) are lighter in tone
-// than a pen's ink leaves them: their tenth darkest against the paper, the
-// median tone of `light`.
-bool lighter_than_ink(const cv::Mat &page, const cv::Mat &tone, const cv::Rect &dark, const cv::Rect &light)
+// than a pen's ink leaves them: their tenth darkest from `black` to the
+// paper, the median tone of `light`.
+bool lighter_than_ink(const cv::Mat &page, const cv::Mat &tone, const cv::Rect &dark, const cv::Rect &light,
+                      int black)
 {
     const cv::Rect on_page(0, 0, page.cols, page.rows);
     const cv::Rect d = dark & on_page, l = light & on_page;
@@ -60,12 +63,38 @@ bool lighter_than_ink(const cv::Mat &page, const cv::Mat &tone, const cv::Rect &
     std::nth_element(marked.begin(), marked.begin() + std::ptrdiff_t(marked.size() / 10), marked.end());
     std::nth_element(paper.begin(), paper.begin() + std::ptrdiff_t(paper.size() / 2), paper.end());
     const double ink = marked[marked.size() / 10], white = paper[paper.size() / 2];
-    return white > 0 && ink / white > kInkTone;
+    return white > black && (ink - black) / (white - black) > kInkTone;
 }
 
 }  // namespace
 
-bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &b)
+int print_black(const cv::Mat &tone, const box_grid &squares, const std::vector<std::vector<double>> &means)
+{
+    const BoxRect *darkest = nullptr;
+    double least = 256;
+    for (size_t row = 0; row < squares.size() && row < means.size(); ++row)
+        for (size_t i = 0; i < squares[row].size() && i < means[row].size(); ++i)
+            if (means[row][i] < least) {
+                least = means[row][i];
+                darkest = &squares[row][i];
+            }
+    if (!darkest || tone.empty() || tone.type() != CV_8UC1)
+        return 0;
+    const cv::Rect inside = cv::Rect(cv::Point(darkest->x1 + kInset, darkest->y1 + kInset),
+                                     cv::Point(darkest->x2 - kInset + 1, darkest->y2 - kInset + 1)) &
+                            cv::Rect(0, 0, tone.cols, tone.rows);
+    if (inside.empty())
+        return 0;
+    std::vector<uchar> values;
+    for (int y = inside.y; y < inside.br().y; ++y)
+        values.insert(values.end(), tone.ptr<uchar>(y) + inside.x, tone.ptr<uchar>(y) + inside.br().x);
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    // No square printed solid (a reference of 0): no print's black to go by.
+    const int black = values[values.size() / 2];
+    return black < kDarkLevel ? black : 0;
+}
+
+bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &b, int black)
 {
     const int w = b.x2 - b.x1, h = b.y2 - b.y1;
     if (w < 4 * kInset || h < 4 * kInset || tone.size() != page.size() || tone.type() != CV_8UC1)
@@ -87,12 +116,19 @@ bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &
         dark = halves[right] > halves[left] ? right : left;
     if (std::min(across, along) >= kOneSided)
         return false;
+    // Along the side, its darkest stretch half the box long: a smear over the
+    // middle of a side runs on past the edge there only.
     double band = 0;
-    switch (dark) {
-    case top: band = darkness(page, b.x1, b.y1 - kBandTo, b.x2, b.y1 - kBandFrom); break;
-    case bottom: band = darkness(page, b.x1, b.y2 + kBandFrom, b.x2, b.y2 + kBandTo); break;
-    case left: band = darkness(page, b.x1 - kBandTo, b.y1, b.x1 - kBandFrom, b.y2); break;
-    case right: band = darkness(page, b.x2 + kBandFrom, b.y1, b.x2 + kBandTo, b.y2); break;
+    const bool across_side = dark == top || dark == bottom;
+    const int length = across_side ? w : h, stretch = std::max(1, length / 2);
+    for (int from = 0; from + stretch <= length; ++from) {
+        const int a = (across_side ? b.x1 : b.y1) + from, z = a + stretch;
+        switch (dark) {
+        case top: band = std::max(band, darkness(page, a, b.y1 - kBandTo, z, b.y1 - kBandFrom)); break;
+        case bottom: band = std::max(band, darkness(page, a, b.y2 + kBandFrom, z, b.y2 + kBandTo)); break;
+        case left: band = std::max(band, darkness(page, b.x1 - kBandTo, a, b.x1 - kBandFrom, z)); break;
+        case right: band = std::max(band, darkness(page, b.x2 + kBandFrom, a, b.x2 + kBandTo, z)); break;
+        }
     }
     if (band <= kRunsOn)
         return false;
@@ -116,5 +152,5 @@ bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &
                                 : dark == bottom ? cv::Rect(ix1, iy1, ix2 - ix1, half_h)
                                 : dark == left   ? cv::Rect(ix2 - half_w, iy1, half_w, iy2 - iy1)
                                                  : cv::Rect(ix1, iy1, half_w, iy2 - iy1);
-    return lighter_than_ink(page, tone, dark_half & inside, light_half & inside);
+    return lighter_than_ink(page, tone, dark_half & inside, light_half & inside, black);
 }

@@ -13,4 +13,11 @@
 // the dark half is lighter than a pen's ink in `tone`, the same page before
 // its dark pixels were blackened (8-bit, one channel). Never without a tone:
 // a pen's fill over half a box and past its edge looks the same.
-bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &box);
+// The print's black in `tone` is `black`: a scan's brightness raised lifts
+// a pen's ink with it, toward a smear's tone against the paper, but not
+// against the print.
+bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &box, int black = 0);
+// The print's black in `tone`: the median inside the darkest of the printed
+// `squares` (their mean luminance `means`), clear of its edge; 0 when there
+// is no tone or no square printed solid.
+int print_black(const cv::Mat &tone, const box_grid &squares, const std::vector<std::vector<double>> &means);

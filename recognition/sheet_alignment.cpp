@@ -111,9 +111,10 @@ void drop_coloured_and_dark(cv::Mat &image)
 
 namespace {
 
-// The luminance of `scan` (8-bit BGR) into `tone`, black where the filter
-// blackens coloured ink: a red or a light blue pen is as light as a grey
-// smear, but a smear has no colour.
+// The darkest channel of `scan` (8-bit BGR) into `tone`: a pen's ink, of
+// any colour, takes most of the light in one channel at least (a red or a
+// light blue pen is as light as a grey smear in luminance), dirt takes about
+// as much in each.
 void ink_tone(const cv::Mat &scan, cv::Mat &tone)
 {
     tone.create(scan.size(), CV_8UC1);
@@ -123,32 +124,14 @@ void ink_tone(const cv::Mat &scan, cv::Mat &tone)
             uchar *t = tone.ptr<uchar>(y);
             int x = 0;
 #if CV_SIMD128
-            using cv::v_uint16x8;
-            using cv::v_uint8x16;
-            const v_uint8x16 spread = cv::v_setall_u8(uchar(kColouredSpread));
-            const v_uint16x8 wr = cv::v_setall_u16(77), wg = cv::v_setall_u16(150), wb = cv::v_setall_u16(29);
-            const v_uint16x8 half = cv::v_setall_u16(128);
-            // 77 + 150 + 29 = 256: the weighted sum of 255s stays within 16 bits.
-            auto luminance = [&](const v_uint16x8 &b, const v_uint16x8 &g, const v_uint16x8 &r) {
-                return (cv::v_mul_wrap(r, wr) + cv::v_mul_wrap(g, wg) + cv::v_mul_wrap(b, wb) + half) >> 8;
-            };
             for (; x + 16 <= scan.cols; x += 16) {
-                v_uint8x16 b, g, r;
+                cv::v_uint8x16 b, g, r;
                 cv::v_load_deinterleave(p + 3 * x, b, g, r);
-                const v_uint8x16 coloured = (cv::v_max(b, cv::v_max(g, r)) - cv::v_min(b, cv::v_min(g, r))) > spread;
-                v_uint16x8 b0, b1, g0, g1, r0, r1;
-                cv::v_expand(b, b0, b1);
-                cv::v_expand(g, g0, g1);
-                cv::v_expand(r, r0, r1);
-                const v_uint8x16 l = cv::v_pack(luminance(b0, g0, r0), luminance(b1, g1, r1));
-                cv::v_store(t + x, cv::v_select(coloured, cv::v_setzero_u8(), l));
+                cv::v_store(t + x, cv::v_min(b, cv::v_min(g, r)));
             }
 #endif
-            for (; x < scan.cols; ++x) {
-                const uchar *q = p + 3 * x;
-                const bool coloured = std::max({q[0], q[1], q[2]}) - std::min({q[0], q[1], q[2]}) > kColouredSpread;
-                t[x] = coloured ? 0 : uchar((77 * q[2] + 150 * q[1] + 29 * q[0] + 128) >> 8);
-            }
+            for (; x < scan.cols; ++x)
+                t[x] = std::min({p[3 * x], p[3 * x + 1], p[3 * x + 2]});
         }
     });
 }

@@ -53,9 +53,9 @@ struct alignment_buffers {
     // in place of the filtered scan when the scan's light is even.
     cv::Mat reading;
     // Out: the page (kSheetWidth x kSheetHeight, upright) in the scan's
-    // luminance before its dark pixels were blackened, coloured ink black,
-    // which tells a pen's ink from a lighter stain; empty when the sheet was
-    // not aligned.
+    // darkest channel before dark and coloured pixels were blackened, which
+    // tells a pen's ink from a lighter stain; empty when the sheet was not
+    // aligned.
     cv::Mat tone;
     cv::Mat scan_tone;  // the same at the scan's size, between the filters
 };

@@ -370,9 +370,11 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, expected);
         synthetic_sheet s;
-        // The page as the filter leaves it, every mark black; in tone a pen's
-        // ink is 50 and a smear 110 on the paper's 255.
-        cv::Mat tone(s.page.size(), CV_8UC1, cv::Scalar(255));
+        // The page as the filter leaves it, every mark black; in tone the
+        // print is as on the page, a pen's ink 50 and a smear 110 on the
+        // paper's 255.
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
         const BoxRect &b = s.answers[2][correct_option ? 1 : 2];
         const cv::Point mid((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
         const cv::Scalar ink = cv::Scalar::all(20);
