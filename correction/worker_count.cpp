@@ -1,5 +1,6 @@
 #include "correction/worker_count.h"
 #include "recognition/reading_resolution.h"
+#include "sheets/sheet_page.h"
 #include <QFile>
 #include <QImageReader>
 #include <algorithm>
@@ -15,10 +16,13 @@ qint64 worker_memory_bytes(const cv::Size &scan)
     // painted squares, and the temporaries of the box reading, which the C
     // library keeps for the next sheet (about 25 MiB measured on 8 workers).
     // A scan reduced to the reading's size brings its reading luminance too,
-    // one byte a pixel, which the reducer keeps for the next sheet.
+    // one byte a pixel, which the reducer keeps for the next sheet. The
+    // alignment keeps the tone, a byte a pixel of the reading's size and of
+    // the page.
     const qint64 reading_pixels = qint64(reading.width) * reading.height;
     const qint64 reading_bytes = reading_pixels * (reading == scan ? 3 : 4);
-    return qint64(scan.width) * scan.height * 3 + reading_bytes + 25 * kMiB;
+    const qint64 tone_bytes = reading_pixels + qint64(kSheetWidth) * kSheetHeight;
+    return qint64(scan.width) * scan.height * 3 + reading_bytes + tone_bytes + 25 * kMiB;
 }
 
 qint64 available_memory_bytes()

@@ -298,10 +298,11 @@ private slots:
         QVERIFY(worker_memory_bytes(cv::Size(1240, 1754)) < a4_300);
         // At 600 dpi the scan is reduced: beside its whole decode and the
         // sheet's working images, the reduced scan and its reading
-        // luminance, a byte a pixel, both kept for the next sheet.
+        // luminance, a byte a pixel, both kept for the next sheet, and its
+        // tone, another byte a pixel.
         const cv::Size a4_600(4960, 7016), read = reading_size(a4_600);
         QVERIFY(read != a4_600);
-        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll - 25ll * 1024 * 1024 >= read.area() * 4ll);
+        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll - 25ll * 1024 * 1024 >= read.area() * 5ll);
         QVERIFY(available_memory_bytes() > 0);
     }
 
