@@ -78,11 +78,14 @@ bool ensure_bgr8(cv::Mat &image)
     return true;
 }
 
-void drop_coloured_and_dark(cv::Mat &image)
+void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest)
 {
+    if (darkest)
+        darkest->create(image.size(), CV_8UC1);
     cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             uchar *p = image.ptr<uchar>(y);
+            uchar *t = darkest ? darkest->ptr<uchar>(y) : nullptr;
             int x = 0;
 #if CV_SIMD128
             // Sixteen pixels at a time; max - min cannot wrap.
@@ -93,6 +96,8 @@ void drop_coloured_and_dark(cv::Mat &image)
                 cv::v_load_deinterleave(p + 3 * x, b, g, r);
                 const cv::v_uint8x16 hi = cv::v_max(b, cv::v_max(g, r));
                 const cv::v_uint8x16 lo = cv::v_min(b, cv::v_min(g, r));
+                if (t)
+                    cv::v_store(t + x, lo);
                 const cv::v_uint8x16 drop = ((hi - lo) > spread) | (hi < light);
                 cv::v_store_interleave(p + 3 * x, cv::v_select(drop, black, b), cv::v_select(drop, black, g),
                                        cv::v_select(drop, black, r));
@@ -102,6 +107,8 @@ void drop_coloured_and_dark(cv::Mat &image)
                 uchar *q = p + 3 * x;
                 const int hi = std::max({q[0], q[1], q[2]});
                 const int lo = std::min({q[0], q[1], q[2]});
+                if (t)
+                    t[x] = uchar(lo);
                 if (hi - lo > kColouredSpread || hi < kDarkLevel)
                     q[0] = q[1] = q[2] = 0;
             }
@@ -111,34 +118,9 @@ void drop_coloured_and_dark(cv::Mat &image)
 
 namespace {
 
-// The darkest channel of `scan` (8-bit BGR) into `tone`: a pen's ink, of
-// any colour, takes most of the light in one channel at least (a red or a
-// light blue pen is as light as a grey smear in luminance), dirt takes about
-// as much in each.
-void ink_tone(const cv::Mat &scan, cv::Mat &tone)
-{
-    tone.create(scan.size(), CV_8UC1);
-    cv::parallel_for_(cv::Range(0, scan.rows), [&](const cv::Range &rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const uchar *p = scan.ptr<uchar>(y);
-            uchar *t = tone.ptr<uchar>(y);
-            int x = 0;
-#if CV_SIMD128
-            for (; x + 16 <= scan.cols; x += 16) {
-                cv::v_uint8x16 b, g, r;
-                cv::v_load_deinterleave(p + 3 * x, b, g, r);
-                cv::v_store(t + x, cv::v_min(b, cv::v_min(g, r)));
-            }
-#endif
-            for (; x < scan.cols; ++x)
-                t[x] = std::min({p[3 * x], p[3 * x + 1], p[3 * x + 2]});
-        }
-    });
-}
-
 // The two filters; false (with no marks found) for a scan that is no image.
 // `evened`, when given, tells whether the light was evened out first.
-// `tone`, when given, takes the scan's luminance between the two (ink_tone).
+// `tone`, when given, takes the scan's darkest channel between the two.
 bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr, cv::Mat *tone = nullptr)
 {
     if (!ensure_bgr8(scan)) {
@@ -150,9 +132,7 @@ bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nu
     const bool even = even_the_light(scan);
     if (evened)
         *evened = even;
-    if (tone)
-        ink_tone(scan, *tone);
-    drop_coloured_and_dark(scan);
+    drop_coloured_and_dark(scan, tone);
     return true;
 }
 

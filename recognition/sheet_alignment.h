@@ -11,8 +11,9 @@ cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int
 // Blackens in place every pixel whose three channels are all below `threshold`.
 void darken_below(cv::Mat &image, int threshold);
 // remove_coloured_pixels at 50 then darken_below at 170, in place and in one
-// pass: a pixel the first blackens is below 170 anyway.
-void drop_coloured_and_dark(cv::Mat &image);
+// pass: a pixel the first blackens is below 170 anyway. `darkest`, when
+// given, receives each pixel's darkest channel as it was (one channel).
+void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest = nullptr);
 // `destination` (may be `source`) receives `source` turned by 180 degrees.
 void rotate_180(const cv::Mat &source, cv::Mat &destination);
 
