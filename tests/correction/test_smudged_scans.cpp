@@ -120,26 +120,27 @@ private slots:
         QTest::addColumn<int>("jpeg_quality");
         QTest::addColumn<QString>("pen");
         QTest::addColumn<double>("brighten");
-        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "blue" << 0.0;
-        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60 << "blue" << 0.0;
-        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0 << "blue" << 0.0;
-        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0 << "blue" << 0.0;
-        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85 << "blue" << 0.0;
+        QTest::addColumn<bool>("upside_down");
+        QTest::newRow("lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "blue" << 0.0 << false;
+        QTest::newRow("lower half past the bottom, 300 dpi grey JPEG") << "lower half past the bottom" << 300 << true << 60 << "blue" << 0.0 << false;
+        QTest::newRow("right half past the right, 150 dpi") << "right half past the right" << 150 << false << 0 << "blue" << 0.0 << false;
+        QTest::newRow("fill drawn low, 200 dpi grey") << "fill drawn low" << 200 << true << 0 << "blue" << 0.0 << false;
+        QTest::newRow("scribble past the bottom, 150 dpi JPEG") << "scribble past the bottom" << 150 << false << 85 << "blue" << 0.0 << false;
         // Coloured ink lighter than the blue pen's, but ink all the same: its colour tells it in a colour scan.
-        QTest::newRow("red pen, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "red" << 0.0;
-        QTest::newRow("red pen, right half past the right, 300 dpi JPEG") << "right half past the right" << 300 << false << 85 << "red" << 0.0;
-        QTest::newRow("green pen, fill drawn low, 150 dpi") << "fill drawn low" << 150 << false << 0 << "green" << 0.0;
-        QTest::newRow("light blue ballpoint, lower half past the bottom, 300 dpi JPEG") << "lower half past the bottom" << 300 << false << 85 << "light blue" << 0.0;
+        QTest::newRow("red pen, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "red" << 0.0 << false;
+        QTest::newRow("red pen, right half past the right, 300 dpi JPEG") << "right half past the right" << 300 << false << 85 << "red" << 0.0 << false;
+        QTest::newRow("green pen, fill drawn low, 150 dpi") << "fill drawn low" << 150 << false << 0 << "green" << 0.0 << false;
+        QTest::newRow("light blue ballpoint, lower half past the bottom, 300 dpi JPEG") << "lower half past the bottom" << 300 << false << 85 << "light blue" << 0.0 << false;
         // The scanner's brightness raised lifts the ink toward a smear's tone against the paper, not against the print.
-        QTest::newRow("black pen brightened 0.2, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "black" << 0.2;
-        QTest::newRow("black pen brightened 0.15, lower half past the bottom, 150 dpi JPEG") << "lower half past the bottom" << 150 << false << 80 << "black" << 0.15;
-        QTest::newRow("blue pen in grey brightened 0.15, lower half past the bottom, 300 dpi") << "lower half past the bottom" << 300 << true << 0 << "blue" << 0.15;
-        QTest::newRow("blue pen in grey brightened 0.1, scribble, 200 dpi") << "scribble past the bottom" << 200 << true << 0 << "blue" << 0.1;
+        QTest::newRow("black pen brightened 0.2, lower half past the bottom, 200 dpi") << "lower half past the bottom" << 200 << false << 0 << "black" << 0.2 << false;
+        QTest::newRow("black pen brightened 0.15, lower half past the bottom, 150 dpi JPEG") << "lower half past the bottom" << 150 << false << 80 << "black" << 0.15 << false;
+        QTest::newRow("blue pen in grey brightened 0.15, lower half past the bottom, 300 dpi") << "lower half past the bottom" << 300 << true << 0 << "blue" << 0.15 << false;
+        QTest::newRow("blue pen in grey brightened 0.1, scribble, 200 dpi") << "scribble past the bottom" << 200 << true << 0 << "blue" << 0.1 << false;
         // The tone on the roads of a scan reduced to the reading's size and of one upside down.
-        QTest::newRow("lower half past the bottom, 600 dpi grey JPEG") << "lower half past the bottom" << 600 << true << 60 << "blue" << 0.0;
-        QTest::newRow("lower half past the bottom, 600 dpi") << "lower half past the bottom" << 600 << false << 0 << "blue" << 0.0;
-        QTest::newRow("lower half past the bottom, upside down, 200 dpi grey") << "lower half past the bottom" << 200 << true << 0 << "blue upside" << 0.0;
-        QTest::newRow("light blue ballpoint, right half past the right, 600 dpi JPEG") << "right half past the right" << 600 << false << 85 << "light blue" << 0.0;
+        QTest::newRow("lower half past the bottom, 600 dpi grey JPEG") << "lower half past the bottom" << 600 << true << 60 << "blue" << 0.0 << false;
+        QTest::newRow("lower half past the bottom, 600 dpi") << "lower half past the bottom" << 600 << false << 0 << "blue" << 0.0 << false;
+        QTest::newRow("lower half past the bottom, upside down, 200 dpi grey") << "lower half past the bottom" << 200 << true << 0 << "blue" << 0.0 << true;
+        QTest::newRow("light blue ballpoint, right half past the right, 600 dpi JPEG") << "right half past the right" << 600 << false << 85 << "light blue" << 0.0 << false;
     }
     void pen_mark_over_one_edge_is_a_mark()
     {
@@ -149,6 +150,7 @@ private slots:
         QFETCH(int, jpeg_quality);
         QFETCH(QString, pen);
         QFETCH(double, brighten);
+        QFETCH(bool, upside_down);
         const cv::Scalar colour = pen == "red"     ? cv::Scalar(50, 40, 190)
                                   : pen == "green" ? cv::Scalar(60, 140, 30)
                                   : pen == "light blue" ? cv::Scalar(175, 85, 40)
@@ -160,7 +162,7 @@ private slots:
         o.jpeg_quality = jpeg_quality;
         o.angle_degrees = 0.4;
         o.brighten = brighten;
-        o.upside_down = pen.endsWith("upside");
+        o.upside_down = upside_down;
         const marked_sheet sheet = hard_student(o.seed);
         marked_sheet digits_only = sheet;
         for (auto &boxes : digits_only.boxes)
