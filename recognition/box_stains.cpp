@@ -32,7 +32,21 @@ double darkness(const cv::Mat &page, int x1, int y1, int x2, int y2)
     return 1 - box_mean_luminance(page, r.x, r.y, r.x + r.width, r.y + r.height) / 255;
 }
 
+// In this order, a side's opposite is the side ^ 1.
 enum side { top, bottom, left, right };
+
+// The median tone within `r` (on the tone), or -1 when `r` holds no pixel.
+int median_tone(const cv::Mat &tone, const cv::Rect &r)
+{
+    const cv::Rect on = r & cv::Rect(0, 0, tone.cols, tone.rows);
+    if (on.empty())
+        return -1;
+    std::vector<uchar> values;
+    for (int y = on.y; y < on.br().y; ++y)
+        values.insert(values.end(), tone.ptr<uchar>(y) + on.x, tone.ptr<uchar>(y) + on.br().x);
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
 
 // A tenth of the dark half's marked pixels is at least this dark in tone,
 // from the print's black to the paper, where a pen drew them (a blue pen's
@@ -48,22 +62,18 @@ constexpr int kFewestMarked = 8;
 bool lighter_than_ink(const cv::Mat &page, const cv::Mat &tone, const cv::Rect &dark, const cv::Rect &light,
                       int black)
 {
-    const cv::Rect on_page(0, 0, page.cols, page.rows);
-    const cv::Rect d = dark & on_page, l = light & on_page;
-    std::vector<uchar> marked, paper;
+    const cv::Rect d = dark & cv::Rect(0, 0, page.cols, page.rows);
+    std::vector<uchar> marked;
     for (int y = d.y; y < d.br().y; ++y)
         for (int x = d.x; x < d.br().x; ++x)
             if (page.at<cv::Vec3b>(y, x)[1] < 128)
                 marked.push_back(tone.at<uchar>(y, x));
-    for (int y = l.y; y < l.br().y; ++y)
-        for (int x = l.x; x < l.br().x; ++x)
-            paper.push_back(tone.at<uchar>(y, x));
-    if (int(marked.size()) < kFewestMarked || paper.empty())
+    const int white = median_tone(tone, light);
+    if (int(marked.size()) < kFewestMarked || white < 0)
         return false;
     std::nth_element(marked.begin(), marked.begin() + std::ptrdiff_t(marked.size() / 10), marked.end());
-    std::nth_element(paper.begin(), paper.begin() + std::ptrdiff_t(paper.size() / 2), paper.end());
-    const double ink = marked[marked.size() / 10], white = paper[paper.size() / 2];
-    return white > black && (ink - black) / (white - black) > kInkTone;
+    const double ink = marked[marked.size() / 10];
+    return white > black && (ink - black) / double(white - black) > kInkTone;
 }
 
 }  // namespace
@@ -80,18 +90,10 @@ int print_black(const cv::Mat &tone, const box_grid &squares, const std::vector<
             }
     if (!darkest || tone.empty() || tone.type() != CV_8UC1)
         return 0;
-    const cv::Rect inside = cv::Rect(cv::Point(darkest->x1 + kInset, darkest->y1 + kInset),
-                                     cv::Point(darkest->x2 - kInset + 1, darkest->y2 - kInset + 1)) &
-                            cv::Rect(0, 0, tone.cols, tone.rows);
-    if (inside.empty())
-        return 0;
-    std::vector<uchar> values;
-    for (int y = inside.y; y < inside.br().y; ++y)
-        values.insert(values.end(), tone.ptr<uchar>(y) + inside.x, tone.ptr<uchar>(y) + inside.br().x);
-    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    const int black = median_tone(tone, cv::Rect(cv::Point(darkest->x1 + kInset, darkest->y1 + kInset),
+                                                 cv::Point(darkest->x2 - kInset + 1, darkest->y2 - kInset + 1)));
     // No square printed solid (a reference of 0): no print's black to go by.
-    const int black = values[values.size() / 2];
-    return black < kDarkLevel ? black : 0;
+    return black >= 0 && black < kDarkLevel ? black : 0;
 }
 
 bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &b, int black)
@@ -99,12 +101,15 @@ bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &
     const int w = b.x2 - b.x1, h = b.y2 - b.y1;
     if (w < 4 * kInset || h < 4 * kInset || tone.size() != page.size() || tone.type() != CV_8UC1)
         return false;
-    // The inside, by halves.
+    // The inside, by halves, in the order of `side`.
     const int ix1 = b.x1 + kInset, iy1 = b.y1 + kInset, ix2 = b.x2 - kInset + 1, iy2 = b.y2 - kInset + 1;
     const int half_h = (iy2 - iy1) / 2, half_w = (ix2 - ix1) / 2;
-    const std::array<double, 4> halves = {
-        darkness(page, ix1, iy1, ix2, iy1 + half_h), darkness(page, ix1, iy2 - half_h, ix2, iy2),
-        darkness(page, ix1, iy1, ix1 + half_w, iy2), darkness(page, ix2 - half_w, iy1, ix2, iy2)};
+    const std::array<cv::Rect, 4> half = {
+        cv::Rect(ix1, iy1, ix2 - ix1, half_h), cv::Rect(ix1, iy2 - half_h, ix2 - ix1, half_h),
+        cv::Rect(ix1, iy1, half_w, iy2 - iy1), cv::Rect(ix2 - half_w, iy1, half_w, iy2 - iy1)};
+    std::array<double, 4> halves;
+    for (size_t i = 0; i < half.size(); ++i)
+        halves[i] = darkness(page, half[i].x, half[i].y, half[i].br().x, half[i].br().y);
     auto share = [&](side one, side other) {
         return std::min(halves[one], halves[other]) / std::max({1e-6, halves[one], halves[other]});
     };
@@ -133,7 +138,7 @@ bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &
     if (band <= kRunsOn)
         return false;
     // The outline's line on the opposite side, within reach of the box's edge.
-    const side opposite = dark == top ? bottom : dark == bottom ? top : dark == left ? right : left;
+    const side opposite = side(dark ^ 1);
     double outline = 0;
     for (int k = -kOutlineReach; k <= kOutlineReach; ++k) {
         const int y = (opposite == top ? b.y1 : b.y2) + k, x = (opposite == left ? b.x1 : b.x2) + k;
@@ -143,14 +148,5 @@ bool stain_across_edge(const cv::Mat &page, const cv::Mat &tone, const BoxRect &
     }
     if (outline <= kOutline)
         return false;
-    const cv::Rect inside(ix1, iy1, ix2 - ix1, iy2 - iy1);
-    const cv::Rect dark_half = dark == top      ? cv::Rect(ix1, iy1, ix2 - ix1, half_h)
-                               : dark == bottom ? cv::Rect(ix1, iy2 - half_h, ix2 - ix1, half_h)
-                               : dark == left   ? cv::Rect(ix1, iy1, half_w, iy2 - iy1)
-                                                : cv::Rect(ix2 - half_w, iy1, half_w, iy2 - iy1);
-    const cv::Rect light_half = dark == top      ? cv::Rect(ix1, iy2 - half_h, ix2 - ix1, half_h)
-                                : dark == bottom ? cv::Rect(ix1, iy1, ix2 - ix1, half_h)
-                                : dark == left   ? cv::Rect(ix2 - half_w, iy1, half_w, iy2 - iy1)
-                                                 : cv::Rect(ix1, iy1, half_w, iy2 - iy1);
-    return lighter_than_ink(page, tone, dark_half & inside, light_half & inside, black);
+    return lighter_than_ink(page, tone, half[dark], half[opposite], black);
 }
