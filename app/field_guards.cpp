@@ -27,10 +27,11 @@ G *guard_of(const QObject *owner)
     return nullptr;
 }
 
-void say_too_long(QWidget *field, int limit)
+// `kept`: the text the field holds again, as it was before the refused edit.
+void say_too_long(QWidget *field, int limit, const QString &kept)
 {
     show_warning(field->window(), tr_field("This field holds at most %1 characters.").arg(limit),
-                 tr_field("The field keeps the text it had."));
+                 field_after_message(kept));
 }
 
 // A line edit's limit kept by us, so that a longer paste is refused whole
@@ -53,7 +54,7 @@ private:
         const int cursor = edit_->cursorPosition();
         if (limit_ > 0 && text.size() > limit_ && text.size() > last_.size()) {
             put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
-            say_too_long(edit_, limit_);
+            say_too_long(edit_, limit_, last_);
         } else if (text.contains(QLatin1Char('\t'))) {
             put_back(text.replace(QLatin1Char('\t'), QLatin1Char(' ')), cursor);
         }
@@ -98,7 +99,7 @@ private:
             c.setPosition(std::min(cursor, int(last_.size())));
             edit_->setTextCursor(c);
         }
-        say_too_long(edit_, limit_);
+        say_too_long(edit_, limit_, last_);
     }
 
     QTextEdit *edit_;
@@ -163,4 +164,11 @@ int field_length_limit(const QLineEdit *edit)
 {
     const QVariant kept = edit->property(kLimitProperty);
     return kept.isValid() ? kept.toInt() : edit->maxLength();
+}
+
+QString field_after_message(const QString &shown, bool changed)
+{
+    if (shown.isEmpty())
+        return changed ? tr_field("The field is now empty.") : tr_field("The field stays empty.");
+    return (changed ? tr_field("The field now holds \"%1\".") : tr_field("The field keeps \"%1\".")).arg(shown);
 }

@@ -3,6 +3,7 @@
 // text box instead of entering it; a text beyond its field's length is
 // refused with the limit, never cut to fit (spin boxes keep to their range
 // themselves: app/number_fields.h).
+#include <QString>
 class QLineEdit;
 class QTextEdit;
 class QWidget;
@@ -20,3 +21,8 @@ void guard_field_limits(QWidget *window);
 void limit_text_length(QTextEdit *edit, int limit);
 // The length limit a guarded line edit keeps (its own maximum otherwise).
 int field_length_limit(const QLineEdit *edit);
+
+// The last line of every message about a value a field refused or put right:
+// what the field shows once the message is read, and, when `changed`, that
+// this is not what it held before the teacher's typing.
+QString field_after_message(const QString &shown, bool changed = false);

@@ -1,5 +1,6 @@
 #include "app/number_fields.h"
 #include "app/core/typed_number.h"
+#include "app/field_guards.h"
 #include "app/message_box.h"
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <type_traits>
 
 namespace {
@@ -80,8 +82,11 @@ bool part_of_word(const QString &text, const QString &word)
 }
 }  // namespace
 
-void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
-                         const QString &maximum, const QString &kept, bool *pending, bool whole)
+namespace {
+// The message of a refusal, once the event in progress is handled; `after`
+// reads what the field shows then.
+void say_refused(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
+                 const QString &maximum, const std::function<QString()> &after, bool *pending, bool whole, bool changed)
 {
     if (fault == typed_number_fault::none || (pending && *pending))
         return;
@@ -90,10 +95,17 @@ void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_faul
     QTimer::singleShot(0, owner, [=] {
         const QPointer<QWidget> alive = owner;  // `pending` is the owner's: it may close while the message is shown
         show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum, whole),
-                     kept.isEmpty() ? QString() : tr_box("The field keeps %1.").arg(kept));
+                     field_after_message(after(), changed));
         if (pending && alive)
             *pending = false;
     });
+}
+}  // namespace
+
+void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
+                         const QString &maximum, const QString &kept, bool *pending, bool whole, bool changed)
+{
+    say_refused(owner, typed, fault, minimum, maximum, [kept] { return kept; }, pending, whole, changed);
 }
 
 // ---- number_spin_box ---------------------------------------------------------
@@ -106,12 +118,28 @@ number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
     // box turns the text into a value, and textChanged reaches the box
     // before the slot below that ends the edit.
     QLineEdit *edit = this->lineEdit();
-    QObject::connect(edit, &QLineEdit::textEdited, this, [this] { text_edited_ = true; });
+    QObject::connect(edit, &QLineEdit::textEdited, this, [this] {
+        text_edited_ = true;
+        if (!typing_)
+            before_typing_ = this->value();
+        typing_ = true;
+    });
     QObject::connect(this, &Box::valueChanged, this, [this](value_type v) {
         if (!text_edited_)
             before_typing_ = v;
     });
     QObject::connect(edit, &QLineEdit::textChanged, this, [this] { text_edited_ = false; });
+    // However the typing ends, the value it left is the one kept from now on.
+    QObject::connect(this, &Box::editingFinished, this, [this] {
+        typing_ = false;
+        before_typing_ = this->value();
+    });
+}
+
+template <class Box>
+std::function<QString()> number_spin_box<Box>::shown_later()
+{
+    return [alive = QPointer<number_spin_box>(this)] { return alive ? alive->text() : QString(); };
 }
 
 template <class Box>
@@ -139,8 +167,10 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
     if (typed_number_unfinished(r.typed, this->minimum(), this->maximum()))
         return QValidator::Intermediate;
     auto *self = const_cast<number_spin_box *>(this);
-    refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
-                        QString(), &self->refusal_pending_, places_of(*this) < 0);
+    // The line edit puts back the text it showed before this edit, and the
+    // typing may end before the message shows: it names the text shown then.
+    say_refused(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
+                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, false);
     return QValidator::Invalid;
 }
 
@@ -178,13 +208,15 @@ void number_spin_box<Box>::fixup(QString &input) const
     const box_reading r = read_of<Box>(*this, input);
     if (r.fault == typed_number_fault::none)
         return;
-    const QString before = shown_text(before_typing_);
+    // A value the box's range no longer holds can not come back: the box
+    // then shows the value the typing left.
+    const bool back = before_typing_ >= this->minimum() && before_typing_ <= this->maximum();
     auto *self = const_cast<number_spin_box *>(this);
-    refuse_typed_number(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()), before,
-                        &self->refusal_pending_, places_of(*this) < 0);
+    say_refused(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
+                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, !back);
     // The box reads this text back once this returns.
-    if (before_typing_ >= this->minimum() && before_typing_ <= this->maximum())
-        input = before;
+    if (back)
+        input = shown_text(before_typing_);
 }
 
 template class number_spin_box<QDoubleSpinBox>;

@@ -4,7 +4,8 @@
 // it never becomes 0 unasked. The spin boxes are those of every form: what
 // can not become a number of the box's range is refused as it is typed, with
 // a message; a number left unfinished when the typing ends is refused with a
-// message too, and the box goes back to the value it had before the typing.
+// message too, and the box goes back to the value it had before the typing,
+// however the typing ended (Enter, Tab, a click elsewhere).
 // A box that shows a word for its special value takes a digit typed beside
 // the word, or Backspace in it, as typing of its own; a letter typed,
 // pasted or given by an input method is refused as in any box, whether or
@@ -12,16 +13,19 @@
 #include "app/core/typed_number.h"
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <functional>
 #include <utility>
 
-// Says why `typed` was refused and, unless empty, that the field keeps
-// `kept`, once the event in progress (a key, the click that ended the typing)
-// is handled; nothing for a fault of none. While `pending` is set, until the
-// message is closed, a further refusal is not said: the focus the message
-// takes ends the typing, which would refuse the same text again. A `whole`
-// field says it takes whole numbers.
+// Says why `typed` was refused and what the field shows after it, `kept`
+// (field_guards.h: "changed" when that is not what it held before the
+// typing), once the event in progress (a key, the click that ended the
+// typing) is handled; nothing for a fault of none. While `pending` is set,
+// until the message is closed, a further refusal is not said: the focus the
+// message takes ends the typing, which would refuse the same text again. A
+// `whole` field says it takes whole numbers.
 void refuse_typed_number(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
-                         const QString &maximum, const QString &kept, bool *pending = nullptr, bool whole = false);
+                         const QString &maximum, const QString &kept, bool *pending = nullptr, bool whole = false,
+                         bool changed = false);
 
 // A spin box of the forms; `decimal_spin_box` and `whole_spin_box` below.
 template <class Box>
@@ -42,9 +46,15 @@ protected:
 private:
     // The text the box shows for `value`: the special value's word on the minimum.
     QString shown_text(value_type value) const;
-    // The value the box held before the teacher began typing; while typing,
-    // the box's value follows each number typed so far, this one does not.
+    // Reads, when a message shows, the text the box shows then.
+    std::function<QString()> shown_later();
+    // The value the box held when the teacher began typing, taken at the
+    // typing's first edit (a value set with the box's signals blocked says
+    // nothing); while typing, the box's value follows each number typed so
+    // far, this one does not.
     value_type before_typing_{};
+    // From the first edit of the text until the typing ends (Enter, Tab, a click elsewhere).
+    bool typing_ = false;
     // While an edit of the text by the teacher is turned into a value.
     bool text_edited_ = false;
     mutable bool refusal_pending_ = false;

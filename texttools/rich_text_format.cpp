@@ -93,9 +93,11 @@ void rich_text_window::textSize(const QString &p)
 {
     const std::optional<double> size = parse_typed_number(p);
     if (!size || !(*size > 0)) {
-        const QString kept = QString::number(editing_area->currentCharFormat().font().pointSizeF());
-        refuse_typed_number(comboSize, p.trimmed(), typed_number_fault::not_a_number, QString(), QString(), kept);
+        // The message names what the box shows again, once the font is shown.
+        const QString size = QString::number(editing_area->currentCharFormat().font().pointSizeF());
         showFont(editing_area->currentCharFormat().font());
+        refuse_typed_number(comboSize, p.trimmed(), typed_number_fault::not_a_number, QString(), QString(),
+                            comboSize->currentText(), nullptr, false, comboSize->currentText() != size);
         return;
     }
     QTextCharFormat fmt;

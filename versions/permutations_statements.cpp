@@ -151,8 +151,10 @@ void set_permutations::check_inserted_value_statements(int row, int column)
             }
         } else {
             const QString t = text.trimmed();
+            // A part number is no position: the cell then holds the mark of none, as the message says.
             if (versions::is_part_number(t))
-                refuse_typed_number(this, t, typed_number_fault::not_whole, QString(), QString(), QString());
+                refuse_typed_number(this, t, typed_number_fault::not_whole, QString(), QString(), versions::kNoStatement,
+                                    nullptr, false, true);
             const int v = versions::is_whole_number(t) ? t.toInt() : 0;
             if (num_statements() > 0 && v >= 1 && v <= num_statements()) {
                 if (t != text)

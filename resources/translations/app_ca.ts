@@ -155,10 +155,6 @@
         <source>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</source>
         <translation>«%1» no és un nombre. Un nombre porta coma o punt decimal, com a 0,25 o 0.25.</translation>
     </message>
-    <message>
-        <source>The field keeps %1.</source>
-        <translation>El camp conserva %1.</translation>
-    </message>
 </context>
 <context>
     <name>field_guards</name>
@@ -167,8 +163,20 @@
         <translation>Aquest camp admet com a màxim %1 caràcters.</translation>
     </message>
     <message>
-        <source>The field keeps the text it had.</source>
-        <translation>El camp conserva el text que tenia.</translation>
+        <source>The field keeps "%1".</source>
+        <translation>El camp conserva «%1».</translation>
+    </message>
+    <message>
+        <source>The field now holds "%1".</source>
+        <translation>El camp conté ara «%1».</translation>
+    </message>
+    <message>
+        <source>The field stays empty.</source>
+        <translation>El camp continua buit.</translation>
+    </message>
+    <message>
+        <source>The field is now empty.</source>
+        <translation>El camp queda buit.</translation>
     </message>
 </context>
 <context>

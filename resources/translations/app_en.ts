@@ -68,10 +68,6 @@
         <source>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</source>
         <translation>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</translation>
     </message>
-    <message>
-        <source>The field keeps %1.</source>
-        <translation>The field keeps %1.</translation>
-    </message>
 </context>
 <context>
     <name>field_guards</name>
@@ -80,8 +76,20 @@
         <translation>This field holds at most %1 characters.</translation>
     </message>
     <message>
-        <source>The field keeps the text it had.</source>
-        <translation>The field keeps the text it had.</translation>
+        <source>The field keeps "%1".</source>
+        <translation>The field keeps "%1".</translation>
+    </message>
+    <message>
+        <source>The field now holds "%1".</source>
+        <translation>The field now holds "%1".</translation>
+    </message>
+    <message>
+        <source>The field stays empty.</source>
+        <translation>The field stays empty.</translation>
+    </message>
+    <message>
+        <source>The field is now empty.</source>
+        <translation>The field is now empty.</translation>
     </message>
 </context>
 </TS>

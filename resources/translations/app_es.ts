@@ -155,10 +155,6 @@
         <source>"%1" is not a number. A number takes a decimal comma or a decimal point, as in 0,25 or 0.25.</source>
         <translation>«%1» no es un número. Un número lleva coma o punto decimal, como en 0,25 o 0.25.</translation>
     </message>
-    <message>
-        <source>The field keeps %1.</source>
-        <translation>El campo conserva %1.</translation>
-    </message>
 </context>
 <context>
     <name>field_guards</name>
@@ -167,8 +163,20 @@
         <translation>Este campo admite como máximo %1 caracteres.</translation>
     </message>
     <message>
-        <source>The field keeps the text it had.</source>
-        <translation>El campo conserva el texto que tenía.</translation>
+        <source>The field keeps "%1".</source>
+        <translation>El campo conserva «%1».</translation>
+    </message>
+    <message>
+        <source>The field now holds "%1".</source>
+        <translation>El campo contiene ahora «%1».</translation>
+    </message>
+    <message>
+        <source>The field stays empty.</source>
+        <translation>El campo sigue vacío.</translation>
+    </message>
+    <message>
+        <source>The field is now empty.</source>
+        <translation>El campo queda vacío.</translation>
     </message>
 </context>
 <context>

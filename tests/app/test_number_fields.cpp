@@ -291,7 +291,7 @@ private slots:
         QTRY_COMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts[0], whole ? QStringLiteral("This field needs a whole number.")
                                        : QStringLiteral("This field needs a number."));
-        QCOMPARE(boxes.informatives[0], QStringLiteral("The field keeps %1.").arg(kept));
+        QCOMPARE(boxes.informatives[0], QStringLiteral("The field keeps \"%1\".").arg(kept));
         QCOMPARE(box->text(), kept);
         const double value = whole ? workers->value() : share->value();
         QCOMPARE(value, kept == QLatin1String("Automatic") ? 0.0 : 1.0);

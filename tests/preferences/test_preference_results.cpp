@@ -532,10 +532,10 @@ private slots:
         for (const bool stepped : {true, false}) {
             const char *how = stepped ? "stepped" : "not stepped";
             QTest::addRow("es, %s", how) << "es" << stepped << "Automático" << "Este campo necesita un número entero."
-                                         << "El campo conserva Automático."
+                                         << "El campo conserva «Automático»."
                                          << "«x» no es un número entero. Este campo solo admite dígitos, como en 25.";
             QTest::addRow("en, %s", how) << "en" << stepped << "Automatic" << "This field needs a whole number."
-                                         << "The field keeps Automatic."
+                                         << "The field keeps \"Automatic\"."
                                          << "\"x\" is not a whole number. This field takes digits only, as in 25.";
         }
     }

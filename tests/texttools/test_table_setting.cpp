@@ -1,7 +1,10 @@
 // The table settings dialog on a real rich-text table: what it shows, what it
 // writes, and that it writes nothing until something changes.
 #include "app/input_dialogs.h"
+#include "tests/support/test_files.h"
 #include "texttools/table_setting.h"
+#include <QApplication>
+#include <QTranslator>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -111,6 +114,47 @@ private slots:
         d->tapadding->blockSignals(false);
         d->close();
         QCOMPARE(d->GetFormat().cellPadding(), 4.0);
+    }
+
+    // A width out of range, however the box is left: the message names the
+    // table's own width, 60 %, and the box and the format keep it.
+    void refusedWidthKeepsTheTablesOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("key");  // how the box is left
+        QTest::addColumn<QString>("informative");
+        for (const int key : {int(Qt::Key_Tab), int(Qt::Key_Return)}) {
+            QTest::addRow("en, key %x", key) << "en" << key << "The field keeps \"60%\".";
+            QTest::addRow("es, key %x", key) << "es" << key << QString::fromUtf8("El campo conserva «60%».");
+        }
+    }
+    void refusedWidthKeepsTheTablesOwn()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, key);
+        QFETCH(QString, informative);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+            QApplication::installTranslator(&translator);
+        }
+        QTextTableFormat f;
+        f.setWidth(QTextLength(QTextLength::PercentageLength, 60));
+        Table_Setting *d = dialog(table(f));
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        test_files::answered_boxes boxes;
+        d->largotable->setFocus();
+        d->largotable->selectAll();
+        QTest::keyClicks(d->largotable, QStringLiteral("2"));
+        QTest::keyClick(d->largotable, Qt::Key(key));
+        QTRY_COMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.informatives[0], informative);
+        QCOMPARE(d->largotable->text(), QStringLiteral("60%"));
+        d->close();
+        QCOMPARE(d->GetFormat().width(), QTextLength(QTextLength::PercentageLength, 60));
+        QApplication::removeTranslator(&translator);
     }
 
     void secondTableShowsItsOwnValues()

@@ -1,6 +1,7 @@
 // A developer's tool, not a test: opens one of the text tools with sample
 // content, for screenshots under Xvfb.
-// Usage: texttools_demo text|format|image FILE|table|color|symbols [LANGUAGE]
+// Usage: texttools_demo text|format|image FILE|table|table-refusal|color|symbols [LANGUAGE]
+// (table-refusal: a width of 2 typed over the table's 60 % and left with Tab.)
 #include "app/core/globals.h"
 #include "texttools/character_window.h"
 #include "texttools/color_picker.h"
@@ -9,6 +10,7 @@
 #include "texttools/text_editor.h"
 #include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -45,17 +47,28 @@ int main(int argc, char *argv[])
         editor->show();
         return app.exec();
     }
-    if (what == QLatin1String("table")) {
+    if (what.startsWith(QLatin1String("table"))) {
         QTextCursor c(target.document());
         c.movePosition(QTextCursor::End);
         QTextTable *table = c.insertTable(2, 2);
         QTextTableFormat f = table->format();
         f.setBorder(2);
         f.setAlignment(Qt::AlignRight);
+        f.setWidth(QTextLength(QTextLength::PercentageLength, 60));
         table->setFormat(f);
         Table_Setting *dialog = Table_Setting::self(nullptr);
         dialog->SetFormat(table);
         dialog->show();
+        if (what == QLatin1String("table-refusal"))
+            QTimer::singleShot(500, dialog, [dialog] {
+                dialog->activateWindow();
+                dialog->largotable->setFocus();
+                dialog->largotable->selectAll();
+                for (const auto &[key, text] : {std::pair{Qt::Key_2, QStringLiteral("2")}, std::pair{Qt::Key_Tab, QString()}}) {
+                    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+                    QApplication::sendEvent(dialog->largotable, &press);
+                }
+            });
         return app.exec();
     }
     if (what == QLatin1String("color")) {

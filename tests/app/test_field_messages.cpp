@@ -1,0 +1,193 @@
+// What a field holds after a message about a value it refused: the message
+// names it, and the field holds just that, however the teacher left the box
+// (Tab, a click elsewhere, Enter), in English and in Spanish.
+#include "app/field_guards.h"
+#include "app/number_fields.h"
+#include "tests/support/test_files.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+enum class leave { tab, click, enter };
+}
+Q_DECLARE_METATYPE(leave)
+
+class TestFieldMessages : public QObject {
+    Q_OBJECT
+
+    // Leaves `field` as the row says: Tab, a click on `other`, or Enter.
+    static void leave_field(QWidget *field, QWidget *other, leave how)
+    {
+        if (how == leave::tab)
+            QTest::keyClick(field, Qt::Key_Tab);
+        else if (how == leave::click)
+            QTest::mouseClick(other, Qt::LeftButton);
+        else
+            QTest::keyClick(field, Qt::Key_Return);
+    }
+
+    // Types `text` a key at a time, letters beyond ASCII too (which QTest's keys do not take).
+    static void type(QWidget *field, const QString &text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &release);
+        }
+    }
+
+private slots:
+    void messages_name_what_the_field_holds_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("field");  // width: a table's width in %, 10 to 100; line, text: 10 characters
+        QTest::addColumn<QString>("typed");  // over the whole text; "paste:" pasted into the emptied field
+        QTest::addColumn<leave>("how");
+        QTest::addColumn<bool>("emptied");  // then emptied and left the same way
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("informative");
+        struct texts {
+            QString range, whole, letter, length, kept60, kept25, kept_text, empty;
+        };
+        const texts en{"\"2\" is outside the range of this field, from 10 to 100.",
+                       "This field needs a whole number.",
+                       "\"x\" is not a whole number. This field takes digits only, as in 25.",
+                       "This field holds at most 10 characters.",
+                       "The field keeps \"60%\".",
+                       "The field keeps \"25%\".",
+                       QString::fromUtf8("The field keeps \"Matemàtiqu\"."),
+                       "The field stays empty."};
+        const texts es{QString::fromUtf8("«2» está fuera del intervalo de este campo, de 10 a 100."),
+                       QString::fromUtf8("Este campo necesita un número entero."),
+                       QString::fromUtf8("«x» no es un número entero. Este campo solo admite dígitos, como en 25."),
+                       QString::fromUtf8("Este campo admite como máximo 10 caracteres."),
+                       QString::fromUtf8("El campo conserva «60%»."),
+                       QString::fromUtf8("El campo conserva «25%»."),
+                       QString::fromUtf8("El campo conserva «Matemàtiqu»."),
+                       QString::fromUtf8("El campo sigue vacío.")};
+        const QString subject = QString::fromUtf8("Matemàtiques");
+        for (const auto &[language, t] : {std::pair{QStringLiteral("en"), en}, std::pair{QStringLiteral("es"), es}}) {
+            for (const auto &[how, name] : {std::pair{leave::tab, "Tab"}, std::pair{leave::click, "click"},
+                                            std::pair{leave::enter, "Enter"}}) {
+                const QByteArray at = language.toLatin1() + ", " + name;
+                // The width was set with the dialog's signals blocked: it goes back to that.
+                QTest::addRow("%s: out of range", at.constData())
+                    << language << "width" << "2" << how << false << "60%" << t.range << t.kept60;
+                // A typed value is kept, however the box was left.
+                QTest::addRow("%s: typed, then emptied", at.constData())
+                    << language << "width" << "25" << how << true << "25%" << t.whole << t.kept25;
+                QTest::addRow("%s: a letter", at.constData())
+                    << language << "width" << "x" << how << false << "60%" << t.letter << t.kept60;
+                QTest::addRow("%s: a line too long", at.constData())
+                    << language << "line" << subject << how << false << QString::fromUtf8("Matemàtiqu") << t.length
+                    << t.kept_text;
+                if (how != leave::enter)  // Enter is a new line in a text box
+                    QTest::addRow("%s: a text too long", at.constData())
+                        << language << "text" << subject << how << false << QString::fromUtf8("Matemàtiqu")
+                        << t.length << t.kept_text;
+                QTest::addRow("%s: a paste too long into an empty line", at.constData())
+                    << language << "line" << "paste:" + subject << how << false << QString() << t.length << t.empty;
+            }
+        }
+    }
+    void messages_name_what_the_field_holds()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(leave, how);
+        QFETCH(bool, emptied);
+        QFETCH(QString, shown);
+        QFETCH(QString, message);
+        QFETCH(QString, informative);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+            QApplication::installTranslator(&translator);
+        }
+        test_files::answered_boxes boxes;
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *width = new whole_spin_box;
+        width->setRange(10, 100);
+        width->setSuffix(QStringLiteral("%"));
+        {
+            const QSignalBlocker quiet(width);
+            width->setValue(60);
+        }
+        auto *line = new QLineEdit;
+        line->setMaxLength(10);
+        auto *text = new QTextEdit;
+        make_single_line(text);
+        limit_text_length(text, 10);
+        auto *other = new QLineEdit;
+        for (QWidget *w : {static_cast<QWidget *>(width), static_cast<QWidget *>(line), static_cast<QWidget *>(text),
+                           static_cast<QWidget *>(other)})
+            layout->addWidget(w);
+        guard_field_limits(&form);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+
+        QWidget *box = field == QLatin1String("width") ? static_cast<QWidget *>(width)
+                       : field == QLatin1String("line") ? static_cast<QWidget *>(line)
+                                                        : static_cast<QWidget *>(text);
+        const auto shown_now = [&] {
+            return box == width ? width->text() : box == line ? line->text() : text->toPlainText();
+        };
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        if (box == width)
+            width->selectAll();
+        if (typed.startsWith(QLatin1String("paste:"))) {
+            QApplication::clipboard()->setText(typed.mid(6));
+            line->paste();
+        } else {
+            type(box, typed);
+        }
+        leave_field(box, other, how);
+        if (emptied) {
+            QCOMPARE(width->value(), 25);
+            QVERIFY(boxes.texts.isEmpty());
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            width->selectAll();
+            QTest::keyClick(box, Qt::Key_Backspace);
+            leave_field(box, other, how);
+        }
+        // Said once, or once for each letter typed beyond the limit.
+        const int said = box != width && !typed.startsWith(QLatin1String("paste:")) ? int(typed.size()) - 10 : 1;
+        QTRY_COMPARE(boxes.texts.size(), said);
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes.texts.size(), said);
+        for (int k = 0; k < said; ++k) {
+            QCOMPARE(boxes.texts[k], message);
+            QCOMPARE(boxes.informatives[k], informative);
+        }
+        QCOMPARE(shown_now(), shown);
+        if (box == width)
+            QCOMPARE(width->value(), emptied ? 25 : 60);
+        QApplication::removeTranslator(&translator);
+    }
+
+    // The one rule's four sentences.
+    void the_sentence_after()
+    {
+        QCOMPARE(field_after_message(QStringLiteral("60%")), QStringLiteral("The field keeps \"60%\"."));
+        QCOMPARE(field_after_message(QStringLiteral("-1000"), true), QStringLiteral("The field now holds \"-1000\"."));
+        QCOMPARE(field_after_message(QString()), QStringLiteral("The field stays empty."));
+        QCOMPARE(field_after_message(QString(), true), QStringLiteral("The field is now empty."));
+    }
+};
+
+QTEST_MAIN(TestFieldMessages)
+#include "test_field_messages.moc"
