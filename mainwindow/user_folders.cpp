@@ -1,6 +1,7 @@
 #include "mainwindow/user_folders.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
+#include "app/core/typed_path.h"
 #include "app/file_helpers.h"
 #include <QDir>
 #include <QFileInfo>
@@ -123,7 +124,7 @@ QString test_folder_path(const QString &code, const QString &name)
 
 QString typed_folder(const QString &text)
 {
-    QString folder = QDir::fromNativeSeparators(text.trimmed());
+    QString folder = QDir::fromNativeSeparators(expanded_typed_path(text.trimmed()));
     if (folder.isEmpty())
         return folder;
     if (QDir::isRelativePath(folder) && !__QS_path_workspace.isEmpty())

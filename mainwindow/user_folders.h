@@ -28,9 +28,10 @@ bool change_paths_for_user(const QString &user, const QString &default_logos = d
 // The folder of one test in the workspace ("<code>_<name>"); empty when the
 // code or name cannot be one folder name.
 QString test_folder_path(const QString &code, const QString &name);
-// A folder as a teacher types or pastes it: trimmed, "/" separators, one "/"
-// at the end; one given without its full path lies in the workspace, where
-// the test folders are, never in the program's working folder.
+// A folder as a teacher types or pastes it: trimmed, "~", "$HOME" and file:
+// URLs read as the file dialogs read them (app/core/typed_path.h), "/"
+// separators, one "/" at the end; one given without its full path lies in
+// the workspace, where the test folders are, never in the program's working folder.
 QString typed_folder(const QString &text);
 // Whether `folder` (with or without its trailing "/") is there but is no folder.
 bool names_a_file(const QString &folder);

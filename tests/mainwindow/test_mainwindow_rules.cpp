@@ -20,6 +20,8 @@ private slots:
     void config_failed_write();
     void user_folders();
     void unsafe_user_makes_no_folder();
+    void typed_folders_data();
+    void typed_folders();
     void layout_data();
     void layout();
     void exam_rows();
@@ -164,6 +166,49 @@ void TestMainWindowRules::user_folders()
     QCOMPARE(dated_folder_name(5, 3, 2026), QStringLiteral("5_3_2026"));
     QString not_there = dir.path() + QStringLiteral("/none");
     QVERIFY(!change_path_Document_Data(not_there));
+}
+
+// A folder field reads "~", "$HOME" and file: URLs as the file dialogs do;
+// the rest of what is typed stays as it was, in the tests folder when it has
+// no full path. "<home>" and "<ws>" stand for the home and tests folders.
+void TestMainWindowRules::typed_folders_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("~/x") << "~/x" << "<home>/x/";
+    QTest::newRow("~ alone") << "~" << "<home>/";
+    QTest::newRow("~/ with spaces around") << "  ~/x y  " << "<home>/x y/";
+    QTest::newRow("$HOME/x") << "$HOME/x" << "<home>/x/";
+    QTest::newRow("${HOME}/x") << "${HOME}/x" << "<home>/x/";
+    QTest::newRow("file:///") << "file:///tmp/x" << "/tmp/x/";
+    QTest::newRow("file:/") << "file:/tmp/x" << "/tmp/x/";
+    QTest::newRow("file://localhost/, escaped") << "file://localhost/tmp/a%20b%C3%A0" << QString::fromUtf8("/tmp/a bà/");
+    QTest::newRow("another computer's file") << "file://server/share" << "//server/share/";
+    // The good side, as before.
+    QTest::newRow("relative") << "scans/monday" << "<ws>/scans/monday/";
+    QTest::newRow("absolute") << "/tmp/x" << "/tmp/x/";
+    QTest::newRow("~ inside a name") << "x~y" << "<ws>/x~y/";
+    QTest::newRow("~ before a name (no other user's home)") << "~x" << "<ws>/~x/";
+    QTest::newRow("$HOME as a part of a name") << "$HOMEWORK/x" << "<ws>/$HOMEWORK/x/";
+    QTest::newRow("$HOME later") << "a/$HOME" << "<ws>/a/$HOME/";
+    QTest::newRow("a name starting with file") << "files/x" << "<ws>/files/x/";
+    QTest::newRow("empty") << "  " << "";
+}
+
+void TestMainWindowRules::typed_folders()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QTemporaryDir home;
+    const QByteArray old_home = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const QString old_ws = __QS_path_workspace;
+    __QS_path_workspace = home.path() + QStringLiteral("/Zorvik/my_tests/");
+    const QString got = typed_folder(typed);
+    qputenv("HOME", old_home);
+    __QS_path_workspace = old_ws;
+    folder.replace(QStringLiteral("<home>"), home.path()).replace(QStringLiteral("<ws>"), home.path() + "/Zorvik/my_tests");
+    QCOMPARE(got, folder);
 }
 
 void TestMainWindowRules::unsafe_user_makes_no_folder()

@@ -1,0 +1,10 @@
+#pragma once
+// A path as a teacher types or pastes it in a folder field, read as the
+// desktop's file dialogs read one: "~" and "$HOME" (or "${HOME}") at its
+// start are the home folder, and a local file: URL ("file:///tmp/x",
+// "file://localhost/tmp/x", "file:/tmp/x", with %-escapes) is the path it
+// names (another computer's as "//host/path"). Anything else comes back as
+// it was typed. Widget-free.
+#include <QString>
+
+QString expanded_typed_path(const QString &typed);
