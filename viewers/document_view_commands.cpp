@@ -18,6 +18,7 @@
 #include <QProgressDialog>
 #include <QScrollBar>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 void show_count(QWidget *parent, const QString &caption, int count)
@@ -139,9 +140,13 @@ bool DocumentView::print(QPrinter *printer)
     QPainter painter;
     if (!painter.begin(printer))
         return false;
-    // The printer's own resolution: Qt's print engines here report a fixed
-    // 1200 dpi as the physical one, which would make every page a half-gigabyte image.
-    const int dpi_x = printer->resolution(), dpi_y = printer->resolution();
+    // Pages print as pictures at the printer's resolution, but at most
+    // 600 dpi: Qt's print engines here report 1200 dpi, an A4 page of 557 MB
+    // and a print job of megabytes a page, where 600 dpi is as sharp as
+    // paper shows and a quarter of that. One page is drawn at a time, its
+    // picture let go before the next one's.
+    constexpr int kMaxPrintDpi = 600;
+    const int dpi_x = std::min(printer->resolution(), kMaxPrintDpi), dpi_y = dpi_x;
     for (int index = first - 1; index <= last - 1; ++index) {
         progress.setValue(index);
         QCoreApplication::processEvents();

@@ -12,6 +12,7 @@
 #include <QDesktopServices>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -62,6 +63,8 @@ private slots:
     void wordCounts();
     void pngExport();
     void printsToPdf();
+    void printsAtMostSixHundredDpi_data();
+    void printsAtMostSixHundredDpi();
     void cancelledPrintReturnsFalse();
     void presentationKeysAndLifetime();
     void copyBandOfTurnedPage();
@@ -505,6 +508,48 @@ void TestViewersDocument::printsToPdf()
         QVERIFY(!first.isNull());
         QVERIFY(first.pixelColor(first.width() / 4, first.height() / 4) != QColor(Qt::black));
     }
+}
+
+// Each page prints as a picture at the printer's resolution, at most 600 dpi,
+// every page of a long document: the pictures the PDF holds say which.
+void TestViewersDocument::printsAtMostSixHundredDpi_data()
+{
+    QTest::addColumn<int>("printer_dpi");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("page_dpi");
+    QTest::newRow("1200 dpi printer, 60 pages") << 1200 << 60 << 600;
+    QTest::newRow("600 dpi printer") << 600 << 2 << 600;
+    QTest::newRow("300 dpi printer") << 300 << 2 << 300;
+}
+
+void TestViewersDocument::printsAtMostSixHundredDpi()
+{
+    QFETCH(int, printer_dpi);
+    QFETCH(int, pages);
+    QFETCH(int, page_dpi);
+    const QSizeF size(144, 216);  // 2 x 3 inches: small pictures, the same rule
+    QVERIFY(view->open(write("long.pdf", text_pdf(pages, size))));
+    const QString out = dir->filePath("printed.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out);
+    printer.setResolution(printer_dpi);
+    QVERIFY(view->print(&printer));
+    QCOMPARE(view->lastPrintedPages(), pages);
+    QCOMPARE(pdf_pages(out), pages);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    static const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)\\s*/Height (\\d+)"));
+    QList<QSize> sizes;
+    for (auto it = image.globalMatch(QString::fromLatin1(bytes)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        sizes << QSize(m.captured(1).toInt(), m.captured(2).toInt());
+    }
+    QCOMPARE(sizes.size(), pages);
+    const QSize expected(qRound(size.width() * page_dpi / 72.0), qRound(size.height() * page_dpi / 72.0));
+    for (const QSize &s : sizes)
+        QCOMPARE(s, expected);
 }
 
 void TestViewersDocument::cancelledPrintReturnsFalse()
