@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QStringList scan_filters()
@@ -42,11 +43,34 @@ namespace {
 // A name the program can use, from the name a scan had: its letters in Latin
 // letters, then only ASCII letters, digits, blanks, "." and "_", behind a
 // random "<n>_" that no file of the folder has.
+// The longest file name the folder's file system takes, in bytes (255 on
+// the usual ones, which is also the answer when it can not say).
+long name_limit(const QString &folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : 255;
+}
+
+// `cleaned` (ASCII only: a byte a character) cut at the end of its stem, its
+// extension kept, so that `room` bytes hold it.
+QString fitted(const QString &cleaned, qsizetype room)
+{
+    if (cleaned.size() <= room)
+        return cleaned;
+    const qsizetype dot = cleaned.lastIndexOf(QLatin1Char('.'));
+    const QString extension = dot >= 0 && cleaned.size() - dot <= 8 ? cleaned.mid(dot) : QString();
+    return cleaned.left(std::max<qsizetype>(0, room - extension.size())) + extension;
+}
+
 QString usable_name(const QString &folder, const QString &name)
 {
     static const QRegularExpression kDrop(QStringLiteral("[^A-Za-z0-9 ._]"));
     QString cleaned = in_latin_letters(name);
     cleaned.remove(kDrop);
+    // Letters written in Latin letters take more room than the CJK they
+    // stand for: the name is shortened to what the file system takes, behind
+    // the longest prefix ("99998_").
+    cleaned = fitted(cleaned, name_limit(folder) - 6);
     const auto drawn = [&] {
         const quint32 prefix = QRandomGenerator::global()->bounded(0x7fffffffu) % 99999u;
         return QString::number(prefix) + QLatin1Char('_') + cleaned;
@@ -78,8 +102,10 @@ qint32 sanitize_image_name(const QString &folder, const QString &name, QString &
 {
     if (!writable_folder(folder))
         return 0;
-    new_name = usable_name(folder, name);
-    QFile::rename(folder + name, folder + new_name);
+    const QString to = usable_name(folder, name);
+    if (!QFile::rename(folder + name, folder + to))
+        return 0;
+    new_name = to;
     return 1;
 }
 

@@ -12,8 +12,10 @@ QStringList test_image_names(const QString &folder);
 
 // Renames folder + name to a name the program can use: its letters written in
 // Latin letters (latin_letters.h), then only ASCII letters, digits, blanks,
-// "." and "_" kept, a random "<n>_" prefix. 0 when the folder is not
-// writable (nothing renamed), else 1.
+// "." and "_" kept, a random "<n>_" prefix, the stem shortened (its
+// extension kept) when the file system takes no name that long. 1 when the
+// file has that name now; 0, and `new_name` untouched, when the folder is not
+// writable or the rename failed.
 qint32 sanitize_image_name(const QString &folder, const QString &name, QString &new_name);
 // Renames, by the same rule, every scan of the folder whose file name is not
 // in the system's encoding (bytes written by another system): no file could

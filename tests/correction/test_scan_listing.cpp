@@ -102,6 +102,40 @@ private slots:
         QCOMPARE(untouched, QString("same"));
     }
 
+    // A name whose Latin letters take more than the file system's 255 bytes
+    // is shortened, its extension kept; one that fits is left whole; a
+    // rename that fails is said as a failure, with no new name.
+    void long_names_fit_the_file_system()
+    {
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        const QString cjk = QString(80, QChar(0x4E2D)) + QStringLiteral(".png");  // 244 bytes as UTF-8
+        QVERIFY(in_latin_letters(cjk).toUtf8().size() > 255);
+        const QString fits = QString(240, QLatin1Char('a')) + QStringLiteral(".jpg");  // 244 + "99998_" = 250
+        for (const QString &name : {cjk, fits}) {
+            QFile file(f + name);
+            QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
+            file.write("scan");
+            file.close();
+            QString renamed;
+            QCOMPARE(sanitize_image_name(f, name, renamed), 1);
+            QVERIFY2(renamed.toUtf8().size() <= 255, qPrintable(renamed));
+            QVERIFY(QFile::exists(f + renamed));
+            QVERIFY(!QFile::exists(f + name));
+            const QRegularExpressionMatch m = QRegularExpression("^\\d+_(.*)$").match(renamed);
+            QVERIFY(m.hasMatch());
+            if (name == fits) {
+                QCOMPARE(m.captured(1), fits);
+            } else {
+                QVERIFY(m.captured(1).endsWith(QStringLiteral(".png")));
+                QVERIFY(in_latin_letters(cjk).startsWith(m.captured(1).chopped(4)));
+            }
+        }
+        QString untouched = QStringLiteral("same");
+        QCOMPARE(sanitize_image_name(f, QStringLiteral("not_there.png"), untouched), 0);
+        QCOMPARE(untouched, QStringLiteral("same"));
+    }
+
     void size_orientation_and_width_rules_data()
     {
         QTest::addColumn<int>("w");
