@@ -16,6 +16,7 @@
 #include "viewers/image_viewer.h"
 #include <QGraphicsEllipseItem>
 #include <QGraphicsRectItem>
+#include <optional>
 
 bool manual_marks_detector::test_shown() const { return _b_image_loaded && !_QIm_image_padding.isNull(); }
 
@@ -87,6 +88,9 @@ void manual_marks_detector::correct_test()
 {
     if (!test_shown() || (_i32_kind_of_test != 1 && _i32_kind_of_test != 2))
         return;
+    // Writing the scan and correcting it take seconds with nothing new on
+    // screen; the boxes shown meanwhile have their own pointer.
+    std::optional<busy_cursor> waiting(std::in_place);
     // Correcting the unedited scan would only repeat the failure.
     if (!write_test_image())
         return;
@@ -120,7 +124,9 @@ void manual_marks_detector::correct_test()
     write_lists_back(notes);
     if (result < 0)
         return;
+    waiting.reset();
     show_success(nullptr, tr("Test corrected!!!"));
+    const busy_cursor opening;
     const QString corrected = _QS_path_output + name + QStringLiteral("_corrected.jpg");
     _QIm_corrected = QImage(corrected);
     // A survey's answers as every other view of the sheet shows them.
