@@ -58,6 +58,7 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     select_test_labels(QSL_test_labels);
     _struct_label_attributes = label_attributes;
     set_modifications_false();
+    _saved_statements_state = statements_tab_state();
     setUp_zoom_view();
     statements::hide_columns(table_data);
     finish_construction(true);
@@ -93,6 +94,7 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     set_modifications_false();
     setUp_zoom_view();
     set_modifications_false();
+    _saved_statements_state = statements_tab_state();
     finish_construction(false);
 }
 
@@ -227,9 +229,11 @@ void myQtApp::setUp_zoom_view()
 
 void myQtApp::changed_done()
 {
-    if (_i32_current_tab == 1)
+    if (_i32_current_tab == 1 && statements_tab_state() != _saved_statements_state)
         set_modifications_true();
 }
+
+QString myQtApp::statements_tab_state() const { return build_statement_config() + QLatin1Char('\n') + build_test_statements(); }
 
 // ---- what the server says while the editor is open ---------------------------------------------
 

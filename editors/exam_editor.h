@@ -135,4 +135,9 @@ private:
     struct_statement_config _struct_statement_config;
     struct_test_statements _struct_test_statements;
     bool _b_inside_setup = false;
+    // What the statements tab sends when the test is saved, as it was at the
+    // last save or at opening: a redraw of the printed test (its preview, a
+    // print) that leaves it so is no change to save.
+    QString statements_tab_state() const;
+    QString _saved_statements_state;
 };

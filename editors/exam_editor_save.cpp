@@ -87,6 +87,7 @@ int myQtApp::generate_test(bool print_pdf, bool save_to_server, bool quiet, cons
         parts.statement_list = build_test_statements();
         for (const QString &message : exam_wire::save_messages(parts))
             connection->sendMessage(add_end_marker(message));
+        _saved_statements_state = statements_tab_state();
         saved(parts.create);
     }
     return 1;

@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QTabBar>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QTimer>
 #include <QScopeGuard>
 #include <QTreeWidget>
 #include <QtTest>
@@ -53,6 +55,7 @@ private slots:
     void unsaved_exam_outlives_a_server_restart();
     void typed_texts_and_picks_outlive_a_server_restart();
     void saved_without_its_preview_file();
+    void saved_then_previewed_closes_without_asking();
 
 private:
     myQtApp *new_test_editor();
@@ -61,7 +64,7 @@ private:
 
 void TestExamEditorServer::initTestCase()
 {
-    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo", "hana", "ines"});
+    start_server({"alice", "teacher", "bob", "erin", "frank", "grace", "hugo", "hana", "ines", "jon"});
     install_statements_windows();
     install_texttools_windows();
 }
@@ -498,6 +501,42 @@ void TestExamEditorServer::saved_without_its_preview_file()
     settle();
     QVERIFY(editor_messages(proxy).isEmpty());
     QVERIFY(QFileInfo(__QS_path_user + QStringLiteral("pdf_aux.pdf/kept")).isDir());
+}
+
+// A save leaves nothing to save: the sheet's PDF preview, the statements
+// tab and its print preview redraw the printed test but change nothing, so
+// the close asks nothing; a changed option still asks for a save.
+void TestExamEditorServer::saved_then_previewed_closes_without_asking()
+{
+    login(QStringLiteral("jon"));
+    myQtApp *e = new_test_editor();
+    e->lineEdit_name->setText(QStringLiteral("Previewed"));
+    const auto save_and_preview = [&](int sent) {
+        e->actionSave->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(editor_messages(proxy).size(), sent, kWait);
+        QVERIFY(!e->modifications_done());
+        e->tabWidget->setCurrentIndex(0);
+        e->actionPrint_Preview->trigger();  // the sheet as a PDF
+        e->tabWidget->setCurrentIndex(1);
+        bool previewed = false;
+        QTimer::singleShot(0, e, [&] {
+            if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                previewed = true;
+                dialog->reject();
+            }
+        });
+        e->actionPrint_Preview->trigger();  // the printed test
+        QVERIFY(previewed);
+        QVERIFY(!e->modifications_done());
+    };
+    save_and_preview(6);
+    // A change of the printed test is one to save.
+    e->checkBox_st_name->setChecked(!e->checkBox_st_name->isChecked());
+    QVERIFY(e->modifications_done());
+    save_and_preview(11);
+    const int asked = answers->count_containing(QStringLiteral("have not been saved"));
+    QVERIFY(e->close());
+    QCOMPARE(answers->count_containing(QStringLiteral("have not been saved")), asked);
 }
 
 QTEST_MAIN(TestExamEditorServer)
