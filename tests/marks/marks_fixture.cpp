@@ -3,9 +3,11 @@
 #include "tests/support/window_shots.h"
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTranslator>
 #include <QtTest>
@@ -37,6 +39,7 @@ answered_boxes::answered_boxes()
     set_message_hook([this](const MessageRequest &r) {
         texts << r.text;
         informatives << r.informative;
+        pointers << (QGuiApplication::overrideCursor() ? int(QGuiApplication::overrideCursor()->shape()) : -1);
         return reply ? reply(r) : answer;
     });
 }

@@ -24,6 +24,9 @@ struct answered_boxes {
     ~answered_boxes();
     QStringList texts;
     QStringList informatives;
+    // The pointer set over the program when each box came: an arrow over a
+    // box that came while it was busy (message_box.h), -1 for none.
+    QList<int> pointers;
     int answer = QMessageBox::Ok;
     std::function<int(const MessageRequest &)> reply;
 };

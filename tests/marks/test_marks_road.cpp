@@ -253,7 +253,9 @@ private slots:
         }
         boxes.texts.clear();
         boxes.informatives.clear();
+        boxes.pointers.clear();
         editor->pushButton_correct->click();
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
         const QList<QByteArray> rows = result_rows(out + "1234_zorvik_result_global.xm");
         if (read) {
             QCOMPARE(boxes.texts, QStringList{"Test corrected!!!"});
@@ -264,8 +266,12 @@ private slots:
             QVERIFY(repaired.size() > 4 && repaired[2] == "cut.png");
             QCOMPARE(repaired[1], good[1]);
             QCOMPARE(repaired.mid(4), good.mid(4));
+            // The box came once the busy pointer of the correction was gone.
+            QCOMPARE(boxes.pointers, QList<int>{-1});
         } else {
             QCOMPARE(boxes.texts, QStringList{"Errors while detecting the test image."});
+            // Said while the correction was busy: the box has its arrow over the busy pointer.
+            QCOMPARE(boxes.pointers, QList<int>{int(Qt::ArrowCursor)});
             const QString said = boxes.informatives.last();
             QVERIFY2(said.startsWith("The marks can't be correctly detected. Please, try to correct it writing the "
                                      "corresponding marks!!!\n") &&
