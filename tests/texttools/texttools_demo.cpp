@@ -1,7 +1,7 @@
 // A developer's tool, not a test: opens one of the text tools with sample
 // content, for screenshots under Xvfb.
 // Usage: texttools_demo text|format|image FILE|table|table-refusal|color|symbols [LANGUAGE]
-// (table-refusal: a width of 2 typed over the table's 60 % and left with Tab.)
+// (table-refusal: a width of 2 typed over the table's 60 % and left with Enter.)
 #include "app/core/globals.h"
 #include "texttools/character_window.h"
 #include "texttools/color_picker.h"
@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
                 dialog->activateWindow();
                 dialog->largotable->setFocus();
                 dialog->largotable->selectAll();
-                for (const auto &[key, text] : {std::pair{Qt::Key_2, QStringLiteral("2")}, std::pair{Qt::Key_Tab, QString()}}) {
+                for (const auto &[key, text] : {std::pair{Qt::Key_2, QStringLiteral("2")}, std::pair{Qt::Key_Return, QStringLiteral("\r")}}) {
                     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
                     QApplication::sendEvent(dialog->largotable, &press);
                 }
