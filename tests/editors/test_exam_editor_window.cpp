@@ -687,7 +687,8 @@ void TestExamEditorWindow::frame_on_selected_statement()
     inside.setPosition(frames.first()->lastPosition(), QTextCursor::KeepAnchor);
     QVERIFY2(inside.selectedText().startsWith(QStringLiteral("Question 4. ")), qPrintable(inside.selectedText()));
     QVERIFY(inside.selectedText().contains(QStringLiteral("What is 12 + 1?")));
-    QVERIFY(e.modifications_done());
+    // The frame shows which statement is selected: nothing the save sends changed.
+    QVERIFY(!e.modifications_done());
     // Back on the first tab the sheet view returns.
     e.tabWidget->setCurrentIndex(0);
     QVERIFY(e.printed_test()->isHidden());

@@ -260,6 +260,8 @@ void TestVersionsWindow::answer_cell_checks()
     QCOMPARE(row_texts(t, 0).mid(0, 2), pair);
     QTRY_COMPARE(answers->texts.count(QStringLiteral("\"2,5\" is not a whole number.")), 1);
     QTRY_COMPARE(answers->texts.count(QStringLiteral("\"1.5\" is not a whole number.")), 1);
+    QCOMPARE(answers->informatives.value(answers->texts.indexOf(QStringLiteral("\"1.5\" is not a whole number."))),
+             QStringLiteral("The field keeps \"%1\".").arg(pair[1]));
 
     // A test without groups erases what is typed in the group column.
     exam_setup no_group = journey_exam();
@@ -279,6 +281,13 @@ void TestVersionsWindow::statements_cell_checks()
     QCOMPARE(t->item(1, 2)->text(), QStringLiteral("-1000"));
     type_into(t, 1, 2, QStringLiteral(" 2"));
     QCOMPARE(t->item(1, 2)->text(), QStringLiteral("2"));
+    // A part number is no position: the cell holds the mark of none, as its message says.
+    type_into(t, 1, 2, QStringLiteral("2,5"));
+    QCOMPARE(t->item(1, 2)->text(), QStringLiteral("-1000"));
+    QTRY_COMPARE(answers->texts.count(QStringLiteral("\"2,5\" is not a whole number.")), 1);
+    QCOMPARE(answers->informatives.value(answers->texts.indexOf(QStringLiteral("\"2,5\" is not a whole number."))),
+             QStringLiteral("The field now holds \"-1000\"."));
+    type_into(t, 1, 2, QStringLiteral("2"));
     type_into(t, 1, 0, QStringLiteral("10"));
     QCOMPARE(t->item(1, 0)->text(), QStringLiteral("0"));
     QCOMPARE(w->table_answers->item(1, 0)->text(), QStringLiteral("0"));
