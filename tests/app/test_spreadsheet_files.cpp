@@ -268,7 +268,7 @@ const QStringList kNamesCaptions = {"Name", "Surname", "ID", "Code", "Group", "D
 const QList<QStringList> kPeople = {
     {"María José", "Núñez Ibáñez, de la Peña", "00001234", "1", "05", "3 May", "mj@x.es"},
     {"Luca", "D’Amico", "00000007", "2", "05", "3 May; 2nd call\nmorning", "l@x.it"},
-    {"“Pepa”", "Œuvre – Šimić", "12345678", "3", "12", "", ""},
+    {"“Pepa”", "Œuvre – Šárka Žák", "12345678", "3", "12", "", ""},
     {"Zoë", "O\"Brien, Jr", "00000042", "0", "01", "4 May", "z@x.ie"},
 };
 }  // namespace
@@ -451,12 +451,7 @@ private slots:
                 cells << (target.item(r, c) ? target.item(r, c)->text() : QString());
             imported << cells;
         }
-        QList<QStringList> expected = kPeople;
-        for (QStringList &row : expected)
-            for (QString &cell : row)
-                if (cell.isEmpty())
-                    cell = QStringLiteral(" ");
-        QCOMPARE(imported, expected);
+        QCOMPARE(imported, kPeople);
     }
 };
 
