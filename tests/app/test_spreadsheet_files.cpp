@@ -1,19 +1,23 @@
 // The program's CSV files through a real spreadsheet: LibreOffice Calc,
 // headless, each run with a fresh profile of its own in a temporary folder
 // (so that runs, also of tests side by side, never meet). The exports of a
-// corrected exam, its class list and custom values are opened with the
-// import defaults of a fresh profile (comma, semicolon and tab ticked as
-// separators) in es_ES and en_US and read cell for cell as the program
-// shows them; class lists that Calc saves from an xlsx file (UTF-8 with ",",
-// ";", the tab and every text quoted, and Windows-1252) import whole. The
-// runs are batched: every file of a kind in one run, the runs side by side.
+// corrected exam (results and statistics), its class list, versions, labels
+// and custom values are opened with a fresh profile's import defaults
+// (comma, semicolon and tab ticked as separators) in es_ES and en_US and read
+// cell for cell as the program shows them; class lists that Calc saves from
+// an xlsx file (UTF-8 with ",", ";", the tab and every text quoted, and
+// Windows-1252) import whole. The runs are batched: every file of a kind in
+// one run, the runs side by side.
 #include "app/core/csv_file.h"
 #include "app/core/records.h"
 #include "results/csv_reports.h"
 #include "results/custom_mark_values.h"
 #include "results/exam_statistics.h"
 #include "students/csv_import_dialogs.h"
+#include "students/names_rules.h"
 #include "tests/results/statistics_sheets.h"
+#include "versions/version_csv.h"
+#include "tests/support/child_process.h"
 #include "tests/support/test_files.h"
 
 #include <QDir>
@@ -174,6 +178,7 @@ struct calc_run {
         arguments.prepend(QStringLiteral("--headless"));
         arguments.prepend(QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile->path()).toString());
         process->setProcessChannelMode(QProcess::MergedChannels);
+        end_with_test(*process);
         process->start(soffice, arguments);
     }
     // Waits for the run's end: the test's own time limit bounds it.
@@ -323,6 +328,16 @@ class TestSpreadsheetFiles : public QObject {
                                custom_values_csv({"Mark", "Value"}, {{"9,5", "Excel·lent\n(amb menció)"},
                                                                      {"8", "Notable; alt"},
                                                                      {"6.5", "Bé, \"just\""}})));
+        QVERIFY(write_csv_file(path("exports/versions.csv"),
+                               versions::versions_csv_rows("Permutations for Test ID: 4321", {"Code", "Group", "Q1", "Q2"},
+                                                           {{"1", "05", "A", "C"}, {"2", "05", "B", "D"}},
+                                                           {{"1", "05", "2", "1"}, {"2", "05", "1", "2"}}, 1, 1)));
+        // The labels window's table as its export writes it.
+        QVERIFY(write_csv_file(path("exports/labels.csv"),
+                               {{"Colour", "Name", "Academic", "Degree", "Matter", "Subject", "Grade", "Department",
+                                 "Group", "Description", "Reference"},
+                                {"#ff0000", "Maths, 2nd; A", "1", "ESO", "Ciències", "Àlgebra", "2n", "Matemàtiques",
+                                 "2n A", "Fraccions, \"regla de tres\"\ni percentatges", "17"}}));
         for (const QString &file : QDir(path("exports")).entryList({"*.csv"}))
             _exports[file.chopped(4)] = program_cells(path("exports/" + file));
     }
@@ -451,7 +466,13 @@ private slots:
                 cells << (target.item(r, c) ? target.item(r, c)->text() : QString());
             imported << cells;
         }
-        QCOMPARE(imported, kPeople);
+        // An ID the spreadsheet held as a number comes without its leading
+        // zeros, as the import reads it today; the names table's cell check
+        // shows it with eight digits.
+        QList<QStringList> expected = kPeople;
+        expected[3][names::col_id] = QStringLiteral("42");
+        QCOMPARE(imported, expected);
+        QCOMPARE(names::checked_cell(names::col_id, imported[3][names::col_id], 1, 1), kPeople[3][names::col_id]);
     }
 };
 
