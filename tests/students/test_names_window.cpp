@@ -893,13 +893,9 @@ void TestNamesWindow::custom_marks_import()
                                 "9,5;\"Excel\xB7lent\r\n(amb menci\xF3)\"\r\n"));
     QVERIFY(read_csv_lines(catalan, r.lines));
     r.delimiter = csv_delimiter_guess(r.lines, 2);
+    QCOMPARE(r.delimiter, QStringLiteral(";"));
     table.setRowCount(0);
-    custom_marks_import_preview_hook()(r);
-    preview = open_window_of<open_csv_delimiters_custom_marks>();
-    QVERIFY(preview);
-    QCOMPARE(preview->table_data->rowCount(), 2);
-    preview->pushButton_accept->click();
-    QTRY_VERIFY(!open_window_of<open_csv_delimiters_custom_marks>());
+    import_again(r.lines);
     QCOMPARE(answers->texts.last(), QStringLiteral("These lines of the file were not imported:"));
     QCOMPARE(answers->informatives.last(),
              QStringLiteral("Line 2: its quotes do not show where its fields end, so it was not split."));
