@@ -1,5 +1,6 @@
 #include "mainwindow/user_config.h"
 #include "app/core/file_replace.h"
+#include "app/core/setting_values.h"
 #include "app/core/text_helpers.h"
 #include <QFile>
 #include <QStringList>
@@ -39,9 +40,11 @@ QString user_config_text(const user_config_values &v)
     // Before the last key line: a program that does not know it skips it,
     // where after the last one it would take it for a results setting.
     line("CORRECTION_WORKERS", QString::number(v.correction_workers));
-    line("PATH_WORKSPACE", v.path_workspace);
-    line("PATH_LOGOS", v.path_logos);
-    line("PATH_STATEMENT_IMAGES", v.path_statement_images);
+    // A folder as it is named, escaped only where a line break is in its name.
+    for (const auto &[key, folder] : {std::pair{"PATH_WORKSPACE", &v.path_workspace},
+                                      std::pair{"PATH_LOGOS", &v.path_logos},
+                                      std::pair{"PATH_STATEMENT_IMAGES", &v.path_statement_images}})
+        text += setting_line(QLatin1String(key), {{*folder}}) + QLatin1Char('\n');
     for (const QString &r : v.results_configuration)
         text += r + QLatin1Char('\n');
     return text;
@@ -66,7 +69,8 @@ user_config_read parse_user_config_text(const QString &text)
         lines[j] = line_as_written(lines[j]);
         const QString &line = lines[j];
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
-        const QString key = colon < 0 ? line.trimmed() : line.left(colon);
+        bool escaped = false;
+        const QString key = setting_key(colon < 0 ? line.trimmed() : line.left(colon), &escaped);
         if (!is_known_key(key))
             continue;
         // A key without a colon counts as an empty value.
@@ -74,7 +78,7 @@ user_config_read parse_user_config_text(const QString &text)
         user_config_entry entry;
         entry.key = key;
         if (key.startsWith(QLatin1String("PATH_")))
-            entry.value = rest;
+            entry.value = escaped ? unescaped_setting_cell(rest) : rest;
         else if (colon >= 0)  // as it always read: of the line trimmed
             entry.value = line.trimmed().mid(colon + 1).section(QLatin1Char(':'), 0, 0);
         read.entries.push_back(entry);

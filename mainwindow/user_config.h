@@ -1,6 +1,7 @@
 #pragma once
-// The user configuration file: KEY:value lines for the settings, then the
-// results settings exactly as stored. Widget-free: the main window turns
+// The user configuration file: KEY:value lines for the settings (a folder
+// whose name holds a line break escaped, setting_values.h), then the results
+// settings exactly as stored. Widget-free: the main window turns
 // the globals into a value set, writes it, and applies what it reads.
 #include <QString>
 #include <vector>

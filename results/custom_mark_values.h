@@ -14,6 +14,7 @@ std::vector<QStringList> custom_values_csv(const QStringList &captions, const st
 // The program's delimiter guess, counting the lines longer than 2 characters.
 QString guess_csv_delimiter(const QStringList &lines);
 
-// The rows an import takes: every line of at least two fields at
-// `delimiter` whose first field is a number, as that number and the second field.
+// The rows an import takes: every record of the lines read again at
+// `delimiter` (csv_read_records) that the reader could split, of at least two
+// fields, whose first field is a number, as that number and the second field.
 std::vector<struct_custom_mark_value> custom_value_rows(const QStringList &lines, const QString &delimiter);

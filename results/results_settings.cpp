@@ -1,4 +1,5 @@
 #include "results/results_settings.h"
+#include "app/core/setting_values.h"
 #include "app/core/text_helpers.h"
 #include "app/core/typed_number.h"
 #include "app/core/globals.h"
@@ -26,18 +27,12 @@ int int_value(const QString &value)
 
 QString part(const QStringList &parts, qsizetype i) { return i < parts.size() ? parts[i] : QString(); }
 
-// The custom values table's cell texts may not hold the header's separators.
-QString custom_cell(QString cell)
-{
-    cell.replace(QLatin1Char(';'), QLatin1Char(','));
-    cell.replace(QLatin1Char('|'), QLatin1Char('/'));
-    cell.replace(QLatin1Char(':'), QLatin1Char('.'));
-    return cell;
-}
-
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
-void apply_custom_rows(const QString &value, results_settings &s)
+// `cell` as written, or as it was before it was escaped.
+QString cell_of(const QString &cell, bool escaped) { return escaped ? unescaped_setting_cell(cell) : cell; }
+
+void apply_custom_rows(const QString &value, bool escaped, results_settings &s)
 {
     s.custom_rows.clear();
     if (value.trimmed().isEmpty())
@@ -46,10 +41,10 @@ void apply_custom_rows(const QString &value, results_settings &s)
         const QStringList cells = row.split(QLatin1Char(';'));
         custom_mark_row r;
         // A cell that is no number leaves the mark cell without an item.
-        if (const std::optional<double> mark = parse_typed_number(cells[0]))
+        if (const std::optional<double> mark = parse_typed_number(cell_of(cells[0], escaped)))
             r.mark = QVariant(*mark).toString();
         if (cells.size() > 1)
-            r.text = cells[1];
+            r.text = cell_of(cells[1], escaped);
         s.custom_rows.push_back(r);
     }
 }
@@ -97,11 +92,12 @@ settings_changes apply_settings_lines(const std::vector<QString> &lines, results
         const QStringList parts = line.split(QLatin1Char(':'));
         if (parts.size() < 2)
             continue;
-        const QString &key = parts[0];
+        bool escaped = false;
+        const QString key = setting_key(parts[0], &escaped);
         const QString &value = parts[1];
         // The free texts and the forced marks' paths may hold a ":" themselves,
         // and end in a blank of their own.
-        const QString rest = line_as_written(raw).mid(key.size() + 1);
+        const QString rest = line_as_written(raw).mid(parts[0].size() + 1);
         bool known = true;
         if (key == QLatin1String("ALERTS_AS_ERROR")) {
             s.alerts_as_error = value == QLatin1String("1");
@@ -127,9 +123,9 @@ settings_changes apply_settings_lines(const std::vector<QString> &lines, results
         } else if (key == QLatin1String("THRESHOLD")) {
             s.threshold = real_value(value);
         } else if (key == QLatin1String("TEXT_APPROVED")) {
-            s.text_approved = rest;
+            s.text_approved = cell_of(rest, escaped);
         } else if (key == QLatin1String("TEXT_FAILED")) {
-            s.text_failed = rest;
+            s.text_failed = cell_of(rest, escaped);
         } else if (key == QLatin1String("NUMERIC")) {
             s.numeric = value == QLatin1String("1");
             changes.last_style_key = 1;
@@ -157,12 +153,12 @@ settings_changes apply_settings_lines(const std::vector<QString> &lines, results
         } else if (key == QLatin1String("CORRESPONDENCE_TEXT")) {
             const QStringList texts = rest.split(QLatin1Char(';'));
             for (qsizetype k = 0; k < texts.size() && k < kQualitativeBands; ++k)
-                s.band_texts[size_t(k)] = texts[k];
+                s.band_texts[size_t(k)] = cell_of(texts[k], escaped);
         } else if (key == QLatin1String("USE_CUSTOM_VALUES")) {
             if (value == QLatin1String("1") || value == QLatin1String("0"))
                 s.use_custom_values = value == QLatin1String("1");
         } else if (key == QLatin1String("CUSTOM_MARK_VALUES")) {
-            apply_custom_rows(rest.section(QLatin1Char(':'), 0, 0), s);
+            apply_custom_rows(rest.section(QLatin1Char(':'), 0, 0), escaped, s);
         } else if (key == QLatin1String("USE_MANUAL_MARKS")) {
             if (value == QLatin1String("1") || value == QLatin1String("0"))
                 s.use_manual_marks = value == QLatin1String("1");
@@ -196,8 +192,9 @@ std::vector<QString> settings_preference_lines(const results_settings &s)
     add("BLANK_SCORE", settings_real(s.blank_score));
     add("USE_THRESHOLD_MARK", flag(s.use_threshold));
     add("THRESHOLD", settings_real(s.threshold));
-    add("TEXT_APPROVED", s.text_approved);
-    add("TEXT_FAILED", s.text_failed);
+    // The texts as typed: escaped only where the plain line would not read them back.
+    out.push_back(setting_line(QStringLiteral("TEXT_APPROVED"), {{s.text_approved}}));
+    out.push_back(setting_line(QStringLiteral("TEXT_FAILED"), {{s.text_failed}}));
     add("NUMERIC", flag(s.numeric));
     add("MAX_MARK", settings_real(s.max_mark));
     add("QUALITATIVE", flag(s.qualitative));
@@ -206,17 +203,17 @@ std::vector<QString> settings_preference_lines(const results_settings &s)
     QStringList bands, texts;
     for (int k = 0; k < kQualitativeBands; ++k) {
         bands << s.band_marks[size_t(k)].join(QLatin1Char(','));
-        QString t = s.band_texts[size_t(k)];
-        t.replace(QLatin1Char(';'), QLatin1Char(','));
-        texts << t;
+        texts << s.band_texts[size_t(k)];
     }
     add("CORRESPONDENCE_QUALITATIVE", bands.join(QLatin1Char(';')));
-    add("CORRESPONDENCE_TEXT", texts.join(QLatin1Char(';')));
+    out.push_back(setting_line(QStringLiteral("CORRESPONDENCE_TEXT"), {texts}, QChar(), QLatin1Char(';'),
+                               QStringLiteral(";")));
     add("USE_CUSTOM_VALUES", flag(s.use_custom_values));
-    QStringList rows;
+    std::vector<QStringList> rows;
     for (const custom_mark_row &r : s.custom_rows)
-        rows << custom_cell(r.mark) + QLatin1Char(';') + custom_cell(r.text);
-    add("CUSTOM_MARK_VALUES", rows.join(QLatin1Char('|')));
+        rows.push_back({r.mark, r.text});
+    out.push_back(setting_line(QStringLiteral("CUSTOM_MARK_VALUES"), rows, QLatin1Char('|'), QLatin1Char(';'),
+                               QStringLiteral(";|:")));
     return out;
 }
 

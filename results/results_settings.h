@@ -58,13 +58,16 @@ struct settings_changes {
 // first part is the key, the value the second part, except for
 // "TEXT_APPROVED", "TEXT_FAILED", "CORRESPONDENCE_TEXT" and
 // "CUSTOM_MANUAL_MARKS", which take the rest of the line. The texts of those
-// and of "CUSTOM_MARK_VALUES" keep the blanks they end with. Unknown keys and
+// and of "CUSTOM_MARK_VALUES" keep the blanks they end with; under a key
+// marked as escaped (setting_values.h) they read back exactly. Unknown keys and
 // lines without a colon are skipped.
 settings_changes apply_settings_lines(const std::vector<QString> &lines, results_settings &settings);
 
 // The results preferences of the user configuration: the 19 lines from
-// "ALERTS_AS_ERROR" to "CUSTOM_MARK_VALUES". A ";" in a band text becomes
-// ",", and ";", "|" and ":" in a custom value's cells ",", "/" and ".".
+// "ALERTS_AS_ERROR" to "CUSTOM_MARK_VALUES". The pass and fail texts, the
+// band texts and the custom values are written as typed, or escaped where a
+// line break or a separator of their line (";" in a band text; ";", "|" and
+// ":" in a custom value's cells) would not read back (setting_values.h).
 std::vector<QString> settings_preference_lines(const results_settings &settings);
 
 // The header of a result file, the preference lines among its own, from "%YAML:1.0" to "TEST RESULTS:": 34 lines

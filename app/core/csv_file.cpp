@@ -4,6 +4,7 @@
 #include "app/core/typed_number.h"
 #include <QFile>
 #include <QHash>
+#include <algorithm>
 
 namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -50,60 +51,78 @@ QString delimiter_of_means(const long fields[3], long counted)
     return QString();
 }
 
-// One line of fields as csv_field makes them: a line break inside a quoted
-// field stays a bare line feed, the cell's own; one outside ends a line.
-QString with_line_ends(QString line)
+// A field a spreadsheet reads whole whatever it splits at: quoted (quotes
+// doubled inside) when it holds a separator any spreadsheet may split at
+// (";", ",", the tab), a quote or a line break.
+QString quoted_if_needed(QString cell)
 {
-    // A cell's own CR LF or CR is one line break, as is its line feed.
-    line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QString out;
-    out.reserve(line.size());
-    bool quoted = false, field_start = true;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        const QChar c = line.at(i);
-        if (quoted) {
-            if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
-                out += line.at(++i);
-            else if (c == QLatin1Char('"'))
-                quoted = false;
-            out += c;
-            continue;
+    for (const QChar c : cell)
+        if (c == kCsvSeparator || c == QLatin1Char(',') || c == QLatin1Char('\t') || c == QLatin1Char('"') ||
+            c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            cell.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+            return QLatin1Char('"') + cell + QLatin1Char('"');
         }
-        if (c == QLatin1Char('\n')) {
-            out += QLatin1String(kLineEnd);
-            field_start = true;
-            continue;
-        }
-        quoted = c == QLatin1Char('"') && field_start;
-        field_start = c == kCsvSeparator;
-        out += c;
-    }
-    return out;
+    return cell;
 }
 
-// The byte-order mark, each line and its end; a line feed inside a line,
-// outside a quoted field, is a line end too.
-QByteArray joined_lines(const QStringList &lines)
+// The byte-order mark, then each row of fields (formula guards in place) a
+// line ended by CR LF; a cell's own CR LF or CR is one bare line feed, as
+// spreadsheets write it, so that it never reads as a line end.
+QByteArray file_of_fields(const std::vector<QStringList> &rows)
 {
     QByteArray out(kByteOrderMark);
-    for (const QString &text : lines) {
-        out += with_line_ends(text).toUtf8();
+    for (const QStringList &row : rows) {
+        QStringList fields;
+        fields.reserve(row.size());
+        for (QString cell : row) {
+            cell.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            cell.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            fields << quoted_if_needed(cell);
+        }
+        out += fields.join(kCsvSeparator).toUtf8();
         out += kLineEnd;
     }
     return out;
 }
+
+// Lines in CSV form cut into records: a line break outside a quoted field ends one.
+QStringList records_of_lines(const QStringList &lines)
+{
+    QStringList out;
+    for (QString line : lines) {
+        line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        line.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        bool quoted = false, field_start = true;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QChar c = line.at(i);
+            if (quoted) {
+                if (c == QLatin1Char('"') && i + 1 < line.size() && line.at(i + 1) == QLatin1Char('"'))
+                    ++i;
+                else if (c == QLatin1Char('"'))
+                    quoted = false;
+                continue;
+            }
+            if (c == QLatin1Char('\n')) {
+                out << line.mid(start, i - start);
+                start = i + 1;
+                field_start = true;
+                continue;
+            }
+            quoted = c == QLatin1Char('"') && field_start;
+            field_start = c == kCsvSeparator;
+        }
+        out << line.mid(start);
+    }
+    return out;
+}
+
+QStringList fields_as_written(const QString &line, const QString &delimiter);
 }  // namespace
 
 QString csv_field(const QString &cell)
 {
-    QString out = needs_guard(cell) ? QLatin1Char('\'') + cell : cell;
-    if (out.contains(kCsvSeparator) || out.contains(QLatin1Char('"')) || out.contains(QLatin1Char('\n')) ||
-        out.contains(QLatin1Char('\r'))) {
-        out.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-        out = QLatin1Char('"') + out + QLatin1Char('"');
-    }
-    return out;
+    return quoted_if_needed(needs_guard(cell) ? QLatin1Char('\'') + cell : cell);
 }
 
 QString csv_line(const QStringList &cells)
@@ -117,11 +136,15 @@ QString csv_line(const QStringList &cells)
 
 QByteArray csv_content(const std::vector<QStringList> &rows)
 {
-    QStringList lines;
-    lines.reserve(qsizetype(rows.size()));
-    for (const QStringList &row : rows)
-        lines << csv_line(row);
-    return joined_lines(lines);
+    std::vector<QStringList> fields;
+    fields.reserve(rows.size());
+    for (QStringList row : rows) {
+        for (QString &cell : row)
+            if (needs_guard(cell))
+                cell.prepend(QLatin1Char('\''));
+        fields.push_back(row);
+    }
+    return file_of_fields(fields);
 }
 
 bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, QString *error)
@@ -129,7 +152,14 @@ bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, Q
     return write_file_replacing(path, csv_content(rows), error);
 }
 
-QByteArray csv_lines_content(const QStringList &lines) { return joined_lines(lines); }
+QByteArray csv_lines_content(const QStringList &lines)
+{
+    // Each cell again through the one quoting rule, its guard as the line has it.
+    std::vector<QStringList> rows;
+    for (const QString &record : records_of_lines(lines))
+        rows.push_back(fields_as_written(record, QString(kCsvSeparator)));
+    return file_of_fields(rows);
+}
 
 bool write_csv_lines(const QString &path, const QStringList &lines, QString *error)
 {
@@ -181,6 +211,22 @@ qsizetype field_count(QStringView line, QStringView delimiter)
     return count;
 }
 
+// The fields of a record at `delimiter`, quoted ones without their quotes, a
+// formula guard kept.
+QStringList fields_as_written(const QString &line, const QString &delimiter)
+{
+    if (delimiter.isEmpty())
+        return {line};
+    QStringList fields;
+    for_each_field(line, delimiter, [&](qsizetype from, qsizetype to, bool quoted) {
+        QString field = quoted ? line.mid(from + 1, to - from - 2) : line.mid(from, to - from);
+        if (quoted)
+            field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+        fields << field;
+    });
+    return fields;
+}
+
 struct text_span {
     qsizetype start = 0, end = 0;  // [start, end) of the text
 };
@@ -194,9 +240,12 @@ struct standard_reading {
     bool quotes_as_standard = true;
     // Every line end outside a quoted field is CR LF, every line break inside one a bare line feed.
     bool own_form = true;
-    // A quoted field over lines holds the delimiter before its first line break, as the field of a
-    // stray quote holds the rest of its line.
-    bool delimiter_before_break = false;
+    // Each record: whether a quoted field of it over lines holds the delimiter
+    // before its first line break, as the field of a stray quote holds the rest of its line.
+    std::vector<bool> delimiter_before_break;
+    // Lines (from 0) where a quote opens the line's last field and never
+    // closes: nothing tells whether the field ends with the line.
+    std::vector<int> unclosed_lines;
     bool crlf_seen = false;
 };
 
@@ -231,19 +280,31 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
         }
         return -1;
     };
+    // Whether the rest of the line after `at` holds neither the delimiter nor a quote.
+    const auto rest_of_line_bare = [&](qsizetype at) {
+        for (qsizetype j = at + 1; j < n && !line_end_at(j); ++j)
+            if (s[j] == QLatin1Char('"') || delimiter_at(j))
+                return false;
+        return true;
+    };
     qsizetype i = 0, line_start = 0, record_start = 0;
     int record_line = 0;
-    bool field_start = true;
+    bool field_start = true, delimiter_before_break = false;
     const auto end_line = [&](qsizetype at, int length) {
         r.lines.push_back({line_start, at});
         line_start = at + length;
+    };
+    const auto end_record = [&](qsizetype at) {
+        r.records.push_back({record_start, at});
+        r.record_lines.push_back(record_line);
+        r.delimiter_before_break.push_back(delimiter_before_break);
+        delimiter_before_break = false;
     };
     while (i < n) {
         if (const int length = line_end_at(i)) {
             r.crlf_seen = r.crlf_seen || length == 2;
             r.own_form = r.own_form && length == 2;
-            r.records.push_back({record_start, i});
-            r.record_lines.push_back(record_line);
+            end_record(i);
             end_line(i, length);
             i += length;
             record_start = i;
@@ -257,7 +318,7 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
                 bool first_line = true, delimiter_seen = false;
                 for (qsizetype k = i + 1; k < close; ++k)
                     if (const int length = line_end_at(k)) {
-                        r.delimiter_before_break = r.delimiter_before_break || (first_line && delimiter_seen);
+                        delimiter_before_break = delimiter_before_break || (first_line && delimiter_seen);
                         first_line = false;
                         r.own_form = r.own_form && s[k] == QLatin1Char('\n');
                         end_line(k, length);
@@ -270,6 +331,8 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
                 continue;
             }
             r.quotes_as_standard = false;
+            if (rest_of_line_bare(i))
+                r.unclosed_lines.push_back(int(r.lines.size()));
         }
         if (delimiter_at(i)) {
             i += delimiter.size();
@@ -281,8 +344,7 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
     }
     // The end of the last line is no line of its own.
     if (record_start < n) {
-        r.records.push_back({record_start, n});
-        r.record_lines.push_back(record_line);
+        end_record(n);
         r.lines.push_back({line_start, n});
     }
     return r;
@@ -336,20 +398,36 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
         return field_count(QStringView(text).sliced(span.start, span.end - span.start), delimiter);
     };
     csv_reading out;
-    const auto take_standard = [&] {
-        for (size_t k = 0; k < records; ++k) {
-            QString record = text.mid(a.records[k].start, a.records[k].end - a.records[k].start);
-            if (spans_lines(k)) {
-                // A cell's own CR LF or CR is one line break.
-                record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            }
-            out.records << record;
-            out.first_lines.push_back(a.record_lines[k] + 1);
+    std::vector<bool> whole(records, false);
+    const auto take_record = [&](size_t k) {
+        whole[k] = true;
+        QString record = text.mid(a.records[k].start, a.records[k].end - a.records[k].start);
+        if (spans_lines(k)) {
+            // A cell's own CR LF or CR is one line break.
+            record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         }
+        out.records << record;
+        out.first_lines.push_back(a.record_lines[k] + 1);
     };
+    // Lines whose quote never closes are named, a record taken whole by its first line.
+    const auto add_unclosed = [&] {
+        size_t k = 0;
+        for (const int l : a.unclosed_lines) {
+            while (k + 1 < records && a.record_lines[k + 1] <= l)
+                ++k;
+            out.unsplit_lines.push_back((whole[k] ? a.record_lines[k] : l) + 1);
+        }
+        std::sort(out.unsplit_lines.begin(), out.unsplit_lines.end());
+        out.unsplit_lines.erase(std::unique(out.unsplit_lines.begin(), out.unsplit_lines.end()),
+                                out.unsplit_lines.end());
+    };
+    // The program's own form: every quote as standard, every line end CR LF,
+    // every cell's line break a bare line feed.
     if (records == a.lines.size() || (a.quotes_as_standard && a.own_form && a.crlf_seen)) {
-        take_standard();
+        for (size_t k = 0; k < records; ++k)
+            take_record(k);
+        add_unclosed();
         return out;
     }
     // The number of fields most records read alike both ways have, the
@@ -368,32 +446,47 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
     }
     if (usual < 0)
         usual = fields(a.lines.front());
-    // Whether each line of each record over lines has that number of fields.
-    std::vector<bool> fit(records, true);
-    bool lines_fit = true;
     for (size_t k = 0; k < records; ++k) {
-        for (int l = a.record_lines[k]; spans_lines(k) && l <= last_line(k) && fit[k]; ++l)
-            fit[k] = fields(a.lines[size_t(l)]) == usual;
-        lines_fit = lines_fit && fit[k];
-    }
-    const bool lines_shown = lines_fit && (delimiter.isEmpty() || a.delimiter_before_break);
-    if (a.quotes_as_standard && !lines_shown) {
-        take_standard();
-        return out;
-    }
-    for (size_t k = 0; k < records; ++k)
+        if (!spans_lines(k)) {
+            take_record(k);
+            continue;
+        }
+        // Each record over lines decides for itself. Its lines are a stray
+        // quote's when each has that number of fields and its field over
+        // lines holds the rest of its first line (the delimiter); else it is
+        // a cell over lines when the file's quotes all stand as standard or
+        // it has that number of fields whole; else its lines, named unless
+        // each has that number of fields.
+        bool fit = true;
+        for (int l = a.record_lines[k]; l <= last_line(k) && fit; ++l)
+            fit = fields(a.lines[size_t(l)]) == usual;
+        const bool stray = fit && (delimiter.isEmpty() || a.delimiter_before_break[k]);
+        if (!stray && (a.quotes_as_standard || fields(a.records[k]) == usual)) {
+            take_record(k);
+            continue;
+        }
         for (int l = a.record_lines[k]; l <= last_line(k); ++l) {
             out.records << text.mid(a.lines[size_t(l)].start, a.lines[size_t(l)].end - a.lines[size_t(l)].start);
             out.first_lines.push_back(l + 1);
-            if (!fit[k])
+            if (!fit)
                 out.unsplit_lines.push_back(l + 1);
         }
+    }
+    add_unclosed();
     return out;
 }
 
 QStringList csv_records(const QString &text) { return csv_read_records(text, delimiter_shown(text)).records; }
 
-QString csv_text_of(const QStringList &records) { return records.join(QStringLiteral("\r\n")); }
+QString csv_text_of(const QStringList &records)
+{
+    // Every record ended, as the program's own form ends its lines, so that a
+    // record over lines reads back whole, and a last empty record stays.
+    QString text;
+    for (const QString &record : records)
+        text += record + QStringLiteral("\r\n");
+    return text;
+}
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
 {
@@ -411,24 +504,17 @@ bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
     }
     if (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, 3);
-    lines = csv_records(utf8_or_latin1(bytes));
+    lines = csv_records(utf8_or_windows1252(bytes));
     return true;
 }
 
 QStringList split_csv_line(const QString &line, const QString &delimiter)
 {
-    if (delimiter.isEmpty())
-        return {line};
-    QStringList fields;
-    for_each_field(line, delimiter, [&](qsizetype from, qsizetype to, bool quoted) {
-        QString field = quoted ? line.mid(from + 1, to - from - 2) : line.mid(from, to - from);
-        if (quoted)
-            field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-        // The formula guard written by csv_field goes again.
+    QStringList fields = fields_as_written(line, delimiter);
+    // The formula guard written by csv_field goes again.
+    for (QString &field : fields)
         if (field.startsWith(QLatin1Char('\'')) && needs_guard(field.mid(1)))
             field.remove(0, 1);
-        fields << field;
-    });
     return fields;
 }
 

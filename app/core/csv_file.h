@@ -2,8 +2,10 @@
 // The program's one CSV form, for every table it hands to a spreadsheet and
 // takes back: fields separated by ";", UTF-8 behind a byte-order mark (so
 // that a spreadsheet in any locale reads the accents), every line ended by
-// CR LF. A field holding the separator, a quote or a line break is quoted
-// (quotes doubled inside); a quoted field may span lines and reads back
+// CR LF. A field holding a separator any spreadsheet may split at (";", ","
+// or the tab), a quote or a line break is quoted (quotes doubled inside), so
+// that every spreadsheet reads each cell whole, a number with a decimal comma
+// as a number where the comma is the decimal point; a quoted field may span lines and reads back
 // whole. A field that a spreadsheet would run as a formula (it starts with
 // "=", "+", "-" or "@" and is no number, after any leading "'") gets one more
 // leading "'", which the import takes off again, so that every field reads
@@ -29,6 +31,8 @@ bool write_csv_file(const QString &path, const std::vector<QStringList> &rows, Q
 // Lines already in CSV form (cells joined by ";", free texts through
 // csv_field), each followed by a line end; a line feed inside a line is
 // written as that line end too, but inside a quoted field as a bare line feed.
+// Each cell is written again by the one quoting rule above (a number with a
+// decimal comma quoted), its formula guard as the line has it.
 QByteArray csv_lines_content(const QStringList &lines);
 bool write_csv_lines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
@@ -40,32 +44,38 @@ struct csv_reading {
 };
 // A text is read two ways: the standard reading (RFC 4180), in which a quote
 // at a field's start (a line start or after the delimiter) opens a field that
-// may span lines and closes at a quote that is not doubled; and one record a
-// line, quotes quoting only within it (a stray quote at a field's start, an
-// inch mark, stay characters of their field). Where the two differ, the file
-// decides for all of its lines: the standard reading when every quote that
-// opens a field closes it right before the delimiter, a line end or the end,
-// and the file is in the program's own form (every line ending in CR LF, a
-// line break inside a quoted field a bare line feed); else one record a line
-// when each line the standard reading joins has the number of fields most
-// other records have (the header's, in a class list; the first line's when
-// there are none) and there is no delimiter or some field it runs over lines
+// may span lines and closes at a quote that is not doubled right before the
+// delimiter, a line end or the end (a quote that closes nowhere so is a
+// character of its field); and one record a line, quotes quoting only within
+// it (a stray quote at a field's start, an inch mark, stay characters of
+// their field). They differ only where the standard reading runs a record
+// over lines. A file in the program's own form (every quote as standard,
+// every line ending in CR LF, a line break inside a quoted field a bare line
+// feed) is read the standard way. Elsewhere each record over lines decides
+// for itself: its lines, one record each, when each has the number of fields
+// most other records have (the header's, in a class list; the first line's
+// when there are none) and there is no delimiter or its field over lines
 // holds the delimiter before its first line break, as a stray quote's field
-// holds the rest of its line; else the standard reading when its quotes all
-// stand so; else one record a line, the lines of a record the standard
-// reading would run over lines named as unsplit unless each has that number
-// of fields. A cell's own CR LF or CR reads as one line feed.
+// holds the rest of its line; else the record whole when every quote of the
+// file stands as standard or it has that number of fields whole (a cell over
+// lines beside a stray quote elsewhere); else its lines, named as unsplit
+// unless each has that number of fields. A line where a quote opens its last
+// field and never closes is named as unsplit too (a record taken whole, by its
+// first line): whether the field ends with the line nothing tells. A cell's
+// own CR LF or CR reads as one line feed.
 csv_reading csv_read_records(const QString &text, const QString &delimiter);
 // The records of a text read at the delimiter its lines show (";", the tab
 // or ","; see csv_delimiter_guess and csv_read_records).
 QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
-// delimiter the first reading took: to read them again at another.
+// delimiter the first reading took: to read them again at another. Each
+// record ends in CR LF, as the program's own form, so that a record over
+// lines reads back whole, also alone.
 QString csv_text_of(const QStringList &records);
 // The records of a file as the CSV imports read it (csv_records): UTF-8 (a
-// leading byte-order mark dropped), or Latin-1 when the bytes are no UTF-8 (a
-// file a spreadsheet saved in the old 8-bit form); any line end; false when
-// it cannot be read.
+// leading byte-order mark dropped), or Windows-1252 when the bytes are no
+// UTF-8 (a file a spreadsheet saved in the 8-bit form of Western Windows,
+// which holds Latin-1's letters); any line end; false when it cannot be read.
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error = nullptr);
 // The fields of one record cut at `delimiter`; quoted fields lose their
 // quotes (doubled quotes inside become one); a quote that does not close

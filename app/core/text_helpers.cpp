@@ -1,5 +1,6 @@
 #include "app/core/text_helpers.h"
 #include <QStringDecoder>
+#include <unicode/ucnv.h>
 #include <cmath>
 
 void replace_all_repeatedly(QString &text, const QString &pattern, const QString &replacement)
@@ -35,11 +36,41 @@ QString latin1_as_utf8(const QString &text)
     return QString::fromUtf8(text.toLatin1());
 }
 
-QString utf8_or_latin1(const QByteArray &bytes)
+namespace {
+// The bytes as UTF-8; false when they are no UTF-8.
+bool read_utf8(const QByteArray &bytes, QString &text)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    text = utf8.decode(bytes);
+    return !utf8.hasError();
+}
+}  // namespace
+
+QString utf8_or_latin1(const QByteArray &bytes)
+{
+    QString text;
+    return read_utf8(bytes, text) ? text : QString::fromLatin1(bytes);
+}
+
+QString utf8_or_windows1252(const QByteArray &bytes)
+{
+    QString text;
+    if (read_utf8(bytes, text))
+        return text;
+    // ICU's table reads the five bytes the code page leaves undefined as Latin-1 does.
+    UErrorCode status = U_ZERO_ERROR;
+    UConverter *cp1252 = ucnv_open("windows-1252", &status);
+    if (U_FAILURE(status))
+        return QString::fromLatin1(bytes);
+    // One character a byte.
+    text.resize(bytes.size());
+    const int32_t length = ucnv_toUChars(cp1252, reinterpret_cast<UChar *>(text.data()), int32_t(text.size()),
+                                         bytes.constData(), int32_t(bytes.size()), &status);
+    ucnv_close(cp1252);
+    if (U_FAILURE(status))
+        return QString::fromLatin1(bytes);
+    text.truncate(length);
+    return text;
 }
 
 QString line_as_written(const QString &line)

@@ -15,6 +15,10 @@ QString latin1_as_utf8(const QString &text);
 // Bytes read as UTF-8, or as Latin-1 when they are no UTF-8 (a text stored
 // or saved in the old 8-bit form).
 QString utf8_or_latin1(const QByteArray &bytes);
+// Bytes read as UTF-8, or as Windows-1252 when they are no UTF-8: the 8-bit
+// form spreadsheets save a CSV file in (Latin-1's letters, and ’ € “ ” – — Š Œ
+// œ where Latin-1 has control characters; a byte it leaves undefined reads as in Latin-1).
+QString utf8_or_windows1252(const QByteArray &bytes);
 // A settings line as it was written: the white space before it and its line
 // end taken off, the blanks a value ends with kept.
 QString line_as_written(const QString &line);

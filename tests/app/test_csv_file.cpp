@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("empty") << "" << "" << "";
         QTest::newRow("accented") << "Código" << "Código" << "Código";
         QTest::newRow("negative number") << "-1000" << "-1000" << "-1000";
-        QTest::newRow("signed decimal, comma") << "+2,5" << "+2,5" << "+2,5";
+        QTest::newRow("signed decimal, comma") << "+2,5" << "\"+2,5\"" << "+2,5";
         QTest::newRow("formula") << "=SUM(A1:A3)" << "'=SUM(A1:A3)" << "=SUM(A1:A3)";
         QTest::newRow("plus text") << "+x" << "'+x" << "+x";
         QTest::newRow("minus text") << "-A" << "'-A" << "-A";
@@ -51,6 +51,13 @@ private slots:
         QTest::newRow("quote") << "say \"hi\"" << "\"say \"\"hi\"\"\"" << "say \"hi\"";
         QTest::newRow("line break") << "two\nlines" << "\"two\nlines\"" << "two\nlines";
         QTest::newRow("formula with separator") << "=A1;B1" << "\"'=A1;B1\"" << "=A1;B1";
+        // A spreadsheet that also splits at commas or tabs reads each of these whole.
+        QTest::newRow("decimal comma") << "0,67" << "\"0,67\"" << "0,67";
+        QTest::newRow("surname, name") << "Núñez Ibáñez, María José" << "\"Núñez Ibáñez, María José\""
+                                       << "Núñez Ibáñez, María José";
+        QTest::newRow("tab") << "a\tb" << "\"a\tb\"" << "a\tb";
+        QTest::newRow("signed decimal comma") << "-2,5" << "\"-2,5\"" << "-2,5";
+        QTest::newRow("decimal point") << "0.67" << "0.67" << "0.67";
     }
     void fields()
     {
@@ -109,6 +116,17 @@ private slots:
         QCOMPARE(csv_content({{"a;b\r\nc", "d"}}), QByteArray("\xEF\xBB\xBF\"a;b\nc\";d\r\n"));
         QCOMPARE(csv_lines_content({csv_line({"x\ny", "z"}) + "\n2;3"}),
                  QByteArray("\xEF\xBB\xBF\"x\ny\";z\r\n2;3\r\n"));
+    }
+
+    // Lines built cell by cell (the statistics) are written by the same rule:
+    // a number with a decimal comma, a text with a comma or a tab quoted, a
+    // cell already quoted and a formula guard kept as they are.
+    void lines_written_by_the_field_rule()
+    {
+        QCOMPARE(csv_lines_content({";;;;;1;66,7;33,3;0", "\n;" + csv_field("Code, 1") + ";Group: 3",
+                                    "x\ty;" + csv_field("a;b") + ";'=x;---"}),
+                 QByteArray("\xEF\xBB\xBF;;;;;1;\"66,7\";\"33,3\";0\r\n\r\n;\"Code, 1\";Group: 3\r\n"
+                            "\"x\ty\";\"a;b\";'=x;---\r\n"));
     }
 
     void records_data()
@@ -290,24 +308,46 @@ private slots:
         QTest::newRow("stray quote closed before a tab, CR LF")
             << QByteArray("Ana\tRuiz\t1\r\n\"Pepe\tGil\t2\r\nEva\"\tSanz\t3\r\n") << "\t"
             << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
-        // A stray quote elsewhere, and lines that only a cell over two lines
-        // would give the header's fields: neither reading holds, and the two
-        // lines are named, not guessed.
-        QTest::newRow("neither reading")
+        // A real two-line cell beside a stray quote elsewhere: the cell reads
+        // whole (each of its lines alone has not the header's fields, joined
+        // it has), the stray quote's line as it is.
+        QTest::newRow("a two-line cell beside a stray quote")
             << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\n\"Toni\" L\xF3pez;x;1B\n") << ";"
-            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"}, {"segona\"", "1A"},
+            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "Falta; tarda\nsegona", "1A"},
                                   {"\"Toni\" López", "x", "1B"}}
-            << QList<int>{2, 3};
-        // Neither reading holds, for the cell over two lines only: the stray
-        // quote's lines, which have the header's fields, are taken as lines.
-        QTest::newRow("neither reading, beside a stray quote's lines")
+            << QList<int>{};
+        // The same beside a stray quote's lines, which have the header's fields
+        // and are taken as lines.
+        QTest::newRow("a two-line cell beside a stray quote's lines")
             << QByteArray("Name;Surname;ID\nAna;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\nToni;\"Vidal\nPons\";4\n"
                           "\"Joan\" Mas;Roig;5\n")
             << ";"
             << QList<QStringList>{{"Name", "Surname", "ID"}, {"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"},
-                                  {"Eva\"", "Sanz", "3"}, {"Toni", "\"Vidal"}, {"Pons\"", "4"},
-                                  {"\"Joan\" Mas", "Roig", "5"}}
-            << QList<int>{5, 6};
+                                  {"Eva\"", "Sanz", "3"}, {"Toni", "Vidal\nPons", "4"}, {"\"Joan\" Mas", "Roig", "5"}}
+            << QList<int>{};
+        // A quote that opens a line's last field and never closes: whether the
+        // field ends with the line nothing tells; the line is named, the rest
+        // read as it is (a two-line cell too), and in CR LF lines alike.
+        QTest::newRow("a quote that never closes, custom values")
+            << QByteArray("Nota;Text\r\n5;Aprovat\r\n8;\"Notable alt\r\n9,5;Excel\xB7lent\r\n") << ";"
+            << QList<QStringList>{{"Nota", "Text"}, {"5", "Aprovat"}, {"8", "\"Notable alt"}, {"9,5", "Excel·lent"}}
+            << QList<int>{3};
+        QTest::newRow("a quote that never closes beside a two-line cell")
+            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;\"1B\nToni;y;1C\n") << ";"
+            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "Falta; tarda\nsegona", "1A"},
+                                  {"Eva", "x", "\"1B"}, {"Toni", "y", "1C"}}
+            << QList<int>{4};
+        // Neither reading: lines whose cell over lines has not the usual
+        // fields whole, beside a stray quote, are named, not guessed.
+        QTest::newRow("neither reading")
+            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A;x;y\n\"Toni\" L\xF3pez;x;1B\n") << ";"
+            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"},
+                                  {"segona\"", "1A", "x", "y"}, {"\"Toni\" López", "x", "1B"}}
+            << QList<int>{2, 3};
+        // The program's own form, one row whose cell holds the separator before its line break.
+        QTest::newRow("this version's file of one row, the separator before a cell's line break")
+            << csv_content({{"Pepe;Gil;2\nEva", "Sanz", "3"}}) << ";"
+            << QList<QStringList>{{"Pepe;Gil;2\nEva", "Sanz", "3"}} << QList<int>{};
         // The form this version writes tells a cell over two lines from stray
         // quotes even where each of its lines would have the header's fields.
         QTest::newRow("this version's file, a cell holding a whole line's separators")
@@ -396,17 +436,43 @@ private slots:
         QVERIFY(!read_csv_lines(dir.filePath(QStringLiteral("missing.csv")), lines));
     }
 
-    void reads_latin1_when_no_utf8()
+    // A file that is no UTF-8 is read as Windows-1252: Latin-1's letters as
+    // before, and the characters a spreadsheet on Windows (or Calc's
+    // autocorrect) puts where Latin-1 has control characters; the bytes the
+    // code page leaves undefined read as in Latin-1.
+    void reads_windows_1252_when_no_utf8_data()
     {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("l.csv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("Jos\xE9;N\xFA\xF1" "ez\r\n");
-        f.close();
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin-1 letters") << QByteArray("Jos\xE9;N\xFA\xF1" "ez;Excel\xB7lent") << "José;Núñez;Excel·lent";
+        QTest::newRow("apostrophe of autocorrect") << QByteArray("D\x92" "Amico;Luca") << "D\u2019Amico;Luca";
+        QTest::newRow("quotes, dashes, euro") << QByteArray("\x93Pepa\x94 \x96 \x97;\x80" "5")
+                                              << "\u201cPepa\u201d \u2013 \u2014;\u20ac5";
+        QTest::newRow("letters Latin-1 lacks") << QByteArray("\x8Auvre \x8C\x9C;\x9A\x9E\x9F")
+                                               << "\u0160uvre \u0152\u0153;\u0161\u017e\u0178";
+        QTest::newRow("undefined bytes") << QByteArray("a\x81\x8D\x8F\x90\x9D" "b;\xFF") << "a\u0081\u008d\u008f\u0090\u009db;\u00ff";
+        QTest::newRow("UTF-8 stays UTF-8") << QByteArray("D\xE2\x80\x99" "Amico;\xC5\x92") << "D\u2019Amico;\u0152";
+    }
+    void reads_windows_1252_when_no_utf8()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
         QStringList lines;
-        QVERIFY(read_csv_lines(path, lines));
-        QCOMPARE(lines, QStringList{QStringLiteral("José;Núñez")});
+        QVERIFY(lines_of_file(bytes + "\r\n", lines));
+        QCOMPARE(lines, QStringList{text});
+    }
+
+    // Records read again through csv_text_of read as the file did: a record
+    // over lines alone, a last empty record.
+    void records_read_again_as_they_were()
+    {
+        const QStringList one = csv_read_records(QString::fromUtf8(csv_content({{"Pepe;Gil;2\nEva", "Sanz", "3"}}).mid(3)),
+                                                 QStringLiteral(";"))
+                                    .records;
+        QCOMPARE(one, QStringList{"\"Pepe;Gil;2\nEva\";Sanz;3"});
+        QCOMPARE(csv_read_records(csv_text_of(one), QStringLiteral(";")).records, one);
+        const QStringList trailing{"a;b", ""};
+        QCOMPARE(csv_read_records(csv_text_of(trailing), QStringLiteral(";")).records, trailing);
     }
 
     void delimiter_guess_data()

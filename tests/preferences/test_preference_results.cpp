@@ -211,7 +211,9 @@ private slots:
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
     }
 
-    void typed_texts_replaced_when_written()
+    // Texts holding the separators of their line are kept as typed: written
+    // escaped under their key marked, read back exactly.
+    void typed_texts_kept_when_written()
     {
         auto w = open({});
         w->lineEdit_correspondence_to_mark->setText("A;B");
@@ -221,11 +223,12 @@ private slots:
         w->pushButton_add_row_custom_value->click();
         w->tableWidget_custom_mark_values->item(0, 1)->setText("a;b|c:d");
         const QStringList out = built(*w);
-        QCOMPARE(out.value(16), QString("CORRESPONDENCE_TEXT:A,B;C;;;;;;;;;"));
-        QCOMPARE(out.value(18), QString("CUSTOM_MARK_VALUES:0;a,b/c.d"));
+        QCOMPARE(out.value(16), QString("CORRESPONDENCE_TEXT%:A%3BB;C;;;;;;;;;"));
+        QCOMPARE(out.value(18), QString("CUSTOM_MARK_VALUES%:0;a%3Bb%7Cc%3Ad"));
         // Read back: every band keeps its own text.
         auto again = open(out);
-        QCOMPARE(again->lineEdit_correspondence_to_mark->text(), QString("A,B"));
+        QCOMPARE(again->lineEdit_correspondence_to_mark->text(), QString("A;B"));
+        QCOMPARE(again->tableWidget_custom_mark_values->item(0, 1)->text(), QString("a;b|c:d"));
         QCOMPARE(again->lineEdit_correspondence_to_mark_1->text(), QString("C"));
         QCOMPARE(again->lineEdit_approved->text(), QString("Pass: yes"));
         QCOMPARE(built(*again), out);

@@ -146,7 +146,7 @@ private slots:
                                "Code: 1   Group: 02  ->  Questions evaluated: 5     Questions discarded: 0 ()\r\n"
                                "\r\n" +
                                kTitles));
-        QVERIFY(all.contains(";1;02;2,67;Failed;"));
+        QVERIFY(all.contains(";1;02;\"2,67\";Failed;"));
         QCOMPARE(boxes.texts, QStringList{"Results successfully exported to .csv file!!!"});
 
         // The selected sheet, with its solutions and the outcome of each question.

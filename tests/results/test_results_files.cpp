@@ -216,8 +216,9 @@ private slots:
         s.discard = {{"1", "02", {"3"}, {"1", "2"}}};
         const std::vector<QString> lines = settings_header_lines(s, "1234", "3", "4");
         QCOMPARE(int(lines.size()), 35);
-        QCOMPARE(lines[24], QString("CORRESPONDENCE_TEXT:A,top;B: good;;;;;;;;;"));
-        QCOMPARE(lines[27], QString("CUSTOM_MARK_VALUES:5;a,b/c.d|;x"));
+        // Texts holding their line's separators are escaped under their key marked.
+        QCOMPARE(lines[24], QString("CORRESPONDENCE_TEXT%:A%3Btop;B%3A good;;;;;;;;;"));
+        QCOMPARE(lines[27], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
         QCOMPARE(lines[30], "CUSTOM_MANUAL_MARKS:C:/s/a;b|c.png_corrected.jpg" + __QS_sep_records + "3" +
                                 __QS_sep_records + "-1" + __QS_sep_records + "-1" + __QS_sep_records + "-1");
         QCOMPARE(lines[32], QString("PERMUTATION:1|02:1;2:3"));
@@ -229,10 +230,11 @@ private slots:
         apply_settings_lines(lines, back);
         QCOMPARE(back.text_approved, QString("Pass: yes"));
         QCOMPARE(back.band_texts[1], QString("B: good"));
-        QCOMPARE(back.band_texts[0], QString("A,top"));
+        QCOMPARE(back.band_texts[0], QString("A;top"));
         QCOMPARE(back.forced_marks.front().QS_test_path, QString("C:/s/a;b|c.png_corrected.jpg"));
         QCOMPARE(back.custom_rows.size(), size_t(2));
         QCOMPARE(back.custom_rows[1].mark, QString());
+        QCOMPARE(back.custom_rows[0].text, QString("a;b|c:d"));
         const std::vector<QString> again = settings_header_lines(back, "1234", "3", "4");
         QCOMPARE(again[30], lines[30]);
         QCOMPARE(again[32], lines[32]);

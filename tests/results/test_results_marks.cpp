@@ -442,15 +442,16 @@ private slots:
         QVERIFY(one.endsWith(titles + line +
                              "Solutions for this permutation;;;;;;;;;;;A;B;C;D;\r\n\r\n"
                              "Result: ;;;;;;;;;;;OK;X;X;blank;\r\n"));
-        // The user's decimal point in the mark and the threshold only.
+        // The user's decimal point in the mark and the threshold only, a cell
+        // holding it quoted for a spreadsheet that splits at commas.
         c.decimal_point = ",";
         c.threshold = 5.5;
         QStringList half = row;
         half[5] = "5.5";
         const QString comma = text_of(all_sheets_report(c, {row, half}));
-        QVERIFY(comma.contains("Threshold mark pass/fail: 5,5\r\n"));
-        QVERIFY(comma.contains(";02;6,67;Pass;"));
-        QVERIFY(comma.contains(";02;5,5;Pass;/r/a.png_corrected.jpg;"));
+        QVERIFY(comma.contains("\"Threshold mark pass/fail: 5,5\"\r\n"));
+        QVERIFY(comma.contains(";02;\"6,67\";Pass;"));
+        QVERIFY(comma.contains(";02;\"5,5\";Pass;/r/a.png_corrected.jpg;"));
         // No version: the solutions and the result hold their titles alone.
         QStringList unread = row;
         unread[3] = "?";

@@ -265,8 +265,8 @@ private slots:
         w->vec_force_manual_marks = {forced};
         QCOMPARE(w->save_text_results(), 1);
         const QList<QByteArray> out = lines_of(path);
-        QVERIFY(out.contains("CUSTOM_MARK_VALUES:6.5;a,b/c.d"));
-        QVERIFY(out.contains("CORRESPONDENCE_TEXT:;x,y;;;;;;;;;"));
+        QVERIFY(out.contains("CUSTOM_MARK_VALUES%:6.5;a%3Bb%7Cc%3Ad"));
+        QVERIFY(out.contains("CORRESPONDENCE_TEXT%:;x%3By;;;;;;;;;"));
         const QByteArray R = __QS_sep_records.toLatin1();
         QVERIFY(out.contains("CUSTOM_MANUAL_MARKS:p;q|r" + R + "-1" + R + "-1" + R + "-1" + R + "8"));
         QCOMPARE(w->vec_force_manual_marks.front().QS_test_path, forced.QS_test_path);

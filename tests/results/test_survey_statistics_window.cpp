@@ -172,9 +172,9 @@ private slots:
         const QByteArray csv = exported(*w);
         QVERIFY2(csv.contains(";Number of tests has valid permutation:    3\r\n\r\n\r\n"), csv.constData());
         QVERIFY2(csv.contains("\r\n;Permutation->;Code: 1;Group: 05;Permutation number tests: 3\r\n"), csv.constData());
-        QVERIFY2(csv.contains(";;;;;1;S1;66,7;33,3;0\r\n"), csv.constData());
-        QVERIFY2(csv.contains(";;;;;1;S2;33,3;33,3;33,3\r\n"), csv.constData());
-        QVERIFY2(csv.contains(";;;;;1;S1;66,7;33,3;\r\n"), csv.constData());
+        QVERIFY2(csv.contains(";;;;;1;S1;\"66,7\";\"33,3\";0\r\n"), csv.constData());
+        QVERIFY2(csv.contains(";;;;;1;S2;\"33,3\";\"33,3\";\"33,3\"\r\n"), csv.constData());
+        QVERIFY2(csv.contains(";;;;;1;S1;\"66,7\";\"33,3\";\r\n"), csv.constData());
         QVERIFY2(!csv.contains("ZORVIK   ;Test Reference"), csv.constData());
         QVERIFY2(!csv.contains("correct %"), csv.constData());
         QCOMPARE(int(w->vec_vec_str_graph_res.size()), 6);

@@ -735,13 +735,20 @@ void TestNamesWindow::names_import_cells_over_lines_data()
                               {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
                               {"Eva\"", "Gil", "00000002", "1", "01", " ", " "}}
         << QString();
-    QTest::newRow("neither reading: the lines named")
+    // A real two-line cell beside a stray quote: the person of the cell is
+    // imported with it whole, the stray quote's too.
+    QTest::newRow("a two-line cell beside a stray quote")
         << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
                       "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
         << ";"
-        << QList<QStringList>{{"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva}
-        << QStringLiteral("Line 2: its quotes do not show where its fields end, so it was not split.\n"
-                          "Line 3: its quotes do not show where its fields end, so it was not split.");
+        << QList<QStringList>{ana, {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva} << QString();
+    // A quote that opens a line's last field and never closes: that line is
+    // named, by the line the quote is on; the two-line cell reads whole.
+    QTest::newRow("a quote that never closes: its line named")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
+                      "Toni;Sanz;5;1;01;;\"t@x.es\nEva;Gil;2;1;01;;e@x.es\n")
+        << ";" << QList<QStringList>{ana, eva}
+        << QStringLiteral("Line 4: its quotes do not show where its fields end, so it was not split.");
 }
 
 void TestNamesWindow::names_import_cells_over_lines()
@@ -877,6 +884,25 @@ void TestNamesWindow::custom_marks_import()
                             "Line 3: the mark 10 is in the table already (Twice)."));
     table.sortItems(0);
     QCOMPARE(row_texts(&table, 6), (QStringList{"10", QStringLiteral("Matr\u00edcula")}));
+
+    // A Catalan spreadsheet's file (CR LF, decimal commas, a text over two
+    // lines) with a quote that never closes: that line is named and not
+    // taken, the two-line text is taken whole.
+    const QString catalan = folders.path("qualificacions_2.csv");
+    QVERIFY(write_file(catalan, "3,5;Insuficient\r\n8;\"Notable alt\r\n"
+                                "9,5;\"Excel\xB7lent\r\n(amb menci\xF3)\"\r\n"));
+    QVERIFY(read_csv_lines(catalan, r.lines));
+    r.delimiter = csv_delimiter_guess(r.lines, 2);
+    QCOMPARE(r.delimiter, QStringLiteral(";"));
+    table.setRowCount(0);
+    import_again(r.lines);
+    QCOMPARE(answers->texts.last(), QStringLiteral("These lines of the file were not imported:"));
+    QCOMPARE(answers->informatives.last(),
+             QStringLiteral("Line 2: its quotes do not show where its fields end, so it was not split."));
+    table.sortItems(0);
+    QCOMPARE(table.rowCount(), 2);
+    QCOMPARE(row_texts(&table, 0), (QStringList{"3.5", "Insuficient"}));
+    QCOMPARE(row_texts(&table, 1), (QStringList{"9.5", QStringLiteral("Excel\u00b7lent\n(amb menci\u00f3)")}));
 }
 
 void TestNamesWindow::versions_import()
