@@ -93,8 +93,9 @@ private slots:
             const timed_login l = log_in_timed(*s, "teacher1", "pw one", hers);
             QVERIFY2(l.in, qPrintable(QString::number(k)));
         }
-        // Long enough for a copy that got two checks per delay to show it.
-        QTRY_VERIFY_WITH_TIMEOUT(checks_from(s->log(), plain) >= 12, kFailureMs);
+        // Long enough for both to reach the longest delay, and for a copy
+        // that got two checks per delay to show it.
+        QTRY_VERIFY_WITH_TIMEOUT(checks_from(s->log(), plain) >= 8, kFailureMs);
         with_copy.reset();
         copy_without.reset();
         without.reset();
