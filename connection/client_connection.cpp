@@ -35,6 +35,7 @@ void ClientConnection::conectarse(const QString &host, quint16 port, const QStri
     }
     loggedIn = false;
     closingReasonCode.clear();
+    serverIdleSeconds = -1;
     nick = user;
     password = pass;
     clientVersion = client_version;
@@ -169,6 +170,8 @@ void ClientConnection::parseMessage(QString &message)
         loggedIn = false;
     else if (command == QLatin1String("CLOSING"))
         closingReasonCode = payload;
+    else if (command == QLatin1String("IDLE_TIMEOUT"))
+        serverIdleSeconds = payload.toInt();
     emit newMessage(this, command, payload);
 }
 

@@ -22,6 +22,9 @@ public:
     // Why the server closed the connection before a login (a wire::closing_*
     // code), when it said; empty otherwise.
     QString closingReason() const { return closingReasonCode; }
+    // The seconds an idle connection is kept, when the server said so with
+    // that reason (IDLE_TIMEOUT); -1 otherwise.
+    int serverIdleTimeout() const { return serverIdleSeconds; }
     // The caller has already appended the end marker.
     void sendMessage(const QString &message);
     // True when every byte of the block was written within the wait.
@@ -61,5 +64,6 @@ private:
     bool sendDeviceToken = false;
     QString deviceToken;
     QString closingReasonCode;
+    int serverIdleSeconds = -1;
     bool loggedIn = false;
 };

@@ -24,8 +24,21 @@ QString tr_main(const char *text) { return QCoreApplication::translate("VentanaP
 
 bool says_null(const QString &text) { return text.contains(QLatin1String("NULL"), Qt::CaseInsensitive); }
 
-// A login whose connection ended before its answer: why, as the server said.
-void show_login_closed(const QString &reason)
+// How long a computer that went away keeps its place on the server, when it said.
+QString idle_place_text(int idle_seconds)
+{
+    if (idle_seconds <= 0)
+        return tr_main("A computer that went away without logging out keeps its place until the server's idle "
+                       "time has passed.");
+    const QString time = idle_seconds % 60 == 0 ? tr_main("%1 min").arg(idle_seconds / 60)
+                                                : tr_main("%1 s").arg(idle_seconds);
+    return tr_main("A computer that went away without logging out keeps its place for up to %1 on this server.")
+        .arg(time);
+}
+
+// A login whose connection ended before its answer: why, as the server said
+// (with the server's idle time, when it said it).
+void show_login_closed(const QString &reason, int idle_seconds)
 {
     if (reason == QLatin1String(wire::closing_address_full))
         show_warning(nullptr,
@@ -42,7 +55,8 @@ void show_login_closed(const QString &reason)
         show_warning(nullptr,
                      tr_main("The server closed the connection: this user is logged in on too many connections "
                              "at once."),
-                     tr_main("Log out on a computer you no longer use, or close the program there, and try again."));
+                     tr_main("Log out on a computer you no longer use, or close the program there, and try again.") +
+                         QLatin1Char(' ') + idle_place_text(idle_seconds));
     else
         show_warning(nullptr, tr_main("There is no connection with the server"),
                      tr_main("The connection ended before the server answered the login. Please try again."));
@@ -129,7 +143,7 @@ void UserSession::seDesconecto(ClientConnection *, QString)
     if (_b_logged_out) {
         // Never without an answer.
         if (logging_in)
-            show_login_closed(con->closingReason());
+            show_login_closed(con->closingReason(), con->serverIdleTimeout());
         return;
     }
     reset_all_parameters();
@@ -337,7 +351,7 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
         if (!_b_login_waiting)
             return;
         set_login_waiting(false);
-        show_login_closed(mensaje);
+        show_login_closed(mensaje, con->serverIdleTimeout());
         return;
     }
     // Comes just before the NOT_CONNECTED of an attempt the server did not
@@ -379,6 +393,9 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
             logo_arrived(true);
         return;
     }
+    // The connection keeps it for the CLOSING that follows.
+    if (comando == QLatin1String("IDLE_TIMEOUT"))
+        return;
     // Everything else belongs to a logged-in user.
     if (_b_logged_out)
         return;

@@ -8,16 +8,18 @@ LoginThrottle::LoginThrottle(int base_delay_ms, int max_delay_ms, qint64 forget_
 
 void LoginThrottle::forget_old(qint64 now)
 {
+    // Counted from the end of the delays: a key whose turns were taken far
+    // ahead keeps them.
     for (auto it = _entries.begin(); it != _entries.end();)
-        if (now - it->last_ms > _forget_after)
+        if (now - it->until_ms > _forget_after)
             it = _entries.erase(it);
         else
             ++it;
 }
 
-QString LoginThrottle::key(const QString &name, const QString &address)
+QString LoginThrottle::key(const QString &name, const QString &source)
 {
-    return address + QLatin1Char('\n') + name;
+    return source + QLatin1Char('\n') + name;
 }
 
 void LoginThrottle::forget(const QString &key) { _entries.remove(key); }
@@ -28,12 +30,11 @@ int LoginThrottle::refusal_delay_ms(const QString &key)
     forget_old(now);
     entry &e = _entries[key];
     e.refusals += 1;
-    e.last_ms = now;
     qint64 delay = _base;
     for (int k = 1; k < e.refusals && delay < _max; ++k)
         delay *= 2;
     delay = qMin<qint64>(delay, _max);
-    e.until_ms = now + delay;
+    e.until_ms = qMax(e.until_ms, now) + delay;
     return int(delay);
 }
 
@@ -42,10 +43,4 @@ int LoginThrottle::wait_left_ms(const QString &key)
     const qint64 now = _clock.elapsed();
     const auto it = _entries.constFind(key);
     return it == _entries.constEnd() ? 0 : int(qMax<qint64>(0, it->until_ms - now));
-}
-
-int LoginThrottle::recent_refusals(const QString &key)
-{
-    forget_old(_clock.elapsed());
-    return _entries.value(key).refusals;
 }

@@ -10,5 +10,5 @@ struct password_check {
     qint64 memory = 0;  // what the check takes, as its hash asks
     bool first = false;  // goes before the checks that are not
     QString account;     // of a `first` check: its account's checks at once are capped
-    QString source;      // where it came from (check_source()): sources take turns
+    QString source;      // where it came from (login_source()): sources take turns
 };

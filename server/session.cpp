@@ -2,6 +2,7 @@
 
 #include "app/core/wire_constants.h"
 #include "server/device_token.h"
+#include "server/login_source.h"
 #include "server/server_log.h"
 #include "server/user_lists.h"
 #include "server/user_store.h"
@@ -54,6 +55,7 @@ Session::Session(ZorvikServer &server, QTcpSocket *socket, quint64 id)
 {
     _socket->setParent(this);
     _peer = QStringLiteral("%1:%2").arg(_socket->peerAddress().toString()).arg(_socket->peerPort());
+    _source = login_source(_socket->peerAddress());
     connect(_socket, &QTcpSocket::readyRead, this, &Session::on_ready_read);
     connect(_socket, &QTcpSocket::disconnected, this, &Session::on_disconnected);
     // Idleness counts from the last whole message: a client trickling bytes
@@ -175,8 +177,14 @@ void Session::close_unauthenticated(Closing why, const QString &detail)
                                 "(--max-connections-per-account)")
                      .arg(detail)
                      .arg(most);
+        const int idle = _server.options().idle_timeout_s;
         notice = QByteArrayLiteral("This user is logged in on too many connections at once (at most ") +
-                 QByteArray::number(most) + QByteArrayLiteral("): log out on another computer and try again.");
+                 QByteArray::number(most) +
+                 QByteArrayLiteral("): log out on another computer and try again. A computer that went away "
+                                   "without logging out keeps its place for up to ") +
+                 QByteArray::number(idle) + QByteArrayLiteral(" s on this server.");
+        // Before the reason, for the program to say how long: others pass it over.
+        send_text("IDLE_TIMEOUT", QByteArray::number(idle));
         break;
     }
     }
@@ -308,8 +316,7 @@ void Session::handle_login_message(const QByteArray &command, const QByteArray &
             .arg(name.isEmpty() ? QStringLiteral("<not a plain name>") : name, QString::fromLatin1(_version), device));
     _paused = true;
     _idle.stop();
-    const QString address = _socket->peerAddress().toString();
-    if (_server.check_password(_id, name, address, password, _device_selector) ==
+    if (_server.check_password(_id, name, _source, password, _device_selector) ==
         ZorvikServer::LoginTaken::AddressFull)
         close_unauthenticated(Closing::AddressFull,
                               QStringLiteral("%1 logins being checked, the most at once; this one was not checked")

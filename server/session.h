@@ -24,6 +24,8 @@ public:
 
     quint64 id() const { return _id; }
     QString peer() const { return _peer; }
+    // Where it comes from, for the rules kept per address (login_source.h).
+    QString source() const { return _source; }
     // The password check started by CON has finished; a refusal is answered
     // after `refusal_delay_ms`.
     void login_checked(const QString &name, bool accepted, int refusal_delay_ms);
@@ -114,6 +116,7 @@ private:
     QTcpSocket *_socket;
     quint64 _id;
     QString _peer;
+    QString _source;
     FrameReader _reader;
     QTimer _idle;
     QTimer _login_deadline;  // closes the connection when no login has succeeded by then

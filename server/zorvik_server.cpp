@@ -1,6 +1,5 @@
 #include "server/zorvik_server.h"
 
-#include "server/check_source.h"
 #include "server/file_limit.h"
 #include "server/password_check_process.h"
 #include "server/password_hash.h"
@@ -87,17 +86,17 @@ void ZorvikServer::on_new_connection()
         QTcpSocket *socket = _tcp.nextPendingConnection();
         if (!socket)
             break;
-        const QString address = socket->peerAddress().toString();
-        // One address never holds more than its share of connections not
-        // logged in: its oldest that is not logging in makes way. With none,
-        // the newcomer is taken all the same; its login is judged when it comes.
-        if (_unauthenticated_at.value(address) >= _options.max_unauthenticated_per_address)
-            make_room(address);
         const quint64 id = _next_id++;
         auto *session = new Session(*this, socket, id);
+        const QString source = session->source();
+        // One source never holds more than its share of connections not
+        // logged in: its oldest that is not logging in makes way. With none,
+        // the newcomer is taken all the same; its login is judged when it comes.
+        if (_unauthenticated_at.value(source) >= _options.max_unauthenticated_per_address)
+            make_room(source);
         _sessions.insert(id, session);
-        _unauthenticated.insert(id, address);
-        ++_unauthenticated_at[address];
+        _unauthenticated.insert(id, source);
+        ++_unauthenticated_at[source];
         connect(session, &Session::finished, this, &ZorvikServer::on_session_finished);
     }
     pause_if_full();
@@ -152,27 +151,27 @@ void ZorvikServer::resume_accepting_later()
         QMetaObject::invokeMethod(this, &ZorvikServer::resume_accepting, Qt::QueuedConnection);
 }
 
-bool ZorvikServer::make_room(const QString &address)
+bool ZorvikServer::make_room(const QString &source)
 {
     // Oldest first. Looking may read a login that had arrived unread, and
     // that login may close its connection: the list is taken beforehand.
     QList<quint64> candidates;
     for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it)
-        if (address.isEmpty() || it.value() == address)
+        if (source.isEmpty() || it.value() == source)
             candidates << it.key();
     for (const quint64 id : std::as_const(candidates)) {
         const QPointer<Session> s = _sessions.value(id);
         if (!s || !s->sent_no_login())
             continue;
         const QString made_way = QStringLiteral("this one had sent no whole login and made way for a new one");
-        if (address.isEmpty())
+        if (source.isEmpty())
             s->close_unauthenticated(
                 Session::Closing::ServerFull,
                 QStringLiteral("%1 clients, the most kept; %2").arg(_sessions.size()).arg(made_way));
         else
             s->close_unauthenticated(Session::Closing::AddressFull,
                                      QStringLiteral("%1 not logged in, at most %2 kept; %3")
-                                         .arg(_unauthenticated_at.value(address))
+                                         .arg(_unauthenticated_at.value(source))
                                          .arg(_options.max_unauthenticated_per_address)
                                          .arg(made_way));
         return true;
@@ -191,11 +190,11 @@ void ZorvikServer::forget_unauthenticated(quint64 session_id)
     _unauthenticated.erase(it);
 }
 
-int ZorvikServer::logins_in_progress(const QString &address, quint64 except) const
+int ZorvikServer::logins_in_progress(const QString &source, quint64 except) const
 {
     int n = 0;
     for (auto it = _unauthenticated.cbegin(); it != _unauthenticated.cend(); ++it)
-        if (it.key() != except && it.value() == address)
+        if (it.key() != except && it.value() == source)
             // Token logins are not held to the share: they take none of it.
             if (const Session *s = _sessions.value(it.key()); s && s->in_login() && !s->in_token_login())
                 ++n;
@@ -240,20 +239,20 @@ void ZorvikServer::on_session_finished(quint64 id)
 }
 
 ZorvikServer::LoginTaken ZorvikServer::check_password(quint64 session_id, const QString &name,
-                                                      const QString &address, const QByteArray &password,
+                                                      const QString &source, const QByteArray &password,
                                                       const QByteArray &device_selector)
 {
     const bool trusted = !device_selector.isEmpty();
-    if (!trusted && logins_in_progress(address, session_id) >= _options.max_unauthenticated_per_address)
+    if (!trusted && logins_in_progress(source, session_id) >= _options.max_unauthenticated_per_address)
         return LoginTaken::AddressFull;
-    // A token's lane is its own from each address: what a copy of it does
+    // A token's lane is its own from each source: what a copy of it does
     // elsewhere holds it there only.
     const QString key = trusted ? LoginThrottle::key(QStringLiteral("device\n") + QString::fromLatin1(device_selector),
-                                                     address)
-                                : LoginThrottle::key(name, address);
+                                                     source)
+                                : LoginThrottle::key(name, source);
     login_lane &lane = _lanes[key];
     lane.trusted = trusted;
-    lane.waiting.push_back({session_id, name, address, password});
+    lane.waiting.push_back({session_id, name, source, password});
     queue_next_check(key);
     return LoginTaken::Queued;
 }
@@ -266,7 +265,8 @@ void ZorvikServer::queue_next_check(const QString &key)
     // A lane in its refusal delay, or whose last refusal is still held back,
     // answers every attempt at once, a token's as a name's: its connection
     // closing ends neither. The lane goes first: an answered session may
-    // send its next attempt right away.
+    // send its next attempt right away. A token's lane is held by nothing
+    // else: others' guesses at its name never keep her machine waiting.
     // A name's attempt waits while a token's check of that name from there
     // runs: its refusal counts against the name too.
     if (!lane->trusted && _token_checks_of.value(key) > 0)
@@ -274,16 +274,6 @@ void ZorvikServer::queue_next_check(const QString &key)
     int wait_ms = _throttle.wait_left_ms(key);
     if (lane->answering != 0)
         wait_ms = qMax(wait_ms, 1);
-    // A token refused from here is held as its name from here is, or the
-    // machine holding a copy would guess on both lanes, with it and without.
-    if (lane->trusted && !lane->waiting.empty() && _throttle.recent_refusals(key) > 0) {
-        const pending_login &front = lane->waiting.front();
-        const QString name_key = LoginThrottle::key(front.name, front.address);
-        wait_ms = qMax(wait_ms, _throttle.wait_left_ms(name_key));
-        const auto name_lane = _lanes.constFind(name_key);
-        if (name_lane != _lanes.constEnd() && (name_lane->checking || name_lane->answering != 0))
-            wait_ms = qMax(wait_ms, 1);
-    }
     if (wait_ms > 0) {
         const std::deque<pending_login> answered = std::move(lane->waiting);
         lane->waiting.clear();
@@ -317,8 +307,8 @@ void ZorvikServer::queue_next_check(const QString &key)
     // without one takes nothing from it.
     if (check.first)
         check.account = next.name;
-    check.source = check_source(QHostAddress(next.address));
-    const QString name_key = lane->trusted ? LoginThrottle::key(next.name, next.address) : QString();
+    check.source = next.source;
+    const QString name_key = lane->trusted ? LoginThrottle::key(next.name, next.source) : QString();
     if (!name_key.isEmpty())
         ++_token_checks_of[name_key];
     _checks.insert(check.id, {key, next.name, name_key, known});
@@ -357,9 +347,11 @@ void ZorvikServer::token_check_gone(const QString &name_key)
 void ZorvikServer::check_done(quint64 session_id, bool matches)
 {
     const check_job job = _checks.take(session_id);
-    // A token's refusal counts against its name from that address as well, so
-    // a machine that holds her token gets no more guesses by alternating
-    // logins with and without it; others' refusals never hold her token.
+    // A token's refusal counts against its name from that source as well,
+    // its delay added after the name's own (LoginThrottle): the checks it
+    // takes ahead of the name's turn, the name waits out. A machine with a
+    // copy of her token, guessing with it and without, gets no more checks
+    // than without it; others' refusals never hold her token.
     if (!(matches && job.known) && !job.name_key.isEmpty())
         _throttle.refusal_delay_ms(job.name_key);
     check_finished(job.key, session_id, job.name, matches && job.known);

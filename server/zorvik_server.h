@@ -35,24 +35,25 @@ public:
     // Checks a password on the login pool, each check in a child process of
     // its own (password_check_process.h); the session hears back through
     // Session::login_checked, or not at all when it has gone meanwhile.
-    // Attempts for one name from one address are checked one at a time, the
-    // others waiting beside the pool, so a flood of wrong passwords never
-    // delays other logins. After a refusal, until its delay has passed and
-    // it has been answered, the waiting attempts and further ones are
-    // answered at once with the time left (Session::login_must_wait).
+    // Every rule per address here is per source (login_source.h): an IPv6
+    // /64 is one. Attempts for one name from one source are checked one at a
+    // time, the others waiting beside the pool, so a flood of wrong
+    // passwords never delays other logins. After a refusal, until its delay
+    // has passed and it has been answered, the waiting attempts and further
+    // ones are answered at once with the time left (Session::login_must_wait).
     // An attempt that carries a valid device token of its name
-    // (`device_selector` not empty) has a lane of its token's instead, which
-    // no other client's attempts hold; its own refusals hold it in the same
-    // way. That lane is the token's from one address only: its refusals
-    // there leave it free from any other. Once refused from an address, it
-    // is held there by its name's delay and checks from there as well. Its checks go first to the pool, a
-    // few of one account at a time (PasswordCheckPool). Without one, an
-    // address has at most its share of logins in progress: a further one is
-    // AddressFull, not checked. In the pool the addresses take turns, an
-    // IPv6 /64 as one (check_source.h), so many addresses hold a login back
-    // by one check of each at most. Checks run one per core at most, and only
-    // as many at once as fit the memory cap with what each hash asks for.
-    LoginTaken check_password(quint64 session_id, const QString &name, const QString &address,
+    // (`device_selector` not empty) has a lane of its token's from that
+    // source instead, held only by its own refusals in the same way. Each of
+    // them counts against its name from there too, its delay added after
+    // what the name still had to wait, and the name is not checked there
+    // while one of its token checks runs. Token checks go first to the
+    // pool, a few of one account at a time (PasswordCheckPool). Without one,
+    // a source has at most its share of logins in progress: a further one is
+    // AddressFull, not checked. In the pool the sources take turns, so many
+    // of them hold a login back by one check of each at most. Checks run one
+    // per core at most, and only as many at once as fit the memory cap with
+    // what each hash asks for.
+    LoginTaken check_password(quint64 session_id, const QString &name, const QString &source,
                               const QByteArray &password, const QByteArray &device_selector);
     // The session's login attempt has been answered without logging it in:
     // its name's next attempt may be checked, and it may give way again.
@@ -71,7 +72,7 @@ private:
     struct pending_login {
         quint64 session_id = 0;
         QString name;
-        QString address;
+        QString source;
         QByteArray password;
     };
     struct login_lane {
@@ -83,7 +84,7 @@ private:
     struct check_job {
         QString key;
         QString name;
-        QString name_key;  // a token's check: its name's lane from that address
+        QString name_key;  // a token's check: its name's lane from that source
         bool known = false;  // else the check ran against the stand-in hash
     };
     // The lane's next attempt joins the checks waiting for a thread, or the
@@ -99,14 +100,14 @@ private:
     void resume_accepting();
     void resume_accepting_later();
     void pause_if_full();
-    // Logins of `address` without a token being checked or answered, other than `except`'s.
-    int logins_in_progress(const QString &address, quint64 except) const;
+    // Logins of `source` without a token being checked or answered, other than `except`'s.
+    int logins_in_progress(const QString &source, quint64 except) const;
     // Whether some connection could make way for a new one (none is probed).
     bool could_make_room() const;
     // Closes, with the reason, the oldest connection not logged in, of
-    // `address` when given, that has sent nothing or no whole login; one
+    // `source` when given, that has sent nothing or no whole login; one
     // whose login is being checked or answered never. False when there is none.
-    bool make_room(const QString &address = QString());
+    bool make_room(const QString &source = QString());
     void forget_unauthenticated(quint64 session_id);
 
     UserStore &_store;
@@ -120,11 +121,11 @@ private:
     QHash<quint64, QString> _answering;  // sessions whose refusal is held back: their lane
     int _max_sessions = 0;  // the cap, within the open-file limit
     QHash<quint64, check_job> _checks;  // in the pool, by session: one each, as a session waits for its answer
-    QHash<QString, int> _token_checks_of;  // token checks in the pool, by their name's lane from their address
+    QHash<QString, int> _token_checks_of;  // token checks in the pool, by their name's lane from their source
     QHash<QString, int> _logged_in_of;  // sessions logged in, by account
     QHash<quint64, QString> _account_of;  // the account of each session logged in
-    QMap<quint64, QString> _unauthenticated;  // sessions not logged in, oldest first: their peer address
-    QHash<QString, int> _unauthenticated_at;  // how many of them each address has
+    QMap<quint64, QString> _unauthenticated;  // sessions not logged in, oldest first: their source
+    QHash<QString, int> _unauthenticated_at;  // how many of them each source has
     bool _paused = false;  // at the connection cap, or out of file descriptors
     QTimer _accept_retry;  // tries again after an accept error, in case no session closes
     quint64 _next_id = 1;

@@ -135,6 +135,22 @@
         <translation>Tanqueu la sessió en un ordinador que ja no feu servir, o tanqueu-hi el programa, i torneu-ho a provar.</translation>
     </message>
     <message>
+        <source>A computer that went away without logging out keeps its place until the server&apos;s idle time has passed.</source>
+        <translation>Un ordinador que se&apos;n va anar sense tancar la sessió conserva el seu lloc fins que passa el temps d&apos;inactivitat del servidor.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>A computer that went away without logging out keeps its place for up to %1 on this server.</source>
+        <translation>Un ordinador que se&apos;n va anar sense tancar la sessió conserva el seu lloc durant %1 com a màxim en aquest servidor.</translation>
+    </message>
+    <message>
         <source>There is no connection with the server</source>
         <translation>No hi ha connexió amb el servidor</translation>
     </message>

@@ -119,6 +119,22 @@
         <translation>Log out on a computer you no longer use, or close the program there, and try again.</translation>
     </message>
     <message>
+        <source>A computer that went away without logging out keeps its place until the server&apos;s idle time has passed.</source>
+        <translation>A computer that went away without logging out keeps its place until the server&apos;s idle time has passed.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>A computer that went away without logging out keeps its place for up to %1 on this server.</source>
+        <translation>A computer that went away without logging out keeps its place for up to %1 on this server.</translation>
+    </message>
+    <message>
         <source>There is no connection with the server</source>
         <translation>There is no connection with the server</translation>
     </message>

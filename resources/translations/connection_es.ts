@@ -135,6 +135,22 @@
         <translation>Cierre la sesión en un ordenador que ya no use, o cierre allí el programa, e inténtelo de nuevo.</translation>
     </message>
     <message>
+        <source>A computer that went away without logging out keeps its place until the server&apos;s idle time has passed.</source>
+        <translation>Un ordenador que se fue sin cerrar la sesión conserva su lugar hasta que pasa el tiempo de inactividad del servidor.</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>A computer that went away without logging out keeps its place for up to %1 on this server.</source>
+        <translation>Un ordenador que se fue sin cerrar la sesión conserva su lugar durante %1 como máximo en este servidor.</translation>
+    </message>
+    <message>
         <source>There is no connection with the server</source>
         <translation>No hay conexión con el servidor</translation>
     </message>

@@ -118,6 +118,37 @@ private slots:
         QCOMPARE(boxes->boxes.size(), size_t(1));
     }
 
+    void account_full_box_says_how_long_a_place_is_kept_data()
+    {
+        QTest::addColumn<QByteArray>("idle");  // what the server said before the reason; empty: nothing
+        QTest::addColumn<QString>("said");
+        QTest::newRow("in minutes") << QByteArray("1800") << QStringLiteral("for up to 30 min on this server.");
+        QTest::newRow("in seconds") << QByteArray("90") << QStringLiteral("for up to 90 s on this server.");
+        // A server that does not say it.
+        QTest::newRow("not said") << QByteArray() << QStringLiteral("until the server's idle time has passed.");
+    }
+    void account_full_box_says_how_long_a_place_is_kept()
+    {
+        QFETCH(QByteArray, idle);
+        QFETCH(QString, said);
+        session->_b_login_waiting = true;
+        // As the server sends them, for the program and for an earlier one.
+        QByteArray replies;
+        if (!idle.isEmpty())
+            replies += wire_message("IDLE_TIMEOUT:" + idle);
+        replies += wire_message("CLOSING:ACCOUNT_FULL") + wire_message("VALIDATION:an earlier program's notice") +
+                   wire_message("NOT_CONNECTED:");
+        peer->write(replies);
+        QTRY_COMPARE(boxes->boxes.size(), size_t(1));
+        QCOMPARE(boxes->texts(), QStringList{"The server closed the connection: this user is logged in on too many "
+                                             "connections at once."});
+        QCOMPARE(boxes->boxes.front().informative,
+                 QStringLiteral("Log out on a computer you no longer use, or close the program there, and try again. "
+                                "A computer that went away without logging out keeps its place ") +
+                     said);
+        QVERIFY(session->_b_logged_out);
+    }
+
     void refused_save_box()
     {
         log_in();

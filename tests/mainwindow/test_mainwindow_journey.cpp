@@ -376,35 +376,60 @@ void TestMainWindowJourney::login_closed_says_why_data()
     QTest::addColumn<QString>("end");  // what ends the login: another connection, the server's clock, the network
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("advice");  // the box's informative text; not compared when empty
     QTest::addColumn<QByteArray>("logged");
     const QString address_full = QStringLiteral(
         "The server closed the connection: too many connections from this computer's network are logging in at once.");
     QTest::newRow("too many from the address")
         << QStringList{QStringLiteral("--max-unauthenticated-per-address"), QStringLiteral("1")}
-        << QStringLiteral("newcomer") << QStringLiteral("en") << address_full
+        << QStringLiteral("newcomer") << QStringLiteral("en") << address_full << QString()
         << QByteArray("] disconnecting: too many connections from this address");
     QTest::newRow("too many at once")
         << QStringList{QStringLiteral("--max-connections"), QStringLiteral("1")} << QStringLiteral("newcomer")
         << QStringLiteral("en")
-        << QStringLiteral("The server closed the connection: it has too many connections at once.")
+        << QStringLiteral("The server closed the connection: it has too many connections at once.") << QString()
         << QByteArray("] disconnecting: too many connections at once");
     const QStringList timeout{QStringLiteral("--login-timeout"), QStringLiteral("1")};
     QTest::newRow("login took too long")
         << timeout << QStringLiteral("clock") << QStringLiteral("en")
-        << QStringLiteral("The server closed the connection: the login took too long.")
+        << QStringLiteral("The server closed the connection: the login took too long.") << QString()
         << QByteArray("] disconnecting: not logged in within 1 s");
     QTest::newRow("login took too long, in Catalan")
         << timeout << QStringLiteral("clock") << QStringLiteral("ca")
-        << QStringLiteral("El servidor ha tancat la connexió: l'inici de sessió ha trigat massa.")
+        << QStringLiteral("El servidor ha tancat la connexió: l'inici de sessió ha trigat massa.") << QString()
         << QByteArray("] disconnecting: not logged in within 1 s");
+    // Her other machine holds the account's one place; one that went away
+    // would hold it for this server's idle time, which the box names.
+    const QStringList account{QStringLiteral("--max-connections-per-account"), QStringLiteral("1"),
+                              QStringLiteral("--idle-timeout"), QStringLiteral("600")};
+    const QByteArray account_logged("] disconnecting: the password was right, but \"dave\" already holds the most "
+                                    "connections, 1");
+    QTest::newRow("too many of the account")
+        << account << QStringLiteral("account") << QStringLiteral("en")
+        << QStringLiteral("The server closed the connection: this user is logged in on too many connections at once.")
+        << QStringLiteral("Log out on a computer you no longer use, or close the program there, and try again. A "
+                          "computer that went away without logging out keeps its place for up to 10 min on this "
+                          "server.")
+        << account_logged;
     QTest::newRow("too many of the account, in Spanish")
-        << QStringList{QStringLiteral("--max-connections-per-account"), QStringLiteral("1")}
-        << QStringLiteral("account") << QStringLiteral("es")
+        << account << QStringLiteral("account") << QStringLiteral("es")
         << QStringLiteral("El servidor ha cerrado la conexión: este usuario tiene la sesión iniciada en demasiadas "
                           "conexiones a la vez.")
-        << QByteArray("] disconnecting: the password was right, but \"dave\" already holds the most connections, 1");
+        << QStringLiteral("Cierre la sesión en un ordenador que ya no use, o cierre allí el programa, e inténtelo de "
+                          "nuevo. Un ordenador que se fue sin cerrar la sesión conserva su lugar durante 10 min como "
+                          "máximo en este servidor.")
+        << account_logged;
+    QTest::newRow("too many of the account, in Catalan")
+        << account << QStringLiteral("account") << QStringLiteral("ca")
+        << QStringLiteral("El servidor ha tancat la connexió: aquest usuari té la sessió iniciada en massa connexions "
+                          "alhora.")
+        << QStringLiteral("Tanqueu la sessió en un ordinador que ja no feu servir, o tanqueu-hi el programa, i "
+                          "torneu-ho a provar. Un ordinador que se'n va anar sense tancar la sessió conserva el seu "
+                          "lloc durant 10 min com a màxim en aquest servidor.")
+        << account_logged;
     QTest::newRow("no reason") << QStringList() << QStringLiteral("network") << QStringLiteral("en")
-                               << QStringLiteral("There is no connection with the server") << QByteArray();
+                               << QStringLiteral("There is no connection with the server") << QString()
+                               << QByteArray();
 }
 
 void TestMainWindowJourney::login_closed_says_why()
@@ -413,6 +438,7 @@ void TestMainWindowJourney::login_closed_says_why()
     QFETCH(QString, end);
     QFETCH(QString, language);
     QFETCH(QString, message);
+    QFETCH(QString, advice);
     QFETCH(QByteArray, logged);
     TestServer own;
     const QString db = home.filePath(QStringLiteral("closed-%1.sqlite").arg(QString::fromLatin1(QTest::currentDataTag())));
@@ -452,6 +478,8 @@ void TestMainWindowJourney::login_closed_says_why()
     // Answered with a box, never with the Accept button alone.
     QTRY_COMPARE_WITH_TIMEOUT(answers->texts.size(), before + 1, 30000);
     QCOMPARE(answers->texts.last(), message);
+    if (!advice.isEmpty())
+        QCOMPARE(answers->informatives.last(), advice);
     QVERIFY(window->pushButton_login_accept->isEnabled());
     QVERIFY(window->frame_login->isVisible());
     // The server's log names the address and the reason.

@@ -1,7 +1,6 @@
 // The login pool on stand-in checks that hold their thread until let go: how
 // many run at once, and that a finished check's thread takes up the next one
 // while nothing runs the event loop.
-#include "server/check_source.h"
 #include "server/password_check_pool.h"
 
 #include <QMutex>
@@ -188,25 +187,6 @@ private slots:
         QVERIFY(done.count.tryAcquire(int(sent.size()) - 1, kWait));
         QCOMPARE(held.started(),
                  (QList<QByteArray>{"hash1", "hash2", "hash7", "hash3", "hash4", "hash5", "hash8"}));
-    }
-
-    void addresses_as_sources_data()
-    {
-        QTest::addColumn<QString>("one");
-        QTest::addColumn<QString>("other");
-        QTest::addColumn<bool>("same");
-        QTest::newRow("IPv4, each address") << "127.0.1.1" << "127.0.1.2" << false;
-        QTest::newRow("IPv4 taken as IPv6") << "::ffff:127.0.1.1" << "127.0.1.1" << true;
-        QTest::newRow("IPv4s taken as IPv6") << "::ffff:127.0.1.1" << "::ffff:127.0.1.2" << false;
-        QTest::newRow("one IPv6 /64") << "2001:db8:1:2::1" << "2001:db8:1:2:ffff:ffff:ffff:fffe" << true;
-        QTest::newRow("the next /64") << "2001:db8:1:2::1" << "2001:db8:1:3::1" << false;
-    }
-    void addresses_as_sources()
-    {
-        QFETCH(QString, one);
-        QFETCH(QString, other);
-        QFETCH(bool, same);
-        QCOMPARE(check_source(QHostAddress(one)) == check_source(QHostAddress(other)), same);
     }
 
     void the_others_room_is_kept_in_memory_as_in_threads_data()

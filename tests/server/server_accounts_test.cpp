@@ -159,23 +159,28 @@ private slots:
         QTemporaryDir dir;
         auto s = server_of_two_teachers(dir, QStringLiteral("per account"));
         QVERIFY(s);
-        QVERIFY(s->start({QStringLiteral("--max-connections-per-account"), QStringLiteral("2")}));
+        QVERIFY(s->start({QStringLiteral("--max-connections-per-account"), QStringLiteral("2"),
+                          QStringLiteral("--idle-timeout"), QStringLiteral("600")}));
         std::vector<std::unique_ptr<WireClient>> hers;
         for (int k = 0; k < 2; ++k) {
             hers.push_back(std::make_unique<WireClient>());
             QVERIFY(hers.back()->connect_to(s->port()));
             QCOMPARE(last_command(hers.back()->login("teacher1", "pw one", "")), QByteArray("USER_LOGOS_LIST"));
         }
-        // A third, with her right password: the reason, then for an earlier
-        // program a notice and the refusal it knows, and the connection closes.
+        // A third, with her right password: how long a computer that went
+        // away keeps its place and the reason, then for an earlier program a
+        // notice and the refusal it knows, and the connection closes.
         WireClient third;
         QVERIFY(third.connect_to(s->port()));
         third.send_login("teacher1", "pw one", "");
         const QList<wire_item> items = third.until("NOT_CONNECTED", kNoDeadline);
-        QCOMPARE(commands_of(items), (QList<QByteArray>{"CLOSING", "VALIDATION", "NOT_CONNECTED"}));
+        QCOMPARE(commands_of(items), (QList<QByteArray>{"IDLE_TIMEOUT", "CLOSING", "VALIDATION", "NOT_CONNECTED"}));
+        QCOMPARE(payload_of(items, "IDLE_TIMEOUT"), QByteArray("600"));
         QCOMPARE(payload_of(items, "CLOSING"), QByteArray("ACCOUNT_FULL"));
-        QVERIFY2(payload_of(items, "VALIDATION").contains("too many connections at once (at most 2)"),
-                 payload_of(items, "VALIDATION").constData());
+        const QByteArray notice = payload_of(items, "VALIDATION");
+        QVERIFY2(notice.contains("too many connections at once (at most 2)") &&
+                     notice.contains("went away without logging out keeps its place for up to 600 s"),
+                 notice.constData());
         QVERIFY(third.wait_closed(kNoDeadline));
         QVERIFY(s->wait_for_log("disconnecting: the password was right, but \"teacher1\" already holds the most "
                                    "connections, 2 (--max-connections-per-account)"));

@@ -60,7 +60,7 @@ bool ServerProcess::start(const QStringList &extra)
     _process.start();
     if (!_process.waitForStarted(10000))
         return false;
-    static const QRegularExpression line(QStringLiteral("^listening on 127\\.0\\.0\\.1:(\\d+)$"),
+    static const QRegularExpression line(QStringLiteral("^listening on \\S+:(\\d+)$"),
                                          QRegularExpression::MultilineOption);
     QDeadlineTimer deadline(kFailureMs);
     while (!deadline.hasExpired()) {
@@ -239,8 +239,10 @@ bool WireClient::wait_closed(int deadline_ms)
 
 LiveClient::LiveClient(quint16 port, const QHostAddress &from) : _reader(64 * 1024 * 1024, 0xFFFFFF)
 {
-    // Only loopback: the tests send to nothing else.
-    Q_ASSERT(from.isNull() || from.isLoopback());
+    // Only loopback, or an IPv6 address the test put on its own loopback:
+    // the tests send to nothing else.
+    const bool v6 = !from.isNull() && from.protocol() == QAbstractSocket::IPv6Protocol;
+    Q_ASSERT(from.isNull() || from.isLoopback() || v6);
     connect(&_socket, &QTcpSocket::connected, this, [this]() {
         if (on_connected)
             on_connected();
@@ -264,7 +266,7 @@ LiveClient::LiveClient(quint16 port, const QHostAddress &from) : _reader(64 * 10
     });
     if (!from.isNull())
         _socket.bind(from);
-    _socket.connectToHost(QStringLiteral("127.0.0.1"), port);
+    _socket.connectToHost(v6 ? QHostAddress(QHostAddress::LocalHostIPv6) : QHostAddress(QHostAddress::LocalHost), port);
 }
 
 LiveClient::~LiveClient()
@@ -307,6 +309,9 @@ timed_login log_in_timed(ServerProcess &s, const QByteArray &user, const QByteAr
         return result;
     result.ms = t.elapsed();
     result.in = c.has("USER_LOGOS_LIST") && !c.has("LOGIN_DELAY");
+    for (const wire_item &i : c.items)
+        if (i.command == "DEVICE")
+            result.token = i.payload;
     return result;
 }
 

@@ -96,7 +96,8 @@ private:
 // kept, and the callbacks may answer or end it.
 class LiveClient : public QObject {
 public:
-    // From `from` when given, a loopback address (127.0.0.0/8) the system lets a client take.
+    // From `from` when given, a loopback address (127.0.0.0/8) the system lets a client take, or an IPv6
+    // address on the loopback of the test's own network (own_network.h), to the server on ::1.
     explicit LiveClient(quint16 port, const QHostAddress &from = QHostAddress());
     // Its socket closing calls back no more: whoever deletes it is going.
     ~LiveClient() override;
@@ -127,6 +128,7 @@ struct timed_login {
     bool in = false;
     qint64 ms = -1;
     QByteArray peer;  // "[address:port] ", as the server's log names it
+    QByteArray token;  // the one it was given, when it asked for one (`token` empty)
 };
 timed_login log_in_timed(ServerProcess &s, const QByteArray &user, const QByteArray &password,
                          const QByteArray &token = QByteArray(), const QHostAddress &from = QHostAddress());

@@ -69,13 +69,16 @@ private slots:
         QFETCH(bool, also_without);
         auto s = server(QStringLiteral("copied token ") + QLatin1String(QTest::currentDataTag()));
         QVERIFY(s);
-        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QStringLiteral("200"),
-                          QStringLiteral("--max-refusal-delay"), QStringLiteral("800")}));
+        constexpr int kBase = 200, kLongest = 800;
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QString::number(kBase),
+                          QStringLiteral("--max-refusal-delay"), QString::number(kLongest)}));
         const QByteArray hers = WireClient::first_token(s->port(), "teacher1", "pw one");
         QVERIFY(!hers.isEmpty());
         // A copy of her machine's token guesses from one address, and a
         // guesser without one from another, side by side.
         const QByteArray copy = "127.0.0.2", plain = "127.0.0.3";
+        QElapsedTimer guessing;
+        guessing.start();
         // Leaving it out, the copy's machine guesses first when both may.
         std::unique_ptr<LiveClient> with_copy =
             guesser(s->port(), hers, QHostAddress(QString::fromLatin1(copy)), also_without ? 100 : 0);
@@ -90,17 +93,29 @@ private slots:
             const timed_login l = log_in_timed(*s, "teacher1", "pw one", hers);
             QVERIFY2(l.in, qPrintable(QString::number(k)));
         }
-        // Long enough for both to reach the longest delay.
+        // Long enough for both to reach the longest delay, and for a copy
+        // that got two checks per delay to show it.
         QTRY_VERIFY_WITH_TIMEOUT(checks_from(s->log(), plain) >= 8, kFailureMs);
         with_copy.reset();
         copy_without.reset();
         without.reset();
         s->stop();
-        // The copy had its passwords checked no more often than the guesser
-        // without it: each address once per delay of its own.
+        // The checks the server made, against what the rule allows in the
+        // time they had: the copy's address, with it and without it, no more
+        // than a guesser without it but for its own first, shorter delays;
+        // each address has a lane's worth.
+        const qint64 elapsed = guessing.elapsed();
         const int by_copy = checks_from(s->log(), copy), by_plain = checks_from(s->log(), plain);
-        QVERIFY2(by_copy >= 5 && by_copy <= by_plain + 1,
-                 qPrintable(QStringLiteral("copy %1, without a token %2").arg(by_copy).arg(by_plain)));
+        const int most = token_and_name_checks_within(elapsed, kBase, kLongest);
+        const QString what = QStringLiteral("copy %1, without a token %2, in %3 ms: the rule allows %4, a lane %5")
+                                 .arg(by_copy)
+                                 .arg(by_plain)
+                                 .arg(elapsed)
+                                 .arg(most)
+                                 .arg(lane_checks_within(elapsed, kBase, kLongest));
+        qInfo("%s", qPrintable(what));
+        QVERIFY2(by_copy >= 5 && by_copy <= most, qPrintable(what));
+        QVERIFY2(by_plain <= lane_checks_within(elapsed, kBase, kLongest), qPrintable(what));
         QVERIFY(s->log().contains("[" + copy + ":"));
     }
 };

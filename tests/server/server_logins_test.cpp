@@ -166,6 +166,20 @@ private slots:
         QVERIFY(s->wait_for_log("with a token not valid for this name"));
     }
 
+    void her_typos_hold_her_machine_for_her_own_delays_only()
+    {
+        auto s = server(QStringLiteral("her typos"));
+        QVERIFY(s);
+        constexpr int kBase = 100, kLongest = 1600;
+        // The guesser's connection stays for the whole test.
+        QVERIFY(s->start({QStringLiteral("--refusal-delay"), QString::number(kBase),
+                          QStringLiteral("--max-refusal-delay"), QString::number(kLongest),
+                          QStringLiteral("--login-timeout"), QStringLiteral("3600")}));
+        // A pupil behind the school's router, her machine's address.
+        const QHostAddress school(QStringLiteral("127.0.0.1"));
+        her_machine_beside_a_guesser(*s, school, school, kBase, kLongest);
+    }
+
     void a_token_that_guesses_and_closes_is_held_as_her_name_is_data()
     {
         QTest::addColumn<bool>("by_turns");

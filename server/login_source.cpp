@@ -1,6 +1,6 @@
-#include "server/check_source.h"
+#include "server/login_source.h"
 
-QString check_source(const QHostAddress &peer)
+QString login_source(const QHostAddress &peer)
 {
     bool v4 = false;
     const quint32 ipv4 = peer.toIPv4Address(&v4);
