@@ -1,8 +1,8 @@
 // What a paste of images costs in the statement editor: HTML holding one
 // small "data:" image of 5600 x 5600 pixels (stored scaled once the question
 // is answered), and HTML holding 1000, 2000 and 4000 images of which five
-// are kept. Each run reports the process's peak memory so far: run one
-// benchmark per process (--benchmark_filter) to read a case's own peak.
+// are kept. Each reports the peak memory of its pastes alone (the process's
+// peak, reset before each paste).
 #include "app/core/globals.h"
 #include "app/message_box.h"
 #include "bench/window_opening.h"
@@ -17,14 +17,26 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <QFile>
 
 namespace {
+// The process's peak resident memory since the last reset (Linux).
 double peak_mib()
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+void reset_peak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
 }
 
 QString data_source(const QImage &image)
@@ -47,24 +59,28 @@ void paste_runs(benchmark::State &state, const QString &html)
                                                      QStringList{}, QStringList{}, QStringList{}, QStringList{},
                                                      QList<int>{}, false, nullptr);
     show_as_opened(editor.get(), false);
+    double peak = 0;
     for (auto _ : state) {
         state.PauseTiming();
         editor->textEdit->setTextCursor(QTextCursor(editor->textEdit->document()->findBlockByNumber(1)));
         auto *data = new QMimeData;
         data->setHtml(html);
         QApplication::clipboard()->setMimeData(data);
+        reset_peak();
+        const double before = peak_mib();
         state.ResumeTiming();
         editor->textEdit->paste();
         // Laid out and painted as the teacher sees it.
         editor->repaint();
         QApplication::processEvents();
         state.PauseTiming();
+        peak = std::max(peak, peak_mib() - before);
         editor->textEdit->document()->undo();
         for (const QString &name : QDir(dir.path()).entryList(QDir::Files))
             QFile::remove(dir.filePath(name));
         state.ResumeTiming();
     }
-    state.counters["peak_MiB"] = peak_mib();
+    state.counters["paste_peak_MiB"] = peak;
     editor.reset();
     set_message_hook(nullptr);
 }

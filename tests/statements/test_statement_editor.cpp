@@ -2265,6 +2265,18 @@ void TestStatementEditor::screenshots()
     e->resize(1200, 800);
     QTest::qWait(300);
     window_shots::save(e, folder + QStringLiteral("/statement_editor") + suffix);
+    // Three labels, one of a long name, as the editor opens.
+    const std::vector<struct_labels> labels{
+        label(QStringLiteral("Trigonometria esfèrica i geometria analítica de l'espai, 2n."), "21", "#3c78d8"),
+        label(QStringLiteral("Física"), "22", "#e06666"), label(QStringLiteral("Laboratori"), "23", "#93c47d")};
+    auto *labelled = new statement_editor(QStringLiteral("ana"), nullptr, stored_record(QStringLiteral("21,22,23")),
+                                          labels, QStringLiteral("Subject"), QString(), {"Chemistry"}, {"2nd"},
+                                          {"Moles"}, {}, {41}, true, nullptr);
+    labelled->setAttribute(Qt::WA_DeleteOnClose);
+    labelled->show();
+    QVERIFY(QTest::qWaitForWindowExposed(labelled));
+    QTest::qWait(300);
+    window_shots::save(labelled, folder + QStringLiteral("/statement_editor_labels") + suffix);
     QApplication::removeTranslator(&translator);
 }
 
