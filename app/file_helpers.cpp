@@ -162,6 +162,16 @@ bool store_statement_image(const QImage &image, const QString &base, const QStri
     file_name = QFileInfo(candidate).fileName();
     return true;
 }
+bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString &file_name)
+{
+    QImageReader reader(image_path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = read_statement_image(reader, fit);
+    if (image.isNull())
+        return false;
+    const QFileInfo fi(image_path);
+    return store_statement_image(image, fi.baseName(), fi.suffix(), image_path, file_name);
+}
 }  // namespace
 
 bool add_statement_image(QWidget *parent, QString &file_name)
@@ -183,8 +193,10 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
     QString stored = path;
-    return statement_image_copy_to_folder(scale, stored, file_name) ? statement_image_intake::stored
-                                                                    : statement_image_intake::unreadable;
+    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::to_page, stored,
+                                file_name)
+               ? statement_image_intake::stored
+               : statement_image_intake::unreadable;
 }
 
 statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name)
@@ -200,7 +212,8 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     const bool scale = over_statement_limit(reader, bytes.size());
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
-    const QImage image = read_statement_image(reader, scale);
+    const QImage image =
+        read_statement_image(reader, scale ? statement_image_fit::within_limit : statement_image_fit::to_page);
     if (image.isNull())
         return statement_image_intake::unreadable;
     QString path;
@@ -211,11 +224,6 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
 
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
 {
-    QImageReader reader(image_path);
-    reader.setDecideFormatFromContent(true);
-    const QImage image = read_statement_image(reader, scale);
-    if (image.isNull())
-        return false;
-    const QFileInfo fi(image_path);
-    return store_statement_image(image, fi.baseName(), fi.suffix(), image_path, file_name);
+    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::as_is, image_path,
+                                file_name);
 }

@@ -56,19 +56,20 @@ QSize statement_image_size(const QSize &own)
     return scaled_by(shown, std::sqrt(kStatementImagePixels / pixels));
 }
 
-QImage read_statement_image(QImageReader &reader, bool scale)
+QImage read_statement_image(QImageReader &reader, statement_image_fit fit)
 {
+    const auto kept = [fit](const QSize &own) {
+        return fit == statement_image_fit::within_limit ? statement_image_size(own)
+               : fit == statement_image_fit::to_page    ? fitted_to_page(own)
+                                                        : own;
+    };
     const QSize own = reader.size();
-    const QSize wanted = scale ? statement_image_size(own) : fitted_to_page(own);
-    if (own.isValid() && wanted != own)
-        reader.setScaledSize(wanted);
+    if (own.isValid() && kept(own) != own)
+        reader.setScaledSize(kept(own));
     QImage image = reader.read();
     // A kind that tells no size before it is read: scaled once read.
-    if (!own.isValid() && !image.isNull()) {
-        const QSize fitted = scale ? statement_image_size(image.size()) : fitted_to_page(image.size());
-        if (fitted != image.size())
-            image = image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    if (!own.isValid() && !image.isNull() && kept(image.size()) != image.size())
+        image = image.scaled(kept(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 

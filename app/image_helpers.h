@@ -18,12 +18,14 @@ inline constexpr qint64 kStatementImagePixels = 500000;
 QSize fitted_to_page(const QSize &own);
 // That size, within kStatementImagePixels too.
 QSize statement_image_size(const QSize &own);
-// The image `reader` holds, decoded at what the statement shows of it
-// (fitted_to_page), or at statement_image_size when `scale`: the size comes
+// How much of an image's pixels a statement keeps: all of them (a copy of
+// its own file), what it shows (fitted_to_page), or that within its limit.
+enum class statement_image_fit { as_is, to_page, within_limit };
+// The image `reader` holds, decoded at the size `fit` keeps: the size comes
 // from the file's header first, so that an image of many pixels is never
 // decoded whole where its reader can decode it scaled. Null when it cannot
 // be read.
-QImage read_statement_image(QImageReader &reader, bool scale);
+QImage read_statement_image(QImageReader &reader, statement_image_fit fit);
 // An image wider than the limit is scaled to the reduced width (its height in
 // proportion); true when it was.
 bool limit_image_width(QImage &image);

@@ -317,7 +317,7 @@ QVariant myTextEdit::loadResource(int type, const QUrl &name)
     QByteArray bytes = data_source_bytes(name.toString());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    const QImage image = read_statement_image(reader, true);
+    const QImage image = read_statement_image(reader, statement_image_fit::within_limit);
     return image.isNull() ? QVariant() : QVariant(image);
 }
 

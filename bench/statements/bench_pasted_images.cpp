@@ -4,6 +4,7 @@
 // are kept. Each reports the peak memory of its pastes alone (the process's
 // peak, reset before each paste).
 #include "app/core/globals.h"
+#include "tests/support/image_data_source.h"
 #include "app/message_box.h"
 #include "bench/window_opening.h"
 #include "statements/my_text_edit.h"
@@ -37,15 +38,6 @@ void reset_peak()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
-}
-
-QString data_source(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 // Pastes `html` into a new statement's text, `state.iterations()` times.
@@ -93,7 +85,7 @@ static void BM_paste_huge_pixels(benchmark::State &state)
     for (int y = 0; y < huge.height(); y += 400)
         for (int x = 0; x < huge.width(); ++x)
             huge.setPixel(x, y, qRgb(20, 60, 120));
-    const QString html = QStringLiteral("<p>See <img src=\"%1\" /></p>").arg(data_source(huge));
+    const QString html = QStringLiteral("<p>See <img src=\"%1\" /></p>").arg(image_data_source(huge));
     huge = QImage();
     state.counters["html_KiB"] = html.size() / 1024.0;
     paste_runs(state, html);
@@ -104,7 +96,7 @@ static void BM_paste_many_images(benchmark::State &state)
 {
     QImage dot(32, 32, QImage::Format_RGB32);
     dot.fill(Qt::red);
-    const QString source = data_source(dot);
+    const QString source = image_data_source(dot);
     QString html = QStringLiteral("<p>Many:");
     for (int i = 0; i < state.range(0); ++i)
         html += QStringLiteral("<img src=\"%1\" />").arg(source);

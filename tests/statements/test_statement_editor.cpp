@@ -2,6 +2,7 @@
 // the tag guard through the real text edit, labels, tables and images, the
 // keys, the context menu, the preview and its PDF.
 #include "app/core/globals.h"
+#include "tests/support/image_data_source.h"
 #include "app/core/image_sources.h"
 #include "app/core/wire_constants.h"
 #include "app/elided_combo_box.h"
@@ -503,7 +504,6 @@ void TestStatementEditor::room_for_text_and_labels()
                               .arg(text)
                               .arg(e->dockWidget->width())
                               .arg(e->dockWidget_4->width());
-    qInfo("%s", qPrintable(where));
     QVERIFY2(room.contains(e->frameGeometry()), qPrintable(where));
     const qreal page = printed_text_width() + 2 * e->textEdit->document()->documentMargin();
     if (room.width() >= 1280)
@@ -1567,16 +1567,6 @@ void TestStatementEditor::images_at_most_five()
 }
 
 namespace {
-// An image's PNG as a "data:" source.
-QString data_source(const QImage &image)
-{
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
-}
-
 QStringList stored_files()
 {
     return QDir(__QS_path_user_statement_images).entryList(QDir::Files, QDir::Name);
@@ -1619,7 +1609,7 @@ void TestStatementEditor::pasted_images_kept_to_what_shows()
     } cases[] = {{"5600 x 5600", {5600, 5600}, false}, {"a strip of 2000 x 8000", {2000, 8000}, true}};
     for (const auto &c : cases) {
         const QImage image = picture(c.size.width(), c.size.height());
-        const QString source = data_source(image);
+        const QString source = image_data_source(image);
         QVERIFY(source.size() < 500000);
         const QString file = dir->filePath(QStringLiteral("picture.png"));
         QVERIFY(image.save(file));
@@ -1674,7 +1664,7 @@ void TestStatementEditor::pasted_images_kept_to_what_shows()
     QImage small(24, 16, QImage::Format_RGB32);
     small.fill(Qt::darkGreen);
     auto *data = new QMimeData;
-    data->setHtml(QStringLiteral("<p><img src=\"%1\" /></p>").arg(data_source(small)));
+    data->setHtml(QStringLiteral("<p><img src=\"%1\" /></p>").arg(image_data_source(small)));
     QApplication::clipboard()->setMimeData(data);
     e->textEdit->paste();
     QVERIFY(messages.isEmpty());
@@ -1689,7 +1679,7 @@ void TestStatementEditor::pasted_images_past_the_limit_unread()
 {
     QImage dot(4, 4, QImage::Format_RGB32);
     dot.fill(Qt::red);
-    const QString readable = data_source(dot);
+    const QString readable = image_data_source(dot);
     QString html = QStringLiteral("<p>Many:");
     for (int i = 0; i < 4000; ++i)
         html += QStringLiteral("<img src=\"%1\" />")
