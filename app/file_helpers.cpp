@@ -100,6 +100,16 @@ bool scaling_agreed()
 
 constexpr qint64 kStatementImageBytes = 500000;
 
+// An image larger than the statement images' limit, in its file's bytes or
+// in the pixels it shows with at a page's width (its size read from its
+// header, before it is decoded). Narrowed to the page it is without asking:
+// it shows the same.
+bool over_statement_limit(QImageReader &reader, qint64 bytes)
+{
+    const QSize shown = fitted_to_page(reader.size());
+    return bytes > kStatementImageBytes || qint64(shown.width()) * shown.height() > kStatementImagePixels;
+}
+
 // The suffix an image is stored under, from the one it came with: PNG, JPEG
 // and BMP as they are; any other (GIF, which cannot be written, a wrong or
 // missing suffix) as PNG, so that a readable image is never refused.
@@ -111,27 +121,56 @@ QString stored_suffix(const QString &suffix)
     return QStringLiteral("png");
 }
 
+// The image encoded as `suffix` names; an opaque one that would go as PNG
+// goes as JPEG when that is smaller (a photograph), `suffix` changed to it.
+bool encode_compactly(const QImage &image, QString &suffix, QByteArray &bytes)
+{
+    const bool bitmap = suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    const QString kind = bitmap ? QStringLiteral("jpg") : suffix;
+    // A PNG's quality is its compression: the default packs it.
+    const bool png = kind.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    if (!encode_qimage(image, QStringLiteral("x.") + kind, png ? -1 : 97, bytes))
+        return false;
+    if (!png || image.hasAlphaChannel())
+        return true;
+    QByteArray jpeg;
+    if (encode_qimage(image, QString(), 90, jpeg, "jpg") && jpeg.size() < bytes.size()) {
+        bytes = jpeg;
+        suffix = QStringLiteral("jpg");
+    }
+    return true;
+}
+
 // Saves the image into the statement images folder under a name of its own
 // made from `base` and the kind `came_as` names.
-bool store_statement_image(QImage image, bool scale, const QString &base, const QString &came_as,
-                           QString &image_path, QString &file_name)
+bool store_statement_image(const QImage &image, const QString &base, const QString &came_as, QString &image_path,
+                           QString &file_name)
 {
-    if (scale) {
-        const quint32 budget = 500000;
-        scale_image_to_pixel_budget(image, budget);
-    }
     const QString folder = __QS_path_user_statement_images;
-    const QString suffix = stored_suffix(came_as);
+    QString suffix = stored_suffix(came_as);
+    QByteArray bytes;
+    if (!encode_compactly(image, suffix, bytes))
+        return false;
     QString candidate = folder + base + QLatin1Char('.') + suffix;
     if (suffix == QLatin1String("bmp") || suffix == QLatin1String("BMP"))
         candidate = folder + base + QStringLiteral(".jpg");
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
-    if (!save_qimage_replacing(image, candidate, 97))
+    if (!write_file_replacing(candidate, bytes))
         return false;
     image_path = candidate;
     file_name = QFileInfo(candidate).fileName();
     return true;
+}
+bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString &file_name)
+{
+    QImageReader reader(image_path);
+    reader.setDecideFormatFromContent(true);
+    const QImage image = read_statement_image(reader, fit);
+    if (image.isNull())
+        return false;
+    const QFileInfo fi(image_path);
+    return store_statement_image(image, fi.baseName(), fi.suffix(), image_path, file_name);
 }
 }  // namespace
 
@@ -150,15 +189,14 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
     reader.setDecideFormatFromContent(true);
     if (!QFileInfo(path).isFile() || !reader.canRead())
         return statement_image_intake::unreadable;
-    bool scale = false;
-    if (QFileInfo(path).size() > kStatementImageBytes) {
-        if (!scaling_agreed())
-            return statement_image_intake::declined;
-        scale = true;
-    }
+    const bool scale = over_statement_limit(reader, QFileInfo(path).size());
+    if (scale && !scaling_agreed())
+        return statement_image_intake::declined;
     QString stored = path;
-    return statement_image_copy_to_folder(scale, stored, file_name) ? statement_image_intake::stored
-                                                                    : statement_image_intake::unreadable;
+    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::to_page, stored,
+                                file_name)
+               ? statement_image_intake::stored
+               : statement_image_intake::unreadable;
 }
 
 statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name)
@@ -166,28 +204,26 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    const QImage image = reader.read();
-    if (image.isNull())
+    if (!reader.canRead())
         return statement_image_intake::unreadable;
     QString suffix = QString::fromLatin1(reader.format()).toLower();
     if (suffix == QLatin1String("jpeg"))
         suffix = QStringLiteral("jpg");
-    const bool scale = bytes.size() > kStatementImageBytes;
+    const bool scale = over_statement_limit(reader, bytes.size());
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
+    const QImage image =
+        read_statement_image(reader, scale ? statement_image_fit::within_limit : statement_image_fit::to_page);
+    if (image.isNull())
+        return statement_image_intake::unreadable;
     QString path;
-    return store_statement_image(image, scale, QStringLiteral("pasted_image"), suffix, path, file_name)
+    return store_statement_image(image, QStringLiteral("pasted_image"), suffix, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }
 
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
 {
-    QImageReader reader(image_path);
-    reader.setDecideFormatFromContent(true);
-    QImage image = reader.read();
-    if (image.isNull())
-        return false;
-    const QFileInfo fi(image_path);
-    return store_statement_image(image, scale, fi.baseName(), fi.suffix(), image_path, file_name);
+    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::as_is, image_path,
+                                file_name);
 }

@@ -2,11 +2,15 @@
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/core/scan_originals.h"
+#include "app/core/wire_constants.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include <QBuffer>
+#include <QImageReader>
 #include <QFile>
 #include <QFileInfo>
 #include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <opencv2/imgcodecs.hpp>
@@ -23,6 +27,50 @@ void scale_image_to_pixel_budget(QImage &image, const quint32 &budget)
     const int nw = static_cast<int>(side * w / h);
     const int nh = static_cast<int>(side);
     image = image.scaled(nw, nh, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Decoded at 4 bytes a pixel, a stored image in any of its kinds fits the
+// server's image block with room to spare.
+static_assert(kStatementImagePixels * 4 * 2 <= wire::max_image_block_bytes);
+
+namespace {
+QSize scaled_by(const QSize &own, qreal factor)
+{
+    if (factor >= 1)
+        return own;
+    return QSize(std::max(1, int(own.width() * factor)), std::max(1, int(own.height() * factor)));
+}
+}  // namespace
+
+QSize fitted_to_page(const QSize &own)
+{
+    return own.isEmpty() ? own : scaled_by(own, std::floor(printed_text_width()) / own.width());
+}
+
+QSize statement_image_size(const QSize &own)
+{
+    const QSize shown = fitted_to_page(own);
+    const qreal pixels = qreal(shown.width()) * shown.height();
+    if (pixels <= kStatementImagePixels)
+        return shown;
+    return scaled_by(shown, std::sqrt(kStatementImagePixels / pixels));
+}
+
+QImage read_statement_image(QImageReader &reader, statement_image_fit fit)
+{
+    const auto kept = [fit](const QSize &own) {
+        return fit == statement_image_fit::within_limit ? statement_image_size(own)
+               : fit == statement_image_fit::to_page    ? fitted_to_page(own)
+                                                        : own;
+    };
+    const QSize own = reader.size();
+    if (own.isValid() && kept(own) != own)
+        reader.setScaledSize(kept(own));
+    QImage image = reader.read();
+    // A kind that tells no size before it is read: scaled once read.
+    if (!own.isValid() && !image.isNull() && kept(image.size()) != image.size())
+        image = image.scaled(kept(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 void scale_logo_image(QImage &image)

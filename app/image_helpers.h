@@ -2,11 +2,30 @@
 // Scaling, rotating, converting and storing images, for the windows (QImage)
 // and for mark recognition (cv::Mat, 8-bit BGR).
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <opencv2/core.hpp>
 
+class QImageReader;
+
 void scale_image_to_pixel_budget(QImage &image, const quint32 &budget);
 void scale_logo_image(QImage &image);
+
+// The most pixels a statement stores an image with (the size uploads scale to).
+inline constexpr qint64 kStatementImagePixels = 500000;
+// An image of `own` pixels no wider than a statement shows it: a printed
+// page's text; never larger than its own.
+QSize fitted_to_page(const QSize &own);
+// That size, within kStatementImagePixels too.
+QSize statement_image_size(const QSize &own);
+// How much of an image's pixels a statement keeps: all of them (a copy of
+// its own file), what it shows (fitted_to_page), or that within its limit.
+enum class statement_image_fit { as_is, to_page, within_limit };
+// The image `reader` holds, decoded at the size `fit` keeps: the size comes
+// from the file's header first, so that an image of many pixels is never
+// decoded whole where its reader can decode it scaled. Null when it cannot
+// be read.
+QImage read_statement_image(QImageReader &reader, statement_image_fit fit);
 // An image wider than the limit is scaled to the reduced width (its height in
 // proportion); true when it was.
 bool limit_image_width(QImage &image);

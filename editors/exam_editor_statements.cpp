@@ -166,8 +166,9 @@ void myQtApp::show_view_tools(bool show)
 }
 
 // The first time the tab shows, the statement list gives up what the preview
-// lacks to show a whole line of the page at its readable scale; the list
-// scrolls.
+// lacks to show a whole line of the page at its readable scale, and where
+// that is not enough (an old 1024-pixel screen) the test's options beside it
+// too, each down to what it needs at least; the list scrolls.
 void myQtApp::give_preview_a_readable_line()
 {
     // Measured on the window as shown.
@@ -176,12 +177,20 @@ void myQtApp::give_preview_a_readable_line()
     _b_preview_line_given = true;
     // The list just shown: the window laid out with it first.
     layout()->activate();
-    const int lacking = _text_edit_test.readable_width() - _text_edit_test.width();
+    int lacking = _text_edit_test.readable_width() - _text_edit_test.width();
     if (lacking <= 0)
         return;
-    const int list = std::max(dockWidget_statement_options->minimumSizeHint().width(),
-                              dockWidget_statement_options->width() - lacking);
-    resizeDocks({dockWidget_statement_options}, {list}, Qt::Horizontal);
+    QList<QDockWidget *> docks;
+    QList<int> widths;
+    for (QDockWidget *dock : {dockWidget_statement_options, dockWidget}) {
+        if (!dock->isVisible() || lacking <= 0)
+            continue;
+        const int width = std::max(dock->minimumSizeHint().width(), dock->width() - lacking);
+        lacking -= dock->width() - width;
+        docks << dock;
+        widths << width;
+    }
+    resizeDocks(docks, widths, Qt::Horizontal);
 }
 
 void myQtApp::change_tab(int i_tab_index)

@@ -45,7 +45,7 @@ bool parse_server_options(const QStringList &arguments, server_options &options,
                                       QStringLiteral("Largest text message accepted (default 4194304)."),
                                       QStringLiteral("BYTES"));
     const QCommandLineOption max_image({QStringLiteral("max-image-bytes")},
-                                       QStringLiteral("Largest image block accepted (default 8388608)."),
+                                       QStringLiteral("Largest image block accepted (default %1).").arg(wire::max_image_block_bytes),
                                        QStringLiteral("BYTES"));
     const QCommandLineOption idle({QStringLiteral("idle-timeout")},
                                   QStringLiteral("Seconds after a client's last whole message before its "

@@ -13,7 +13,7 @@ struct server_options {
     quint16 port = 7788;
     QString database;
     qint64 max_text_bytes = wire::max_request_text_bytes;
-    qint64 max_image_bytes = 8 * 1024 * 1024;
+    qint64 max_image_bytes = wire::max_image_block_bytes;
     int idle_timeout_s = 1800;  // since the last whole message
     int login_timeout_s = 30;   // a connection not logged in by then is closed
     int max_connections = 1024;  // clients connected at once; further ones wait to be accepted

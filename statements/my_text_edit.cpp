@@ -4,7 +4,11 @@
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_guard.h"
+#include "app/image_helpers.h"
+#include <QBuffer>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -145,7 +149,7 @@ void myTextEdit::check_later()
         Qt::QueuedConnection);
 }
 
-void myTextEdit::guarded_change(const std::function<void()> &change) { run_checked(step::edit, true, change); }
+bool myTextEdit::guarded_change(const std::function<void()> &change) { return run_checked(step::edit, true, change); }
 
 void myTextEdit::guarded_undo() { run_checked(step::undo, false, [this] { QTextEdit::undo(); }); }
 
@@ -280,13 +284,41 @@ void myTextEdit::mouseMoveEvent(QMouseEvent *e)
     drag_withheld = false;
 }
 
+bool myTextEdit::menu_request(QEvent *e, const std::function<bool(QEvent *)> &base)
+{
+    if (e->type() != QEvent::ContextMenu)
+        return base(e);
+    // The request is answered inside the event (customContextMenuRequested).
+    const bool was = keyboard_menu;
+    keyboard_menu = static_cast<QContextMenuEvent *>(e)->reason() == QContextMenuEvent::Keyboard;
+    const bool done = base(e);
+    keyboard_menu = was;
+    return done;
+}
+
+bool myTextEdit::event(QEvent *e)
+{
+    return menu_request(e, [this](QEvent *ev) { return QTextEdit::event(ev); });
+}
+
 // The drag object, the viewport's child, is made as the drag starts: the
 // primary selection, set in the same moves, makes none.
 bool myTextEdit::viewportEvent(QEvent *e)
 {
     if (e->type() == QEvent::ChildAdded && dragging_out)
         drag_started = true;
-    return QTextEdit::viewportEvent(e);
+    return menu_request(e, [this](QEvent *ev) { return QTextEdit::viewportEvent(ev); });
+}
+
+QVariant myTextEdit::loadResource(int type, const QUrl &name)
+{
+    if (type != QTextDocument::ImageResource || name.scheme().compare(QLatin1String("data"), Qt::CaseInsensitive) != 0)
+        return QTextEdit::loadResource(type, name);
+    QByteArray bytes = data_source_bytes(name.toString());
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    const QImage image = read_statement_image(reader, statement_image_fit::within_limit);
+    return image.isNull() ? QVariant() : QVariant(image);
 }
 
 QMimeData *myTextEdit::createMimeDataFromSelection() const
@@ -371,11 +403,15 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
         data.setHtml(QStringLiteral("<img src=\"data:;base64,%1\" />").arg(QString::fromLatin1(image.toBase64())));
     if (data.formats().isEmpty())
         return;
+    const int from = textCursor().selectionStart();
+    // No more images than the statement has room for are read at all.
+    pasted_image_counts images;
+    if (parent_editor)
+        images.over_limit = parent_editor->keep_image_room(data, from, textCursor().selectionEnd());
     // A "~" goes in as "-": rich text keeps its formatting and images.
     const bool tildes = data.hasText() && data.text().contains(QLatin1Char('~'));
-    const int from = textCursor().selectionStart();
-    pasted_image_counts images;
-    guarded_change([&] {
+    const int stored_before = parent_editor ? int(parent_editor->_QS_list_images_stored_here.size()) : 0;
+    const bool kept = guarded_change([&] {
         if (tildes && !data.hasHtml()) {
             insertPlainText(without_tildes(data.text()));
             return;
@@ -388,11 +424,20 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
             QTextEdit::insertFromMimeData(&data);
         }
         // Its images become files stored with the statement, or are left out.
-        if (parent_editor)
+        if (parent_editor) {
+            const int over = images.over_limit;
             images = parent_editor->take_images_in(from, textCursor().position(), image);
+            images.over_limit += over;
+        }
     });
-    if (parent_editor)
-        parent_editor->tell_images_left_out(images);
+    if (!parent_editor)
+        return;
+    // A paste taken back keeps none of the files its images were stored in.
+    if (!kept) {
+        parent_editor->forget_images_stored_since(stored_before);
+        return;
+    }
+    parent_editor->tell_images_left_out(images);
 }
 
 // An image handed over alone is taken too (insertFromMimeData).

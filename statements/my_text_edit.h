@@ -34,12 +34,18 @@ public:
     bool insertion_allowed();
     // Narrows the caret's selection when it only touches a tag line.
     void narrow_to_content();
-    // Runs a change and takes it back, with the box, when it broke a tag line.
-    void guarded_change(const std::function<void()> &change);
+    // Runs a change and takes it back, with the box, when it broke a tag
+    // line; false when it was taken back or refused.
+    bool guarded_change(const std::function<void()> &change);
     void guarded_undo();
     void guarded_redo();
     // A checked change is running: its outcome is told by change_checked.
     bool changing() const { return depth > 0; }
+    // The context menu being asked for came from the keyboard (the Menu
+    // key, Shift+F10), not from the pointer.
+    bool menu_from_keyboard() const { return keyboard_menu; }
+    // A "data:" image is shown decoded at the size the statement keeps of it.
+    QVariant loadResource(int type, const QUrl &name) override;
 
 signals:
     // A change ended: kept, or taken back (the document as it was before it).
@@ -53,6 +59,7 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    bool event(QEvent *e) override;
     bool viewportEvent(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
     void dragMoveEvent(QDragMoveEvent *e) override;
@@ -95,4 +102,7 @@ private:
     bool drag_started = false;
     // A press of the left button seen here and not yet released.
     bool left_held = false;
+    bool keyboard_menu = false;
+    // Notes where a context menu request came from, for the window's menu.
+    bool menu_request(QEvent *e, const std::function<bool(QEvent *)> &base);
 };

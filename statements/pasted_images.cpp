@@ -1,5 +1,7 @@
 #include "statements/pasted_images.h"
+#include "app/core/image_sources.h"
 #include <QBuffer>
+#include <algorithm>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -103,6 +105,37 @@ void fit_image_to_page(QTextImageFormat &format, const QSize &intrinsic, qreal p
     format.setWidth(qRound(page_width));
     if (height > 0)
         format.setHeight(qRound(height * page_width / width));
+}
+
+int images_outside(const QTextDocument &document, int from, int to)
+{
+    int held = 0;
+    for (const image_at &image : images_in(document))
+        held += image.position < from || image.position >= to;
+    return held;
+}
+
+QString html_within_image_room(const QString &html, int room, int &dropped)
+{
+    dropped = 0;
+    const QList<image_source> sources = image_sources(html);
+    if (sources.size() <= room)
+        return html;
+    QString out;
+    out.reserve(html.size());
+    qsizetype copied = 0;
+    for (qsizetype k = std::max(0, room); k < sources.size(); ++k) {
+        const image_source &source = sources[k];
+        const qsizetype start = html.lastIndexOf(QLatin1String("<img"), source.start, Qt::CaseInsensitive);
+        const qsizetype close = html.indexOf(QLatin1Char('>'), source.start + source.length);
+        if (start < copied || close < 0)
+            continue;
+        out += QStringView(html).mid(copied, start - copied);
+        copied = close + 1;
+        ++dropped;
+    }
+    out += QStringView(html).mid(copied);
+    return out;
 }
 
 pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to, const pasted_image_rules &rules)

@@ -15,6 +15,7 @@
 #include "app/core/wire_constants.h"
 #include <QAction>
 #include <QFontMetricsF>
+#include <QBoxLayout>
 #include <QLayout>
 #include <QTextBlock>
 #include <QtMath>
@@ -166,59 +167,55 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     open_with_room_to_write(caller);
 }
 
-namespace {
-// The width the document's tag lines take on one line each, in its own units.
-qreal widest_tag_line(const QTextDocument &document)
+int statement_editor::options_for_whole_labels(int least_options) const
 {
-    qreal widest = 0;
-    for (QTextBlock b = document.begin(); b.isValid(); b = b.next()) {
-        if (!is_tag_line(b))
+    // Past the options' least width, what the widest label name shown needs.
+    int more = 0;
+    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3}) {
+        if (c->isHidden() || c->currentIndex() <= 0)
             continue;
-        qreal width = 0;
-        for (auto it = b.begin(); !it.atEnd(); ++it)
-            width += QFontMetricsF(it.fragment().charFormat().font()).horizontalAdvance(it.fragment().text());
-        widest = std::max(widest, width);
+        const int least_text = c->minimumContentsLength() * c->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        more = std::max(more, c->fontMetrics().horizontalAdvance(c->currentText()) + 4 - least_text);
     }
-    return widest;
+    return least_options + more;
 }
-}  // namespace
 
 void statement_editor::open_with_room_to_write(QWidget *caller)
 {
-    // The form's minimum width for the options left the text pane about
-    // 110 pixels: the options take what their fields need at least (their
-    // widgets hidden by now no longer counted), and the window opens wide
-    // enough for a text pane of a printed page's width, as far as the screen
-    // allows.
+    // The options take what their fields need at least (their widgets
+    // hidden by now no longer counted; the label boxes cut long names).
     dockWidget->setMinimumWidth(0);
+    // The name's caption as wide as its text, not the form's fixed 135 pixels.
+    label_15->setMinimumWidth(0);
     dockWidgetContents->layout()->invalidate();
     dockWidgetContents->layout()->activate();
     const int least_options = dockWidget->minimumSizeHint().width();
+    const int whole_labels = options_for_whole_labels(least_options);
     // The preview as wide as its page needs to be read whole; where the
     // screen has no room for that, its page scrolls across.
     const QMargins around = dockWidgetContents_6->layout()->contentsMargins();
-    const int readable = std::max(dockWidget_4->minimumWidth(),
-                                  textEdit_preview2->readable_width() + around.left() + around.right());
+    const int least_preview = dockWidget_4->minimumWidth();
+    const int readable = std::max(least_preview, textEdit_preview2->readable_width() + around.left() + around.right());
+    // Beside the docks' own frames, the central area's width goes to the
+    // text pane, none to margins at its sides.
+    const QMargins central = verticalLayout->contentsMargins();
+    verticalLayout->setContentsMargins(0, central.top(), 0, central.bottom());
     // Beside the text, the document's margins, a scroll bar, and the frames
     // of the pane and its tab.
     const int frames = qRound(2 * textEdit->document()->documentMargin()) +
-                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 40;
+                       style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 22;
     const int pane = qRound(printed_text_width()) + frames;
-    // What the text pane needs: its tag lines unbroken.
-    const int needed = std::min(pane, qCeil(widest_tag_line(*textEdit->document())) + frames);
-    resize(std::max(width(), least_options + readable + pane), height());
+    resize(std::max(width(), whole_labels + readable + pane), height());
     if (caller)
         center_child(caller, this);
     // As wide as the screen allows, frame included.
     fit_frame_on_screen(this, caller);
-    // The preview's whole line first, beside a text pane of what it needs;
-    // then the options take their full width, and the text pane grows to
-    // its page's width.
-    const int options = std::clamp(width() - readable - needed, least_options,
-                                   std::max(least_options, dockWidget->sizeHint().width()));
-    const int room = width() - options;
-    const int least = std::max(dockWidget_4->minimumWidth(), std::min(readable, room - needed));
-    const int preview = std::clamp(room - pane, least, readable);
+    // The text pane a page's width first, as far as the screen allows; then
+    // the preview its whole line; then the options their label names whole.
+    const int text = std::min(pane, width() - least_options - least_preview);
+    const int room = width() - text;
+    const int preview = std::clamp(room - least_options, least_preview, readable);
+    const int options = std::clamp(room - preview, least_options, std::max(least_options, whole_labels));
     resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
 }
 
@@ -273,17 +270,20 @@ void statement_editor::setup_label_combos(const std::vector<struct_labels> &labe
 {
     const QString style = QStringLiteral(
         "border: 1px solid gray;background-color:rgb(250, 250, 250);border-width: 1px;border-radius: 5px;");
+    // One box under the other, each as wide as the options: a label's
+    // colour and as much of its name as the room holds, the whole name in
+    // the tooltip (elided_combo_box). The names never widen the options.
+    auto *column = new QVBoxLayout;
+    column->setSpacing(2);
     for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3}) {
         c->setStyleSheet(style);
-        // Narrow options still show a label's colour and the start of its
-        // name; with room, the whole name.
-        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         c->setMinimumContentsLength(8);
-        c->setMinimumWidth(c->minimumSizeHint().width());
-        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        horizontalLayout->removeWidget(c);
+        column->addWidget(c);
         // Filling and selecting while the window is built go under signal blockers.
         connect(c, &QComboBox::currentIndexChanged, this, &statement_editor::set_modifications_true);
     }
+    horizontalLayout->insertLayout(1, column, 1);
     connect(button_add_label, &QPushButton::clicked, this, &statement_editor::add_label);
     connect(button_del_label, &QPushButton::clicked, this, &statement_editor::del_label);
     comboBox_label2->hide();
@@ -293,6 +293,10 @@ void statement_editor::setup_label_combos(const std::vector<struct_labels> &labe
     button_del_label->setEnabled(false);
     const QSignalBlocker b1(comboBox_label1), b2(comboBox_label2), b3(comboBox_label3);
     fill_comboboxes_with_labels(comboBox_label1, comboBox_label2, comboBox_label3, labels);
+    // The list shows each whole name where it cuts one.
+    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3})
+        for (int i = 0; i < c->count(); ++i)
+            c->setItemData(i, c->itemText(i), Qt::ToolTipRole);
 }
 
 void statement_editor::select_label(QComboBox *combo, const QString &ref_number)

@@ -14,6 +14,7 @@
 
 class ClientConnection;
 class QLabel;
+class QMimeData;
 class myTextEdit;
 
 class statement_editor : public rich_text_window, public Ui::statement_editor_DLG {
@@ -84,6 +85,11 @@ public:
                                        const QString &base = {});
     // The limit's box when images were past it; how many were left out.
     void tell_images_left_out(const pasted_image_counts &counts);
+    // Takes out of the data's HTML the images past the room the rest of the
+    // statement (outside `from`..`to`) leaves; how many it took out.
+    int keep_image_room(QMimeData &data, int from, int to);
+    // Removes the files stored here after the first `count`, with their names.
+    void forget_images_stored_since(int count);
 
 public slots:
     void fileOpen();
@@ -113,6 +119,8 @@ protected:
 
 private:
     void open_with_room_to_write(QWidget *caller);
+    // The options' width that shows the label names chosen whole.
+    int options_for_whole_labels(int least_options) const;
     void build_file_actions();
     void build_exit_toolbar();
     void setup_label_combos(const std::vector<struct_labels> &labels);

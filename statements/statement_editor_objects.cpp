@@ -2,6 +2,7 @@
 // the PDF export come from the shared rich-text component.
 #include "app/core/globals.h"
 #include "app/core/image_sources.h"
+#include "app/core/safe_name.h"
 #include "app/file_chooser.h"
 #include "app/file_helpers.h"
 #include "app/message_box.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMenu>
+#include <QMimeData>
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -72,12 +74,46 @@ void statement_editor::insertImage()
     QString name;
     if (!add_statement_image(this, name))
         return;
+    const int before = int(_QS_list_images_stored_here.size());
     _QS_list_images_stored_here << name;
     QTextImageFormat image;
     image.setName(__QS_path_user_statement_images + name);
     // Wider than a printed page: shown and printed at the page's width, the file as it is.
     fit_image_to_page(image, QImageReader(image.name()).size(), printed_text_width());
-    textEdit->guarded_change([&] { textEdit->textCursor().insertImage(image); });
+    if (!textEdit->guarded_change([&] { textEdit->textCursor().insertImage(image); }))
+        forget_images_stored_since(before);
+}
+
+int statement_editor::keep_image_room(QMimeData &data, int from, int to)
+{
+    const int room = std::max(0, kMaxImages - images_outside(*textEdit->document(), from, to));
+    int dropped = 0;
+    // Every kind of HTML the insertion may read, the richest first.
+    for (const QString &rich : {QStringLiteral("application/x-qrichtext"), QStringLiteral("application/x-qt-richtext")})
+        if (data.hasFormat(rich)) {
+            int out = 0;
+            const QString html = html_within_image_room(QString::fromUtf8(data.data(rich)), room, out);
+            if (out > 0)
+                data.setData(rich, html.toUtf8());
+            dropped = std::max(dropped, out);
+        }
+    if (data.hasHtml()) {
+        int out = 0;
+        const QString html = html_within_image_room(data.html(), room, out);
+        if (out > 0)
+            data.setHtml(html);
+        dropped = std::max(dropped, out);
+    }
+    return dropped;
+}
+
+void statement_editor::forget_images_stored_since(int count)
+{
+    while (_QS_list_images_stored_here.size() > count) {
+        const QString name = _QS_list_images_stored_here.takeLast();
+        if (is_safe_path_component(name))
+            QFile::remove(__QS_path_user_statement_images + name);
+    }
 }
 
 pasted_image_counts statement_editor::take_images_in(int from, int to, const QByteArray &handed_over,
@@ -180,21 +216,45 @@ void statement_editor::edit_image_at_cursor()
         _QS_list_images_removed_after_image_edition << name;
 }
 
+namespace {
+// The menu with every entry that would change the text disabled; the
+// window's own actions it shows stay as they are elsewhere.
+void disable_editing_entries(QMenu *menu, const QList<QAction *> &reading)
+{
+    for (QAction *a : menu->actions()) {
+        if (a->isSeparator() || reading.contains(a))
+            continue;
+        if (a->menu() || a->parent() == menu) {
+            a->setEnabled(false);
+            continue;
+        }
+        auto *shown = new QAction(a->icon(), a->text(), menu);
+        shown->setEnabled(false);
+        menu->insertAction(a, shown);
+        menu->removeAction(a);
+    }
+}
+}  // namespace
+
 void statement_editor::RContext(const QPoint &)
 {
     textEdit->narrow_to_content();
     const QTextCursor cursor = textEdit->textCursor();
-    if (statement_document::selection_holds_mark(cursor)) {
-        warn_no_parent(
-            tr("The selection contains tags that can't be modified. Please, avoid their selection to edit the text."));
-        return;
-    }
-    if (statement_document::on_tag_line(cursor)) {
-        warn_outside_content();
-        return;
-    }
-    if (statement_document::in_gap(cursor)) {
-        warn_no_parent(tr("Please, write inside the tags designed for this purpose."));
+    const bool marks = statement_document::selection_holds_mark(cursor);
+    const bool tag_line = !marks && statement_document::on_tag_line(cursor);
+    const bool gap = !marks && !tag_line && statement_document::in_gap(cursor);
+    // A key that changes nothing brings no box: asked for from the keyboard,
+    // the menu opens with only what reads the text.
+    const bool keyboard = textEdit->menu_from_keyboard();
+    const bool editable = !marks && !tag_line && !gap;
+    if (!editable && !keyboard) {
+        if (marks)
+            warn_no_parent(tr("The selection contains tags that can't be modified. Please, avoid their selection to "
+                              "edit the text."));
+        else if (tag_line)
+            warn_outside_content();
+        else
+            warn_no_parent(tr("Please, write inside the tags designed for this purpose."));
         return;
     }
     context_cursor = cursor;
@@ -224,7 +284,11 @@ void statement_editor::RContext(const QPoint &)
     context_cut->setShortcut(QKeySequence(tr("Ctrl+X")));
     context_paste = context_menu->addAction(tr("&Paste"), textEdit, &QTextEdit::paste);
     context_paste->setShortcut(QKeySequence(tr("Ctrl+V")));
-    context_menu->popup(QCursor::pos());
+    if (!editable)
+        disable_editing_entries(context_menu, {context_copy, context_select_all});
+    // From the keyboard, at the caret.
+    context_menu->popup(keyboard ? textEdit->viewport()->mapToGlobal(textEdit->cursorRect().bottomLeft())
+                                 : QCursor::pos());
 }
 
 void statement_editor::fileOpen()
@@ -245,10 +309,14 @@ bool statement_editor::load_html_file(const QString &path)
     QStringDecoder decode(encoding.value_or(QStringConverter::Latin1));
     const QString text = decode(data);
     if (Qt::mightBeRichText(text)) {
-        textEdit->setHtml(text);
+        // No more images than a statement holds are read at all.
+        int dropped = 0;
+        textEdit->setHtml(html_within_image_room(text, kMaxImages, dropped));
         // Its images, relative ones from the file's folder.
-        tell_images_left_out(take_images_in(0, textEdit->document()->characterCount(), {},
-                                            QFileInfo(path).absolutePath()));
+        pasted_image_counts counts =
+            take_images_in(0, textEdit->document()->characterCount(), {}, QFileInfo(path).absolutePath());
+        counts.over_limit += dropped;
+        tell_images_left_out(counts);
     } else
         textEdit->setPlainText(QString::fromLocal8Bit(data));
     return true;

@@ -19,6 +19,9 @@ const QByteArray &image_end_marker();
 inline constexpr qint64 max_reply_text_bytes = 8 * 1024 * 1024;
 inline constexpr qint64 max_request_text_bytes = 4 * 1024 * 1024;
 static_assert(max_request_text_bytes + 64 * 1024 <= max_reply_text_bytes);
+// The largest image block the server accepts by default: every image the
+// program stores for the server fits it.
+inline constexpr qint64 max_image_block_bytes = 8 * 1024 * 1024;
 
 inline constexpr const char *sep_records = "|||+++---";
 inline constexpr const char *sep_fields = "|-|++++";

@@ -93,6 +93,7 @@ private slots:
     void save_without_connection();
     void closing_questions();
     void later_windows_requested();
+    void statement_preview_shows_a_whole_line_data();
     void statement_preview_shows_a_whole_line();
     void screenshots();
 
@@ -918,12 +919,21 @@ void TestExamEditorWindow::later_windows_requested()
     QVERIFY(QFileInfo(factory.requests.back().result_file).size() > 0);
 }
 
+void TestExamEditorWindow::statement_preview_shows_a_whole_line_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("an old 1024 x 768") << QSize(1024, 768);
+    QTest::newRow("a laptop's 1280 x 800") << QSize(1280, 800);
+}
+
 // On a laptop's 1280 pixels the statement tab's preview shows a whole line
-// of the page at its readable scale: the statement list gives up the width.
+// of the page at its readable scale: the statement list gives up the width;
+// on an old screen's 1024 the test's options beside it give up theirs too.
 void TestExamEditorWindow::statement_preview_shows_a_whole_line()
 {
+    QFETCH(QSize, window);
     myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7", "9"});
-    e.resize(1280, 800);
+    e.resize(window);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
     e.tabWidget->setCurrentIndex(1);
@@ -933,9 +943,23 @@ void TestExamEditorWindow::statement_preview_shows_a_whole_line()
     QVERIFY(10.0 * pane->logicalDpiY() / 72.0 * scale >= 8);
     const qreal line_end =
         pane->page_left() + (pane->document()->documentMargin() + printed_text_width()) * scale;
-    // The docks take their new widths at the window's next layout.
-    QTRY_VERIFY2(pane->horizontalScrollBar()->value() == 0 && pane->viewport()->width() >= line_end,
-             qPrintable(QStringLiteral("%1 px for a line to %2").arg(pane->viewport()->width()).arg(line_end)));
+    // The docks take their new widths at the window's next layout; where the
+    // screen has no room for the line, the list and the test's options have
+    // given up all they can.
+    const auto whole_line = [&] {
+        return pane->horizontalScrollBar()->value() == 0 && pane->viewport()->width() >= line_end;
+    };
+    const auto docks_at_least = [&] {
+        for (QDockWidget *dock : {e.dockWidget_statement_options, e.dockWidget})
+            if (dock->width() > dock->minimumSizeHint().width())
+                return false;
+        return true;
+    };
+    QTRY_VERIFY2(whole_line() || (window.width() < 1280 && docks_at_least()),
+                 qPrintable(QStringLiteral("%1 px for a line to %2").arg(pane->viewport()->width()).arg(line_end)));
+    // On the old screen more of the line shows than the list alone gave up for.
+    if (window.width() < 1280)
+        QVERIFY2(pane->viewport()->width() >= 0.8 * line_end, qPrintable(QString::number(pane->viewport()->width())));
     // The teacher widens the list: it keeps that width on the way back to the tab.
     const int wider = e.dockWidget_statement_options->width() + 150;
     e.resizeDocks({e.dockWidget_statement_options}, {wider}, Qt::Horizontal);

@@ -2,7 +2,10 @@
 // the tag guard through the real text edit, labels, tables and images, the
 // keys, the context menu, the preview and its PDF.
 #include "app/core/globals.h"
+#include "tests/support/image_data_source.h"
 #include "app/core/image_sources.h"
+#include "app/core/wire_constants.h"
+#include "app/elided_combo_box.h"
 #include "app/file_chooser.h"
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
@@ -25,6 +28,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -42,6 +46,7 @@
 #include <QTextTable>
 #include <QToolBar>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTranslator>
 #include <QPageSize>
 #include <QPointer>
@@ -280,7 +285,8 @@ private slots:
 
     void new_statement();
     void edited_statement_keeps_its_labels();
-    void label_boxes_show_whole_names_with_room();
+    void room_for_text_and_labels_data();
+    void room_for_text_and_labels();
     void duplicate_opens_modified();
     void tag_words_stay_english_in_spanish();
     void guard_data();
@@ -310,10 +316,13 @@ private slots:
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
     void image_handed_over_in_several_kinds();
+    void pasted_images_kept_to_what_shows();
+    void pasted_images_past_the_limit_unread();
     void tables_only_inside_parts();
     void symbols_inserted_inside_parts();
     void keys_and_menus();
     void context_menu();
+    void menu_key_where_nothing_is_edited();
     void preview_and_its_pdf();
     void preview_readable_at_opening();
     void screenshots();
@@ -327,7 +336,7 @@ void TestStatementEditor::new_statement()
     // on a smaller one it keeps its tag lines unbroken beside the preview;
     // the window with its frame stays on the screen, and on a small one fills it.
     if (qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
-        QCOMPARE(QGuiApplication::screens().size(), 3);
+        QCOMPARE(QGuiApplication::screens().size(), 4);
     for (QScreen *screen : QGuiApplication::screens()) {
         caller.setScreen(screen);
         caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
@@ -435,33 +444,104 @@ void TestStatementEditor::edited_statement_keeps_its_labels()
     QCOMPARE(unknown->comboBox_label2->currentIndex(), 0);
 }
 
-// A label's whole name shows where the screen has room; on a small one the
-// box keeps the label's colour and the start of its name.
-void TestStatementEditor::label_boxes_show_whole_names_with_room()
+void TestStatementEditor::room_for_text_and_labels_data()
 {
-    const std::vector<struct_labels> labels{label("Trigonometría esférica", "7", "#3c78d8"),
-                                            label("Lab", "12", "#93c47d")};
-    for (QScreen *screen : QGuiApplication::screens()) {
-        caller.setScreen(screen);
-        caller.setGeometry(QRect(screen->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
-        caller.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&caller));
-        auto *e = new statement_editor(QStringLiteral("ana"), nullptr, stored_record(QStringLiteral("7,12, ")),
-                                       labels, QStringLiteral("Subject"), QString(), {"Chemistry"}, {"2nd"},
-                                       {"Moles"}, {}, {41}, true, &caller);
-        e->show();
-        QVERIFY(QTest::qWaitForWindowExposed(e));
-        QComboBox *box = e->comboBox_label1;
-        QCOMPARE(box->currentText(), QStringLiteral("Trigonometría esférica"));
-        const int name = box->fontMetrics().horizontalAdvance(box->currentText());
-        const QString where = screen->name() + QStringLiteral(": %1 px for %2").arg(box->width()).arg(name);
-        QVERIFY2(box->width() >= box->iconSize().width() + box->fontMetrics().horizontalAdvance(QStringLiteral("Trigo")),
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("chosen");  // the record's label numbers
+    QTest::addColumn<bool>("long_names");
+    for (const char *screen : {"old", "laptop", "wide", "desk"})
+        for (const auto &[chosen, count] : {std::pair{" , , ", "no labels"}, std::pair{"21, , ", "one label"},
+                                            std::pair{"21,22,23", "three labels"}})
+            for (const bool long_names : {false, true}) {
+                if (QString::fromLatin1(count) == QLatin1String("no labels") && long_names)
+                    continue;
+                QTest::addRow("%s, %s, %s", screen, count, long_names ? "60 characters" : "short")
+                    << QString::fromLatin1(screen) << QString::fromLatin1(chosen) << long_names;
+            }
+}
+
+// On every screen the text pane has a printed page's width where the screen
+// has room for it beside the least options and preview, and on an old one
+// its tag lines unbroken; the label boxes, one under the other, show each
+// name whole or cut with "…" and the whole name in the tooltip; on a desk's
+// screen every name shows whole. The window stays on the screen.
+void TestStatementEditor::room_for_text_and_labels()
+{
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        QSKIP("the screens are the offscreen platform's");
+    QFETCH(QString, screen);
+    QFETCH(QString, chosen);
+    QFETCH(bool, long_names);
+    QScreen *on = nullptr;
+    for (QScreen *s : QGuiApplication::screens())
+        if (s->name() == screen)
+            on = s;
+    QVERIFY(on);
+    const QStringList names =
+        long_names ? QStringList{QStringLiteral("Trigonometria esfèrica i geometria analítica de l'espai, 2n."),
+                                 QStringLiteral("Termodinàmica dels gasos ideals i reals: problemes resolts A"),
+                                 QStringLiteral("Equacions diferencials ordinàries de primer ordre: exercicis")}
+                   : QStringList{QStringLiteral("Àlgebra"), QStringLiteral("Física"), QStringLiteral("Lab")};
+    if (long_names)
+        for (const QString &name : names)
+            QCOMPARE(name.size(), 60);
+    const std::vector<struct_labels> labels{label(names[0], "21", "#3c78d8"), label(names[1], "22", "#e06666"),
+                                            label(names[2], "23", "#93c47d")};
+    caller.setScreen(on);
+    caller.setGeometry(QRect(on->availableGeometry().topLeft() + QPoint(100, 100), QSize(400, 300)));
+    caller.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&caller));
+    auto *e = new statement_editor(QStringLiteral("ana"), nullptr, stored_record(chosen), labels,
+                                   QStringLiteral("Subject"), QString(), {"Chemistry"}, {"2nd"}, {"Moles"}, {}, {41},
+                                   true, &caller);
+    e->setAttribute(Qt::WA_DeleteOnClose);
+    e->show();
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    const QRect room = on->availableGeometry();
+    const int text = e->textEdit->viewport()->width();
+    const QString where = QStringLiteral("%1 wide: text %2, options %3, preview %4")
+                              .arg(e->width())
+                              .arg(text)
+                              .arg(e->dockWidget->width())
+                              .arg(e->dockWidget_4->width());
+    QVERIFY2(room.contains(e->frameGeometry()), qPrintable(where));
+    const qreal page = printed_text_width() + 2 * e->textEdit->document()->documentMargin();
+    if (room.width() >= 1280)
+        QVERIFY2(text >= page, qPrintable(where));
+    else
+        QCOMPARE(e->frameGeometry().width(), room.width());
+    for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next())
+        if (is_tag_line(b))
+            QVERIFY2(b.layout()->lineCount() == 1, qPrintable(where + QStringLiteral(": ") + b.text()));
+    int shown = 0;
+    for (elided_combo_box *box : {e->comboBox_label1, e->comboBox_label2, e->comboBox_label3}) {
+        if (box->isHidden() || box->currentIndex() <= 0)
+            continue;
+        ++shown;
+        QVERIFY(names.contains(box->currentText()));
+        const QString text_shown = box->shown_text();
+        QHelpEvent tip(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QToolTip::hideText();
+        QApplication::sendEvent(box, &tip);
+        if (text_shown == box->currentText()) {
+            QVERIFY2(!QToolTip::isVisible(), qPrintable(where));
+        } else {
+            QVERIFY2(room.width() < 1920, qPrintable(where + QStringLiteral(": ") + text_shown));
+            QVERIFY2(text_shown.endsWith(QChar(0x2026)) && text_shown.size() >= 8, qPrintable(text_shown));
+            QVERIFY(box->currentText().startsWith(text_shown.chopped(1)));
+            QCOMPARE(QToolTip::text(), box->currentText());
+        }
+        QToolTip::hideText();
+        // The list shows every whole name as its tooltip.
+        QCOMPARE(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), box->currentText());
+        // A box holds the whole of its shown text.
+        QVERIFY2(box->fontMetrics().horizontalAdvance(text_shown) + box->iconSize().width() <= box->width(),
                  qPrintable(where));
-        if (screen->availableGeometry().width() >= 1920)
-            QVERIFY2(box->width() >= box->iconSize().width() + name, qPrintable(where));
-        delete e;
-        caller.hide();
     }
+    QCOMPARE(shown, int(chosen.split(QLatin1Char(',')).size() - chosen.count(QLatin1Char(' '))));
+    e->close();
+    caller.hide();
+    caller.setScreen(QGuiApplication::primaryScreen());
 }
 
 void TestStatementEditor::duplicate_opens_modified()
@@ -1401,10 +1481,13 @@ void TestStatementEditor::wide_image_fits_the_page()
     QCOMPARE(images.size(), 2);
     const qreal page = printed_text_width();
     QVERIFY(page > 400 && page < 600);
-    QCOMPARE(images[0].width(), qreal(qRound(page)));
-    QCOMPARE(images[0].height(), qreal(qRound(800 * page / 1200)));
+    // Stored as it shows: at the page's width, no wider.
+    const QSize stored = QImage(images[0].name()).size();
+    QCOMPARE(stored.width(), qFloor(page));
+    QCOMPARE(stored.height(), int(800 * qFloor(page) / 1200.0));
+    QVERIFY(images[0].width() == 0 || images[0].width() <= page);
     QVERIFY(!images[1].hasProperty(QTextFormat::ImageWidth));
-    QCOMPARE(QImage(images[0].name()).size(), QSize(1200, 800));
+    QCOMPARE(QImage(images[1].name()).size(), QSize(200, 100));
     // The preview pane draws the page as it prints: the photo whole, across
     // the page's text width, scaled to the pane but kept readable, the page
     // scrolling across where the pane is narrower.
@@ -1481,6 +1564,167 @@ void TestStatementEditor::images_at_most_five()
     e->actionInsertImage->trigger();
     QCOMPARE(message_texts(), QStringList{"Number of images exceed the limit of 5  images per statement. Please "
                                           "remove a previous image to insert a new one."});
+}
+
+namespace {
+QStringList stored_files()
+{
+    return QDir(__QS_path_user_statement_images).entryList(QDir::Files, QDir::Name);
+}
+
+QStringList image_names(const QTextDocument *doc)
+{
+    QStringList out;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                for (int k = 0; k < it.fragment().length(); ++k)
+                    out << it.fragment().charFormat().toImageFormat().name();
+    return out;
+}
+}  // namespace
+
+// A pasted or inserted image is kept at the pixels the statement shows of
+// it, decided by its pixels, not its bytes: a small file of 5600 x 5600
+// pixels is stored at the page's width without a question; a long strip,
+// still past the pixels' limit at that width, asks and is stored within it,
+// or not at all when declined; both compactly, within the server's image
+// limit, the same whether pasted or inserted. A small image stays as it is.
+void TestStatementEditor::pasted_images_kept_to_what_shows()
+{
+    const auto picture = [](int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(QColor(200, 220, 240));
+        for (int y = 0; y < image.height(); y += 400)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, qRgb(20, 60, 120));
+        return image;
+    };
+    const QString scale_question = QStringLiteral("Image file exceeds the size limit and can't be added.");
+    const qreal page = printed_text_width();
+    const struct {
+        const char *name;
+        QSize size;
+        bool asks;
+    } cases[] = {{"5600 x 5600", {5600, 5600}, false}, {"a strip of 2000 x 8000", {2000, 8000}, true}};
+    for (const auto &c : cases) {
+        const QImage image = picture(c.size.width(), c.size.height());
+        const QString source = image_data_source(image);
+        QVERIFY(source.size() < 500000);
+        const QString file = dir->filePath(QStringLiteral("picture.png"));
+        QVERIFY(image.save(file));
+        QSize pasted;
+        for (const bool inserted : {false, true})
+            for (const int answer : {int(QMessageBox::Cancel), int(QMessageBox::Ok)}) {
+                if (!c.asks && answer == QMessageBox::Cancel)
+                    continue;
+                const QString row = QStringLiteral("%1, %2, %3").arg(c.name, inserted ? "inserted" : "pasted").arg(answer);
+                statement_editor *e = open();
+                place(e, kStatement, 0);
+                messages.clear();
+                answer_button = answer;
+                if (inserted) {
+                    chosen_file = file;
+                    e->actionInsertImage->trigger();
+                } else {
+                    auto *data = new QMimeData;
+                    data->setHtml(QStringLiteral("<p>See <img src=\"%1\" /></p>").arg(source));
+                    QApplication::clipboard()->setMimeData(data);
+                    e->textEdit->paste();
+                }
+                QCOMPARE(message_texts(), c.asks ? QStringList{scale_question} : QStringList{});
+                const QStringList files = stored_files();
+                if (answer == QMessageBox::Cancel) {
+                    QVERIFY2(files.isEmpty(), qPrintable(row + ": " + files.join(',')));
+                    QVERIFY(image_names(e->textEdit->document()).isEmpty());
+                    e->close();
+                    continue;
+                }
+                QCOMPARE(files.size(), 1);
+                const QString stored = __QS_path_user_statement_images + files[0];
+                QCOMPARE(image_names(e->textEdit->document()), QStringList{stored});
+                const QSize size = QImageReader(stored).size();
+                const QString got = row + QStringLiteral(": %1 x %2").arg(size.width()).arg(size.height());
+                QVERIFY2(size.width() <= page && qint64(size.width()) * size.height() <= 500000, qPrintable(got));
+                // As much as the limits keep: the page's width, or the pixels' limit.
+                QVERIFY2(size.width() >= page - 1 || qint64(size.width() + 1) * (size.height() + 1) > 500000,
+                         qPrintable(got));
+                QVERIFY(QFileInfo(stored).size() <= 500000 && QFileInfo(stored).size() < wire::max_image_block_bytes);
+                if (inserted)
+                    QCOMPARE(size, pasted);
+                pasted = size;
+                QVERIFY(QFile::remove(stored));
+                e->close();
+            }
+    }
+    // A small image: stored as it is, without a question.
+    statement_editor *e = open();
+    place(e, kStatement, 0);
+    messages.clear();
+    QImage small(24, 16, QImage::Format_RGB32);
+    small.fill(Qt::darkGreen);
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<p><img src=\"%1\" /></p>").arg(image_data_source(small)));
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QVERIFY(messages.isEmpty());
+    QCOMPARE(stored_files().size(), 1);
+    QCOMPARE(QImageReader(__QS_path_user_statement_images + stored_files()[0]).size(), QSize(24, 16));
+}
+
+// HTML of thousands of images: the first five go in, the rest are taken out
+// unread (their data would not even read as images), with the limit's box
+// alone; a paste refused for what it holds leaves no image file behind.
+void TestStatementEditor::pasted_images_past_the_limit_unread()
+{
+    QImage dot(4, 4, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    const QString readable = image_data_source(dot);
+    QString html = QStringLiteral("<p>Many:");
+    for (int i = 0; i < 4000; ++i)
+        html += QStringLiteral("<img src=\"%1\" />")
+                    .arg(i < 5 ? readable : QStringLiteral("data:image/png;base64,bm90IGFuIGltYWdl"));
+    html += QStringLiteral("</p>");
+    statement_editor *e = open();
+    place(e, kStatement, 0);
+    auto *data = new QMimeData;
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList{"Number of images exceed the limit of 5  images per statement. Please "
+                                          "remove a previous image to insert a new one."});
+    QCOMPARE(image_names(e->textEdit->document()).size(), 5);
+    QCOMPARE(stored_files().size(), 5);
+    // Room for three more once three are gone: the next paste keeps three.
+    messages.clear();
+    for (int k = 0; k < 3; ++k) {
+        QTextCursor c(e->textEdit->document());
+        c.setPosition(e->textEdit->document()->find(QString(QChar::ObjectReplacementCharacter)).selectionStart());
+        c.deleteChar();
+    }
+    QCOMPARE(image_names(e->textEdit->document()).size(), 2);
+    place(e, kCorrect, 0);
+    data = new QMimeData;
+    data->setHtml(html);
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(image_names(e->textEdit->document()).size(), 5);
+    QCOMPARE(stored_files().size(), 8);
+    QCOMPARE(messages.size(), 1);
+
+    // Refused because it holds a tag line: nothing of it is stored.
+    statement_editor *refused = open();
+    const QStringList before = stored_files();
+    messages.clear();
+    data = new QMimeData;
+    data->setHtml(QStringLiteral("<p>x <img src=\"%1\" /></p><p>").arg(readable) + __QS_tag_open_html +
+                  __QS_tag_word_correct + QStringLiteral(" 1&gt; do not remove this line</p><p>y</p>"));
+    QApplication::clipboard()->setMimeData(data);
+    place(refused, kWrong, 6);
+    refused->textEdit->paste();
+    QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(stored_files(), before);
+    QVERIFY(image_names(refused->textEdit->document()).isEmpty());
 }
 
 void TestStatementEditor::tables_only_inside_parts()
@@ -1616,6 +1860,62 @@ void TestStatementEditor::context_menu()
     e->actionInsertImage->trigger();
     e->RContext(QPoint());
     QCOMPARE(texts(e->menu_image), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
+    e->context_menu->hide();
+}
+
+// The Menu key or Shift+F10 where nothing may be edited brings no box: the
+// menu opens at the caret with only Copy and Select all enabled, the
+// window's own format actions untouched. Asked for by the pointer there,
+// the box as before; from the keyboard inside a part, the whole menu.
+void TestStatementEditor::menu_key_where_nothing_is_edited()
+{
+    statement_editor *e = open();
+    QVERIFY(active(e));
+    myTextEdit *edit = e->textEdit;
+    const QStringList opened = block_texts(edit->document());
+    const auto ask = [&](QContextMenuEvent::Reason reason) {
+        const QPoint at = edit->cursorRect().center();
+        QContextMenuEvent request(reason, at, edit->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(reason == QContextMenuEvent::Keyboard ? static_cast<QWidget *>(edit)
+                                                                      : edit->viewport(),
+                                &request);
+    };
+    const QString tag = tag_line_text(true, 0, false);
+    struct where {
+        const char *name;
+        std::function<void()> place_caret;
+    };
+    const where refused[] = {{"tag line", [&] { place(e, tag, 2); }},
+                             {"gap", [&] { e->textEdit->setTextCursor(QTextCursor(edit->document()->findBlockByNumber(7))); }},
+                             {"a mark selected", [&] { place(e, kStatement, 0, 120); }}};
+    for (const where &w : refused) {
+        w.place_caret();
+        messages.clear();
+        ask(QContextMenuEvent::Keyboard);
+        QVERIFY2(messages.isEmpty(), w.name);
+        QVERIFY2(e->context_menu && e->context_menu->isVisible(), w.name);
+        QVERIFY(e->context_copy->isEnabled() && e->context_select_all->isEnabled());
+        for (QAction *a : e->context_menu->actions())
+            if (!a->isSeparator() && a != e->context_copy && a != e->context_select_all)
+                QVERIFY2(!a->isEnabled(), qPrintable(QString::fromLatin1(w.name) + ": " + a->text()));
+        QVERIFY(e->actionTextBold->isEnabled());
+        e->context_menu->hide();
+        QTest::keyClick(edit, Qt::Key_F10, Qt::ShiftModifier);
+        QTest::keyClick(edit, Qt::Key_Menu);
+        QVERIFY2(messages.isEmpty(), w.name);
+        QCOMPARE(block_texts(edit->document()), opened);
+        // Asked for by the pointer: the box.
+        w.place_caret();
+        ask(QContextMenuEvent::Mouse);
+        QVERIFY2(messages.size() == 1, w.name);
+        QVERIFY(!e->context_menu->isVisible());
+    }
+    place(e, kCorrect, 3);
+    messages.clear();
+    ask(QContextMenuEvent::Keyboard);
+    QVERIFY(messages.isEmpty() && e->context_menu->isVisible());
+    QVERIFY(e->context_cut->isEnabled() && e->context_paste->isEnabled());
+    QVERIFY(e->menu_image->menuAction()->isEnabled());
     e->context_menu->hide();
 }
 
@@ -1955,11 +2255,24 @@ void TestStatementEditor::screenshots()
     e->resize(1200, 800);
     QTest::qWait(300);
     window_shots::save(e, folder + QStringLiteral("/statement_editor") + suffix);
+    // Three labels, one of a long name, as the editor opens.
+    const std::vector<struct_labels> labels{
+        label(QStringLiteral("Trigonometria esfèrica i geometria analítica de l'espai, 2n."), "21", "#3c78d8"),
+        label(QStringLiteral("Física"), "22", "#e06666"), label(QStringLiteral("Laboratori"), "23", "#93c47d")};
+    auto *labelled = new statement_editor(QStringLiteral("ana"), nullptr, stored_record(QStringLiteral("21,22,23")),
+                                          labels, QStringLiteral("Subject"), QString(), {"Chemistry"}, {"2nd"},
+                                          {"Moles"}, {}, {41}, true, nullptr);
+    labelled->setAttribute(Qt::WA_DeleteOnClose);
+    labelled->show();
+    QVERIFY(QTest::qWaitForWindowExposed(labelled));
+    QTest::qWait(300);
+    window_shots::save(labelled, folder + QStringLiteral("/statement_editor_labels") + suffix);
     QApplication::removeTranslator(&translator);
 }
 
 // Screens of their own, whatever the platform's default: a laptop's
-// 1280 x 800, an old 1024 x 768 and a desk's 1920 x 1080.
+// 1280 x 800, an old 1024 x 768, a desk's 1920 x 1080 and a wide laptop's
+// 1366 x 768.
 int main(int argc, char **argv)
 {
     QTemporaryDir screens;
@@ -1970,7 +2283,8 @@ int main(int argc, char **argv)
             file.write(R"({"screens": [
                 {"name": "laptop", "x": 0, "y": 0, "width": 1280, "height": 800, "logicalDpi": 96},
                 {"name": "old", "x": 1280, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96},
-                {"name": "desk", "x": 2304, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96}]})");
+                {"name": "desk", "x": 2304, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96},
+                {"name": "wide", "x": 4224, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96}]})");
         file.close();
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
     }
