@@ -2,6 +2,8 @@
 #include "correction/latin1_text.h"
 #include "correction/result_file_change.h"
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QFile>
 
 namespace {
@@ -398,4 +400,56 @@ result_file_status read_result_file(const QString &path, result_file_contents &c
         contents.rows.push_back(QString::fromLatin1(lines[i]).split(QLatin1Char(',')));
     }
     return result_file_status::read;
+}
+
+QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
+                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why)
+{
+    const QList<QByteArray> all = split_lines(content);
+    if (all.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("the result file is empty or gone");
+        return QByteArray();
+    }
+    qsizetype first_row = 2;
+    const bool with_header = all.first().trimmed().contains("%YAML");
+    if (with_header) {
+        const qsizetype end = all.indexOf(QByteArrayLiteral("TEST RESULTS:"));
+        if (end < 0) {
+            if (why)
+                *why = QStringLiteral("the result file has lost the end of its header");
+            return QByteArray();
+        }
+        first_row = end + 2;
+    }
+    QHash<QByteArray, QByteArray> new_rows;
+    for (const auto &[name, row] : changed)
+        new_rows.insert(row_safe_file_name(name), row);
+    QSet<QByteArray> replaced;
+    QByteArray out;
+    for (const QByteArray &l : lines)
+        out += l + kEol;
+    for (qsizetype i = first_row; i < all.size(); ++i) {
+        const QByteArray &line = all.at(i);
+        if (with_header && line.size() <= 4)
+            continue;
+        const QList<QByteArray> cells = line.split(',');
+        const QByteArray name = cells.size() >= 3 ? cells.at(2) : QByteArray();
+        const auto found = new_rows.constFind(name);
+        if (found != new_rows.constEnd() && !replaced.contains(name)) {
+            out += *found + kEol;
+            replaced.insert(name);
+        } else {
+            out += line + kEol;
+        }
+    }
+    // A row the file no longer holds (its scan's correction went meanwhile) keeps the teacher's edit.
+    for (const auto &[name, row] : changed) {
+        const QByteArray key = row_safe_file_name(name);
+        if (!replaced.contains(key)) {
+            out += new_rows.value(key) + kEol;
+            replaced.insert(key);
+        }
+    }
+    return out;
 }

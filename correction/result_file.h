@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 inline constexpr char kResultFileSuffix[] = "_zorvik_result_global.xm";
@@ -96,3 +97,11 @@ QByteArray result_row(const QByteArray &page_id, const QString &id, const QStrin
 // The lines (header and column titles) and the rows, each ended by CR LF, in
 // one replacement of the file.
 bool write_result_file(const QString &path, const std::vector<QString> &lines, const std::vector<QByteArray> &rows);
+
+// The result file `content` (with its settings header, or in the older form)
+// with its header and column titles replaced by `lines` and each row of a
+// scan in `changed` replaced by the row given, put at the end when the file
+// holds none of it; every other row as it was. Empty, with why, when
+// `content` holds no header to replace.
+QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
+                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why);

@@ -9,8 +9,6 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
-#include <utility>
-#include <vector>
 
 // ".<name>.lock" beside the result file.
 QString result_lock_path(const QString &result_file);
@@ -25,6 +23,11 @@ bool change_result_file(const QString &path, const result_change &change, QStrin
 // Held by a folder run from before it writes the result file until it ends.
 class result_run_mark {
 public:
+    result_run_mark() = default;
+    ~result_run_mark() { _lock.remove_and_release(); }
+    result_run_mark(const result_run_mark &) = delete;
+    result_run_mark &operator=(const result_run_mark &) = delete;
+
     bool begin(const QString &result_file, QString *error = nullptr);
     const QString &path() const { return _path; }
 
@@ -37,11 +40,3 @@ private:
 // mark's path, or empty), is still writing the result file. The marks of
 // runs that ended are removed.
 bool result_file_being_written(const QString &result_file, const QString &own = QString());
-
-// The result file `content` (with its settings header, or in the older form)
-// with its header and column titles replaced by `lines` and each row of a
-// scan in `changed` replaced by the row given, put at the end when the file
-// holds none of it; every other row as it was. Empty, with why, when
-// `content` holds no header to replace.
-QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
-                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why);

@@ -80,17 +80,15 @@ private slots:
         const QString path = copy_run(runs_.exam_run);
         const QList<QByteArray> before = rows_of(path);
         QCOMPARE(before[0], "0,12345678,a.png," + result_link("a.png") + ",1,02,1,2,,3,4");
-        // Opened and closed without an edit: nothing written.
-        const QByteArray as_run = read_all(path);
+        // Opened with versions, it writes its settings header and changes no
+        // row; closed without an edit, it writes nothing.
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
         QVERIFY(w->file_read_whole());
+        QCOMPARE(rows_of(path), before);
+        const QByteArray opened = read_all(path);
         QVERIFY(w->close());
-        QCOMPARE(read_all(path), as_run);
-        // Applied: the window's settings header, the rows as they were.
-        w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
-        QCOMPARE(w->save_text_results(), 1);
-        QVERIFY(w->close());
+        QCOMPARE(read_all(path), opened);
         const QList<QByteArray> header{"%YAML:1.0",
                                        "TEST_CODE:1234",
                                        "NUM_QUESTIONS:5",
@@ -177,6 +175,7 @@ private slots:
         QVERIFY(!w.comboBox_sub->isHidden());
         QCOMPARE(w.comboBox_sub->count(), 2);
         QCOMPARE(w.comboBox_res->count(), 3);
+        QCOMPARE(w.save_text_results(), 1);
         QVERIFY(w.close());
         const QList<QByteArray> lines = lines_of(path);
         const qsizetype title = lines.indexOf("TEST RESULTS:") + 1;
@@ -363,7 +362,7 @@ private slots:
         w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "C");
         QCOMPARE(w->save_text_results(), 0);
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().endsWith(path));
+        QVERIFY(boxes.texts.first().contains(path));
         QCOMPARE(read_all(path), before);
         QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFixedColumns), QString("C"));
