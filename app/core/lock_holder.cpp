@@ -140,8 +140,13 @@ holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &iden
             return holder_outcome::unavailable;
         }
         QByteArray content;
-        if (!read_small(path, content))
-            continue;  // released meanwhile
+        if (!read_small(path, content)) {
+            if (!QFileInfo::exists(path))
+                continue;  // released meanwhile
+            if (error)
+                *error = QStringLiteral("the lock file %1 cannot be read").arg(path);
+            return holder_outcome::unavailable;
+        }
         const holder_state state = state_of(content);
         if (state == holder_state::gone) {
             take_over(path, content, identity);

@@ -33,29 +33,11 @@ using test_files::read_all;
 using test_files::result_rows;
 const int kDpi = 150;
 
-student_sheet student(int k)
-{
-    student_sheet s;
-    s.id = {k % 10, 1, 2, 3, 4, 5, 6, (k * 3) % 10};
-    s.code = {1};
-    s.group = {0, k % 10};
-    for (int q = 0; q < 10; ++q)
-        s.marks.push_back({(q + k) % 4});
-    return s;
-}
+student_sheet student(int k) { return numbered_student(k); }
 
-scan_sim::scan_options options(unsigned seed)
-{
-    scan_sim::scan_options o;
-    o.seed = seed;
-    o.angle_degrees = seed % 2 ? 0.3 : -0.2;
-    return o;
-}
+scan_sim::scan_options options(unsigned seed) { return seeded_scan(seed); }
 
-QStringList hidden_files(const QString &folder)
-{
-    return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden);
-}
+using test_files::hidden_files;
 
 QStringList row_names(const QString &result_file)
 {
