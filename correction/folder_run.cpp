@@ -3,6 +3,7 @@
 #include "app/image_helpers.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
+#include "correction/result_file_change.h"
 #include "correction/sheet_commit.h"
 #include "correction/sheet_correction.h"
 #include "correction/sheet_workers.h"
@@ -72,7 +73,10 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     // was stopped with, before the run rewrites it: else settling later would
     // put that sheet's old image back over this run's.
     settle_sheet_commits(state.File_zorvik);
-    if (!write_result_header(kind, state)) {
+    // Held to the run's end: a window opened on the file meanwhile says the
+    // run goes on, and another run into the folder keeps this one's rows.
+    result_run_mark running;
+    if (!running.begin(state.File_zorvik) || !write_result_header(kind, state, running.path())) {
         out.end = run_end::result_unwritable;
         return out;
     }
@@ -212,13 +216,13 @@ bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_ru
     return true;
 }
 
-bool write_result_header(const run_kind &kind, const correction_run_state &state)
+bool write_result_header(const run_kind &kind, const correction_run_state &state, const QString &own_run_mark)
 {
     if (kind.survey)
         return print_header_csv_encuesta(state.File_zorvik, state.cells, *kind.texts, kind.code_text(),
-                                         kind.questions_text(), kind.answers_text());
+                                         kind.questions_text(), kind.answers_text(), own_run_mark);
     return print_header_csv_exam(state.File_zorvik, state.num_questions, kind.code_text(), kind.questions_text(),
-                                 kind.answers_text());
+                                 kind.answers_text(), own_run_mark);
 }
 
 QString result_file_path(const QString &path_output, const QString &test_code)

@@ -86,7 +86,8 @@ struct run_kind {
 // false when the engine could not draw it.
 bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_run_state &state);
 // Creates (or empties) the result file with the header of the test's kind.
-bool write_result_header(const run_kind &kind, const correction_run_state &state);
+bool write_result_header(const run_kind &kind, const correction_run_state &state,
+                         const QString &own_run_mark = QString());
 
 // Reads the record's numbers into the state.
 void read_exam_record(const exam_parameters &p, correction_run_state &state);

@@ -1,5 +1,9 @@
 #include "correction/result_file.h"
 #include "correction/latin1_text.h"
+#include "correction/result_file_change.h"
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QFile>
 
 namespace {
@@ -96,20 +100,6 @@ bool first_line_has_yaml(QByteArray first)
     return first.trimmed().contains("%YAML");
 }
 
-bool read_whole(const QString &path, QByteArray &content)
-{
-    QFile f(path);
-    if (!f.exists()) {
-        content.clear();
-        return true;
-    }
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    content = f.readAll();
-    // A file not read whole is never written back.
-    return f.error() == QFileDevice::NoError && content.size() == f.size();
-}
-
 // Lines without their CR LF or LF ends.
 QList<QByteArray> split_lines(const QByteArray &content)
 {
@@ -132,17 +122,28 @@ QList<QByteArray> split_lines(const QByteArray &content)
 
 bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error)
 {
-    QByteArray content;
-    if (!read_whole(path, content)) {
-        if (error)
-            *error = QStringLiteral("the result file could not be read whole");
-        return false;
-    }
-    for (const QByteArray &line : lines) {
-        content += line;
-        content += kEol;
-    }
-    return write_file_replacing(path, content, error);
+    return change_result_file(
+        path,
+        [&lines](QByteArray &content, QString *) {
+            for (const QByteArray &line : lines) {
+                content += line;
+                content += kEol;
+            }
+            return true;
+        },
+        error);
+}
+
+bool start_result_file(const QString &path, const QByteArray &header, const QString &own_run_mark)
+{
+    return change_result_file(path, [&](QByteArray &content, QString *) {
+        // Another run still writing here keeps its rows: only a file no run writes starts afresh.
+        if (!content.isEmpty() && first_line_has_yaml(content.left(content.indexOf('\n') + 1)) &&
+            result_file_being_written(path, own_run_mark))
+            return true;
+        content = header;
+        return true;
+    });
 }
 
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error)
@@ -196,16 +197,17 @@ QByteArray print_header_yaml(const QString &test_code, const QString &num_questi
 }
 
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
-                           const QString &num_questions, const QString &num_answers)
+                           const QString &num_questions, const QString &num_answers, const QString &own_run_mark)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     add_line(out, to_latin1_bytes(exam_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 0, question_count)));
-    return write_file_replacing(path, out);
+    return start_result_file(path, out, own_run_mark);
 }
 
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
-                               const QString &num_questions, const QString &num_answers)
+                               const QString &num_questions, const QString &num_answers,
+                               const QString &own_run_mark)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     std::vector<QString> titles_of_cells;
@@ -219,7 +221,7 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
     }
     add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()),
                                                     titles_of_cells)));
-    return write_file_replacing(path, out);
+    return start_result_file(path, out, own_run_mark);
 }
 
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits, const std::vector<qint32> &group_digits,
@@ -277,35 +279,33 @@ qint32 check_yaml_header(const QString &path)
 bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row,
                            QString *error)
 {
-    QFile in(path);
-    const auto failed = [&](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    if (!in.open(QIODevice::ReadOnly))
-        return failed(in.errorString());
-    const QByteArray content = in.readAll();
-    if (in.error() != QFileDevice::NoError || content.size() != in.size())
-        return failed(QStringLiteral("the result file could not be read whole"));
-    in.close();
     // Rows carry the name as the writer made it.
     const QByteArray name = row_safe_file_name(image_name);
-    QByteArray out;
-    for (const QByteArray &line : split_lines(content)) {
-        const QList<QByteArray> fields = line.split(',');
-        if (fields.size() >= 3 && fields.at(2) == name)
-            continue;
-        out += line;
-        out += kEol;
-    }
-    if (out.isEmpty())
-        out = kEol;
-    if (!new_row.isEmpty()) {
-        out += new_row;
-        out += kEol;
-    }
-    return write_file_replacing(path, out, error);
+    return change_result_file(
+        path,
+        [&](QByteArray &content, QString *why) {
+            if (!QFileInfo::exists(path)) {
+                *why = QStringLiteral("the result file is missing");
+                return false;
+            }
+            QByteArray out;
+            for (const QByteArray &line : split_lines(content)) {
+                const QList<QByteArray> fields = line.split(',');
+                if (fields.size() >= 3 && fields.at(2) == name)
+                    continue;
+                out += line;
+                out += kEol;
+            }
+            if (out.isEmpty())
+                out = kEol;
+            if (!new_row.isEmpty()) {
+                out += new_row;
+                out += kEol;
+            }
+            content = out;
+            return true;
+        },
+        error);
 }
 
 qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_image)
@@ -359,7 +359,10 @@ bool write_result_file(const QString &path, const std::vector<QString> &lines, c
         add_line(out, to_latin1_bytes(l));
     for (const QByteArray &r : rows)
         add_line(out, r);
-    return write_file_replacing(path, out);
+    return change_result_file(path, [&out](QByteArray &content, QString *) {
+        content = out;
+        return true;
+    });
 }
 
 result_file_status read_result_file(const QString &path, result_file_contents &contents)
@@ -397,4 +400,56 @@ result_file_status read_result_file(const QString &path, result_file_contents &c
         contents.rows.push_back(QString::fromLatin1(lines[i]).split(QLatin1Char(',')));
     }
     return result_file_status::read;
+}
+
+QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
+                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why)
+{
+    const QList<QByteArray> all = split_lines(content);
+    if (all.isEmpty()) {
+        if (why)
+            *why = QStringLiteral("the result file is empty or gone");
+        return QByteArray();
+    }
+    qsizetype first_row = 2;
+    const bool with_header = all.first().trimmed().contains("%YAML");
+    if (with_header) {
+        const qsizetype end = all.indexOf(QByteArrayLiteral("TEST RESULTS:"));
+        if (end < 0) {
+            if (why)
+                *why = QStringLiteral("the result file has lost the end of its header");
+            return QByteArray();
+        }
+        first_row = end + 2;
+    }
+    QHash<QByteArray, QByteArray> new_rows;
+    for (const auto &[name, row] : changed)
+        new_rows.insert(row_safe_file_name(name), row);
+    QSet<QByteArray> replaced;
+    QByteArray out;
+    for (const QByteArray &l : lines)
+        out += l + kEol;
+    for (qsizetype i = first_row; i < all.size(); ++i) {
+        const QByteArray &line = all.at(i);
+        if (with_header && line.size() <= 4)
+            continue;
+        const QList<QByteArray> cells = line.split(',');
+        const QByteArray name = cells.size() >= 3 ? cells.at(2) : QByteArray();
+        const auto found = new_rows.constFind(name);
+        if (found != new_rows.constEnd() && !replaced.contains(name)) {
+            out += *found + kEol;
+            replaced.insert(name);
+        } else {
+            out += line + kEol;
+        }
+    }
+    // A row the file no longer holds (its scan's correction went meanwhile) keeps the teacher's edit.
+    for (const auto &[name, row] : changed) {
+        const QByteArray key = row_safe_file_name(name);
+        if (!replaced.contains(key)) {
+            out += new_rows.value(key) + kEol;
+            replaced.insert(key);
+        }
+    }
+    return out;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The result file "<code>_zorvik_result_global.xm": a settings header, a
 // column-title line and one comma-separated row per corrected sheet, CR LF
-// line ends. Every write goes through a temporary file and a rename, so a
+// line ends. Every write changes the file as it is then, under its lock
+// (result_file_change.h), through a temporary file and a rename, so a
 // failed write leaves the previous file whole; the writers say whether the
 // file now holds what they wrote.
 #include "app/core/file_replace.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 inline constexpr char kResultFileSuffix[] = "_zorvik_result_global.xm";
@@ -18,11 +20,15 @@ inline constexpr char kResultFileSuffix[] = "_zorvik_result_global.xm";
 QByteArray print_header_yaml(const QString &test_code, const QString &num_questions,
                              const QString &num_answers);
 
+// Each starts the file afresh with its header, unless a run of this program
+// other than the one holding `own_run_mark` is still writing there: its rows stay.
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
-                           const QString &num_questions, const QString &num_answers);
+                           const QString &num_questions, const QString &num_answers,
+                           const QString &own_run_mark = QString());
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
-                               const QString &num_questions, const QString &num_answers);
+                               const QString &num_questions, const QString &num_answers,
+                               const QString &own_run_mark = QString());
 
 // One row, without its line end.
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits,
@@ -53,6 +59,8 @@ qint32 remove_test_line_xm(const QString &QS_File_xm, const QString &QS_name_ima
 bool replace_rows_of_image(const QString &path, const QString &image_name, const QByteArray &new_row,
                            QString *error = nullptr);
 
+// The file with `header` (that of a new run), the same way.
+bool start_result_file(const QString &path, const QByteArray &header, const QString &own_run_mark);
 // Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);
 // Appends lines in one rewrite; the file ends as after appending them one by one.
@@ -89,3 +97,11 @@ QByteArray result_row(const QByteArray &page_id, const QString &id, const QStrin
 // The lines (header and column titles) and the rows, each ended by CR LF, in
 // one replacement of the file.
 bool write_result_file(const QString &path, const std::vector<QString> &lines, const std::vector<QByteArray> &rows);
+
+// The result file `content` (with its settings header, or in the older form)
+// with its header and column titles replaced by `lines` and each row of a
+// scan in `changed` replaced by the row given, put at the end when the file
+// holds none of it; every other row as it was. Empty, with why, when
+// `content` holds no header to replace.
+QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
+                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why);

@@ -2,6 +2,7 @@
 #include "app/core/file_replace.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
+#include "correction/result_file_change.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -155,6 +156,10 @@ void settle_sheet_commits(const QString &result_file)
     for (const QString &file : hidden)
         if (is_temporary(file, info.fileName()))
             remove_abandoned_temporary(folder + file);
+    // The result file's lock, left by a writer that stopped while it held it.
+    if (writer_lock left; hidden.contains(QFileInfo(result_lock_path(result_file)).fileName()) &&
+                          left.try_take(result_lock_path(result_file), false))
+        left.remove_and_release();
     QSet<QString> sheets;
     for (const QString &file : hidden)
         if (const QString name = sheet_of_commit_file(file); !name.isEmpty())

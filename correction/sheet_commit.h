@@ -25,7 +25,7 @@ std::optional<unwritten_sheet> commit_sheet_files(const QString &path_output, co
                                                   QString *left_behind = nullptr);
 
 // Finishes or undoes every commit of a sheet left half done in the folder of
-// `result_file`, and removes the temporary files of its sheets and of the
-// result file that a stopped write left. What a writer still at work holds
-// locked (a commit, a temporary file) is left to it.
+// `result_file`, and removes what a stopped write left: the temporary files
+// of its sheets and of the result file, and the result file's lock. What a
+// writer still at work holds locked (a commit, a temporary file) is left to it.
 void settle_sheet_commits(const QString &result_file);

@@ -369,6 +369,8 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
         modify_result_manual_marks();
     show_hide_search();
     tabWidget->raise();
+    vec_QS_header_written = header_lines();
+    watch_run_writing();
 }
 
 void correction_results::take_versions(std::vector<permutations_answers> &versions, const test_fields &t)
@@ -500,6 +502,7 @@ void correction_results::add_tree_rows()
         const std::vector<char> &answers = r.vec_answers[i];
         for (size_t k = 0; k < answers.size() && int(k) + kFixedColumns < treeWidget->columnCount(); ++k)
             item->setData(kFixedColumns + int(k), Qt::DisplayRole, QString(QLatin1Char(answers[k])));
+        remember_row_read(item);
         items.append(item);
     }
     treeWidget->addTopLevelItems(items);

@@ -420,7 +420,20 @@ private:
     void read_settings_from_form(results_settings &settings) const;
     void write_settings_to_form(const results_settings &settings, const settings_changes &changes);
     // The whole file as lines and rows, and its one write; false when it failed.
-    bool write_results_file();
+    // `only_when_changed`: nothing is written without an edit or a setting changed.
+    bool write_results_file(bool only_when_changed);
+    QString unwritten_text() const;
+    // The row the file holds for the tree's row, as this window writes it; `name` its scan.
+    QByteArray row_of_item(const QTreeWidgetItem *item, QString &name) const;
+    // What the row was as read, so that a write changes only what was edited since.
+    void remember_row_read(QTreeWidgetItem *item) const;
+    std::vector<QString> header_lines();
+    std::vector<QString> vec_QS_header_written;
+    QString QS_write_error;
+    // A run of this program still writing the file: the title says so until it ends, and the rows are read again.
+    void watch_run_writing();
+    void refresh_rows_from_file();
+    static constexpr int kRowReadRole = Qt::UserRole + 1;
 
     void wire_signals();
     void init_menu_buttons();

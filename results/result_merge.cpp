@@ -1,11 +1,11 @@
 #include "results/result_merge.h"
 #include "app/core/safe_name.h"
 #include "correction/result_file.h"
+#include "correction/result_file_change.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 namespace {
 QString tr_combine(const char *text) { return QCoreApplication::translate("combine_results", text); }
@@ -230,12 +230,7 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
         }
     }
 
-    QSaveFile file(output_path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        out.result = merge_outcome::output_unwritable;
-        out.message = tr_combine(kOutputUnwritable);
-        return out;
-    }
+    QByteArray merged;
     header_pending = true;
     for (size_t n = 0; n < inputs.size(); ++n) {
         QFile f(inputs[n].path);
@@ -255,12 +250,20 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
                 write = i > titles[n];
             }
             if (write)
-                file.write(line + "\r\n");
+                merged += line + "\r\n";
         }
     }
-    if (!file.commit()) {
+    // Under the lock every writer of a result file takes.
+    QString why;
+    if (!change_result_file(
+            output_path,
+            [&merged](QByteArray &content, QString *) {
+                content = merged;
+                return true;
+            },
+            &why)) {
         out.result = merge_outcome::output_unwritable;
-        out.message = tr_combine(kOutputUnwritable);
+        out.message = tr_combine(kOutputUnwritable) + QStringLiteral("\n") + why;
         return out;
     }
     for (const planned_copy &c : copies)

@@ -1,10 +1,13 @@
-// Rewriting the result file from what the window shows: the settings header,
-// the column titles and one row per row of the tests tree, in tree order.
+// Writing the result file from what the window shows: its settings header
+// and column titles, and the rows the teacher changed in the tests tree.
 #include "app/core/globals.h"
 #include "app/message_box.h"
+#include "correction/latin1_text.h"
 #include "correction/result_file.h"
+#include "correction/result_file_change.h"
 #include "results/correction_results.h"
 #include <QCloseEvent>
+#include <QTimer>
 #include <QTreeWidgetItem>
 
 namespace {
@@ -47,7 +50,27 @@ void correction_results::print_header_csv_encuesta(std::vector<QString> &lines, 
     lines.push_back(line);
 }
 
-bool correction_results::write_results_file()
+QByteArray correction_results::row_of_item(const QTreeWidgetItem *item, QString &name) const
+{
+    // The image name is the Test Path's last part without "_corrected.jpg".
+    name = item->text(kColumnTestPath).section(QLatin1Char('/'), -1);
+    name.chop(14);
+    QStringList answers;
+    const int columns = treeWidget->columnCount();
+    answers.reserve(columns - kFixedColumns);
+    for (int c = kFixedColumns; c < columns; ++c)
+        answers << item->text(c);
+    return result_row(QByteArray(), item->text(kColumnId), name, item->text(kColumnCode), item->text(kColumnGroup),
+                      answers);
+}
+
+void correction_results::remember_row_read(QTreeWidgetItem *item) const
+{
+    QString name;
+    item->setData(kColumnTestPath, kRowReadRole, row_of_item(item, name));
+}
+
+std::vector<QString> correction_results::header_lines()
 {
     std::vector<QString> lines;
     if (ui32_test_kind == 2)
@@ -56,56 +79,85 @@ bool correction_results::write_results_file()
     else if (ui32_test_kind == 1)
         print_header_csv_exam(lines, 1, exam_parameters_in.QS_code_in, exam_parameters_in.QS_num_questions,
                               exam_parameters_in.QS_num_answers);
-    std::vector<QByteArray> rows;
-    const int items = treeWidget->topLevelItemCount();
-    const int columns = treeWidget->columnCount();
-    rows.reserve(size_t(items));
+    return lines;
+}
+
+bool correction_results::write_results_file(bool only_when_changed)
+{
+    // The file as it is now keeps every row but those the teacher changed
+    // here: another writer's rows (a run still at work, a re-correction)
+    // stay, and so do the rows this window did not show.
+    const std::vector<QString> lines = header_lines();
+    std::vector<std::pair<QString, QByteArray>> changed;
+    std::vector<QTreeWidgetItem *> changed_items;
     QString lost;
+    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *item = treeWidget->topLevelItem(i);
+        QString name;
+        const QByteArray row = row_of_item(item, name);
+        if (row == item->data(kColumnTestPath, kRowReadRole).toByteArray())
+            continue;
+        for (const QString &t : {item->text(kColumnId), name, item->text(kColumnCode), item->text(kColumnGroup)})
+            find_non_latin1(t, lost);
+        changed.emplace_back(name, row);
+        changed_items.push_back(item);
+    }
+    if (only_when_changed && changed.empty() && lines == vec_QS_header_written)
+        return true;
     for (const QString &l : lines)
         find_non_latin1(l, lost);
-    for (int i = 0; i < items; ++i) {
-        const QTreeWidgetItem *item = treeWidget->topLevelItem(i);
-        // The image name is the Test Path's last part without "_corrected.jpg".
-        QString name = item->text(kColumnTestPath).section(QLatin1Char('/'), -1);
-        name.chop(14);
-        QStringList answers;
-        answers.reserve(columns - kFixedColumns);
-        for (int c = kFixedColumns; c < columns; ++c)
-            answers << item->text(c);
-        const QString id = item->text(kColumnId), code = item->text(kColumnCode), group = item->text(kColumnGroup);
-        for (const QString &t : {id, name, code, group})
-            find_non_latin1(t, lost);
-        rows.push_back(result_row(QByteArray(), id, name, code, group, answers));
-    }
     if (!lost.isEmpty())
         show_warning(nullptr, tr("Some characters cannot be kept in the result file and are written as \"?\": ") + lost,
                      QS_path_results_file);
-    return write_result_file(QS_path_results_file, lines, rows);
+    std::vector<QByteArray> header;
+    header.reserve(lines.size());
+    for (const QString &l : lines)
+        header.push_back(to_latin1_bytes(l));
+    const bool written = change_result_file(
+        QS_path_results_file,
+        [&](QByteArray &content, QString *why) {
+            const QByteArray out = with_changed_rows(content, header, changed, why);
+            if (out.isEmpty())
+                return false;
+            content = out;
+            return true;
+        },
+        &QS_write_error);
+    if (!written)
+        return false;
+    for (size_t k = 0; k < changed_items.size(); ++k)
+        changed_items[k]->setData(kColumnTestPath, kRowReadRole, changed[k].second);
+    vec_QS_header_written = lines;
+    return true;
+}
+
+QString correction_results::unwritten_text() const
+{
+    return tr("The result file could not be written. Please, check that the folder can be written and that there is "
+              "enough space in the disc.\n Error in file: ") +
+           QS_path_results_file + (QS_write_error.isEmpty() ? QString() : QStringLiteral("\n") + QS_write_error);
 }
 
 int correction_results::save_text_results()
 {
     if (!b_file_read_whole)
         return 0;
-    if (write_results_file())
+    if (write_results_file(false))
         return 1;
-    show_warning(nullptr, tr("The result file could not be written. Please, check that the folder can be written and "
-                             "that there is enough space in the disc.\n Error in file: ") +
-                              QS_path_results_file);
+    show_warning(nullptr, unwritten_text());
     return 0;
 }
 
 void correction_results::closeEvent(QCloseEvent *event)
 {
     // The window needs no server: closed after a lost connection, it writes
-    // what its own close writes, settings typed but not applied included.
-    // A file that was not read whole is left as it is.
-    while (b_file_read_whole && !write_results_file()) {
+    // what its own close writes, settings typed but not applied included;
+    // without an edit or a setting changed it writes nothing. A file that
+    // was not read whole is left as it is.
+    while (b_file_read_whole && !write_results_file(true)) {
         MessageRequest ask;
         ask.kind = MessageRequest::Warning;
-        ask.text = tr("The result file could not be written. Please, check that the folder can be written and that "
-                      "there is enough space in the disc.\n Error in file: ") +
-                   QS_path_results_file;
+        ask.text = unwritten_text();
         ask.informative = tr("Try to save it again, or close the window without saving the changes?");
         ask.buttons = QMessageBox::Retry | QMessageBox::Discard;
         ask.default_button = QMessageBox::Retry;
@@ -117,4 +169,37 @@ void correction_results::closeEvent(QCloseEvent *event)
     event->accept();
     if (main_window)
         main_window->activateWindow();
+}
+
+void correction_results::watch_run_writing()
+{
+    if (!result_file_being_written(QS_path_results_file))
+        return;
+    const QString title = windowTitle();
+    setWindowTitle(title + tr(" - a correction run is still writing this file: the results are not complete yet"));
+    auto *watch = new QTimer(this);
+    connect(watch, &QTimer::timeout, this, [this, watch, title] {
+        if (result_file_being_written(QS_path_results_file))
+            return;
+        watch->deleteLater();
+        refresh_rows_from_file();
+        setWindowTitle(title);
+    });
+    watch->start(500);
+}
+
+void correction_results::refresh_rows_from_file()
+{
+    reload_results_from_file();
+    treeWidget->setSortingEnabled(false);
+    treeWidget->clear();
+    add_tree_rows();
+    if (b_permutations_available)
+        init_mark_vectors();
+    recompute_marks();
+    if (QTreeWidgetItem *first = treeWidget->topLevelItem(0)) {
+        treeWidget->setCurrentItem(first);
+        show_exam(first);
+    }
+    treeWidget->setSortingEnabled(true);
 }

@@ -1,4 +1,5 @@
 #include "app/core/file_replace.h"
+#include "app/core/lock_holder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -82,12 +83,23 @@ bool names_file(const QString &path, int fd)
 // An flock belongs to the open file, not to the process: two threads that
 // open the same file exclude each other as two processes do.
 enum class lock_outcome { taken, held, unlockable };
+int system_flock(int fd, int operation)
+{
+    // Two processes of the tests on a share without locks.
+    static const bool refused = qEnvironmentVariableIsSet("ZORVIK_REFUSE_FLOCK");
+    if (refused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return ::flock(fd, operation);
+}
+
 lock_outcome lock_open_file(int fd, bool wait)
 {
     int r = 0;
     do
         r = lock_function() ? lock_function()(fd, LOCK_EX | (wait ? 0 : LOCK_NB))
-                            : ::flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
+                            : system_flock(fd, LOCK_EX | (wait ? 0 : LOCK_NB));
     while (r != 0 && errno == EINTR);
     if (r == 0)
         return lock_outcome::taken;
@@ -267,6 +279,16 @@ QString no_room_reason(const QString &path)
 
 writer_lock::~writer_lock() { release(); }
 
+bool writer_lock::take_holder(const QString &path, bool wait, QString *error)
+{
+    QByteArray identity;
+    if (take_holder_file(path, wait, identity, error) != holder_outcome::taken)
+        return false;
+    _path = path;
+    _identity = identity;
+    return true;
+}
+
 bool writer_lock::take(const QString &path, QString *error)
 {
     release();
@@ -276,12 +298,14 @@ bool writer_lock::take(const QString &path, QString *error)
         const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
         if (fd < 0)
             return fail(error, system_error("open", errno));
-        const lock_outcome outcome = lock_open_file(fd, true);
+        if (lock_open_file(fd, true) == lock_outcome::unlockable) {
+            ::close(fd);
+            return take_holder(path, true, error);
+        }
         // Its last holder removed it while this one waited: taken anew.
         if (names_file(path, fd)) {
             _fd = fd;
             _path = path;
-            _locked = outcome == lock_outcome::taken;
             return true;
         }
         ::close(fd);
@@ -297,13 +321,16 @@ bool writer_lock::try_take(const QString &path, bool create)
     if (fd < 0)
         return false;
     const lock_outcome outcome = lock_open_file(fd, false);
+    if (outcome == lock_outcome::unlockable) {
+        ::close(fd);
+        return take_holder(path, false, nullptr);
+    }
     if (outcome == lock_outcome::held || !names_file(path, fd)) {
         ::close(fd);
         return false;
     }
     _fd = fd;
     _path = path;
-    _locked = outcome == lock_outcome::taken;
     return true;
 }
 
@@ -318,17 +345,25 @@ void writer_lock::release()
 {
     if (_fd >= 0)
         ::close(_fd);
+    // Where the lock file is the lock, it goes with it.
+    if (!_identity.isEmpty())
+        release_holder_file(_path, _identity);
     _fd = -1;
     _path.clear();
-    _locked = false;
+    _identity.clear();
 }
 
 void remove_abandoned_temporary(const QString &path)
 {
-    writer_lock lock;
-    // Where no lock can be had, a file being written looks like one left.
-    if (lock.try_take(path, false) && lock.locked())
-        lock.remove_and_release();
+    // Only a file no writer holds flocked goes: where no flock can be had, a
+    // file being written looks like one left.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return;
+    if (lock_open_file(fd, false) == lock_outcome::taken && names_file(path, fd))
+        unlink_quietly(path);
+    ::close(fd);
 }
 
 staged_file::~staged_file()

@@ -71,7 +71,9 @@ private:
 // An exclusive lock on a file, held by a writer while it writes there and
 // released when the writer ends, or its process does (a crash included):
 // other threads and other processes find it taken. Whoever holds it may
-// remove the file, for no one else writes it then.
+// remove the file, for no one else writes it then. Where the file system
+// refuses flock, the lock file itself is the lock: made at once naming its
+// holder, and taken over only once that holder is gone (lock_holder.h).
 class writer_lock {
 public:
     writer_lock() = default;
@@ -80,23 +82,23 @@ public:
     writer_lock &operator=(const writer_lock &) = delete;
 
     // Takes the lock on `path`, made when missing, waiting for its holder to
-    // end; without a lock where the file system takes none.
+    // end. False, with why in `error`, when no lock of any kind can be had
+    // there, or a holder on another host keeps it.
     bool take(const QString &path, QString *error = nullptr);
     // Takes the lock on `path` only when no one holds it; `create` makes a
-    // missing file. False when it is held or (without `create`) missing.
-    // Where the file system takes no locks, both take it without one (see
-    // locked()): no one can tell there whether another holds it.
+    // missing file. False when it is held, (without `create`) missing, or
+    // no lock can be had there.
     bool try_take(const QString &path, bool create);
-    // Whether the file system locked it.
-    bool locked() const { return _locked; }
     // Removes the file and releases the lock.
     void remove_and_release();
     void release();
 
 private:
+    bool take_holder(const QString &path, bool wait, QString *error);
+
     int _fd = -1;
     QString _path;
-    bool _locked = false;
+    QByteArray _identity;  // the lock file's holder, where flock is refused
 };
 
 // Removes the temporary file at `path` (as the writers above make them)
@@ -124,6 +126,7 @@ void set_file_write_function(file_write_function f);
 using file_rename_function = std::function<int(const QByteArray &from, const QByteArray &to)>;
 void set_file_rename_function(file_rename_function f);
 // Tests: every lock of the above goes through `f` (like flock(2)); an empty
-// function restores the system's.
+// function restores the system's. With ZORVIK_REFUSE_FLOCK set in the
+// environment every flock fails as on a share without locks (ENOLCK).
 using file_lock_function = std::function<int(int fd, int operation)>;
 void set_file_lock_function(file_lock_function f);

@@ -517,6 +517,10 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>Voleu provar de desar-lo de nou, o tancar la finestra sense desar els canvis?</translation>
     </message>
     <message>
+        <source> - a correction run is still writing this file: the results are not complete yet</source>
+        <translation> - una correcció encara està escrivint aquest fitxer: els resultats encara no són complets</translation>
+    </message>
+    <message>
         <source>Questions discarded for each permutation:</source>
         <translation>Preguntes descartades per a cada permutació:</translation>
     </message>

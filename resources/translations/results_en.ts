@@ -517,6 +517,10 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Try to save it again, or close the window without saving the changes?</translation>
     </message>
     <message>
+        <source> - a correction run is still writing this file: the results are not complete yet</source>
+        <translation> - a correction run is still writing this file: the results are not complete yet</translation>
+    </message>
+    <message>
         <source>Questions discarded for each permutation:</source>
         <translation>Questions discarded for each permutation:</translation>
     </message>

@@ -517,6 +517,10 @@ Please, modify again the permutation results in order to have the correct number
         <translation>¿Intentar guardarlo de nuevo, o cerrar la ventana sin guardar los cambios?</translation>
     </message>
     <message>
+        <source> - a correction run is still writing this file: the results are not complete yet</source>
+        <translation> - una corrección aún está escribiendo este archivo: los resultados todavía no están completos</translation>
+    </message>
+    <message>
         <source>Questions discarded for each permutation:</source>
         <translation>Preguntas descartadas para cada permutación:</translation>
     </message>

@@ -76,3 +76,22 @@ bool write_scan(const cv::Mat &image, const QString &path)
 {
     return cv::imwrite(QFile::encodeName(path).toStdString(), image);
 }
+
+student_sheet numbered_student(int k)
+{
+    student_sheet s;
+    s.id = {k % 10, 1, 2, 3, 4, 5, 6, (k * 3) % 10};
+    s.code = {1};
+    s.group = {0, k % 10};
+    for (int q = 0; q < 10; ++q)
+        s.marks.push_back({(q + k) % 4});
+    return s;
+}
+
+scan_sim::scan_options seeded_scan(unsigned seed)
+{
+    scan_sim::scan_options o;
+    o.seed = seed;
+    o.angle_degrees = seed % 2 ? 0.3 : -0.2;
+    return o;
+}

@@ -37,3 +37,9 @@ test_fixture make_survey_fixture(const QString &code, int questions, int subject
 
 // Writes an image as the given file (format from the suffix); false on failure.
 bool write_scan(const cv::Mat &image, const QString &path);
+
+// Student `k` of a ten-question exam of make_exam_fixture(code, 10, 4): an
+// ID, code 1 and group 0k, one answer each, all told apart by k.
+student_sheet numbered_student(int k);
+// A scan's noise from `seed`, tilted a little one way or the other.
+scan_sim::scan_options seeded_scan(unsigned seed);

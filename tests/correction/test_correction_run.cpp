@@ -79,10 +79,7 @@ void copy_folder(const QString &from, const QString &to)
         QFile::copy(from + "/" + f, to + "/" + f);
 }
 
-QStringList hidden_files(const QString &folder)
-{
-    return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden);
-}
+using test_files::hidden_files;
 
 // A sheet's three as a folder holds them: its row, its corrected image, its box file.
 struct sheet_three {

@@ -38,29 +38,11 @@ QByteArray read_all(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QStringList hidden_files(const QString &folder)
-{
-    return QDir(folder).entryList(QStringList{".*"}, QDir::Files | QDir::Hidden);
-}
+using test_files::hidden_files;
 
-scan_sim::scan_options options(unsigned seed)
-{
-    scan_sim::scan_options o;
-    o.seed = seed;
-    o.angle_degrees = seed % 2 ? 0.3 : -0.2;
-    return o;
-}
+scan_sim::scan_options options(unsigned seed) { return seeded_scan(seed); }
 
-student_sheet student(int k)
-{
-    student_sheet s;
-    s.id = {k % 10, 1, 2, 3, 4, 5, 6, (k * 3) % 10};
-    s.code = {1};
-    s.group = {0, k % 10};
-    for (int q = 0; q < 10; ++q)
-        s.marks.push_back({(q + k) % 4});
-    return s;
-}
+student_sheet student(int k) { return numbered_student(k); }
 
 // Another process of this program holding a temporary file it writes, or a
 // sheet's commit lock, until it is killed as a crash would end it.

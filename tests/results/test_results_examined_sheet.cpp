@@ -559,11 +559,14 @@ private slots:
                 out << s->text(c);
             return out;
         }();
-        // Box 5: row 1 (the second row of question 1), letter B.
+        const QByteArray file = read_all(path);
+        // Box 5: row 1 (the second row of question 1), letter B: nothing
+        // changes, in the tree or in the file.
         QTest::mouseClick(w->view_inspector->viewport(), Qt::LeftButton, {}, box_point(*w, 5, 45));
         for (int c = 0; c < cells.size(); ++c)
             QCOMPARE(s->text(kFixedColumns + c), cells[c]);
-        QVERIFY(QFileInfo(path).lastModified() > old);
+        QCOMPARE(read_all(path), file);
+        QCOMPARE(QFileInfo(path).lastModified(), old);
         // Box 9: row 2, the first row of question 2.
         QTest::mouseClick(w->view_inspector->viewport(), Qt::LeftButton, {}, box_point(*w, 9, 45));
         QCOMPARE(s->text(kFixedColumns + 1), QString(" "));

@@ -80,10 +80,15 @@ private slots:
         const QString path = copy_run(runs_.exam_run);
         const QList<QByteArray> before = rows_of(path);
         QCOMPARE(before[0], "0,12345678,a.png," + result_link("a.png") + ",1,02,1,2,,3,4");
+        // Opened with versions, it writes its settings header and changes no
+        // row; closed without an edit, it writes nothing.
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
         QVERIFY(w->file_read_whole());
+        QCOMPARE(rows_of(path), before);
+        const QByteArray opened = read_all(path);
         QVERIFY(w->close());
+        QCOMPARE(read_all(path), opened);
         const QList<QByteArray> header{"%YAML:1.0",
                                        "TEST_CODE:1234",
                                        "NUM_QUESTIONS:5",
@@ -123,15 +128,21 @@ private slots:
         QCOMPARE(lines.mid(0, 35), header);
         QCOMPARE(lines[35], QByteArray("PAGE ID,ID,FILE NAME,EXAM LINK,CODE, GROUP,Q1,Q2,Q3,Q4,Q5,"));
         QVERIFY(read_all(path).contains("TEST RESULTS:\r\nPAGE ID"));
-        // The rows come back without PAGE ID, an unmarked answer as a blank, in
-        // the tree's order: it sorts by its first column, descending, once open.
-        QCOMPARE(rows_of(path), (QList<QByteArray>{",87654321,b.png," + result_link("b.png") + ",2,05,4,3,2,1,1",
-                                                   ",12345678,a.png," + result_link("a.png") + ",1,02,1,2, ,3,4"}));
+        QCOMPARE(rows_of(path), before);
         // A second window reads what the first wrote and writes it unchanged.
         const QByteArray written = read_all(path);
         auto again = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
-        QVERIFY(again->close());
+        QCOMPARE(again->save_text_results(), 1);
         QCOMPARE(read_all(path), written);
+        // An edit rewrites its row alone, as the window writes rows: without
+        // PAGE ID, an unmarked answer as a blank; the other row stays.
+        for (int i = 0; i < again->treeWidget->topLevelItemCount(); ++i)
+            if (again->treeWidget->topLevelItem(i)->text(kColumnTestPath).endsWith("a.png_corrected.jpg"))
+                again->treeWidget->topLevelItem(i)->setText(kColumnCode, "2");
+        QCOMPARE(again->save_text_results(), 1);
+        QCOMPARE(rows_of(path), (QList<QByteArray>{",12345678,a.png," + result_link("a.png") + ",2,02,1,2, ,3,4",
+                                                   before[1]}));
+        QVERIFY(again->close());
     }
 
     void hand_written_row_rewritten()
@@ -141,9 +152,13 @@ private slots:
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kColumnTestPath),
                  QFileInfo(path).path() + "/scan 01.png_corrected.jpg");
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFixedColumns + 3), QString("?"));
+        const QList<QByteArray> by_hand = rows_of(path);
+        QCOMPARE(w->save_text_results(), 1);
+        QCOMPARE(rows_of(path), by_hand);
+        w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "B");
         QVERIFY(w->close());
         QCOMPARE(rows_of(path),
-                 QList<QByteArray>{",12345678,scan 01.png," + result_link("scan 01.png") + ",1,02,1,2, ,?,3"});
+                 QList<QByteArray>{",12345678,scan 01.png," + result_link("scan 01.png") + ",1,02,2,2, ,?,3"});
     }
 
     void survey_title_line_and_columns()
@@ -160,6 +175,7 @@ private slots:
         QVERIFY(!w.comboBox_sub->isHidden());
         QCOMPARE(w.comboBox_sub->count(), 2);
         QCOMPARE(w.comboBox_res->count(), 3);
+        QCOMPARE(w.save_text_results(), 1);
         QVERIFY(w.close());
         const QList<QByteArray> lines = lines_of(path);
         const qsizetype title = lines.indexOf("TEST RESULTS:") + 1;
@@ -239,6 +255,7 @@ private slots:
         QVERIFY(write_all(path, bytes));
         answered_boxes boxes;
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}, {0, 2, 5, {'D', 'C', 'B', 'A', 'A'}}});
+        QCOMPARE(w->save_text_results(), 1);
         QVERIFY(w->close());
         const QList<QByteArray> out = lines_of(path);
         for (const QByteArray &line : written)
@@ -345,7 +362,7 @@ private slots:
         w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "C");
         QCOMPARE(w->save_text_results(), 0);
         QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().endsWith(path));
+        QVERIFY(boxes.texts.first().contains(path));
         QCOMPARE(read_all(path), before);
         QCOMPARE(w->treeWidget->topLevelItemCount(), 2);
         QCOMPARE(w->treeWidget->topLevelItem(0)->text(kFixedColumns), QString("C"));

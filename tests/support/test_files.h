@@ -3,6 +3,7 @@
 // message boxes answered without a screen.
 #include "app/message_box.h"
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -31,6 +32,12 @@ inline QList<QByteArray> result_rows(const QString &result_file)
         if (lines[i].size() > 4)
             rows.append(lines[i].endsWith('\r') ? lines[i].chopped(1) : lines[i]);
     return rows;
+}
+
+// The hidden files of a folder (what the writers leave beside their files).
+inline QStringList hidden_files(const QString &folder)
+{
+    return QDir(folder).entryList(QStringList{QStringLiteral(".*")}, QDir::Files | QDir::Hidden);
 }
 
 // The link cell of a result file row for an image name.

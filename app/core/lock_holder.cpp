@@ -1,0 +1,171 @@
+#include "app/core/lock_holder.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+// How long a holder of another host, whose life no one here can tell, is waited for.
+constexpr int kForeignWaitMs = 30000;
+
+QByteArray host_name()
+{
+    QByteArray host = QSysInfo::machineHostName().toUtf8();
+    host.replace(' ', '_');
+    return host.isEmpty() ? QByteArrayLiteral("localhost") : host;
+}
+
+// A process's start in clock ticks since boot: with its number, it names the
+// process even once that number is used again.
+QByteArray start_of(pid_t pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray line = stat.readAll();
+    // The name in parentheses may hold blanks: fields are counted after its end.
+    const qsizetype end = line.lastIndexOf(')');
+    if (end < 0)
+        return QByteArray();
+    const QList<QByteArray> fields = line.mid(end + 2).split(' ');
+    // Field 22 of the line, the 20th after the name.
+    return fields.size() > 19 ? fields.at(19) : QByteArray();
+}
+
+QByteArray own_identity()
+{
+    const pid_t pid = ::getpid();
+    return host_name() + ' ' + QByteArray::number(pid) + ' ' + start_of(pid) + ' ' +
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '\n';
+}
+
+bool read_small(const QString &path, QByteArray &content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    content = f.read(512);
+    return true;
+}
+
+enum class holder_state { alive, gone, foreign };
+// A file that names no holder was left by a writer on flock, or half made by none of ours: gone.
+holder_state state_of(const QByteArray &content)
+{
+    const QList<QByteArray> f = content.trimmed().split(' ');
+    bool ok = false;
+    const pid_t pid = f.size() == 4 ? pid_t(f[1].toLongLong(&ok)) : 0;
+    if (!ok || pid <= 0)
+        return holder_state::gone;
+    if (f[0] != host_name())
+        return holder_state::foreign;
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return holder_state::gone;
+    const QByteArray start = start_of(pid);
+    return start.isEmpty() || start == f[2] ? holder_state::alive : holder_state::gone;
+}
+
+QString holder_words(const QByteArray &content)
+{
+    const QList<QByteArray> f = content.trimmed().split(' ');
+    if (f.size() < 2)
+        return QString();
+    return QStringLiteral("process %1 on %2").arg(QString::fromUtf8(f[1]), QString::fromUtf8(f[0]));
+}
+
+QString system_words(const char *what, int e)
+{
+    return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(e)));
+}
+
+// Links a file holding `identity` at `path`; 0, or the errno of the link.
+int link_identity(const QString &path, const QByteArray &identity)
+{
+    const QString temp = path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
+                         QStringLiteral(".holder");
+    const QByteArray t = QFile::encodeName(temp);
+    const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return errno;
+    const bool written = ::write(fd, identity.constData(), size_t(identity.size())) == identity.size();
+    ::close(fd);
+    // link() fails when the name is taken, and the file it makes is whole from the start.
+    const int r = written ? ::link(t.constData(), QFile::encodeName(path).constData()) : -1;
+    const int e = written ? errno : EIO;
+    ::unlink(t.constData());
+    return r == 0 ? 0 : e;
+}
+
+// Removes `path` when it still holds `seen`, a holder that is gone. One
+// taker at a time, under a holder file of its own beside it.
+void take_over(const QString &path, const QByteArray &seen, const QByteArray &identity)
+{
+    const QString guard = path + QStringLiteral(".takeover");
+    if (link_identity(guard, identity) != 0) {
+        QByteArray other;
+        // A taker that died on the way leaves its guard: it goes too.
+        if (read_small(guard, other) && state_of(other) == holder_state::gone)
+            ::unlink(QFile::encodeName(guard).constData());
+        return;
+    }
+    QByteArray now;
+    if (read_small(path, now) && now == seen)
+        ::unlink(QFile::encodeName(path).constData());
+    release_holder_file(guard, identity);
+}
+}  // namespace
+
+holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &identity, QString *error)
+{
+    identity = own_identity();
+    int waited = 0, pause = 1;
+    for (;;) {
+        const int e = link_identity(path, identity);
+        if (e == 0)
+            return holder_outcome::taken;
+        if (e != EEXIST) {
+            if (error)
+                *error = QStringLiteral("no lock can be had beside %1 (%2)")
+                             .arg(QFileInfo(path).absolutePath(), system_words("link", e));
+            return holder_outcome::unavailable;
+        }
+        QByteArray content;
+        if (!read_small(path, content)) {
+            if (!QFileInfo::exists(path))
+                continue;  // released meanwhile
+            if (error)
+                *error = QStringLiteral("the lock file %1 cannot be read").arg(path);
+            return holder_outcome::unavailable;
+        }
+        const holder_state state = state_of(content);
+        if (state == holder_state::gone) {
+            take_over(path, content, identity);
+            continue;
+        }
+        if (!wait || (state == holder_state::foreign && waited >= kForeignWaitMs)) {
+            if (error)
+                *error = QStringLiteral("%1 is held by %2").arg(path, holder_words(content));
+            return holder_outcome::held;
+        }
+        QThread::msleep(ulong(pause));
+        waited += pause;
+        pause = std::min(pause * 2, 50);
+    }
+}
+
+void release_holder_file(const QString &path, const QByteArray &identity)
+{
+    QByteArray content;
+    if (!identity.isEmpty() && read_small(path, content) && content == identity)
+        ::unlink(QFile::encodeName(path).constData());
+}

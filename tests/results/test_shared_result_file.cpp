@@ -1,0 +1,352 @@
+// One result file and its folder written by several writers at once, each in
+// a process of its own where two can meet: a folder run beside a results
+// window, two folder runs into one folder, a re-correction beside a window
+// and beside a settling loop; with the system's locks and on a share that
+// refuses flock (ZORVIK_REFUSE_FLOCK in the helper, a lock function here).
+#include "app/core/file_replace.h"
+#include "app/core/globals.h"
+#include "correction/correction_progress.h"
+#include "correction/folder_run.h"
+#include "correction/recorrection.h"
+#include "correction/result_file.h"
+#include "correction/sheet_commit.h"
+#include "correction/sheet_engine.h"
+#include "results/correction_results.h"
+#include "tests/correction/correction_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/test_files.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <algorithm>
+#include <cerrno>
+#include <memory>
+
+namespace {
+using test_files::read_all;
+using test_files::result_rows;
+const int kDpi = 150;
+
+student_sheet student(int k) { return numbered_student(k); }
+
+scan_sim::scan_options options(unsigned seed) { return seeded_scan(seed); }
+
+using test_files::hidden_files;
+
+QStringList row_names(const QString &result_file)
+{
+    QStringList names;
+    for (const QByteArray &row : result_rows(result_file))
+        names << QString::fromLatin1(row.split(',').value(2));
+    names.sort();
+    return names;
+}
+
+QByteArray row_of(const QString &result_file, const QByteArray &name)
+{
+    for (const QByteArray &row : result_rows(result_file))
+        if (row.split(',').value(2) == name)
+            return row;
+    return QByteArray();
+}
+
+// The helper program beside this test (result_file_writer.cpp).
+struct writer_process {
+    QProcess process;
+    void start(const QStringList &args, bool refuse_flock)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (refuse_flock)
+            env.insert("ZORVIK_REFUSE_FLOCK", "1");
+        process.setProcessEnvironment(env);
+        end_with_test(process);
+        process.start(QStringLiteral(ZORVIK_RESULT_FILE_WRITER), args);
+    }
+    QByteArray next_line()
+    {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(-1))
+                return QByteArray("(ended: ") + process.readAllStandardError() + ")";
+        return process.readLine().trimmed();
+    }
+    void go_on() { process.write("go\n"); }
+    QByteArray last_line()
+    {
+        const QByteArray line = next_line();
+        process.waitForFinished(-1);
+        return line;
+    }
+};
+
+// Every flock of this process refused as on a share without a lock service.
+struct flock_refused {
+    flock_refused()
+    {
+        set_file_lock_function([](int, int) {
+            errno = ENOLCK;
+            return -1;
+        });
+    }
+    ~flock_refused() { set_file_lock_function(nullptr); }
+};
+}  // namespace
+
+class TestSharedResultFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    test_fixture exam_ = make_exam_fixture("1234", 10, 4);
+    QString forty_, a24_, b24_;
+    int folders_ = 0;
+
+    QString folder()
+    {
+        const QString f = dir_.filePath(QStringLiteral("f%1/").arg(++folders_));
+        QDir().mkpath(f);
+        return f;
+    }
+    QString result_of(const QString &out) const { return out + "1234" + kResultFileSuffix; }
+    std::unique_ptr<correction_results> open_window(const QString &file)
+    {
+        std::vector<permutations_answers> versions;
+        return std::make_unique<correction_results>(versions, file, exam_.exam, std::vector<struct_student>{}, 1,
+                                                    nullptr);
+    }
+    // A run of one scan s.png of student 1, then its re-correction as student
+    // `k`: what the row, image and box file of that sheet are after it.
+    struct sheet_files {
+        QByteArray row, image, boxes;
+    };
+    sheet_files read_sheet(const QString &out, const QByteArray &name)
+    {
+        return {row_of(result_of(out), name), read_all(out + name + "_corrected.jpg"),
+                read_all(out + name + "_corrected.aio")};
+    }
+    bool recorrect(const QString &in, const QString &out, int k)
+    {
+        if (!write_scan(exam_.scan(student(k), kDpi, options(unsigned(k))), in + "s.png"))
+            return false;
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        SilentProgress progress;
+        return recorrect_exam_sheet({in + "s.png", out, result_of(out), true}, exam_.exam, corrected, skipped, points,
+                                    progress) == recorrection_end::corrected;
+    }
+    // Input and output folders with s.png and t.png corrected.
+    std::pair<QString, QString> corrected_pair()
+    {
+        const QString in = folder(), out = folder();
+        write_scan(exam_.scan(student(1), kDpi, options(1)), in + "s.png");
+        write_scan(exam_.scan(student(2), kDpi, options(2)), in + "t.png");
+        SilentProgress progress;
+        run_exam_folder(in, exam_.exam, out, progress, nullptr, 1);
+        return {in, out};
+    }
+    sheet_files reference(int k)
+    {
+        const auto [in, out] = corrected_pair();
+        return recorrect(in, out, k) ? read_sheet(out, "s.png") : sheet_files{};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!make_recognition_engine())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+        forty_ = folder();
+        a24_ = folder();
+        b24_ = folder();
+        for (int k = 0; k < 40; ++k) {
+            const QString name = QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'));
+            QVERIFY(write_scan(exam_.scan(student(k), kDpi, options(unsigned(k))), forty_ + name));
+            if (k < 24) {
+                QVERIFY(QFile::copy(forty_ + name, a24_ + name));
+                QVERIFY(write_scan(exam_.scan(student(k + 3), kDpi, options(unsigned(k + 50))),
+                                   b24_ + QStringLiteral("b%1.png").arg(k, 2, 10, QLatin1Char('0'))));
+            }
+        }
+    }
+
+    void cleanup() { __b_forced_closed = false; }
+
+    // A results window opened, closed without an edit, opened again and an
+    // edit applied, all while a run in another process writes the file: the
+    // window says the run goes on until it ends, and every row of the run
+    // and the edit are in the file at the end.
+    void window_beside_a_run_in_another_process()
+    {
+        const QString out = folder(), file = result_of(out);
+        writer_process run;
+        run.start({"run", forty_, out, "a"}, false);
+        QCOMPARE(run.next_line(), QByteArray("halfway"));
+        const QStringList shown = row_names(file);
+        QVERIFY(shown.size() >= 3 && shown.size() < 40);
+
+        const QByteArray before = read_all(file);
+        {
+            auto w = open_window(file);
+            QVERIFY(w->windowTitle().contains("a correction run is still writing this file"));
+            QCOMPARE(w->treeWidget->topLevelItemCount(), shown.size());
+            QVERIFY(w->close());
+        }
+        QCOMPARE(read_all(file), before);
+
+        auto w = open_window(file);
+        QTreeWidgetItem *item = w->treeWidget->topLevelItem(1);
+        const QByteArray edited = item->text(kColumnTestPath).section('/', -1).chopped(14).toLatin1();
+        w->treeWidget->setCurrentItem(item);
+        w->checkBox_mod_code->setChecked(true);
+        w->lineEdit_mod_code->setText("7");
+        w->button_edit_res_apply->click();
+        QCOMPARE(row_of(file, edited).split(',').value(4), QByteArray("7"));
+        // Rows it did not show stay as the run wrote them.
+        for (const QByteArray &row : test_files::result_rows(file))
+            if (row.split(',').value(2) != edited)
+                QVERIFY2(row.startsWith("0,"), row.constData());
+
+        run.go_on();
+        QCOMPARE(run.last_line(), QByteArray("corrected 40 unwritten 0"));
+        QTRY_VERIFY(!w->windowTitle().contains("still writing"));
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 40);
+        QVERIFY(w->close());
+        QStringList all;
+        for (int k = 0; k < 40; ++k)
+            all << QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'));
+        QCOMPARE(row_names(file), all);
+        QCOMPARE(row_of(file, edited).split(',').value(4), QByteArray("7"));
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // Two runs of 24 scans into one folder at once, round after round: every
+    // row once, with the system's locks and where flock is refused.
+    void two_runs_into_one_folder_data()
+    {
+        QTest::addColumn<bool>("refuse_flock");
+        QTest::newRow("system locks") << false;
+        QTest::newRow("flock refused") << true;
+    }
+    void two_runs_into_one_folder()
+    {
+        QFETCH(bool, refuse_flock);
+        QStringList all;
+        for (int k = 0; k < 24; ++k)
+            all << QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'))
+                << QStringLiteral("b%1.png").arg(k, 2, 10, QLatin1Char('0'));
+        all.sort();
+        const QString out = folder();
+        for (int round = 0; round < 3; ++round) {
+            writer_process a, b;
+            a.start({"run", a24_, out, "a"}, refuse_flock);
+            b.start({"run", b24_, out, "b"}, refuse_flock);
+            // Both at work before either goes on: neither has ended when the other starts.
+            QCOMPARE(a.next_line(), QByteArray("halfway"));
+            QCOMPARE(b.next_line(), QByteArray("halfway"));
+            a.go_on();
+            b.go_on();
+            QCOMPARE(a.last_line(), QByteArray("corrected 24 unwritten 0"));
+            QCOMPARE(b.last_line(), QByteArray("corrected 24 unwritten 0"));
+            QCOMPARE(row_names(result_of(out)), all);
+            QCOMPARE(hidden_files(out), QStringList{});
+        }
+        // A run alone starts the file afresh, as before.
+        writer_process alone;
+        alone.start({"run", b24_, out}, refuse_flock);
+        QCOMPARE(alone.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(result_of(out)).size(), 24);
+    }
+
+    // A re-correction while a window is open on the file, then an edit of
+    // another row there: the re-corrected row, image and box file agree, and
+    // the edit is in.
+    void recorrection_beside_a_window()
+    {
+        const sheet_files expected = reference(3);
+        QVERIFY(!expected.row.isEmpty());
+        const auto [in, out] = corrected_pair();
+        const QString file = result_of(out);
+        auto w = open_window(file);
+        QVERIFY(recorrect(in, out, 3));
+        QTreeWidgetItem *t = nullptr;
+        for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i)
+            if (w->treeWidget->topLevelItem(i)->text(kColumnTestPath).endsWith("t.png_corrected.jpg"))
+                t = w->treeWidget->topLevelItem(i);
+        QVERIFY(t);
+        w->treeWidget->setCurrentItem(t);
+        w->checkBox_mod_group->setChecked(true);
+        w->lineEdit_mod_group->setText("42");
+        w->button_edit_res_apply->click();
+        QVERIFY(w->close());
+        const sheet_files got = read_sheet(out, "s.png");
+        QCOMPARE(got.row, expected.row);
+        QCOMPARE(got.image, expected.image);
+        QCOMPARE(got.boxes, expected.boxes);
+        QCOMPARE(row_of(file, "t.png").split(',').value(5), QByteArray("42"));
+        QCOMPARE(row_names(file), (QStringList{"s.png", "t.png"}));
+    }
+
+    // Re-corrections, turn by turn of two students, beside another process
+    // settling the folder in a tight loop, on a share that refuses flock:
+    // after each, the row, the image and the box file are the new sheet's.
+    void recorrection_beside_a_settling_loop_without_locks()
+    {
+        const flock_refused no_flock;
+        const sheet_files expected[2] = {reference(3), reference(4)};
+        QVERIFY(!expected[0].row.isEmpty() && !expected[1].row.isEmpty());
+        const auto [in, out] = corrected_pair();
+        const QString stop = dir_.filePath("stop_settling");
+        writer_process settling;
+        settling.start({"settle", result_of(out), stop}, true);
+        QCOMPARE(settling.next_line(), QByteArray("settling"));
+        for (int turn = 0; turn < 6; ++turn) {
+            QVERIFY(recorrect(in, out, 3 + turn % 2));
+            const sheet_files got = read_sheet(out, "s.png");
+            QCOMPARE(got.row, expected[turn % 2].row);
+            QCOMPARE(got.image, expected[turn % 2].image);
+            QCOMPARE(got.boxes, expected[turn % 2].boxes);
+        }
+        QVERIFY(test_files::write_all(stop, "stop"));
+        settling.process.waitForFinished(-1);
+        QCOMPARE(row_names(result_of(out)), (QStringList{"s.png", "t.png"}));
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // Where flock is refused, a sheet whose lock file names a holder that
+    // may still be at work (another host) is not settled by guess; once its
+    // holder is known gone (a process of this host that ended), it is.
+    void settling_leaves_what_a_live_holder_may_hold()
+    {
+        const flock_refused no_flock;
+        const auto [in, out] = corrected_pair();
+        const QString fresh = out + ".s.png_corrected.jpg.new", lock = out + ".s.png_corrected.lock";
+        QVERIFY(test_files::write_all(fresh, "half done"));
+        QVERIFY(test_files::write_all(lock, "elsewhere.example 4242 1 x\n"));
+        settle_sheet_commits(result_of(out));
+        QCOMPARE(read_all(fresh), QByteArray("half done"));
+
+        writer_process ended;
+        ended.start({}, false);
+        QVERIFY(ended.process.waitForStarted());
+        const qint64 pid = ended.process.processId();
+        ended.process.waitForFinished(-1);
+        QVERIFY(test_files::write_all(
+            lock, QSysInfo::machineHostName().toUtf8().replace(' ', '_') + ' ' + QByteArray::number(pid) + " 1 x\n"));
+        settle_sheet_commits(result_of(out));
+        QCOMPARE(hidden_files(out), QStringList{});
+        QCOMPARE(row_names(result_of(out)), (QStringList{"s.png", "t.png"}));
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    TestSharedResultFile test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_shared_result_file.moc"
