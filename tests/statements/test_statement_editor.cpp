@@ -1725,6 +1725,17 @@ void TestStatementEditor::pasted_images_past_the_limit_unread()
     QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
     QCOMPARE(stored_files(), before);
     QVERIFY(image_names(refused->textEdit->document()).isEmpty());
+    // The same dropped from another program.
+    QVERIFY(active(refused));
+    messages.clear();
+    auto *dropped = new QMimeData;
+    dropped->setHtml(data->html());
+    place(refused, kWrong, 6);
+    drop_at_caret(refused->textEdit, dropped);
+    delete dropped;
+    QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(stored_files(), before);
+    QVERIFY(image_names(refused->textEdit->document()).isEmpty());
 }
 
 void TestStatementEditor::tables_only_inside_parts()
@@ -2032,6 +2043,13 @@ void TestStatementEditor::any_readable_image_is_stored()
     QCOMPARE(message_texts(), QStringList());
     QCOMPARE(sources(e).size(), 2);
     QVERIFY(!QImage(sources(e).at(1)).isNull());
+    // Each file, the second under a name of its own, holds the kind its suffix names.
+    for (const QString &source : sources(e)) {
+        QImageReader reader(source);
+        reader.setDecideFormatFromContent(true);
+        const QString suffix = QFileInfo(source).suffix().toLower();
+        QCOMPARE(QString::fromLatin1(reader.format()), suffix == QLatin1String("jpg") ? QStringLiteral("jpeg") : suffix);
+    }
 }
 
 // A drawing program hands its picture over in several kinds, a vector one
