@@ -121,17 +121,19 @@ QString stored_suffix(const QString &suffix)
     return QStringLiteral("png");
 }
 
-// The image encoded as `suffix` names; an opaque one that would go as PNG
-// goes as JPEG when that is smaller (a photograph), `suffix` changed to it.
-bool encode_compactly(const QImage &image, QString &suffix, QByteArray &bytes)
+// The image encoded as `suffix` names; with `compact`, an opaque one that
+// would go as PNG goes as JPEG when that is smaller (a photograph), `suffix`
+// changed to it.
+bool encode_compactly(const QImage &image, bool compact, QString &suffix, QByteArray &bytes)
 {
-    const bool bitmap = suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
-    const QString kind = bitmap ? QStringLiteral("jpg") : suffix;
+    // A bitmap goes as JPEG, under that suffix whatever name it ends up with.
+    if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
+        suffix = QStringLiteral("jpg");
     // A PNG's quality is its compression: the default packs it.
-    const bool png = kind.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-    if (!encode_qimage(image, QStringLiteral("x.") + kind, png ? -1 : 97, bytes))
+    const bool png = suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+    if (!encode_qimage(image, QStringLiteral("x.") + suffix, png ? -1 : 97, bytes))
         return false;
-    if (!png || image.hasAlphaChannel())
+    if (!compact || !png || image.hasAlphaChannel())
         return true;
     QByteArray jpeg;
     if (encode_qimage(image, QString(), 90, jpeg, "jpg") && jpeg.size() < bytes.size()) {
@@ -142,18 +144,16 @@ bool encode_compactly(const QImage &image, QString &suffix, QByteArray &bytes)
 }
 
 // Saves the image into the statement images folder under a name of its own
-// made from `base` and the kind `came_as` names.
-bool store_statement_image(const QImage &image, const QString &base, const QString &came_as, QString &image_path,
-                           QString &file_name)
+// made from `base` and the kind `came_as` names (compacted as encode_compactly says).
+bool store_statement_image(const QImage &image, bool compact, const QString &base, const QString &came_as,
+                           QString &image_path, QString &file_name)
 {
     const QString folder = __QS_path_user_statement_images;
     QString suffix = stored_suffix(came_as);
     QByteArray bytes;
-    if (!encode_compactly(image, suffix, bytes))
+    if (!encode_compactly(image, compact, suffix, bytes))
         return false;
     QString candidate = folder + base + QLatin1Char('.') + suffix;
-    if (suffix == QLatin1String("bmp") || suffix == QLatin1String("BMP"))
-        candidate = folder + base + QStringLiteral(".jpg");
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
     if (!write_file_replacing(candidate, bytes))
@@ -170,7 +170,9 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
     if (image.isNull())
         return false;
     const QFileInfo fi(image_path);
-    return store_statement_image(image, fi.baseName(), fi.suffix(), image_path, file_name);
+    // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
+    return store_statement_image(image, fit != statement_image_fit::as_is, fi.baseName(), fi.suffix(), image_path,
+                                 file_name);
 }
 }  // namespace
 
@@ -217,7 +219,7 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     if (image.isNull())
         return statement_image_intake::unreadable;
     QString path;
-    return store_statement_image(image, QStringLiteral("pasted_image"), suffix, path, file_name)
+    return store_statement_image(image, true, QStringLiteral("pasted_image"), suffix, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }

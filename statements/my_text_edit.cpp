@@ -80,6 +80,8 @@ bool myTextEdit::run_checked(step kind, bool own_step, const std::function<void(
     const bool was_whole = !outermost || (check_pending ? tags_ok() : whole);
     if (outermost)
         insertion_refused = false;
+    // Images a paste or drop inside it stored, forgotten when it is taken back.
+    const int stored_before = parent_editor ? int(parent_editor->_QS_list_images_stored_here.size()) : 0;
     ++depth;
     if (own_step) {
         // Typing merges into the step before it; a change of its own is
@@ -101,8 +103,11 @@ bool myTextEdit::run_checked(step kind, bool own_step, const std::function<void(
     const bool refused_inside = insertion_refused;
     insertion_refused = false;
     const bool kept = !changed || (!refused_inside && (tags_ok() || !was_whole));
-    if (!kept)
+    if (!kept) {
         take_back(kind);
+        if (parent_editor)
+            parent_editor->forget_images_stored_since(stored_before);
+    }
     whole = changed ? tags_ok() : was_whole;
     --depth;
     if (!changed)
@@ -410,7 +415,6 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
         images.over_limit = parent_editor->keep_image_room(data, from, textCursor().selectionEnd());
     // A "~" goes in as "-": rich text keeps its formatting and images.
     const bool tildes = data.hasText() && data.text().contains(QLatin1Char('~'));
-    const int stored_before = parent_editor ? int(parent_editor->_QS_list_images_stored_here.size()) : 0;
     const bool kept = guarded_change([&] {
         if (tildes && !data.hasHtml()) {
             insertPlainText(without_tildes(data.text()));
@@ -430,14 +434,9 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
             images.over_limit += over;
         }
     });
-    if (!parent_editor)
-        return;
-    // A paste taken back keeps none of the files its images were stored in.
-    if (!kept) {
-        parent_editor->forget_images_stored_since(stored_before);
-        return;
-    }
-    parent_editor->tell_images_left_out(images);
+    // A paste taken back kept none of the files its images were stored in (run_checked).
+    if (parent_editor && kept)
+        parent_editor->tell_images_left_out(images);
 }
 
 // An image handed over alone is taken too (insertFromMimeData).

@@ -1,5 +1,4 @@
 #include "statements/pasted_images.h"
-#include "app/core/image_sources.h"
 #include <QBuffer>
 #include <algorithm>
 #include <QDir>
@@ -115,23 +114,61 @@ int images_outside(const QTextDocument &document, int from, int to)
     return held;
 }
 
+namespace {
+// Where each <img> tag the document's reader makes an image of starts, and
+// just past its end: tags in comments are none; a src in any quotes or none
+// counts; the first ">" outside quotes ends the tag. Unclosed: none.
+QList<std::pair<qsizetype, qsizetype>> image_tags(const QString &html)
+{
+    QList<std::pair<qsizetype, qsizetype>> tags;
+    const QStringView text(html);
+    for (qsizetype i = html.indexOf(QLatin1Char('<')); i >= 0; i = html.indexOf(QLatin1Char('<'), i + 1)) {
+        if (text.mid(i, 4) == QLatin1String("<!--")) {
+            const qsizetype end = html.indexOf(QLatin1String("-->"), i + 4);
+            if (end < 0)
+                break;
+            i = end + 2;
+            continue;
+        }
+        if (i + 4 >= html.size() || text.mid(i + 1, 3).compare(QLatin1String("img"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QChar after = html.at(i + 4);
+        if (!after.isSpace() && after != QLatin1Char('/') && after != QLatin1Char('>'))
+            continue;
+        QChar quote;
+        qsizetype j = i + 4;
+        for (; j < html.size(); ++j) {
+            const QChar c = html.at(j);
+            if (!quote.isNull())
+                quote = c == quote ? QChar() : quote;
+            else if (c == QLatin1Char('"') || c == QLatin1Char('\''))
+                quote = c;
+            else if (c == QLatin1Char('>'))
+                break;
+        }
+        if (j >= html.size())
+            break;
+        tags.append({i, j + 1});
+        i = j;
+    }
+    return tags;
+}
+}  // namespace
+
 QString html_within_image_room(const QString &html, int room, int &dropped)
 {
     dropped = 0;
-    const QList<image_source> sources = image_sources(html);
-    if (sources.size() <= room)
+    if (!html.contains(QLatin1String("<img"), Qt::CaseInsensitive))
+        return html;
+    const QList<std::pair<qsizetype, qsizetype>> tags = image_tags(html);
+    if (tags.size() <= room)
         return html;
     QString out;
     out.reserve(html.size());
     qsizetype copied = 0;
-    for (qsizetype k = std::max(0, room); k < sources.size(); ++k) {
-        const image_source &source = sources[k];
-        const qsizetype start = html.lastIndexOf(QLatin1String("<img"), source.start, Qt::CaseInsensitive);
-        const qsizetype close = html.indexOf(QLatin1Char('>'), source.start + source.length);
-        if (start < copied || close < 0)
-            continue;
-        out += QStringView(html).mid(copied, start - copied);
-        copied = close + 1;
+    for (qsizetype k = std::max(0, room); k < tags.size(); ++k) {
+        out += QStringView(html).mid(copied, tags[k].first - copied);
+        copied = tags[k].second;
         ++dropped;
     }
     out += QStringView(html).mid(copied);

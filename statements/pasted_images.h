@@ -51,7 +51,8 @@ struct pasted_image_counts {
 // How many images the document holds outside `from`..`to`.
 int images_outside(const QTextDocument &document, int from, int to);
 // The HTML with the <img> tags after its first `room` taken out (`dropped`
-// counts them): only the tags are looked at, none of their images is read.
+// counts them): only the tags are looked at, as the document's reader takes
+// them (any quotes or none, none in comments); none of their images is read.
 QString html_within_image_room(const QString &html, int room, int &dropped);
 
 // Every image between `from` and `to` that `keep` does not hold is read and

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <opencv2/imgcodecs.hpp>
@@ -207,9 +209,27 @@ private slots:
         QString path = src.filePath("pic.bmp"), name;
         QVERIFY(statement_image_copy_to_folder(false, path, name));
         QCOMPARE(name, QStringLiteral("pic.jpg"));
+        // A second one under a name of its own, holding the JPEG its suffix names.
         path = src.filePath("pic.bmp");
         QVERIFY(statement_image_copy_to_folder(false, path, name));
-        QCOMPARE(name, QStringLiteral("pic_0.bmp"));
+        QCOMPARE(name, QStringLiteral("pic_0.jpg"));
+        QImageReader second(path);
+        second.setDecideFormatFromContent(true);
+        QCOMPARE(second.format(), QByteArray("jpeg"));
+        // A copy of a photograph's PNG stays a PNG, its pixels as they were;
+        // scaled, it may go as the smaller JPEG.
+        QImage photo(300, 200, QImage::Format_RGB32);
+        QRandomGenerator grain(7);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) {
+                const int g = int(grain.bounded(12));
+                photo.setPixel(x, y, qRgb(x / 2 + g, y + g, 120 + g));
+            }
+        QVERIFY(photo.save(src.filePath("photo.png")));
+        path = src.filePath("photo.png");
+        QVERIFY(statement_image_copy_to_folder(false, path, name));
+        QCOMPARE(name, QStringLiteral("photo.png"));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), photo);
         path = src.filePath("a.b.png");
         QVERIFY(statement_image_copy_to_folder(true, path, name));
         QCOMPARE(name, QStringLiteral("a.png"));

@@ -318,6 +318,8 @@ private slots:
     void image_handed_over_in_several_kinds();
     void pasted_images_kept_to_what_shows();
     void pasted_images_past_the_limit_unread();
+    void image_tags_past_the_room_data();
+    void image_tags_past_the_room();
     void tables_only_inside_parts();
     void symbols_inserted_inside_parts();
     void keys_and_menus();
@@ -1725,6 +1727,46 @@ void TestStatementEditor::pasted_images_past_the_limit_unread()
     QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
     QCOMPARE(stored_files(), before);
     QVERIFY(image_names(refused->textEdit->document()).isEmpty());
+    // The same dropped from another program.
+    QVERIFY(active(refused));
+    messages.clear();
+    auto *dropped = new QMimeData;
+    dropped->setHtml(data->html());
+    place(refused, kWrong, 6);
+    drop_at_caret(refused->textEdit, dropped);
+    delete dropped;
+    QTRY_COMPARE(message_texts(), QStringList{kTagRefused});
+    QCOMPARE(stored_files(), before);
+    QVERIFY(image_names(refused->textEdit->document()).isEmpty());
+}
+
+void TestStatementEditor::image_tags_past_the_room_data()
+{
+    QTest::addColumn<QString>("tag");  // three of it, "x" after each
+    QTest::addColumn<QString>("before");
+    QTest::newRow("double quotes") << "<img src=\"a.png\" />" << "";
+    QTest::newRow("upper case, single quotes") << "<IMG SRC='a.png'>" << "";
+    QTest::newRow("no quotes") << "<img src=data:image/png;base64,iVBORw0KGgo>" << "";
+    QTest::newRow("a '>' in an attribute before src") << "<img alt=\"1 > 0\" src=\"a.png\">" << "";
+    QTest::newRow("after one in a comment") << "<img src=\"a.png\">" << "<!-- <img src=\"old.png\"> -->";
+}
+
+// Past the room, the tags the document would make images of are taken out
+// whole, as the document reads them: the first two stay, no piece of a tag
+// shows as text, and one in a comment takes no room.
+void TestStatementEditor::image_tags_past_the_room()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, before);
+    const QString html = QStringLiteral("<p>") + before + tag + QStringLiteral("x") + tag + QStringLiteral("x") + tag +
+                         QStringLiteral("x</p>");
+    int dropped = -1;
+    const QString kept = html_within_image_room(html, 2, dropped);
+    QCOMPARE(dropped, 1);
+    QTextDocument doc;
+    doc.setHtml(kept);
+    QCOMPARE(image_names(&doc).size(), 2);
+    QCOMPARE(doc.toPlainText().remove(QChar::ObjectReplacementCharacter), QStringLiteral("xxx"));
 }
 
 void TestStatementEditor::tables_only_inside_parts()
@@ -2032,6 +2074,13 @@ void TestStatementEditor::any_readable_image_is_stored()
     QCOMPARE(message_texts(), QStringList());
     QCOMPARE(sources(e).size(), 2);
     QVERIFY(!QImage(sources(e).at(1)).isNull());
+    // Each file, the second under a name of its own, holds the kind its suffix names.
+    for (const QString &source : sources(e)) {
+        QImageReader reader(source);
+        reader.setDecideFormatFromContent(true);
+        const QString suffix = QFileInfo(source).suffix().toLower();
+        QCOMPARE(QString::fromLatin1(reader.format()), suffix == QLatin1String("jpg") ? QStringLiteral("jpeg") : suffix);
+    }
 }
 
 // A drawing program hands its picture over in several kinds, a vector one
