@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -177,6 +179,57 @@ private slots:
         if (box == width)
             QCOMPARE(width->value(), emptied ? 25 : 60);
         QApplication::removeTranslator(&translator);
+    }
+
+    // A real box takes the focus, which ends the typing: a letter typed after
+    // a number the box can not take yet names what the box holds once that
+    // typing is ended, as it does after the box is closed.
+    void a_box_that_takes_the_focus_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unfinished, then a letter") << "2x" << "60%";
+        QTest::newRow("a number, then a letter") << "25x" << "25%";
+        QTest::newRow("a letter alone") << "x" << "60%";
+    }
+    void a_box_that_takes_the_focus()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *width = new whole_spin_box;
+        width->setRange(10, 100);
+        width->setSuffix(QStringLiteral("%"));
+        {
+            const QSignalBlocker quiet(width);
+            width->setValue(60);
+        }
+        layout->addWidget(width);
+        layout->addWidget(new QLineEdit);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        width->setFocus();
+        QTRY_VERIFY(width->hasFocus());
+        width->selectAll();
+        QStringList said;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &form, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            said << box->informativeText();
+            box->accept();
+        });
+        poll.start(10);
+        type(width, typed);
+        QTRY_COMPARE(said.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(width->text(), shown);
+        QCOMPARE(said[0], QStringLiteral("The field keeps \"%1\".").arg(shown));
     }
 
     // The one rule's four sentences.
