@@ -46,6 +46,17 @@ class TestFieldMessages : public QObject {
         }
     }
 
+    // A table's width in %, 10 to 100, set to 60 with its signals blocked, as a dialog fills it.
+    static whole_spin_box *table_width_box()
+    {
+        auto *width = new whole_spin_box;
+        width->setRange(10, 100);
+        width->setSuffix(QStringLiteral("%"));
+        const QSignalBlocker quiet(width);
+        width->setValue(60);
+        return width;
+    }
+
 private slots:
     void messages_name_what_the_field_holds_data()
     {
@@ -119,13 +130,7 @@ private slots:
         test_files::answered_boxes boxes;
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
-        auto *width = new whole_spin_box;
-        width->setRange(10, 100);
-        width->setSuffix(QStringLiteral("%"));
-        {
-            const QSignalBlocker quiet(width);
-            width->setValue(60);
-        }
+        whole_spin_box *width = table_width_box();
         auto *line = new QLineEdit;
         line->setMaxLength(10);
         auto *text = new QTextEdit;
@@ -198,13 +203,7 @@ private slots:
         QFETCH(QString, shown);
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
-        auto *width = new whole_spin_box;
-        width->setRange(10, 100);
-        width->setSuffix(QStringLiteral("%"));
-        {
-            const QSignalBlocker quiet(width);
-            width->setValue(60);
-        }
+        whole_spin_box *width = table_width_box();
         layout->addWidget(width);
         layout->addWidget(new QLineEdit);
         form.show();
