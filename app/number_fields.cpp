@@ -139,7 +139,14 @@ number_spin_box<Box>::number_spin_box(QWidget *parent) : Box(parent)
 template <class Box>
 std::function<QString()> number_spin_box<Box>::shown_later()
 {
-    return [alive = QPointer<number_spin_box>(this)] { return alive ? alive->text() : QString(); };
+    // The message's box takes the focus, which ends the typing: a number left
+    // unfinished goes back first, so the message names what the box holds then.
+    return [alive = QPointer<number_spin_box>(this)] {
+        if (!alive)
+            return QString();
+        alive->interpretText();
+        return alive->text();
+    };
 }
 
 template <class Box>

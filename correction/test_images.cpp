@@ -40,15 +40,13 @@ void list_test_images(const QString &folder, qint32 &count)
 }
 
 namespace {
-// A name the program can use, from the name a scan had: its letters in Latin
-// letters, then only ASCII letters, digits, blanks, "." and "_", behind a
-// random "<n>_" that no file of the folder has.
-// The longest file name the folder's file system takes, in bytes (255 on
-// the usual ones, which is also the answer when it can not say).
+// The longest file name the folder's file system takes, in bytes, at most
+// 255: FAT and exFAT (a scanner's USB stick) say 1530, six bytes for each of
+// the 255 characters they hold.
 long name_limit(const QString &folder)
 {
     const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
-    return limit > 0 ? limit : 255;
+    return limit > 0 ? std::min(limit, 255L) : 255;
 }
 
 // `cleaned` (ASCII only: a byte a character) cut at the end of its stem, its
@@ -62,6 +60,9 @@ QString fitted(const QString &cleaned, qsizetype room)
     return cleaned.left(std::max<qsizetype>(0, room - extension.size())) + extension;
 }
 
+// A name the program can use, from the name a scan had: its letters in Latin
+// letters, then only ASCII letters, digits, blanks, "." and "_", behind a
+// random "<n>_" that no file of the folder has.
 QString usable_name(const QString &folder, const QString &name)
 {
     static const QRegularExpression kDrop(QStringLiteral("[^A-Za-z0-9 ._]"));

@@ -17,7 +17,8 @@ QString expanded_typed_path(const QString &typed)
 {
     const QString path = QDir::fromNativeSeparators(typed);
     if (path.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-        const QUrl url(typed.trimmed(), QUrl::StrictMode);
+        // Tolerant, as the dialogs are: a blank or "%" typed by hand is part of the name.
+        const QUrl url(typed.trimmed(), QUrl::TolerantMode);
         if (!url.isValid() || url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
             return typed;
         const bool here = url.host().isEmpty() || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0;
@@ -25,7 +26,7 @@ QString expanded_typed_path(const QString &typed)
         return here ? url.path(QUrl::FullyDecoded) : url.toLocalFile();
     }
     QString rest;
-    for (const QString head : {QStringLiteral("~"), QStringLiteral("$HOME"), QStringLiteral("${HOME}")})
+    for (const QString &head : {QStringLiteral("~"), QStringLiteral("$HOME"), QStringLiteral("${HOME}")})
         if (starts_with_part(path, head, rest))
             return QDir::homePath() + rest;
     return typed;

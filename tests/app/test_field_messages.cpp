@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QTextEdit>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -42,6 +44,17 @@ class TestFieldMessages : public QObject {
             QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(field, &release);
         }
+    }
+
+    // A table's width in %, 10 to 100, set to 60 with its signals blocked, as a dialog fills it.
+    static whole_spin_box *table_width_box()
+    {
+        auto *width = new whole_spin_box;
+        width->setRange(10, 100);
+        width->setSuffix(QStringLiteral("%"));
+        const QSignalBlocker quiet(width);
+        width->setValue(60);
+        return width;
     }
 
 private slots:
@@ -117,13 +130,7 @@ private slots:
         test_files::answered_boxes boxes;
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
-        auto *width = new whole_spin_box;
-        width->setRange(10, 100);
-        width->setSuffix(QStringLiteral("%"));
-        {
-            const QSignalBlocker quiet(width);
-            width->setValue(60);
-        }
+        whole_spin_box *width = table_width_box();
         auto *line = new QLineEdit;
         line->setMaxLength(10);
         auto *text = new QTextEdit;
@@ -177,6 +184,51 @@ private slots:
         if (box == width)
             QCOMPARE(width->value(), emptied ? 25 : 60);
         QApplication::removeTranslator(&translator);
+    }
+
+    // A real box takes the focus, which ends the typing: a letter typed after
+    // a number the box can not take yet names what the box holds once that
+    // typing is ended, as it does after the box is closed.
+    void a_box_that_takes_the_focus_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("unfinished, then a letter") << "2x" << "60%";
+        QTest::newRow("a number, then a letter") << "25x" << "25%";
+        QTest::newRow("a letter alone") << "x" << "60%";
+    }
+    void a_box_that_takes_the_focus()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        whole_spin_box *width = table_width_box();
+        layout->addWidget(width);
+        layout->addWidget(new QLineEdit);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        width->setFocus();
+        QTRY_VERIFY(width->hasFocus());
+        width->selectAll();
+        QStringList said;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &form, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow())
+                return;
+            said << box->informativeText();
+            box->accept();
+        });
+        poll.start(10);
+        type(width, typed);
+        QTRY_COMPARE(said.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCoreApplication::processEvents();
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(width->text(), shown);
+        QCOMPARE(said[0], QStringLiteral("The field keeps \"%1\".").arg(shown));
     }
 
     // The one rule's four sentences.

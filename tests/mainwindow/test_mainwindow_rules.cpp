@@ -183,6 +183,7 @@ void TestMainWindowRules::typed_folders_data()
     QTest::newRow("file:///") << "file:///tmp/x" << "/tmp/x/";
     QTest::newRow("file:/") << "file:/tmp/x" << "/tmp/x/";
     QTest::newRow("file://localhost/, escaped") << "file://localhost/tmp/a%20b%C3%A0" << QString::fromUtf8("/tmp/a bà/");
+    QTest::newRow("file:///, typed by hand") << "file:///tmp/a b/100%" << "/tmp/a b/100%/";
     QTest::newRow("another computer's file") << "file://server/share" << "//server/share/";
     // The good side, as before.
     QTest::newRow("relative") << "scans/monday" << "<ws>/scans/monday/";
