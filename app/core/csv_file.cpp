@@ -453,15 +453,16 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter)
         }
         // Each record over lines decides for itself. Its lines are a stray
         // quote's when each has that number of fields and its field over
-        // lines holds the rest of its first line (the delimiter); else it is
-        // a cell over lines when the file's quotes all stand as standard or
-        // it has that number of fields whole; else its lines, named unless
-        // each has that number of fields.
+        // lines holds the rest of its first line (the delimiter) or it has
+        // not that number of fields whole; else it is a cell over lines when
+        // the file's quotes all stand as standard or it has that number of
+        // fields whole; else its lines, named unless each has that number of fields.
         bool fit = true;
         for (int l = a.record_lines[k]; l <= last_line(k) && fit; ++l)
             fit = fields(a.lines[size_t(l)]) == usual;
-        const bool stray = fit && (delimiter.isEmpty() || a.delimiter_before_break[k]);
-        if (!stray && (a.quotes_as_standard || fields(a.records[k]) == usual)) {
+        const bool usual_whole = fields(a.records[k]) == usual;
+        const bool stray = fit && (delimiter.isEmpty() || a.delimiter_before_break[k] || !usual_whole);
+        if (!stray && (a.quotes_as_standard || usual_whole)) {
             take_record(k);
             continue;
         }

@@ -54,9 +54,9 @@ struct csv_reading {
 // feed) is read the standard way. Elsewhere each record over lines decides
 // for itself: its lines, one record each, when each has the number of fields
 // most other records have (the header's, in a class list; the first line's
-// when there are none) and there is no delimiter or its field over lines
+// when there are none) and there is no delimiter, its field over lines
 // holds the delimiter before its first line break, as a stray quote's field
-// holds the rest of its line; else the record whole when every quote of the
+// holds the rest of its line, or it has not that number of fields whole; else the record whole when every quote of the
 // file stands as standard or it has that number of fields whole (a cell over
 // lines beside a stray quote elsewhere); else its lines, named as unsplit
 // unless each has that number of fields. A line where a quote opens its last

@@ -305,6 +305,20 @@ private slots:
             << QByteArray("Item;Size\n\"Disk;5\nScreen;15\"\n") << ";" << sizes << QList<int>{};
         QTest::newRow("stray quote closed at a line's end, another delimiter")
             << QByteArray("Item|Size\n\"Disk|5\nScreen|15\"\n") << "|" << sizes << QList<int>{};
+        // A stray quote opening a line's last field and closed before the next
+        // line's separator: each line has the header's fields, joined they
+        // would not; beside another stray quote's lines and alone.
+        const QList<QStringList> last_field = {{"Name", "Surname", "ID"}, {"Toni", "Mas", "\"4"},
+                                               {"Joan\"", "Roig", "5"}, {"Ana", "Ruiz", "6"}};
+        QTest::newRow("stray quote opening a line's last field")
+            << QByteArray("Name;Surname;ID\nToni;Mas;\"4\nJoan\";Roig;5\nAna;Ruiz;6\n") << ";" << last_field
+            << QList<int>{};
+        QTest::newRow("stray quote opening a line's last field, beside a stray quote's lines")
+            << QByteArray("Name;Surname;ID\n\"Pepe;Gil;2\nEva\";Sanz;3\nToni;Mas;\"4\nJoan\";Roig;5\nAna;Ruiz;6\n")
+            << ";"
+            << QList<QStringList>{last_field[0], {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}, last_field[1],
+                                  last_field[2], last_field[3]}
+            << QList<int>{};
         QTest::newRow("stray quote closed before a tab, CR LF")
             << QByteArray("Ana\tRuiz\t1\r\n\"Pepe\tGil\t2\r\nEva\"\tSanz\t3\r\n") << "\t"
             << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};

@@ -167,6 +167,11 @@ QByteArray flat_ods_of(const QList<QStringList> &rows, const QSet<QString> &numb
 }
 
 // One run of the spreadsheet, started; its profile a fresh folder of its own.
+// soffice starts soffice.bin as a child of its own, which a signal to soffice
+// alone leaves running: the run goes through timeout(1), which holds them in
+// a process group of their own, ends the group at the run's time limit, and
+// passes on the SIGTERM it gets when the test ends (also killed or crashed),
+// killing the group a few seconds later.
 struct calc_run {
     std::unique_ptr<QTemporaryDir> profile = std::make_unique<QTemporaryDir>();
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
@@ -177,11 +182,23 @@ struct calc_run {
         arguments.prepend(QStringLiteral("--norestore"));
         arguments.prepend(QStringLiteral("--headless"));
         arguments.prepend(QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile->path()).toString());
+        // Far above a run's minutes on a busy machine; two rounds stay within
+        // the test function's time limit (CMakeLists.txt).
+        arguments = QStringList{QStringLiteral("--kill-after=5"), QStringLiteral("400"), soffice} + arguments;
         process->setProcessChannelMode(QProcess::MergedChannels);
-        end_with_test(*process);
-        process->start(soffice, arguments);
+        end_with_test(*process, [] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        process->start(QStringLiteral("timeout"), arguments);
     }
-    // Waits for the run's end: the test's own time limit bounds it.
+    ~calc_run()
+    {
+        if (process->state() != QProcess::NotRunning) {
+            process->terminate();
+            process->waitForFinished(-1);
+        }
+    }
+    calc_run(const calc_run &) = delete;
+    calc_run &operator=(const calc_run &) = delete;
+    // Waits for the run's end: its time limit bounds it.
     QString finished() const
     {
         if (!process->waitForFinished(-1) || process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
