@@ -15,7 +15,7 @@
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, bent) are read. --dpi and --form scan every sheet at
+// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent) are read. --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched,
-    // tornmoved, smudge, bent).
+    // tornmoved, smudge, pens, dirt, bent).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -119,7 +119,8 @@ int main(int argc, char **argv)
                                      std::pair{&captures.moved_circles, "moved"},
                                      std::pair{&captures.stretched, "stretched"},
                                      std::pair{&captures.torn_and_moved, "tornmoved"},
-                                     std::pair{&captures.smudged, "smudge"}})
+                                     std::pair{&captures.smudged, "smudge"}, std::pair{&captures.pens, "pens"},
+                                     std::pair{&captures.dirt, "dirt"}})
         for (const hard_scan &s : *list)
             corpus.push_back({&captures.fixtures, &s, pile});
     for (const pile_scan &s : bent.scans)
@@ -177,6 +178,18 @@ int main(int argc, char **argv)
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
             const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
             sheet_corrector &corrector = corrector_for(fixture);
+            if (qEnvironmentVariableIsSet("ZORVIK_BOX_DUMP")) {
+                // What lies on each box, for the recognition's own dump that follows.
+                std::fprintf(stderr, "SHEET %s\n", qPrintable(name));
+                const marked_sheet &sheet = e.scan->sheet;
+                for (size_t q = 0; q < sheet.boxes.size(); ++q)
+                    for (const int b : sheet.boxes[q])
+                        std::fprintf(stderr, "MARK %zu %d\n", q, b);
+                for (const marked_sheet::rubbed_mark &r : sheet.rubbed)
+                    std::fprintf(stderr, "RUB %d %d %.2f\n", r.row, r.box, r.ink_left);
+                for (const scan_sim::smudge &m : e.scan->smudges)
+                    std::fprintf(stderr, "SMEAR %.1f %.1f %.1f %d\n", m.centre.x, m.centre.y, m.radius, m.grey);
+            }
             const sheet_outcome_seen seen = correct_as_loaded(corrector, drawn[i - from].get(),
                                                               e.scan->options.jpeg_quality, name, scans.path(),
                                                               own_size);
