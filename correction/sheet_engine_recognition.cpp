@@ -85,7 +85,9 @@ public:
             map_refused_ = !agreement.confirm_the_reading();
             return;
         }
-        if (agreement.at_map.confirms())
+        // Marks run into the box outlines pull some squares off the map's
+        // places; the field fitted to the squares still places the boxes.
+        if (agreement.at_map.confirms() || agreement.confirm_the_reading())
             return;
         // The squares contradict the four circles' map: one of them is a
         // blot, a stain or a circle moved, or the page is not flat between
