@@ -725,6 +725,27 @@ std::vector<hard_scan> stretched_cases(bool many)
     return cases;
 }
 
+// A question marked with one box, drawn at random.
+int question_marked_once(const marked_sheet &sheet, cv::RNG &rng)
+{
+    int q;
+    do
+        q = rng.uniform(0, kHardQuestions);
+    while (sheet.boxes[size_t(q)].size() != 1);
+    return q;
+}
+
+// `count` answers changed: the first mark rubbed out beside the one kept,
+// `least` to `most` of its ink left.
+void rub_out_changed_answers(marked_sheet &sheet, cv::RNG &rng, int count, double least, double most)
+{
+    for (int k = 0; k < count; ++k) {
+        const int q = question_marked_once(sheet, rng);
+        const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
+        sheet.rubbed.push_back({q, box, rng.uniform(least, most)});
+    }
+}
+
 // Dirt and rubbed-out marks on sheets marked with a pen's fill, cross,
 // scribble or tick, or a light pencil's fill, at 150 to 600 dpi: on each,
 // five smears of grey 100 to 190 over a corner or a side of an empty box of
@@ -786,25 +807,14 @@ std::vector<hard_scan> smudge_cases(bool many, const test_fixture &fixture)
             smear_at(fixture.answer_boxes[size_t(blank[k])][size_t(rng.uniform(0, kHardAnswers))],
                      places[rng.uniform(0, 8)], rng.uniform(0.0, 0.15));
         for (int k = 0; k < 2; ++k) {
-            int q;
-            do
-                q = rng.uniform(0, kHardQuestions);
-            while (sheet.boxes[size_t(q)].size() != 1);
+            const int q = question_marked_once(sheet, rng);
             const int box = sheet.boxes[size_t(q)][0];
             // In the gap beside the marked box, toward a neighbour in the row.
             const bool right = box == 0 || (box < kHardAnswers - 1 && rng.uniform(0, 2) == 0);
             smear_at(fixture.answer_boxes[size_t(q)][size_t(box)], right ? cv::Point2d(1, 0.5) : cv::Point2d(0, 0.5),
                      rng.uniform(0.3, 0.6));
         }
-        // A changed answer: the first mark rubbed out beside the one kept.
-        for (int k = 0; k < 3; ++k) {
-            int q;
-            do
-                q = rng.uniform(0, kHardQuestions);
-            while (sheet.boxes[size_t(q)].size() != 1);
-            const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
-            sheet.rubbed.push_back({q, box, rng.uniform(0.18, 0.44)});
-        }
+        rub_out_changed_answers(sheet, rng, 3, 0.18, 0.44);
         cases.push_back(h);
     }
     return cases;
@@ -846,14 +856,7 @@ std::vector<hard_scan> pen_cases(bool many)
                     std::fill(fills.begin(), fills.end(), 0.5);
             if (kind == 2)
                 sheet.style = mark_style::half_past_edge;
-            for (int k = 0; k < 3; ++k) {
-                int q;
-                do
-                    q = rng.uniform(0, kHardQuestions);
-                while (sheet.boxes[size_t(q)].size() != 1);
-                const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
-                sheet.rubbed.push_back({q, box, rng.uniform(0.20, 0.45)});
-            }
+            rub_out_changed_answers(sheet, rng, 3, 0.20, 0.45);
             cases.push_back(h);
         }
     return cases;
@@ -919,22 +922,12 @@ std::vector<hard_scan> dirt_cases(bool many, const test_fixture &fixture)
             smear_at(fixture.answer_boxes[size_t(blank[k])][size_t(rng.uniform(0, kHardAnswers))], places[k].place,
                      places[k].out, k == 0 ? rng.uniform(0.2, 0.35) : rng.uniform(0.35, 0.55));
         for (int k = 0; k < 3; ++k) {
-            int q;
-            do
-                q = rng.uniform(0, kHardQuestions);
-            while (sheet.boxes[size_t(q)].size() != 1);
+            const int q = question_marked_once(sheet, rng);
             const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
             const auto &at = places[rng.uniform(0, 9)];
             smear_at(fixture.answer_boxes[size_t(q)][size_t(box)], at.place, at.out, rng.uniform(0.3, 0.5));
         }
-        for (int k = 0; k < 2; ++k) {
-            int q;
-            do
-                q = rng.uniform(0, kHardQuestions);
-            while (sheet.boxes[size_t(q)].size() != 1);
-            const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
-            sheet.rubbed.push_back({q, box, rng.uniform(0.20, 0.45)});
-        }
+        rub_out_changed_answers(sheet, rng, 2, 0.20, 0.45);
         cases.push_back(h);
     }
     return cases;

@@ -52,6 +52,19 @@ struct synthetic_sheet {
     }
 };
 
+// Ink of `grey` over `r`, on the page as the filter leaves it (every pixel
+// under 170 black) and in its tone.
+void ink_over(synthetic_sheet &s, cv::Mat &tone, const cv::Rect &r, int grey)
+{
+    s.page(r).setTo(cv::Scalar::all(grey < 170 ? 20 : grey));
+    tone(r).setTo(cv::Scalar(grey));
+}
+
+cv::Rect inside_outline(const BoxRect &b)
+{
+    return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x2, b.y2));
+}
+
 struct reading {
     int result = -7;
     std::vector<int> id{42}, group{42}, code{42};
@@ -456,12 +469,8 @@ private slots:
         synthetic_sheet s;
         cv::Mat tone;
         cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
-        // The filter's page and the tone, over a rectangle.
-        auto ink = [&](const cv::Rect &r, int grey) {
-            s.page(r).setTo(cv::Scalar::all(grey < 170 ? 20 : grey));
-            tone(r).setTo(cv::Scalar(grey));
-        };
-        auto inside = [](const BoxRect &b) { return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x2, b.y2)); };
+        auto ink = [&](const cv::Rect &r, int grey) { ink_over(s, tone, r, grey); };
+        const auto inside = inside_outline;
         for (size_t row = 0; row < s.answers.size(); ++row)
             if (row != 2)
                 ink(inside(s.answers[row][row % 5]), pupil);
@@ -507,11 +516,7 @@ private slots:
         synthetic_sheet s;
         cv::Mat tone;
         cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
-        auto ink = [&](const BoxRect &b, int grey) {
-            const cv::Rect r(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x2, b.y2));
-            s.page(r).setTo(cv::Scalar::all(grey < 170 ? 20 : grey));
-            tone(r).setTo(cv::Scalar(grey));
-        };
+        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
         for (size_t row = 0; row < s.answers.size(); ++row)
             ink(s.answers[row][row % 5], 50);
         std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
