@@ -85,9 +85,7 @@ public:
             map_refused_ = !agreement.confirm_the_reading();
             return;
         }
-        // Marks run into the box outlines pull some squares off the map's
-        // places; the field fitted to the squares still places the boxes.
-        if (agreement.at_map.confirms() || agreement.confirm_the_reading())
+        if (agreement.at_map.confirms())
             return;
         // The squares contradict the four circles' map: one of them is a
         // blot, a stain or a circle moved, or the page is not flat between
