@@ -178,18 +178,6 @@ int main(int argc, char **argv)
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
             const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
             sheet_corrector &corrector = corrector_for(fixture);
-            if (qEnvironmentVariableIsSet("ZORVIK_BOX_DUMP")) {
-                // What lies on each box, for the recognition's own dump that follows.
-                std::fprintf(stderr, "SHEET %s\n", qPrintable(name));
-                const marked_sheet &sheet = e.scan->sheet;
-                for (size_t q = 0; q < sheet.boxes.size(); ++q)
-                    for (const int b : sheet.boxes[q])
-                        std::fprintf(stderr, "MARK %zu %d\n", q, b);
-                for (const marked_sheet::rubbed_mark &r : sheet.rubbed)
-                    std::fprintf(stderr, "RUB %d %d %.2f\n", r.row, r.box, r.ink_left);
-                for (const scan_sim::smudge &m : e.scan->smudges)
-                    std::fprintf(stderr, "SMEAR %.1f %.1f %.1f %d\n", m.centre.x, m.centre.y, m.radius, m.grey);
-            }
             const sheet_outcome_seen seen = correct_as_loaded(corrector, drawn[i - from].get(),
                                                               e.scan->options.jpeg_quality, name, scans.path(),
                                                               own_size);
