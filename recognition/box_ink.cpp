@@ -167,7 +167,14 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
         if (lead != row.end() && lead->added > sheet.empty)
             inks.push_back(lead->ink);
     }
-    sheet.ink = inks.size() >= kFewestMarks ? median_of(inks) : kNoMarks;
+    // The upper quartile: a sheet may hold more dirt than marks, on its
+    // questions left blank.
+    if (inks.size() >= kFewestMarks) {
+        std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
+        sheet.ink = inks[inks.size() * 3 / 4];
+    } else {
+        sheet.ink = kNoMarks;
+    }
     sheet.known = true;
     return sheet;
 }

@@ -32,8 +32,8 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
 
 // The sheet's own measure of its boxes: how far over the empty boxes of its
 // row a box is darker than they are (their spread), and how dark the
-// pupil's clear marks are (the median ink of the boxes that lead their
-// rows, darker than the empty ones). Sets each box's added darkness.
+// pupil's clear marks are (the upper quartile of the ink of the boxes that
+// lead their rows, darker than the empty ones). Sets each box's added darkness.
 struct sheet_ink {
     bool known = false;  // a tone, and boxes enough to tell
     double empty = 0;    // added darkness over which a box is darker than the empty boxes
