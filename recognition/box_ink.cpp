@@ -172,6 +172,7 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
     if (inks.size() >= kFewestMarks) {
         std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
         sheet.ink = inks[inks.size() * 3 / 4];
+        sheet.measured = true;
     } else {
         sheet.ink = kNoMarks;
     }

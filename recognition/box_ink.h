@@ -38,6 +38,7 @@ struct sheet_ink {
     bool known = false;  // a tone, and boxes enough to tell
     double empty = 0;    // added darkness over which a box is darker than the empty boxes
     double ink = 1;      // the pupil's marks' ink
+    bool measured = false;  // that ink from marks of its own, not the default of a sheet with too few
 };
 sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t);
 

@@ -86,7 +86,10 @@ std::vector<int> read_digit_grid(const box_grid &grid, const cv::Mat &grey, cv::
     sheet_ink ink = measure_sheet_ink(tones, means, t);
     if (!ink.known || !page.pupil.known)
         return read_digit_columns(means, t);
-    ink.ink = page.pupil.ink;  // the digits are written as the answers are
+    // A grid with digits enough has its own pen (an ID in pencil beside
+    // answers in pen); a column or two is written as the answers are.
+    if (!ink.measured)
+        ink.ink = page.pupil.ink;
     return judged_digit_columns(means, tones, t, ink);
 }
 

@@ -82,12 +82,12 @@ reading read_exam(const synthetic_sheet &s, int reference, bool correct_option =
     return r;
 }
 
-reading read_survey(const synthetic_sheet &s, int reference, int id_digits = 8)
+reading read_survey(const synthetic_sheet &s, int reference, int id_digits = 8, const cv::Mat &tone = cv::Mat())
 {
     reading r;
     r.result = read_encuesta_boxes(s.page, s.mask, 1, 1, 1, reference, false, s.reference, s.id, s.code, s.group,
                                    s.answers, s.page_squares, r.corrected, r.page_id, r.id, r.group, r.code,
-                                   r.answers, id_digits);
+                                   r.answers, id_digits, {}, tone);
     return r;
 }
 
@@ -507,6 +507,69 @@ private slots:
             if (row != 2)
                 QCOMPARE(r.answers[row], std::string(1, char('A' + row % 5)));
         QCOMPARE(r.id, digits);
+    }
+
+    // Few answers, or digits in another pen than the answers: `marked` rows
+    // answered in tone `answers` (the others left blank), the ID written in
+    // tone `digits`, and grey smears (tone 110) inside box C of the rows in
+    // `smeared`; `expected` the answers. Under three marks a pencil's cannot
+    // be told from dirt by its darkness: "?", never dirt read as certain.
+    void sheet_with_few_marks_or_other_digits_data()
+    {
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("smeared");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("survey");
+        QTest::newRow("one pen answer") << 1 << 50 << 50 << "" << "A,,,,," << false;
+        QTest::newRow("one HB pencil answer") << 1 << 110 << 110 << "" << "?,,,,," << false;
+        QTest::newRow("two HB pencil answers") << 2 << 110 << 110 << "" << "?,?,,,," << false;
+        QTest::newRow("one light pencil answer") << 1 << 150 << 150 << "" << "?,,,,," << false;
+        QTest::newRow("two light pencil answers") << 2 << 150 << 150 << "" << "?,?,,,," << false;
+        QTest::newRow("no answer, one smear") << 0 << 50 << 50 << "3" << ",,,?,," << false;
+        QTest::newRow("no answer, two smears") << 0 << 50 << 50 << "3,5" << ",,,?,,?" << false;
+        QTest::newRow("one pen answer, one smear") << 1 << 50 << 50 << "3" << "A,,,?,," << false;
+        QTest::newRow("one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "?,,,?,," << false;
+        QTest::newRow("one pen answer, most rows smeared") << 1 << 50 << 50 << "1,2,3,4,5" << "A,?,?,?,?,?" << false;
+        QTest::newRow("HB pencil ID on a pen sheet") << 6 << 50 << 110 << "" << "A,B,C,D,E,A" << false;
+        QTest::newRow("survey, HB pencil ID on a pen sheet") << 6 << 50 << 110 << "" << "A,B,C,D,E,A" << true;
+        QTest::newRow("survey, one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "?,,,?,," << true;
+        QTest::newRow("pen ID on an HB pencil sheet") << 6 << 110 << 50 << "" << "A,B,C,D,E,A" << false;
+    }
+    void sheet_with_few_marks_or_other_digits()
+    {
+        QFETCH(int, marked);
+        QFETCH(int, answers);
+        QFETCH(int, digits);
+        QFETCH(QString, smeared);
+        QFETCH(QString, expected);
+        QFETCH(bool, survey);
+        synthetic_sheet s;
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
+        for (int row = 0; row < marked; ++row)
+            ink(s.answers[size_t(row)][size_t(row % 5)], answers);
+        for (const QString &row : smeared.split(',', Qt::SkipEmptyParts)) {
+            const BoxRect &b = s.answers[size_t(row.toInt())][2];
+            cv::circle(s.page, centre(b), 3, cv::Scalar::all(20), cv::FILLED);
+            cv::circle(tone, centre(b), 3, cv::Scalar(110), cv::FILLED);
+        }
+        const std::vector<int> id = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < id.size(); ++c)
+            ink(s.id[size_t(id[c])][c], digits);
+        s.encode(s.reference, 1);
+        cv::Mat printed;
+        cv::cvtColor(s.page, printed, cv::COLOR_BGR2GRAY);
+        printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(tone(cv::Rect(0, 0, 60, kSheetHeight)));
+        const reading r = survey ? read_survey(s, 1, 8, tone) : read_exam(s, 1, false, 8, tone);
+        QCOMPARE(r.result, 1);
+        QStringList read;
+        for (const std::string &a : r.answers)
+            read << QString::fromStdString(a);
+        QCOMPARE(read.join(','), expected);
+        QCOMPARE(r.id, id);
     }
 
     // A digit column holding a mark rubbed out beside the digit written
