@@ -1,7 +1,7 @@
 #include "recognition/box_readers.h"
 #include "recognition/box_drawing.h"
+#include "recognition/box_ink.h"
 #include "recognition/box_luminance.h"
-#include "recognition/box_stains.h"
 #include "recognition/sheet_alignment.h"
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
@@ -47,11 +47,50 @@ void draw_corrected_base(const cv::Mat &grey, const sheet_mask &mask, cv::Mat &c
     }
 }
 
-std::vector<int> read_digit_grid(const box_grid &grid, const cv::Mat &grey, cv::Mat &corrected, double t, int n)
+// The page's tone and what the pupil's marks are on it (from the answers).
+struct sheet_tone {
+    cv::Mat tone;
+    int paper = -1, black = 0;
+    sheet_ink pupil;
+};
+
+// Per digit column, the row of its only mark when no other box of it may
+// be one, or -1.
+std::vector<int> judged_digit_columns(const box_means &means, const box_tones &tones, double t, const sheet_ink &ink)
+{
+    std::vector<int> digits;
+    for (size_t i = 0; !means.empty() && i < means[0].size(); ++i) {
+        int found = -1, count = 0;
+        bool uncertain = false;
+        for (size_t j = 0; j < means.size(); ++j) {
+            if (i >= means[j].size() || i >= tones[j].size())
+                continue;
+            const box_verdict v = judge_box(tones[j][i], means[j][i], t, ink);
+            if (v == box_verdict::mark) {
+                found = int(j);
+                ++count;
+            }
+            uncertain = uncertain || v == box_verdict::uncertain;
+        }
+        digits.push_back(count == 1 && !uncertain ? found : -1);
+    }
+    return digits;
+}
+
+std::vector<int> read_digit_grid(const box_grid &grid, const cv::Mat &grey, cv::Mat &corrected, double t, int n,
+                                 const sheet_tone &page)
 {
     const box_means means = grid_mean_luminance(grid, grey);
     cross_dark_boxes(grid, means, corrected, t, n);
-    return read_digit_columns(means, t);
+    box_tones tones = grid_tones(grid, page.tone, page.paper, page.black);
+    sheet_ink ink = measure_sheet_ink(tones, means, t);
+    if (!ink.known || !page.pupil.known)
+        return read_digit_columns(means, t);
+    // A grid with digits enough has its own pen (an ID in pencil beside
+    // answers in pen); a column or two is written as the answers are.
+    if (!ink.measured)
+        ink.ink = page.pupil.ink;
+    return judged_digit_columns(means, tones, t, ink);
 }
 
 cv::Point row_centre(const std::vector<BoxRect> &row)
@@ -74,34 +113,43 @@ bool holds(const std::vector<int> &boxes, int j)
     return std::find(boxes.begin(), boxes.end(), j) != boxes.end();
 }
 
-// A row's boxes that may be marks: those read dark, and those faint or
-// stained (dark, but with a stain across the box's edge), which may be or not.
+// A row's boxes that may be marks: those judged marks, and those that may
+// be or not ("?").
 struct row_marks {
     std::vector<int> dark, uncertain;
 };
 
-row_marks marks_of_row(const std::vector<BoxRect> &boxes, const std::vector<int> &dark, const std::vector<double> &means,
-                       double t, const std::vector<double> &faint, const cv::Mat &grey, const cv::Mat &tone, int black)
+// Against the sheet's own marks in its tone; without one, a box read dark is
+// a mark, and one between t and its faint level uncertain.
+row_marks marks_of_row(const std::vector<int> &dark, const std::vector<double> &means, double t,
+                       const std::vector<double> &faint, const std::vector<box_tone> &tones, const sheet_ink &ink)
 {
-    row_marks marks{{}, faint_boxes(means, t, faint)};
-    for (const int j : dark)
-        (stain_across_edge(grey, tone, boxes[size_t(j)], black) ? marks.uncertain : marks.dark).push_back(j);
-    return marks;
+    row_marks marks;
+    if (ink.known && tones.size() == means.size()) {
+        for (size_t i = 0; i < means.size(); ++i)
+            switch (judge_box(tones[i], means[i], t, ink)) {
+            case box_verdict::mark: marks.dark.push_back(int(i)); break;
+            case box_verdict::uncertain: marks.uncertain.push_back(int(i)); break;
+            case box_verdict::blank: break;
+            }
+        return marks;
+    }
+    return {dark, faint_boxes(means, t, faint)};
 }
 
-answer_list read_answers(const box_grid &answer_boxes, const cv::Mat &grey, const cv::Mat &tone, int black,
-                         cv::Mat &corrected, double t, bool correct_option, const faint_shares &shares)
+answer_list read_answers(const box_grid &answer_boxes, const box_means &means, const box_tones &tones,
+                         const sheet_ink &ink, cv::Mat &corrected, double t, bool correct_option,
+                         const faint_shares &shares)
 {
-    const box_means means = grid_mean_luminance(answer_boxes, grey);
     const dark_answer_boxes dark = read_answer_boxes(answer_boxes, means, corrected, t);
     const box_means faint = faint_mark_levels(means, t, shares);
     answer_list answers;
     const size_t step = correct_option ? 2 : 1;
     for (size_t row = 0; row < answer_boxes.size(); row += step) {
-        const row_marks answer = marks_of_row(answer_boxes[row], dark.indices[row], means[row], t, faint[row], grey, tone, black);
+        const row_marks answer = marks_of_row(dark.indices[row], means[row], t, faint[row], tones[row], ink);
         const bool has_cancels = correct_option && row + 1 < answer_boxes.size();
-        const row_marks cancel = has_cancels ? marks_of_row(answer_boxes[row + 1], dark.indices[row + 1], means[row + 1],
-                                                            t, faint[row + 1], grey, tone, black)
+        const row_marks cancel = has_cancels ? marks_of_row(dark.indices[row + 1], means[row + 1], t, faint[row + 1],
+                                                            tones[row + 1], ink)
                                              : row_marks{};
         const std::vector<int> &marked = answer.dark, &faint_marked = answer.uncertain;
         const std::vector<int> &cancels = cancel.dark, &faint_cancels = cancel.uncertain;
@@ -150,19 +198,25 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
 
     if (variant.survey && page_squares && page_id)
         *page_id = bits_to_number(13, boxes_to_bits_by_row(grid_mean_luminance(*page_squares, grey), t));
+    // The pupil's marks are measured on the answers, and judge the digits too.
+    sheet_tone page{tone, -1, print_black(tone, reference_squares, reference), {}};
+    const box_means answer_means = grid_mean_luminance(answer_boxes, grey);
+    page.paper = paper_tone(tone, answer_boxes, answer_means, t);
+    box_tones answer_tones = grid_tones(answer_boxes, tone, page.paper, page.black);
+    page.pupil = measure_sheet_ink(answer_tones, answer_means, t);
     if (DNI_ID) {
-        std::vector<int> marks = read_digit_grid(id_grid, grey, corrected_image, t, variant.id_crosses);
+        std::vector<int> marks = read_digit_grid(id_grid, grey, corrected_image, t, variant.id_crosses, page);
         if (variant.force_unused_id)
             for (int i = 0; i < 8 - id_digits && i < int(marks.size()); ++i)
                 marks[size_t(i)] = 9;
         id_marks = marks;
     }
     if (GROUP_ID)
-        group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8);
+        group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8, page);
     if (CODI_ID)
-        code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8);
-    answers = read_answers(answer_boxes, grey, tone, print_black(tone, reference_squares, reference), corrected_image,
-                           t, correct_option, faint);
+        code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8, page);
+    answers = read_answers(answer_boxes, answer_means, answer_tones, page.pupil, corrected_image, t, correct_option,
+                           faint);
     return 1;
 }
 

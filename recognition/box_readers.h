@@ -15,9 +15,10 @@ using answer_list = std::vector<std::string>;
 // per column the row index of its single dark box (0..9) or -1; they are
 // replaced only when their flag is set. Returns 1, or 0 when the reference
 // squares do not encode `test_reference` (outputs then untouched). `faint`
-// places the level of faint marks (box_luminance.h); `tone`, the page before
-// its dark pixels were blackened (alignment_buffers::tone), tells stains
-// across a box's edge from marks (box_stains.h).
+// places the level of faint marks (box_luminance.h) where there is no
+// `tone`; the tone, the page before its dark pixels were blackened
+// (alignment_buffers::tone), judges every box against the sheet's own empty
+// boxes and marks (box_ink.h).
 int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
                     int test_reference, bool correct_option, const box_grid &reference_squares,
                     const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,

@@ -15,7 +15,7 @@
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, bent) are read. --dpi and --form scan every sheet at
+// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent) are read. --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -69,7 +69,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched,
-    // tornmoved, smudge, bent).
+    // tornmoved, smudge, pens, dirt, bent).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -119,7 +119,8 @@ int main(int argc, char **argv)
                                      std::pair{&captures.moved_circles, "moved"},
                                      std::pair{&captures.stretched, "stretched"},
                                      std::pair{&captures.torn_and_moved, "tornmoved"},
-                                     std::pair{&captures.smudged, "smudge"}})
+                                     std::pair{&captures.smudged, "smudge"}, std::pair{&captures.pens, "pens"},
+                                     std::pair{&captures.dirt, "dirt"}})
         for (const hard_scan &s : *list)
             corpus.push_back({&captures.fixtures, &s, pile});
     for (const pile_scan &s : bent.scans)

@@ -725,6 +725,27 @@ std::vector<hard_scan> stretched_cases(bool many)
     return cases;
 }
 
+// A question marked with one box, drawn at random.
+int question_marked_once(const marked_sheet &sheet, cv::RNG &rng)
+{
+    int q;
+    do
+        q = rng.uniform(0, kHardQuestions);
+    while (sheet.boxes[size_t(q)].size() != 1);
+    return q;
+}
+
+// `count` answers changed: the first mark rubbed out beside the one kept,
+// `least` to `most` of its ink left.
+void rub_out_changed_answers(marked_sheet &sheet, cv::RNG &rng, int count, double least, double most)
+{
+    for (int k = 0; k < count; ++k) {
+        const int q = question_marked_once(sheet, rng);
+        const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
+        sheet.rubbed.push_back({q, box, rng.uniform(least, most)});
+    }
+}
+
 // Dirt and rubbed-out marks on sheets marked with a pen's fill, cross,
 // scribble or tick, or a light pencil's fill, at 150 to 600 dpi: on each,
 // five smears of grey 100 to 190 over a corner or a side of an empty box of
@@ -786,25 +807,127 @@ std::vector<hard_scan> smudge_cases(bool many, const test_fixture &fixture)
             smear_at(fixture.answer_boxes[size_t(blank[k])][size_t(rng.uniform(0, kHardAnswers))],
                      places[rng.uniform(0, 8)], rng.uniform(0.0, 0.15));
         for (int k = 0; k < 2; ++k) {
-            int q;
-            do
-                q = rng.uniform(0, kHardQuestions);
-            while (sheet.boxes[size_t(q)].size() != 1);
+            const int q = question_marked_once(sheet, rng);
             const int box = sheet.boxes[size_t(q)][0];
             // In the gap beside the marked box, toward a neighbour in the row.
             const bool right = box == 0 || (box < kHardAnswers - 1 && rng.uniform(0, 2) == 0);
             smear_at(fixture.answer_boxes[size_t(q)][size_t(box)], right ? cv::Point2d(1, 0.5) : cv::Point2d(0, 0.5),
                      rng.uniform(0.3, 0.6));
         }
-        // A changed answer: the first mark rubbed out beside the one kept.
-        for (int k = 0; k < 3; ++k) {
-            int q;
-            do
-                q = rng.uniform(0, kHardQuestions);
-            while (sheet.boxes[size_t(q)].size() != 1);
-            const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
-            sheet.rubbed.push_back({q, box, rng.uniform(0.18, 0.44)});
+        rub_out_changed_answers(sheet, rng, 3, 0.18, 0.44);
+        cases.push_back(h);
+    }
+    return cases;
+}
+
+// The pens and pencils a class brings, each filling whole boxes, half boxes
+// (from the left) and one half of the box run on past its edge, on colour
+// scans at 150 to 600 dpi; on each sheet three answers changed, the first
+// mark rubbed out leaving 20 to 45 % of its ink. The tests take the
+// first nine (whole boxes).
+std::vector<hard_scan> pen_cases(bool many)
+{
+    using scan_sim::ink;
+    using scan_sim::mark_style;
+    const ink pens[9] = {ink::blue,     ink::black,          ink::felt_tip,  ink::red,        ink::green,
+                         ink::light_blue_gel, ink::hb_pencil, ink::light_pencil, ink::highlighter};
+    const char *names[9] = {"blue ballpoint", "black ballpoint", "black felt-tip", "red pen", "green pen",
+                            "light blue gel pen", "HB pencil", "pencil pressed lightly", "pink highlighter"};
+    const int dpis[4] = {150, 200, 300, 600};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(70070);
+    for (int kind = 0; kind < (many ? 3 : 1); ++kind)
+        for (int p = 0; p < 9; ++p) {
+            const int i = kind * 9 + p;
+            scan_sim::scan_options o;
+            o.seed = unsigned(7000 + i);
+            o.angle_degrees = rng.uniform(-1.0, 1.0);
+            o.jpeg_quality = i % 2 ? 85 : 0;
+            const int dpi = dpis[i % 4];
+            hard_scan h = hard_case(printed("%d dpi, %s, %s, answers changed", dpi, names[p],
+                                            kind == 0 ? "whole boxes" : kind == 1 ? "half boxes"
+                                                                                  : "one half past its edge"),
+                                    dpi, o);
+            h.name = "p" + std::to_string(o.seed) + (o.jpeg_quality ? ".jpg" : ".png");
+            marked_sheet &sheet = h.sheet;
+            sheet.pen = pens[p];
+            if (kind == 1)
+                for (auto &fills : sheet.fills)
+                    std::fill(fills.begin(), fills.end(), 0.5);
+            if (kind == 2)
+                sheet.style = mark_style::half_past_edge;
+            rub_out_changed_answers(sheet, rng, 3, 0.20, 0.45);
+            cases.push_back(h);
         }
+    return cases;
+}
+
+// Dirt on sheets marked with a blue or black pen or an HB pencil, on plain,
+// brightened and darkened scans at 150 to 600 dpi: grey and brown smears
+// inside an empty box, over the middle of one of its sides and past each of
+// its sides, on questions left blank and beside marked boxes, and two
+// answers changed, the first mark rubbed out leaving 20 to 45 % of its ink.
+std::vector<hard_scan> dirt_cases(bool many, const test_fixture &fixture)
+{
+    using scan_sim::ink;
+    const ink pens[3] = {ink::blue, ink::black, ink::hb_pencil};
+    const double lights[3] = {0, 0.2, -0.2};
+    const int dpis[4] = {150, 200, 300, 600};
+    // Inside, the middle of each side, and past each side (outward, shares of the box's height).
+    const struct {
+        cv::Point2d place;
+        double out;
+    } places[9] = {{{0.5, 0.5}, 0},   {{0.5, 0}, 0},    {{0.5, 1}, 0},    {{0, 0.5}, 0},   {{1, 0.5}, 0},
+                   {{0.5, 0}, 0.35}, {{0.5, 1}, 0.35}, {{0, 0.5}, 0.35}, {{1, 0.5}, 0.35}};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(70071);
+    for (int i = 0; i < (many ? 18 : 6); ++i) {
+        scan_sim::scan_options o;
+        o.seed = unsigned(7100 + i);
+        o.angle_degrees = rng.uniform(-1.0, 1.0);
+        o.jpeg_quality = i % 2 ? 85 : 0;
+        o.brighten = lights[i % 3];
+        const int dpi = dpis[i % 4];
+        hard_scan h = hard_case(printed("%d dpi, %s, %s, dirt in and over the sides of empty boxes", dpi,
+                                        i % 3 == 0 ? "blue pen" : i % 3 == 1 ? "black pen" : "HB pencil",
+                                        o.brighten > 0 ? "brightened" : o.brighten < 0 ? "darkened" : "plain"),
+                                dpi, o);
+        h.name = "d" + std::to_string(o.seed) + (o.jpeg_quality ? ".jpg" : ".png");
+        marked_sheet &sheet = h.sheet;
+        sheet.pen = pens[(i / 3) % 3];
+        std::vector<int> blank;
+        while (blank.size() < 9) {
+            const int q = rng.uniform(0, kHardQuestions);
+            if (q != 7 && q != 12 && std::find(blank.begin(), blank.end(), q) == blank.end())
+                blank.push_back(q);
+        }
+        for (const int q : blank) {
+            sheet.boxes[size_t(q)].clear();
+            sheet.fills[size_t(q)].clear();
+        }
+        auto smear_at = [&](const BoxRect &b, const cv::Point2d &place, double out, double size) {
+            const double w = b.x2 - b.x1, hh = b.y2 - b.y1;
+            const cv::Point2d from_centre(place.x - 0.5, place.y - 0.5);
+            const double length = cv::norm(from_centre);
+            scan_sim::smudge m;
+            m.centre = cv::Point2d(b.x1 + place.x * w, b.y1 + place.y * hh) +
+                       (length > 0 ? from_centre * (out * hh / length) : cv::Point2d(0, 0));
+            m.radius = size * hh;
+            m.grey = rng.uniform(100, 191);
+            if (rng.uniform(0, 4) == 0)
+                m.colour = cv::Vec3i(rng.uniform(90, 130), rng.uniform(130, 170), rng.uniform(170, 200));
+            h.smudges.push_back(m);
+        };
+        for (size_t k = 0; k < 9; ++k)
+            smear_at(fixture.answer_boxes[size_t(blank[k])][size_t(rng.uniform(0, kHardAnswers))], places[k].place,
+                     places[k].out, k == 0 ? rng.uniform(0.2, 0.35) : rng.uniform(0.35, 0.55));
+        for (int k = 0; k < 3; ++k) {
+            const int q = question_marked_once(sheet, rng);
+            const int box = (sheet.boxes[size_t(q)][0] + rng.uniform(1, kHardAnswers)) % kHardAnswers;
+            const auto &at = places[rng.uniform(0, 9)];
+            smear_at(fixture.answer_boxes[size_t(q)][size_t(box)], at.place, at.out, rng.uniform(0.3, 0.5));
+        }
+        rub_out_changed_answers(sheet, rng, 2, 0.20, 0.45);
         cases.push_back(h);
     }
     return cases;
@@ -826,6 +949,8 @@ capture_pile real_captures(bool many)
     pile.stretched = stretched_cases(many);
     pile.torn_and_moved = torn_and_moved_cases(many);
     pile.smudged = smudge_cases(many, pile.fixtures[0]);
+    pile.pens = pen_cases(many);
+    pile.dirt = dirt_cases(many, pile.fixtures[0]);
     return pile;
 }
 

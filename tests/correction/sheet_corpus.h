@@ -119,6 +119,12 @@ struct capture_pile {
     // Smears of dirt over a corner or a side of empty boxes and beside marked
     // ones, and marks rubbed out, on sheets marked in five ways.
     std::vector<hard_scan> smudged;
+    // Marks in every pen and pencil a class brings, whole, half and past an
+    // edge, with marks rubbed out beside the answers kept.
+    std::vector<hard_scan> pens;
+    // Dirt inside empty boxes and over and past their sides, on plain,
+    // brightened and darkened scans, with marks rubbed out.
+    std::vector<hard_scan> dirt;
 };
 capture_pile real_captures(bool many);
 

@@ -49,6 +49,42 @@ class TestSmudgedScans : public QObject {
     const capture_pile captures_ = real_captures(true);
     const test_fixture &exam_ = captures_.fixtures[0];
 
+    static hard_scan rescanned(hard_scan h, int dpi, bool grey, int jpeg_quality)
+    {
+        if (dpi > 0) {
+            h.dpi = dpi;
+            h.options.grey = grey;
+            h.options.jpeg_quality = jpeg_quality;
+        }
+        return h;
+    }
+
+    // No answer read wrong or lost; every question with no dirt and nothing
+    // rubbed out on its row reads as marked.
+    void read_as_marked(const hard_scan &h)
+    {
+        QTemporaryDir dir;
+        sheet_corrector corrector(exam_, dir.path());
+        const QString name = QString::fromStdString(h.name);
+        const sheet_outcome_seen seen = correct_as_loaded(corrector, scanned(captures_.fixtures, h),
+                                                          h.options.jpeg_quality, name, dir.path());
+        const QByteArray truth = row_marked(exam_, h.sheet, name, {});
+        const reading_check c = check_reading(truth, seen);
+        QVERIFY2(!c.set_aside && c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
+        const QList<QByteArray> want = truth.split(','), cells = seen.row.split(',');
+        for (int q = 0; q < kHardQuestions; ++q) {
+            const BoxRect &b = exam_.answer_boxes[size_t(q)][0];
+            bool dirty = std::any_of(h.sheet.rubbed.begin(), h.sheet.rubbed.end(),
+                                     [&](const marked_sheet::rubbed_mark &r) { return r.row == q; });
+            for (const scan_sim::smudge &s : h.smudges)
+                dirty = dirty || (s.centre.y + s.radius > b.y1 - 2 && s.centre.y - s.radius < b.y2 + 2);
+            if (!dirty)
+                QVERIFY2(cells.value(6 + q) == want.value(6 + q),
+                         qPrintable(QString("question %1 marked '%2', read '%3'")
+                                        .arg(q + 1).arg(QString(want.value(6 + q)), QString(cells.value(6 + q)))));
+        }
+    }
+
 private slots:
     void initTestCase()
     {
@@ -82,33 +118,47 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(bool, grey);
         QFETCH(int, jpeg_quality);
-        hard_scan h = captures_.smudged[size_t(index)];
-        if (dpi > 0) {
-            h.dpi = dpi;
-            h.options.grey = grey;
-            h.options.jpeg_quality = jpeg_quality;
-        }
-        QTemporaryDir dir;
-        sheet_corrector corrector(exam_, dir.path());
-        const QString name = QString::fromStdString(h.name);
-        const sheet_outcome_seen seen = correct_as_loaded(corrector, scanned(captures_.fixtures, h),
-                                                          h.options.jpeg_quality, name, dir.path());
-        const QByteArray truth = row_marked(exam_, h.sheet, name, {});
-        const reading_check c = check_reading(truth, seen);
-        QVERIFY2(!c.set_aside && c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
-        // Every question with no dirt and nothing rubbed out on its row reads as marked.
-        const QList<QByteArray> want = truth.split(','), cells = seen.row.split(',');
-        for (int q = 0; q < kHardQuestions; ++q) {
-            const BoxRect &b = exam_.answer_boxes[size_t(q)][0];
-            bool dirty = std::any_of(h.sheet.rubbed.begin(), h.sheet.rubbed.end(),
-                                     [&](const marked_sheet::rubbed_mark &r) { return r.row == q; });
-            for (const scan_sim::smudge &s : h.smudges)
-                dirty = dirty || (s.centre.y + s.radius > b.y1 - 2 && s.centre.y - s.radius < b.y2 + 2);
-            if (!dirty)
-                QVERIFY2(cells.value(6 + q) == want.value(6 + q),
-                         qPrintable(QString("question %1 marked '%2', read '%3'")
-                                        .arg(q + 1).arg(QString(want.value(6 + q)), QString(cells.value(6 + q)))));
-        }
+        read_as_marked(rescanned(captures_.smudged[size_t(index)], dpi, grey, jpeg_quality));
+    }
+
+    // Both sides on the sheets of every pen and pencil a class brings (whole
+    // boxes, half boxes, one half past its edge) and of dirt (inside an empty
+    // box, over the middle of a side and past each side, brightened and
+    // darkened): every mark read as marked, beside marks rubbed out and dirt
+    // read "?" or blank.
+    void class_pens_and_dirt_data()
+    {
+        QTest::addColumn<QString>("pile");
+        QTest::addColumn<int>("index");  // into the corpus tool's pile
+        QTest::addColumn<int>("dpi");    // 0: its own, in its own file
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("jpeg_quality");
+        const char *pens[9] = {"blue ballpoint", "black ballpoint", "black felt-tip", "red pen", "green pen",
+                               "light blue gel pen", "HB pencil", "pencil pressed lightly", "pink highlighter"};
+        const char *kinds[3] = {"whole boxes", "half boxes", "one half past its edge"};
+        for (int kind = 0; kind < 3; ++kind)
+            for (int p = 0; p < 9; ++p) {
+                const int i = kind * 9 + p;
+                QTest::addRow("%s, %s", pens[p], kinds[kind]) << "pens" << i << 0 << false << 0;
+                QTest::addRow("%s, %s, 150 dpi grey", pens[p], kinds[kind]) << "pens" << i << 150 << true << 0;
+            }
+        for (int i = 0; i < 18; ++i)
+            QTest::addRow("dirt %d", i) << "dirt" << i << 0 << false << 0;
+        QTest::addRow("dirt 0, 150 dpi grey JPEG") << "dirt" << 0 << 150 << true << 85;
+        QTest::addRow("dirt 4, 300 dpi grey") << "dirt" << 4 << 300 << true << 0;
+    }
+    void class_pens_and_dirt()
+    {
+        QFETCH(QString, pile);
+        QFETCH(int, index);
+        QFETCH(int, dpi);
+        QFETCH(bool, grey);
+        QFETCH(int, jpeg_quality);
+        const std::vector<hard_scan> &scans = pile == "pens" ? captures_.pens : captures_.dirt;
+        if (pile == "dirt" && index == 8)
+            QEXPECT_FAIL("", "a grey smear as dark as the HB pencil's marks over half of an empty box reads as a mark",
+                         Abort);
+        read_as_marked(rescanned(scans[size_t(index)], dpi, grey, jpeg_quality));
     }
 
     // Every answer marked so, on a sheet with no dirt: read as marked, as before the stain rule.

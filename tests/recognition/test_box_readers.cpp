@@ -52,6 +52,19 @@ struct synthetic_sheet {
     }
 };
 
+// Ink of `grey` over `r`, on the page as the filter leaves it (every pixel
+// under 170 black) and in its tone.
+void ink_over(synthetic_sheet &s, cv::Mat &tone, const cv::Rect &r, int grey)
+{
+    s.page(r).setTo(cv::Scalar::all(grey < 170 ? 20 : grey));
+    tone(r).setTo(cv::Scalar(grey));
+}
+
+cv::Rect inside_outline(const BoxRect &b)
+{
+    return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x2, b.y2));
+}
+
 struct reading {
     int result = -7;
     std::vector<int> id{42}, group{42}, code{42};
@@ -69,12 +82,12 @@ reading read_exam(const synthetic_sheet &s, int reference, bool correct_option =
     return r;
 }
 
-reading read_survey(const synthetic_sheet &s, int reference, int id_digits = 8)
+reading read_survey(const synthetic_sheet &s, int reference, int id_digits = 8, const cv::Mat &tone = cv::Mat())
 {
     reading r;
     r.result = read_encuesta_boxes(s.page, s.mask, 1, 1, 1, reference, false, s.reference, s.id, s.code, s.group,
                                    s.answers, s.page_squares, r.corrected, r.page_id, r.id, r.group, r.code,
-                                   r.answers, id_digits);
+                                   r.answers, id_digits, {}, tone);
     return r;
 }
 
@@ -421,6 +434,161 @@ private slots:
         // Without the tone, a stain is not told from a pen's fill: read as before.
         if (how.startsWith("stain") && !correct_option)
             QCOMPARE(QString::fromStdString(read_exam(s, 0, correct_option).answers[2]), QString("C"));
+    }
+
+    // A box against its own sheet: the pupil's marks on the other rows in a
+    // pen (tone 50) or a light pencil (tone 150); box C of row 2 holds what
+    // is named. The filter leaves every pixel under 170 black on the page.
+    void box_judged_against_its_sheet_data()
+    {
+        QTest::addColumn<int>("pupil");     // the tone of the pupil's marks
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        // Marks: about as dark as the pupil's, whole, half or over an edge.
+        QTest::newRow("pen fill") << 50 << "fill 50" << "C";
+        QTest::newRow("left half filled") << 50 << "half 50" << "C";
+        QTest::newRow("lower half past the bottom edge") << 50 << "low fill 50" << "C";
+        QTest::newRow("light pencil on a light pencil sheet") << 150 << "fill 150" << "C";
+        QTest::newRow("light pencil half box on a light pencil sheet") << 150 << "half 150" << "C";
+        // Darker than the empty boxes, clearly lighter than the pupil's marks.
+        QTest::newRow("light pencil beside pen marks") << 50 << "fill 150" << "?";
+        QTest::newRow("highlighter beside pen marks") << 50 << "fill 185" << "?";
+        QTest::newRow("a pen mark rubbed out, a third left") << 50 << "fill 190" << "?";
+        QTest::newRow("a grey smear inside") << 50 << "smear 110" << "?";
+        QTest::newRow("a grey smear over a corner") << 50 << "corner 110" << "?";
+        // As light as the empty boxes.
+        QTest::newRow("empty") << 50 << "none" << "";
+        QTest::newRow("empty, its row's outlines printed thicker") << 50 << "thick" << "";
+        QTest::newRow("empty on a light pencil sheet, thicker outlines") << 150 << "thick" << "";
+    }
+    void box_judged_against_its_sheet()
+    {
+        QFETCH(int, pupil);
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        auto ink = [&](const cv::Rect &r, int grey) { ink_over(s, tone, r, grey); };
+        const auto inside = inside_outline;
+        for (size_t row = 0; row < s.answers.size(); ++row)
+            if (row != 2)
+                ink(inside(s.answers[row][row % 5]), pupil);
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c)
+            ink(inside(s.id[size_t(digits[c])][c]), pupil);
+        s.encode(s.reference, 1);
+        const BoxRect &b = s.answers[2][2];
+        const QStringList parts = how.split(' ');
+        const int grey = parts.value(parts.size() - 1).toInt();
+        if (parts[0] == "fill")
+            ink(inside(b), grey);
+        else if (parts[0] == "half")
+            ink(cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)), grey);
+        else if (parts[0] == "low")
+            ink(cv::Rect(cv::Point(b.x1 + 1, b.y1 + 5), cv::Point(b.x2, b.y2 + 3)), grey);
+        else if (how.startsWith("smear")) {
+            cv::circle(s.page, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, 3, cv::Scalar::all(20), cv::FILLED);
+            cv::circle(tone, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, 3, cv::Scalar(grey), cv::FILLED);
+        } else if (parts[0] == "corner") {
+            cv::circle(s.page, {b.x2, b.y2}, 12, cv::Scalar::all(20), cv::FILLED);
+            cv::circle(tone, {b.x2, b.y2}, 12, cv::Scalar(grey), cv::FILLED);
+        } else if (how == "thick")
+            for (const BoxRect &o : s.answers[2])
+                for (cv::Mat *m : {&s.page, &tone})
+                    cv::rectangle(*m, cv::Point(o.x1 + 1, o.y1 + 1), cv::Point(o.x2 - 1, o.y2 - 1), cv::Scalar::all(0), 1);
+        // The print's black square, in the tone too.
+        cv::Mat printed;
+        cv::cvtColor(s.page, printed, cv::COLOR_BGR2GRAY);
+        printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(tone(cv::Rect(0, 0, 60, kSheetHeight)));
+        const reading r = read_exam(s, 1, false, 8, tone);
+        QCOMPARE(QString::fromStdString(r.answers[2]), expected);
+        for (size_t row = 0; row < r.answers.size(); ++row)
+            if (row != 2)
+                QCOMPARE(r.answers[row], std::string(1, char('A' + row % 5)));
+        QCOMPARE(r.id, digits);
+    }
+
+    // Few answers, or digits in another pen than the answers: `marked` rows
+    // answered in tone `answers` (the others left blank), the ID written in
+    // tone `digits`, and grey smears (tone 110) inside box C of the rows in
+    // `smeared`; `expected` the answers. Under three marks a pencil's cannot
+    // be told from dirt by its darkness: "?", never dirt read as certain.
+    void sheet_with_few_marks_or_other_digits_data()
+    {
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<int>("answers");
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<QString>("smeared");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("survey");
+        QTest::newRow("one pen answer") << 1 << 50 << 50 << "" << "A,,,,," << false;
+        QTest::newRow("one HB pencil answer") << 1 << 110 << 110 << "" << "?,,,,," << false;
+        QTest::newRow("two HB pencil answers") << 2 << 110 << 110 << "" << "?,?,,,," << false;
+        QTest::newRow("one light pencil answer") << 1 << 150 << 150 << "" << "?,,,,," << false;
+        QTest::newRow("two light pencil answers") << 2 << 150 << 150 << "" << "?,?,,,," << false;
+        QTest::newRow("no answer, one smear") << 0 << 50 << 50 << "3" << ",,,?,," << false;
+        QTest::newRow("no answer, two smears") << 0 << 50 << 50 << "3,5" << ",,,?,,?" << false;
+        QTest::newRow("one pen answer, one smear") << 1 << 50 << 50 << "3" << "A,,,?,," << false;
+        QTest::newRow("one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "?,,,?,," << false;
+        QTest::newRow("one pen answer, most rows smeared") << 1 << 50 << 50 << "1,2,3,4,5" << "A,?,?,?,?,?" << false;
+        QTest::newRow("HB pencil ID on a pen sheet") << 6 << 50 << 110 << "" << "A,B,C,D,E,A" << false;
+        QTest::newRow("survey, HB pencil ID on a pen sheet") << 6 << 50 << 110 << "" << "A,B,C,D,E,A" << true;
+        QTest::newRow("survey, one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "?,,,?,," << true;
+        QTest::newRow("pen ID on an HB pencil sheet") << 6 << 110 << 50 << "" << "A,B,C,D,E,A" << false;
+    }
+    void sheet_with_few_marks_or_other_digits()
+    {
+        QFETCH(int, marked);
+        QFETCH(int, answers);
+        QFETCH(int, digits);
+        QFETCH(QString, smeared);
+        QFETCH(QString, expected);
+        QFETCH(bool, survey);
+        synthetic_sheet s;
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
+        for (int row = 0; row < marked; ++row)
+            ink(s.answers[size_t(row)][size_t(row % 5)], answers);
+        for (const QString &row : smeared.split(',', Qt::SkipEmptyParts)) {
+            const BoxRect &b = s.answers[size_t(row.toInt())][2];
+            cv::circle(s.page, centre(b), 3, cv::Scalar::all(20), cv::FILLED);
+            cv::circle(tone, centre(b), 3, cv::Scalar(110), cv::FILLED);
+        }
+        const std::vector<int> id = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < id.size(); ++c)
+            ink(s.id[size_t(id[c])][c], digits);
+        s.encode(s.reference, 1);
+        cv::Mat printed;
+        cv::cvtColor(s.page, printed, cv::COLOR_BGR2GRAY);
+        printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(tone(cv::Rect(0, 0, 60, kSheetHeight)));
+        const reading r = survey ? read_survey(s, 1, 8, tone) : read_exam(s, 1, false, 8, tone);
+        QCOMPARE(r.result, 1);
+        QStringList read;
+        for (const std::string &a : r.answers)
+            read << QString::fromStdString(a);
+        QCOMPARE(read.join(','), expected);
+        QCOMPARE(r.id, id);
+    }
+
+    // A digit column holding a mark rubbed out beside the digit written
+    // reads no digit; the others read as written.
+    void digit_rubbed_out_reads_no_digit()
+    {
+        synthetic_sheet s;
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
+        for (size_t row = 0; row < s.answers.size(); ++row)
+            ink(s.answers[row][row % 5], 50);
+        std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c)
+            ink(s.id[size_t(digits[c])][c], 50);
+        ink(s.id[7][2], 190);
+        QCOMPARE(read_exam(s, 0).id[2], 4);
+        digits[2] = -1;
+        QCOMPARE(read_exam(s, 0, false, 8, tone).id, digits);
     }
 
     void rows_without_boxes()

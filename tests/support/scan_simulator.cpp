@@ -142,7 +142,8 @@ void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey,
 
 // A cross, a scribble or a tick over the box in a pen stroke about 0.4 mm
 // wide, a little uneven as a hand draws it.
-void draw_pen_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng)
+void draw_pen_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng,
+                      double stroke_mm)
 {
     const double w = m.box.x2 - m.box.x1, h = m.box.y2 - m.box.y1;
     auto at = [&](double u, double v) {
@@ -157,25 +158,37 @@ void draw_pen_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scal
         lines = {{at(0.1, 0.2), at(0.3, 0.85), at(0.45, 0.15), at(0.65, 0.85), at(0.8, 0.15), at(0.9, 0.8)}};
     else
         lines = {{at(0.15, 0.5), at(0.4, 0.85), at(0.9, 0.1)}};
-    const int thickness = std::max(1, int(std::lround(0.4 / 25.4 * dpi)));
+    const int thickness = std::max(1, int(std::lround(stroke_mm / 25.4 * dpi)));
     cv::polylines(paper, lines, false, colour, thickness, cv::LINE_AA);
 }
 
-void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng)
+void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng,
+                   double stroke_mm)
 {
     if (m.style == mark_style::sparse_strokes) {
         draw_sparse_strokes(paper, m, dpi, colour, rng);
         return;
     }
-    if (m.style != mark_style::filled) {
-        draw_pen_strokes(paper, m, dpi, colour, rng);
+    if (m.style != mark_style::filled && m.style != mark_style::half_past_edge) {
+        draw_pen_strokes(paper, m, dpi, colour, rng, stroke_mm);
         return;
     }
     const double w = (m.box.x2 - m.box.x1) * m.fill;
     // A hand-filled box: slightly off its corners, a little uneven.
     auto jitter = [&] { return rng.uniform(-0.6, 0.6); };
-    const double x1 = m.box.x1 + 1 + jitter(), y1 = m.box.y1 + 1 + jitter();
-    const double x2 = m.box.x1 + std::max(2.0, w - 1) + jitter(), y2 = m.box.y2 - 1 + jitter();
+    double x1 = m.box.x1 + 1 + jitter(), y1 = m.box.y1 + 1 + jitter();
+    double x2 = m.box.x1 + std::max(2.0, w - 1) + jitter(), y2 = m.box.y2 - 1 + jitter();
+    if (m.style == mark_style::half_past_edge) {
+        const double bw = m.box.x2 - m.box.x1, bh = m.box.y2 - m.box.y1, past = rng.uniform(2.0, 3.0);
+        x1 = m.box.x1 + 1 + jitter(), x2 = m.box.x2 - 1 + jitter();
+        y1 = m.box.y1 + 1 + jitter(), y2 = m.box.y2 - 1 + jitter();
+        switch (rng.uniform(0, 4)) {
+        case 0: y1 = m.box.y1 + 0.45 * bh, y2 = m.box.y2 + past; break;
+        case 1: y1 = m.box.y1 - past, y2 = m.box.y2 - 0.45 * bh; break;
+        case 2: x1 = m.box.x2 - 0.45 * bw, x2 = m.box.x2 + past; break;
+        default: x1 = m.box.x1 - past, x2 = m.box.x1 + 0.45 * bw; break;
+        }
+    }
     std::vector<cv::Point> polygon;
     for (const cv::Point2d &q : {cv::Point2d(x1, y1), cv::Point2d(x2, y1 + jitter()),
                                  cv::Point2d(x2 + jitter(), y2), cv::Point2d(x1 + jitter(), y2)}) {
@@ -190,13 +203,35 @@ void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar 
 
 }  // namespace
 
+namespace {
+
+// The colour each ink leaves on white paper (blue, green, red).
+cv::Scalar ink_colour(ink pen)
+{
+    switch (pen) {
+    case ink::blue: return {150, 50, 20};
+    case ink::pencil: return cv::Scalar::all(95);
+    case ink::black: return cv::Scalar::all(25);
+    case ink::red: return {50, 40, 190};
+    case ink::green: return {60, 140, 30};
+    case ink::light_blue_gel: return {225, 160, 60};
+    case ink::felt_tip: return cv::Scalar::all(12);
+    case ink::hb_pencil: return cv::Scalar::all(110);
+    case ink::light_pencil: return cv::Scalar::all(150);
+    case ink::highlighter: return {190, 120, 250};
+    }
+    return cv::Scalar::all(25);
+}
+
+}  // namespace
+
 void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed)
 {
     cv::RNG rng(seed);
-    const cv::Scalar ink_colour = pen == ink::blue ? cv::Scalar(150, 50, 20)
-                                  : pen == ink::pencil ? cv::Scalar(95, 95, 95) : cv::Scalar(25, 25, 25);
+    const double stroke_mm = pen == ink::felt_tip || pen == ink::highlighter ? 0.8 : 0.4;
+    cv::Mat tint;  // a highlighter's, over the paper
     for (const pen_mark &m : marks) {
-        const cv::Scalar colour = m.grey >= 0 ? cv::Scalar::all(m.grey) : ink_colour;
+        const cv::Scalar colour = m.grey >= 0 ? cv::Scalar::all(m.grey) : ink_colour(pen);
         // A mark rubbed out: drawn, then its box brought back toward what lay under it.
         cv::Rect area;
         cv::Mat under;
@@ -207,7 +242,21 @@ void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi,
                    cv::Rect(0, 0, paper.cols, paper.rows);
             under = paper(area).clone();
         }
-        draw_pen_mark(paper, m, dpi, colour, rng);
+        if (pen == ink::highlighter && m.grey < 0) {
+            // Translucent: it darkens what lies under it by its tint.
+            const cv::Point2d a = paper_point(m.box.x1 - 5, m.box.y1 - 5, dpi);
+            const cv::Point2d b = paper_point(m.box.x2 + 5, m.box.y2 + 5, dpi);
+            const cv::Rect around = cv::Rect(cv::Point(int(a.x), int(a.y)), cv::Point(int(b.x) + 1, int(b.y) + 1)) &
+                                    cv::Rect(0, 0, paper.cols, paper.rows);
+            if (tint.empty())
+                tint.create(paper.size(), paper.type());
+            tint(around).setTo(cv::Scalar::all(255));
+            draw_pen_mark(tint, m, dpi, colour, rng, stroke_mm);
+            cv::Mat on = paper(around);
+            cv::multiply(on, tint(around), on, 1.0 / 255);
+        } else {
+            draw_pen_mark(paper, m, dpi, colour, rng, stroke_mm);
+        }
         if (!under.empty()) {
             cv::Mat drawn = paper(area);
             cv::addWeighted(drawn, m.ink_left, under, 1 - m.ink_left, 0, drawn);
@@ -565,6 +614,8 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
     if (o.brighten > 0) {
         // v + (255 - v) b, every channel.
         scan.convertTo(scan, CV_8UC3, 1.0 - o.brighten, 255.0 * o.brighten);
+    } else if (o.brighten < 0) {
+        scan.convertTo(scan, CV_8UC3, 1.0 + o.brighten, 0);
     }
     if (o.blur_sigma > 0)
         cv::GaussianBlur(scan, scan, cv::Size(0, 0), o.blur_sigma);

@@ -26,8 +26,10 @@ cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
 // How a box is marked: filled from its left edge over `fill` of its width,
 // or crossed by a few thin strokes that cover `fill` of its area; or, with
 // a pen stroke about 0.4 mm wide (`fill` not used), a cross from corner to
-// corner, a scribble to and fro across the box, or a tick.
-enum class mark_style { filled, sparse_strokes, cross, scribble, tick };
+// corner, a scribble to and fro across the box, or a tick; or, hurriedly,
+// one half of the box filled and the fill run on 2 to 3 units past its
+// edge there (the side drawn from the seed).
+enum class mark_style { filled, sparse_strokes, cross, scribble, tick, half_past_edge };
 // One box to mark, in page units. `grey`, when set (0..255), is the grey the
 // pen leaves in place of its ink's colour (a faint pencil is about 145).
 // With `grain`, that grey is the mean of a pencil's graphite on the paper's
@@ -42,7 +44,11 @@ struct pen_mark {
     // Below 1, the mark was rubbed out: this share of its ink is left.
     double ink_left = 1.0;
 };
-enum class ink { blue, pencil, black };
+// What a class marks with: a blue or black ballpoint, a pencil of grey 95,
+// a red, green or light blue gel pen, a black felt-tip (strokes twice as
+// wide), an HB pencil (grey 110), a pencil pressed lightly (grey 150) and a
+// pink highlighter, which tints what lies under it.
+enum class ink { blue, pencil, black, red, green, light_blue_gel, felt_tip, hb_pencil, light_pencil, highlighter };
 
 // Pen strokes over the boxes of a printed page at `dpi`.
 void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi, ink pen, unsigned seed);
@@ -88,6 +94,7 @@ struct scan_options {
     // so that the lens's axis no longer lies at the scan's centre.
     cv::Point2d crop{0, 0};
     double brighten = 0;         // the scanner's brightness raised: each grey moves this share toward white
+                                 // (negative: lowered, each grey this share toward black)
     // A phone's or an open lid's capture: the light falls by `light_fall` of
     // its brightest across the frame, toward `light_toward_degrees` (0 to the
     // right, 90 down), and by `vignette` more in the frame's corners than at

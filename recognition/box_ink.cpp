@@ -1,0 +1,191 @@
+#include "recognition/box_ink.h"
+#include "recognition/reading_resolution.h"
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The outline, thickened by resampling, lies within this far of the box's
+// edge; the box within this far of its outline.
+constexpr int kInset = 2;
+constexpr int kShift = 1;
+
+// The median tone within `r` (on the tone), or -1 when `r` holds no pixel.
+int median_tone(const cv::Mat &tone, const cv::Rect &r)
+{
+    const cv::Rect on = r & cv::Rect(0, 0, tone.cols, tone.rows);
+    if (on.empty())
+        return -1;
+    std::vector<uchar> values;
+    for (int y = on.y; y < on.br().y; ++y)
+        values.insert(values.end(), tone.ptr<uchar>(y) + on.x, tone.ptr<uchar>(y) + on.br().x);
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+}  // namespace
+
+cv::Rect box_inside(const BoxRect &b)
+{
+    return cv::Rect(cv::Point(b.x1 + kInset, b.y1 + kInset), cv::Point(b.x2 - kInset + 1, b.y2 - kInset + 1));
+}
+
+int print_black(const cv::Mat &tone, const box_grid &squares, const box_means &means)
+{
+    const BoxRect *darkest = nullptr;
+    double least = 256;
+    for (size_t row = 0; row < squares.size() && row < means.size(); ++row)
+        for (size_t i = 0; i < squares[row].size() && i < means[row].size(); ++i)
+            if (means[row][i] < least) {
+                least = means[row][i];
+                darkest = &squares[row][i];
+            }
+    if (!darkest || tone.empty() || tone.type() != CV_8UC1)
+        return 0;
+    const int black = median_tone(tone, box_inside(*darkest));
+    // No square printed solid (a reference of 0): no print's black to go by.
+    return black >= 0 && black < kDarkLevel ? black : 0;
+}
+
+
+int paper_tone(const cv::Mat &tone, const box_grid &grid, const box_means &means, double t)
+{
+    if (tone.empty() || tone.type() != CV_8UC1)
+        return -1;
+    std::vector<int> medians;
+    for (size_t j = 0; j < grid.size() && j < means.size(); ++j)
+        for (size_t i = 0; i < grid[j].size() && i < means[j].size(); ++i)
+            if (means[j][i] >= t)
+                if (const int m = median_tone(tone, box_inside(grid[j][i])); m >= 0)
+                    medians.push_back(m);
+    if (medians.empty())
+        return -1;
+    std::nth_element(medians.begin(), medians.begin() + std::ptrdiff_t(medians.size() / 2), medians.end());
+    return medians[medians.size() / 2];
+}
+
+box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int black)
+{
+    box_tones tones(grid.size());
+    if (tone.empty() || tone.type() != CV_8UC1 || paper <= black)
+        return tones;
+    const double range = paper - black;
+    const cv::Rect page(0, 0, tone.cols, tone.rows);
+    std::vector<uchar> values;
+    for (size_t j = 0; j < grid.size(); ++j)
+        for (const BoxRect &b : grid[j]) {
+            // The box may lie a unit off its printed outline, which then
+            // shows inside on one side: the inside shifted away from it.
+            box_tone bt;
+            cv::Rect least;
+            double cover = -1;
+            for (int dy = -kShift; dy <= kShift; ++dy)
+                for (int dx = -kShift; dx <= kShift; ++dx) {
+                    const cv::Rect r = (box_inside(b) + cv::Point(dx, dy)) & page;
+                    if (r.empty())
+                        continue;
+                    double sum = 0;
+                    for (int y = r.y; y < r.br().y; ++y) {
+                        const uchar *v = tone.ptr<uchar>(y);
+                        for (int x = r.x; x < r.br().x; ++x)
+                            sum += std::max(0, paper - int(v[x]));
+                    }
+                    const double c = sum / (range * double(r.area()));
+                    if (cover < 0 || c < cover) {
+                        cover = c;
+                        least = r;
+                    }
+                }
+            if (cover >= 0) {
+                bt.cover = cover;
+                values.clear();
+                for (int y = least.y; y < least.br().y; ++y)
+                    values.insert(values.end(), tone.ptr<uchar>(y) + least.x, tone.ptr<uchar>(y) + least.br().x);
+                const std::ptrdiff_t k = std::ptrdiff_t(values.size() / 20);
+                std::nth_element(values.begin(), values.begin() + k, values.end());
+                bt.ink = std::max(0, paper - int(values[size_t(k)])) / range;
+            }
+            tones[j].push_back(bt);
+        }
+    return tones;
+}
+
+namespace {
+
+double median_of(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// Tuned on the corpus: the empty boxes' added darkness lies within 0.08 of
+// their row's, a faint pencil's or a mark rubbed out 0.09 and more above.
+constexpr double kEmptySpreads = 7;   // the empty boxes' spread times this
+constexpr double kEmptyFloor = 0.06;  // and at least this
+constexpr double kAsDark = 0.8;       // a mark's ink, of the pupil's (theirs 0.96 and more, dirt's 0.67)
+// Added darkness, of the pupil's ink, that a light box needs to be a mark,
+// and a dark one: a half box and a tick add 0.25 and more, a dark smear
+// over a corner or a side no more than 0.22.
+constexpr double kInkedShare = 0.35;
+constexpr double kDarkShare = 0.2;
+constexpr double kNoMarks = 0.8;      // the pupil's ink where the sheet has too few marks to tell
+constexpr size_t kFewestMarks = 3;
+constexpr size_t kRowEmpties = 3;     // light boxes a row needs to tell its own empty boxes
+
+}  // namespace
+
+sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
+{
+    sheet_ink sheet;
+    auto light = [&](size_t j, size_t i) { return j < means.size() && i < means[j].size() && means[j][i] >= t; };
+    std::vector<double> covers;
+    for (size_t j = 0; j < tones.size(); ++j)
+        for (size_t i = 0; i < tones[j].size(); ++i)
+            if (light(j, i))
+                covers.push_back(tones[j][i].cover);
+    if (covers.size() < 4)
+        return sheet;
+    const double sheet_centre = median_of(covers);
+    std::vector<double> off;
+    for (size_t j = 0; j < tones.size(); ++j) {
+        covers.clear();
+        for (size_t i = 0; i < tones[j].size(); ++i)
+            if (light(j, i))
+                covers.push_back(tones[j][i].cover);
+        const double centre = covers.size() >= kRowEmpties ? median_of(covers) : sheet_centre;
+        for (size_t i = 0; i < tones[j].size(); ++i) {
+            tones[j][i].added = tones[j][i].cover - centre;
+            if (light(j, i))
+                off.push_back(std::abs(tones[j][i].added));
+        }
+    }
+    sheet.empty = std::max(kEmptySpreads * 1.4826 * median_of(off), kEmptyFloor);
+    std::vector<double> inks;
+    for (const auto &row : tones) {
+        const auto lead = std::max_element(row.begin(), row.end(),
+                                           [](const box_tone &a, const box_tone &b) { return a.added < b.added; });
+        if (lead != row.end() && lead->added > sheet.empty)
+            inks.push_back(lead->ink);
+    }
+    // The upper quartile: a sheet may hold more dirt than marks, on its
+    // questions left blank.
+    if (inks.size() >= kFewestMarks) {
+        std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
+        sheet.ink = inks[inks.size() * 3 / 4];
+        sheet.measured = true;
+    } else {
+        sheet.ink = kNoMarks;
+    }
+    sheet.known = true;
+    return sheet;
+}
+
+box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet)
+{
+    const bool dark = mean < t;
+    if (tone.ink >= kAsDark * sheet.ink && tone.added >= (dark ? kDarkShare : kInkedShare) * sheet.ink)
+        return box_verdict::mark;
+    if (dark || tone.added > sheet.empty)
+        return box_verdict::uncertain;
+    return box_verdict::blank;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// What the pupil added inside each box, in the page's tone (the scan's
+// darkest channel before the filter blackened it): the print's outline left
+// out, the paper of the sheet's own empty boxes as zero and the print's
+// black as one, so that a mark is judged against the sheet it is on.
+#include "recognition/box_luminance.h"
+#include "sheets/sheet_boxes.h"
+#include <opencv2/core.hpp>
+#include <vector>
+
+struct box_tone {
+    double cover = 0;  // the inside's mean darkness
+    double ink = 0;    // the darkness of its darkest twentieth: the ink's own, where it lies
+    // The cover over that of the empty boxes of its row (measure_sheet_ink):
+    // resampling prints a row's outlines thicker or thinner, and a box a unit
+    // off its outline takes some of it inside.
+    double added = 0;
+};
+using box_tones = std::vector<std::vector<box_tone>>;
+
+// The print's black in `tone`: the median inside the darkest of the printed
+// `squares` (their mean luminance `means`), clear of its edge; 0 when there
+// is no tone or no square printed solid.
+int print_black(const cv::Mat &tone, const box_grid &squares, const box_means &means);
+// The inside of a box, clear of its printed outline.
+cv::Rect box_inside(const BoxRect &box);
+// The paper in `tone`: the median of the insides' medians of the boxes of
+// `grid` light on the page (mean at or above t); -1 when none.
+int paper_tone(const cv::Mat &tone, const box_grid &grid, const box_means &means, double t);
+// Per box of `grid`, its cover and ink from `paper` (0) to `black` (1).
+box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int black);
+
+// The sheet's own measure of its boxes: how far over the empty boxes of its
+// row a box is darker than they are (their spread), and how dark the
+// pupil's clear marks are (the upper quartile of the ink of the boxes that
+// lead their rows, darker than the empty ones). Sets each box's added darkness.
+struct sheet_ink {
+    bool known = false;  // a tone, and boxes enough to tell
+    double empty = 0;    // added darkness over which a box is darker than the empty boxes
+    double ink = 1;      // the pupil's marks' ink
+    bool measured = false;  // that ink from marks of its own, not the default of a sheet with too few
+};
+sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t);
+
+// Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on
+// the page or inked over a good part of its inside, is a mark; one darker
+// than the empty boxes but clearly lighter than the marks (dirt, a mark
+// rubbed out, a light pencil beside a pen) may be or not; one as light as
+// the empty boxes is blank.
+enum class box_verdict { blank, uncertain, mark };
+box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet);
