@@ -121,6 +121,12 @@ cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, b
     return out;
 }
 
+cv::Size reduced_image_size(const cv::Size &scan)
+{
+    const int nh = static_cast<int>(static_cast<double>(__i32_reduced_image_width) / scan.width * scan.height);
+    return cv::Size(__i32_reduced_image_width, nh);
+}
+
 cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved)
 {
     if (image.cols <= __i32_max_image_width) {
@@ -128,9 +134,13 @@ cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool 
             *saved = false;
         return image;
     }
-    const int nh = static_cast<int>(static_cast<double>(__i32_reduced_image_width) / image.cols * image.rows);
-    cv::Mat out;
-    cv::resize(image, out, cv::Size(__i32_reduced_image_width, nh), 0, 0, cv::INTER_LINEAR);
+    return reduce_decoded_width(image, image.size(), file_name, cv::Mat(), saved);
+}
+
+cv::Mat reduce_decoded_width(const cv::Mat &decoded, const cv::Size &scan, const QString &file_name, cv::Mat out,
+                             bool *saved)
+{
+    cv::resize(decoded, out, reduced_image_size(scan), 0, 0, cv::INTER_LINEAR);
     const bool ok = write_scan(out, file_name);
     if (saved)
         *saved = ok;

@@ -36,6 +36,14 @@ cv::Mat rotate_90_clockwise(const cv::Mat &image);
 // `saved` tells whether the file now holds the new image.
 cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
 cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
+// The size reduce_image_width gives a scan of `scan` size.
+cv::Size reduced_image_size(const cv::Size &scan);
+// reduce_image_width for a scan of `scan` size decoded at a fraction of it
+// (`decoded`): the image it gives the whole scan, resized from `decoded`,
+// written over the file alike. Into `out` when that holds the size already,
+// so that kept bytes serve sheet after sheet.
+cv::Mat reduce_decoded_width(const cv::Mat &decoded, const cv::Size &scan, const QString &file_name,
+                             cv::Mat out = cv::Mat(), bool *saved = nullptr);
 
 void ipl_to_qimage(const cv::Mat &source, QImage &target);
 // An 8-bit four-channel matrix (B, G, R, 0); empty, with the error shown, when

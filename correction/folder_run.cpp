@@ -95,7 +95,9 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     }
 
     // The first scan stands for the run's: one folder holds one scanner's.
-    const qint64 per_worker = worker_memory_bytes(scan_size_of(input + names.first()));
+    cv::Size first_jpeg;
+    const bool jpeg = jpeg_size(input + names.first(), first_jpeg);
+    const qint64 per_worker = worker_memory_bytes(scan_size_of(input + names.first()), jpeg);
     const int at_once =
         worker_count(workers, QThread::idealThreadCount(), available_memory_bytes(), per_worker, names.size());
     const opencv_threads_off one_thread_per_sheet(at_once > 1);
@@ -260,10 +262,26 @@ QMutex renaming;
 }  // namespace
 
 namespace {
+// A portrait JPEG too wide, decoded near the narrowed width and narrowed
+// from there, written over its file as reduce_image_width writes it; empty
+// when the decoder cannot divide it so (then it is decoded whole).
+cv::Mat decode_narrowed(const jpeg_file &jpeg, const QString &path, decode_buffers &buffers)
+{
+    const int denominator = decode_denominator(jpeg.size.width, __i32_reduced_image_width);
+    if (denominator == 1)
+        return cv::Mat();
+    const cv::Mat decoded = decode_divided(jpeg, denominator, buffers);
+    if (decoded.empty())
+        return cv::Mat();
+    return reduce_decoded_width(decoded, jpeg.size, path,
+                                image_on(buffers.narrowed_store, reduced_image_size(jpeg.size), CV_8UC3));
+}
+
 // A portrait JPEG within the width limit is decoded straight to the
 // reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
-// memory; any other scan whole, for the rules below to judge and write over.
-// `file_scale`: the file's pixels per pixel of the scan.
+// memory, and one too wide near the narrowed width; any other scan whole,
+// for the rules below to judge and write over. `file_scale`: the file's
+// pixels per pixel of the scan.
 cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers,
                     cv::Mat *reading)
 {
@@ -272,12 +290,16 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
     const cv::Size &size = jpeg.size;
     // The file is read once, for its header and its decode.
     if (may_reduce && read_jpeg_file(path, jpeg) && accepted_size(size.width, size.height)) {
-        const bool readable = size.height >= size.width && size.width <= __i32_max_image_width;
+        const bool portrait = size.height >= size.width;
+        const bool readable = portrait && size.width <= __i32_max_image_width;
         cv::Mat scan;
+        decode_buffers own;
         if (readable)
             scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers, reading)
                            : decode_for_reading(jpeg, file_scale, reading);
-        else if (buffers)
+        else if (portrait)
+            scan = decode_narrowed(jpeg, path, buffers ? *buffers : own);
+        if (scan.empty() && !readable && buffers)
             // Seen whole (turned, or narrowed and written back): on the
             // worker's kept bytes, so a wide scan maps no fresh pages.
             scan = decode_whole(jpeg, *buffers);

@@ -6,11 +6,13 @@
 #include <QtGlobal>
 #include <opencv2/core.hpp>
 
-// The memory one worker holds for scans of `scan` size: a whole decode
-// (scans that cannot be decoded reduced are decoded whole), an image at the
-// reading's resolution (with its reading luminance when the scan is reduced),
-// and the sheet-size working images.
-qint64 worker_memory_bytes(const cv::Size &scan);
+// The memory one worker holds for scans of `scan` size (JPEG files when
+// `jpeg`): the scan as decoded (whole unless it is a JPEG, which is decoded
+// at the reading's size, or near the narrowed width when too wide), the
+// narrowed scan of one too wide, an image at the reading's resolution (with
+// its reading luminance when the scan is reduced), and the sheet-size
+// working images.
+qint64 worker_memory_bytes(const cv::Size &scan, bool jpeg = false);
 // The memory the machine can give without swapping (Linux: MemAvailable), or
 // -1 when it cannot tell.
 qint64 available_memory_bytes();

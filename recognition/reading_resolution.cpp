@@ -16,12 +16,17 @@ constexpr int kMostParts = 8;
 constexpr int kMostFrom = 64;
 }  // namespace
 
-int reduced_decode_denominator(const cv::Size &size)
+int decode_denominator(int pixels, int needed)
 {
     for (const int d : {8, 4, 2})
-        if (across_of(size) * 20 >= kReadingWidth * 19 * d)
+        if (int64_t(pixels) * 20 >= int64_t(needed) * 19 * d)
             return d;
     return 1;
+}
+
+int reduced_decode_denominator(const cv::Size &size)
+{
+    return decode_denominator(across_of(size), kReadingWidth);
 }
 
 reduction_ratio reading_ratio(const cv::Size &size)
@@ -198,7 +203,16 @@ void row_reducer::write_row(const uint16_t *sums, int y)
     reduce_row(sums, means_.data(), out_.cols, ratio_, taps_);
     const uchar *m = means_.data();
     uchar *out = out_.ptr<uchar>(y), *reading = reading_.ptr<uchar>(y);
-    for (int x = 0; x < out_.cols; ++x, m += 4, out += 3) {
+    int x = 0;
+#if CV_SIMD128
+    for (; x + 16 <= out_.cols; x += 16, m += 64, out += 48) {
+        cv::v_uint8x16 b, g, r, l;
+        cv::v_load_deinterleave(m, b, g, r, l);
+        cv::v_store_interleave(out, b, g, r);
+        cv::v_store(reading + x, l);
+    }
+#endif
+    for (; x < out_.cols; ++x, m += 4, out += 3) {
         out[0] = m[0];
         out[1] = m[1];
         out[2] = m[2];

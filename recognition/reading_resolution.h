@@ -18,6 +18,8 @@ inline constexpr int kReadingWidth = 1654;
 // `size` by and still leave the reading its pixels (a twentieth less is
 // still enough: scanners crop their A4 pages a little).
 int reduced_decode_denominator(const cv::Size &size);
+// The same rule for any `pixels` of which `needed` must be left.
+int decode_denominator(int pixels, int needed);
 
 // A scan reduced by a fixed ratio: every `from` pixels of it, along each
 // side, make `to` pixels of the reading.

@@ -28,11 +28,13 @@ struct decode_state {
     decode_buffers &buffers;
     cv::Mat image;
     double scale = 1.0;  // the file's pixels per pixel of `image`
-    bool own_size = false;  // the image at the file's size, not the reading's
+    // The image at the file's size divided by this (1, 2, 4 or 8), not at
+    // the reading's; 0 for the reading's.
+    int denominator = 0;
 };
 
 // Reads the header and, when `whole` is set, the image at the reading's size
-// (or at its own, with `own_size`).
+// (or at its own divided by `denominator`, when set).
 bool decode(decode_state &s, bool whole)
 {
     jpeg_decompress_struct info{};
@@ -56,12 +58,13 @@ bool decode(decode_state &s, bool whole)
         jpeg_destroy_decompress(&info);
         return true;
     }
+    const bool own_size = s.denominator > 0;  // not the reading's
     info.scale_num = 1;
-    info.scale_denom = s.own_size ? 1u : unsigned(reduced_decode_denominator(s.size));
+    info.scale_denom = own_size ? unsigned(s.denominator) : unsigned(reduced_decode_denominator(s.size));
     // The size the decoder gives, which sets the colour space asked for.
     jpeg_calc_output_dimensions(&info);
     const cv::Size decoded(int(info.output_width), int(info.output_height));
-    const reduction_ratio ratio = s.own_size ? reduction_ratio{} : reading_ratio(decoded);
+    const reduction_ratio ratio = own_size ? reduction_ratio{} : reading_ratio(decoded);
     const bool reduce = ratio.reduces();
     // Rows to reduce come with a fourth byte a pixel (row_reducer).
     info.out_color_space = reduce ? JCS_EXT_BGRX : JCS_EXT_BGR;
@@ -137,9 +140,15 @@ cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buf
 
 cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers)
 {
+    return decode_divided(jpeg, 1, buffers);
+}
+
+cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &buffers)
+{
+    CV_Assert(denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8);
     decode_state s(buffers);
     s.bytes = jpeg.bytes;
-    s.own_size = true;
+    s.denominator = denominator;
     if (!decode(s, true))
         return cv::Mat();
     return s.image;

@@ -30,6 +30,7 @@ struct decode_buffers {
     cv::Mat image_store;
     std::vector<uchar> row;
     row_reducer reducer;
+    cv::Mat narrowed_store;  // a scan too wide, narrowed from its decode (the caller's)
 };
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers,
                            cv::Mat *reading = nullptr);
@@ -37,6 +38,10 @@ cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buf
 // the program must see whole (too wide for the reading, or on its side)
 // decodes into the same kept bytes, sheet after sheet.
 cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers);
+// The same at its size divided by `denominator` (1, 2, 4 or 8) as the
+// decoder undoes the compression: a scan to be narrowed is decoded near
+// the narrowed width, never whole.
+cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &buffers);
 
 // Width and height of a JPEG file from its header; false when it is no JPEG.
 bool jpeg_size(const QString &file_name, cv::Size &size);

@@ -193,7 +193,18 @@ void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &ma
     cv::Mat grey(output.size(), CV_8UC1, output.data);
     warp_with(reading, grey, map, output.size());
     uchar *p = output.data;
-    for (size_t i = output.total(); i-- > 0;)
+    size_t i = output.total();
+    for (; i % 16 != 0; --i)
+        p[3 * (i - 1)] = p[3 * (i - 1) + 1] = p[3 * (i - 1) + 2] = p[i - 1];
+#if CV_SIMD128
+    // Sixteen at a time, read whole before any is written: the block's
+    // pixels land at thrice their place, past every grey still to be read.
+    for (; i >= 16; i -= 16) {
+        const cv::v_uint8x16 grey = cv::v_load(p + i - 16);
+        cv::v_store_interleave(p + 3 * (i - 16), grey, grey, grey);
+    }
+#endif
+    for (; i-- > 0;)
         p[3 * i] = p[3 * i + 1] = p[3 * i + 2] = p[i];
 }
 

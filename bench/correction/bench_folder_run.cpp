@@ -1,5 +1,6 @@
 // Headless exam folder runs over simulated scans (300 dpi unless given), each
-// in a fresh process: 50 and 200 sheets, on one worker and on one per core.
+// in a fresh process on a fresh folder: 50 and 200 sheets, on one worker and
+// on one per core.
 // Prints per sheet the CPU time and the wall time, the peak memory, and the
 // time to decode the same scans in colour, with the ratios between them, and
 // the CPU time per megapixel of scan, to set resolutions side by side.
@@ -166,9 +167,10 @@ int main(int argc, char **argv)
     std::printf("%7s %8s %13s %14s %9s %13s %16s %12s\n", "sheets", "workers", "CPU/sheet ms", "wall/sheet ms",
                 "peak MiB", "CPU/decode", "wall/(CPU/N)", "CPU ms/Mpx");
     for (int sheets : {50, 200}) {
-        const QString input = dir.filePath(QString("in%1/").arg(sheets));
-        fill_folder(distinct, input, sheets);
         for (int workers : {1, cores}) {
+            // A fresh folder each run: a run narrows a scan too wide on disk.
+            const QString input = dir.filePath(QString("in%1_%2/").arg(sheets).arg(workers));
+            fill_folder(distinct, input, sheets);
             figures f;
             if (!run_child(input, sheets, workers, f)) {
                 std::printf("%7d %8d   run failed\n", sheets, workers);
@@ -178,6 +180,7 @@ int main(int argc, char **argv)
             std::printf("%7d %8d %13.1f %14.1f %9.0f %13.2f %16.2f %12.1f\n", sheets, workers, cpu * 1e3, wall * 1e3,
                         f.peak, cpu / decode, wall / (cpu / workers), cpu * 1e3 / megapixels);
             std::fflush(stdout);
+            QDir(input).removeRecursively();
         }
     }
     return 0;

@@ -456,7 +456,9 @@ private slots:
 
     // The run turns a landscape scan and reduces a 600-dpi one on disk, each
     // only once its original is kept byte for byte; a scan whose original
-    // cannot be kept is read from memory and stays as it came.
+    // cannot be kept is read from memory and stays as it came. A 600-dpi
+    // JPEG, decoded at half its size, is reduced to the same size and read
+    // as the same sheet.
     void scans_written_over_keep_their_originals()
     {
         const student_sheet sheet{{1, 2, 3, 4, 5, 6, 7, 8}, {1}, {0, 5}, {{0}, {1}, {2}, {3}, {0}, {1}, {2}, {3}, {0}, {1}}};
@@ -472,7 +474,9 @@ private slots:
             QVERIFY(write_scan(landscape, in + "landscape.jpg"));
             QVERIFY(cv::imwrite(QFile::encodeName(in + "fine.png").toStdString(), fine,
                                 {cv::IMWRITE_PNG_COMPRESSION, 1}));
+            QVERIFY(write_scan(fine, in + "wide.jpg"));
             const QByteArray landscape_bytes = read_all(in + "landscape.jpg"), fine_bytes = read_all(in + "fine.png");
+            const QByteArray wide_bytes = read_all(in + "wide.jpg");
             if (!keepable) {
                 // Something in the way of the originals folder.
                 QFile blocker(in + "original_scans");
@@ -481,23 +485,31 @@ private slots:
             SilentProgress progress;
             const folder_run_outcome o = run_exam_folder(in, exam_.exam, out, progress);
             QCOMPARE(int(o.end), int(run_end::corrected));
-            QCOMPARE(o.vec_corrected, (std::vector<QString>{"fine.png", "landscape.jpg"}));
+            QCOMPARE(o.vec_corrected, (std::vector<QString>{"fine.png", "landscape.jpg", "wide.jpg"}));
             const QImage turned(in + "landscape.jpg"), reduced(in + "fine.png");
+            const QList<QByteArray> rows = test_files::result_rows(o.QS_File_zorvik);
+            QCOMPARE(rows.size(), 3);
+            QCOMPARE(QByteArray(rows[2]).replace("wide.jpg", "fine.png"), rows[0]);
             if (keepable) {
                 QCOMPARE(read_all(in + "original_scans/landscape.jpg"), landscape_bytes);
                 QCOMPARE(read_all(in + "original_scans/fine.png"), fine_bytes);
-                QCOMPARE(QDir(in + "original_scans").entryList(QDir::Files), (QStringList{"fine.png", "landscape.jpg"}));
+                QCOMPARE(read_all(in + "original_scans/wide.jpg"), wide_bytes);
+                QCOMPARE(QDir(in + "original_scans").entryList(QDir::Files),
+                         (QStringList{"fine.png", "landscape.jpg", "wide.jpg"}));
                 QCOMPARE(turned.size(), QSize(landscape.rows, landscape.cols));
                 QCOMPARE(reduced.width(), 2500);
+                QCOMPARE(QImage(in + "wide.jpg").size(), reduced.size());
             } else {
                 QCOMPARE(read_all(in + "landscape.jpg"), landscape_bytes);
                 QCOMPARE(read_all(in + "fine.png"), fine_bytes);
+                QCOMPARE(read_all(in + "wide.jpg"), wide_bytes);
             }
             // Corrected again, nothing more is kept: the scans hold what the run wrote.
             SilentProgress again;
             QCOMPARE(int(run_exam_folder(in, exam_.exam, out, again).end), int(run_end::corrected));
             if (keepable)
-                QCOMPARE(QDir(in + "original_scans").entryList(QDir::Files), (QStringList{"fine.png", "landscape.jpg"}));
+                QCOMPARE(QDir(in + "original_scans").entryList(QDir::Files),
+                         (QStringList{"fine.png", "landscape.jpg", "wide.jpg"}));
         }
     }
 

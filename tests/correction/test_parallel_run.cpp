@@ -303,6 +303,14 @@ private slots:
         const cv::Size a4_600(4960, 7016), read = reading_size(a4_600);
         QVERIFY(read != a4_600);
         QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll - 25ll * 1024 * 1024 >= read.area() * 5ll);
+        // A JPEG is decoded at the reading's size, or, too wide, at half its
+        // size and narrowed: no whole decode, but the halved decode and the
+        // narrowed scan (2500 wide) beside the reading's images.
+        QVERIFY(worker_memory_bytes(cv::Size(2480, 3508), true) < a4_300 - 2480ll * 3508 * 3 / 2);
+        const qint64 jpeg_600 = worker_memory_bytes(a4_600, true);
+        const qint64 halved = 2480ll * 3508 * 3, narrowed = 2500ll * 3536 * 3;
+        QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area() * 5ll);
+        QVERIFY(jpeg_600 < worker_memory_bytes(a4_600) - a4_600.area());
         QVERIFY(available_memory_bytes() > 0);
     }
 
