@@ -1,5 +1,12 @@
 #include "server/login_throttle.h"
 
+#include <limits>
+
+namespace {
+// Leaves room for rounding it up to seconds.
+constexpr qint64 kLongestWaitLeft = std::numeric_limits<int>::max() - 1000;
+}  // namespace
+
 LoginThrottle::LoginThrottle(int base_delay_ms, int max_delay_ms, qint64 forget_after_ms)
     : _base(base_delay_ms), _max(max_delay_ms), _forget_after(forget_after_ms)
 {
@@ -42,5 +49,6 @@ int LoginThrottle::wait_left_ms(const QString &key)
 {
     const qint64 now = _clock.elapsed();
     const auto it = _entries.constFind(key);
-    return it == _entries.constEnd() ? 0 : int(qMax<qint64>(0, it->until_ms - now));
+    // Many token lanes of one name may push its wait past what an int holds.
+    return it == _entries.constEnd() ? 0 : int(qBound<qint64>(0, it->until_ms - now, kLongestWaitLeft));
 }
