@@ -60,8 +60,7 @@ std::vector<int> judged_digit_columns(const box_means &means, const box_tones &t
 {
     std::vector<int> digits;
     for (size_t i = 0; !means.empty() && i < means[0].size(); ++i) {
-        int found = -1, count = 0;
-        bool uncertain = false;
+        int found = -1, count = 0, doubtful = -1, doubts = 0;
         for (size_t j = 0; j < means.size(); ++j) {
             if (i >= means[j].size() || i >= tones[j].size())
                 continue;
@@ -69,10 +68,16 @@ std::vector<int> judged_digit_columns(const box_means &means, const box_tones &t
             if (v == box_verdict::mark) {
                 found = int(j);
                 ++count;
+            } else if (v == box_verdict::uncertain) {
+                doubtful = int(j);
+                ++doubts;
             }
-            uncertain = uncertain || v == box_verdict::uncertain;
         }
-        digits.push_back(count == 1 && !uncertain ? found : -1);
+        // A column's one box read dark, with nothing else in it, is its digit
+        // whatever the pen (a code in pencil beside answers in pen).
+        if (count == 0 && doubts == 1 && means[size_t(doubtful)][i] < t)
+            found = doubtful, count = 1, doubts = 0;
+        digits.push_back(count == 1 && doubts == 0 ? found : -1);
     }
     return digits;
 }

@@ -572,6 +572,24 @@ private slots:
         QCOMPARE(r.id, id);
     }
 
+    // Two digits in pencil on a sheet answered in pen, too few for the grid's
+    // own pen: each column's one dark box is its digit.
+    void few_pencil_digits_on_a_pen_sheet()
+    {
+        synthetic_sheet s;
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
+        for (size_t row = 0; row < s.answers.size(); ++row)
+            ink(s.answers[row][row % 5], 50);
+        ink(s.id[3][0], 110);
+        ink(s.id[7][1], 110);
+        const std::vector<int> id = read_exam(s, 0, false, 8, tone).id;
+        QCOMPARE(id[0], 3);
+        QCOMPARE(id[1], 7);
+        QCOMPARE(id[2], -1);
+    }
+
     // A digit column holding a mark rubbed out beside the digit written
     // reads no digit; the others read as written.
     void digit_rubbed_out_reads_no_digit()
