@@ -388,6 +388,14 @@ private slots:
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         const QByteArray before = read_all(path);
         QVERIFY(locked.lock());
+        {
+            // On a share that cannot be written, it still opens and shows, and
+            // says nothing while it has nothing to change.
+            auto reader = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+            QCOMPARE(reader->treeWidget->topLevelItemCount(), 2);
+            QVERIFY(reader->close());
+            QCOMPARE(boxes.texts, QStringList{});
+        }
         w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "C");
         QCOMPARE(w->save_text_results(), 0);
         QCOMPARE(boxes.texts.size(), 1);
