@@ -3,7 +3,8 @@
 #include "correction/result_file_change.h"
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
+#include <QPair>
+#include <algorithm>
 #include <QFile>
 
 namespace {
@@ -402,8 +403,24 @@ result_file_status read_result_file(const QString &path, result_file_contents &c
     return result_file_status::read;
 }
 
+namespace {
+// The row the file holds now with the fields the window changed since it read
+// `read` taken from `edited`: what another writer changed meanwhile (a
+// re-correction of the same scan) stays where the teacher did not touch it.
+QByteArray merged_row(const QByteArray &now, const changed_row &c)
+{
+    const QList<QByteArray> held = now.split(','), read = c.read.split(','), edited = c.row.split(',');
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < std::max(held.size(), edited.size()); ++i) {
+        const bool touched = i < edited.size() && (i >= read.size() || edited[i] != read[i]);
+        out << (touched || i >= held.size() ? edited.value(i) : held[i]);
+    }
+    return out.join(',');
+}
+}  // namespace
+
 QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
-                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why)
+                             const std::vector<changed_row> &changed, QString *why)
 {
     const QList<QByteArray> all = split_lines(content);
     if (all.isEmpty()) {
@@ -422,10 +439,12 @@ QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteA
         }
         first_row = end + 2;
     }
-    QHash<QByteArray, QByteArray> new_rows;
-    for (const auto &[name, row] : changed)
-        new_rows.insert(row_safe_file_name(name), row);
-    QSet<QByteArray> replaced;
+    // Each changed row by its scan and its place among that scan's rows.
+    QHash<QPair<QByteArray, int>, size_t> wanted;
+    for (size_t k = 0; k < changed.size(); ++k)
+        wanted.insert({row_safe_file_name(changed[k].name), changed[k].occurrence}, k);
+    std::vector<bool> done(changed.size(), false);
+    QHash<QByteArray, int> seen;
     QByteArray out;
     for (const QByteArray &l : lines)
         out += l + kEol;
@@ -434,22 +453,19 @@ QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteA
         if (with_header && line.size() <= 4)
             continue;
         const QList<QByteArray> cells = line.split(',');
-        const QByteArray name = cells.size() >= 3 ? cells.at(2) : QByteArray();
-        const auto found = new_rows.constFind(name);
-        if (found != new_rows.constEnd() && !replaced.contains(name)) {
-            out += *found + kEol;
-            replaced.insert(name);
+        // Only rows the window shows count among a scan's rows.
+        const auto found = cells.size() >= 7 ? wanted.constFind({cells.at(2), seen[cells.at(2)]++})
+                                             : wanted.constEnd();
+        if (found != wanted.constEnd()) {
+            out += merged_row(line, changed[*found]) + kEol;
+            done[*found] = true;
         } else {
             out += line + kEol;
         }
     }
     // A row the file no longer holds (its scan's correction went meanwhile) keeps the teacher's edit.
-    for (const auto &[name, row] : changed) {
-        const QByteArray key = row_safe_file_name(name);
-        if (!replaced.contains(key)) {
-            out += new_rows.value(key) + kEol;
-            replaced.insert(key);
-        }
-    }
+    for (size_t k = 0; k < changed.size(); ++k)
+        if (!done[k])
+            out += changed[k].row + kEol;
     return out;
 }

@@ -98,10 +98,17 @@ QByteArray result_row(const QByteArray &page_id, const QString &id, const QStrin
 // one replacement of the file.
 bool write_result_file(const QString &path, const std::vector<QString> &lines, const std::vector<QByteArray> &rows);
 
+// A row the results window changed: its scan, its place among that scan's
+// rows as read (0 for the first), the row as the window read it and as it is now.
+struct changed_row {
+    QString name;
+    int occurrence = 0;
+    QByteArray read, row;
+};
 // The result file `content` (with its settings header, or in the older form)
-// with its header and column titles replaced by `lines` and each row of a
-// scan in `changed` replaced by the row given, put at the end when the file
-// holds none of it; every other row as it was. Empty, with why, when
-// `content` holds no header to replace.
+// with its header and column titles replaced by `lines` and each changed row
+// given the fields changed since it was read, the others as the file holds
+// them now; put at the end when the file holds none of it; every other row as
+// it was. Empty, with why, when `content` holds no header to replace.
 QByteArray with_changed_rows(const QByteArray &content, const std::vector<QByteArray> &lines,
-                             const std::vector<std::pair<QString, QByteArray>> &changed, QString *why);
+                             const std::vector<changed_row> &changed, QString *why);

@@ -33,6 +33,15 @@ bool change_result_file(const QString &path, const result_change &change, QStrin
     QString why;
     writer_lock lock;
     if (!lock.take(result_lock_path(path), &why)) {
+        // A change that changes nothing needs no lock: a file on a share that
+        // cannot be written still opens.
+        QByteArray content;
+        QString ignored;
+        if (QFileInfo::exists(path) && read_whole(path, content)) {
+            const QByteArray before = content;
+            if (change(content, &ignored) && content == before)
+                return true;
+        }
         if (error)
             *error = QStringLiteral("the result file could not be locked: ") + why;
         return false;

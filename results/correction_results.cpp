@@ -466,6 +466,7 @@ void correction_results::add_tree_rows()
     const bool custom = checkBox_use_custom_marks_values->isChecked() && !vec_custom_mark_values.empty();
     QList<QTreeWidgetItem *> items;
     items.reserve(qsizetype(r.vec_marks.size()));
+    QHash<QString, int> places;
     for (size_t i = 0; i < r.vec_marks.size(); ++i) {
         auto *item = new QTreeWidgetItem(0);
         const QString id = joined_cells(r.vec_id_digits[i]);
@@ -502,7 +503,7 @@ void correction_results::add_tree_rows()
         const std::vector<char> &answers = r.vec_answers[i];
         for (size_t k = 0; k < answers.size() && int(k) + kFixedColumns < treeWidget->columnCount(); ++k)
             item->setData(kFixedColumns + int(k), Qt::DisplayRole, QString(QLatin1Char(answers[k])));
-        remember_row_read(item);
+        remember_row_read(item, places);
         items.append(item);
     }
     treeWidget->addTopLevelItems(items);

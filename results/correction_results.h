@@ -22,6 +22,7 @@
 #include "ui_corr_res_DLG.h"
 #include <QBrush>
 #include <QCursor>
+#include <QHash>
 #include <QImage>
 #include <QList>
 #include <QPainter>
@@ -426,7 +427,8 @@ private:
     // The row the file holds for the tree's row, as this window writes it; `name` its scan.
     QByteArray row_of_item(const QTreeWidgetItem *item, QString &name) const;
     // What the row was as read, so that a write changes only what was edited since.
-    void remember_row_read(QTreeWidgetItem *item) const;
+    // `places` counts the rows of each scan read so far.
+    void remember_row_read(QTreeWidgetItem *item, QHash<QString, int> &places) const;
     std::vector<QString> header_lines();
     std::vector<QString> vec_QS_header_written;
     QString QS_write_error;
@@ -434,6 +436,8 @@ private:
     void watch_run_writing();
     void refresh_rows_from_file();
     static constexpr int kRowReadRole = Qt::UserRole + 1;
+    // Its place among the rows of its scan in the file (two runs may leave two).
+    static constexpr int kRowPlaceRole = Qt::UserRole + 2;
 
     void wire_signals();
     void init_menu_buttons();

@@ -64,10 +64,11 @@ QByteArray correction_results::row_of_item(const QTreeWidgetItem *item, QString 
                       answers);
 }
 
-void correction_results::remember_row_read(QTreeWidgetItem *item) const
+void correction_results::remember_row_read(QTreeWidgetItem *item, QHash<QString, int> &places) const
 {
     QString name;
     item->setData(kColumnTestPath, kRowReadRole, row_of_item(item, name));
+    item->setData(kColumnTestPath, kRowPlaceRole, places[name]++);
 }
 
 std::vector<QString> correction_results::header_lines()
@@ -88,18 +89,20 @@ bool correction_results::write_results_file(bool only_when_changed)
     // here: another writer's rows (a run still at work, a re-correction)
     // stay, and so do the rows this window did not show.
     const std::vector<QString> lines = header_lines();
-    std::vector<std::pair<QString, QByteArray>> changed;
+    std::vector<changed_row> changed;
     std::vector<QTreeWidgetItem *> changed_items;
     QString lost;
     for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
-        QString name;
-        const QByteArray row = row_of_item(item, name);
-        if (row == item->data(kColumnTestPath, kRowReadRole).toByteArray())
+        changed_row c;
+        c.row = row_of_item(item, c.name);
+        c.read = item->data(kColumnTestPath, kRowReadRole).toByteArray();
+        if (c.row == c.read)
             continue;
-        for (const QString &t : {item->text(kColumnId), name, item->text(kColumnCode), item->text(kColumnGroup)})
+        c.occurrence = item->data(kColumnTestPath, kRowPlaceRole).toInt();
+        for (const QString &t : {item->text(kColumnId), c.name, item->text(kColumnCode), item->text(kColumnGroup)})
             find_non_latin1(t, lost);
-        changed.emplace_back(name, row);
+        changed.push_back(c);
         changed_items.push_back(item);
     }
     if (only_when_changed && changed.empty() && lines == vec_QS_header_written)
@@ -126,7 +129,7 @@ bool correction_results::write_results_file(bool only_when_changed)
     if (!written)
         return false;
     for (size_t k = 0; k < changed_items.size(); ++k)
-        changed_items[k]->setData(kColumnTestPath, kRowReadRole, changed[k].second);
+        changed_items[k]->setData(kColumnTestPath, kRowReadRole, changed[k].row);
     vec_QS_header_written = lines;
     return true;
 }

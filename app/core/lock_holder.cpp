@@ -141,8 +141,9 @@ holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &iden
         }
         QByteArray content;
         if (!read_small(path, content)) {
-            if (!QFileInfo::exists(path))
-                continue;  // released meanwhile
+            // Released meanwhile, and perhaps made anew by another taker's open.
+            if (const QFileInfo now(path); !now.exists() || now.isReadable())
+                continue;
             if (error)
                 *error = QStringLiteral("the lock file %1 cannot be read").arg(path);
             return holder_outcome::unavailable;

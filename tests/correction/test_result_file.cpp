@@ -240,39 +240,45 @@ private slots:
     }
 
     // The results window's write: its header and titles in place of the
-    // file's, the rows of the scans it changed replaced, every other row as
-    // the file holds it now.
+    // file's, in each row it changed the fields changed since it read it,
+    // every other field and row as the file holds it now; a scan's rows told
+    // apart by their place among its rows.
     void changed_rows_in_the_file_as_it_is_data()
     {
         QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("occurrence");
         QTest::addColumn<QByteArray>("expected");
         const QByteArray header = "%YAML:1.0\r\nX:1\r\nTEST RESULTS:\r\nPAGE ID,\r\n";
+        const QByteArray written = "%YAML:1.0\r\nY:2\r\nTEST RESULTS:\r\nTITLES,\r\n";
         QTest::newRow("changed row in its place, others kept")
-            << header + "0,1,a.png,l,1,02,1\r\n0,2,b.png,l,1,02,2\r\n0,3,c.png,l,1,02,3\r\n"
-            << QByteArray("%YAML:1.0\r\nY:2\r\nTEST RESULTS:\r\nTITLES,\r\n0,1,a.png,l,1,02,1\r\n"
-                          ",9,b.png,l,1,02,4\r\n0,3,c.png,l,1,02,3\r\n");
+            << header + "0,1,a.png,l,1,02,1\r\n0,2,b.png,l,1,02,2\r\n0,3,c.png,l,1,02,3\r\n" << 0
+            << written + "0,1,a.png,l,1,02,1\r\n0,9,b.png,l,1,02,4\r\n0,3,c.png,l,1,02,3\r\n";
+        QTest::newRow("re-corrected meanwhile: its new fields stay where the teacher changed none")
+            << header + "7,2,b.png,l,3,05,1\r\n" << 0 << written + "7,9,b.png,l,3,05,4\r\n";
         QTest::newRow("row gone meanwhile: put at the end")
-            << header + "0,1,a.png,l,1,02,1\r\n"
-            << QByteArray("%YAML:1.0\r\nY:2\r\nTEST RESULTS:\r\nTITLES,\r\n0,1,a.png,l,1,02,1\r\n"
-                          ",9,b.png,l,1,02,4\r\n");
+            << header + "0,1,a.png,l,1,02,1\r\n" << 0
+            << written + "0,1,a.png,l,1,02,1\r\n,9,b.png,l,1,02,4\r\n";
         QTest::newRow("a scan's first row changed, a later one kept; LF ends, short lines")
-            << QByteArray("%YAML:1.0\nTEST RESULTS:\ntitles\n0,2,b.png,l,1,02,2\n\nab\n0,7,b.png,l,1,02,7\n")
-            << QByteArray("%YAML:1.0\r\nY:2\r\nTEST RESULTS:\r\nTITLES,\r\n,9,b.png,l,1,02,4\r\n"
-                          "0,7,b.png,l,1,02,7\r\n");
+            << QByteArray("%YAML:1.0\nTEST RESULTS:\ntitles\n0,2,b.png,l,1,02,2\n\nab\n0,7,b.png,l,1,02,7\n") << 0
+            << written + "0,9,b.png,l,1,02,4\r\n0,7,b.png,l,1,02,7\r\n";
+        QTest::newRow("a scan's second row changed, the first kept")
+            << header + "0,7,b.png,l,1,02,7\r\n0,1,a.png,l,1,02,1\r\n0,2,b.png,l,1,02,2\r\n" << 1
+            << written + "0,7,b.png,l,1,02,7\r\n0,1,a.png,l,1,02,1\r\n0,9,b.png,l,1,02,4\r\n";
         QTest::newRow("older form: two lines of header")
-            << QByteArray("code\r\ntitles\r\n0,2,b.png,l,1,02,2\r\n")
-            << QByteArray("%YAML:1.0\r\nY:2\r\nTEST RESULTS:\r\nTITLES,\r\n,9,b.png,l,1,02,4\r\n");
-        QTest::newRow("header cut short: refused") << QByteArray("%YAML:1.0\r\nX:1\r\n0,2,b.png\r\n")
+            << QByteArray("code\r\ntitles\r\n0,2,b.png,l,1,02,2\r\n") << 0
+            << written + "0,9,b.png,l,1,02,4\r\n";
+        QTest::newRow("header cut short: refused") << QByteArray("%YAML:1.0\r\nX:1\r\n0,2,b.png\r\n") << 0
                                                    << QByteArray();
-        QTest::newRow("empty or gone: refused") << QByteArray() << QByteArray();
+        QTest::newRow("empty or gone: refused") << QByteArray() << 0 << QByteArray();
     }
     void changed_rows_in_the_file_as_it_is()
     {
         QFETCH(QByteArray, file);
+        QFETCH(int, occurrence);
         QFETCH(QByteArray, expected);
         QString why;
         const QByteArray out = with_changed_rows(file, {"%YAML:1.0", "Y:2", "TEST RESULTS:", "TITLES,"},
-                                                 {{"b.png", ",9,b.png,l,1,02,4"}}, &why);
+                                                 {{"b.png", occurrence, ",2,b.png,l,1,02,2", ",9,b.png,l,1,02,4"}}, &why);
         QCOMPARE(out, expected);
         QCOMPARE(why.isEmpty(), !expected.isEmpty());
     }

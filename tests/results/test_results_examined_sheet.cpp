@@ -460,8 +460,9 @@ private slots:
         QCOMPARE(viewport->cursor().shape(), Qt::ArrowCursor);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, box_point(*w, 10, 45));
         QCOMPARE(a->text(kFixedColumns + 2), QString("C"));
+        // Its row changes in that answer alone: its PAGE ID stays.
         QCOMPARE(a->text(kColumnCorrect), QString("3"));
-        QCOMPARE(file_row_of(path, "12345678"), row("12345678", "a.png", "1", "02", "1,2,3,3,4"));
+        QCOMPARE(file_row_of(path, "12345678"), "0" + row("12345678", "a.png", "1", "02", "1,2,3,3,4"));
         const QImage edited = jpeg(image);
         QVERIFY(read_all(image) != before);
         QCOMPARE(edited.format() == QImage::Format_Invalid, false);
@@ -471,7 +472,7 @@ private slots:
         // The same box again blanks the answer and rings it white.
         QTest::mouseClick(viewport, Qt::LeftButton, {}, box_point(*w, 10, 45));
         QCOMPARE(a->text(kFixedColumns + 2), QString(" "));
-        QCOMPARE(file_row_of(path, "12345678"), row("12345678", "a.png", "1", "02", "1,2, ,3,4"));
+        QCOMPARE(file_row_of(path, "12345678"), "0" + row("12345678", "a.png", "1", "02", "1,2, ,3,4"));
         // What the JPEG blurred round the red ring stays.
         QVERIFY(pixels_like(jpeg(image), QRect(c[0] - 8, c[2] - 13, 36, 36), QColor(255, 0, 0)) < red / 3);
         // Box 13: row 3, box 1, so question 4 becomes B; the right button does nothing.
@@ -481,7 +482,7 @@ private slots:
         QCOMPARE(a->text(kFixedColumns + 3), QString("B"));
         // Off a box nothing changes; off edit mode a press opens the viewer.
         QTest::mouseClick(viewport, Qt::LeftButton, {}, w->view_inspector->mapFromScene(QPointF(5, 600)));
-        QCOMPARE(file_row_of(path, "12345678"), row("12345678", "a.png", "1", "02", "1,2, ,2,4"));
+        QCOMPARE(file_row_of(path, "12345678"), "0" + row("12345678", "a.png", "1", "02", "1,2, ,2,4"));
         w->buttonGroupInspector->button(9)->click();
         QVERIFY(!w->b_edit_results);
         QTest::mouseClick(viewport, Qt::LeftButton, {}, box_point(*w, 10, 45));
@@ -766,7 +767,8 @@ private slots:
         w->button_edit_res_apply->click();
         QCOMPARE(a->text(kColumnId), stored);
         QCOMPARE(a->text(kColumnName) + " " + a->text(kColumnSurname), name);
-        QVERIFY(file_row_of(path, stored.toLatin1()).startsWith("," + stored.toLatin1() + "," + image + ","));
+        // The row keeps its PAGE ID: only the identifier was edited.
+        QVERIFY(file_row_of(path, stored.toLatin1()).startsWith("0," + stored.toLatin1() + "," + image + ","));
         // A comma would split the row: refused, nothing changes.
         answered_boxes boxes;
         w->checkBox_mod_id->setChecked(false);

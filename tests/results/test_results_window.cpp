@@ -134,13 +134,12 @@ private slots:
         auto again = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         QCOMPARE(again->save_text_results(), 1);
         QCOMPARE(read_all(path), written);
-        // An edit rewrites its row alone, as the window writes rows: without
-        // PAGE ID, an unmarked answer as a blank; the other row stays.
+        // An edit rewrites its row alone, and of it only what was edited; the other row stays.
         for (int i = 0; i < again->treeWidget->topLevelItemCount(); ++i)
             if (again->treeWidget->topLevelItem(i)->text(kColumnTestPath).endsWith("a.png_corrected.jpg"))
                 again->treeWidget->topLevelItem(i)->setText(kColumnCode, "2");
         QCOMPARE(again->save_text_results(), 1);
-        QCOMPARE(rows_of(path), (QList<QByteArray>{",12345678,a.png," + result_link("a.png") + ",2,02,1,2, ,3,4",
+        QCOMPARE(rows_of(path), (QList<QByteArray>{"0,12345678,a.png," + result_link("a.png") + ",2,02,1,2,,3,4",
                                                    before[1]}));
         QVERIFY(again->close());
     }
@@ -158,7 +157,37 @@ private slots:
         w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "B");
         QVERIFY(w->close());
         QCOMPARE(rows_of(path),
-                 QList<QByteArray>{",12345678,scan 01.png," + result_link("scan 01.png") + ",1,02,2,2, ,?,3"});
+                 QList<QByteArray>{"5,12345678,scan 01.png," + result_link("scan 01.png") + ",1,02,2,2,,?,3"});
+    }
+
+    // An edit applied after another writer changed the file: the re-corrected
+    // row keeps its new fields where the teacher changed none, a row added
+    // meanwhile stays, and of two rows of one scan only the one edited changes.
+    void edit_on_the_file_as_it_is_now()
+    {
+        const QByteArray a1 = "0,12345678,a.png," + result_link("a.png") + ",1,02,1,2,,3,4",
+                         a2 = "0,12345678,a.png," + result_link("a.png") + ",1,02,4,4,4,4,4",
+                         b = "0,87654321,b.png," + result_link("b.png") + ",2,05,4,3,2,1,1";
+        const QString path = exam_file({a1, b, a2}, "two_of_a.xm");
+        auto w = open_exam(path, {});
+        QCOMPARE(w->treeWidget->topLevelItemCount(), 3);
+        // b.png re-corrected (new page, answers) and c.png corrected behind the window's back.
+        const QByteArray b_new = "3,87654321,b.png," + result_link("b.png") + ",2,05,1,1,1,1,2",
+                         c = "0,11111111,c.png," + result_link("c.png") + ",1,02,2,2,2,2,2";
+        QVERIFY(replace_rows_of_image(path, "b.png", b_new));
+        QVERIFY(append_line_replacing(path, c));
+        for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = w->treeWidget->topLevelItem(i);
+            if (item->text(kColumnTestPath).endsWith("b.png_corrected.jpg"))
+                item->setText(kColumnGroup, "07");
+            else if (item->text(kFixedColumns) == "D")
+                item->setText(kColumnCode, "2");
+        }
+        QCOMPARE(w->save_text_results(), 1);
+        QCOMPARE(rows_of(path), (QList<QByteArray>{a1, "0,12345678,a.png," + result_link("a.png") + ",2,02,4,4,4,4,4",
+                                                   "3,87654321,b.png," + result_link("b.png") + ",2,07,1,1,1,1,2",
+                                                   c}));
+        QVERIFY(w->close());
     }
 
     void survey_title_line_and_columns()
@@ -359,6 +388,14 @@ private slots:
         auto w = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
         const QByteArray before = read_all(path);
         QVERIFY(locked.lock());
+        {
+            // On a share that cannot be written, it still opens and shows, and
+            // says nothing while it has nothing to change.
+            auto reader = open_exam(path, {{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}});
+            QCOMPARE(reader->treeWidget->topLevelItemCount(), 2);
+            QVERIFY(reader->close());
+            QCOMPARE(boxes.texts, QStringList{});
+        }
         w->treeWidget->topLevelItem(0)->setText(kFixedColumns, "C");
         QCOMPARE(w->save_text_results(), 0);
         QCOMPARE(boxes.texts.size(), 1);
