@@ -100,6 +100,8 @@ const QList<same_words> kSameWords = {
     {nullptr, "Dingbats"},    {nullptr, "Phags-pa"},  {nullptr, "&Test"},       {nullptr, " tests."},
     {"es", "Logo"},           {"ca", "Logo"},         {"ca", "Art"},            {"ca", "Data"},
     {"ca", "Format"},         {"ca", "F&ormat"},      {"ca", "Decimals"},   {nullptr, "Delete"},
+    // The unit of an idle time, the same abbreviation in every language.
+    {nullptr, "%1 min"},
     // File names proposed in a save dialog.
     {"ca", "text"},           {"ca", "versions"},
     // The main window's two hidden actions, named in Spanish in the form.
