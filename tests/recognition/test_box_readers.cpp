@@ -65,6 +65,19 @@ cv::Rect inside_outline(const BoxRect &b)
     return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x2, b.y2));
 }
 
+// A sheet with its tone, every answer row marked once in pen of `pen`.
+struct pen_sheet {
+    synthetic_sheet s;
+    cv::Mat tone;
+    explicit pen_sheet(int pen)
+    {
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        for (size_t row = 0; row < s.answers.size(); ++row)
+            ink(s.answers[row][row % 5], pen);
+    }
+    void ink(const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); }
+};
+
 struct reading {
     int result = -7;
     std::vector<int> id{42}, group{42}, code{42};
@@ -576,15 +589,10 @@ private slots:
     // own pen: each column's one dark box is its digit.
     void few_pencil_digits_on_a_pen_sheet()
     {
-        synthetic_sheet s;
-        cv::Mat tone;
-        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
-        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
-        for (size_t row = 0; row < s.answers.size(); ++row)
-            ink(s.answers[row][row % 5], 50);
-        ink(s.id[3][0], 110);
-        ink(s.id[7][1], 110);
-        const std::vector<int> id = read_exam(s, 0, false, 8, tone).id;
+        pen_sheet p(50);
+        p.ink(p.s.id[3][0], 110);
+        p.ink(p.s.id[7][1], 110);
+        const std::vector<int> id = read_exam(p.s, 0, false, 8, p.tone).id;
         QCOMPARE(id[0], 3);
         QCOMPARE(id[1], 7);
         QCOMPARE(id[2], -1);
@@ -594,19 +602,14 @@ private slots:
     // reads no digit; the others read as written.
     void digit_rubbed_out_reads_no_digit()
     {
-        synthetic_sheet s;
-        cv::Mat tone;
-        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
-        auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
-        for (size_t row = 0; row < s.answers.size(); ++row)
-            ink(s.answers[row][row % 5], 50);
+        pen_sheet p(50);
         std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
         for (size_t c = 0; c < digits.size(); ++c)
-            ink(s.id[size_t(digits[c])][c], 50);
-        ink(s.id[7][2], 190);
-        QCOMPARE(read_exam(s, 0).id[2], 4);
+            p.ink(p.s.id[size_t(digits[c])][c], 50);
+        p.ink(p.s.id[7][2], 190);
+        QCOMPARE(read_exam(p.s, 0).id[2], 4);
         digits[2] = -1;
-        QCOMPARE(read_exam(s, 0, false, 8, tone).id, digits);
+        QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
     }
 
     void rows_without_boxes()
