@@ -100,14 +100,12 @@ bool scaling_agreed()
 
 constexpr qint64 kStatementImageBytes = 500000;
 
-// An image larger than the statement images' limit, in its file's bytes or
-// in the pixels it shows with at a page's width (its size read from its
-// header, before it is decoded). Narrowed to the page it is without asking:
-// it shows the same.
+// An image past the statement images' limits: its file's bytes, or its
+// pixels (read from its header, before it is decoded) more than a statement
+// keeps whole.
 bool over_statement_limit(QImageReader &reader, qint64 bytes)
 {
-    const QSize shown = fitted_to_page(reader.size());
-    return bytes > kStatementImageBytes || qint64(shown.width()) * shown.height() > kStatementImagePixels;
+    return bytes > kStatementImageBytes || !kept_whole_in_statement(reader.size());
 }
 
 // The suffix an image is stored under, from the one it came with: PNG, JPEG
@@ -195,7 +193,7 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
     QString stored = path;
-    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::to_page, stored,
+    return copy_image_to_folder(scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit, stored,
                                 file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
@@ -215,7 +213,7 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
     const QImage image =
-        read_statement_image(reader, scale ? statement_image_fit::within_limit : statement_image_fit::to_page);
+        read_statement_image(reader, scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit);
     if (image.isNull())
         return statement_image_intake::unreadable;
     QString path;
@@ -226,6 +224,6 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
 
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
 {
-    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::as_is, image_path,
+    return copy_image_to_folder(scale ? statement_image_fit::scaled : statement_image_fit::as_is, image_path,
                                 file_name);
 }

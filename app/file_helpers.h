@@ -19,9 +19,9 @@ bool add_statement_image(QWidget *parent, QString &file_name);
 // What became of an image offered to a statement.
 enum class statement_image_intake { stored, declined, unreadable };
 // An image for a statement from a file, or from the bytes handed over (a
-// paste, a drop), decoded no wider than a page's text (read_statement_image);
-// one larger than 500000 bytes, or of more than 500000 pixels at that width,
-// is decoded within 500000 pixels once the teacher agrees; then stored
+// paste, a drop), kept whole; one larger than 500000 bytes, or of more
+// pixels than a statement keeps whole (kStatementImageWholePixels), is
+// decoded at 500000 pixels once the teacher agrees (read_statement_image); then stored
 // compactly in the statement images folder under a name of its own
 // (`file_name`, without the folder).
 statement_image_intake take_statement_image_file(const QString &path, QString &file_name);
