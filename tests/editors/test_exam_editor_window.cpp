@@ -1032,26 +1032,25 @@ void TestExamEditorWindow::screenshots()
         QCoreApplication::installTranslator(&translator);
     exam_parameters exam = sample_exam();
     exam.QS_logo_file = folders->logo_name;
+    // Both tabs of an editor at `size`, the second statement selected.
+    const auto both_tabs = [&folder](myQtApp &editor, const QSize &size, const QString &suffix) {
+        editor.resize(size);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        window_shots::save(&editor, folder + QStringLiteral("/editor_basic") + suffix + QStringLiteral(".png"));
+        editor.tabWidget->setCurrentIndex(1);
+        editor.table_data->setCurrentCell(1, 4);
+        QCoreApplication::processEvents();
+        window_shots::save(&editor, folder + QStringLiteral("/editor_statements") + suffix + QStringLiteral(".png"));
+        return true;
+    };
     myQtApp &e = *existing_editor(exam, stored_options(), {"5", "7", "9"});
-    e.resize(1280, 860);
-    e.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&e));
-    window_shots::save(&e, folder + QStringLiteral("/editor_basic.png"));
-    e.tabWidget->setCurrentIndex(1);
-    e.table_data->setCurrentCell(1, 4);
-    QCoreApplication::processEvents();
-    window_shots::save(&e, folder + QStringLiteral("/editor_statements.png"));
+    QVERIFY(both_tabs(e, QSize(1280, 860), QString()));
     // An old screen's 1024 x 768, three labels of long names.
     QStringList names;
     myQtApp &old = *labelled_editor(3, true, names);
-    old.resize(1024, 768);
-    old.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&old));
-    window_shots::save(&old, folder + QStringLiteral("/editor_basic_1024.png"));
-    old.tabWidget->setCurrentIndex(1);
-    old.table_data->setCurrentCell(1, 4);
-    QCoreApplication::processEvents();
-    window_shots::save(&old, folder + QStringLiteral("/editor_statements_1024.png"));
+    QVERIFY(both_tabs(old, QSize(1024, 768), QStringLiteral("_1024")));
     old.hide();
     // The formatted-text editor on the exam title, from its "A" button.
     install_texttools_windows();
