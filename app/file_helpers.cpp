@@ -141,16 +141,33 @@ bool encode_compactly(const QImage &image, bool compact, QString &suffix, QByteA
     return true;
 }
 
+// Whether an image of `kind` (as its content says), decoded at its own size
+// (`whole`), can be stored as the bytes it came as under the name `came_as`
+// gives it: a PNG or a JPEG named as one.
+bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole)
+{
+    const QString suffix = stored_suffix(came_as).toLower();
+    return whole && ((kind == "png" && suffix == QLatin1String("png")) ||
+                     (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))));
+}
+
 // Saves the image into the statement images folder under a name of its own
-// made from `base` and the kind `came_as` names (compacted as encode_compactly says).
+// made from `base` and the kind `came_as` names (compacted as encode_compactly
+// says). `own`, the bytes it came as where it keeps them (keeps_own_bytes),
+// goes in place of an encoding no smaller: a JPEG encoded again grows, past
+// the bytes it was taken within.
 bool store_statement_image(const QImage &image, bool compact, const QString &base, const QString &came_as,
-                           QString &image_path, QString &file_name)
+                           const QByteArray &own, QString &image_path, QString &file_name)
 {
     const QString folder = __QS_path_user_statement_images;
     QString suffix = stored_suffix(came_as);
     QByteArray bytes;
     if (!encode_compactly(image, compact, suffix, bytes))
         return false;
+    if (!own.isEmpty() && own.size() <= bytes.size()) {
+        bytes = own;
+        suffix = stored_suffix(came_as);
+    }
     QString candidate = folder + base + QLatin1Char('.') + suffix;
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
@@ -164,13 +181,22 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
 {
     QImageReader reader(image_path);
     reader.setDecideFormatFromContent(true);
+    // Its kind and size as its header tells them, before it is read.
+    const QByteArray kind = reader.format();
+    const QSize own_size = reader.size();
     const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
         return false;
     const QFileInfo fi(image_path);
+    QByteArray own;
+    if (keeps_own_bytes(kind, fi.suffix(), image.size() == own_size)) {
+        QFile file(image_path);
+        if (file.open(QIODevice::ReadOnly))
+            own = file.readAll();
+    }
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
-    return store_statement_image(image, fit != statement_image_fit::as_is, fi.baseName(), fi.suffix(), image_path,
-                                 file_name);
+    return store_statement_image(image, fit != statement_image_fit::as_is, fi.baseName(), fi.suffix(), own,
+                                 image_path, file_name);
 }
 }  // namespace
 
@@ -206,18 +232,21 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     QImageReader reader(&buffer);
     if (!reader.canRead())
         return statement_image_intake::unreadable;
-    QString suffix = QString::fromLatin1(reader.format()).toLower();
+    const QByteArray kind = reader.format();
+    QString suffix = QString::fromLatin1(kind).toLower();
     if (suffix == QLatin1String("jpeg"))
         suffix = QStringLiteral("jpg");
     const bool scale = over_statement_limit(reader, bytes.size());
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
+    const QSize own_size = reader.size();
     const QImage image =
         read_statement_image(reader, scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit);
     if (image.isNull())
         return statement_image_intake::unreadable;
+    const QByteArray own = keeps_own_bytes(kind, suffix, image.size() == own_size) ? bytes : QByteArray();
     QString path;
-    return store_statement_image(image, true, QStringLiteral("pasted_image"), suffix, path, file_name)
+    return store_statement_image(image, true, QStringLiteral("pasted_image"), suffix, own, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }

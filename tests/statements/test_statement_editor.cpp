@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -1591,13 +1592,15 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");  // of the file and of the data: source
     QTest::addColumn<bool>("asks");
-    QTest::newRow("a small picture") << QSize(24, 16) << QByteArray("PNG") << false;
-    QTest::newRow("a diagram of 1200 x 800") << QSize(1200, 800) << QByteArray("PNG") << false;
-    QTest::newRow("1024 x 1024, the most kept whole") << QSize(1024, 1024) << QByteArray("PNG") << false;
-    QTest::newRow("1025 x 1024") << QSize(1025, 1024) << QByteArray("PNG") << true;
-    QTest::newRow("5600 x 5600 in a small file") << QSize(5600, 5600) << QByteArray("PNG") << true;
-    QTest::newRow("a strip of 2000 x 8000") << QSize(2000, 8000) << QByteArray("PNG") << true;
-    QTest::newRow("a bitmap of 700 x 700, past the bytes") << QSize(700, 700) << QByteArray("BMP") << true;
+    QTest::addColumn<bool>("photo");  // grain, saved as a camera saves it
+    QTest::newRow("a small picture") << QSize(24, 16) << QByteArray("PNG") << false << false;
+    QTest::newRow("a diagram of 1200 x 800") << QSize(1200, 800) << QByteArray("PNG") << false << false;
+    QTest::newRow("1024 x 1024, the most kept whole") << QSize(1024, 1024) << QByteArray("PNG") << false << false;
+    QTest::newRow("1025 x 1024") << QSize(1025, 1024) << QByteArray("PNG") << true << false;
+    QTest::newRow("5600 x 5600 in a small file") << QSize(5600, 5600) << QByteArray("PNG") << true << false;
+    QTest::newRow("a strip of 2000 x 8000") << QSize(2000, 8000) << QByteArray("PNG") << true << false;
+    QTest::newRow("a bitmap of 700 x 700, past the bytes") << QSize(700, 700) << QByteArray("BMP") << true << false;
+    QTest::newRow("a camera's JPEG of 1000 x 1000") << QSize(1000, 1000) << QByteArray("JPG") << false << true;
 }
 
 // A pasted or inserted image is kept whole up to the pixels a statement
@@ -1610,14 +1613,20 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
     QFETCH(QSize, size);
     QFETCH(QByteArray, format);
     QFETCH(bool, asks);
+    QFETCH(bool, photo);
     QImage image(size, QImage::Format_RGB32);
     image.fill(QColor(200, 220, 240));
-    for (int y = 0; y < image.height(); y += 40)
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb(20, 60, 120));
-    const QString source = image_data_source(image, format);
+    QRandomGenerator grain(7);
+    for (int y = 0; y < image.height(); y += photo ? 1 : 40)
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = photo ? int(grain.bounded(24)) : 0;
+            image.setPixel(x, y, photo ? qRgb(std::min(255, x * 255 / size.width() + g), std::min(255, y * 255 / size.height() + g), 128 + g)
+                                       : qRgb(20, 60, 120));
+        }
+    const int quality = photo ? 92 : -1;
+    const QString source = image_data_source(image, format, quality);
     const QString file = dir->filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
-    QVERIFY(image.save(file, format));
+    QVERIFY(image.save(file, format, quality));
     QCOMPARE(QFileInfo(file).size() > 500000, format == "BMP");
     const QString scale_question = QStringLiteral("Image file exceeds the size limit and can't be added.");
     QSize pasted;
