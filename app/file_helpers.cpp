@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QObject>
+#include <algorithm>
+#include <cmath>
 
 bool file_exists(const QString &path)
 {
@@ -151,18 +153,38 @@ bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole)
                      (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))));
 }
 
+// The image encoded as encode_compactly says; one the teacher agreed to
+// scale made smaller again while its file still passes the statement images'
+// bytes (a drawing with transparency, which cannot go as JPEG), so that the
+// scaling agreed to is never stored past them.
+bool encode_for_statement(QImage image, statement_image_fit fit, const QString &came_as, QString &suffix,
+                          QByteArray &bytes)
+{
+    for (;;) {
+        suffix = stored_suffix(came_as);
+        if (!encode_compactly(image, fit != statement_image_fit::as_is, suffix, bytes))
+            return false;
+        if (fit != statement_image_fit::scaled || bytes.size() <= kStatementImageBytes ||
+            (image.width() == 1 && image.height() == 1))
+            return true;
+        const qreal factor = 0.9 * std::sqrt(qreal(kStatementImageBytes) / bytes.size());
+        image = image.scaled(std::max(1, int(image.width() * factor)), std::max(1, int(image.height() * factor)),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+}
+
 // Saves the image into the statement images folder under a name of its own
-// made from `base` and the kind `came_as` names (compacted as encode_compactly
-// says). `own`, the bytes it came as where it keeps them (keeps_own_bytes),
-// goes in place of an encoding no smaller: a JPEG encoded again grows, past
-// the bytes it was taken within.
-bool store_statement_image(const QImage &image, bool compact, const QString &base, const QString &came_as,
-                           const QByteArray &own, QString &image_path, QString &file_name)
+// made from `base` and the kind `came_as` names (encode_for_statement).
+// `own`, the bytes it came as where it keeps them (keeps_own_bytes), goes in
+// place of an encoding no smaller: a JPEG encoded again grows, past the bytes
+// it was taken within.
+bool store_statement_image(const QImage &image, statement_image_fit fit, const QString &base,
+                           const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
 {
     const QString folder = __QS_path_user_statement_images;
-    QString suffix = stored_suffix(came_as);
+    QString suffix;
     QByteArray bytes;
-    if (!encode_compactly(image, compact, suffix, bytes))
+    if (!encode_for_statement(image, fit, came_as, suffix, bytes))
         return false;
     if (!own.isEmpty() && own.size() <= bytes.size()) {
         bytes = own;
@@ -195,8 +217,7 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
             own = file.readAll();
     }
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
-    return store_statement_image(image, fit != statement_image_fit::as_is, fi.baseName(), fi.suffix(), own,
-                                 image_path, file_name);
+    return store_statement_image(image, fit, fi.baseName(), fi.suffix(), own, image_path, file_name);
 }
 }  // namespace
 
@@ -240,13 +261,13 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
     const QSize own_size = reader.size();
-    const QImage image =
-        read_statement_image(reader, scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit);
+    const statement_image_fit fit = scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit;
+    const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
         return statement_image_intake::unreadable;
     const QByteArray own = keeps_own_bytes(kind, suffix, image.size() == own_size) ? bytes : QByteArray();
     QString path;
-    return store_statement_image(image, true, QStringLiteral("pasted_image"), suffix, own, path, file_name)
+    return store_statement_image(image, fit, QStringLiteral("pasted_image"), suffix, own, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }

@@ -1592,15 +1592,20 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QByteArray>("format");  // of the file and of the data: source
     QTest::addColumn<bool>("asks");
-    QTest::addColumn<bool>("photo");  // grain, saved as a camera saves it
-    QTest::newRow("a small picture") << QSize(24, 16) << QByteArray("PNG") << false << false;
-    QTest::newRow("a diagram of 1200 x 800") << QSize(1200, 800) << QByteArray("PNG") << false << false;
-    QTest::newRow("1024 x 1024, the most kept whole") << QSize(1024, 1024) << QByteArray("PNG") << false << false;
-    QTest::newRow("1025 x 1024") << QSize(1025, 1024) << QByteArray("PNG") << true << false;
-    QTest::newRow("5600 x 5600 in a small file") << QSize(5600, 5600) << QByteArray("PNG") << true << false;
-    QTest::newRow("a strip of 2000 x 8000") << QSize(2000, 8000) << QByteArray("PNG") << true << false;
-    QTest::newRow("a bitmap of 700 x 700, past the bytes") << QSize(700, 700) << QByteArray("BMP") << true << false;
-    QTest::newRow("a camera's JPEG of 1000 x 1000") << QSize(1000, 1000) << QByteArray("JPG") << false << true;
+    QTest::addColumn<bool>("photo");        // grain, saved as a camera saves it
+    QTest::addColumn<bool>("transparent");  // with grain in its alpha too
+    QTest::newRow("a small picture") << QSize(24, 16) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("a diagram of 1200 x 800") << QSize(1200, 800) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("1024 x 1024, the most kept whole")
+        << QSize(1024, 1024) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("1025 x 1024") << QSize(1025, 1024) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("5600 x 5600 in a small file") << QSize(5600, 5600) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("a strip of 2000 x 8000") << QSize(2000, 8000) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("a bitmap of 700 x 700, past the bytes")
+        << QSize(700, 700) << QByteArray("BMP") << true << false << false;
+    QTest::newRow("a camera's JPEG of 1000 x 1000") << QSize(1000, 1000) << QByteArray("JPG") << false << true << false;
+    QTest::newRow("a transparent drawing of 700 x 700, past the bytes")
+        << QSize(700, 700) << QByteArray("PNG") << true << true << true;
 }
 
 // A pasted or inserted image is kept whole up to the pixels a statement
@@ -1614,20 +1619,25 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
     QFETCH(QByteArray, format);
     QFETCH(bool, asks);
     QFETCH(bool, photo);
-    QImage image(size, QImage::Format_RGB32);
+    QFETCH(bool, transparent);
+    QImage image(size, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     image.fill(QColor(200, 220, 240));
     QRandomGenerator grain(7);
     for (int y = 0; y < image.height(); y += photo ? 1 : 40)
         for (int x = 0; x < image.width(); ++x) {
             const int g = photo ? int(grain.bounded(24)) : 0;
-            image.setPixel(x, y, photo ? qRgb(std::min(255, x * 255 / size.width() + g), std::min(255, y * 255 / size.height() + g), 128 + g)
-                                       : qRgb(20, 60, 120));
+            image.setPixel(x, y,
+                           photo ? qRgba(std::min(255, x * 255 / size.width() + g),
+                                         std::min(255, y * 255 / size.height() + g), 128 + g,
+                                         transparent ? 128 + 4 * g : 255)
+                                 : qRgb(20, 60, 120));
         }
     const int quality = photo ? 92 : -1;
     const QString source = image_data_source(image, format, quality);
     const QString file = dir->filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
     QVERIFY(image.save(file, format, quality));
-    QCOMPARE(QFileInfo(file).size() > 500000, format == "BMP");
+    const qint64 own = qint64(size.width()) * size.height();
+    QCOMPARE(QFileInfo(file).size() > 500000, asks && own <= 1024 * 1024);
     const QString scale_question = QStringLiteral("Image file exceeds the size limit and can't be added.");
     QSize pasted;
     for (const bool inserted : {false, true})
@@ -1661,15 +1671,17 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
             QCOMPARE(image_names(e->textEdit->document()), QStringList{stored});
             const QSize kept = QImageReader(stored).size();
             const QString got = row + QStringLiteral(": %1 x %2").arg(kept.width()).arg(kept.height());
-            const qint64 own = qint64(size.width()) * size.height();
-            if (!asks || own <= 500000) {
+            // A bitmap's pixels fit the bytes as a JPEG; a transparent
+            // drawing's, which cannot go as one, are made fewer until they do.
+            if (!asks || (own <= 500000 && !transparent)) {
                 QCOMPARE(kept, size);
             } else {
                 // As many pixels as the scaled size holds, in the image's proportions.
                 QVERIFY2(qint64(kept.width()) * kept.height() <= 500000 &&
-                             qint64(kept.width() + 1) * (kept.height() + 1) > 500000,
+                             (transparent || qint64(kept.width() + 1) * (kept.height() + 1) > 500000),
                          qPrintable(got));
-                QVERIFY2(qAbs(qreal(kept.width()) / kept.height() - qreal(size.width()) / size.height()) < 0.01,
+                QVERIFY2(kept.width() < size.width() &&
+                             qAbs(qreal(kept.width()) / kept.height() - qreal(size.width()) / size.height()) < 0.01,
                          qPrintable(got));
             }
             QVERIFY2(QFileInfo(stored).size() <= 500000, qPrintable(got));
