@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QObject>
+#include <algorithm>
+#include <cmath>
 
 bool file_exists(const QString &path)
 {
@@ -100,14 +102,12 @@ bool scaling_agreed()
 
 constexpr qint64 kStatementImageBytes = 500000;
 
-// An image larger than the statement images' limit, in its file's bytes or
-// in the pixels it shows with at a page's width (its size read from its
-// header, before it is decoded). Narrowed to the page it is without asking:
-// it shows the same.
+// An image past the statement images' limits: its file's bytes, or its
+// pixels (read from its header, before it is decoded) more than a statement
+// keeps whole.
 bool over_statement_limit(QImageReader &reader, qint64 bytes)
 {
-    const QSize shown = fitted_to_page(reader.size());
-    return bytes > kStatementImageBytes || qint64(shown.width()) * shown.height() > kStatementImagePixels;
+    return bytes > kStatementImageBytes || !kept_whole_in_statement(reader.size());
 }
 
 // The suffix an image is stored under, from the one it came with: PNG, JPEG
@@ -143,16 +143,53 @@ bool encode_compactly(const QImage &image, bool compact, QString &suffix, QByteA
     return true;
 }
 
+// Whether an image of `kind` (as its content says), decoded at its own size
+// (`whole`), can be stored as the bytes it came as under the name `came_as`
+// gives it: a PNG or a JPEG named as one.
+bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole)
+{
+    const QString suffix = stored_suffix(came_as).toLower();
+    return whole && ((kind == "png" && suffix == QLatin1String("png")) ||
+                     (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))));
+}
+
+// The image encoded as encode_compactly says; one the teacher agreed to
+// scale made smaller again while its file still passes the statement images'
+// bytes (a drawing with transparency, which cannot go as JPEG), so that the
+// scaling agreed to is never stored past them.
+bool encode_for_statement(QImage image, statement_image_fit fit, const QString &came_as, QString &suffix,
+                          QByteArray &bytes)
+{
+    for (;;) {
+        suffix = stored_suffix(came_as);
+        if (!encode_compactly(image, fit != statement_image_fit::as_is, suffix, bytes))
+            return false;
+        if (fit != statement_image_fit::scaled || bytes.size() <= kStatementImageBytes ||
+            (image.width() == 1 && image.height() == 1))
+            return true;
+        const qreal factor = 0.9 * std::sqrt(qreal(kStatementImageBytes) / bytes.size());
+        image = image.scaled(std::max(1, int(image.width() * factor)), std::max(1, int(image.height() * factor)),
+                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+}
+
 // Saves the image into the statement images folder under a name of its own
-// made from `base` and the kind `came_as` names (compacted as encode_compactly says).
-bool store_statement_image(const QImage &image, bool compact, const QString &base, const QString &came_as,
-                           QString &image_path, QString &file_name)
+// made from `base` and the kind `came_as` names (encode_for_statement).
+// `own`, the bytes it came as where it keeps them (keeps_own_bytes), goes in
+// place of an encoding no smaller: a JPEG encoded again grows, past the bytes
+// it was taken within.
+bool store_statement_image(const QImage &image, statement_image_fit fit, const QString &base,
+                           const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
 {
     const QString folder = __QS_path_user_statement_images;
-    QString suffix = stored_suffix(came_as);
+    QString suffix;
     QByteArray bytes;
-    if (!encode_compactly(image, compact, suffix, bytes))
+    if (!encode_for_statement(image, fit, came_as, suffix, bytes))
         return false;
+    if (!own.isEmpty() && own.size() <= bytes.size()) {
+        bytes = own;
+        suffix = stored_suffix(came_as);
+    }
     QString candidate = folder + base + QLatin1Char('.') + suffix;
     for (int n = 0; QFile::exists(candidate); ++n)
         candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
@@ -166,13 +203,21 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
 {
     QImageReader reader(image_path);
     reader.setDecideFormatFromContent(true);
+    // Its kind and size as its header tells them, before it is read.
+    const QByteArray kind = reader.format();
+    const QSize own_size = reader.size();
     const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
         return false;
     const QFileInfo fi(image_path);
+    QByteArray own;
+    if (keeps_own_bytes(kind, fi.suffix(), image.size() == own_size)) {
+        QFile file(image_path);
+        if (file.open(QIODevice::ReadOnly))
+            own = file.readAll();
+    }
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
-    return store_statement_image(image, fit != statement_image_fit::as_is, fi.baseName(), fi.suffix(), image_path,
-                                 file_name);
+    return store_statement_image(image, fit, fi.baseName(), fi.suffix(), own, image_path, file_name);
 }
 }  // namespace
 
@@ -195,7 +240,7 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
     QString stored = path;
-    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::to_page, stored,
+    return copy_image_to_folder(scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit, stored,
                                 file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
@@ -208,24 +253,27 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     QImageReader reader(&buffer);
     if (!reader.canRead())
         return statement_image_intake::unreadable;
-    QString suffix = QString::fromLatin1(reader.format()).toLower();
+    const QByteArray kind = reader.format();
+    QString suffix = QString::fromLatin1(kind).toLower();
     if (suffix == QLatin1String("jpeg"))
         suffix = QStringLiteral("jpg");
     const bool scale = over_statement_limit(reader, bytes.size());
     if (scale && !scaling_agreed())
         return statement_image_intake::declined;
-    const QImage image =
-        read_statement_image(reader, scale ? statement_image_fit::within_limit : statement_image_fit::to_page);
+    const QSize own_size = reader.size();
+    const statement_image_fit fit = scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit;
+    const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
         return statement_image_intake::unreadable;
+    const QByteArray own = keeps_own_bytes(kind, suffix, image.size() == own_size) ? bytes : QByteArray();
     QString path;
-    return store_statement_image(image, true, QStringLiteral("pasted_image"), suffix, path, file_name)
+    return store_statement_image(image, fit, QStringLiteral("pasted_image"), suffix, own, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }
 
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)
 {
-    return copy_image_to_folder(scale ? statement_image_fit::within_limit : statement_image_fit::as_is, image_path,
+    return copy_image_to_folder(scale ? statement_image_fit::scaled : statement_image_fit::as_is, image_path,
                                 file_name);
 }

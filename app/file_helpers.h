@@ -19,11 +19,13 @@ bool add_statement_image(QWidget *parent, QString &file_name);
 // What became of an image offered to a statement.
 enum class statement_image_intake { stored, declined, unreadable };
 // An image for a statement from a file, or from the bytes handed over (a
-// paste, a drop), decoded no wider than a page's text (read_statement_image);
-// one larger than 500000 bytes, or of more than 500000 pixels at that width,
-// is decoded within 500000 pixels once the teacher agrees; then stored
-// compactly in the statement images folder under a name of its own
-// (`file_name`, without the folder).
+// paste, a drop), kept whole; one larger than 500000 bytes, or of more
+// pixels than a statement keeps whole (kStatementImageWholePixels), is
+// decoded at 500000 pixels once the teacher agrees (read_statement_image),
+// and fewer while its file passes those bytes; then stored compactly (a PNG
+// or JPEG kept whole as the bytes it came as, where no larger) in the
+// statement images folder under a name of its own (`file_name`, without the
+// folder).
 statement_image_intake take_statement_image_file(const QString &path, QString &file_name);
 statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name);
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name);

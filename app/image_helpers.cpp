@@ -2,9 +2,7 @@
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/core/scan_originals.h"
-#include "app/core/wire_constants.h"
 #include "app/message_box.h"
-#include "app/pdf_export.h"
 #include <QBuffer>
 #include <QImageReader>
 #include <QFile>
@@ -29,39 +27,29 @@ void scale_image_to_pixel_budget(QImage &image, const quint32 &budget)
     image = image.scaled(nw, nh, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-// Decoded at 4 bytes a pixel, a stored image in any of its kinds fits the
-// server's image block with room to spare.
-static_assert(kStatementImagePixels * 4 * 2 <= wire::max_image_block_bytes);
-
-namespace {
-QSize scaled_by(const QSize &own, qreal factor)
-{
-    if (factor >= 1)
-        return own;
-    return QSize(std::max(1, int(own.width() * factor)), std::max(1, int(own.height() * factor)));
-}
-}  // namespace
-
-QSize fitted_to_page(const QSize &own)
-{
-    return own.isEmpty() ? own : scaled_by(own, std::floor(printed_text_width()) / own.width());
-}
+static_assert(kStatementImagePixels < kStatementImageWholePixels);
 
 QSize statement_image_size(const QSize &own)
 {
-    const QSize shown = fitted_to_page(own);
-    const qreal pixels = qreal(shown.width()) * shown.height();
-    if (pixels <= kStatementImagePixels)
-        return shown;
-    return scaled_by(shown, std::sqrt(kStatementImagePixels / pixels));
+    const qreal pixels = qreal(own.width()) * own.height();
+    if (own.isEmpty() || pixels <= kStatementImagePixels)
+        return own;
+    const qreal factor = std::sqrt(kStatementImagePixels / pixels);
+    return QSize(std::max(1, int(own.width() * factor)), std::max(1, int(own.height() * factor)));
+}
+
+bool kept_whole_in_statement(const QSize &own)
+{
+    return qint64(own.width()) * own.height() <= kStatementImageWholePixels;
 }
 
 QImage read_statement_image(QImageReader &reader, statement_image_fit fit)
 {
     const auto kept = [fit](const QSize &own) {
-        return fit == statement_image_fit::within_limit ? statement_image_size(own)
-               : fit == statement_image_fit::to_page    ? fitted_to_page(own)
-                                                        : own;
+        if (fit == statement_image_fit::as_is ||
+            (fit == statement_image_fit::whole_within_limit && kept_whole_in_statement(own)))
+            return own;
+        return statement_image_size(own);
     };
     const QSize own = reader.size();
     if (own.isValid() && kept(own) != own)

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include "app/core/wire_constants.h"
 #include <opencv2/core.hpp>
 
 class QImageReader;
@@ -11,16 +12,20 @@ class QImageReader;
 void scale_image_to_pixel_budget(QImage &image, const quint32 &budget);
 void scale_logo_image(QImage &image);
 
-// The most pixels a statement stores an image with (the size uploads scale to).
+// The pixels a statement scales a large image down to (the size uploads scale to).
 inline constexpr qint64 kStatementImagePixels = 500000;
-// An image of `own` pixels no wider than a statement shows it: a printed
-// page's text; never larger than its own.
-QSize fitted_to_page(const QSize &own);
-// That size, within kStatementImagePixels too.
+// The most pixels a statement keeps an image whole with: decoded at 4 bytes a
+// pixel, in any kind it is stored as, it fits the server's image block with
+// room to spare.
+inline constexpr qint64 kStatementImageWholePixels = wire::max_image_block_bytes / 8;
+// An image of `own` pixels scaled down to kStatementImagePixels; never larger than its own.
 QSize statement_image_size(const QSize &own);
+// Whether a statement keeps an image of `own` pixels whole.
+bool kept_whole_in_statement(const QSize &own);
 // How much of an image's pixels a statement keeps: all of them (a copy of
-// its own file), what it shows (fitted_to_page), or that within its limit.
-enum class statement_image_fit { as_is, to_page, within_limit };
+// its own file), all of them where it keeps them whole and else the scaled
+// size, or the scaled size (the teacher agreed to scale it).
+enum class statement_image_fit { as_is, whole_within_limit, scaled };
 // The image `reader` holds, decoded at the size `fit` keeps: the size comes
 // from the file's header first, so that an image of many pixels is never
 // decoded whole where its reader can decode it scaled. Null when it cannot

@@ -2,6 +2,7 @@
 // removing, moving, selecting), the printed-test preview with the selected
 // statement framed in red, and the switch between the two tabs.
 #include "app/message_box.h"
+#include "app/width_shares.h"
 #include "editors/exam_editor.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
@@ -11,6 +12,7 @@
 #include "statements/title_fields.h"
 #include <QGraphicsView>
 #include <QLayout>
+#include <QStyle>
 #include <algorithm>
 #include <QTextCursor>
 #include <QTextFrame>
@@ -165,10 +167,13 @@ void myQtApp::show_view_tools(bool show)
         a->setVisible(show);
 }
 
-// The first time the tab shows, the statement list gives up what the preview
-// lacks to show a whole line of the page at its readable scale, and where
-// that is not enough (an old 1024-pixel screen) the test's options beside it
-// too, each down to what it needs at least; the list scrolls.
+// The first time the tab shows, the printed test takes the width that shows
+// a whole line of its page at the readable scale, as the statement editor's
+// text pane takes a page's (share_width): the statement list gives up its
+// width first, then the test's options, each down to what it needs at least.
+// Where even that leaves the line short (an old 1024-pixel screen), the list
+// goes under the options, one column beside the page: both stay in view,
+// each scrolls, and the teacher may move the list back.
 void myQtApp::give_preview_a_readable_line()
 {
     // Measured on the window as shown.
@@ -177,20 +182,32 @@ void myQtApp::give_preview_a_readable_line()
     _b_preview_line_given = true;
     // The list just shown: the window laid out with it first.
     layout()->activate();
-    int lacking = _text_edit_test.readable_width() - _text_edit_test.width();
+    const int lacking = _text_edit_test.readable_width() - _text_edit_test.width();
     if (lacking <= 0)
         return;
+    const int pane = centralWidget()->width() + lacking;
+    int width = centralWidget()->width();
     QList<QDockWidget *> docks;
-    QList<int> widths;
-    for (QDockWidget *dock : {dockWidget_statement_options, dockWidget}) {
-        if (!dock->isVisible() || lacking <= 0)
-            continue;
-        const int width = std::max(dock->minimumSizeHint().width(), dock->width() - lacking);
-        lacking -= dock->width() - width;
-        docks << dock;
-        widths << width;
+    QList<width_claim> claims;
+    for (QDockWidget *dock : {dockWidget, dockWidget_statement_options})
+        if (dock->isVisible()) {
+            docks << dock;
+            claims << width_claim{dock->minimumSizeHint().width(), dock->width()};
+            width += dock->width();
+        }
+    width_shares shares = share_width(width, pane, claims);
+    if (shares.pane < pane && docks.size() == 2 && dockWidgetArea(docks[0]) != dockWidgetArea(docks[1])) {
+        const int height = dockWidget->height();
+        splitDockWidget(dockWidget, dockWidget_statement_options, Qt::Vertical);
+        // The column's height in halves, the form's least height of the
+        // options given up (they scroll): the list shows its rows, not two of them.
+        dockWidget->setMinimumHeight(0);
+        resizeDocks({dockWidget, dockWidget_statement_options}, {height / 2, height / 2}, Qt::Vertical);
+        width += style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        shares = share_width(width, pane, {{std::max(claims[0].least, claims[1].least), claims[0].wanted}});
+        docks = {dockWidget};
     }
-    resizeDocks(docks, widths, Qt::Horizontal);
+    resizeDocks(docks, shares.docks, Qt::Horizontal);
 }
 
 void myQtApp::change_tab(int i_tab_index)

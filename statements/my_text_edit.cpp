@@ -322,7 +322,7 @@ QVariant myTextEdit::loadResource(int type, const QUrl &name)
     QByteArray bytes = data_source_bytes(name.toString());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
-    const QImage image = read_statement_image(reader, statement_image_fit::within_limit);
+    const QImage image = read_statement_image(reader, statement_image_fit::whole_within_limit);
     return image.isNull() ? QVariant() : QVariant(image);
 }
 

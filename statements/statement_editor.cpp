@@ -6,6 +6,7 @@
 #include "app/label_widgets.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
+#include "app/width_shares.h"
 #include "app/window_helpers.h"
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
@@ -212,11 +213,9 @@ void statement_editor::open_with_room_to_write(QWidget *caller)
     fit_frame_on_screen(this, caller);
     // The text pane a page's width first, as far as the screen allows; then
     // the preview its whole line; then the options their label names whole.
-    const int text = std::min(pane, width() - least_options - least_preview);
-    const int room = width() - text;
-    const int preview = std::clamp(room - least_options, least_preview, readable);
-    const int options = std::clamp(room - preview, least_options, std::max(least_options, whole_labels));
-    resizeDocks({dockWidget, dockWidget_4}, {options, preview}, Qt::Horizontal);
+    const width_shares shares =
+        share_width(width(), pane, {{least_preview, readable}, {least_options, std::max(least_options, whole_labels)}});
+    resizeDocks({dockWidget_4, dockWidget}, shares.docks, Qt::Horizontal);
 }
 
 void statement_editor::build_file_actions()

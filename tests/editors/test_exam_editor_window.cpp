@@ -101,6 +101,7 @@ private:
     myQtApp *new_editor(const std::vector<int> &codes = {}, bool correction_file = false);
     myQtApp *existing_editor(const exam_parameters &exam, const struct_statement_config &options = {},
                              const QStringList &statement_ids = {}, bool duplicate = false);
+    myQtApp *labelled_editor(int labels, bool long_names, QStringList &names);
 
     std::unique_ptr<EditorFolders> folders;
     VentanaPrincipal *main_window = nullptr;
@@ -158,6 +159,37 @@ myQtApp *TestExamEditorWindow::existing_editor(const exam_parameters &exam, cons
     auto *e = new myQtApp(__QS_path_user, QStringLiteral("teacher"), offline, exam, {1201, 1111, 1112},
                           sample_labels(), sample_bank({5, 7, 9, 12}), struct_label_attributes(), {QStringLiteral("Maths")},
                           options, ts, duplicate, main_window);
+    editors.push_back(e);
+    return e;
+}
+
+// An existing test of three statements, `labels` of its three labels chosen
+// for the test and for each statement; the three names, short or 60
+// characters long, in `names`.
+myQtApp *TestExamEditorWindow::labelled_editor(int labels, bool long_names, QStringList &names)
+{
+    names = long_names ? QStringList{QStringLiteral("Trigonometria esfèrica i geometria analítica de l'espai, 2n."),
+                                     QStringLiteral("Termodinàmica dels gasos ideals i reals: problemes resolts A"),
+                                     QStringLiteral("Equacions diferencials ordinàries de primer ordre: exercicis")}
+                       : QStringList{QStringLiteral("Àlgebra"), QStringLiteral("Física"), QStringLiteral("Lab")};
+    std::vector<struct_labels> all(3);
+    QStringList refs{" ", " ", " "};
+    for (int k = 0; k < 3; ++k) {
+        all[k].label_name = names[k];
+        all[k].color = QColor::fromHsv(120 * k, 200, 200);
+        all[k].QS_ref_number = QString::number(21 + k);
+        if (k < labels)
+            refs[k] = all[k].QS_ref_number;
+    }
+    std::vector<struct_statement> bank = sample_bank({5, 7, 9});
+    for (struct_statement &st : bank)
+        st.QS_labels_id = refs.join(QLatin1Char(','));
+    const exam_parameters exam = sample_exam();
+    struct_test_statements ts;
+    ts.i32_test_code = exam.QS_code_in.toInt();
+    ts.QS_list_test_staments = QStringList{"5", "7", "9"};
+    auto *e = new myQtApp(__QS_path_user, QStringLiteral("teacher"), offline, exam, {1201, 1111, 1112}, all, bank,
+                          struct_label_attributes(), names.mid(0, labels), {}, ts, false, main_window);
     editors.push_back(e);
     return e;
 }
@@ -922,20 +954,38 @@ void TestExamEditorWindow::later_windows_requested()
 void TestExamEditorWindow::statement_preview_shows_a_whole_line_data()
 {
     QTest::addColumn<QSize>("window");
-    QTest::newRow("an old 1024 x 768") << QSize(1024, 768);
-    QTest::newRow("a laptop's 1280 x 800") << QSize(1280, 800);
+    QTest::addColumn<int>("labels");  // the test's and each statement's
+    QTest::addColumn<bool>("long_names");
+    for (const QSize &window : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)})
+        for (const int labels : {0, 1, 3})
+            for (const bool long_names : {false, true}) {
+                if (labels == 0 && long_names)
+                    continue;
+                QTest::addRow("%d x %d, %d labels, %s", window.width(), window.height(), labels,
+                              long_names ? "60 characters" : "short")
+                    << window << labels << long_names;
+            }
 }
 
-// On a laptop's 1280 pixels the statement tab's preview shows a whole line
-// of the page at its readable scale: the statement list gives up the width;
-// on an old screen's 1024 the test's options beside it give up theirs too.
+// On every screen the statement tab's printed test shows a whole line of
+// the page at its readable scale, whatever the labels' names: the statement
+// list gives up its width first, then the test's options; on an old
+// screen's 1024 the list goes under the options, both still in view.
 void TestExamEditorWindow::statement_preview_shows_a_whole_line()
 {
     QFETCH(QSize, window);
-    myQtApp &e = *existing_editor(sample_exam(), {}, {"5", "7", "9"});
+    QFETCH(int, labels);
+    QFETCH(bool, long_names);
+    QStringList names;
+    myQtApp &e = *labelled_editor(labels, long_names, names);
     e.resize(window);
     e.show();
     QVERIFY(QTest::qWaitForWindowExposed(&e));
+    int shown = 0;
+    for (QComboBox *box : {e.comboBox_label1, e.comboBox_label2, e.comboBox_label3})
+        if (!box->isHidden() && box->currentIndex() > 0)
+            QCOMPARE(box->currentText(), names[shown++]);
+    QCOMPARE(shown, labels);
     e.tabWidget->setCurrentIndex(1);
     auto *pane = static_cast<printed_page_view *>(e.printed_test());
     QVERIFY(pane->isVisible());
@@ -943,23 +993,22 @@ void TestExamEditorWindow::statement_preview_shows_a_whole_line()
     QVERIFY(10.0 * pane->logicalDpiY() / 72.0 * scale >= 8);
     const qreal line_end =
         pane->page_left() + (pane->document()->documentMargin() + printed_text_width()) * scale;
-    // The docks take their new widths at the window's next layout; where the
-    // screen has no room for the line, the list and the test's options have
-    // given up all they can.
-    const auto whole_line = [&] {
-        return pane->horizontalScrollBar()->value() == 0 && pane->viewport()->width() >= line_end;
-    };
-    const auto docks_at_least = [&] {
-        for (QDockWidget *dock : {e.dockWidget_statement_options, e.dockWidget})
-            if (dock->width() > dock->minimumSizeHint().width())
-                return false;
-        return true;
-    };
-    QTRY_VERIFY2(whole_line() || (window.width() < 1280 && docks_at_least()),
-                 qPrintable(QStringLiteral("%1 px for a line to %2").arg(pane->viewport()->width()).arg(line_end)));
-    // On the old screen more of the line shows than the list alone gave up for.
-    if (window.width() < 1280)
-        QVERIFY2(pane->viewport()->width() >= 0.8 * line_end, qPrintable(QString::number(pane->viewport()->width())));
+    // The docks take their new widths at the window's next layout.
+    QTRY_VERIFY2(pane->horizontalScrollBar()->value() == 0 && pane->viewport()->width() >= line_end,
+                 qPrintable(QStringLiteral("%1 px for a line to %2; options %3, list %4")
+                                .arg(pane->viewport()->width())
+                                .arg(line_end)
+                                .arg(e.dockWidget->width())
+                                .arg(e.dockWidget_statement_options->width())));
+    // The options and the list stay in view beside the page, each at least as large as it needs.
+    const QRect page = QRect(pane->mapTo(&e, QPoint(0, 0)), pane->size());
+    for (QDockWidget *dock : {e.dockWidget, e.dockWidget_statement_options}) {
+        QVERIFY(dock->isVisible() && !dock->isFloating());
+        const QRect at = dock->geometry();
+        QVERIFY2(e.rect().contains(at) && !at.intersects(page) && at.width() >= dock->minimumSizeHint().width() &&
+                     at.height() >= dock->minimumSizeHint().height(),
+                 qPrintable(dock->objectName()));
+    }
     // The teacher widens the list: it keeps that width on the way back to the tab.
     const int wider = e.dockWidget_statement_options->width() + 150;
     e.resizeDocks({e.dockWidget_statement_options}, {wider}, Qt::Horizontal);
@@ -983,15 +1032,26 @@ void TestExamEditorWindow::screenshots()
         QCoreApplication::installTranslator(&translator);
     exam_parameters exam = sample_exam();
     exam.QS_logo_file = folders->logo_name;
+    // Both tabs of an editor at `size`, the second statement selected.
+    const auto both_tabs = [&folder](myQtApp &editor, const QSize &size, const QString &suffix) {
+        editor.resize(size);
+        editor.show();
+        if (!QTest::qWaitForWindowExposed(&editor))
+            return false;
+        window_shots::save(&editor, folder + QStringLiteral("/editor_basic") + suffix + QStringLiteral(".png"));
+        editor.tabWidget->setCurrentIndex(1);
+        editor.table_data->setCurrentCell(1, 4);
+        QCoreApplication::processEvents();
+        window_shots::save(&editor, folder + QStringLiteral("/editor_statements") + suffix + QStringLiteral(".png"));
+        return true;
+    };
     myQtApp &e = *existing_editor(exam, stored_options(), {"5", "7", "9"});
-    e.resize(1280, 860);
-    e.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&e));
-    window_shots::save(&e, folder + QStringLiteral("/editor_basic.png"));
-    e.tabWidget->setCurrentIndex(1);
-    e.table_data->setCurrentCell(1, 4);
-    QCoreApplication::processEvents();
-    window_shots::save(&e, folder + QStringLiteral("/editor_statements.png"));
+    QVERIFY(both_tabs(e, QSize(1280, 860), QString()));
+    // An old screen's 1024 x 768, three labels of long names.
+    QStringList names;
+    myQtApp &old = *labelled_editor(3, true, names);
+    QVERIFY(both_tabs(old, QSize(1024, 768), QStringLiteral("_1024")));
+    old.hide();
     // The formatted-text editor on the exam title, from its "A" button.
     install_texttools_windows();
     set_window_factory(nullptr);

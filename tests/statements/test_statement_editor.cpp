@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QRandomGenerator>
 #include <QPrinter>
 #include <QScreen>
 #include <QScrollBar>
@@ -316,7 +317,8 @@ private slots:
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
     void image_handed_over_in_several_kinds();
-    void pasted_images_kept_to_what_shows();
+    void pasted_images_kept_whole_or_scaled_data();
+    void pasted_images_kept_whole_or_scaled();
     void pasted_images_past_the_limit_unread();
     void image_tags_past_the_room_data();
     void image_tags_past_the_room();
@@ -1483,11 +1485,10 @@ void TestStatementEditor::wide_image_fits_the_page()
     QCOMPARE(images.size(), 2);
     const qreal page = printed_text_width();
     QVERIFY(page > 400 && page < 600);
-    // Stored as it shows: at the page's width, no wider.
-    const QSize stored = QImage(images[0].name()).size();
-    QCOMPARE(stored.width(), qFloor(page));
-    QCOMPARE(stored.height(), int(800 * qFloor(page) / 1200.0));
-    QVERIFY(images[0].width() == 0 || images[0].width() <= page);
+    // Shown and printed at the page's width, its pixels kept whole.
+    QCOMPARE(images[0].width(), qreal(qRound(page)));
+    QCOMPARE(images[0].height(), qreal(qRound(800 * page / 1200)));
+    QCOMPARE(QImage(images[0].name()).size(), QSize(1200, 800));
     QVERIFY(!images[1].hasProperty(QTextFormat::ImageWidth));
     QCOMPARE(QImage(images[1].name()).size(), QSize(200, 100));
     // The preview pane draws the page as it prints: the photo whole, across
@@ -1586,92 +1587,110 @@ QStringList image_names(const QTextDocument *doc)
 }
 }  // namespace
 
-// A pasted or inserted image is kept at the pixels the statement shows of
-// it, decided by its pixels, not its bytes: a small file of 5600 x 5600
-// pixels is stored at the page's width without a question; a long strip,
-// still past the pixels' limit at that width, asks and is stored within it,
-// or not at all when declined; both compactly, within the server's image
-// limit, the same whether pasted or inserted. A small image stays as it is.
-void TestStatementEditor::pasted_images_kept_to_what_shows()
+void TestStatementEditor::pasted_images_kept_whole_or_scaled_data()
 {
-    const auto picture = [](int width, int height) {
-        QImage image(width, height, QImage::Format_RGB32);
-        image.fill(QColor(200, 220, 240));
-        for (int y = 0; y < image.height(); y += 400)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, qRgb(20, 60, 120));
-        return image;
-    };
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QByteArray>("format");  // of the file and of the data: source
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("photo");        // grain, saved as a camera saves it
+    QTest::addColumn<bool>("transparent");  // with grain in its alpha too
+    QTest::newRow("a small picture") << QSize(24, 16) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("a diagram of 1200 x 800") << QSize(1200, 800) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("1024 x 1024, the most kept whole")
+        << QSize(1024, 1024) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("1025 x 1024") << QSize(1025, 1024) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("5600 x 5600 in a small file") << QSize(5600, 5600) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("a strip of 2000 x 8000") << QSize(2000, 8000) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("a bitmap of 700 x 700, past the bytes")
+        << QSize(700, 700) << QByteArray("BMP") << true << false << false;
+    QTest::newRow("a camera's JPEG of 1000 x 1000") << QSize(1000, 1000) << QByteArray("JPG") << false << true << false;
+    QTest::newRow("a transparent drawing of 700 x 700, past the bytes")
+        << QSize(700, 700) << QByteArray("PNG") << true << true << true;
+}
+
+// A pasted or inserted image is kept whole up to the pixels a statement
+// keeps whole, whatever its width on the page; past them, or past the file's
+// bytes, it asks and is stored scaled down to the pixels a large image is
+// scaled to (never enlarged), or not at all when declined; compactly,
+// within the server's image limit, the same whether pasted or inserted.
+void TestStatementEditor::pasted_images_kept_whole_or_scaled()
+{
+    QFETCH(QSize, size);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, asks);
+    QFETCH(bool, photo);
+    QFETCH(bool, transparent);
+    QImage image(size, transparent ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(QColor(200, 220, 240));
+    QRandomGenerator grain(7);
+    for (int y = 0; y < image.height(); y += photo ? 1 : 40)
+        for (int x = 0; x < image.width(); ++x) {
+            const int g = photo ? int(grain.bounded(24)) : 0;
+            image.setPixel(x, y,
+                           photo ? qRgba(std::min(255, x * 255 / size.width() + g),
+                                         std::min(255, y * 255 / size.height() + g), 128 + g,
+                                         transparent ? 128 + 4 * g : 255)
+                                 : qRgb(20, 60, 120));
+        }
+    const int quality = photo ? 92 : -1;
+    const QString source = image_data_source(image, format, quality);
+    const QString file = dir->filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
+    QVERIFY(image.save(file, format, quality));
+    const qint64 own = qint64(size.width()) * size.height();
+    QCOMPARE(QFileInfo(file).size() > 500000, asks && own <= 1024 * 1024);
     const QString scale_question = QStringLiteral("Image file exceeds the size limit and can't be added.");
-    const qreal page = printed_text_width();
-    const struct {
-        const char *name;
-        QSize size;
-        bool asks;
-    } cases[] = {{"5600 x 5600", {5600, 5600}, false}, {"a strip of 2000 x 8000", {2000, 8000}, true}};
-    for (const auto &c : cases) {
-        const QImage image = picture(c.size.width(), c.size.height());
-        const QString source = image_data_source(image);
-        QVERIFY(source.size() < 500000);
-        const QString file = dir->filePath(QStringLiteral("picture.png"));
-        QVERIFY(image.save(file));
-        QSize pasted;
-        for (const bool inserted : {false, true})
-            for (const int answer : {int(QMessageBox::Cancel), int(QMessageBox::Ok)}) {
-                if (!c.asks && answer == QMessageBox::Cancel)
-                    continue;
-                const QString row = QStringLiteral("%1, %2, %3").arg(c.name, inserted ? "inserted" : "pasted").arg(answer);
-                statement_editor *e = open();
-                place(e, kStatement, 0);
-                messages.clear();
-                answer_button = answer;
-                if (inserted) {
-                    chosen_file = file;
-                    e->actionInsertImage->trigger();
-                } else {
-                    auto *data = new QMimeData;
-                    data->setHtml(QStringLiteral("<p>See <img src=\"%1\" /></p>").arg(source));
-                    QApplication::clipboard()->setMimeData(data);
-                    e->textEdit->paste();
-                }
-                QCOMPARE(message_texts(), c.asks ? QStringList{scale_question} : QStringList{});
-                const QStringList files = stored_files();
-                if (answer == QMessageBox::Cancel) {
-                    QVERIFY2(files.isEmpty(), qPrintable(row + ": " + files.join(',')));
-                    QVERIFY(image_names(e->textEdit->document()).isEmpty());
-                    e->close();
-                    continue;
-                }
-                QCOMPARE(files.size(), 1);
-                const QString stored = __QS_path_user_statement_images + files[0];
-                QCOMPARE(image_names(e->textEdit->document()), QStringList{stored});
-                const QSize size = QImageReader(stored).size();
-                const QString got = row + QStringLiteral(": %1 x %2").arg(size.width()).arg(size.height());
-                QVERIFY2(size.width() <= page && qint64(size.width()) * size.height() <= 500000, qPrintable(got));
-                // As much as the limits keep: the page's width, or the pixels' limit.
-                QVERIFY2(size.width() >= page - 1 || qint64(size.width() + 1) * (size.height() + 1) > 500000,
-                         qPrintable(got));
-                QVERIFY(QFileInfo(stored).size() <= 500000 && QFileInfo(stored).size() < wire::max_image_block_bytes);
-                if (inserted)
-                    QCOMPARE(size, pasted);
-                pasted = size;
-                QVERIFY(QFile::remove(stored));
-                e->close();
+    QSize pasted;
+    for (const bool inserted : {false, true})
+        for (const int answer : {int(QMessageBox::Cancel), int(QMessageBox::Ok)}) {
+            if (!asks && answer == QMessageBox::Cancel)
+                continue;
+            const QString row = QStringLiteral("%1, %2").arg(inserted ? "inserted" : "pasted").arg(answer);
+            statement_editor *e = open();
+            place(e, kStatement, 0);
+            messages.clear();
+            answer_button = answer;
+            if (inserted) {
+                chosen_file = file;
+                e->actionInsertImage->trigger();
+            } else {
+                auto *data = new QMimeData;
+                data->setHtml(QStringLiteral("<p>See <img src=\"%1\" /></p>").arg(source));
+                QApplication::clipboard()->setMimeData(data);
+                e->textEdit->paste();
             }
-    }
-    // A small image: stored as it is, without a question.
-    statement_editor *e = open();
-    place(e, kStatement, 0);
-    messages.clear();
-    QImage small(24, 16, QImage::Format_RGB32);
-    small.fill(Qt::darkGreen);
-    auto *data = new QMimeData;
-    data->setHtml(QStringLiteral("<p><img src=\"%1\" /></p>").arg(image_data_source(small)));
-    QApplication::clipboard()->setMimeData(data);
-    e->textEdit->paste();
-    QVERIFY(messages.isEmpty());
-    QCOMPARE(stored_files().size(), 1);
-    QCOMPARE(QImageReader(__QS_path_user_statement_images + stored_files()[0]).size(), QSize(24, 16));
+            QCOMPARE(message_texts(), asks ? QStringList{scale_question} : QStringList{});
+            const QStringList files = stored_files();
+            if (answer == QMessageBox::Cancel) {
+                QVERIFY2(files.isEmpty(), qPrintable(row + ": " + files.join(',')));
+                QVERIFY(image_names(e->textEdit->document()).isEmpty());
+                e->close();
+                continue;
+            }
+            QCOMPARE(files.size(), 1);
+            const QString stored = __QS_path_user_statement_images + files[0];
+            QCOMPARE(image_names(e->textEdit->document()), QStringList{stored});
+            const QSize kept = QImageReader(stored).size();
+            const QString got = row + QStringLiteral(": %1 x %2").arg(kept.width()).arg(kept.height());
+            // A bitmap's pixels fit the bytes as a JPEG; a transparent
+            // drawing's, which cannot go as one, are made fewer until they do.
+            if (!asks || (own <= 500000 && !transparent)) {
+                QCOMPARE(kept, size);
+            } else {
+                // As many pixels as the scaled size holds, in the image's proportions.
+                QVERIFY2(qint64(kept.width()) * kept.height() <= 500000 &&
+                             (transparent || qint64(kept.width() + 1) * (kept.height() + 1) > 500000),
+                         qPrintable(got));
+                QVERIFY2(kept.width() < size.width() &&
+                             qAbs(qreal(kept.width()) / kept.height() - qreal(size.width()) / size.height()) < 0.01,
+                         qPrintable(got));
+            }
+            QVERIFY2(QFileInfo(stored).size() <= 500000, qPrintable(got));
+            if (inserted)
+                QCOMPARE(kept, pasted);
+            pasted = kept;
+            QVERIFY(QFile::remove(stored));
+            e->close();
+        }
 }
 
 // HTML of thousands of images: the first five go in, the rest are taken out
