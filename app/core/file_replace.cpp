@@ -80,9 +80,6 @@ bool names_file(const QString &path, int fd)
            open_one.st_dev == named.st_dev && open_one.st_ino == named.st_ino;
 }
 
-// An flock belongs to the open file, not to the process: two threads that
-// open the same file exclude each other as two processes do.
-enum class lock_outcome { taken, held, unlockable };
 int system_flock(int fd, int operation)
 {
     // Two processes of the tests on a share without locks.
@@ -94,6 +91,10 @@ int system_flock(int fd, int operation)
     return ::flock(fd, operation);
 }
 
+}  // namespace
+
+// An flock belongs to the open file, not to the process: two threads that
+// open the same file exclude each other as two processes do.
 lock_outcome lock_open_file(int fd, bool wait)
 {
     int r = 0;
@@ -107,6 +108,8 @@ lock_outcome lock_open_file(int fd, bool wait)
     // a lock service), where writers go on unlocked.
     return !wait && errno == EWOULDBLOCK ? lock_outcome::held : lock_outcome::unlockable;
 }
+
+namespace {
 
 // Creates a new, empty file beside `path`, locked; -1 when none could be made.
 int create_temp_beside(const QString &path, file_access access, QString &temp, int &error_number)
@@ -279,75 +282,32 @@ QString no_room_reason(const QString &path)
 
 writer_lock::~writer_lock() { release(); }
 
-bool writer_lock::take_holder(const QString &path, bool wait, QString *error)
+bool writer_lock::take_holder(const QString &path, bool wait, bool create, QString *error)
 {
+    release();
     QByteArray identity;
-    if (take_holder_file(path, wait, identity, error) != holder_outcome::taken)
+    int fd = -1;
+    if (take_holder_file(path, wait, create, identity, fd, error) != holder_outcome::taken)
         return false;
     _path = path;
     _identity = identity;
-    return true;
-}
-
-bool writer_lock::take(const QString &path, QString *error)
-{
-    release();
-    const QByteArray name = QFile::encodeName(path);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        // Read only: a lock file another user made is locked all the same.
-        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0)
-            return fail(error, system_error("open", errno));
-        if (lock_open_file(fd, true) == lock_outcome::unlockable) {
-            ::close(fd);
-            return take_holder(path, true, error);
-        }
-        // Its last holder removed it while this one waited: taken anew.
-        if (names_file(path, fd)) {
-            _fd = fd;
-            _path = path;
-            return true;
-        }
-        ::close(fd);
-    }
-    return fail(error, QStringLiteral("the lock file %1 kept being removed").arg(path));
-}
-
-bool writer_lock::try_take(const QString &path, bool create)
-{
-    release();
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
-    if (fd < 0)
-        return false;
-    const lock_outcome outcome = lock_open_file(fd, false);
-    if (outcome == lock_outcome::unlockable) {
-        ::close(fd);
-        return take_holder(path, false, nullptr);
-    }
-    if (outcome == lock_outcome::held || !names_file(path, fd)) {
-        ::close(fd);
-        return false;
-    }
     _fd = fd;
-    _path = path;
     return true;
 }
 
-void writer_lock::remove_and_release()
+bool writer_lock::take(const QString &path, QString *error) { return take_holder(path, true, true, error); }
+
+bool writer_lock::try_take(const QString &path, bool create) { return take_holder(path, false, create, nullptr); }
+
+bool writer_lock::refresh()
 {
-    if (_fd >= 0)
-        unlink_quietly(_path);
-    release();
+    return !_identity.isEmpty() && ::utimensat(AT_FDCWD, QFile::encodeName(_path).constData(), nullptr, 0) == 0;
 }
 
 void writer_lock::release()
 {
-    if (_fd >= 0)
-        ::close(_fd);
-    // Where the lock file is the lock, it goes with it.
     if (!_identity.isEmpty())
-        release_holder_file(_path, _identity);
+        release_holder_file(_path, _identity, _fd);
     _fd = -1;
     _path.clear();
     _identity.clear();

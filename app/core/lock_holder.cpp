@@ -58,21 +58,15 @@ bool read_small(const QString &path, QByteArray &content)
     return true;
 }
 
-enum class holder_state { alive, gone, foreign };
-// A file that names no holder was left by a writer on flock, or half made by none of ours: gone.
-holder_state state_of(const QByteArray &content)
+// Whether someone keeps the file at `path` flocked: its holder lives.
+bool kept_flocked(const QString &path)
 {
-    const QList<QByteArray> f = content.trimmed().split(' ');
-    bool ok = false;
-    const pid_t pid = f.size() == 4 ? pid_t(f[1].toLongLong(&ok)) : 0;
-    if (!ok || pid <= 0)
-        return holder_state::gone;
-    if (f[0] != host_name())
-        return holder_state::foreign;
-    if (::kill(pid, 0) != 0 && errno == ESRCH)
-        return holder_state::gone;
-    const QByteArray start = start_of(pid);
-    return start.isEmpty() || start == f[2] ? holder_state::alive : holder_state::gone;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool held = lock_open_file(fd, false) == lock_outcome::held;
+    ::close(fd);
+    return held;
 }
 
 QString holder_words(const QByteArray &content)
@@ -89,8 +83,12 @@ QString system_words(const char *what, int e)
 }
 
 // Links a file holding `identity` at `path`; 0, or the errno of the link.
-int link_identity(const QString &path, const QByteArray &identity)
+// With `kept`, the file is flocked where flock can be had and left open
+// there (else -1).
+int link_identity(const QString &path, const QByteArray &identity, int *kept = nullptr)
 {
+    if (kept)
+        *kept = -1;
     const QString temp = path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
                          QStringLiteral(".holder");
     const QByteArray t = QFile::encodeName(temp);
@@ -98,39 +96,71 @@ int link_identity(const QString &path, const QByteArray &identity)
     if (fd < 0)
         return errno;
     const bool written = ::write(fd, identity.constData(), size_t(identity.size())) == identity.size();
-    ::close(fd);
+    // Flocked before it has its name, so that no one sees it there unflocked
+    // while its holder could flock it.
+    const bool flocked = kept && written && lock_open_file(fd, false) == lock_outcome::taken;
     // link() fails when the name is taken, and the file it makes is whole from the start.
     const int r = written ? ::link(t.constData(), QFile::encodeName(path).constData()) : -1;
     const int e = written ? errno : EIO;
     ::unlink(t.constData());
+    if (r == 0 && flocked)
+        *kept = fd;
+    else
+        ::close(fd);
     return r == 0 ? 0 : e;
 }
 
 // Removes `path` when it still holds `seen`, a holder that is gone. One
-// taker at a time, under a holder file of its own beside it.
-void take_over(const QString &path, const QByteArray &seen, const QByteArray &identity)
+// taker at a time, under a holder file of its own beside it. False when the
+// file stays though its holder is gone (no right to remove it).
+bool take_over(const QString &path, const QByteArray &seen, const QByteArray &identity)
 {
     const QString guard = path + QStringLiteral(".takeover");
     if (link_identity(guard, identity) != 0) {
         QByteArray other;
         // A taker that died on the way leaves its guard: it goes too.
-        if (read_small(guard, other) && state_of(other) == holder_state::gone)
+        if (read_small(guard, other) && holder_state_of(guard, other) == holder_state::gone)
             ::unlink(QFile::encodeName(guard).constData());
-        return;
+        return true;
     }
     QByteArray now;
+    bool removed = true;
     if (read_small(path, now) && now == seen)
-        ::unlink(QFile::encodeName(path).constData());
-    release_holder_file(guard, identity);
+        removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    release_holder_file(guard, identity, -1);
+    return removed;
 }
 }  // namespace
 
-holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &identity, QString *error)
+holder_state holder_state_of(const QString &path, const QByteArray &content)
+{
+    if (kept_flocked(path))
+        return holder_state::alive;
+    // A file that names no holder and that no one keeps flocked was left by
+    // a writer of an older version, or by none of ours: gone.
+    const QList<QByteArray> f = content.trimmed().split(' ');
+    bool ok = false;
+    const pid_t pid = f.size() == 4 ? pid_t(f[1].toLongLong(&ok)) : 0;
+    if (!ok || pid <= 0)
+        return holder_state::gone;
+    if (f[0] != host_name())
+        return holder_state::foreign;
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return holder_state::gone;
+    const QByteArray start = start_of(pid);
+    return start.isEmpty() || start == f[2] ? holder_state::alive : holder_state::gone;
+}
+
+holder_outcome take_holder_file(const QString &path, bool wait, bool create, QByteArray &identity, int &fd,
+                                QString *error)
 {
     identity = own_identity();
+    fd = -1;
     int waited = 0, pause = 1;
     for (;;) {
-        const int e = link_identity(path, identity);
+        if (!create && !QFileInfo::exists(path))
+            return holder_outcome::held;
+        const int e = link_identity(path, identity, &fd);
         if (e == 0)
             return holder_outcome::taken;
         if (e != EEXIST) {
@@ -141,17 +171,20 @@ holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &iden
         }
         QByteArray content;
         if (!read_small(path, content)) {
-            // Released meanwhile, and perhaps made anew by another taker's open.
+            // Released meanwhile.
             if (const QFileInfo now(path); !now.exists() || now.isReadable())
                 continue;
             if (error)
                 *error = QStringLiteral("the lock file %1 cannot be read").arg(path);
             return holder_outcome::unavailable;
         }
-        const holder_state state = state_of(content);
+        const holder_state state = holder_state_of(path, content);
         if (state == holder_state::gone) {
-            take_over(path, content, identity);
-            continue;
+            if (take_over(path, content, identity))
+                continue;
+            if (error)
+                *error = QStringLiteral("the lock file %1, whose holder is gone, cannot be removed").arg(path);
+            return holder_outcome::unavailable;
         }
         if (!wait || (state == holder_state::foreign && waited >= kForeignWaitMs)) {
             if (error)
@@ -164,9 +197,12 @@ holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &iden
     }
 }
 
-void release_holder_file(const QString &path, const QByteArray &identity)
+void release_holder_file(const QString &path, const QByteArray &identity, int fd)
 {
     QByteArray content;
     if (!identity.isEmpty() && read_small(path, content) && content == identity)
         ::unlink(QFile::encodeName(path).constData());
+    // Unflocked only once its name is gone.
+    if (fd >= 0)
+        ::close(fd);
 }
