@@ -90,7 +90,6 @@ int system_flock(int fd, int operation)
     }
     return ::flock(fd, operation);
 }
-
 }  // namespace
 
 // An flock belongs to the open file, not to the process: two threads that
@@ -110,7 +109,6 @@ lock_outcome lock_open_file(int fd, bool wait)
 }
 
 namespace {
-
 // Creates a new, empty file beside `path`, locked; -1 when none could be made.
 int create_temp_beside(const QString &path, file_access access, QString &temp, int &error_number)
 {

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +14,8 @@
 #include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QByteArray read_all(const QString &path)
@@ -31,6 +34,18 @@ QImage test_image(int seed)
 }
 
 using writer = std::function<bool(const QString &path, int version)>;
+
+// The number of a process of this host that ended.
+QByteArray ended_process()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return QByteArray::number(pid);
+}
+
+QByteArray this_host() { return QSysInfo::machineHostName().toUtf8().replace(' ', '_'); }
 
 int open_files()
 {
@@ -116,6 +131,63 @@ private slots:
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
             QCOMPARE(open_files(), open_before);
         }
+    }
+
+    // A lock file found in place, under one rule whether this writer can
+    // flock or not: a holder that may live keeps it (one of another host,
+    // one of this host at work, an older writer's file kept flocked where
+    // flock shows it); one known gone gives it up. The lock taken names its
+    // holder either way.
+    void writer_lock_respects_the_holder_it_finds_data()
+    {
+        QTest::addColumn<bool>("refuse_flock");
+        QTest::newRow("system locks") << false;
+        QTest::newRow("flock refused") << true;
+    }
+    void writer_lock_respects_the_holder_it_finds()
+    {
+        QFETCH(bool, refuse_flock);
+        if (refuse_flock)
+            set_file_lock_function([](int, int) {
+                errno = ENOLCK;
+                return -1;
+            });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".r.lock");
+        const struct {
+            const char *what;
+            QByteArray content;
+            bool kept_flocked;  // by another open file, as an older writer did
+            bool taken;
+        } cases[] = {
+            {"a holder of another host", "elsewhere.example 4242 1 x\n", false, false},
+            {"a process of this host that ended", this_host() + ' ' + ended_process() + " 1 x\n", false, true},
+            {"an older writer's file left", "", false, true},
+            {"an older writer's file kept flocked", "", true, refuse_flock},
+        };
+        for (const auto &c : cases) {
+            QFile found(path);
+            QVERIFY(found.open(QIODevice::WriteOnly) && found.write(c.content) == c.content.size());
+            found.flush();
+            if (c.kept_flocked && !refuse_flock)
+                QCOMPARE(::flock(found.handle(), LOCK_EX), 0);
+            writer_lock lock;
+            QVERIFY2(lock.try_take(path, true) == c.taken, c.what);
+            QVERIFY2(read_all(path).startsWith(c.taken ? this_host() + ' ' : c.content), c.what);
+            found.close();
+            lock.release();
+            QFile::remove(path);
+        }
+
+        // One of this process at work, with the lock of either kind.
+        writer_lock first, second;
+        QVERIFY(first.try_take(path, true));
+        QVERIFY(read_all(path).startsWith(this_host() + ' ' + QByteArray::number(::getpid()) + ' '));
+        QVERIFY(!second.try_take(path, true));
+        first.release();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!second.try_take(path, false));
+        QVERIFY(second.try_take(path, true));
     }
 
     void reports_why()
