@@ -46,7 +46,7 @@ QByteArray own_identity()
 {
     const pid_t pid = ::getpid();
     return host_name() + ' ' + QByteArray::number(pid) + ' ' + start_of(pid) + ' ' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '\n';
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 bool read_small(const QString &path, QByteArray &content)
@@ -58,15 +58,16 @@ bool read_small(const QString &path, QByteArray &content)
     return true;
 }
 
-// Whether someone keeps the file at `path` flocked: its holder lives.
-bool kept_flocked(const QString &path)
+// Whether someone keeps the file at `path` flocked (held), no one does
+// (taken, and let go at once), or this process cannot tell (unlockable).
+lock_outcome flock_of(const QString &path)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
-        return false;
-    const bool held = lock_open_file(fd, false) == lock_outcome::held;
+        return lock_outcome::unlockable;
+    const lock_outcome outcome = lock_open_file(fd, false);
     ::close(fd);
-    return held;
+    return outcome;
 }
 
 QString holder_words(const QByteArray &content)
@@ -82,10 +83,10 @@ QString system_words(const char *what, int e)
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(e)));
 }
 
-// Links a file holding `identity` at `path`; 0, or the errno of the link.
-// With `kept`, the file is flocked where flock can be had and left open
-// there (else -1).
-int link_identity(const QString &path, const QByteArray &identity, int *kept = nullptr)
+// Links a file naming the holder `identity` at `path`; 0, or the errno of
+// the link. With `kept`, the file is flocked where flock can be had, says so
+// and is left open there (else -1). `identity` becomes the file's bytes.
+int link_identity(const QString &path, QByteArray &identity, int *kept = nullptr)
 {
     if (kept)
         *kept = -1;
@@ -95,10 +96,11 @@ int link_identity(const QString &path, const QByteArray &identity, int *kept = n
     const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
-    const bool written = ::write(fd, identity.constData(), size_t(identity.size())) == identity.size();
     // Flocked before it has its name, so that no one sees it there unflocked
-    // while its holder could flock it.
-    const bool flocked = kept && written && lock_open_file(fd, false) == lock_outcome::taken;
+    // while its holder keeps it flocked.
+    const bool flocked = kept && lock_open_file(fd, false) == lock_outcome::taken;
+    identity += flocked ? QByteArrayLiteral(" flock\n") : QByteArrayLiteral("\n");
+    const bool written = ::write(fd, identity.constData(), size_t(identity.size())) == identity.size();
     // link() fails when the name is taken, and the file it makes is whole from the start.
     const int r = written ? ::link(t.constData(), QFile::encodeName(path).constData()) : -1;
     const int e = written ? errno : EIO;
@@ -113,7 +115,7 @@ int link_identity(const QString &path, const QByteArray &identity, int *kept = n
 // Removes `path` when it still holds `seen`, a holder that is gone. One
 // taker at a time, under a holder file of its own beside it. False when the
 // file stays though its holder is gone (no right to remove it).
-bool take_over(const QString &path, const QByteArray &seen, const QByteArray &identity)
+bool take_over(const QString &path, const QByteArray &seen, QByteArray identity)
 {
     const QString guard = path + QStringLiteral(".takeover");
     if (link_identity(guard, identity) != 0) {
@@ -134,17 +136,23 @@ bool take_over(const QString &path, const QByteArray &seen, const QByteArray &id
 
 holder_state holder_state_of(const QString &path, const QByteArray &content)
 {
-    if (kept_flocked(path))
+    const lock_outcome flock = flock_of(path);
+    if (flock == lock_outcome::held)
         return holder_state::alive;
     // A file that names no holder and that no one keeps flocked was left by
     // a writer of an older version, or by none of ours: gone.
     const QList<QByteArray> f = content.trimmed().split(' ');
+    const bool flocks = f.size() == 5 && f[4] == "flock";
     bool ok = false;
-    const pid_t pid = f.size() == 4 ? pid_t(f[1].toLongLong(&ok)) : 0;
+    const pid_t pid = f.size() == 4 || flocks ? pid_t(f[1].toLongLong(&ok)) : 0;
     if (!ok || pid <= 0)
         return holder_state::gone;
     if (f[0] != host_name())
         return holder_state::foreign;
+    // A holder of this host that keeps its file flocked would be seen here:
+    // one found unflocked (a copy, a file it left) is not its lock any more.
+    if (flocks && flock == lock_outcome::taken)
+        return holder_state::gone;
     if (::kill(pid, 0) != 0 && errno == ESRCH)
         return holder_state::gone;
     const QByteArray start = start_of(pid);
@@ -154,12 +162,13 @@ holder_state holder_state_of(const QString &path, const QByteArray &content)
 holder_outcome take_holder_file(const QString &path, bool wait, bool create, QByteArray &identity, int &fd,
                                 QString *error)
 {
-    identity = own_identity();
+    const QByteArray holder = own_identity();
     fd = -1;
     int waited = 0, pause = 1;
     for (;;) {
         if (!create && !QFileInfo::exists(path))
             return holder_outcome::held;
+        identity = holder;
         const int e = link_identity(path, identity, &fd);
         if (e == 0)
             return holder_outcome::taken;

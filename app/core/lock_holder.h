@@ -2,11 +2,12 @@
 // The lock of writer_lock, one rule on every file system: the lock file,
 // made at once with the name of its holder (host, process and its start) and
 // removed by it. Where the file system takes flock the holder also keeps the
-// file flocked, which tells anyone who can see it that the holder lives. It
-// is taken over only when its holder is known to be gone: a process of this
-// host that ended, or (for a file that names no holder, as older writers
-// left them) one no one keeps flocked. A holder on another host is never
-// taken over.
+// file flocked and says so in it: a file flocked tells anyone who can see it
+// that its holder lives. It is taken over only when its holder is known to
+// be gone: a process of this host that ended, or one of this host that
+// would keep it flocked and does not, or (a file that names no holder, as
+// older writers left them) when no one keeps it flocked. A holder on
+// another host is never taken over.
 #include <QByteArray>
 #include <QString>
 

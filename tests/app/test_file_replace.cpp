@@ -136,7 +136,8 @@ private slots:
     // A lock file found in place, under one rule whether this writer can
     // flock or not: a holder that may live keeps it (one of another host,
     // one of this host at work, an older writer's file kept flocked where
-    // flock shows it); one known gone gives it up. The lock taken names its
+    // flock shows it); one known gone gives it up (a process that ended, a
+    // holder that would keep the file flocked and does not). The lock taken names its
     // holder either way.
     void writer_lock_respects_the_holder_it_finds_data()
     {
@@ -154,6 +155,9 @@ private slots:
             });
         QTemporaryDir dir;
         const QString path = dir.filePath(".r.lock");
+        writer_lock at_work;
+        QVERIFY(at_work.try_take(dir.filePath(".other.lock"), true));
+        const QByteArray own = read_all(dir.filePath(".other.lock"));
         const struct {
             const char *what;
             QByteArray content;
@@ -164,6 +168,8 @@ private slots:
             {"a process of this host that ended", this_host() + ' ' + ended_process() + " 1 x\n", false, true},
             {"an older writer's file left", "", false, true},
             {"an older writer's file kept flocked", "", true, refuse_flock},
+            // Flocked by its holder where flock can be had: a copy is not.
+            {"a copy of a lock this process holds", own, false, !refuse_flock},
         };
         for (const auto &c : cases) {
             QFile found(path);
