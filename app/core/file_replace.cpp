@@ -32,6 +32,12 @@ file_lock_function &lock_function()
     return f;
 }
 
+file_link_function &link_function()
+{
+    static file_link_function f;
+    return f;
+}
+
 int rename_or_unlink(const QString &from, const QString &to)
 {
     const QByteArray a = QFile::encodeName(from), b = to.isEmpty() ? QByteArray() : QFile::encodeName(to);
@@ -106,6 +112,13 @@ lock_outcome lock_open_file(int fd, bool wait)
     // Any other failure: a file system that takes no locks (a share without
     // a lock service), where writers go on unlocked.
     return !wait && errno == EWOULDBLOCK ? lock_outcome::held : lock_outcome::unlockable;
+}
+
+int link_file(const QByteArray &from, const QByteArray &to)
+{
+    if (const file_link_function &f = link_function())
+        return f(from, to);
+    return ::link(from.constData(), to.constData());
 }
 
 namespace {
@@ -260,6 +273,8 @@ void set_file_rename_function(file_rename_function f) { rename_function() = std:
 
 void set_file_lock_function(file_lock_function f) { lock_function() = std::move(f); }
 
+void set_file_link_function(file_link_function f) { link_function() = std::move(f); }
+
 bool rename_file(const QString &from, const QString &to, QString *error) { return rename_synced(from, to, error); }
 
 bool remove_file(const QString &path, QString *error)
@@ -285,12 +300,43 @@ bool writer_lock::take_holder(const QString &path, bool wait, bool create, QStri
     release();
     QByteArray identity;
     int fd = -1;
-    if (take_holder_file(path, wait, create, identity, fd, error) != holder_outcome::taken)
+    const holder_outcome outcome = take_holder_file(path, wait, create, identity, fd, error);
+    if (outcome == holder_outcome::no_links)
+        return take_flocked(path, wait, create, error);
+    if (outcome != holder_outcome::taken)
         return false;
     _path = path;
     _identity = identity;
     _fd = fd;
     return true;
+}
+
+// Where the file system makes no links (a FAT memory stick), the lock file's
+// flock alone is the lock, as the writers before took it: one left by a
+// holder that ended is free, and nothing of its holder is written in it.
+bool writer_lock::take_flocked(const QString &path, bool wait, bool create, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        // Read only: a lock file another user made is locked all the same.
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
+        if (fd < 0)
+            return fail(error, system_error("open", errno));
+        const lock_outcome outcome = lock_open_file(fd, wait);
+        // Its last holder removed it while this one waited: taken anew.
+        if (outcome == lock_outcome::taken && names_file(path, fd)) {
+            _fd = fd;
+            _path = path;
+            return true;
+        }
+        ::close(fd);
+        if (outcome == lock_outcome::held)
+            return fail(error, QStringLiteral("%1 is held").arg(path));
+        if (outcome == lock_outcome::unlockable)
+            return fail(error, QStringLiteral("no lock can be had beside %1: it takes neither links nor locks")
+                                   .arg(QFileInfo(path).absolutePath()));
+    }
+    return fail(error, QStringLiteral("the lock file %1 kept being removed").arg(path));
 }
 
 bool writer_lock::take(const QString &path, QString *error) { return take_holder(path, true, true, error); }
@@ -299,13 +345,20 @@ bool writer_lock::try_take(const QString &path, bool create) { return take_holde
 
 bool writer_lock::refresh()
 {
-    return !_identity.isEmpty() && ::utimensat(AT_FDCWD, QFile::encodeName(_path).constData(), nullptr, 0) == 0;
+    return (!_identity.isEmpty() || _fd >= 0) &&
+           ::utimensat(AT_FDCWD, QFile::encodeName(_path).constData(), nullptr, 0) == 0;
 }
 
 void writer_lock::release()
 {
-    if (!_identity.isEmpty())
+    if (!_identity.isEmpty()) {
         release_holder_file(_path, _identity, _fd);
+    } else if (_fd >= 0) {
+        // Removed while still flocked, so that no one takes it up meanwhile.
+        if (names_file(_path, _fd))
+            unlink_quietly(_path);
+        ::close(_fd);
+    }
     _fd = -1;
     _path.clear();
     _identity.clear();

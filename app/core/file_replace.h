@@ -97,10 +97,11 @@ public:
 
 private:
     bool take_holder(const QString &path, bool wait, bool create, QString *error);
+    bool take_flocked(const QString &path, bool wait, bool create, QString *error);
 
     int _fd = -1;  // the lock file, flocked, where flock can be had
     QString _path;
-    QByteArray _identity;  // the holder the lock file names
+    QByteArray _identity;  // the holder the lock file names; empty where no links can be made
 };
 
 // Removes the temporary file at `path` (as the writers above make them)
@@ -132,3 +133,7 @@ void set_file_rename_function(file_rename_function f);
 // environment every flock fails as on a share without locks (ENOLCK).
 using file_lock_function = std::function<int(int fd, int operation)>;
 void set_file_lock_function(file_lock_function f);
+// Tests: every hard link a lock makes goes through `f` (like link(2)); an
+// empty function restores the system's.
+using file_link_function = std::function<int(const QByteArray &from, const QByteArray &to)>;
+void set_file_link_function(file_link_function f);

@@ -97,12 +97,16 @@ int link_identity(const QString &path, QByteArray &identity, int *kept = nullptr
     if (fd < 0)
         return errno;
     // Flocked before it has its name, so that no one sees it there unflocked
-    // while its holder keeps it flocked.
-    const bool flocked = kept && lock_open_file(fd, false) == lock_outcome::taken;
+    // while its holder keeps it flocked. Only a flock of the open file counts:
+    // where it is one of the process (a share that makes it of byte ranges),
+    // another open file of this process takes it too, and its closing, even
+    // a mere read, lets it go.
+    const bool flocked =
+        kept && lock_open_file(fd, false) == lock_outcome::taken && flock_of(temp) == lock_outcome::held;
     identity += flocked ? QByteArrayLiteral(" flock\n") : QByteArrayLiteral("\n");
     const bool written = ::write(fd, identity.constData(), size_t(identity.size())) == identity.size();
     // link() fails when the name is taken, and the file it makes is whole from the start.
-    const int r = written ? ::link(t.constData(), QFile::encodeName(path).constData()) : -1;
+    const int r = written ? link_file(t, QFile::encodeName(path)) : -1;
     const int e = written ? errno : EIO;
     ::unlink(t.constData());
     if (r == 0 && flocked)
@@ -112,26 +116,35 @@ int link_identity(const QString &path, QByteArray &identity, int *kept = nullptr
     return r == 0 ? 0 : e;
 }
 
+enum class takeover { done, guarded, refused };
 // Removes `path` when it still holds `seen`, a holder that is gone. One
-// taker at a time, under a holder file of its own beside it. False when the
-// file stays though its holder is gone (no right to remove it).
-bool take_over(const QString &path, const QByteArray &seen, QByteArray identity)
+// taker at a time, under a holder file of its own beside it: `guarded` when
+// another taker's guard is there (`guard_holder` its bytes, `guard_state` its
+// life), `refused` when a file stays though its holder is gone (no right to
+// remove it).
+takeover take_over(const QString &path, const QByteArray &seen, QByteArray identity, QByteArray &guard_holder,
+                   holder_state &guard_state)
 {
     const QString guard = path + QStringLiteral(".takeover");
     if (link_identity(guard, identity) != 0) {
-        QByteArray other;
+        if (!read_small(guard, guard_holder))
+            return takeover::done;
         // A taker that died on the way leaves its guard: it goes too.
-        if (read_small(guard, other) && holder_state_of(guard, other) == holder_state::gone)
-            ::unlink(QFile::encodeName(guard).constData());
-        return true;
+        guard_state = holder_state_of(guard, guard_holder);
+        if (guard_state != holder_state::gone)
+            return takeover::guarded;
+        return ::unlink(QFile::encodeName(guard).constData()) == 0 || errno == ENOENT ? takeover::done
+                                                                                       : takeover::refused;
     }
     QByteArray now;
     bool removed = true;
     if (read_small(path, now) && now == seen)
         removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
     release_holder_file(guard, identity, -1);
-    return removed;
+    return removed ? takeover::done : takeover::refused;
 }
+
+bool links_unsupported(int e) { return e == EPERM || e == ENOSYS || e == EOPNOTSUPP; }
 }  // namespace
 
 holder_state holder_state_of(const QString &path, const QByteArray &content)
@@ -172,6 +185,8 @@ holder_outcome take_holder_file(const QString &path, bool wait, bool create, QBy
         const int e = link_identity(path, identity, &fd);
         if (e == 0)
             return holder_outcome::taken;
+        if (e != EEXIST && links_unsupported(e))
+            return holder_outcome::no_links;
         if (e != EEXIST) {
             if (error)
                 *error = QStringLiteral("no lock can be had beside %1 (%2)")
@@ -187,13 +202,21 @@ holder_outcome take_holder_file(const QString &path, bool wait, bool create, QBy
                 *error = QStringLiteral("the lock file %1 cannot be read").arg(path);
             return holder_outcome::unavailable;
         }
-        const holder_state state = holder_state_of(path, content);
+        holder_state state = holder_state_of(path, content);
         if (state == holder_state::gone) {
-            if (take_over(path, content, identity))
+            QByteArray taker;
+            // The guard names the holder bare: it is never flocked, so a
+            // guard saying " flock" would look left by a live taker.
+            const takeover t = take_over(path, content, holder, taker, state);
+            if (t == takeover::done)
                 continue;
-            if (error)
-                *error = QStringLiteral("the lock file %1, whose holder is gone, cannot be removed").arg(path);
-            return holder_outcome::unavailable;
+            if (t == takeover::refused) {
+                if (error)
+                    *error = QStringLiteral("the lock file %1, whose holder is gone, cannot be removed").arg(path);
+                return holder_outcome::unavailable;
+            }
+            // Another taker at work is waited for as a holder.
+            content = taker;
         }
         if (!wait || (state == holder_state::foreign && waited >= kForeignWaitMs)) {
             if (error)

@@ -11,7 +11,9 @@
 #include <QByteArray>
 #include <QString>
 
-enum class holder_outcome { taken, held, unavailable };
+// no_links: the file system makes no hard links, so no lock file of this
+// kind can be made there.
+enum class holder_outcome { taken, held, unavailable, no_links };
 
 // Makes `path` name this holder; `wait` waits while a live holder has it
 // (one of another host only for a while); without `create` a missing file is
@@ -31,3 +33,5 @@ holder_state holder_state_of(const QString &path, const QByteArray &content);
 // An flock of an open file, through the tests' lock function (file_replace.h).
 enum class lock_outcome { taken, held, unlockable };
 lock_outcome lock_open_file(int fd, bool wait);
+// A hard link, through the tests' link function (file_replace.h).
+int link_file(const QByteArray &from, const QByteArray &to);

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <utility>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -45,6 +47,12 @@ QByteArray ended_process()
     return QByteArray::number(pid);
 }
 
+void write_file(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+}
+
 QByteArray this_host() { return QSysInfo::machineHostName().toUtf8().replace(' ', '_'); }
 
 int open_files()
@@ -62,6 +70,7 @@ private slots:
     {
         set_file_write_function(nullptr);
         set_file_lock_function(nullptr);
+        set_file_link_function(nullptr);
     }
 
     void full_disk_keeps_the_old_file_data()
@@ -194,6 +203,104 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(!second.try_take(path, false));
         QVERIFY(second.try_take(path, true));
+        second.release();
+
+        // One taker at a time: while one takes over a lock file left, another
+        // finds its guard and leaves the lock file to it.
+        write_file(path, this_host() + ' ' + ended_process() + " 1 x\n");
+        bool took_beside = true, tried = false;
+        set_file_link_function([&](const QByteArray &from, const QByteArray &to) {
+            const int r = ::link(from.constData(), to.constData());
+            if (r == 0 && to.endsWith(".takeover") && !std::exchange(tried, true)) {
+                writer_lock beside;
+                took_beside = beside.try_take(path, true);
+            }
+            return r;
+        });
+        QVERIFY(second.try_take(path, true));
+        set_file_link_function(nullptr);
+        QVERIFY(tried);
+        QVERIFY(!took_beside);
+        second.release();
+
+        // A lock file of a holder gone, whose taker of another host left its
+        // guard: no one here can tell whether that taker lives, so the lock
+        // is held (and the one who tries is told so in time).
+        write_file(path, this_host() + ' ' + ended_process() + " 1 x\n");
+        write_file(path + ".takeover", "elsewhere.example 4242 1 x\n");
+        QVERIFY(!second.try_take(path, true));
+        QVERIFY(read_all(path).startsWith(this_host() + ' '));
+        QFile::remove(path + ".takeover");
+        QVERIFY(second.try_take(path, true));
+    }
+
+    // Where flock is a lock of the process and not of the open file (a
+    // network share that makes it of byte ranges): another lock of this
+    // process on the same file, or its closing, tells nothing of a holder,
+    // and a lock held stays held for this process and for others.
+    void writer_lock_where_flock_is_per_process()
+    {
+        set_file_lock_function([](int fd, int operation) {
+            struct flock range {};
+            const bool read_only = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY;
+            range.l_type = operation & LOCK_UN ? F_UNLCK : read_only ? F_RDLCK : F_WRLCK;
+            range.l_whence = SEEK_SET;
+            const int r = ::fcntl(fd, operation & LOCK_NB ? F_SETLK : F_SETLKW, &range);
+            if (r != 0 && errno == EACCES)
+                errno = EWOULDBLOCK;
+            return r;
+        });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".r.lock");
+        writer_lock first, second;
+        QVERIFY(first.try_take(path, true));
+        QVERIFY(!second.try_take(path, true));
+        QVERIFY(!second.try_take(path, true));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            writer_lock other;
+            ::_exit(other.try_take(path, true) ? 1 : 0);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "another process took a lock held");
+        first.release();
+        QVERIFY(second.try_take(path, true));
+    }
+
+    // A file system that makes no links (a FAT memory stick): the lock is
+    // the lock file's flock alone, as before; with no flock either, none.
+    void writer_lock_where_no_links_can_be_made()
+    {
+        set_file_link_function([](const QByteArray &, const QByteArray &) {
+            errno = EPERM;
+            return -1;
+        });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".r.lock");
+        writer_lock first, second;
+        QString error;
+        QVERIFY2(first.take(path, &error), qPrintable(error));
+        QVERIFY(!second.try_take(path, true));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            writer_lock other;
+            ::_exit(other.try_take(path, true) ? 1 : 0);
+        }
+        int status = -1;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "another process took a lock held");
+        first.release();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(second.try_take(path, true));
+        second.release();
+
+        set_file_lock_function([](int, int) {
+            errno = ENOLCK;
+            return -1;
+        });
+        QVERIFY(!first.take(path, &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void reports_why()
