@@ -1,11 +1,14 @@
 #include "correction/result_file_change.h"
 #include "app/core/lock_holder.h"
+#include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <chrono>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,9 +41,23 @@ bool read_whole(const QString &path, QByteArray &content)
 
 // The time now on the file system that holds `path` (which stamps the marks
 // it keeps: on a share, its server), read from a file made beside it; -1
-// when none can be made there.
+// when none can be made there. Its distance from this computer's clock is
+// measured once a minute at most: a results window asks twice a second.
 qint64 folder_now(const QString &path)
 {
+    struct measure {
+        qint64 at, offset;
+    };
+    static std::mutex mutex;
+    static QHash<QString, measure> measures;
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 here = QDateTime::currentSecsSinceEpoch();
+    {
+        const std::lock_guard<std::mutex> hold(mutex);
+        const auto known = measures.constFind(folder);
+        if (known != measures.constEnd() && here - known->at >= 0 && here - known->at < kMarkRefresh.count())
+            return here + known->offset;
+    }
     const QByteArray probe = QFile::encodeName(
         path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
         QStringLiteral(".clock"));
@@ -51,17 +68,18 @@ qint64 folder_now(const QString &path)
     const bool measured = ::fstat(fd, &st) == 0;
     ::close(fd);
     ::unlink(probe.constData());
-    return measured ? qint64(st.st_mtime) : -1;
+    if (!measured)
+        return -1;
+    const std::lock_guard<std::mutex> hold(mutex);
+    measures.insert(folder, {here, qint64(st.st_mtime) - here});
+    return qint64(st.st_mtime);
 }
 
 // A mark of a run of another host that no longer refreshes it.
 bool left_by_a_run_elsewhere(const QString &mark)
 {
-    QFile f(mark);
     struct stat st {};
-    if (!f.open(QIODevice::ReadOnly) || ::stat(QFile::encodeName(mark).constData(), &st) != 0)
-        return false;
-    if (holder_state_of(mark, f.read(512)) != holder_state::foreign)
+    if (::stat(QFile::encodeName(mark).constData(), &st) != 0)
         return false;
     const qint64 now = folder_now(mark);
     return now >= 0 && now - qint64(st.st_mtime) > kMarkStaleSeconds;
@@ -154,10 +172,19 @@ bool result_file_being_written(const QString &result_file, const QString &own)
         // A takeover guard or a holder file being made, not a mark.
         if (name.indexOf(QLatin1Char('.'), prefix.size()) >= 0 || mark == own)
             continue;
+        // Judged as it is, so that a poll makes no file there: only a mark
+        // whose run is gone is taken over, and so removed.
+        QFile f(mark);
+        if (!f.open(QIODevice::ReadOnly)) {
+            writing = writing || QFileInfo::exists(mark);
+            continue;
+        }
+        const holder_state state = holder_state_of(mark, f.read(512));
+        f.close();
         writer_lock probe;
-        if (probe.try_take(mark, false))
+        if (state == holder_state::gone && probe.try_take(mark, false))
             probe.release();
-        else if (left_by_a_run_elsewhere(mark))
+        else if (state == holder_state::foreign && left_by_a_run_elsewhere(mark))
             remove_file(mark);
         else if (QFileInfo::exists(mark))
             writing = true;

@@ -30,6 +30,8 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 using test_files::read_all;
@@ -327,6 +329,22 @@ private slots:
             QVERIFY2(QFileInfo::exists(mark) == c.writing, c.what);
             QFile::remove(mark);
         }
+
+        // A window asks twice a second: its polls make no file on the share
+        // but, at most, one that measures the share's clock.
+        QVERIFY(test_files::write_all(mark, "elsewhere.example 4242 1 x\n"));
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(out).constData(), IN_CREATE) >= 0);
+        for (int poll = 0; poll < 4; ++poll)
+            QVERIFY(result_file_being_written(file));
+        int made = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+            for (char *e = events; e < events + n; e += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(e)->len)
+                ++made;
+        ::close(watch);
+        QVERIFY2(made <= 1, qPrintable(QString::number(made)));
+        QFile::remove(mark);
 
         // A run at work here whose mark looks old.
         writer_process run;
