@@ -47,6 +47,18 @@ QByteArray ended_process()
     return QByteArray::number(pid);
 }
 
+// Whether a process other than this one takes the lock on `path`.
+bool another_process_takes(const QString &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writer_lock other;
+        ::_exit(other.try_take(path, true) ? 1 : 0);
+    }
+    int status = -1;
+    return ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+}
+
 void write_file(const QString &path, const QByteArray &content)
 {
     QFile f(path);
@@ -256,14 +268,7 @@ private slots:
         QVERIFY(first.try_take(path, true));
         QVERIFY(!second.try_take(path, true));
         QVERIFY(!second.try_take(path, true));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            writer_lock other;
-            ::_exit(other.try_take(path, true) ? 1 : 0);
-        }
-        int status = -1;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "another process took a lock held");
+        QVERIFY2(!another_process_takes(path), "another process took a lock held");
         first.release();
         QVERIFY(second.try_take(path, true));
     }
@@ -282,14 +287,7 @@ private slots:
         QString error;
         QVERIFY2(first.take(path, &error), qPrintable(error));
         QVERIFY(!second.try_take(path, true));
-        const pid_t child = ::fork();
-        if (child == 0) {
-            writer_lock other;
-            ::_exit(other.try_take(path, true) ? 1 : 0);
-        }
-        int status = -1;
-        QCOMPARE(::waitpid(child, &status, 0), child);
-        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "another process took a lock held");
+        QVERIFY2(!another_process_takes(path), "another process took a lock held");
         first.release();
         QVERIFY(!QFile::exists(path));
         QVERIFY(second.try_take(path, true));
