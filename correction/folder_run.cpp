@@ -76,7 +76,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     // Held to the run's end: a window opened on the file meanwhile says the
     // run goes on, and another run into the folder keeps this one's rows.
     result_run_mark running;
-    if (!running.begin(state.File_zorvik) || !write_result_header(kind, state, running.path())) {
+    if (!write_result_header(kind, state, &running)) {
         out.end = run_end::result_unwritable;
         return out;
     }
@@ -218,13 +218,13 @@ bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_ru
     return true;
 }
 
-bool write_result_header(const run_kind &kind, const correction_run_state &state, const QString &own_run_mark)
+bool write_result_header(const run_kind &kind, const correction_run_state &state, result_run_mark *run_mark)
 {
     if (kind.survey)
         return print_header_csv_encuesta(state.File_zorvik, state.cells, *kind.texts, kind.code_text(),
-                                         kind.questions_text(), kind.answers_text(), own_run_mark);
+                                         kind.questions_text(), kind.answers_text(), run_mark);
     return print_header_csv_exam(state.File_zorvik, state.num_questions, kind.code_text(), kind.questions_text(),
-                                 kind.answers_text(), own_run_mark);
+                                 kind.answers_text(), run_mark);
 }
 
 QString result_file_path(const QString &path_output, const QString &test_code)

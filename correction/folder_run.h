@@ -11,6 +11,7 @@
 #include <vector>
 
 struct decode_buffers;
+class result_run_mark;
 
 enum class run_end {
     input_missing,       // no result file written
@@ -85,9 +86,10 @@ struct run_kind {
 // Reads the record, draws the test's sheet and builds the survey cell grid;
 // false when the engine could not draw it.
 bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_run_state &state);
-// Creates (or empties) the result file with the header of the test's kind.
+// Creates (or empties) the result file with the header of the test's kind,
+// and begins `run_mark` when given (result_file.h).
 bool write_result_header(const run_kind &kind, const correction_run_state &state,
-                         const QString &own_run_mark = QString());
+                         result_run_mark *run_mark = nullptr);
 
 // Reads the record's numbers into the state.
 void read_exam_record(const exam_parameters &p, correction_run_state &state);

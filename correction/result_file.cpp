@@ -135,14 +135,18 @@ bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &
         error);
 }
 
-bool start_result_file(const QString &path, const QByteArray &header, const QString &own_run_mark)
+bool start_result_file(const QString &path, const QByteArray &header, result_run_mark *run_mark)
 {
-    return change_result_file(path, [&](QByteArray &content, QString *) {
+    return change_result_file(path, [&](QByteArray &content, QString *why) {
         // Another run still writing here keeps its rows: only a file no run writes starts afresh.
-        if (!content.isEmpty() && first_line_has_yaml(content.left(content.indexOf('\n') + 1)) &&
-            result_file_being_written(path, own_run_mark))
-            return true;
-        content = header;
+        const bool others = !content.isEmpty() && first_line_has_yaml(content.left(content.indexOf('\n') + 1)) &&
+                            result_file_being_written(path);
+        // The mark made under this lock: of two runs starting at once, the
+        // first starts the file afresh and the second finds its mark.
+        if (run_mark && !run_mark->begin(path, why))
+            return false;
+        if (!others)
+            content = header;
         return true;
     });
 }
@@ -198,17 +202,17 @@ QByteArray print_header_yaml(const QString &test_code, const QString &num_questi
 }
 
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
-                           const QString &num_questions, const QString &num_answers, const QString &own_run_mark)
+                           const QString &num_questions, const QString &num_answers, result_run_mark *run_mark)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     add_line(out, to_latin1_bytes(exam_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 0, question_count)));
-    return start_result_file(path, out, own_run_mark);
+    return start_result_file(path, out, run_mark);
 }
 
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
                                const QString &num_questions, const QString &num_answers,
-                               const QString &own_run_mark)
+                               result_run_mark *run_mark)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     std::vector<QString> titles_of_cells;
@@ -222,7 +226,7 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
     }
     add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()),
                                                     titles_of_cells)));
-    return start_result_file(path, out, own_run_mark);
+    return start_result_file(path, out, run_mark);
 }
 
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits, const std::vector<qint32> &group_digits,

@@ -20,15 +20,17 @@ inline constexpr char kResultFileSuffix[] = "_zorvik_result_global.xm";
 QByteArray print_header_yaml(const QString &test_code, const QString &num_questions,
                              const QString &num_answers);
 
-// Each starts the file afresh with its header, unless a run of this program
-// other than the one holding `own_run_mark` is still writing there: its rows stay.
+class result_run_mark;
+// Each starts the file afresh with its header, unless another run of this
+// program is still writing there: its rows stay. `run_mark`, when given, is
+// begun under the same lock as that choice.
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
                            const QString &num_questions, const QString &num_answers,
-                           const QString &own_run_mark = QString());
+                           result_run_mark *run_mark = nullptr);
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
                                const QString &num_questions, const QString &num_answers,
-                               const QString &own_run_mark = QString());
+                               result_run_mark *run_mark = nullptr);
 
 // One row, without its line end.
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits,
@@ -60,7 +62,7 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
                            QString *error = nullptr);
 
 // The file with `header` (that of a new run), the same way.
-bool start_result_file(const QString &path, const QByteArray &header, const QString &own_run_mark);
+bool start_result_file(const QString &path, const QByteArray &header, result_run_mark *run_mark);
 // Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);
 // Appends lines in one rewrite; the file ends as after appending them one by one.

@@ -8,7 +8,10 @@
 #include "app/core/file_replace.h"
 #include <QByteArray>
 #include <QString>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 // ".<name>.lock" beside the result file.
 QString result_lock_path(const QString &result_file);
@@ -20,11 +23,17 @@ QString result_lock_path(const QString &result_file);
 using result_change = std::function<bool(QByteArray &content, QString *why)>;
 bool change_result_file(const QString &path, const result_change &change, QString *error = nullptr);
 
-// Held by a folder run from before it writes the result file until it ends.
+// The file's bytes read whole under the same lock, as no writer is half way
+// through a change. False when it is missing or could not be read whole.
+bool read_result_file(const QString &path, QByteArray &content, QString *error = nullptr);
+
+// Held by a folder run from before it writes the result file until it ends,
+// and refreshed meanwhile for those who tell from another host whether it
+// still lives.
 class result_run_mark {
 public:
     result_run_mark() = default;
-    ~result_run_mark() { _lock.remove_and_release(); }
+    ~result_run_mark();
     result_run_mark(const result_run_mark &) = delete;
     result_run_mark &operator=(const result_run_mark &) = delete;
 
@@ -34,9 +43,14 @@ public:
 private:
     writer_lock _lock;
     QString _path;
+    std::thread _refresher;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _ending = false;
 };
 
 // Whether a run of this program, another than the one holding `own` (a
-// mark's path, or empty), is still writing the result file. The marks of
-// runs that ended are removed.
+// mark's path, or empty), is still writing the result file: a run of this
+// host while its process lives, one of another host while it refreshes its
+// mark. The marks of runs that ended are removed.
 bool result_file_being_written(const QString &result_file, const QString &own = QString());

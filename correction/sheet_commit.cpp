@@ -159,7 +159,7 @@ void settle_sheet_commits(const QString &result_file)
     // The result file's lock, left by a writer that stopped while it held it.
     if (writer_lock left; hidden.contains(QFileInfo(result_lock_path(result_file)).fileName()) &&
                           left.try_take(result_lock_path(result_file), false))
-        left.remove_and_release();
+        left.release();
     QSet<QString> sheets;
     for (const QString &file : hidden)
         if (const QString name = sheet_of_commit_file(file); !name.isEmpty())
@@ -183,7 +183,7 @@ void settle_sheet_commits(const QString &result_file)
                 remove_file(f.aside);
             }
         }
-        lock.remove_and_release();
+        lock.release();
     }
 }
 
@@ -202,7 +202,7 @@ std::optional<unwritten_sheet> commit_sheet_files(const QString &path_output, co
     writer_lock lock;
     if (!lock.take(hidden_path(path_output, name, kLockSuffix), &error))
         return unwritten_sheet{name, unwritten_part::corrected_image, error};
-    const auto unlock = qScopeGuard([&lock] { lock.remove_and_release(); });
+    const auto unlock = qScopeGuard([&lock] { lock.release(); });
     const sheet_file image = file_of(path_output, name, kImageSuffix), box = file_of(path_output, name, kBoxSuffix);
     const QString row_file = hidden_path(path_output, name, kRowSuffix);
     const bool had_image = QFileInfo::exists(image.place), had_boxes = QFileInfo::exists(box.place);

@@ -3,6 +3,7 @@
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include <QCoreApplication>
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -33,7 +34,7 @@ const char kOutputUnwritable[] =
                                          "permissions to write in the selected folder, and try again!!");
 
 // A line without its line end; false at the end of the file.
-bool next_line(QFile &f, QByteArray &line)
+bool next_line(QIODevice &f, QByteArray &line)
 {
     if (f.atEnd())
         return false;
@@ -71,26 +72,21 @@ bool same_bytes(const QString &a, const QString &b)
 }
 
 // The index of an input's title line: after "TEST RESULTS:" with a header, 1 without.
-bool title_index(const merge_input &in, qint64 &title)
+qint64 title_index(const merge_input &in, const QByteArray &content)
 {
-    if (!in.has_header) {
-        title = 1;
-        return true;
-    }
-    QFile f(in.path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!in.has_header)
+        return 1;
+    QBuffer f;
+    f.setData(content);
+    f.open(QIODevice::ReadOnly);
     QByteArray line;
     qint64 i = 0;
-    title = -1;
     while (next_line(f, line)) {
-        if (title < 0 && line == "TEST RESULTS:")
-            title = i + 1;
+        if (line == "TEST RESULTS:")
+            return i + 1;
         ++i;
     }
-    if (title < 0)
-        title = i;
-    return true;
+    return i;
 }
 
 struct planned_copy {
@@ -175,6 +171,16 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
             return out;
         }
 
+    // Every input read once, whole, under the lock its writers take: both
+    // passes see the same rows, and no change half way.
+    std::vector<QByteArray> contents(inputs.size());
+    for (size_t n = 0; n < inputs.size(); ++n)
+        if (!read_result_file(inputs[n].path, contents[n])) {
+            out.result = merge_outcome::input_unreadable;
+            out.message = tr_combine(kCannotOpen) + inputs[n].path;
+            return out;
+        }
+
     // First pass: the title line of every input and the files its rows bring.
     std::vector<qint64> titles(inputs.size(), 1);
     std::vector<planned_copy> copies;
@@ -182,12 +188,9 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
     bool header_pending = true;
     for (size_t n = 0; n < inputs.size(); ++n) {
         const merge_input &in = inputs[n];
-        QFile f(in.path);
-        if (!title_index(in, titles[n]) || !f.open(QIODevice::ReadOnly)) {
-            out.result = merge_outcome::input_unreadable;
-            out.message = tr_combine(kCannotOpen) + in.path;
-            return out;
-        }
+        titles[n] = title_index(in, contents[n]);
+        QBuffer f(&contents[n]);
+        f.open(QIODevice::ReadOnly);
         QByteArray line;
         for (qint64 i = 0; next_line(f, line); ++i) {
             const bool row = !header_pending && i > titles[n];
@@ -233,12 +236,8 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
     QByteArray merged;
     header_pending = true;
     for (size_t n = 0; n < inputs.size(); ++n) {
-        QFile f(inputs[n].path);
-        if (!f.open(QIODevice::ReadOnly)) {
-            out.result = merge_outcome::input_unreadable;
-            out.message = tr_combine(kCannotOpen) + inputs[n].path;
-            return out;
-        }
+        QBuffer f(&contents[n]);
+        f.open(QIODevice::ReadOnly);
         QByteArray line;
         for (qint64 i = 0; next_line(f, line); ++i) {
             bool write = false;

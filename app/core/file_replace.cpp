@@ -32,6 +32,12 @@ file_lock_function &lock_function()
     return f;
 }
 
+file_link_function &link_function()
+{
+    static file_link_function f;
+    return f;
+}
+
 int rename_or_unlink(const QString &from, const QString &to)
 {
     const QByteArray a = QFile::encodeName(from), b = to.isEmpty() ? QByteArray() : QFile::encodeName(to);
@@ -80,9 +86,6 @@ bool names_file(const QString &path, int fd)
            open_one.st_dev == named.st_dev && open_one.st_ino == named.st_ino;
 }
 
-// An flock belongs to the open file, not to the process: two threads that
-// open the same file exclude each other as two processes do.
-enum class lock_outcome { taken, held, unlockable };
 int system_flock(int fd, int operation)
 {
     // Two processes of the tests on a share without locks.
@@ -93,7 +96,10 @@ int system_flock(int fd, int operation)
     }
     return ::flock(fd, operation);
 }
+}  // namespace
 
+// An flock belongs to the open file, not to the process: two threads that
+// open the same file exclude each other as two processes do.
 lock_outcome lock_open_file(int fd, bool wait)
 {
     int r = 0;
@@ -108,6 +114,14 @@ lock_outcome lock_open_file(int fd, bool wait)
     return !wait && errno == EWOULDBLOCK ? lock_outcome::held : lock_outcome::unlockable;
 }
 
+int link_file(const QByteArray &from, const QByteArray &to)
+{
+    if (const file_link_function &f = link_function())
+        return f(from, to);
+    return ::link(from.constData(), to.constData());
+}
+
+namespace {
 // Creates a new, empty file beside `path`, locked; -1 when none could be made.
 int create_temp_beside(const QString &path, file_access access, QString &temp, int &error_number)
 {
@@ -259,6 +273,8 @@ void set_file_rename_function(file_rename_function f) { rename_function() = std:
 
 void set_file_lock_function(file_lock_function f) { lock_function() = std::move(f); }
 
+void set_file_link_function(file_link_function f) { link_function() = std::move(f); }
+
 bool rename_file(const QString &from, const QString &to, QString *error) { return rename_synced(from, to, error); }
 
 bool remove_file(const QString &path, QString *error)
@@ -279,75 +295,70 @@ QString no_room_reason(const QString &path)
 
 writer_lock::~writer_lock() { release(); }
 
-bool writer_lock::take_holder(const QString &path, bool wait, QString *error)
+bool writer_lock::take_holder(const QString &path, bool wait, bool create, QString *error)
 {
+    release();
     QByteArray identity;
-    if (take_holder_file(path, wait, identity, error) != holder_outcome::taken)
+    int fd = -1;
+    const holder_outcome outcome = take_holder_file(path, wait, create, identity, fd, error);
+    if (outcome == holder_outcome::no_links)
+        return take_flocked(path, wait, create, error);
+    if (outcome != holder_outcome::taken)
         return false;
     _path = path;
     _identity = identity;
+    _fd = fd;
     return true;
 }
 
-bool writer_lock::take(const QString &path, QString *error)
+// Where the file system makes no links (a FAT memory stick), the lock file's
+// flock alone is the lock, as the writers before took it: one left by a
+// holder that ended is free, and nothing of its holder is written in it.
+bool writer_lock::take_flocked(const QString &path, bool wait, bool create, QString *error)
 {
-    release();
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < 20; ++attempt) {
         // Read only: a lock file another user made is locked all the same.
-        const int fd = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
         if (fd < 0)
             return fail(error, system_error("open", errno));
-        if (lock_open_file(fd, true) == lock_outcome::unlockable) {
-            ::close(fd);
-            return take_holder(path, true, error);
-        }
+        const lock_outcome outcome = lock_open_file(fd, wait);
         // Its last holder removed it while this one waited: taken anew.
-        if (names_file(path, fd)) {
+        if (outcome == lock_outcome::taken && names_file(path, fd)) {
             _fd = fd;
             _path = path;
             return true;
         }
         ::close(fd);
+        if (outcome == lock_outcome::held)
+            return fail(error, QStringLiteral("%1 is held").arg(path));
+        if (outcome == lock_outcome::unlockable)
+            return fail(error, QStringLiteral("no lock can be had beside %1: it takes neither links nor locks")
+                                   .arg(QFileInfo(path).absolutePath()));
     }
     return fail(error, QStringLiteral("the lock file %1 kept being removed").arg(path));
 }
 
-bool writer_lock::try_take(const QString &path, bool create)
-{
-    release();
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | (create ? O_CREAT : 0), 0666);
-    if (fd < 0)
-        return false;
-    const lock_outcome outcome = lock_open_file(fd, false);
-    if (outcome == lock_outcome::unlockable) {
-        ::close(fd);
-        return take_holder(path, false, nullptr);
-    }
-    if (outcome == lock_outcome::held || !names_file(path, fd)) {
-        ::close(fd);
-        return false;
-    }
-    _fd = fd;
-    _path = path;
-    return true;
-}
+bool writer_lock::take(const QString &path, QString *error) { return take_holder(path, true, true, error); }
 
-void writer_lock::remove_and_release()
+bool writer_lock::try_take(const QString &path, bool create) { return take_holder(path, false, create, nullptr); }
+
+bool writer_lock::refresh()
 {
-    if (_fd >= 0)
-        unlink_quietly(_path);
-    release();
+    return (!_identity.isEmpty() || _fd >= 0) &&
+           ::utimensat(AT_FDCWD, QFile::encodeName(_path).constData(), nullptr, 0) == 0;
 }
 
 void writer_lock::release()
 {
-    if (_fd >= 0)
+    if (!_identity.isEmpty()) {
+        release_holder_file(_path, _identity, _fd);
+    } else if (_fd >= 0) {
+        // Removed while still flocked, so that no one takes it up meanwhile.
+        if (names_file(_path, _fd))
+            unlink_quietly(_path);
         ::close(_fd);
-    // Where the lock file is the lock, it goes with it.
-    if (!_identity.isEmpty())
-        release_holder_file(_path, _identity);
+    }
     _fd = -1;
     _path.clear();
     _identity.clear();

@@ -70,10 +70,10 @@ private:
 
 // An exclusive lock on a file, held by a writer while it writes there and
 // released when the writer ends, or its process does (a crash included):
-// other threads and other processes find it taken. Whoever holds it may
-// remove the file, for no one else writes it then. Where the file system
-// refuses flock, the lock file itself is the lock: made at once naming its
-// holder, and taken over only once that holder is gone (lock_holder.h).
+// other threads and other processes find it taken. The lock file itself is
+// the lock, whatever the file system: made at once naming its holder, kept
+// flocked by it where flock can be had, removed on release, and taken over
+// only once that holder is gone (lock_holder.h).
 class writer_lock {
 public:
     writer_lock() = default;
@@ -81,24 +81,27 @@ public:
     writer_lock(const writer_lock &) = delete;
     writer_lock &operator=(const writer_lock &) = delete;
 
-    // Takes the lock on `path`, made when missing, waiting for its holder to
-    // end. False, with why in `error`, when no lock of any kind can be had
-    // there, or a holder on another host keeps it.
+    // Takes the lock on `path`, waiting for its holder to end. False, with
+    // why in `error`, when no lock can be had there, or a holder on another
+    // host keeps it.
     bool take(const QString &path, QString *error = nullptr);
-    // Takes the lock on `path` only when no one holds it; `create` makes a
-    // missing file. False when it is held, (without `create`) missing, or
-    // no lock can be had there.
+    // Takes the lock on `path` only when no one holds it; without `create`
+    // only when its file is there. False when it is held, (without
+    // `create`) missing, or no lock can be had there.
     bool try_take(const QString &path, bool create);
-    // Removes the file and releases the lock.
-    void remove_and_release();
+    // Stamps the lock file with the time now: a holder keeping it for long
+    // tells those of other hosts that it still lives.
+    bool refresh();
+    // Releases the lock, and with it its file.
     void release();
 
 private:
-    bool take_holder(const QString &path, bool wait, QString *error);
+    bool take_holder(const QString &path, bool wait, bool create, QString *error);
+    bool take_flocked(const QString &path, bool wait, bool create, QString *error);
 
-    int _fd = -1;
+    int _fd = -1;  // the lock file, flocked, where flock can be had
     QString _path;
-    QByteArray _identity;  // the lock file's holder, where flock is refused
+    QByteArray _identity;  // the holder the lock file names; empty where no links can be made
 };
 
 // Removes the temporary file at `path` (as the writers above make them)
@@ -130,3 +133,7 @@ void set_file_rename_function(file_rename_function f);
 // environment every flock fails as on a share without locks (ENOLCK).
 using file_lock_function = std::function<int(int fd, int operation)>;
 void set_file_lock_function(file_lock_function f);
+// Tests: every hard link a lock makes goes through `f` (like link(2)); an
+// empty function restores the system's.
+using file_link_function = std::function<int(const QByteArray &from, const QByteArray &to)>;
+void set_file_link_function(file_link_function f);

@@ -46,7 +46,7 @@ QByteArray own_identity()
 {
     const pid_t pid = ::getpid();
     return host_name() + ' ' + QByteArray::number(pid) + ' ' + start_of(pid) + ' ' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '\n';
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
 }
 
 bool read_small(const QString &path, QByteArray &content)
@@ -58,21 +58,16 @@ bool read_small(const QString &path, QByteArray &content)
     return true;
 }
 
-enum class holder_state { alive, gone, foreign };
-// A file that names no holder was left by a writer on flock, or half made by none of ours: gone.
-holder_state state_of(const QByteArray &content)
+// Whether someone keeps the file at `path` flocked (held), no one does
+// (taken, and let go at once), or this process cannot tell (unlockable).
+lock_outcome flock_of(const QString &path)
 {
-    const QList<QByteArray> f = content.trimmed().split(' ');
-    bool ok = false;
-    const pid_t pid = f.size() == 4 ? pid_t(f[1].toLongLong(&ok)) : 0;
-    if (!ok || pid <= 0)
-        return holder_state::gone;
-    if (f[0] != host_name())
-        return holder_state::foreign;
-    if (::kill(pid, 0) != 0 && errno == ESRCH)
-        return holder_state::gone;
-    const QByteArray start = start_of(pid);
-    return start.isEmpty() || start == f[2] ? holder_state::alive : holder_state::gone;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return lock_outcome::unlockable;
+    const lock_outcome outcome = lock_open_file(fd, false);
+    ::close(fd);
+    return outcome;
 }
 
 QString holder_words(const QByteArray &content)
@@ -88,51 +83,110 @@ QString system_words(const char *what, int e)
     return QStringLiteral("%1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(e)));
 }
 
-// Links a file holding `identity` at `path`; 0, or the errno of the link.
-int link_identity(const QString &path, const QByteArray &identity)
+// Links a file naming the holder `identity` at `path`; 0, or the errno of
+// the link. With `kept`, the file is flocked where flock can be had, says so
+// and is left open there (else -1). `identity` becomes the file's bytes.
+int link_identity(const QString &path, QByteArray &identity, int *kept = nullptr)
 {
+    if (kept)
+        *kept = -1;
     const QString temp = path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
                          QStringLiteral(".holder");
     const QByteArray t = QFile::encodeName(temp);
     const int fd = ::open(t.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0)
         return errno;
+    // Flocked before it has its name, so that no one sees it there unflocked
+    // while its holder keeps it flocked. Only a flock of the open file counts:
+    // where it is one of the process (a share that makes it of byte ranges),
+    // another open file of this process takes it too, and its closing, even
+    // a mere read, lets it go.
+    const bool flocked =
+        kept && lock_open_file(fd, false) == lock_outcome::taken && flock_of(temp) == lock_outcome::held;
+    identity += flocked ? QByteArrayLiteral(" flock\n") : QByteArrayLiteral("\n");
     const bool written = ::write(fd, identity.constData(), size_t(identity.size())) == identity.size();
-    ::close(fd);
     // link() fails when the name is taken, and the file it makes is whole from the start.
-    const int r = written ? ::link(t.constData(), QFile::encodeName(path).constData()) : -1;
+    const int r = written ? link_file(t, QFile::encodeName(path)) : -1;
     const int e = written ? errno : EIO;
     ::unlink(t.constData());
+    if (r == 0 && flocked)
+        *kept = fd;
+    else
+        ::close(fd);
     return r == 0 ? 0 : e;
 }
 
+enum class takeover { done, guarded, refused };
 // Removes `path` when it still holds `seen`, a holder that is gone. One
-// taker at a time, under a holder file of its own beside it.
-void take_over(const QString &path, const QByteArray &seen, const QByteArray &identity)
+// taker at a time, under a holder file of its own beside it: `guarded` when
+// another taker's guard is there (`guard_holder` its bytes, `guard_state` its
+// life), `refused` when a file stays though its holder is gone (no right to
+// remove it).
+takeover take_over(const QString &path, const QByteArray &seen, QByteArray identity, QByteArray &guard_holder,
+                   holder_state &guard_state)
 {
     const QString guard = path + QStringLiteral(".takeover");
     if (link_identity(guard, identity) != 0) {
-        QByteArray other;
+        if (!read_small(guard, guard_holder))
+            return takeover::done;
         // A taker that died on the way leaves its guard: it goes too.
-        if (read_small(guard, other) && state_of(other) == holder_state::gone)
-            ::unlink(QFile::encodeName(guard).constData());
-        return;
+        guard_state = holder_state_of(guard, guard_holder);
+        if (guard_state != holder_state::gone)
+            return takeover::guarded;
+        return ::unlink(QFile::encodeName(guard).constData()) == 0 || errno == ENOENT ? takeover::done
+                                                                                       : takeover::refused;
     }
     QByteArray now;
+    bool removed = true;
     if (read_small(path, now) && now == seen)
-        ::unlink(QFile::encodeName(path).constData());
-    release_holder_file(guard, identity);
+        removed = ::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT;
+    release_holder_file(guard, identity, -1);
+    return removed ? takeover::done : takeover::refused;
 }
+
+bool links_unsupported(int e) { return e == EPERM || e == ENOSYS || e == EOPNOTSUPP; }
 }  // namespace
 
-holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &identity, QString *error)
+holder_state holder_state_of(const QString &path, const QByteArray &content)
 {
-    identity = own_identity();
+    const lock_outcome flock = flock_of(path);
+    if (flock == lock_outcome::held)
+        return holder_state::alive;
+    // A file that names no holder and that no one keeps flocked was left by
+    // a writer of an older version, or by none of ours: gone.
+    const QList<QByteArray> f = content.trimmed().split(' ');
+    const bool flocks = f.size() == 5 && f[4] == "flock";
+    bool ok = false;
+    const pid_t pid = f.size() == 4 || flocks ? pid_t(f[1].toLongLong(&ok)) : 0;
+    if (!ok || pid <= 0)
+        return holder_state::gone;
+    if (f[0] != host_name())
+        return holder_state::foreign;
+    // A holder of this host that keeps its file flocked would be seen here:
+    // one found unflocked (a copy, a file it left) is not its lock any more.
+    if (flocks && flock == lock_outcome::taken)
+        return holder_state::gone;
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return holder_state::gone;
+    const QByteArray start = start_of(pid);
+    return start.isEmpty() || start == f[2] ? holder_state::alive : holder_state::gone;
+}
+
+holder_outcome take_holder_file(const QString &path, bool wait, bool create, QByteArray &identity, int &fd,
+                                QString *error)
+{
+    const QByteArray holder = own_identity();
+    fd = -1;
     int waited = 0, pause = 1;
     for (;;) {
-        const int e = link_identity(path, identity);
+        if (!create && !QFileInfo::exists(path))
+            return holder_outcome::held;
+        identity = holder;
+        const int e = link_identity(path, identity, &fd);
         if (e == 0)
             return holder_outcome::taken;
+        if (e != EEXIST && links_unsupported(e))
+            return holder_outcome::no_links;
         if (e != EEXIST) {
             if (error)
                 *error = QStringLiteral("no lock can be had beside %1 (%2)")
@@ -141,17 +195,28 @@ holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &iden
         }
         QByteArray content;
         if (!read_small(path, content)) {
-            // Released meanwhile, and perhaps made anew by another taker's open.
+            // Released meanwhile.
             if (const QFileInfo now(path); !now.exists() || now.isReadable())
                 continue;
             if (error)
                 *error = QStringLiteral("the lock file %1 cannot be read").arg(path);
             return holder_outcome::unavailable;
         }
-        const holder_state state = state_of(content);
+        holder_state state = holder_state_of(path, content);
         if (state == holder_state::gone) {
-            take_over(path, content, identity);
-            continue;
+            QByteArray taker;
+            // The guard names the holder bare: it is never flocked, so a
+            // guard saying " flock" would look left by a live taker.
+            const takeover t = take_over(path, content, holder, taker, state);
+            if (t == takeover::done)
+                continue;
+            if (t == takeover::refused) {
+                if (error)
+                    *error = QStringLiteral("the lock file %1, whose holder is gone, cannot be removed").arg(path);
+                return holder_outcome::unavailable;
+            }
+            // Another taker at work is waited for as a holder.
+            content = taker;
         }
         if (!wait || (state == holder_state::foreign && waited >= kForeignWaitMs)) {
             if (error)
@@ -164,9 +229,12 @@ holder_outcome take_holder_file(const QString &path, bool wait, QByteArray &iden
     }
 }
 
-void release_holder_file(const QString &path, const QByteArray &identity)
+void release_holder_file(const QString &path, const QByteArray &identity, int fd)
 {
     QByteArray content;
     if (!identity.isEmpty() && read_small(path, content) && content == identity)
         ::unlink(QFile::encodeName(path).constData());
+    // Unflocked only once its name is gone.
+    if (fd >= 0)
+        ::close(fd);
 }

@@ -6,13 +6,18 @@
 
 #include <QFile>
 #include <QImage>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 #include <functional>
+#include <utility>
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QByteArray read_all(const QString &path)
@@ -32,6 +37,36 @@ QImage test_image(int seed)
 
 using writer = std::function<bool(const QString &path, int version)>;
 
+// The number of a process of this host that ended.
+QByteArray ended_process()
+{
+    const pid_t pid = ::fork();
+    if (pid == 0)
+        ::_exit(0);
+    ::waitpid(pid, nullptr, 0);
+    return QByteArray::number(pid);
+}
+
+// Whether a process other than this one takes the lock on `path`.
+bool another_process_takes(const QString &path)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        writer_lock other;
+        ::_exit(other.try_take(path, true) ? 1 : 0);
+    }
+    int status = -1;
+    return ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+}
+
+void write_file(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+}
+
+QByteArray this_host() { return QSysInfo::machineHostName().toUtf8().replace(' ', '_'); }
+
 int open_files()
 {
     return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size();
@@ -47,6 +82,7 @@ private slots:
     {
         set_file_write_function(nullptr);
         set_file_lock_function(nullptr);
+        set_file_link_function(nullptr);
     }
 
     void full_disk_keeps_the_old_file_data()
@@ -116,6 +152,153 @@ private slots:
             QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
             QCOMPARE(open_files(), open_before);
         }
+    }
+
+    // A lock file found in place, under one rule whether this writer can
+    // flock or not: a holder that may live keeps it (one of another host,
+    // one of this host at work, an older writer's file kept flocked where
+    // flock shows it); one known gone gives it up (a process that ended, a
+    // holder that would keep the file flocked and does not). The lock taken names its
+    // holder either way.
+    void writer_lock_respects_the_holder_it_finds_data()
+    {
+        QTest::addColumn<bool>("refuse_flock");
+        QTest::newRow("system locks") << false;
+        QTest::newRow("flock refused") << true;
+    }
+    void writer_lock_respects_the_holder_it_finds()
+    {
+        QFETCH(bool, refuse_flock);
+        if (refuse_flock)
+            set_file_lock_function([](int, int) {
+                errno = ENOLCK;
+                return -1;
+            });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".r.lock");
+        writer_lock at_work;
+        QVERIFY(at_work.try_take(dir.filePath(".other.lock"), true));
+        const QByteArray own = read_all(dir.filePath(".other.lock"));
+        const struct {
+            const char *what;
+            QByteArray content;
+            bool kept_flocked;  // by another open file, as an older writer did
+            bool taken;
+        } cases[] = {
+            {"a holder of another host", "elsewhere.example 4242 1 x\n", false, false},
+            {"a process of this host that ended", this_host() + ' ' + ended_process() + " 1 x\n", false, true},
+            {"an older writer's file left", "", false, true},
+            {"an older writer's file kept flocked", "", true, refuse_flock},
+            // Flocked by its holder where flock can be had: a copy is not.
+            {"a copy of a lock this process holds", own, false, !refuse_flock},
+        };
+        for (const auto &c : cases) {
+            QFile found(path);
+            QVERIFY(found.open(QIODevice::WriteOnly) && found.write(c.content) == c.content.size());
+            found.flush();
+            if (c.kept_flocked && !refuse_flock)
+                QCOMPARE(::flock(found.handle(), LOCK_EX), 0);
+            writer_lock lock;
+            QVERIFY2(lock.try_take(path, true) == c.taken, c.what);
+            QVERIFY2(read_all(path).startsWith(c.taken ? this_host() + ' ' : c.content), c.what);
+            found.close();
+            lock.release();
+            QFile::remove(path);
+        }
+
+        // One of this process at work, with the lock of either kind.
+        writer_lock first, second;
+        QVERIFY(first.try_take(path, true));
+        QVERIFY(read_all(path).startsWith(this_host() + ' ' + QByteArray::number(::getpid()) + ' '));
+        QVERIFY(!second.try_take(path, true));
+        first.release();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!second.try_take(path, false));
+        QVERIFY(second.try_take(path, true));
+        second.release();
+
+        // One taker at a time: while one takes over a lock file left, another
+        // finds its guard and leaves the lock file to it.
+        write_file(path, this_host() + ' ' + ended_process() + " 1 x\n");
+        bool took_beside = true, tried = false;
+        set_file_link_function([&](const QByteArray &from, const QByteArray &to) {
+            const int r = ::link(from.constData(), to.constData());
+            if (r == 0 && to.endsWith(".takeover") && !std::exchange(tried, true)) {
+                writer_lock beside;
+                took_beside = beside.try_take(path, true);
+            }
+            return r;
+        });
+        QVERIFY(second.try_take(path, true));
+        set_file_link_function(nullptr);
+        QVERIFY(tried);
+        QVERIFY(!took_beside);
+        second.release();
+
+        // A lock file of a holder gone, whose taker of another host left its
+        // guard: no one here can tell whether that taker lives, so the lock
+        // is held (and the one who tries is told so in time).
+        write_file(path, this_host() + ' ' + ended_process() + " 1 x\n");
+        write_file(path + ".takeover", "elsewhere.example 4242 1 x\n");
+        QVERIFY(!second.try_take(path, true));
+        QVERIFY(read_all(path).startsWith(this_host() + ' '));
+        QFile::remove(path + ".takeover");
+        QVERIFY(second.try_take(path, true));
+    }
+
+    // Where flock is a lock of the process and not of the open file (a
+    // network share that makes it of byte ranges): another lock of this
+    // process on the same file, or its closing, tells nothing of a holder,
+    // and a lock held stays held for this process and for others.
+    void writer_lock_where_flock_is_per_process()
+    {
+        set_file_lock_function([](int fd, int operation) {
+            struct flock range {};
+            const bool read_only = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY;
+            range.l_type = operation & LOCK_UN ? F_UNLCK : read_only ? F_RDLCK : F_WRLCK;
+            range.l_whence = SEEK_SET;
+            const int r = ::fcntl(fd, operation & LOCK_NB ? F_SETLK : F_SETLKW, &range);
+            if (r != 0 && errno == EACCES)
+                errno = EWOULDBLOCK;
+            return r;
+        });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".r.lock");
+        writer_lock first, second;
+        QVERIFY(first.try_take(path, true));
+        QVERIFY(!second.try_take(path, true));
+        QVERIFY(!second.try_take(path, true));
+        QVERIFY2(!another_process_takes(path), "another process took a lock held");
+        first.release();
+        QVERIFY(second.try_take(path, true));
+    }
+
+    // A file system that makes no links (a FAT memory stick): the lock is
+    // the lock file's flock alone, as before; with no flock either, none.
+    void writer_lock_where_no_links_can_be_made()
+    {
+        set_file_link_function([](const QByteArray &, const QByteArray &) {
+            errno = EPERM;
+            return -1;
+        });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".r.lock");
+        writer_lock first, second;
+        QString error;
+        QVERIFY2(first.take(path, &error), qPrintable(error));
+        QVERIFY(!second.try_take(path, true));
+        QVERIFY2(!another_process_takes(path), "another process took a lock held");
+        first.release();
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(second.try_take(path, true));
+        second.release();
+
+        set_file_lock_function([](int, int) {
+            errno = ENOLCK;
+            return -1;
+        });
+        QVERIFY(!first.take(path, &error));
+        QVERIFY(!error.isEmpty());
     }
 
     void reports_why()

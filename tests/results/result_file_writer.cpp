@@ -6,14 +6,22 @@
 //                        on its standard input. Prints "corrected N unwritten M".
 //   settle FILE STOP     settles FILE's folder again and again until STOP
 //                        exists; prints "settling" after the first time.
+//   change FILE          under FILE's lock, prints "held", waits for a line
+//                        on its standard input, then adds a row of a scan
+//                        late.png (its last row renamed); prints "changed".
+//   combine OUT IN       prints "combining", merges IN into OUT, prints
+//                        "merged" or why not.
 // ZORVIK_REFUSE_FLOCK in its environment: a share that refuses flock.
 #include "correction/correction_progress.h"
 #include "correction/folder_run.h"
+#include "correction/result_file_change.h"
+#include "results/result_merge.h"
 #include "correction/sheet_commit.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/test_files.h"
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
 
@@ -76,6 +84,30 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    std::fprintf(stderr, "usage: result_file_writer run IN OUT [PREFIX] | settle FILE STOP\n");
+    if (args.size() >= 3 && args[1] == "change") {
+        const bool changed = change_result_file(args[2], [](QByteArray &content, QString *) {
+            std::printf("held\n");
+            std::fflush(stdout);
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin))
+                return false;
+            QList<QByteArray> cells = content.trimmed().split('\n').last().trimmed().split(',');
+            cells[2] = "late.png";
+            content += cells.join(',') + "\r\n";
+            return true;
+        });
+        std::printf("%s\n", changed ? "changed" : "not changed");
+        return 0;
+    }
+    if (args.size() >= 4 && args[1] == "combine") {
+        std::printf("combining\n");
+        std::fflush(stdout);
+        const merge_outcome o = merge_result_files(
+            {{args[3], QFileInfo(args[3]).absolutePath() + '/', true}}, args[2], QFileInfo(args[2]).absolutePath() + '/');
+        std::printf("%s\n", o.result == merge_outcome::merged ? "merged" : qPrintable(o.message));
+        return 0;
+    }
+    std::fprintf(stderr, "usage: result_file_writer run IN OUT [PREFIX] | settle FILE STOP | change FILE | "
+                         "combine OUT IN\n");
     return 2;
 }

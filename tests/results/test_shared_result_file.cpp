@@ -8,6 +8,7 @@
 #include "correction/correction_progress.h"
 #include "correction/folder_run.h"
 #include "correction/recorrection.h"
+#include "correction/result_file_change.h"
 #include "correction/result_file.h"
 #include "correction/sheet_commit.h"
 #include "correction/sheet_engine.h"
@@ -16,6 +17,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/test_files.h"
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -27,6 +29,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <optional>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 using test_files::read_all;
@@ -83,6 +88,27 @@ struct writer_process {
         return line;
     }
 };
+
+// The number of a process of this host that ended.
+qint64 ended_process()
+{
+    writer_process ended;
+    ended.start({}, false);
+    if (!ended.process.waitForStarted())
+        return 0;
+    const qint64 pid = ended.process.processId();
+    ended.process.waitForFinished(-1);
+    return pid;
+}
+
+QByteArray this_host() { return QSysInfo::machineHostName().toUtf8().replace(' ', '_'); }
+
+bool make_old(const QString &path, int seconds)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadWrite) &&
+           f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
 
 // Every flock of this process refused as on a share without a lock service.
 struct flock_refused {
@@ -224,15 +250,20 @@ private slots:
 
     // Two runs of 24 scans into one folder at once, round after round: every
     // row once, with the system's locks and where flock is refused.
+    // The two of different lock kinds: the computer holding the folder gets
+    // flock, a client on the share does not.
     void two_runs_into_one_folder_data()
     {
-        QTest::addColumn<bool>("refuse_flock");
-        QTest::newRow("system locks") << false;
-        QTest::newRow("flock refused") << true;
+        QTest::addColumn<bool>("refuse_a");
+        QTest::addColumn<bool>("refuse_b");
+        QTest::newRow("system locks") << false << false;
+        QTest::newRow("flock refused") << true << true;
+        QTest::newRow("flock refused to one") << true << false;
     }
     void two_runs_into_one_folder()
     {
-        QFETCH(bool, refuse_flock);
+        QFETCH(bool, refuse_a);
+        QFETCH(bool, refuse_b);
         QStringList all;
         for (int k = 0; k < 24; ++k)
             all << QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'))
@@ -241,8 +272,8 @@ private slots:
         const QString out = folder();
         for (int round = 0; round < 3; ++round) {
             writer_process a, b;
-            a.start({"run", a24_, out, "a"}, refuse_flock);
-            b.start({"run", b24_, out, "b"}, refuse_flock);
+            a.start({"run", a24_, out, "a"}, refuse_a);
+            b.start({"run", b24_, out, "b"}, refuse_b);
             // Both at work before either goes on: neither has ended when the other starts.
             QCOMPARE(a.next_line(), QByteArray("halfway"));
             QCOMPARE(b.next_line(), QByteArray("halfway"));
@@ -255,9 +286,106 @@ private slots:
         }
         // A run alone starts the file afresh, as before.
         writer_process alone;
-        alone.start({"run", b24_, out}, refuse_flock);
+        alone.start({"run", b24_, out}, refuse_b);
         QCOMPARE(alone.last_line(), QByteArray("corrected 24 unwritten 0"));
         QCOMPARE(row_names(result_of(out)).size(), 24);
+    }
+
+    // Whether a run still writes the file, told by its mark whatever lock
+    // the one who asks can take: one of this host by its process (ended,
+    // or at work however long ago its mark was refreshed), one of another
+    // host by its refreshing (a run killed there refreshes it no more).
+    void run_marks_data()
+    {
+        QTest::addColumn<bool>("refuse_flock");
+        QTest::newRow("system locks") << false;
+        QTest::newRow("flock refused") << true;
+    }
+    void run_marks()
+    {
+        QFETCH(bool, refuse_flock);
+        std::optional<flock_refused> no_flock;
+        if (refuse_flock)
+            no_flock.emplace();
+        const QString out = folder(), file = result_of(out), mark = out + ".1234" + kResultFileSuffix + ".run.k2j4";
+        QVERIFY(write_file_replacing(file, "%YAML:1.0\r\n"));
+        const qint64 ended = ended_process();
+        QVERIFY(ended > 0);
+        const struct {
+            const char *what;
+            QByteArray holder;
+            int age;  // seconds since the mark was refreshed
+            bool writing;
+        } cases[] = {
+            {"another host, just refreshed", "elsewhere.example 4242 1 x\n", 0, true},
+            {"another host, refreshed a while ago", "elsewhere.example 4242 1 x\n", 120, true},
+            {"another host, not refreshed for an hour", "elsewhere.example 4242 1 x\n", 3600, false},
+            {"this host, its process ended", this_host() + ' ' + QByteArray::number(ended) + " 1 x\n", 0, false},
+        };
+        for (const auto &c : cases) {
+            QVERIFY(test_files::write_all(mark, c.holder));
+            QVERIFY(make_old(mark, c.age));
+            QVERIFY2(result_file_being_written(file) == c.writing, c.what);
+            QVERIFY2(QFileInfo::exists(mark) == c.writing, c.what);
+            QFile::remove(mark);
+        }
+
+        // A window asks twice a second: its polls make no file on the share
+        // but, at most, one that measures the share's clock.
+        QVERIFY(test_files::write_all(mark, "elsewhere.example 4242 1 x\n"));
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0 && ::inotify_add_watch(watch, QFile::encodeName(out).constData(), IN_CREATE) >= 0);
+        for (int poll = 0; poll < 4; ++poll)
+            QVERIFY(result_file_being_written(file));
+        int made = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;)
+            for (char *e = events; e < events + n; e += sizeof(inotify_event) + reinterpret_cast<inotify_event *>(e)->len)
+                ++made;
+        ::close(watch);
+        QVERIFY2(made <= 1, qPrintable(QString::number(made)));
+        QFile::remove(mark);
+
+        // A run at work here whose mark looks old.
+        writer_process run;
+        run.start({"run", a24_, out, "a"}, refuse_flock);
+        QCOMPARE(run.next_line(), QByteArray("halfway"));
+        const QStringList marks = QDir(out).entryList({".*.run.*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(marks.size(), 1);
+        QVERIFY(make_old(out + marks[0], 3600));
+        QVERIFY(result_file_being_written(file));
+        run.go_on();
+        QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QVERIFY(!result_file_being_written(file));
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // Combine reads an input as it is under its lock: a change being made
+    // there goes into the merge whole, whatever lock each one can take.
+    void combine_reads_an_input_under_its_lock_data()
+    {
+        QTest::addColumn<bool>("refuse_change");
+        QTest::addColumn<bool>("refuse_combine");
+        QTest::newRow("system locks") << false << false;
+        QTest::newRow("flock refused") << true << true;
+        QTest::newRow("flock refused to one") << true << false;
+    }
+    void combine_reads_an_input_under_its_lock()
+    {
+        QFETCH(bool, refuse_change);
+        QFETCH(bool, refuse_combine);
+        const auto [in, out] = corrected_pair();
+        const QString input = result_of(out), merged = folder() + "5678" + kResultFileSuffix;
+        writer_process change, combine;
+        change.start({"change", input}, refuse_change);
+        QCOMPARE(change.next_line(), QByteArray("held"));
+        combine.start({"combine", merged, input}, refuse_combine);
+        QCOMPARE(combine.next_line(), QByteArray("combining"));
+        change.go_on();
+        QCOMPARE(change.last_line(), QByteArray("changed"));
+        QCOMPARE(combine.last_line(), QByteArray("merged"));
+        QCOMPARE(row_names(merged), (QStringList{"late.png", "s.png", "t.png"}));
+        QCOMPARE(hidden_files(out), QStringList{});
     }
 
     // A re-correction while a window is open on the file, then an edit of
@@ -328,13 +456,9 @@ private slots:
         settle_sheet_commits(result_of(out));
         QCOMPARE(read_all(fresh), QByteArray("half done"));
 
-        writer_process ended;
-        ended.start({}, false);
-        QVERIFY(ended.process.waitForStarted());
-        const qint64 pid = ended.process.processId();
-        ended.process.waitForFinished(-1);
-        QVERIFY(test_files::write_all(
-            lock, QSysInfo::machineHostName().toUtf8().replace(' ', '_') + ' ' + QByteArray::number(pid) + " 1 x\n"));
+        const qint64 pid = ended_process();
+        QVERIFY(pid > 0);
+        QVERIFY(test_files::write_all(lock, this_host() + ' ' + QByteArray::number(pid) + " 1 x\n"));
         settle_sheet_commits(result_of(out));
         QCOMPARE(hidden_files(out), QStringList{});
         QCOMPARE(row_names(result_of(out)), (QStringList{"s.png", "t.png"}));
