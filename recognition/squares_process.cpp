@@ -299,6 +299,7 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
         agreement.at_map.add(*located[g], at_map.located[g].first, at_map.located[g].second);
     agreement.field = field.fitted();
     agreement.fitted = field.fitted() || at_map.fit.fitted();
+    agreement.field_reach = field.fitted() ? field.reach() : at_map.fit.reach();
     found_flags not_found;
     // The agreement counts every square found; the boxes are read where
     // their own outlines, not what ran into them, put them.
