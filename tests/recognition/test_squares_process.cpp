@@ -538,7 +538,8 @@ private slots:
         QTest::addColumn<bool>("map");      // and the map itself
         QTest::newRow("on the map") << 0 << 0 << 0 << true << true;
         QTest::newRow("marks pull a quarter of the squares 3 off a map 2 off") << 2 << 3 << 0 << true << true;
-        QTest::newRow("marks pull a quarter of the squares 6 off") << 2 << 6 << 0 << false << false;
+        // Each pulled square off its neighbours' way: the outline a mark ran into, no sign of the map.
+        QTest::newRow("marks pull a quarter of the squares 6 off") << 2 << 6 << 0 << true << true;
         QTest::newRow("the map 5 off as a whole") << 5 << 0 << 0 << true << false;
         QTest::newRow("a corner circle moved: 12 off at its corner") << 0 << 0 << 12 << true << false;
         QTest::newRow("a corner circle moved, marks pulling squares") << 0 << 3 << 12 << true << false;
