@@ -85,7 +85,7 @@ public:
             map_refused_ = !agreement.confirm_the_reading();
             return;
         }
-        if (agreement.at_map.confirms())
+        if (agreement.confirm_the_map())
             return;
         // The squares contradict the four circles' map: one of them is a
         // blot, a stain or a circle moved, or the page is not flat between

@@ -49,12 +49,23 @@ struct squares_agreement {
     map_agreement at_map, at_field;
     bool field = false;   // a field moved the boxes from the map's places
     bool fitted = false;  // at_field holds a field fitted to the squares
+    double field_reach = 0;  // page units the fitted field lies from the map's places, at most
     // The squares confirm the places the boxes are read from.
     bool confirm_the_reading() const
     {
         if (field)
             return at_field.confirms();
         return at_map.confirms() || (fitted && at_field.confirms());
+    }
+    // The squares confirm the map itself: near its places, or near those
+    // of a field fitted to them that moves no box and lies within a
+    // square's distance of the map everywhere. Marks run into the outlines
+    // pull their squares off by a few units, each its own way, and leave
+    // such a field; a circle moved bends the field along the sheet, and a
+    // field that moves the boxes confirms the reading, not the map.
+    bool confirm_the_map() const
+    {
+        return at_map.confirms() || (!field && fitted && field_reach <= kNearTheMap && at_field.confirms());
     }
 };
 

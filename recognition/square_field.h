@@ -44,6 +44,8 @@ public:
     box_grid moved(const box_grid &grid) const;
     // The largest difference from `other` over the boxes this was fitted on.
     double differs_from(const square_field &other) const;
+    // The largest displacement over the boxes this was fitted on (0 when none was).
+    double reach() const { return differs_from(square_field{}); }
 
 private:
     size_t terms_ = 6;         // of field_terms, the first that the degree takes

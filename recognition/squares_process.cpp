@@ -292,16 +292,29 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
     centred_boxes at_map;
     const square_field field = field_of_squares(pregPoints, located, squares, &at_map, field_degree);
     // How the squares found stand against the map, before any field moves
-    // the boxes, and then against the field's places.
+    // the boxes, and then against the field's places. Against the map and a
+    // field near it, a square off its neighbours' way is an outline a mark
+    // or a smear ran into, no sign of the map, which moves neighbours alike;
+    // a field that moves the boxes answers to every square found (a bent
+    // page's field may put boxes on their neighbours' squares).
+    auto steady = [](const box_grid &placed, const box_grid &centred, const found_flags &found) {
+        box_grid followed = centred;
+        return follow_neighbours(followed, placed, found);
+    };
     squares_agreement agreement;
-    agreement.at_map.add(pregPoints, at_map.boxes, at_map.not_found);
-    for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
-        agreement.at_map.add(*located[g], at_map.located[g].first, at_map.located[g].second);
+    const found_flags off_at_map = steady(pregPoints, at_map.boxes, at_map.not_found);
+    std::vector<found_flags> located_off;
+    agreement.at_map.add(pregPoints, at_map.boxes, off_at_map);
+    for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g) {
+        located_off.push_back(steady(*located[g], at_map.located[g].first, at_map.located[g].second));
+        agreement.at_map.add(*located[g], at_map.located[g].first, located_off.back());
+    }
     agreement.field = field.fitted();
     agreement.fitted = field.fitted() || at_map.fit.fitted();
+    agreement.field_reach = field.fitted() ? field.reach() : at_map.fit.reach();
     found_flags not_found;
-    // The agreement counts every square found; the boxes are read where
-    // their own outlines, not what ran into them, put them.
+    // The boxes are read where their own outlines, not what ran into them,
+    // put them.
     if (field.fitted()) {
         const box_grid placed = field.moved(pregPoints);
         pregPoints = placed;
@@ -310,10 +323,9 @@ squares_agreement squares_process(cv::Mat &aligned, cv::Mat &page_work, sheet_ma
         not_found = follow_neighbours(pregPoints, placed, std::move(not_found));
     } else {
         if (at_map.fit.fitted()) {
-            agreement.at_field.add(at_map.fit.moved(pregPoints), at_map.boxes, at_map.not_found);
-            for (size_t g = 0; g < located.size() && g < at_map.located.size(); ++g)
-                agreement.at_field.add(at_map.fit.moved(*located[g]), at_map.located[g].first,
-                                       at_map.located[g].second);
+            agreement.at_field.add(at_map.fit.moved(pregPoints), at_map.boxes, off_at_map);
+            for (size_t g = 0; g < located.size() && g < located_off.size(); ++g)
+                agreement.at_field.add(at_map.fit.moved(*located[g]), at_map.located[g].first, located_off[g]);
         }
         const box_grid placed = pregPoints;
         pregPoints = std::move(at_map.boxes);

@@ -33,6 +33,12 @@ void draw_mark_over_an_edge(cv::Mat &paper, const BoxRect &b, const QString &how
         fill(b.x2 - 0.45 * w, b.y1 + 1, b.x2 + 3, b.y2 - 1);
     else if (how == "fill drawn low")
         fill(b.x1 + 1, b.y1 + 0.4 * h, b.x2 - 1, b.y2 + 0.4 * h);
+    else if (how == "right half 6 past the right")
+        fill(b.x2 - 0.45 * w, b.y1 + 1, b.x2 + 6, b.y2 - 1);
+    else if (how == "lower half 8 past the bottom")
+        fill(b.x1 + 1, b.y1 + 0.45 * h, b.x2 - 1, b.y2 + 8);
+    else if (how == "corner 4 past its sides")
+        fill(b.x1 + 0.4 * w, b.y1 + 0.4 * h, b.x2 + 4, b.y2 + 4);
     else if (how == "scribble past the bottom") {
         std::vector<cv::Point> zigzag;
         for (int k = 0; k <= 8; ++k)
@@ -186,6 +192,12 @@ private slots:
         QTest::newRow("black pen brightened 0.15, lower half past the bottom, 150 dpi JPEG") << "lower half past the bottom" << 150 << false << 80 << "black" << 0.15 << false;
         QTest::newRow("blue pen in grey brightened 0.15, lower half past the bottom, 300 dpi") << "lower half past the bottom" << 300 << true << 0 << "blue" << 0.15 << false;
         QTest::newRow("blue pen in grey brightened 0.1, scribble, 200 dpi") << "scribble past the bottom" << 200 << true << 0 << "blue" << 0.1 << false;
+        // Run on far into the outlines, short of the next box: every marked
+        // box's square pulled off its neighbours, the map still sound.
+        QTest::newRow("red pen, right half 6 past the right, 150 dpi") << "right half 6 past the right" << 150 << false << 0 << "red" << 0.0 << false;
+        QTest::newRow("red pen, right half 6 past the right, 150 dpi grey") << "right half 6 past the right" << 150 << true << 0 << "red" << 0.0 << false;
+        QTest::newRow("lower half 8 past the bottom, 300 dpi JPEG") << "lower half 8 past the bottom" << 300 << false << 85 << "blue" << 0.0 << false;
+        QTest::newRow("black pen, corner 4 past its sides, 300 dpi grey") << "corner 4 past its sides" << 300 << true << 0 << "black" << 0.0 << false;
         // The tone on the roads of a scan reduced to the reading's size and of one upside down.
         QTest::newRow("lower half past the bottom, 600 dpi grey JPEG") << "lower half past the bottom" << 600 << true << 60 << "blue" << 0.0 << false;
         QTest::newRow("lower half past the bottom, 600 dpi") << "lower half past the bottom" << 600 << false << 0 << "blue" << 0.0 << false;

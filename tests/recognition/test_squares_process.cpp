@@ -522,6 +522,54 @@ private slots:
                          qPrintable(QString("row %1 box %2: %3, %4 off").arg(r).arg(b).arg(dx).arg(dy)));
             }
     }
+
+    void squares_confirm_the_map_itself_data()
+    {
+        // Ten boxes a row down the whole page, printed `shift` units below
+        // the map's places; a quarter of them, as marks run into their
+        // outlines leave their squares, `pulled` units further off (down and
+        // right in turn); or the print drawn further off the nearer it lies
+        // to the bottom-right corner, up to `to_corner` units, as a map
+        // through a corner circle moved leaves it.
+        QTest::addColumn<int>("shift");
+        QTest::addColumn<int>("pulled");
+        QTest::addColumn<int>("to_corner");
+        QTest::addColumn<bool>("reading");  // the squares confirm the places the boxes are read from
+        QTest::addColumn<bool>("map");      // and the map itself
+        QTest::newRow("on the map") << 0 << 0 << 0 << true << true;
+        QTest::newRow("marks pull a quarter of the squares 3 off a map 2 off") << 2 << 3 << 0 << true << true;
+        // Each pulled square off its neighbours' way: the outline a mark ran into, no sign of the map.
+        QTest::newRow("marks pull a quarter of the squares 6 off") << 2 << 6 << 0 << true << true;
+        QTest::newRow("the map 5 off as a whole") << 5 << 0 << 0 << true << false;
+        QTest::newRow("a corner circle moved: 12 off at its corner") << 0 << 0 << 12 << true << false;
+        QTest::newRow("a corner circle moved, marks pulling squares") << 0 << 3 << 12 << true << false;
+    }
+    void squares_confirm_the_map_itself()
+    {
+        QFETCH(int, shift);
+        QFETCH(int, pulled);
+        QFETCH(int, to_corner);
+        QFETCH(bool, reading);
+        QFETCH(bool, map);
+        const box_grid tmpl = box_rows(30, 10, 100, 150, 60, 28);
+        box_grid printed = tmpl;
+        for (size_t r = 0; r < tmpl.size(); ++r)
+            for (size_t b = 0; b < tmpl[r].size(); ++b) {
+                const double across = (tmpl[r][b].x1 - 100) / 540.0, down = (tmpl[r][b].y1 - 150) / 812.0;
+                const int bend = int(std::lround(to_corner * across * down));
+                const bool marked = (r + b) % 4 == 0;
+                const int by = marked ? pulled : 0;
+                move(printed[r][b], r % 2 ? by : 0, shift + bend + (r % 2 ? 0 : by));
+            }
+        cv::Mat aligned = printed_sheet(printed);
+        box_grid grid = tmpl, corrected;
+        squares_run run;
+        const squares_agreement agreement =
+            squares_process(aligned, run.work, run.mask, grid, corrected, tmpl, run.storage, run.buffers, 10, 30, 1,
+                            exam_row_slots(std::vector<bool>(128, true)));
+        QCOMPARE(agreement.confirm_the_reading(), reading);
+        QCOMPARE(agreement.confirm_the_map(), map);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestSquaresProcess)
