@@ -1,8 +1,10 @@
 # One CTest run of a test executable on the offscreen platform and a fontconfig file.
+# Qt Test's own watchdog gets the same limit, so a long test function is not cut short first.
 function(zorvik_test_run test executable timeout fontconfig)
   add_test(NAME ${test} COMMAND ${executable})
+  math(EXPR watchdog_ms "${timeout} * 1000")
   set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;FONTCONFIG_FILE=${fontconfig};ZORVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${watchdog_ms};FONTCONFIG_FILE=${fontconfig};ZORVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
 # zorvik_add_test(NAME SOURCES ... LIBS ... [TIMEOUT SECONDS] [FONTS])
