@@ -27,20 +27,26 @@ int median_tone(const cv::Mat &tone, const cv::Rect &r)
 // to this far off the map that places them.
 constexpr int kReach = 4;
 
-// The darkness of the printed outline of `b` moved by `by`: the sum over its
-// four sides, off the page counted as paper.
-long outline_darkness(const cv::Mat &tone, const BoxRect &b, cv::Point by, int paper)
+// How much the printed outline of `b` moved by `by` shows: the least of its
+// four sides' mean darkness (off the page counted as paper). An outline
+// shows on all four; a mark's edge or a neighbour's outline lies along one
+// side at most, the box's light inside along another.
+double outline_darkness(const cv::Mat &tone, const BoxRect &b, cv::Point by, int paper)
 {
     const int x1 = b.x1 + by.x, x2 = b.x2 + by.x, y1 = b.y1 + by.y, y2 = b.y2 + by.y;
     auto at = [&](int x, int y) {
         return x < 0 || y < 0 || x >= tone.cols || y >= tone.rows ? 0 : std::max(0, paper - int(tone.ptr<uchar>(y)[x]));
     };
-    long sum = 0;
-    for (int x = x1; x <= x2; ++x)
-        sum += at(x, y1) + at(x, y2);
-    for (int y = y1 + 1; y < y2; ++y)
-        sum += at(x1, y) + at(x2, y);
-    return sum;
+    long top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = x1; x <= x2; ++x) {
+        top += at(x, y1);
+        bottom += at(x, y2);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        left += at(x1, y);
+        right += at(x2, y);
+    }
+    return std::min(double(std::min(top, bottom)) / (x2 - x1 + 1), double(std::min(left, right)) / (y2 - y1 + 1));
 }
 
 // Where the box's own outline is printed, from where the map placed it: the
@@ -48,10 +54,10 @@ long outline_darkness(const cv::Mat &tone, const BoxRect &b, cv::Point by, int p
 cv::Point outline_offset(const cv::Mat &tone, const BoxRect &b, int paper)
 {
     cv::Point best(0, 0);
-    long darkest = outline_darkness(tone, b, best, paper);
+    double darkest = outline_darkness(tone, b, best, paper);
     for (int dy = -kReach; dy <= kReach; ++dy)
         for (int dx = -kReach; dx <= kReach; ++dx) {
-            const long d = outline_darkness(tone, b, {dx, dy}, paper);
+            const double d = outline_darkness(tone, b, {dx, dy}, paper);
             if (d > darkest || (d == darkest && std::abs(dx) + std::abs(dy) < std::abs(best.x) + std::abs(best.y))) {
                 darkest = d;
                 best = {dx, dy};

@@ -564,6 +564,9 @@ private slots:
         QTest::newRow("two light pencil answers, no ID") << 2 << 150 << 255 << "" << "?,?,,,," << false;
         QTest::newRow("no answer, one smear") << 0 << 50 << 50 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, one smear, ID in HB pencil") << 0 << 110 << 110 << "3" << ",,,?,," << false;
+        QTest::newRow("no answer, one smear, ID in light pencil") << 0 << 150 << 150 << "3" << ",,,?,," << false;
+        QTest::newRow("one light pencil answer, one smear, ID in light pencil") << 1 << 150 << 150 << "3" << "A,,,?,," << false;
+        QTest::newRow("one pencil answer, ID in pen, survey") << 1 << 110 << 50 << "" << "?,,,,," << true;
         QTest::newRow("no answer, one smear, no ID") << 0 << 50 << 255 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, two smears") << 0 << 50 << 50 << "3,5" << ",,,?,,?" << false;
         QTest::newRow("no answer, a mark rubbed out, ID in light pencil") << 0 << 150 << 150 << "r3" << ",,,?,,"
@@ -644,6 +647,36 @@ private slots:
         p.ink(p.s.id[7][2], 190);
         QCOMPARE(read_exam(p.s, 0).id[2], 4);
         digits[2] = -1;
+        QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
+    }
+
+    // Outlines printed light in the tone (a low resolution's blur) beside a
+    // digit written darker than them, over its box's edge toward the empty
+    // box next to it: that box's own outline is where its inside is taken.
+    void digit_over_an_edge_beside_light_outlines_data()
+    {
+        QTest::addColumn<int>("outline");
+        QTest::addColumn<int>("over");  // the mark past its box's top (< 0) or bottom edge
+        QTest::newRow("past the top edge") << 140 << -3;
+        QTest::newRow("a unit past the top edge") << 140 << -1;
+        QTest::newRow("two units past the top edge") << 140 << -2;
+        QTest::newRow("past the bottom edge") << 140 << 3;
+        QTest::newRow("past the top edge, outlines black") << 0 << -3;
+    }
+    void digit_over_an_edge_beside_light_outlines()
+    {
+        QFETCH(int, outline);
+        QFETCH(int, over);
+        pen_sheet p(50);
+        for (const auto &row : p.s.id)
+            for (const BoxRect &b : row)
+                cv::rectangle(p.tone, cv::Point(b.x1, b.y1), cv::Point(b.x2, b.y2), cv::Scalar(outline), 1);
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c) {
+            const BoxRect &b = p.s.id[size_t(digits[c])][c];
+            ink_over(p.s, p.tone, cv::Rect(cv::Point(b.x1, std::min(b.y1, b.y1 + over)),
+                                           cv::Point(b.x2 + 1, std::max(b.y2 + 1, b.y2 + 1 + over))), 30);
+        }
         QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
     }
 
