@@ -23,6 +23,49 @@ int median_tone(const cv::Mat &tone, const cv::Rect &r)
     return values[values.size() / 2];
 }
 
+// How far a box may lie off its printed outline: a bent sheet's boxes lie up
+// to this far off the map that places them.
+constexpr int kReach = 4;
+
+// How much the printed outline of `b` moved by `by` shows: the least of its
+// four sides' mean darkness (off the page counted as paper). An outline
+// shows on all four; a mark's edge or a neighbour's outline lies along one
+// side at most, the box's light inside along another.
+double outline_darkness(const cv::Mat &tone, const BoxRect &b, cv::Point by, int paper)
+{
+    const int x1 = b.x1 + by.x, x2 = b.x2 + by.x, y1 = b.y1 + by.y, y2 = b.y2 + by.y;
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= tone.cols || y >= tone.rows ? 0 : std::max(0, paper - int(tone.ptr<uchar>(y)[x]));
+    };
+    long top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = x1; x <= x2; ++x) {
+        top += at(x, y1);
+        bottom += at(x, y2);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        left += at(x1, y);
+        right += at(x2, y);
+    }
+    return std::min(double(std::min(top, bottom)) / (x2 - x1 + 1), double(std::min(left, right)) / (y2 - y1 + 1));
+}
+
+// Where the box's own outline is printed, from where the map placed it: the
+// move within kReach whose outline is darkest (the nearest of equals).
+cv::Point outline_offset(const cv::Mat &tone, const BoxRect &b, int paper)
+{
+    cv::Point best(0, 0);
+    double darkest = outline_darkness(tone, b, best, paper);
+    for (int dy = -kReach; dy <= kReach; ++dy)
+        for (int dx = -kReach; dx <= kReach; ++dx) {
+            const double d = outline_darkness(tone, b, {dx, dy}, paper);
+            if (d > darkest || (d == darkest && std::abs(dx) + std::abs(dy) < std::abs(best.x) + std::abs(best.y))) {
+                darkest = d;
+                best = {dx, dy};
+            }
+        }
+    return best;
+}
+
 }  // namespace
 
 cv::Rect box_inside(const BoxRect &b)
@@ -74,14 +117,16 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
     std::vector<uchar> values;
     for (size_t j = 0; j < grid.size(); ++j)
         for (const BoxRect &b : grid[j]) {
-            // The box may lie a unit off its printed outline, which then
-            // shows inside on one side: the inside shifted away from it.
+            // The inside is taken within the outline where it is printed;
+            // a unit off it the outline still shows inside on one side: the
+            // inside shifted away from it.
             box_tone bt;
             cv::Rect least;
             double cover = -1;
+            const cv::Rect inside = box_inside(b) + outline_offset(tone, b, paper);
             for (int dy = -kShift; dy <= kShift; ++dy)
                 for (int dx = -kShift; dx <= kShift; ++dx) {
-                    const cv::Rect r = (box_inside(b) + cv::Point(dx, dy)) & page;
+                    const cv::Rect r = (inside + cv::Point(dx, dy)) & page;
                     if (r.empty())
                         continue;
                     double sum = 0;
@@ -128,7 +173,9 @@ constexpr double kAsDark = 0.8;       // a mark's ink, of the pupil's (theirs 0.
 // over a corner or a side no more than 0.22.
 constexpr double kInkedShare = 0.35;
 constexpr double kDarkShare = 0.2;
-constexpr double kNoMarks = 0.8;      // the pupil's ink where the sheet has too few marks to tell
+// The pupil's ink where the sheet has too few marks to tell: by darkness
+// alone a lone pencil mark is not told from a stain as grey.
+constexpr double kNoMarks = 0.8;
 constexpr size_t kFewestMarks = 3;
 constexpr size_t kRowEmpties = 3;     // light boxes a row needs to tell its own empty boxes
 
@@ -160,24 +207,28 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
         }
     }
     sheet.empty = std::max(kEmptySpreads * 1.4826 * median_of(off), kEmptyFloor);
-    std::vector<double> inks;
     for (const auto &row : tones) {
         const auto lead = std::max_element(row.begin(), row.end(),
                                            [](const box_tone &a, const box_tone &b) { return a.added < b.added; });
         if (lead != row.end() && lead->added > sheet.empty)
-            inks.push_back(lead->ink);
+            sheet.leads.push_back(lead->ink);
     }
+    take_pupil_ink(sheet, sheet.leads);
+    sheet.known = true;
+    return sheet;
+}
+
+void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks)
+{
     // The upper quartile: a sheet may hold more dirt than marks, on its
     // questions left blank.
-    if (inks.size() >= kFewestMarks) {
+    sheet.measured = inks.size() >= kFewestMarks;
+    if (sheet.measured) {
         std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
         sheet.ink = inks[inks.size() * 3 / 4];
-        sheet.measured = true;
     } else {
         sheet.ink = kNoMarks;
     }
-    sheet.known = true;
-    return sheet;
 }
 
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet)

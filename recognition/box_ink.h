@@ -39,8 +39,12 @@ struct sheet_ink {
     double empty = 0;    // added darkness over which a box is darker than the empty boxes
     double ink = 1;      // the pupil's marks' ink
     bool measured = false;  // that ink from marks of its own, not the default of a sheet with too few
+    std::vector<double> leads;  // the ink of each row's leading box, darker than the empty ones
 };
 sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t);
+// The pupil's ink from the leading boxes' `inks`: their upper quartile when
+// there are marks enough to tell.
+void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 
 // Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on
 // the page or inked over a good part of its inside, is a mark; one darker

@@ -82,20 +82,33 @@ std::vector<int> judged_digit_columns(const box_means &means, const box_tones &t
     return digits;
 }
 
-std::vector<int> read_digit_grid(const box_grid &grid, const cv::Mat &grey, cv::Mat &corrected, double t, int n,
+// A digit grid's boxes on the page and in its tone.
+struct digit_grid {
+    box_means means;
+    box_tones tones;
+    sheet_ink ink;
+};
+
+digit_grid measure_digit_grid(const box_grid &grid, const cv::Mat &grey, const sheet_tone &page, double t)
+{
+    digit_grid d;
+    d.means = grid_mean_luminance(grid, grey);
+    d.tones = grid_tones(grid, page.tone, page.paper, page.black);
+    d.ink = measure_sheet_ink(d.tones, d.means, t);
+    return d;
+}
+
+std::vector<int> read_digit_grid(const box_grid &grid, digit_grid d, cv::Mat &corrected, double t, int n,
                                  const sheet_tone &page)
 {
-    const box_means means = grid_mean_luminance(grid, grey);
-    cross_dark_boxes(grid, means, corrected, t, n);
-    box_tones tones = grid_tones(grid, page.tone, page.paper, page.black);
-    sheet_ink ink = measure_sheet_ink(tones, means, t);
-    if (!ink.known || !page.pupil.known)
-        return read_digit_columns(means, t);
+    cross_dark_boxes(grid, d.means, corrected, t, n);
+    if (!d.ink.known || !page.pupil.known)
+        return read_digit_columns(d.means, t);
     // A grid with digits enough has its own pen (an ID in pencil beside
     // answers in pen); a column or two is written as the answers are.
-    if (!ink.measured)
-        ink.ink = page.pupil.ink;
-    return judged_digit_columns(means, tones, t, ink);
+    if (!d.ink.measured)
+        d.ink.ink = page.pupil.ink;
+    return judged_digit_columns(d.means, d.tones, t, d.ink);
 }
 
 cv::Point row_centre(const std::vector<BoxRect> &row)
@@ -209,17 +222,28 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
     page.paper = paper_tone(tone, answer_boxes, answer_means, t);
     box_tones answer_tones = grid_tones(answer_boxes, tone, page.paper, page.black);
     page.pupil = measure_sheet_ink(answer_tones, answer_means, t);
+    const digit_grid id = DNI_ID ? measure_digit_grid(id_grid, grey, page, t) : digit_grid{};
+    const digit_grid group = GROUP_ID ? measure_digit_grid(group_grid, grey, page, t) : digit_grid{};
+    const digit_grid code = CODI_ID ? measure_digit_grid(code_grid, grey, page, t) : digit_grid{};
+    // Answers too few to tell the pupil's pen: their marks and the digits
+    // written beside them tell it together.
+    if (page.pupil.known && !page.pupil.measured) {
+        std::vector<double> leads = page.pupil.leads;
+        for (const digit_grid *d : {&id, &group, &code})
+            leads.insert(leads.end(), d->ink.leads.begin(), d->ink.leads.end());
+        take_pupil_ink(page.pupil, leads);
+    }
     if (DNI_ID) {
-        std::vector<int> marks = read_digit_grid(id_grid, grey, corrected_image, t, variant.id_crosses, page);
+        std::vector<int> marks = read_digit_grid(id_grid, id, corrected_image, t, variant.id_crosses, page);
         if (variant.force_unused_id)
             for (int i = 0; i < 8 - id_digits && i < int(marks.size()); ++i)
                 marks[size_t(i)] = 9;
         id_marks = marks;
     }
     if (GROUP_ID)
-        group_marks = read_digit_grid(group_grid, grey, corrected_image, t, 8, page);
+        group_marks = read_digit_grid(group_grid, group, corrected_image, t, 8, page);
     if (CODI_ID)
-        code_marks = read_digit_grid(code_grid, grey, corrected_image, t, 8, page);
+        code_marks = read_digit_grid(code_grid, code, corrected_image, t, 8, page);
     answers = read_answers(answer_boxes, answer_means, answer_tones, page.pupil, corrected_image, t, correct_option,
                            faint);
     return 1;

@@ -737,6 +737,21 @@ int question_marked_once(const marked_sheet &sheet, cv::RNG &rng)
 
 // `count` answers changed: the first mark rubbed out beside the one kept,
 // `least` to `most` of its ink left.
+// A round smear of `grey` at `place` (shares of box `b`), moved outward from
+// the box's centre by `out` of its height, of radius `size` of that height.
+scan_sim::smudge smear_by_box(const BoxRect &b, const cv::Point2d &place, double out, double size, int grey)
+{
+    const double w = b.x2 - b.x1, hh = b.y2 - b.y1;
+    const cv::Point2d from_centre(place.x - 0.5, place.y - 0.5);
+    const double length = cv::norm(from_centre);
+    scan_sim::smudge m;
+    m.centre = cv::Point2d(b.x1 + place.x * w, b.y1 + place.y * hh) +
+               (length > 0 ? from_centre * (out * hh / length) : cv::Point2d(0, 0));
+    m.radius = size * hh;
+    m.grey = grey;
+    return m;
+}
+
 void rub_out_changed_answers(marked_sheet &sheet, cv::RNG &rng, int count, double least, double most)
 {
     for (int k = 0; k < count; ++k) {
@@ -793,15 +808,8 @@ std::vector<hard_scan> smudge_cases(bool many, const test_fixture &fixture)
             sheet.fills[size_t(q)].clear();
         }
         auto smear_at = [&](const BoxRect &b, const cv::Point2d &place, double out) {
-            const double w = b.x2 - b.x1, hh = b.y2 - b.y1;
-            // Outward from the box's centre by `out` of its height.
-            const cv::Point2d from_centre(place.x - 0.5, place.y - 0.5);
-            const double length = std::max(1e-9, cv::norm(from_centre));
-            scan_sim::smudge m;
-            m.centre = cv::Point2d(b.x1 + place.x * w, b.y1 + place.y * hh) + from_centre * (out * hh / length);
-            m.radius = rng.uniform(0.35, 0.6) * hh;
-            m.grey = rng.uniform(100, 191);
-            h.smudges.push_back(m);
+            const double size = rng.uniform(0.35, 0.6);
+            h.smudges.push_back(smear_by_box(b, place, out, size, rng.uniform(100, 191)));
         };
         for (size_t k = 0; k < 5; ++k)
             smear_at(fixture.answer_boxes[size_t(blank[k])][size_t(rng.uniform(0, kHardAnswers))],
@@ -906,14 +914,7 @@ std::vector<hard_scan> dirt_cases(bool many, const test_fixture &fixture)
             sheet.fills[size_t(q)].clear();
         }
         auto smear_at = [&](const BoxRect &b, const cv::Point2d &place, double out, double size) {
-            const double w = b.x2 - b.x1, hh = b.y2 - b.y1;
-            const cv::Point2d from_centre(place.x - 0.5, place.y - 0.5);
-            const double length = cv::norm(from_centre);
-            scan_sim::smudge m;
-            m.centre = cv::Point2d(b.x1 + place.x * w, b.y1 + place.y * hh) +
-                       (length > 0 ? from_centre * (out * hh / length) : cv::Point2d(0, 0));
-            m.radius = size * hh;
-            m.grey = rng.uniform(100, 191);
+            scan_sim::smudge m = smear_by_box(b, place, out, size, rng.uniform(100, 191));
             if (rng.uniform(0, 4) == 0)
                 m.colour = cv::Vec3i(rng.uniform(90, 130), rng.uniform(130, 170), rng.uniform(170, 200));
             h.smudges.push_back(m);

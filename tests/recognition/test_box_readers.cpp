@@ -473,6 +473,11 @@ private slots:
         QTest::newRow("empty") << 50 << "none" << "";
         QTest::newRow("empty, its row's outlines printed thicker") << 50 << "thick" << "";
         QTest::newRow("empty on a light pencil sheet, thicker outlines") << 150 << "thick" << "";
+        // A bent sheet: the box printed off where the map looks for it.
+        QTest::newRow("empty, printed 3 units above") << 50 << "off 0 -3" << "";
+        QTest::newRow("empty, printed 4 units left and 2 below") << 50 << "off -4 2" << "";
+        QTest::newRow("pen fill, printed 3 units above") << 50 << "off 0 -3 fill 50" << "C";
+        QTest::newRow("light pencil beside pen marks, printed 3 units above") << 50 << "off 0 -3 fill 150" << "?";
     }
     void box_judged_against_its_sheet()
     {
@@ -491,8 +496,18 @@ private slots:
         for (size_t c = 0; c < digits.size(); ++c)
             ink(inside(s.id[size_t(digits[c])][c]), pupil);
         s.encode(s.reference, 1);
-        const BoxRect &b = s.answers[2][2];
-        const QStringList parts = how.split(' ');
+        BoxRect b = s.answers[2][2];
+        QStringList parts = how.split(' ');
+        if (parts[0] == "off") {
+            const BoxRect placed = b;
+            b = {b.x1 + parts[1].toInt(), b.y1 + parts[2].toInt(), b.x2 + parts[1].toInt(), b.y2 + parts[2].toInt()};
+            for (const auto &[box, grey] : {std::pair{placed, 255}, std::pair{b, 0}})
+                for (cv::Mat *m : {&s.page, &tone})
+                    cv::rectangle(*m, cv::Point(box.x1, box.y1), cv::Point(box.x2, box.y2), cv::Scalar::all(grey), 1);
+            parts = parts.mid(3);
+            if (parts.isEmpty())
+                parts << "none";
+        }
         const int grey = parts.value(parts.size() - 1).toInt();
         if (parts[0] == "fill")
             ink(inside(b), grey);
@@ -524,9 +539,12 @@ private slots:
 
     // Few answers, or digits in another pen than the answers: `marked` rows
     // answered in tone `answers` (the others left blank), the ID written in
-    // tone `digits`, and grey smears (tone 110) inside box C of the rows in
-    // `smeared`; `expected` the answers. Under three marks a pencil's cannot
-    // be told from dirt by its darkness: "?", never dirt read as certain.
+    // tone `digits` (255: left blank), and grey smears (tone 110) inside box
+    // C of the rows in `smeared`, or a pen's fill rubbed out (tone 190) there
+    // when `smeared` starts with "r"; `expected` the answers. Under three
+    // marks the digits written beside them tell the pupil's pen; with none, a
+    // pencil's cannot be told from dirt by its darkness: "?", never dirt read
+    // as certain.
     void sheet_with_few_marks_or_other_digits_data()
     {
         QTest::addColumn<int>("marked");
@@ -536,18 +554,30 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("survey");
         QTest::newRow("one pen answer") << 1 << 50 << 50 << "" << "A,,,,," << false;
-        QTest::newRow("one HB pencil answer") << 1 << 110 << 110 << "" << "?,,,,," << false;
-        QTest::newRow("two HB pencil answers") << 2 << 110 << 110 << "" << "?,?,,,," << false;
-        QTest::newRow("one light pencil answer") << 1 << 150 << 150 << "" << "?,,,,," << false;
-        QTest::newRow("two light pencil answers") << 2 << 150 << 150 << "" << "?,?,,,," << false;
+        QTest::newRow("one HB pencil answer") << 1 << 110 << 110 << "" << "A,,,,," << false;
+        QTest::newRow("two HB pencil answers") << 2 << 110 << 110 << "" << "A,B,,,," << false;
+        QTest::newRow("one light pencil answer") << 1 << 150 << 150 << "" << "A,,,,," << false;
+        QTest::newRow("two light pencil answers") << 2 << 150 << 150 << "" << "A,B,,,," << false;
+        QTest::newRow("one HB pencil answer, ID in pen") << 1 << 110 << 50 << "" << "?,,,,," << false;
+        QTest::newRow("one pen answer, no ID") << 1 << 50 << 255 << "" << "A,,,,," << false;
+        QTest::newRow("one HB pencil answer, no ID") << 1 << 110 << 255 << "" << "?,,,,," << false;
+        QTest::newRow("two light pencil answers, no ID") << 2 << 150 << 255 << "" << "?,?,,,," << false;
         QTest::newRow("no answer, one smear") << 0 << 50 << 50 << "3" << ",,,?,," << false;
+        QTest::newRow("no answer, one smear, ID in HB pencil") << 0 << 110 << 110 << "3" << ",,,?,," << false;
+        QTest::newRow("no answer, one smear, ID in light pencil") << 0 << 150 << 150 << "3" << ",,,?,," << false;
+        QTest::newRow("one light pencil answer, one smear, ID in light pencil") << 1 << 150 << 150 << "3" << "A,,,?,," << false;
+        QTest::newRow("one pencil answer, ID in pen, survey") << 1 << 110 << 50 << "" << "?,,,,," << true;
+        QTest::newRow("no answer, one smear, no ID") << 0 << 50 << 255 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, two smears") << 0 << 50 << 50 << "3,5" << ",,,?,,?" << false;
+        QTest::newRow("no answer, a mark rubbed out, ID in light pencil") << 0 << 150 << 150 << "r3" << ",,,?,,"
+                                                                          << false;
+        QTest::newRow("no answer, a mark rubbed out, no ID") << 0 << 50 << 255 << "r3" << ",,,?,," << false;
         QTest::newRow("one pen answer, one smear") << 1 << 50 << 50 << "3" << "A,,,?,," << false;
-        QTest::newRow("one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "?,,,?,," << false;
+        QTest::newRow("one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "A,,,?,," << false;
         QTest::newRow("one pen answer, most rows smeared") << 1 << 50 << 50 << "1,2,3,4,5" << "A,?,?,?,?,?" << false;
         QTest::newRow("HB pencil ID on a pen sheet") << 6 << 50 << 110 << "" << "A,B,C,D,E,A" << false;
         QTest::newRow("survey, HB pencil ID on a pen sheet") << 6 << 50 << 110 << "" << "A,B,C,D,E,A" << true;
-        QTest::newRow("survey, one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "?,,,?,," << true;
+        QTest::newRow("survey, one HB pencil answer, one smear") << 1 << 110 << 110 << "3" << "A,,,?,," << true;
         QTest::newRow("pen ID on an HB pencil sheet") << 6 << 110 << 50 << "" << "A,B,C,D,E,A" << false;
     }
     void sheet_with_few_marks_or_other_digits()
@@ -564,14 +594,22 @@ private slots:
         auto ink = [&](const BoxRect &b, int grey) { ink_over(s, tone, inside_outline(b), grey); };
         for (int row = 0; row < marked; ++row)
             ink(s.answers[size_t(row)][size_t(row % 5)], answers);
-        for (const QString &row : smeared.split(',', Qt::SkipEmptyParts)) {
-            const BoxRect &b = s.answers[size_t(row.toInt())][2];
+        for (QString row : smeared.split(',', Qt::SkipEmptyParts)) {
+            const bool rubbed = row.startsWith('r');
+            const BoxRect &b = s.answers[size_t(row.remove('r').toInt())][2];
+            if (rubbed) {
+                ink(b, 190);
+                continue;
+            }
             cv::circle(s.page, centre(b), 3, cv::Scalar::all(20), cv::FILLED);
             cv::circle(tone, centre(b), 3, cv::Scalar(110), cv::FILLED);
         }
-        const std::vector<int> id = {3, 1, 4, 1, 5, 9, 2, 6};
+        std::vector<int> id = {3, 1, 4, 1, 5, 9, 2, 6};
         for (size_t c = 0; c < id.size(); ++c)
-            ink(s.id[size_t(id[c])][c], digits);
+            if (digits < 255)
+                ink(s.id[size_t(id[c])][c], digits);
+        if (digits == 255)
+            id.assign(id.size(), -1);
         s.encode(s.reference, 1);
         cv::Mat printed;
         cv::cvtColor(s.page, printed, cv::COLOR_BGR2GRAY);
@@ -609,6 +647,36 @@ private slots:
         p.ink(p.s.id[7][2], 190);
         QCOMPARE(read_exam(p.s, 0).id[2], 4);
         digits[2] = -1;
+        QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
+    }
+
+    // Outlines printed light in the tone (a low resolution's blur) beside a
+    // digit written darker than them, over its box's edge toward the empty
+    // box next to it: that box's own outline is where its inside is taken.
+    void digit_over_an_edge_beside_light_outlines_data()
+    {
+        QTest::addColumn<int>("outline");
+        QTest::addColumn<int>("over");  // the mark past its box's top (< 0) or bottom edge
+        QTest::newRow("past the top edge") << 140 << -3;
+        QTest::newRow("a unit past the top edge") << 140 << -1;
+        QTest::newRow("two units past the top edge") << 140 << -2;
+        QTest::newRow("past the bottom edge") << 140 << 3;
+        QTest::newRow("past the top edge, outlines black") << 0 << -3;
+    }
+    void digit_over_an_edge_beside_light_outlines()
+    {
+        QFETCH(int, outline);
+        QFETCH(int, over);
+        pen_sheet p(50);
+        for (const auto &row : p.s.id)
+            for (const BoxRect &b : row)
+                cv::rectangle(p.tone, cv::Point(b.x1, b.y1), cv::Point(b.x2, b.y2), cv::Scalar(outline), 1);
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c) {
+            const BoxRect &b = p.s.id[size_t(digits[c])][c];
+            ink_over(p.s, p.tone, cv::Rect(cv::Point(b.x1, std::min(b.y1, b.y1 + over)),
+                                           cv::Point(b.x2 + 1, std::max(b.y2 + 1, b.y2 + 1 + over))), 30);
+        }
         QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
     }
 
