@@ -82,10 +82,10 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
     } else {
         cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 255, cv::THRESH_BINARY);
     }
-    std::vector<std::vector<cv::Point>> contours;
-    framed.find_contours(contours);
+    const size_t contours = framed.find_contours();
     std::vector<cv::Point> polygon;
-    for (const auto &contour : contours) {
+    for (size_t c = 0; c < contours; ++c) {
+        const std::vector<cv::Point> &contour = framed.contour(c);
         // The polygon's corners are contour points, so its area is at most
         // the span of the contour's box: small contours cannot pass the test.
         const cv::Rect box = cv::boundingRect(contour);
