@@ -1,7 +1,6 @@
 #include "recognition/framed_contours.h"
 #include <opencv2/core/core_c.h>
 #include <opencv2/imgproc/imgproc_c.h>
-#include <memory>
 
 cv::Mat framed_image::inside(cv::Size size)
 {
@@ -21,29 +20,37 @@ cv::Mat framed_image::inside(cv::Size size)
     return framed_(cv::Rect(1, 1, size.width, size.height));
 }
 
-void framed_image::find_contours(std::vector<std::vector<cv::Point>> &contours)
+void framed_image::storage_release::operator()(CvMemStorage *s) const
 {
-    contours.clear();
+    cvReleaseMemStorage(&s);
+}
+
+size_t framed_image::find_contours()
+{
     if (framed_.empty())
-        return;
+        return 0;
     // cv::findContours frames a copy of its image the same way and traces it
     // with these calls; the frame is black, so the tracer's own clearing of
     // the border changes nothing.
-    std::unique_ptr<CvMemStorage, void (*)(CvMemStorage *)> storage(cvCreateMemStorage(0), [](CvMemStorage *s) {
-        cvReleaseMemStorage(&s);
-    });
+    if (tracer_)
+        cvClearMemStorage(tracer_.get());
+    else
+        tracer_.reset(cvCreateMemStorage(0));
     CvMat image = cvMat(framed_);
     CvSeq *first = nullptr;
-    cvFindContours(&image, storage.get(), &first, sizeof(CvContour), CV_RETR_LIST, CV_CHAIN_APPROX_SIMPLE,
+    cvFindContours(&image, tracer_.get(), &first, sizeof(CvContour), CV_RETR_LIST, CV_CHAIN_APPROX_SIMPLE,
                    cvPoint(-1, -1));
     if (!first)
-        return;
-    CvSeq *all = cvTreeToNodeSeq(first, sizeof(CvSeq), storage.get());
-    contours.resize(size_t(all->total));
-    for (int i = 0; i < all->total; ++i) {
-        const CvSeq *c = *reinterpret_cast<CvSeq **>(cvGetSeqElem(all, i));
-        contours[size_t(i)].resize(size_t(c->total));
+        return 0;
+    CvSeq *all = cvTreeToNodeSeq(first, sizeof(CvSeq), tracer_.get());
+    const size_t found = size_t(all->total);
+    if (contours_.size() < found)
+        contours_.resize(found);
+    for (size_t i = 0; i < found; ++i) {
+        const CvSeq *c = *reinterpret_cast<CvSeq **>(cvGetSeqElem(all, int(i)));
+        contours_[i].resize(size_t(c->total));
         if (c->total > 0)
-            cvCvtSeqToArray(c, contours[size_t(i)].data());
+            cvCvtSeqToArray(c, contours_[i].data());
     }
+    return found;
 }

@@ -334,10 +334,12 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet,
                    from_reading ? buffers.reading : cv::Mat());
         const cv::Size page(kSheetWidth, kSheetHeight);
-        warp_with(buffers.scan_tone, buffers.tone,
-                  sheet_map(page, marks, map_zones(marks, estimated_mark)), page);
+        // On the kept bytes, and given out only once it is whole.
+        cv::Mat tone = image_on(buffers.tone_store, page, CV_8UC1);
+        warp_with(buffers.scan_tone, tone, sheet_map(page, marks, map_zones(marks, estimated_mark)), page);
         if (upside_down)
-            rotate_180(buffers.tone, buffers.tone);
+            rotate_180(tone, tone);
+        buffers.tone = tone;
         return code;
     });
 }

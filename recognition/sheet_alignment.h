@@ -58,6 +58,7 @@ struct alignment_buffers {
     // tells a pen's ink from a lighter stain; empty when the sheet was not
     // aligned.
     cv::Mat tone;
+    cv::Mat tone_store;  // the bytes `tone` lies on, sheet after sheet
     cv::Mat scan_tone;  // the same at the scan's size, between the filters
 };
 // align_sheet on `buffers`; the same results.

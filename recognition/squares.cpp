@@ -1,5 +1,6 @@
 #include "recognition/squares.h"
 #include "recognition/framed_contours.h"
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <array>
@@ -27,6 +28,9 @@ double corner_cosine(const cv::Point &p1, const cv::Point &p2, const cv::Point &
 namespace {
 
 constexpr int kLevels = 11;
+// The last level's threshold is 255: no 8-bit pixel lies above it, so its
+// image is black and holds no contour. It is not searched.
+constexpr int kSearchedLevels = kLevels - 1;
 
 // A `size` image over the bytes of `store`, which grow when it is too small.
 // The header is the image's own: no filter reads past its edges into the store.
@@ -38,6 +42,31 @@ cv::Mat plane_on(cv::Mat &store, const cv::Size &size, int type)
     return cv::Mat(size, type, store.data);
 }
 
+// The first channel of `image` into `plane` (of its size): a BGR sheet's
+// sixteen pixels at a time, which the generic channel mixer does not.
+void first_channel(const cv::Mat &image, cv::Mat &plane)
+{
+    if (image.type() != CV_8UC3) {
+        cv::extractChannel(image, plane, 0);
+        return;
+    }
+    plane.create(image.size(), CV_8UC1);
+    for (int y = 0; y < image.rows; ++y) {
+        const uchar *in = image.ptr<uchar>(y);
+        uchar *out = plane.ptr<uchar>(y);
+        int x = 0;
+#if CV_SIMD128
+        for (; x + 16 <= image.cols; x += 16) {
+            cv::v_uint8x16 b, g, r;
+            cv::v_load_deinterleave(in + 3 * x, b, g, r);
+            cv::v_store(out + x, b);
+        }
+#endif
+        for (; x < image.cols; ++x)
+            out[x] = in[3 * x];
+    }
+}
+
 // One of the 33 searches: level 0 takes Canny edges (into `edge_store`), the
 // others a threshold, written into the inside of `framed`.
 void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat &edge_store,
@@ -47,15 +76,16 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
     if (level == 0) {
         cv::Mat edges = plane_on(edge_store, plane.size(), CV_8UC1);
         cv::Canny(plane, edges, 20, 100, 3);
-        cv::dilate(edges, edges, cv::Mat());
-        edges.copyTo(gray);
+        // Dilated straight into the frame's inside: the filter reads only
+        // the edges' own image, never past its edges.
+        cv::dilate(edges, gray, cv::Mat());
     } else {
         cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 255, cv::THRESH_BINARY);
     }
-    std::vector<std::vector<cv::Point>> contours;
-    framed.find_contours(contours);
+    const size_t contours = framed.find_contours();
     std::vector<cv::Point> polygon;
-    for (const auto &contour : contours) {
+    for (size_t c = 0; c < contours; ++c) {
+        const std::vector<cv::Point> &contour = framed.contour(c);
         // The polygon's corners are contour points, so its area is at most
         // the span of the contour's box: small contours cannot pass the test.
         const cv::Rect box = cv::boundingRect(contour);
@@ -75,7 +105,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
     }
 }
 
-// The eleven searches of `plane`, joined in level order. The searches are
+// The searches of `plane`, joined in level order. The searches are
 // independent, so the result does not depend on the threads.
 void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store,
                    std::array<std::vector<cv::Point>, kLevels> &found)
@@ -83,7 +113,7 @@ void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store
     for (auto &level : found)
         level.clear();
     std::atomic<bool> kept_taken{false};
-    cv::parallel_for_(cv::Range(0, kLevels), [&](const cv::Range &range) {
+    cv::parallel_for_(cv::Range(0, kSearchedLevels), [&](const cv::Range &range) {
         // One framed image a thread: the caller's kept one for the first.
         // Only the range of level 0 writes edges.
         framed_image own;
@@ -193,7 +223,7 @@ std::vector<cv::Point> &find_squares_in_windows(const cv::Mat &image, const std:
         if (area.empty())
             continue;
         cv::Mat spare = plane_on(buffers.spare, area.size(), CV_8UC1);
-        cv::extractChannel(image(area), spare, 0);
+        first_channel(image(area), spare);
         cv::Mat pyr = plane_on(buffers.pyr, cv::Size(area.width / 2, area.height / 2), CV_8UC1);
         cv::pyrDown(spare, pyr, pyr.size());
         cv::Mat tgray = plane_on(buffers.tgray, area.size(), CV_8UC1);
@@ -227,7 +257,7 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
     const cv::Rect roi(0, 0, std::min(width, image.cols), std::min(height, image.rows) & ~1);
     // The coloured pixels are dropped before the sheet is aligned: what is
     // left is near grey, so one plane holds the outlines the three show.
-    cv::extractChannel(image(roi), spare, 0);
+    first_channel(image(roi), spare);
     cv::pyrDown(spare, pyr, cv::Size(spare.cols / 2, spare.rows / 2));
     cv::pyrUp(pyr, tgray, spare.size());
 

@@ -178,14 +178,14 @@ private slots:
             std::vector<std::vector<cv::Point>> expected, found;
             cv::findContours(image.clone(), expected, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
             image.copyTo(framed.inside(size));
-            framed.find_contours(found);
+            // Fewer and shorter contours than the search before leave none of its behind.
+            for (size_t n = framed.find_contours(), i = 0; i < n; ++i)
+                found.push_back(framed.contour(i));
             QCOMPARE(found, expected);
         }
-        framed_image blank;
-        std::vector<std::vector<cv::Point>> none{{cv::Point(1, 1)}};
-        blank.inside(cv::Size(5, 5)).setTo(0);
-        blank.find_contours(none);
-        QVERIFY(none.empty());
+        // A blank image after one full of contours holds none.
+        framed.inside(cv::Size(5, 5)).setTo(0);
+        QCOMPARE(framed.find_contours(), size_t(0));
     }
 
     void cosine()
