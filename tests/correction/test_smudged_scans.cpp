@@ -152,6 +152,8 @@ private slots:
             QTest::addRow("dirt %d", i) << "dirt" << i << 0 << false << 0;
         QTest::addRow("dirt 0, 150 dpi grey JPEG") << "dirt" << 0 << 150 << true << 85;
         QTest::addRow("dirt 4, 300 dpi grey") << "dirt" << 4 << 300 << true << 0;
+        QTest::addRow("dirt 2, 150 dpi grey") << "dirt" << 2 << 150 << true << 0;
+        QTest::addRow("dirt 2, 200 dpi grey JPEG") << "dirt" << 2 << 200 << true << 85;
     }
     void class_pens_and_dirt()
     {
@@ -164,6 +166,9 @@ private slots:
         if (pile == "dirt" && index == 8)
             QEXPECT_FAIL("", "a grey smear as dark as the HB pencil's marks over half of an empty box reads as a mark",
                          Abort);
+        if (pile == "dirt" && index == 2 && grey)
+            QEXPECT_FAIL("", "in grey, a smear past the side of an empty box, a fifth of a box's darkness over it and "
+                             "near the pen's ink, reads as a mark", Abort);
         read_as_marked(rescanned(scans[size_t(index)], dpi, grey, jpeg_quality));
     }
 
