@@ -2,6 +2,7 @@
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <limits>
 
 cv::Mat framed_image::inside(cv::Size size)
 {
@@ -26,15 +27,12 @@ cv::Mat framed_image::inside(cv::Size size)
 // -126 where the border leaves the shape on the right, which tells the scan
 // a hole's border from one already followed. Directions count from east
 // counter-clockwise; a chain point is kept where the direction changes.
-void framed_image::trace(schar *start, cv::Point origin, bool hole, std::vector<cv::Point> &points) const
+void framed_image::trace(schar *start, cv::Point origin, bool hole, std::vector<cv::Point> &points,
+                         cv::Rect &bounds) const
 {
     constexpr schar kTraced = 2, kTracedRight = schar(2 | -128);
     static const cv::Point kSteps[8] = {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-    const int step = int(framed_.step);
-    const int one_round[8] = {1, -step + 1, -step, -step - 1, -1, step - 1, step, step + 1};
-    int deltas[16];
-    std::copy(one_round, one_round + 8, deltas);
-    std::copy(one_round, one_round + 8, deltas + 8);
+    const int *const deltas = deltas_;
     points.clear();
     schar *const i0 = start;
     schar *i1 = nullptr;
@@ -47,17 +45,19 @@ void framed_image::trace(schar *start, cv::Point origin, bool hole, std::vector<
     if (s == s_end) {  // a single pixel
         *i0 = kTracedRight;
         points.push_back(pt);
+        bounds = cv::Rect(pt.x, pt.y, 1, 1);
         return;
     }
+    cv::Point low(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
+    cv::Point high(std::numeric_limits<int>::min(), std::numeric_limits<int>::min());
     schar *i3 = i0, *i4 = nullptr;
     int prev_s = s ^ 4;
     for (;;) {
+        // The pixel it came from is white: the search ends within one round.
         s_end = s;
-        while (s < 15) {
+        do
             i4 = i3 + deltas[++s];
-            if (*i4 != 0)
-                break;
-        }
+        while (*i4 == 0);
         s &= 7;
         if (unsigned(s - 1) < unsigned(s_end))
             *i3 = kTracedRight;
@@ -65,6 +65,8 @@ void framed_image::trace(schar *start, cv::Point origin, bool hole, std::vector<
             *i3 = kTraced;
         if (s != prev_s) {
             points.push_back(pt);
+            low = cv::Point(std::min(low.x, pt.x), std::min(low.y, pt.y));
+            high = cv::Point(std::max(high.x, pt.x), std::max(high.y, pt.y));
             prev_s = s;
         }
         pt += kSteps[s];
@@ -73,6 +75,7 @@ void framed_image::trace(schar *start, cv::Point origin, bool hole, std::vector<
         i3 = i4;
         s = (s + 4) & 7;
     }
+    bounds = cv::Rect(low, high + cv::Point(1, 1));
 }
 
 size_t framed_image::find_contours(pixels held)
@@ -81,6 +84,10 @@ size_t framed_image::find_contours(pixels held)
     if (framed_.empty())
         return 0;
     const int width = framed_.cols - 1, height = framed_.rows - 1;
+    const int step = int(framed_.step);
+    const int one_round[8] = {1, -step + 1, -step, -step - 1, -1, step - 1, step, step + 1};
+    std::copy(one_round, one_round + 8, deltas_);
+    std::copy(one_round, one_round + 8, deltas_ + 8);
     if (held == pixels::any && width > 1 && height > 1) {
         cv::Mat in = framed_(cv::Rect(1, 1, width - 1, height - 1));
         cv::threshold(in, in, 0, 1, cv::THRESH_BINARY);
@@ -104,9 +111,11 @@ size_t framed_image::find_contours(pixels held)
                     return false;
                 hole = true;
             }
-            if (contours_.size() <= found_)
+            if (contours_.size() <= found_) {
                 contours_.emplace_back();
-            trace(row + x - int(hole), cv::Point(x - int(hole) - 1, y - 1), hole, contours_[found_]);
+                bounds_.emplace_back();
+            }
+            trace(row + x - int(hole), cv::Point(x - int(hole) - 1, y - 1), hole, contours_[found_], bounds_[found_]);
             ++found_;
             return true;
         };

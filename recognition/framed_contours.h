@@ -22,11 +22,15 @@ public:
     size_t find_contours(pixels held = pixels::any);
     // cv::findContours lists the contours last found first.
     const std::vector<cv::Point> &contour(size_t i) const { return contours_[found_ - 1 - i]; }
+    // cv::boundingRect of contour(i).
+    const cv::Rect &bounds(size_t i) const { return bounds_[found_ - 1 - i]; }
 
 private:
-    void trace(schar *start, cv::Point origin, bool hole, std::vector<cv::Point> &points) const;
+    void trace(schar *start, cv::Point origin, bool hole, std::vector<cv::Point> &points, cv::Rect &bounds) const;
     cv::Mat store_;
     cv::Mat framed_;
     std::vector<std::vector<cv::Point>> contours_;  // the first `found_`, in the order they were met
+    std::vector<cv::Rect> bounds_;
+    int deltas_[16] = {};  // the steps to the eight neighbours, twice round
     size_t found_ = 0;
 };

@@ -98,7 +98,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
         const std::vector<cv::Point> &contour = framed.contour(c);
         // The polygon's corners are contour points, so its area is at most
         // the span of the contour's box: small contours cannot pass the test.
-        const cv::Rect box = cv::boundingRect(contour);
+        const cv::Rect &box = framed.bounds(c);
         if (contour.size() < 4 || double(box.width - 1) * double(box.height - 1) <= 200 || box.x >= kept.before.x ||
             box.y >= kept.before.y)
             continue;

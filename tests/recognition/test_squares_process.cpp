@@ -179,8 +179,10 @@ private slots:
             cv::findContours(image.clone(), expected, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
             image.copyTo(framed.inside(size));
             // Fewer and shorter contours than the search before leave none of its behind.
-            for (size_t n = framed.find_contours(), i = 0; i < n; ++i)
+            for (size_t n = framed.find_contours(), i = 0; i < n; ++i) {
                 found.push_back(framed.contour(i));
+                QCOMPARE(framed.bounds(i), cv::boundingRect(framed.contour(i)));
+            }
             QCOMPARE(found, expected);
         }
         // A blank image after one full of contours holds none.
@@ -199,8 +201,10 @@ private slots:
                 std::vector<std::vector<cv::Point>> expected, found;
                 cv::findContours(image.clone(), expected, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
                 cv::threshold(image, framed.inside(image.size()), 0, 1, cv::THRESH_BINARY);
-                for (size_t n = framed.find_contours(framed_image::pixels::zero_one), i = 0; i < n; ++i)
+                for (size_t n = framed.find_contours(framed_image::pixels::zero_one), i = 0; i < n; ++i) {
                     found.push_back(framed.contour(i));
+                    QCOMPARE(framed.bounds(i), cv::boundingRect(framed.contour(i)));
+                }
                 QCOMPARE(found, expected);
             }
         }
