@@ -62,29 +62,42 @@ void square_regions::fill(int x, int y)
     region &r = regions_.back();
     const int label = int(regions_.size());
     const size_t columns = size_t(columns_);
-    auto take = [&](int px, int py) {
-        set_cell(size_t(py) * columns + size_t(px), label);
-        stack_.emplace_back(px, py);
-    };
+    auto open = [&](int px, int py) { return painted(px, py) && cell(size_t(py) * columns + size_t(px)) == 0; };
+    // Run by run: each pixel row of the square is labelled from a pixel of
+    // it as far as it goes, and the rows above and below are looked at one
+    // pixel further on each side. What is kept of the square does not
+    // depend on the order its pixels are met in.
     r.first = cv::Point(x, y);
     int x0 = x, y0 = y, x1 = x, y1 = y;
-    take(x, y);
+    stack_.clear();
+    stack_.emplace_back(x, y);
     while (!stack_.empty()) {
         const cv::Point p = stack_.back();
         stack_.pop_back();
-        r.sum_x += unsigned(p.x);
-        r.sum_y += unsigned(p.y);
-        ++r.pixels;
-        r.border = r.border || p.x == 0 || p.y == 0;
-        if (std::tie(p.y, p.x) < std::tie(r.first.y, r.first.x))
-            r.first = p;
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-        for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-                const int nx = p.x + dx, ny = p.y + dy;
-                if (painted(nx, ny) && cell(size_t(ny) * columns + size_t(nx)) == 0)
-                    take(nx, ny);
-            }
+        if (!open(p.x, p.y))
+            continue;
+        int from = p.x, to = p.x;
+        while (open(from - 1, p.y))
+            --from;
+        while (open(to + 1, p.y))
+            ++to;
+        for (int px = from; px <= to; ++px)
+            set_cell(size_t(p.y) * columns + size_t(px), label);
+        const unsigned long long n = unsigned(to - from + 1);
+        r.sum_x += (unsigned(from) + unsigned(to)) * n / 2;
+        r.sum_y += unsigned(p.y) * n;
+        r.pixels += n;
+        r.border = r.border || from == 0 || p.y == 0;
+        if (std::tie(p.y, from) < std::tie(r.first.y, r.first.x))
+            r.first = cv::Point(from, p.y);
+        x0 = std::min(x0, from), y0 = std::min(y0, p.y), x1 = std::max(x1, to), y1 = std::max(y1, p.y);
+        for (const int ny : {p.y - 1, p.y + 1})
+            for (int nx = from - 1; nx <= to + 1; ++nx)
+                if (open(nx, ny)) {
+                    stack_.emplace_back(nx, ny);
+                    while (nx <= to + 1 && open(nx + 1, ny))
+                        ++nx;
+                }
     }
     r.span = cv::Rect(cv::Point(x0, y0), cv::Point(x1 + 1, y1 + 1));
 }

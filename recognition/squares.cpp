@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 
@@ -67,9 +68,16 @@ void first_channel(const cv::Mat &image, cv::Mat &plane)
     }
 }
 
+// Where the squares of a search are kept: only those whose top-left corner
+// lies above and left of `before`. A square's corners are points of its
+// contour, so a contour whose box starts at or past it is not approximated.
+struct kept_corners {
+    cv::Point before{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
+};
+
 // One of the 33 searches: level 0 takes Canny edges (into `edge_store`), the
 // others a threshold, written into the inside of `framed`.
-void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat &edge_store,
+void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat &edge_store, const kept_corners &kept,
                   std::vector<cv::Point> &found)
 {
     cv::Mat gray = framed.inside(plane.size());
@@ -80,16 +88,19 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
         // the edges' own image, never past its edges.
         cv::dilate(edges, gray, cv::Mat());
     } else {
-        cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 255, cv::THRESH_BINARY);
+        // White as 1, which the tracer takes as it is.
+        cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 1, cv::THRESH_BINARY);
     }
-    const size_t contours = framed.find_contours();
+    const size_t contours =
+        framed.find_contours(level == 0 ? framed_image::pixels::any : framed_image::pixels::zero_one);
     std::vector<cv::Point> polygon;
     for (size_t c = 0; c < contours; ++c) {
         const std::vector<cv::Point> &contour = framed.contour(c);
         // The polygon's corners are contour points, so its area is at most
         // the span of the contour's box: small contours cannot pass the test.
-        const cv::Rect box = cv::boundingRect(contour);
-        if (contour.size() < 4 || double(box.width - 1) * double(box.height - 1) <= 200)
+        const cv::Rect &box = framed.bounds(c);
+        if (contour.size() < 4 || double(box.width - 1) * double(box.height - 1) <= 200 || box.x >= kept.before.x ||
+            box.y >= kept.before.y)
             continue;
         cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * 0.08, true);
         if (polygon.size() != 4)
@@ -107,7 +118,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
 
 // The searches of `plane`, joined in level order. The searches are
 // independent, so the result does not depend on the threads.
-void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store,
+void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store, const kept_corners &corners,
                    std::array<std::vector<cv::Point>, kLevels> &found)
 {
     for (auto &level : found)
@@ -119,7 +130,7 @@ void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store
         framed_image own;
         framed_image &framed = kept_taken.exchange(true) ? own : kept;
         for (int i = range.start; i < range.end; ++i)
-            search_level(plane, i, framed, edge_store, found[size_t(i)]);
+            search_level(plane, i, framed, edge_store, corners, found[size_t(i)]);
     });
 }
 
@@ -228,7 +239,10 @@ std::vector<cv::Point> &find_squares_in_windows(const cv::Mat &image, const std:
         cv::pyrDown(spare, pyr, pyr.size());
         cv::Mat tgray = plane_on(buffers.tgray, area.size(), CV_8UC1);
         cv::pyrUp(pyr, tgray, area.size());
-        search_levels(tgray, buffers.gray, buffers.edges, found);
+        // Squares starting past the core are dropped below.
+        kept_corners corners;
+        corners.before = w.core.br() - area.tl();
+        search_levels(tgray, buffers.gray, buffers.edges, corners, found);
         // Pixels near an edge of the window that is not the sheet's differ
         // from the whole search's: a square must keep clear of them.
         const int left = area.x > 0 ? kSquareFilterReach : 0;
@@ -263,7 +277,7 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
 
     std::array<std::vector<cv::Point>, kLevels> found;
     cv::Mat edges;
-    search_levels(tgray, gray, edges, found);
+    search_levels(tgray, gray, edges, kept_corners(), found);
     for (const auto &part : found)
         storage.squares.insert(storage.squares.end(), part.begin(), part.end());
     return storage.squares;

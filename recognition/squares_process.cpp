@@ -3,7 +3,9 @@
 #include "recognition/map_confirmation.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 row_slot_layout exam_row_slots(const std::vector<bool> &slot_exclusion_bits)
 {
@@ -130,6 +132,67 @@ public:
 private:
     int columns_, rows_, boxes_;
     std::vector<box_offset> cells_;
+};
+
+// The squares found, each once in the order first found, filed by the cells
+// of a grid over the page that they touch. A copy covers a box as much as
+// its first does, so it never wins over it; a square not in a box's cells
+// covers none of it.
+class square_cells {
+public:
+    // The square at `corner` of `size` aligned pixels, `page` in page units.
+    void add(cv::Point corner, cv::Point size, const cv::Rect2d &page)
+    {
+        if (!seen_.insert({corner.x, corner.y, size.x, size.y}).second)
+            return;
+        const int index = int(squares_.size());
+        squares_.push_back(page);
+        const cv::Rect cells = cells_of(page);
+        for (int y = cells.y; y < cells.br().y; ++y)
+            for (int x = cells.x; x < cells.br().x; ++x)
+                cells_[size_t(y) * kColumns + size_t(x)].push_back(index);
+    }
+    // The first of the squares that cover most of `box`; null when none
+    // covers any of it.
+    const cv::Rect2d *most_covering(const cv::Rect2d &box)
+    {
+        near_.clear();
+        const cv::Rect cells = cells_of(box);
+        for (int y = cells.y; y < cells.br().y; ++y)
+            for (int x = cells.x; x < cells.br().x; ++x) {
+                const std::vector<int> &in = cells_[size_t(y) * kColumns + size_t(x)];
+                near_.insert(near_.end(), in.begin(), in.end());
+            }
+        std::sort(near_.begin(), near_.end());
+        near_.erase(std::unique(near_.begin(), near_.end()), near_.end());
+        const cv::Rect2d *best = nullptr;
+        double most = 0;
+        for (const int i : near_) {
+            const double covered = (squares_[size_t(i)] & box).area();
+            if (covered > most) {
+                most = covered;
+                best = &squares_[size_t(i)];
+            }
+        }
+        return best;
+    }
+
+private:
+    static constexpr int kCell = 32;  // page units
+    static constexpr int kColumns = (kSheetWidth + kCell - 1) / kCell, kRows = (kSheetHeight + kCell - 1) / kCell;
+    // The cells that `r` touches, those off the page counted in the nearest
+    // ones: a point inside two rectangles falls in a cell of both.
+    static cv::Rect cells_of(const cv::Rect2d &r)
+    {
+        auto cell = [](double v, int count) { return std::clamp(int(std::floor(v / kCell)), 0, count - 1); };
+        const int x0 = cell(r.x, kColumns), x1 = cell(r.x + r.width, kColumns);
+        const int y0 = cell(r.y, kRows), y1 = cell(r.y + r.height, kRows);
+        return cv::Rect(cv::Point(x0, y0), cv::Point(x1 + 1, y1 + 1));
+    }
+    std::set<std::array<int, 4>> seen_;
+    std::vector<cv::Rect2d> squares_;
+    std::vector<std::vector<int>> cells_ = std::vector<std::vector<int>>(size_t(kColumns) * kRows);
+    std::vector<int> near_;
 };
 
 }  // namespace
@@ -354,11 +417,12 @@ map_agreement squares_agree(const cv::Mat &aligned, const std::vector<const box_
     const std::vector<cv::Point> &found = find_squares_in_windows(aligned, windows, storage, buffers);
     // Each square as the page copy would show it, in page units.
     const double sx = double(kSheetWidth) / aligned.cols, sy = double(kSheetHeight) / aligned.rows;
-    std::vector<cv::Rect2d> squares;
+    square_cells squares;
     for (size_t i = 0; i + 3 < found.size(); i += 4) {
         const cv::Point &a = found[i], &b = found[i + 2];
-        squares.emplace_back(std::min(a.x, b.x) * sx, std::min(a.y, b.y) * sy, (std::abs(a.x - b.x) + 1) * sx,
-                             (std::abs(a.y - b.y) + 1) * sy);
+        squares.add(cv::Point(std::min(a.x, b.x), std::min(a.y, b.y)), cv::Point(std::abs(a.x - b.x) + 1, std::abs(a.y - b.y) + 1),
+                    cv::Rect2d(std::min(a.x, b.x) * sx, std::min(a.y, b.y) * sy, (std::abs(a.x - b.x) + 1) * sx,
+                               (std::abs(a.y - b.y) + 1) * sy));
     }
     storage.clear();
     map_agreement agreement;
@@ -368,16 +432,7 @@ map_agreement squares_agree(const cv::Mat &aligned, const std::vector<const box_
         for (size_t i = 0; i < grid->size(); ++i)
             for (const BoxRect &b : (*grid)[i]) {
                 // As a box is centred: on the square that covers most of it.
-                const cv::Rect2d box(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1);
-                const cv::Rect2d *best = nullptr;
-                double most = 0;
-                for (const cv::Rect2d &q : squares) {
-                    const double covered = (q & box).area();
-                    if (covered > most) {
-                        most = covered;
-                        best = &q;
-                    }
-                }
+                const cv::Rect2d *best = squares.most_covering(cv::Rect2d(b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1));
                 not_found[i].push_back(!best);
                 if (best) {
                     const int dx = int(std::lround(best->x + best->width / 2 - (b.x1 + b.x2) / 2.0));

@@ -179,13 +179,35 @@ private slots:
             cv::findContours(image.clone(), expected, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
             image.copyTo(framed.inside(size));
             // Fewer and shorter contours than the search before leave none of its behind.
-            for (size_t n = framed.find_contours(), i = 0; i < n; ++i)
+            for (size_t n = framed.find_contours(), i = 0; i < n; ++i) {
                 found.push_back(framed.contour(i));
+                QCOMPARE(framed.bounds(i), cv::boundingRect(framed.contour(i)));
+            }
             QCOMPARE(found, expected);
         }
         // A blank image after one full of contours holds none.
         framed.inside(cv::Size(5, 5)).setTo(0);
         QCOMPARE(framed.find_contours(), size_t(0));
+        // Blotches with holes, nested shapes, one-pixel shapes and lines,
+        // cut at several levels and handed over as 0 and 1.
+        cv::Mat noise(cv::Size(300, 200), CV_8UC1);
+        rng.fill(noise, cv::RNG::UNIFORM, 0, 256);
+        for (const int blur : {1, 3, 7}) {
+            cv::Mat smooth;
+            cv::GaussianBlur(noise, smooth, cv::Size(), blur);
+            cv::normalize(smooth, smooth, 0, 255, cv::NORM_MINMAX);
+            for (const int level : {40, 110, 128, 150, 230}) {
+                cv::Mat image = smooth > level;
+                std::vector<std::vector<cv::Point>> expected, found;
+                cv::findContours(image.clone(), expected, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+                cv::threshold(image, framed.inside(image.size()), 0, 1, cv::THRESH_BINARY);
+                for (size_t n = framed.find_contours(framed_image::pixels::zero_one), i = 0; i < n; ++i) {
+                    found.push_back(framed.contour(i));
+                    QCOMPARE(framed.bounds(i), cv::boundingRect(framed.contour(i)));
+                }
+                QCOMPARE(found, expected);
+            }
+        }
     }
 
     void cosine()
