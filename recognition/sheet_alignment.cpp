@@ -250,13 +250,15 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Poin
     if (warp == sheet_warp::straight && !reading.empty()) {
         warp_reading(reading, output, sheet_map(output.size(), marks, zones));
     } else if (grey) {
-        // The channel and, at the scan's size, its warp, side by side.
-        const cv::Mat both = image_on(store, cv::Size(scan.cols, 2 * scan.rows), CV_8UC1);
-        cv::Mat channel = both.rowRange(0, scan.rows), warped = both.rowRange(scan.rows, 2 * scan.rows);
+        // The channel and, warped at the scan's size, its warp below it.
+        const bool straight = warp == sheet_warp::straight;
+        const cv::Mat both = image_on(store, cv::Size(scan.cols, (straight ? 1 : 2) * scan.rows), CV_8UC1);
+        cv::Mat channel = both.rowRange(0, scan.rows);
         cv::extractChannel(scan, channel, 0);
-        if (warp == sheet_warp::straight) {
+        if (straight) {
             warp_reading(channel, output, sheet_map(output.size(), marks, zones));
         } else {
+            cv::Mat warped = both.rowRange(scan.rows, 2 * scan.rows);
             warp_with(channel, warped, sheet_map(scan.size(), marks, zones), scan.size());
             cv::Mat into = first_third(output);
             cv::resize(warped, into, output.size(), 0, 0, cv::INTER_CUBIC);
