@@ -49,21 +49,64 @@ double outline_darkness(const cv::Mat &tone, const BoxRect &b, cv::Point by, int
     return std::min(double(std::min(top, bottom)) / (x2 - x1 + 1), double(std::min(left, right)) / (y2 - y1 + 1));
 }
 
-// Where the box's own outline is printed, from where the map placed it: the
-// move within kReach whose outline is darkest (the nearest of equals).
-cv::Point outline_offset(const cv::Mat &tone, const BoxRect &b, int paper)
+// The move within kReach whose outline is darkest (the nearest of equals).
+template <class Darkness>
+cv::Point darkest_move(Darkness darkness)
 {
     cv::Point best(0, 0);
-    double darkest = outline_darkness(tone, b, best, paper);
+    double darkest = darkness(0, 0);
     for (int dy = -kReach; dy <= kReach; ++dy)
         for (int dx = -kReach; dx <= kReach; ++dx) {
-            const double d = outline_darkness(tone, b, {dx, dy}, paper);
+            const double d = darkness(dx, dy);
             if (d > darkest || (d == darkest && std::abs(dx) + std::abs(dy) < std::abs(best.x) + std::abs(best.y))) {
                 darkest = d;
                 best = {dx, dy};
             }
         }
     return best;
+}
+
+// Where the box's own outline is printed, from where the map placed it.
+// Each move's sides are read off running sums of the darkness round the box,
+// whole numbers as outline_darkness adds them, so the same sums.
+cv::Point outline_offset(const cv::Mat &tone, const BoxRect &b, int paper)
+{
+    const int across = b.x2 - b.x1 + 1, down = b.y2 - b.y1 + 1;
+    if (across <= 0 || down <= 0)
+        return darkest_move([&](int dx, int dy) { return outline_darkness(tone, b, {dx, dy}, paper); });
+    // The window every move reads, and its darkness (off the page, none).
+    const int x0 = b.x1 - kReach, y0 = b.y1 - kReach, w = across + 2 * kReach, h = down + 2 * kReach;
+    // rows[j * (w + 1) + i]: window row j's darkness left of column i; columns the same down.
+    thread_local std::vector<long> rows, columns;
+    rows.assign(size_t(h) * size_t(w + 1), 0);
+    columns.assign(size_t(w) * size_t(h + 1), 0);
+    for (int j = 0; j < h; ++j) {
+        const int y = y0 + j;
+        const uchar *line = y >= 0 && y < tone.rows ? tone.ptr<uchar>(y) : nullptr;
+        long *row = rows.data() + size_t(j) * size_t(w + 1);
+        for (int i = 0; i < w; ++i) {
+            const int x = x0 + i;
+            const long d = line && x >= 0 && x < tone.cols ? std::max(0, paper - int(line[x])) : 0;
+            row[i + 1] = row[i] + d;
+            long *column = columns.data() + size_t(i) * size_t(h + 1);
+            column[j + 1] = column[j] + d;
+        }
+    }
+    auto row_sum = [&](int j, int i) {
+        const long *r = rows.data() + size_t(j) * size_t(w + 1);
+        return r[i + across] - r[i];
+    };
+    auto column_sum = [&](int i, int j) {
+        const long *c = columns.data() + size_t(i) * size_t(h + 1);
+        return c[j + down] - c[j];
+    };
+    // Move (dx, dy): its top side on window row kReach + dy, from column kReach + dx.
+    return darkest_move([&](int dx, int dy) {
+        const int i = kReach + dx, j = kReach + dy;
+        const long top = row_sum(j, i), bottom = row_sum(j + down - 1, i);
+        const long left = column_sum(i, j), right = column_sum(i + across - 1, j);
+        return std::min(double(std::min(top, bottom)) / across, double(std::min(left, right)) / down);
+    });
 }
 
 }  // namespace

@@ -10,30 +10,84 @@ inline double luminance(const cv::Vec3b &p)
     return 0.299 * p[2] + 0.587 * p[1] + 0.114 * p[0];
 }
 
+// Each channel's term of the luminance, and the luminance of a grey, by
+// byte: the same products and sums in the same order, so the same doubles.
+struct luminance_terms {
+    double red[256], green[256], blue[256], grey[256];
+    luminance_terms()
+    {
+        for (int v = 0; v < 256; ++v) {
+            red[v] = 0.299 * v;
+            green[v] = 0.587 * v;
+            blue[v] = 0.114 * v;
+            grey[v] = red[v] + green[v] + blue[v];
+        }
+    }
+    double of(const uchar *p) const { return red[p[2]] + green[p[1]] + blue[p[0]]; }
+};
+
+const luminance_terms &terms()
+{
+    static const luminance_terms t;
+    return t;
+}
+
+bool is_grey(const uchar *p)
+{
+    return p[0] == p[1] && p[1] == p[2];
+}
+
+uchar stretched(double l, double lmin, double lmax)
+{
+    if (lmax == lmin)
+        return 0;
+    return uchar(std::clamp(255.0 * (l - lmin) / (lmax - lmin), 0.0, 255.0));
+}
+
 }  // namespace
+
+void stretch_luminance(const cv::Mat &from, cv::Mat &to)
+{
+    CV_Assert(from.type() == CV_8UC3);
+    const luminance_terms &lum = terms();
+    // A page is mostly grey: its grey pixels are met by their bytes, the
+    // luminance growing with the byte, and the others by their luminance.
+    int grey_low = 255, grey_high = -1;
+    double lmax = 0, lmin = 255;
+    for (int y = 0; y < from.rows; ++y) {
+        const uchar *p = from.ptr<uchar>(y);
+        for (int x = 0; x < from.cols; ++x, p += 3) {
+            if (is_grey(p)) {
+                grey_low = std::min(grey_low, int(p[0]));
+                grey_high = std::max(grey_high, int(p[0]));
+            } else {
+                const double l = lum.of(p);
+                lmax = std::max(lmax, l);
+                lmin = std::min(lmin, l);
+            }
+        }
+    }
+    if (grey_high >= 0) {
+        lmax = std::max(lmax, lum.grey[grey_high]);
+        lmin = std::min(lmin, lum.grey[grey_low]);
+    }
+    uchar grey_out[256];
+    for (int v = 0; v < 256; ++v)
+        grey_out[v] = stretched(lum.grey[v], lmin, lmax);
+    to.create(from.size(), CV_8UC3);
+    for (int y = 0; y < from.rows; ++y) {
+        const uchar *p = from.ptr<uchar>(y);
+        uchar *q = to.ptr<uchar>(y);
+        for (int x = 0; x < from.cols; ++x, p += 3, q += 3) {
+            const uchar v = is_grey(p) ? grey_out[p[0]] : stretched(lum.of(p), lmin, lmax);
+            q[0] = q[1] = q[2] = v;
+        }
+    }
+}
 
 void stretch_luminance(cv::Mat &image)
 {
-    double lmax = 0, lmin = 255;
-    for (int y = 0; y < image.rows; ++y) {
-        const cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < image.cols; ++x) {
-            const double l = luminance(p[x]);
-            lmax = std::max(lmax, l);
-            lmin = std::min(lmin, l);
-        }
-    }
-    for (int y = 0; y < image.rows; ++y) {
-        cv::Vec3b *p = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < image.cols; ++x) {
-            uchar v = 0;
-            if (lmax != lmin) {
-                const double s = 255.0 * (luminance(p[x]) - lmin) / (lmax - lmin);
-                v = uchar(std::clamp(s, 0.0, 255.0));
-            }
-            p[x] = cv::Vec3b(v, v, v);
-        }
-    }
+    stretch_luminance(image, image);
 }
 
 double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2)

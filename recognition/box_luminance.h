@@ -11,6 +11,8 @@ using box_means = std::vector<std::vector<double>>;
 
 // Contrast stretch to grey: every channel becomes 255 (L - Lmin) / (Lmax - Lmin).
 void stretch_luminance(cv::Mat &image);
+// The same from `from` (8-bit BGR) into `to` (may be `from`).
+void stretch_luminance(const cv::Mat &from, cv::Mat &to);
 // Mean of 0.299 R + 0.587 G + 0.114 B over x1 <= x < x2, y1 <= y < y2; a box
 // of no area gives an undefined mean, which is never dark.
 double box_mean_luminance(const cv::Mat &image, int x1, int y1, int x2, int y2);

@@ -17,9 +17,15 @@ struct reading_variant {
     bool force_unused_id;    // unused leading ID columns read as the digit 0
 };
 
-// The page as 8-bit BGR of the mask's size; the correction runs already hand it so.
-bool page_copy(const cv::Mat &scan, const sheet_mask &mask, cv::Mat &grey)
+// The page stretched to grey (stretch_luminance), as 8-bit BGR of the
+// mask's size; the correction runs already hand it so, and it is stretched
+// straight from their page.
+bool stretched_page(const cv::Mat &scan, const sheet_mask &mask, cv::Mat &grey)
 {
+    if (scan.type() == CV_8UC3 && scan.size() == mask.size()) {
+        stretch_luminance(scan, grey);
+        return true;
+    }
     grey = scan.clone();
     if (!ensure_bgr8(grey)) {
         qWarning("Box reading: the page image is empty or of an unsupported type");
@@ -27,6 +33,7 @@ bool page_copy(const cv::Mat &scan, const sheet_mask &mask, cv::Mat &grey)
     }
     if (grey.size() != mask.size())
         cv::resize(grey, grey, mask.size(), 0, 0, cv::INTER_LINEAR);
+    stretch_luminance(grey);
     return true;
 }
 
@@ -203,9 +210,8 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
                const cv::Mat &tone)
 {
     cv::Mat grey;
-    if (!page_copy(scan, mask, grey))
+    if (!stretched_page(scan, mask, grey))
         return 0;
-    stretch_luminance(grey);
     draw_corrected_base(grey, mask, corrected_image);
 
     const box_means reference = grid_mean_luminance(reference_squares, grey);

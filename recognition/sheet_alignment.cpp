@@ -9,6 +9,7 @@
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int threshold)
 {
@@ -78,11 +79,14 @@ bool ensure_bgr8(cv::Mat &image)
     return true;
 }
 
-void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest)
+void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest, bool *grey)
 {
     if (darkest)
         darkest->create(image.size(), CV_8UC1);
+    std::atomic<bool> coloured{false};
     cv::parallel_for_(cv::Range(0, image.rows), [&](const cv::Range &rows) {
+        // Any pixel whose channels differ, in this range.
+        int differ = 0;
         for (int y = rows.start; y < rows.end; ++y) {
             uchar *p = image.ptr<uchar>(y);
             uchar *t = darkest ? darkest->ptr<uchar>(y) : nullptr;
@@ -91,37 +95,47 @@ void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest)
             // Sixteen pixels at a time; max - min cannot wrap.
             const cv::v_uint8x16 spread = cv::v_setall_u8(uchar(kColouredSpread)), light = cv::v_setall_u8(uchar(kDarkLevel));
             const cv::v_uint8x16 black = cv::v_setzero_u8();
+            cv::v_uint8x16 spreads = cv::v_setzero_u8();
             for (; x + 16 <= image.cols; x += 16) {
                 cv::v_uint8x16 b, g, r;
                 cv::v_load_deinterleave(p + 3 * x, b, g, r);
                 const cv::v_uint8x16 hi = cv::v_max(b, cv::v_max(g, r));
                 const cv::v_uint8x16 lo = cv::v_min(b, cv::v_min(g, r));
+                spreads |= hi - lo;
                 if (t)
                     cv::v_store(t + x, lo);
                 const cv::v_uint8x16 drop = ((hi - lo) > spread) | (hi < light);
                 cv::v_store_interleave(p + 3 * x, cv::v_select(drop, black, b), cv::v_select(drop, black, g),
                                        cv::v_select(drop, black, r));
             }
+            differ |= cv::v_reduce_max(spreads);
 #endif
             for (; x < image.cols; ++x) {
                 uchar *q = p + 3 * x;
                 const int hi = std::max({q[0], q[1], q[2]});
                 const int lo = std::min({q[0], q[1], q[2]});
+                differ |= hi - lo;
                 if (t)
                     t[x] = uchar(lo);
                 if (hi - lo > kColouredSpread || hi < kDarkLevel)
                     q[0] = q[1] = q[2] = 0;
             }
         }
+        if (differ)
+            coloured = true;
     });
+    if (grey)
+        *grey = !coloured;
 }
 
 namespace {
 
 // The two filters; false (with no marks found) for a scan that is no image.
 // `evened`, when given, tells whether the light was evened out first.
-// `tone`, when given, takes the scan's darkest channel between the two.
-bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr, cv::Mat *tone = nullptr)
+// `tone`, when given, takes the scan's darkest channel between the two;
+// `grey`, when given, whether every pixel's channels were equal.
+bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nullptr, cv::Mat *tone = nullptr,
+                 bool *grey = nullptr)
 {
     if (!ensure_bgr8(scan)) {
         marks.assign(5, kMarkNotFound);
@@ -132,7 +146,7 @@ bool filter_scan(cv::Mat &scan, std::vector<cv::Point> &marks, bool *evened = nu
     const bool even = even_the_light(scan);
     if (evened)
         *evened = even;
-    drop_coloured_and_dark(scan, tone);
+    drop_coloured_and_dark(scan, tone, grey);
     return true;
 }
 
@@ -183,15 +197,12 @@ void warp_with(const cv::Mat &scan, cv::Mat &to, const cv::Matx33d &map, const c
         cv::warpPerspective(scan, to, cv::Mat(map), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
 }
 
-// The one-channel `reading` mapped into `output` (8-bit BGR, continuous), its
-// grey in all three channels: warped onto the first third of the output's
-// own bytes, then spread from the last pixel back, so that no pixel is
-// written before it is read.
-void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &map)
+// Spreads the grey in the first third of `output`'s bytes (8-bit BGR,
+// continuous) over its three channels, from the last pixel back, so that no
+// pixel is written before it is read.
+void spread_grey(cv::Mat &output)
 {
     CV_Assert(output.isContinuous());
-    cv::Mat grey(output.size(), CV_8UC1, output.data);
-    warp_with(reading, grey, map, output.size());
     uchar *p = output.data;
     size_t i = output.total();
     for (; i % 16 != 0; --i)
@@ -208,19 +219,55 @@ void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &ma
         p[3 * i] = p[3 * i + 1] = p[3 * i + 2] = p[i];
 }
 
+// The grey in the first third of `output`'s bytes, as one channel.
+cv::Mat first_third(cv::Mat &output)
+{
+    CV_Assert(output.isContinuous());
+    return cv::Mat(output.size(), CV_8UC1, output.data);
+}
+
+// The one-channel `reading` mapped into `output` (8-bit BGR, continuous), its
+// grey in all three channels.
+void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &map)
+{
+    cv::Mat grey = first_third(output);
+    warp_with(reading, grey, map, output.size());
+    spread_grey(output);
+}
+
 // Maps the sheet by sheet_map into `output` and turns it upright. Beyond the
 // scan's edges the sheet is white: paper, not what a work image held there.
 // A scan reduced to the reading's size maps its reading luminance when given
 // (`reading`): the filter's levels met its pixels before the reduction.
+// A `grey` scan (its channels equal) has its first channel resampled alone
+// and spread: the warps and the resize treat each channel alike, so the
+// bytes are those of the three resampled together, for a third of the work.
+// `store` holds the bytes of the images at the scan's size.
 void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Point> &marks,
-                const std::vector<int> &zones, bool upside_down, sheet_warp warp, cv::Mat &sheet,
-                const cv::Mat &reading = cv::Mat())
+                const std::vector<int> &zones, bool upside_down, sheet_warp warp, cv::Mat &store,
+                const cv::Mat &reading = cv::Mat(), bool grey = false)
 {
     if (warp == sheet_warp::straight && !reading.empty()) {
         warp_reading(reading, output, sheet_map(output.size(), marks, zones));
+    } else if (grey) {
+        // The channel and, warped at the scan's size, its warp below it.
+        const bool straight = warp == sheet_warp::straight;
+        const cv::Mat both = image_on(store, cv::Size(scan.cols, (straight ? 1 : 2) * scan.rows), CV_8UC1);
+        cv::Mat channel = both.rowRange(0, scan.rows);
+        cv::extractChannel(scan, channel, 0);
+        if (straight) {
+            warp_reading(channel, output, sheet_map(output.size(), marks, zones));
+        } else {
+            cv::Mat warped = both.rowRange(scan.rows, 2 * scan.rows);
+            warp_with(channel, warped, sheet_map(scan.size(), marks, zones), scan.size());
+            cv::Mat into = first_third(output);
+            cv::resize(warped, into, output.size(), 0, 0, cv::INTER_CUBIC);
+            spread_grey(output);
+        }
     } else if (warp == sheet_warp::straight) {
         warp_with(scan, output, sheet_map(output.size(), marks, zones), output.size());
     } else {
+        cv::Mat sheet = image_on(store, scan.size(), CV_8UC3);
         warp_with(scan, sheet, sheet_map(scan.size(), marks, zones), scan.size());
         cv::resize(sheet, output, output.size(), 0, 0, cv::INTER_CUBIC);
     }
@@ -281,8 +328,8 @@ int create_roi(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks)
             return code;
         if (!output_ready(output))
             return int(marks_corner_missing);
-        cv::Mat sheet;
-        warp_sheet(scan, output, marks, map_zones(marks, -1), upside_down, sheet_warp::at_scan_size, sheet);
+        cv::Mat store;
+        warp_sheet(scan, output, marks, map_zones(marks, -1), upside_down, sheet_warp::at_scan_size, store);
         return upside_down ? 1 : 0;
     });
 }
@@ -303,8 +350,8 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         // that was even, the levels must meet the evened scan.
         const bool reading_fits = !buffers.reading.empty() && buffers.reading.size() == scan.size() &&
                                   buffers.reading.type() == CV_8UC1;
-        bool evened = false;
-        if (!filter_scan(scan, marks, &evened, &buffers.scan_tone))
+        bool evened = false, grey = false;
+        if (!filter_scan(scan, marks, &evened, &buffers.scan_tone, &grey))
             return int(marks_corner_missing);
         bool upside_down = false;
         chosen_circles circles;
@@ -327,12 +374,9 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         }
         if (code < 0)
             return code;
-        cv::Mat sheet;
-        if (warp == sheet_warp::at_scan_size)
-            sheet = image_on(buffers.sheet, scan.size(), CV_8UC3);
         const bool from_reading = reading_fits && !evened;
-        warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, sheet,
-                   from_reading ? buffers.reading : cv::Mat());
+        warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, buffers.sheet,
+                   from_reading ? buffers.reading : cv::Mat(), grey);
         const cv::Size page(kSheetWidth, kSheetHeight);
         // On the kept bytes, and given out only once it is whole.
         cv::Mat tone = image_on(buffers.tone_store, page, CV_8UC1);

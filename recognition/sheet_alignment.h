@@ -12,8 +12,9 @@ cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int
 void darken_below(cv::Mat &image, int threshold);
 // remove_coloured_pixels at 50 then darken_below at 170, in place and in one
 // pass: a pixel the first blackens is below 170 anyway. `darkest`, when
-// given, receives each pixel's darkest channel as it was (one channel).
-void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest = nullptr);
+// given, receives each pixel's darkest channel as it was (one channel);
+// `grey`, when given, whether every pixel's three channels were equal.
+void drop_coloured_and_dark(cv::Mat &image, cv::Mat *darkest = nullptr, bool *grey = nullptr);
 // `destination` (may be `source`) receives `source` turned by 180 degrees.
 void rotate_180(const cv::Mat &source, cv::Mat &destination);
 
@@ -48,7 +49,7 @@ enum class sheet_warp { at_scan_size, straight };
 // sheet: kept from one scan to the next, so that none is allocated again.
 struct alignment_buffers {
     mark_search_buffers search;
-    cv::Mat sheet;  // the bytes of the sheet warped at the scan's size (image_on)
+    cv::Mat sheet;  // the bytes of the sheet warped at the scan's size, or of a grey scan's channel (image_on)
     // Given by the caller for one scan brought to the reading's size: its
     // reading luminance (row_reducer::reading), which a straight warp maps
     // in place of the filtered scan when the scan's light is even.

@@ -125,6 +125,19 @@ private slots:
         QCOMPARE(image.at<cv::Vec3b>(1, 1), cv::Vec3b(255, 255, 255));
         QCOMPARE(box_mean_luminance(image, 0, 0, 2, 2), 63.75);
         QVERIFY(!(box_mean_luminance(image, 1, 0, 1, 2) < 1e9));  // no area: never dark
+        // Grey and coloured pixels together, the darkest coloured.
+        cv::Mat mixed(2, 2, CV_8UC3);
+        mixed.at<cv::Vec3b>(0, 0) = cv::Vec3b(10, 20, 30);
+        mixed.at<cv::Vec3b>(0, 1) = cv::Vec3b(200, 200, 200);
+        mixed.at<cv::Vec3b>(1, 0) = cv::Vec3b(100, 100, 100);
+        mixed.at<cv::Vec3b>(1, 1) = cv::Vec3b(100, 120, 140);
+        cv::Mat stretched;
+        stretch_luminance(mixed, stretched);
+        QCOMPARE(stretched.at<cv::Vec3b>(0, 0), cv::Vec3b(0, 0, 0));
+        QCOMPARE(stretched.at<cv::Vec3b>(0, 1), cv::Vec3b(255, 255, 255));
+        QCOMPARE(stretched.at<cv::Vec3b>(1, 0), cv::Vec3b(111, 111, 111));
+        QCOMPARE(stretched.at<cv::Vec3b>(1, 1), cv::Vec3b(145, 145, 145));
+        QCOMPARE(mixed.at<cv::Vec3b>(1, 1), cv::Vec3b(100, 120, 140));  // the page left as it was
         cv::Mat uniform(3, 3, CV_8UC3, cv::Scalar(90, 120, 200));
         stretch_luminance(uniform);
         QCOMPARE(cv::countNonZero(uniform.reshape(1)), 0);

@@ -330,6 +330,44 @@ private slots:
         QCOMPARE(cv::norm(out_a, out_b, cv::NORM_INF), 0.0);
     }
 
+    void grey_scans_align_as_colour_ones_data()
+    {
+        QTest::addColumn<bool>("straight");
+        QTest::newRow("warped at the scan's size") << false;
+        QTest::newRow("warped straight") << true;
+    }
+
+    void grey_scans_align_as_colour_ones()
+    {
+        // A grey scan has one channel resampled for all three: the bytes of
+        // the same scan with a speck's blue a little off (too little to be
+        // ink), which resamples each channel, in the channels it leaves alike.
+        QFETCH(bool, straight);
+        const synthetic_marks s = sheet_marks();
+        cv::Mat grey;
+        cv::warpAffine(s.draw(), grey, cv::getRotationMatrix2D(cv::Point2f(620, 877), 0.8, 1.0), s.size,
+                       cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
+        cv::Mat tinted = grey.clone();
+        for (int y = 900; y < 903; ++y)
+            for (int x = 600; x < 603; ++x)
+                tinted.at<cv::Vec3b>(y, x)[0] = 235;
+        const sheet_warp warp = straight ? sheet_warp::straight : sheet_warp::at_scan_size;
+        cv::Mat out_grey(2105, 1488, CV_8UC3), out_tinted(2105, 1488, CV_8UC3);
+        std::vector<cv::Point> marks_grey, marks_tinted;
+        int estimated = -2;
+        alignment_buffers grey_buffers, tinted_buffers;
+        QCOMPARE(align_sheet(grey, out_grey, marks_grey, estimated, grey_buffers, warp), 0);
+        QCOMPARE(align_sheet(tinted, out_tinted, marks_tinted, estimated, tinted_buffers, warp), 0);
+        QCOMPARE(marks_grey, marks_tinted);
+        cv::Mat channels[3], tinted_channels[3];
+        cv::split(out_grey, channels);
+        cv::split(out_tinted, tinted_channels);
+        QVERIFY(cv::norm(tinted_channels[0], tinted_channels[1], cv::NORM_INF) > 0);  // the blue resampled apart
+        for (const cv::Mat &channel : channels)
+            QCOMPARE(cv::norm(channel, tinted_channels[1], cv::NORM_INF), 0.0);
+        QCOMPARE(cv::norm(tinted_channels[1], tinted_channels[2], cv::NORM_INF), 0.0);
+    }
+
     void tilted_sheets_judged_data()
     {
         QTest::addColumn<double>("keystone");
