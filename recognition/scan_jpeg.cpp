@@ -163,7 +163,9 @@ cv::Mat reduce_for_reading(const cv::Mat &scan, double &scale, decode_buffers &b
     const reduction_ratio ratio = scan.type() == CV_8UC3 ? reading_ratio(scan.size()) : reduction_ratio{};
     if (!ratio.reduces())
         return scan;
-    buffers.reducer.start(scan.size(), ratio);
+    const cv::Mat &decode = buffers.image_store;
+    const bool on_decode = !decode.empty() && (scan.dataend <= decode.datastart || decode.dataend <= scan.datastart);
+    buffers.reducer.start(scan.size(), ratio, on_decode ? decode : cv::Mat());
     buffers.row.resize(size_t(scan.cols) * 4);
     cv::Mat row(1, scan.cols, CV_8UC4, buffers.row.data());
     for (int y = 0; y < scan.rows; ++y) {
