@@ -349,18 +349,21 @@ private slots:
         QVERIFY(worker_memory_bytes(cv::Size(1240, 1754)) < a4_300);
         // At 600 dpi the scan is reduced: beside its whole decode and the
         // sheet's working images, the reduced scan and its reading
-        // luminance, a byte a pixel, both kept for the next sheet, and its
-        // tone, another byte a pixel.
+        // luminance, a byte a pixel, both kept for the next sheet, its
+        // tone, another byte a pixel, and the aligned sheet.
         const cv::Size a4_600(4960, 7016), read = reading_size(a4_600);
         QVERIFY(read != a4_600);
-        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll - 25ll * 1024 * 1024 >= read.area() * 5ll);
-        // A JPEG is decoded at the reading's size, or, too wide, at half its
-        // size and narrowed: no whole decode, but the halved decode and the
-        // narrowed scan (2500 wide) beside the reading's images.
-        QVERIFY(worker_memory_bytes(cv::Size(2480, 3508), true) < a4_300 - 2480ll * 3508 * 3 / 2);
+        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll >= read.area() * 5ll + 1488ll * 2105 * 3);
+        // A JPEG is decoded at the reading's size, its aligned sheet and
+        // page images on its bytes; too wide, at half its size, narrowed
+        // (2500 wide) and reduced onto the halved decode: no whole decode,
+        // but the halved decode and the narrowed scan, and the tone.
+        const qint64 jpeg_300 = worker_memory_bytes(cv::Size(2480, 3508), true);
+        QVERIFY(jpeg_300 < a4_300 - 2480ll * 3508 * 3 / 2);
+        QVERIFY(jpeg_300 >= reading_size(cv::Size(2480, 3508)).area() * 5ll);
         const qint64 jpeg_600 = worker_memory_bytes(a4_600, true);
         const qint64 halved = 2480ll * 3508 * 3, narrowed = 2500ll * 3536 * 3;
-        QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area() * 5ll);
+        QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area());
         QVERIFY(jpeg_600 < worker_memory_bytes(a4_600) - a4_600.area());
         QVERIFY(available_memory_bytes() > 0);
     }
