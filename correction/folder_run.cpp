@@ -297,8 +297,15 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
         if (readable)
             scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers, reading)
                            : decode_for_reading(jpeg, file_scale, reading);
-        else if (portrait)
-            scan = decode_narrowed(jpeg, path, buffers ? *buffers : own);
+        else if (portrait) {
+            // Narrowed, then brought to the reading's size here as the
+            // reading would bring it, on the kept reducer: the sheet is read
+            // as a scan decoded reduced, beside its reading luminance.
+            decode_buffers &b = buffers ? *buffers : own;
+            const cv::Mat narrowed = decode_narrowed(jpeg, path, b);
+            if (!narrowed.empty())
+                scan = reduce_for_reading(narrowed, file_scale, b, reading);
+        }
         if (scan.empty() && !readable && buffers)
             // Seen whole (turned, or narrowed and written back): on the
             // worker's kept bytes, so a wide scan maps no fresh pages.

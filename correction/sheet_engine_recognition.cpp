@@ -70,6 +70,12 @@ public:
         const int code = align_sheet(scan, state.image_aligned, points, state.i32_estimated_mark, align_buffers_,
                                      state.b_scan_reduced ? sheet_warp::straight : sheet_warp::at_scan_size);
         align_buffers_.reading.release();
+        // Given no bytes (a worker's scan could not hold it), the corrected
+        // image takes the scan tone's, read no more once the sheet is aligned.
+        const cv::Mat &tone = align_buffers_.scan_tone;
+        if (state.image_marked.empty() && tone.isContinuous() && tone.depth() == CV_8U &&
+            tone.total() * tone.elemSize() >= size_t(kSheetWidth) * kSheetHeight * 3)
+            state.image_marked = tone.reshape(1, 1).colRange(0, kSheetWidth * kSheetHeight * 3).reshape(3, kSheetHeight);
         aligned_marks_ = points;
         map_refused_ = false;
         return code;

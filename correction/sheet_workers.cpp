@@ -28,22 +28,66 @@ correction_run_state copy_for_worker(const correction_run_state &state)
 {
     correction_run_state copy = state;
     copy.mask = state.mask.clone();
-    copy.image_aligned = state.image_aligned.clone();
+    copy.image_aligned.release();
     copy.image_page.release();
     copy.image_marked.release();
     return copy;
 }
 
-void place_page_images(correction_run_state &state, const cv::Mat &scan, cv::Mat &own)
-{
-    const int page = kSheetWidth * kSheetHeight * 3;
+namespace {
+// Images cut one after the other from the bytes of a continuous 8-bit image.
+struct free_bytes {
     cv::Mat bytes;
-    if (scan.isContinuous() && scan.total() * scan.elemSize() >= size_t(2) * page)
-        bytes = scan.reshape(1, 1);
-    else
-        bytes = image_on(own, cv::Size(2 * page, 1), CV_8UC1);
-    state.image_page = bytes.colRange(0, page).reshape(3, kSheetHeight);
-    state.image_marked = bytes.colRange(page, 2 * page).reshape(3, kSheetHeight);
+    size_t used = 0;
+    // `size` 8-bit BGR on the bytes not yet taken, or empty.
+    cv::Mat take(const cv::Size &size)
+    {
+        const size_t n = size_t(size.area()) * 3;
+        if (bytes.empty() || bytes.total() - used < n)
+            return cv::Mat();
+        const cv::Mat view = bytes.colRange(int(used), int(used + n)).reshape(3, size.height);
+        used += n;
+        return view;
+    }
+};
+
+free_bytes bytes_of(const cv::Mat &image)
+{
+    free_bytes f;
+    if (!image.empty() && image.isContinuous() && image.depth() == CV_8U)
+        f.bytes = image.reshape(1, 1);
+    return f;
+}
+}  // namespace
+
+void place_sheet_images(correction_run_state &state, const cv::Mat &scan, worker_images &own)
+{
+    const cv::Size aligned(kAlignedWidth, kAlignedHeight), page(kSheetWidth, kSheetHeight);
+    free_bytes on_scan = bytes_of(scan);
+    free_bytes on_reading = bytes_of(state.image_reading);
+    // Only a scan at the reading's size beside its luminance is warped from that alone.
+    const bool warped_from_reading = scan.type() == CV_8UC3 && state.image_reading.type() == CV_8UC1 &&
+                                     state.image_reading.size() == scan.size();
+    state.image_aligned = warped_from_reading ? on_scan.take(aligned) : cv::Mat();
+    if (state.image_aligned.empty())
+        state.image_aligned = image_on(own.aligned, aligned, CV_8UC3);
+    cv::Mat *pages[] = {&state.image_page, &state.image_marked};
+    int left = 2;
+    for (cv::Mat *p : pages) {
+        *p = on_reading.take(page);
+        if (p->empty())
+            *p = on_scan.take(page);
+        if (!p->empty())
+            --left;
+    }
+    // The engine's scan tone, of the reading's size, holds the corrected
+    // image of a scan warped from its luminance (sheet_engine_recognition).
+    if (left == 0 || (warped_from_reading && left == 1 && state.image_marked.empty()))
+        return;
+    free_bytes mine = bytes_of(image_on(own.pages, cv::Size(page.width * left, page.height), CV_8UC3));
+    for (cv::Mat *p : pages)
+        if (p->empty())
+            *p = mine.take(page);
 }
 
 sheet_workers::sheet_workers(const QString &input_folder, const QStringList &names, bool survey,
@@ -74,7 +118,9 @@ sheet_workers::sheet_workers(const QString &input_folder, const QStringList &nam
     for (size_t k = 1; k < engines_.size(); ++k)
         states_.push_back(copy_for_worker(state));
     decoders_.resize(engines_.size());
-    pages_.resize(engines_.size());
+    own_images_.resize(engines_.size());
+    // The first worker's own bytes are the run's images.
+    own_images_[0] = {bytes_of(state.image_aligned).bytes, bytes_of(state.image_marked).bytes};
     ahead_ = 2 * qsizetype(engines_.size());
     pool_.setMaxThreadCount(int(engines_.size()));
     for (size_t k = 0; k < engines_.size(); ++k)
@@ -150,7 +196,7 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
         if (scan.empty()) {
             result.name = name;
         } else {
-            place_page_images(states_[worker], scan, pages_[worker]);
+            place_sheet_images(states_[worker], scan, own_images_[worker]);
             result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr, file_scale);
         }
     } catch (...) {
@@ -158,6 +204,7 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
         result = unreadable_sheet(name);
     }
     // On a scan of its own, the sheet's bytes go with it, however the sheet ended.
+    states_[worker].image_aligned.release();
     states_[worker].image_page.release();
     states_[worker].image_marked.release();
     states_[worker].image_reading.release();

@@ -16,6 +16,13 @@
 #include <mutex>
 #include <vector>
 
+// A worker's own bytes for the images of a sheet that its scan cannot hold,
+// kept from sheet to sheet and made only once a scan needs them.
+struct worker_images {
+    cv::Mat aligned;
+    cv::Mat pages;
+};
+
 class sheet_workers {
 public:
     // `state` and `engine` are the run's, the sheet drawn; both serve the
@@ -51,7 +58,7 @@ private:
     std::vector<sheet_engine *> engines_;
     std::vector<correction_run_state> states_;
     std::vector<decode_buffers> decoders_;  // each worker's, kept from sheet to sheet
-    std::vector<cv::Mat> pages_;            // each worker's page images when its scan cannot hold them
+    std::vector<worker_images> own_images_;  // each worker's, for images its scan cannot hold
 
     std::mutex mutex_;
     std::condition_variable room_;  // a worker may start another sheet
@@ -63,15 +70,17 @@ private:
     QThreadPool pool_;
 };
 
-// A copy of a prepared run state whose aligned image and mask are its own;
-// it has no page images until place_page_images gives it some.
+// A copy of a prepared run state whose mask is its own; it has no aligned
+// or page images until place_sheet_images gives it some.
 correction_run_state copy_for_worker(const correction_run_state &state);
-// The page and corrected images of `state` for the sheet of `scan`. Both are
-// first written once the sheet is aligned, when its scan is read no more:
-// they take the scan's bytes when those hold both (the worker's kept decode,
-// or a scan of its own, freed with them once the sheet is done), else the
-// worker's own kept `own`, so that neither is ever an image beside the scan.
-void place_page_images(correction_run_state &state, const cv::Mat &scan, cv::Mat &own);
+// The aligned, page and corrected images of `state` for the sheet of `scan`
+// (its reading luminance in state.image_reading). Each is first written once
+// the scan is aligned, when it and its luminance are read no more; so the
+// aligned image takes the scan's bytes where the warp reads the luminance
+// alone (sheet_alignment.h moves it off them otherwise), and the page images
+// take what is left of those and the luminance's bytes, else `own`: no
+// image is ever one beside the scan.
+void place_sheet_images(correction_run_state &state, const cv::Mat &scan, worker_images &own);
 
 // OpenCV's own parallel loops off for the object's lifetime, when `off`:
 // sheets running in parallel already use every core.

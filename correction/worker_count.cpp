@@ -1,6 +1,7 @@
 #include "correction/worker_count.h"
 #include "app/core/globals.h"
 #include "app/image_helpers.h"
+#include "correction/correction_state.h"
 #include "recognition/reading_resolution.h"
 #include "sheets/sheet_page.h"
 #include <QFile>
@@ -17,26 +18,54 @@ qint64 worker_memory_bytes(const cv::Size &scan, bool jpeg)
     const bool narrowed = upright.width > __i32_max_image_width;
     const cv::Size read_from = narrowed ? reduced_image_size(upright) : upright;
     const cv::Size reading = reading_size(read_from);
-    // Kept from sheet to sheet: the scan as decoded (a JPEG too wide at the
-    // fraction it is decoded at, a JPEG within the width straight at the
-    // reading's size, any other scan whole), the narrowed scan, a second
-    // image of the reading's size (the reduced scan, or the warp at the
-    // scan's size), and, whatever the scan, the aligned sheet and mask, the
-    // square search's window planes and painted squares, and the temporaries
-    // of the box reading, which the C library keeps for the next sheet
-    // (about 25 MiB measured on 8 workers). A scan reduced to the reading's
-    // size brings its reading luminance too, one byte a pixel, which the
-    // reducer keeps for the next sheet. The alignment keeps the tone, a byte
-    // a pixel of the reading's size and of the page.
-    qint64 decoded = bytes(scan, 3);
-    if (jpeg && portrait) {
+    const bool reduced = reading != read_from;
+    const cv::Size page(kSheetWidth, kSheetHeight);
+    const qint64 aligned_bytes = qint64(kAlignedWidth) * kAlignedHeight * 3, page_bytes = bytes(page, 3);
+    // What a worker keeps from sheet to sheet, or makes and frees each
+    // sheet (the C library keeps that for the next), by the way it loads:
+    qint64 held = 0;
+    // The JPEG decoded reduced beside its reading luminance, or one too wide
+    // decoded at a fraction, narrowed (its write-back encoded and the
+    // original kept: about half a byte a pixel) and reduced onto the
+    // decode's bytes: the scan holds the aligned sheet, the luminance and
+    // the scan tone the page and corrected images.
+    bool on_the_scan = false;
+    if (jpeg && portrait && !narrowed) {
+        held = bytes(reading, reduced ? 4 : 3);
+        on_the_scan = reduced;
+    } else if (jpeg && portrait) {
         const int d = decode_denominator(scan.width, __i32_reduced_image_width);
-        decoded = narrowed ? bytes(cv::Size((scan.width + d - 1) / d, (scan.height + d - 1) / d), 3) : 0;
+        held = std::max(bytes(cv::Size((scan.width + d - 1) / d, (scan.height + d - 1) / d), 3), bytes(reading, 4)) +
+               bytes(read_from, 3) + bytes(read_from, 1) / 2;
+        on_the_scan = reduced;
+    } else {
+        // Any other scan whole, turned onto a second image, narrowed onto a
+        // third (each written back as above), then reduced with its
+        // luminance beside them.
+        held = bytes(scan, 3);
+        if (!portrait)
+            held += bytes(upright, 3) + bytes(upright, 1) / 2;
+        if (narrowed)
+            held += bytes(read_from, 3) + bytes(read_from, 1) / 2;
+        if (reduced)
+            held += bytes(reading, 4);
     }
-    const qint64 narrowed_bytes = narrowed ? bytes(read_from, 3) : 0;
-    const qint64 reading_bytes = bytes(reading, reading == read_from ? 3 : 4);
-    const qint64 tone_bytes = bytes(reading, 1) + qint64(kSheetWidth) * kSheetHeight;
-    return decoded + narrowed_bytes + reading_bytes + tone_bytes + 25 * kMiB;
+    if (!on_the_scan) {
+        // The aligned sheet of its own; a scan read at its own size is
+        // warped at that size first; the page images on the scan as loaded
+        // when it holds both, else of their own.
+        held += aligned_bytes;
+        if (!reduced)
+            held += bytes(reading, 3);
+        const cv::Size loaded = jpeg && portrait && !narrowed ? reading : read_from;
+        if (bytes(loaded, 3) < 2 * page_bytes)
+            held += 2 * page_bytes;
+    }
+    // The scan tone (a byte a pixel of the reading's size), the page's tone
+    // and mask, and what no scan's size changes: the square and mark
+    // searches' planes, the box reading's temporaries and the corrected
+    // image's encoding (about 10 MiB measured on 8 workers).
+    return held + bytes(reading, 1) + 2 * bytes(page, 1) + 10 * kMiB;
 }
 
 qint64 available_memory_bytes()

@@ -7,11 +7,11 @@
 #include <opencv2/core.hpp>
 
 // The memory one worker holds for scans of `scan` size (JPEG files when
-// `jpeg`): the scan as decoded (whole unless it is a JPEG, which is decoded
-// at the reading's size, or near the narrowed width when too wide), the
-// narrowed scan of one too wide, an image at the reading's resolution (with
-// its reading luminance when the scan is reduced), and the sheet-size
-// working images.
+// `jpeg`): the scan as decoded (a JPEG at the reading's size, or near the
+// narrowed width when too wide, and reduced onto that decode; any other
+// scan whole, turned, narrowed and reduced beside it), what the written-back
+// scan costs, the aligned sheet and page images where the scan's bytes do
+// not hold them, the scan tone, and the sheet-size working images.
 qint64 worker_memory_bytes(const cv::Size &scan, bool jpeg = false);
 // The memory the machine can give without swapping (Linux: MemAvailable), or
 // -1 when it cannot tell.

@@ -169,7 +169,7 @@ row_reducer::row_reducer(const cv::Size &from, const reduction_ratio &ratio)
     start(from, ratio);
 }
 
-void row_reducer::start(const cv::Size &from, const reduction_ratio &ratio)
+void row_reducer::start(const cv::Size &from, const reduction_ratio &ratio, const cv::Mat &on)
 {
     CV_Assert(ratio.from > ratio.to && ratio.to >= 1 && ratio.to <= kMostParts && ratio.from <= kMostFrom);
     from_ = from;
@@ -193,8 +193,16 @@ void row_reducer::start(const cv::Size &from, const reduction_ratio &ratio)
             for (int c = 0; c < 4; ++c)
                 t.weights[size_t((x / 2 * t.count + k) * 8 + x % 2 * 4 + c)] = uint16_t(inside ? w : 0);
         }
-    out_ = image_on(out_store_, to, CV_8UC3);
-    reading_ = image_on(reading_store_, to, CV_8UC1);
+    const int out_bytes = to.area() * 3;
+    if (!on.empty() && on.isContinuous() && on.depth() == CV_8U &&
+        on.total() * on.elemSize() >= size_t(out_bytes) + size_t(to.area())) {
+        const cv::Mat bytes = on.reshape(1, 1);
+        out_ = bytes.colRange(0, out_bytes).reshape(3, to.height);
+        reading_ = bytes.colRange(out_bytes, out_bytes + to.area()).reshape(1, to.height);
+    } else {
+        out_ = image_on(out_store_, to, CV_8UC3);
+        reading_ = image_on(reading_store_, to, CV_8UC1);
+    }
     in_y_ = 0;
 }
 

@@ -73,7 +73,9 @@ public:
     row_reducer(const cv::Size &from, const reduction_ratio &ratio);
     // Begins another image, on the sums and output of the last one when
     // their sizes allow: a reducer kept from scan to scan allocates nothing.
-    void start(const cv::Size &from, const reduction_ratio &ratio);
+    // `on`, when it holds both, carries the output and the reading luminance
+    // in place of the reducer's own stores: a caller's bytes dead meanwhile.
+    void start(const cv::Size &from, const reduction_ratio &ratio, const cv::Mat &on = cv::Mat());
     // The next row of the input, 4 * from.width bytes: blue, green, red and
     // one free (a decoder's BGRX), so that a pixel is half a vector; the
     // fourth byte is written over with the pixel's filtered luminance.

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 
@@ -152,6 +153,29 @@ cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &b
     if (!decode(s, true))
         return cv::Mat();
     return s.image;
+}
+
+cv::Mat reduce_for_reading(const cv::Mat &scan, double &scale, decode_buffers &buffers, cv::Mat *reading)
+{
+    scale = 1.0;
+    if (reading)
+        reading->release();
+    const reduction_ratio ratio = scan.type() == CV_8UC3 ? reading_ratio(scan.size()) : reduction_ratio{};
+    if (!ratio.reduces())
+        return scan;
+    const cv::Mat &decode = buffers.image_store;
+    const bool on_decode = !decode.empty() && (scan.dataend <= decode.datastart || decode.dataend <= scan.datastart);
+    buffers.reducer.start(scan.size(), ratio, on_decode ? decode : cv::Mat());
+    buffers.row.resize(size_t(scan.cols) * 4);
+    cv::Mat row(1, scan.cols, CV_8UC4, buffers.row.data());
+    for (int y = 0; y < scan.rows; ++y) {
+        cv::cvtColor(scan.row(y), row, cv::COLOR_BGR2BGRA);
+        buffers.reducer.take_row(buffers.row.data());
+    }
+    scale = ratio.scale();
+    if (reading)
+        *reading = buffers.reducer.reading();
+    return buffers.reducer.result();
 }
 
 bool jpeg_size(const QString &file_name, cv::Size &size)

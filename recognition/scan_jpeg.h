@@ -43,6 +43,14 @@ cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers);
 // the narrowed width, never whole.
 cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &buffers);
 
+// `scan` (8-bit BGR) brought to the reading's size on `buffers`' reducer, as
+// bring_to_reading_size brings it, its reading luminance into `reading` when
+// given; `scale` receives the scan's pixels per pixel of the result (1, and
+// `scan` itself, when it is read at its own size). A scan not on the bytes
+// of the last decode (one narrowed from it) is reduced onto them where they
+// hold it: the decode is dead by then, and no store is kept for the result.
+cv::Mat reduce_for_reading(const cv::Mat &scan, double &scale, decode_buffers &buffers, cv::Mat *reading = nullptr);
+
 // Width and height of a JPEG file from its header; false when it is no JPEG.
 bool jpeg_size(const QString &file_name, cv::Size &size);
 // The JPEG, 8-bit BGR, its pixels as stored whatever the camera's turn, at

@@ -375,6 +375,9 @@ int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, i
         if (code < 0)
             return code;
         const bool from_reading = reading_fits && !evened;
+        if (!(from_reading && warp == sheet_warp::straight) && output.datastart < scan.dataend &&
+            scan.datastart < output.dataend)
+            output = image_on(buffers.output_store, output.size(), CV_8UC3);
         warp_sheet(scan, output, marks, map_zones(marks, estimated_mark), upside_down, warp, buffers.sheet,
                    from_reading ? buffers.reading : cv::Mat(), grey);
         const cv::Size page(kSheetWidth, kSheetHeight);

@@ -61,6 +61,10 @@ struct alignment_buffers {
     cv::Mat tone;
     cv::Mat tone_store;  // the bytes `tone` lies on, sheet after sheet
     cv::Mat scan_tone;  // the same at the scan's size, between the filters
+    // An output the caller put on the scan's own bytes (a worker's, to hold
+    // no image beside the scan) stays there only when the warp reads the
+    // reading luminance alone; else it moves onto these bytes first.
+    cv::Mat output_store;
 };
 // align_sheet on `buffers`; the same results.
 int align_sheet(cv::Mat &scan, cv::Mat &output, std::vector<cv::Point> &marks, int &estimated_mark,

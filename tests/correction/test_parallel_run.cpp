@@ -2,6 +2,7 @@
 // and every file written byte for byte the same; Cancel and a sheet that
 // throws behave as on one worker.
 #include "correction/folder_run.h"
+#include "correction/sheet_correction.h"
 #include "correction/sheet_engine.h"
 #include "correction/worker_count.h"
 #include "recognition/reading_resolution.h"
@@ -262,6 +263,56 @@ private slots:
         }
     }
 
+    // A worker's aligned image lies on its scan's bytes where the warp reads
+    // the reading luminance alone, and moves off them where the light is
+    // evened and the scan itself is warped: either way, and at 600 dpi
+    // narrowed and reduced on loading, each sheet reads as the one-sheet
+    // correction, on images of its own, reads it.
+    void worker_images_read_as_images_of_its_own()
+    {
+        struct scan_case {
+            const char *name;
+            int dpi;
+            double light_fall;
+        };
+        const scan_case cases[] = {{"even.jpg", 300, 0}, {"light.jpg", 300, 0.45}, {"wide.jpg", 600, 0},
+                                   {"wide_light.jpg", 600, 0.45}};
+        const QString drawn = dir_.filePath("placed_scans/"), in = dir_.filePath("placed_in/");
+        QDir().mkpath(drawn);
+        QDir().mkpath(in);
+        for (const scan_case &c : cases) {
+            scan_sim::scan_options o = options(unsigned(90 + c.dpi / 100), 0.2);
+            o.light_fall = c.light_fall;
+            QVERIFY(write_scan(exam_.scan(student(c.dpi / 100, 0, 24), c.dpi, o), drawn + c.name));
+            QVERIFY(QFile::copy(drawn + c.name, in + c.name));
+        }
+        SilentProgress p;
+        const QString out = out_folder("placed");
+        const folder_run_outcome run = run_exam_folder(in, exam_.exam, out, p, nullptr, 2);
+        QCOMPARE(run.vec_corrected.size(), std::size(cases));
+        run_kind kind;
+        kind.exam = &exam_.exam;
+        for (const scan_case &c : cases) {
+            const QString alone = dir_.filePath(QString("placed_alone_%1/").arg(c.name));
+            QVERIFY(QDir().mkpath(alone) && QFile::copy(drawn + c.name, alone + c.name));
+            std::unique_ptr<sheet_engine> engine = make_recognition_engine();
+            correction_run_state state;
+            QVERIFY(prepare_run_state(kind, *engine, state));
+            state.b_hold_row = true;
+            double file_scale = 1.0;
+            QString name = c.name;
+            cv::Mat scan = load_scan_for_correction(alone, name, false, &file_scale, nullptr, &state.image_reading);
+            state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
+            std::vector<cv::Point> points;
+            SilentProgress q;
+            correct_exam_test(state, *engine, scan, name, q, points, file_scale);
+            QCOMPARE(state.i32_corrected_count, 1);
+            QVERIFY2(state.held_image == read_all(out + name + "_corrected.jpg"), c.name);
+            QVERIFY2(state.held_boxes == read_all(out + name + "_corrected.aio"), c.name);
+            QVERIFY2(read_all(alone + name) == read_all(in + name), c.name);
+        }
+    }
+
     void worker_count_data()
     {
         QTest::addColumn<int>("setting");
@@ -298,18 +349,21 @@ private slots:
         QVERIFY(worker_memory_bytes(cv::Size(1240, 1754)) < a4_300);
         // At 600 dpi the scan is reduced: beside its whole decode and the
         // sheet's working images, the reduced scan and its reading
-        // luminance, a byte a pixel, both kept for the next sheet, and its
-        // tone, another byte a pixel.
+        // luminance, a byte a pixel, both kept for the next sheet, its
+        // tone, another byte a pixel, and the aligned sheet.
         const cv::Size a4_600(4960, 7016), read = reading_size(a4_600);
         QVERIFY(read != a4_600);
-        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll - 25ll * 1024 * 1024 >= read.area() * 5ll);
-        // A JPEG is decoded at the reading's size, or, too wide, at half its
-        // size and narrowed: no whole decode, but the halved decode and the
-        // narrowed scan (2500 wide) beside the reading's images.
-        QVERIFY(worker_memory_bytes(cv::Size(2480, 3508), true) < a4_300 - 2480ll * 3508 * 3 / 2);
+        QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll >= read.area() * 5ll + 1488ll * 2105 * 3);
+        // A JPEG is decoded at the reading's size, its aligned sheet and
+        // page images on its bytes; too wide, at half its size, narrowed
+        // (2500 wide) and reduced onto the halved decode: no whole decode,
+        // but the halved decode and the narrowed scan, and the tone.
+        const qint64 jpeg_300 = worker_memory_bytes(cv::Size(2480, 3508), true);
+        QVERIFY(jpeg_300 < a4_300 - 2480ll * 3508 * 3 / 2);
+        QVERIFY(jpeg_300 >= reading_size(cv::Size(2480, 3508)).area() * 5ll);
         const qint64 jpeg_600 = worker_memory_bytes(a4_600, true);
         const qint64 halved = 2480ll * 3508 * 3, narrowed = 2500ll * 3536 * 3;
-        QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area() * 5ll);
+        QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area());
         QVERIFY(jpeg_600 < worker_memory_bytes(a4_600) - a4_600.area());
         QVERIFY(available_memory_bytes() > 0);
     }
