@@ -30,11 +30,13 @@ qint64 worker_memory_bytes(const cv::Size &scan, bool jpeg)
     // decode's bytes: the scan holds the aligned sheet, the luminance and
     // the scan tone the page and corrected images.
     bool on_the_scan = false;
+    // A JPEG too wide that no halved decode brings near the narrowed width
+    // is decoded whole and loaded as any other scan.
+    const int d = jpeg && portrait && narrowed ? decode_denominator(scan.width, __i32_reduced_image_width) : 1;
     if (jpeg && portrait && !narrowed) {
         held = bytes(reading, reduced ? 4 : 3);
         on_the_scan = reduced;
-    } else if (jpeg && portrait) {
-        const int d = decode_denominator(scan.width, __i32_reduced_image_width);
+    } else if (jpeg && portrait && d > 1) {
         held = std::max(bytes(cv::Size((scan.width + d - 1) / d, (scan.height + d - 1) / d), 3), bytes(reading, 4)) +
                bytes(read_from, 3) + bytes(read_from, 1) / 2;
         on_the_scan = reduced;

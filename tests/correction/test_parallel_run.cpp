@@ -365,6 +365,11 @@ private slots:
         const qint64 halved = 2480ll * 3508 * 3, narrowed = 2500ll * 3536 * 3;
         QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area());
         QVERIFY(jpeg_600 < worker_memory_bytes(a4_600) - a4_600.area());
+        // Too wide, but too narrow for a halved decode to reach the narrowed
+        // width (400 and 500 dpi): decoded whole, narrowed and reduced as a
+        // scan of another format is, with the same images beside it.
+        for (const cv::Size &between : {cv::Size(3307, 4677), cv::Size(4134, 5846)})
+            QCOMPARE(worker_memory_bytes(between, true), worker_memory_bytes(between));
         QVERIFY(available_memory_bytes() > 0);
     }
 
