@@ -239,9 +239,9 @@ void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &ma
 // scan's edges the sheet is white: paper, not what a work image held there.
 // A scan reduced to the reading's size maps its reading luminance when given
 // (`reading`): the filter's levels met its pixels before the reduction.
-// A `grey` scan (its channels equal) has its first channel resampled alone
-// and spread: the warps and the resize treat each channel alike, so the
-// bytes are those of the three resampled together, for a third of the work.
+// A `grey` scan (its channels equal) has its first channel warped alone and
+// spread: the warps treat each channel alike, so the bytes are those of the
+// three warped together, for a third of the work.
 // `store` holds the bytes of the images at the scan's size.
 void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Point> &marks,
                 const std::vector<int> &zones, bool upside_down, sheet_warp warp, cv::Mat &store,
@@ -250,19 +250,19 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Poin
     if (warp == sheet_warp::straight && !reading.empty()) {
         warp_reading(reading, output, sheet_map(output.size(), marks, zones));
     } else if (grey) {
-        // The channel and, warped at the scan's size, its warp below it.
-        const bool straight = warp == sheet_warp::straight;
-        const cv::Mat both = image_on(store, cv::Size(scan.cols, (straight ? 1 : 2) * scan.rows), CV_8UC1);
-        cv::Mat channel = both.rowRange(0, scan.rows);
-        cv::extractChannel(scan, channel, 0);
-        if (straight) {
+        if (warp == sheet_warp::straight) {
+            cv::Mat channel = image_on(store, scan.size(), CV_8UC1);
+            cv::extractChannel(scan, channel, 0);
             warp_reading(channel, output, sheet_map(output.size(), marks, zones));
         } else {
-            cv::Mat warped = both.rowRange(scan.rows, 2 * scan.rows);
-            warp_with(channel, warped, sheet_map(scan.size(), marks, zones), scan.size());
-            cv::Mat into = first_third(output);
-            cv::resize(warped, into, output.size(), 0, 0, cv::INTER_CUBIC);
-            spread_grey(output);
+            // The warp spread before the resize: OpenCV's cubic resize rounds
+            // its vectorised part and its tail differently, so one channel
+            // and three meet only at some widths and processors.
+            cv::Mat sheet = image_on(store, scan.size(), CV_8UC3);
+            cv::Mat channel(scan.size(), CV_8UC1, sheet.data + 2 * scan.total());
+            cv::extractChannel(scan, channel, 0);
+            warp_reading(channel, sheet, sheet_map(scan.size(), marks, zones));
+            cv::resize(sheet, output, output.size(), 0, 0, cv::INTER_CUBIC);
         }
     } else if (warp == sheet_warp::straight) {
         warp_with(scan, output, sheet_map(output.size(), marks, zones), output.size());
