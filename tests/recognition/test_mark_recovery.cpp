@@ -339,7 +339,7 @@ private slots:
 
     void grey_scans_align_as_colour_ones()
     {
-        // A grey scan has one channel resampled for all three: the bytes of
+        // A grey scan has one channel warped for all three: the bytes of
         // the same scan with a speck's blue a little off (too little to be
         // ink), which resamples each channel, in the channels it leaves alike.
         QFETCH(bool, straight);
