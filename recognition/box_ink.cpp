@@ -23,6 +23,29 @@ int median_tone(const cv::Mat &tone, const cv::Rect &r)
     return values[values.size() / 2];
 }
 
+// The darkness within `r` (on the tone) about its own centre: the root of
+// its mean squared distance from there, over the root of the area.
+double darkness_spread(const cv::Mat &tone, const cv::Rect &r, int paper)
+{
+    double sum = 0, sx = 0, sy = 0, sxx = 0, syy = 0;
+    for (int y = r.y; y < r.br().y; ++y) {
+        const uchar *v = tone.ptr<uchar>(y);
+        const double dy = y - r.y;
+        for (int x = r.x; x < r.br().x; ++x) {
+            const double d = std::max(0, paper - int(v[x])), dx = x - r.x;
+            sum += d;
+            sx += d * dx;
+            sy += d * dy;
+            sxx += d * dx * dx;
+            syy += d * dy * dy;
+        }
+    }
+    if (sum <= 0)
+        return 0;
+    const double mx = sx / sum, my = sy / sum;
+    return std::sqrt(std::max(0.0, sxx / sum - mx * mx + syy / sum - my * my) / double(r.area()));
+}
+
 // How far a box may lie off its printed outline: a bent sheet's boxes lie up
 // to this far off the map that places them.
 constexpr int kReach = 4;
@@ -192,6 +215,7 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
                 const std::ptrdiff_t k = std::ptrdiff_t(values.size() / 20);
                 std::nth_element(values.begin(), values.begin() + k, values.end());
                 bt.ink = std::max(0, paper - int(values[size_t(k)])) / range;
+                bt.spread = darkness_spread(tone, least, paper);
             }
             tones[j].push_back(bt);
         }
@@ -216,6 +240,11 @@ constexpr double kAsDark = 0.8;       // a mark's ink, of the pupil's (theirs 0.
 // over a corner or a side no more than 0.22.
 constexpr double kInkedShare = 0.35;
 constexpr double kDarkShare = 0.2;
+// A spot gathered about a point (dirt inside a box: spread 0.22-0.26, adding
+// 0.18-0.24) needs more than a dark box's share: marks spread 0.29 and more,
+// or add 0.26 and more (a third or half of a box filled from its side).
+constexpr double kSpotSpread = 0.28;
+constexpr double kSpotShare = 0.25;
 // The pupil's ink where the sheet has too few marks to tell: by darkness
 // alone a lone pencil mark is not told from a stain as grey.
 constexpr double kNoMarks = 0.8;
@@ -277,7 +306,8 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks)
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet)
 {
     const bool dark = mean < t;
-    if (tone.ink >= kAsDark * sheet.ink && tone.added >= (dark ? kDarkShare : kInkedShare) * sheet.ink)
+    const double share = !dark ? kInkedShare : tone.spread < kSpotSpread ? kSpotShare : kDarkShare;
+    if (tone.ink >= kAsDark * sheet.ink && tone.added >= share * sheet.ink)
         return box_verdict::mark;
     if (dark || tone.added > sheet.empty)
         return box_verdict::uncertain;

@@ -15,6 +15,9 @@ struct box_tone {
     // resampling prints a row's outlines thicker or thinner, and a box a unit
     // off its outline takes some of it inside.
     double added = 0;
+    // How far its darkness lies about its own centre, over the inside's
+    // size: a mark runs across its box, a spot of dirt gathers.
+    double spread = 0;
 };
 using box_tones = std::vector<std::vector<box_tone>>;
 
@@ -47,7 +50,8 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t);
 void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 
 // Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on
-// the page or inked over a good part of its inside, is a mark; one darker
+// the page or inked over a good part of its inside (a spot gathered in it,
+// over more of it than strokes across it), is a mark; one darker
 // than the empty boxes but clearly lighter than the marks (dirt, a mark
 // rubbed out, a light pencil beside a pen) may be or not; one as light as
 // the empty boxes is blank.

@@ -163,12 +163,6 @@ private slots:
         QFETCH(bool, grey);
         QFETCH(int, jpeg_quality);
         const std::vector<hard_scan> &scans = pile == "pens" ? captures_.pens : captures_.dirt;
-        if (pile == "dirt" && index == 8)
-            QEXPECT_FAIL("", "a grey smear as dark as the HB pencil's marks over half of an empty box reads as a mark",
-                         Abort);
-        if (pile == "dirt" && index == 2 && grey)
-            QEXPECT_FAIL("", "in grey, a smear past the side of an empty box, a fifth of a box's darkness over it and "
-                             "near the pen's ink, reads as a mark", Abort);
         read_as_marked(rescanned(scans[size_t(index)], dpi, grey, jpeg_quality));
     }
 

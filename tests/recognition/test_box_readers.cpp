@@ -482,6 +482,12 @@ private slots:
         QTest::newRow("a pen mark rubbed out, a third left") << 50 << "fill 190" << "?";
         QTest::newRow("a grey smear inside") << 50 << "smear 110" << "?";
         QTest::newRow("a grey smear over a corner") << 50 << "corner 110" << "?";
+        // As dark as the pupil's marks and over as much of the box: a spot
+        // gathered in its middle is dirt, strokes across it a mark.
+        QTest::newRow("a spot as dark as the pen's in the middle") << 50 << "spot 50" << "?";
+        QTest::newRow("a spot as dark as the pencil's in the middle") << 150 << "spot 150" << "?";
+        QTest::newRow("a pen's cross as wide as the spot") << 50 << "cross 50" << "C";
+        QTest::newRow("a pencil's cross as wide as the spot") << 150 << "cross 150" << "C";
         // As light as the empty boxes.
         QTest::newRow("empty") << 50 << "none" << "";
         QTest::newRow("empty, its row's outlines printed thicker") << 50 << "thick" << "";
@@ -531,6 +537,19 @@ private slots:
         else if (how.startsWith("smear")) {
             cv::circle(s.page, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, 3, cv::Scalar::all(20), cv::FILLED);
             cv::circle(tone, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, 3, cv::Scalar(grey), cv::FILLED);
+        } else if (parts[0] == "spot" || parts[0] == "cross") {
+            // Blackened on the page by the filter wider than its ink: a spot's
+            // soft rim, a stroke's edges.
+            const cv::Point c((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+            if (parts[0] == "spot")
+                for (const auto &[m, on, grow] : {std::tuple{&s.page, 20, 3}, std::tuple{&tone, (grey + 255) / 2, 1},
+                                                  std::tuple{&tone, grey, 0}})
+                    cv::ellipse(*m, c, {3 + grow, 1 + grow}, 0, 0, 360, cv::Scalar::all(on), cv::FILLED);
+            else
+                for (const auto &[m, on] : {std::pair{&s.page, 20}, std::pair{&tone, grey}})
+                    for (const int dy : {-1, 1})
+                        cv::line(*m, {b.x1 + 2, c.y - 3 * dy}, {b.x2 - 2, c.y + 3 * dy}, cv::Scalar::all(on),
+                                 m == &tone ? 1 : 3);
         } else if (parts[0] == "corner") {
             cv::circle(s.page, {b.x2, b.y2}, 12, cv::Scalar::all(20), cv::FILLED);
             cv::circle(tone, {b.x2, b.y2}, 12, cv::Scalar(grey), cv::FILLED);
