@@ -155,6 +155,8 @@ private slots:
         QTest::addRow("dirt 2, 150 dpi grey") << "dirt" << 2 << 150 << true << 0;
         QTest::addRow("dirt 2, 200 dpi grey JPEG") << "dirt" << 2 << 200 << true << 85;
         QTest::addRow("dirt 8, 150 dpi grey") << "dirt" << 8 << 150 << true << 0;
+        QTest::addRow("dirt 8, 150 dpi grey JPEG") << "dirt" << 8 << 150 << true << 85;
+        QTest::addRow("dirt 2, 300 dpi grey") << "dirt" << 2 << 300 << true << 0;
     }
     void class_pens_and_dirt()
     {
