@@ -1,6 +1,5 @@
 #include "app/jpeg_encoding.h"
 #include <csetjmp>
-#include <cstdio>
 #include <jpeglib.h>
 
 namespace {
@@ -70,8 +69,10 @@ bool compress(const cv::Mat &image, vector_destination &destination)
     info.restart_interval = 0;
     jpeg_set_quality(&info, 95, TRUE);
     // The input's layout is told only now: the defaults follow the colour space.
-    if (channels > 1)
+    if (channels > 1) {
         info.in_color_space = channels == 3 ? JCS_EXT_BGR : JCS_EXT_BGRX;
+        info.input_components = channels;
+    }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         JSAMPROW row = const_cast<uchar *>(image.ptr<uchar>(int(info.next_scanline)));
