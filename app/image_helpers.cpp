@@ -2,7 +2,9 @@
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/core/scan_originals.h"
+#include "app/jpeg_encoding.h"
 #include "app/message_box.h"
+#include "app/opencv_codecs.h"
 #include <QBuffer>
 #include <QImageReader>
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 void scale_image_to_pixel_budget(QImage &image, const quint32 &budget)
@@ -189,7 +190,7 @@ cv::Mat qimage_to_ipl(const QImage &image)
 cv::Mat load_image_bgr(const QString &file_name)
 {
     const std::string path = QFile::encodeName(file_name).toStdString();
-    cv::Mat img = cv::imread(path, cv::IMREAD_UNCHANGED);
+    cv::Mat img = codecs_imread(path, cv::IMREAD_UNCHANGED);
     if (img.empty())
         return img;
     if (img.depth() != CV_8U) {
@@ -213,8 +214,12 @@ bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &by
         return false;
     std::vector<uchar> encoded;
     try {
-        const std::string extension = '.' + QFileInfo(file_name).suffix().toStdString();
-        if (!cv::imencode(extension, image, encoded))
+        const QString suffix = QFileInfo(file_name).suffix().toLower();
+        const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
+                          suffix == QLatin1String("jpe");
+        // JPEG through libjpeg as OpenCV would (the sheets' own images), any other format through OpenCV.
+        if (jpeg && image.depth() == CV_8U ? !encode_jpeg(image, encoded)
+                                           : !codecs_imencode('.' + suffix.toStdString(), image, encoded))
             return false;
     } catch (const cv::Exception &) {
         return false;

@@ -1,10 +1,13 @@
 # Debian's split OpenCV packages ship headers and libraries but no CMake config.
 find_path(ZORVIK_OPENCV_INCLUDE_DIR opencv2/core.hpp PATH_SUFFIXES opencv4)
-set(_zorvik_cv_libs)
 foreach(mod core imgproc imgcodecs)
   find_library(ZORVIK_OPENCV_${mod}_LIBRARY opencv_${mod})
-  list(APPEND _zorvik_cv_libs ${ZORVIK_OPENCV_${mod}_LIBRARY})
 endforeach()
+# The codecs only where a program calls them itself: the program's own code
+# opens them when first needed (app/opencv_codecs.cpp), and a process that
+# never does is spared the libraries they pull in.
+set(_zorvik_cv_libs ${ZORVIK_OPENCV_core_LIBRARY} ${ZORVIK_OPENCV_imgproc_LIBRARY}
+  "-Wl,--push-state,--as-needed" ${ZORVIK_OPENCV_imgcodecs_LIBRARY} "-Wl,--pop-state")
 include(FindPackageHandleStandardArgs)
 find_package_handle_standard_args(ZorvikOpenCV DEFAULT_MSG ZORVIK_OPENCV_INCLUDE_DIR
   ZORVIK_OPENCV_core_LIBRARY ZORVIK_OPENCV_imgproc_LIBRARY ZORVIK_OPENCV_imgcodecs_LIBRARY)

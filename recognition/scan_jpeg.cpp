@@ -102,7 +102,19 @@ bool read_file(const QString &file_name, QByteArray &bytes)
     bytes = file.read(2);
     if (bytes.size() < 2 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8)
         return false;
-    bytes += file.readAll();
+    // Read into bytes of the file's size: appending what readAll returns
+    // would hold the scan's bytes twice for a moment, on every worker.
+    const qint64 told = file.size() - 2;
+    if (told > 0) {
+        bytes.resize(2 + told);
+        const qint64 got = file.read(bytes.data() + 2, told);
+        if (got < 0)
+            return false;
+        bytes.resize(2 + got);
+    }
+    // A file that grew since it was measured is read to its end.
+    if (!file.atEnd())
+        bytes += file.readAll();
     return bytes.size() >= 3;
 }
 

@@ -9,6 +9,8 @@
 //   bench_correction_folder_run --run IN N W one run of N sheets of IN on W workers
 //   bench_correction_folder_run --scans DIR N [DPI] [png]  N scans into DIR, to profile a run on
 //                                            (as PNG files, for the loader of other formats)
+#include "app/image_helpers.h"
+#include "app/opencv_codecs.h"
 #include "correction/folder_run.h"
 #include "tests/correction/correction_fixture.h"
 #include <QCoreApplication>
@@ -20,7 +22,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
-#include <opencv2/imgcodecs.hpp>
 #include <sys/resource.h>
 
 namespace {
@@ -34,11 +35,17 @@ double cpu_seconds()
     return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The process's own peak: the C library's maximum resident size carries the
+// parent's across the exec, this one starts afresh with the program.
 double peak_mib()
 {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_maxrss) / 1024.0;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly | QIODevice::Text))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
 }
 
 test_fixture bench_exam() { return make_exam_fixture("1234", kQuestions, 5); }
@@ -67,8 +74,8 @@ void write_png_scans(const QString &folder)
 {
     for (int k = 0; k < kDistinctScans; ++k) {
         const QString name = folder + QString("distinct_%1.").arg(k, 2, 10, QChar('0'));
-        cv::imwrite(QFile::encodeName(name + "png").toStdString(),
-                    cv::imread(QFile::encodeName(name + "jpg").toStdString(), cv::IMREAD_COLOR));
+        write_image_replacing(codecs_imread(QFile::encodeName(name + "jpg").toStdString(), cv::IMREAD_COLOR),
+                              name + "png");
     }
 }
 
@@ -105,7 +112,7 @@ double colour_decode_seconds(const QString &distinct, double &megapixels)
     for (int round = 0; round < 2; ++round)
         for (int k = 0; k < kDistinctScans; ++k) {
             const QString path = distinct + QString("distinct_%1.jpg").arg(k, 2, 10, QChar('0'));
-            const cv::Mat scan = cv::imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
+            const cv::Mat scan = codecs_imread(QFile::encodeName(path).toStdString(), cv::IMREAD_COLOR);
             decoded += scan.empty() ? 0 : 1;
             megapixels = double(scan.total()) / 1e6;
         }

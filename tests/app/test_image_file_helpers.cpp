@@ -3,6 +3,7 @@
 #include "app/core/globals.h"
 #include "app/file_helpers.h"
 #include "app/image_helpers.h"
+#include "app/jpeg_encoding.h"
 #include "app/message_box.h"
 #include "tests/support/full_disk.h"
 #include <QCoreApplication>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace {
 void touch(const QString &path, const QByteArray &bytes = "x")
@@ -130,6 +132,43 @@ private slots:
         }
         QCOMPARE(load_image_bgr(dir.filePath("g16.png")).at<cv::Vec3b>(0, 0), cv::Vec3b(255, 255, 255));
         QVERIFY(load_image_bgr(dir.filePath("none.png")).empty());
+    }
+
+    // The sheets' JPEGs are encoded without OpenCV's codecs: the bytes must
+    // be those its encoder writes, whatever the size, channels and layout.
+    void jpeg_bytes_as_opencv_writes_them()
+    {
+        cv::RNG rng(73);
+        for (int k = 0; k < 60; ++k) {
+            const int channels = k % 3 == 0 ? 1 : k % 3 == 1 ? 3 : 4;
+            const cv::Size size(1 + rng.uniform(0, 700), 1 + rng.uniform(0, 500));
+            cv::Mat whole(size.height + 3, size.width + 5, CV_8UC(channels));
+            // Noise, flat areas and edges: every coding path of the encoder.
+            rng.fill(whole, cv::RNG::UNIFORM, 0, 256);
+            if (k % 2)
+                cv::GaussianBlur(whole, whole, cv::Size(9, 9), 3.0);
+            cv::rectangle(whole, cv::Rect(0, 0, size.width / 2, size.height / 3), cv::Scalar::all(255), cv::FILLED);
+            // Every fourth image a view into a wider one, its rows not continuous.
+            const cv::Mat image = k % 4 == 3 ? whole(cv::Rect(2, 1, size.width, size.height)) : whole(cv::Rect({}, size)).clone();
+            std::vector<uchar> ours, opencv;
+            QVERIFY(encode_jpeg(image, ours));
+            QVERIFY(cv::imencode(".jpg", image, opencv));
+            QVERIFY2(ours == opencv, qPrintable(QStringLiteral("%1x%2, %3 channels").arg(size.width).arg(size.height).arg(channels)));
+        }
+        std::vector<uchar> bytes{1, 2};
+        QVERIFY(!encode_jpeg(cv::Mat(), bytes));
+        QVERIFY(!encode_jpeg(cv::Mat(4, 4, CV_16UC3, cv::Scalar::all(7)), bytes));
+        QVERIFY(!encode_jpeg(cv::Mat(4, 4, CV_8UC2, cv::Scalar::all(7)), bytes));
+        QVERIFY(bytes.empty());
+        // encode_image takes that path for the suffixes OpenCV's JPEG encoder answers to.
+        const cv::Mat sheet(40, 30, CV_8UC3, cv::Scalar(10, 120, 240));
+        std::vector<uchar> opencv;
+        QVERIFY(cv::imencode(".jpg", sheet, opencv));
+        for (const char *name : {"a.jpg", "a.JPEG", "a.jpe"}) {
+            QByteArray encoded;
+            QVERIFY(encode_image(sheet, name, encoded));
+            QCOMPARE(encoded, QByteArray(reinterpret_cast<const char *>(opencv.data()), qsizetype(opencv.size())));
+        }
     }
 
     void qimage_matrix_conversions()

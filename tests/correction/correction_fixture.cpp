@@ -1,7 +1,7 @@
 #include "tests/correction/correction_fixture.h"
+#include "app/image_helpers.h"
 #include "sheets/plantilla_entry_points.h"
 #include <QFile>
-#include <opencv2/imgcodecs.hpp>
 
 cv::Mat test_fixture::scan(const student_sheet &sheet, int dpi, const scan_sim::scan_options &options) const
 {
@@ -74,7 +74,7 @@ test_fixture make_survey_fixture(const QString &code, int questions, int subject
 
 bool write_scan(const cv::Mat &image, const QString &path)
 {
-    return cv::imwrite(QFile::encodeName(path).toStdString(), image);
+    return write_image_replacing(image, path);
 }
 
 student_sheet numbered_student(int k)

@@ -1,6 +1,6 @@
 #include "tests/support/scan_simulator.h"
 #include <poppler-qt6.h>
-#include <opencv2/imgcodecs.hpp>
+#include "app/opencv_codecs.h"
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <cmath>
@@ -636,8 +636,8 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         cv::cvtColor(scan, scan, cv::COLOR_BGR2GRAY);
     if (o.jpeg_quality > 0) {
         std::vector<uchar> bytes;
-        cv::imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, o.jpeg_quality});
-        scan = cv::imdecode(bytes, o.grey ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
+        codecs_imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, o.jpeg_quality});
+        scan = codecs_imdecode(bytes, o.grey ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
     }
     return scan;
 }
