@@ -100,7 +100,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     const qint64 per_worker = worker_memory_bytes(scan_size_of(input + names.first()), jpeg);
     const int at_once =
         worker_count(workers, QThread::idealThreadCount(), available_memory_bytes(), per_worker, names.size());
-    const opencv_threads_off one_thread_per_sheet;
+    const opencv_threads_off one_thread_per_sheet(at_once > 1);
     sheet_workers sheets(input, names, kind.survey, state, *engine, at_once, progress);
     // Each read sheet's own files are written beside the run; once they are,
     // its row goes with those of the sheets ready with it, in one rewrite of

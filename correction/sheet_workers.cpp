@@ -213,13 +213,16 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     return result;
 }
 
-opencv_threads_off::opencv_threads_off()
+opencv_threads_off::opencv_threads_off(bool off)
 {
+    if (!off)
+        return;
     before_ = cv::getNumThreads();
     cv::setNumThreads(0);
 }
 
 opencv_threads_off::~opencv_threads_off()
 {
-    cv::setNumThreads(before_);
+    if (before_ >= 0)
+        cv::setNumThreads(before_);
 }

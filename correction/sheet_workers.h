@@ -82,15 +82,15 @@ correction_run_state copy_for_worker(const correction_run_state &state);
 // image is ever one beside the scan.
 void place_sheet_images(correction_run_state &state, const cv::Mat &scan, worker_images &own);
 
-// OpenCV's own parallel loops off for the object's lifetime: sheets running
-// in parallel already use every core, and on one worker the loops gain no
-// wall time (the reading is mostly serial code) while their threads spin
-// between them. Their results are the same bytes either way.
+// OpenCV's own parallel loops off for the object's lifetime, when `off`:
+// sheets running in parallel already use every core. One worker keeps them:
+// the warp and resize of a scan at its own size end sooner on several.
+// Their results are the same bytes either way.
 class opencv_threads_off {
 public:
-    opencv_threads_off();
+    explicit opencv_threads_off(bool off);
     ~opencv_threads_off();
 
 private:
-    int before_;
+    int before_ = -1;
 };
