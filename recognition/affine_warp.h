@@ -1,0 +1,17 @@
+#pragma once
+// The bilinear affine warp of an 8-bit image onto a white (or any constant)
+// background, byte for byte what OpenCV 4.6's cv::warpAffine gives with
+// INTER_LINEAR and BORDER_CONSTANT: the map inverted alike, each output
+// row's source position in the same 10-bit fixed point, rounded into the
+// same 32 sub-pixel steps and weighed by the same 15-bit integer weights.
+// It skips what OpenCV's blocks repeat (the positions written out and read
+// back, the block bookkeeping) and writes a grey source straight into three
+// channels.
+#include <opencv2/core.hpp>
+
+// Maps `from` (8-bit, one or three channels) into `to` by `map` (source to
+// destination, as cv::warpAffine takes it without WARP_INVERSE_MAP). `to`
+// keeps its size; it has `from`'s channels, or three for a one-channel
+// `from`, each then the warped grey.
+// Beyond `from`'s edges the source reads as `border`.
+void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map, uchar border);
