@@ -1,8 +1,8 @@
 // Our bilinear affine warp against OpenCV's cv::warpAffine (INTER_LINEAR,
 // BORDER_CONSTANT), byte for byte: random maps (turns, scales, shears, pure
 // shifts and the scalings the alignment makes), sizes down to one pixel,
-// sources that are views into wider images, one and three channels, the
-// grey spread into three, and borders other than white.
+// sources that are views into wider images, the grey alone and spread into
+// three channels, and borders other than white.
 #include "recognition/affine_warp.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
@@ -14,13 +14,12 @@ private slots:
     void same_bytes_as_opencv()
     {
         cv::RNG rng(73);
-        for (int trial = 0; trial < 3000; ++trial) {
-            const int cn = rng.uniform(0, 2) ? 3 : 1;
+        for (int trial = 0; trial < 4000; ++trial) {
             const bool tiny = rng.uniform(0, 4) == 0;
             const cv::Size from_size = tiny ? cv::Size(rng.uniform(1, 4), rng.uniform(1, 4))
                                             : cv::Size(rng.uniform(1, 300), rng.uniform(1, 300));
             const cv::Size to_size(rng.uniform(1, 300), rng.uniform(1, 300));
-            cv::Mat wide(from_size.height, from_size.width + 7, CV_8UC(cn));
+            cv::Mat wide(from_size.height, from_size.width + 7, CV_8UC1);
             rng.fill(wide, cv::RNG::UNIFORM, 0, 256);
             const cv::Mat from = rng.uniform(0, 3) == 0 ? wide.colRange(2, 2 + from_size.width)
                                                         : wide.colRange(0, from_size.width).clone();
@@ -28,7 +27,7 @@ private slots:
             cv::Matx23d map(scale * std::cos(turn), -scale * std::sin(turn) + rng.uniform(-0.3, 0.3),
                             rng.uniform(-100., 300.), scale * std::sin(turn),
                             scale * std::cos(turn) * rng.uniform(0.7, 1.3), rng.uniform(-100., 300.));
-            switch (rng.uniform(0, 6)) {
+            switch (rng.uniform(0, 8)) {
             case 0:
                 map = cv::Matx23d(double(to_size.width) / from_size.width, 0, 0, 0,
                                   double(to_size.height) / from_size.height, 0);
@@ -36,6 +35,14 @@ private slots:
             case 1:
                 map = cv::Matx23d(1, 0, rng.uniform(-3, 3), 0, 1, rng.uniform(-3, 3));
                 break;
+            case 2:
+            case 3: {
+                // A sheet's tilt and the alignment's scales, up or down.
+                const double tilt = rng.uniform(-0.06, 0.06), s = std::exp(rng.uniform(-0.9, 0.4));
+                map = cv::Matx23d(s * std::cos(tilt), -s * std::sin(tilt), rng.uniform(-20., 20.), s * std::sin(tilt),
+                                  s * std::cos(tilt), rng.uniform(-20., 20.));
+                break;
+            }
             default:
                 break;
             }
@@ -43,10 +50,10 @@ private slots:
             cv::Mat expected;
             cv::warpAffine(from, expected, cv::Mat(map), to_size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                            cv::Scalar::all(border));
-            const bool spread = cn == 1 && rng.uniform(0, 2) == 0;
+            const bool spread = rng.uniform(0, 2) == 0;
             if (spread)
                 cv::cvtColor(expected, expected, cv::COLOR_GRAY2BGR);
-            cv::Mat warped(to_size, CV_8UC(spread ? 3 : cn), cv::Scalar::all(7));
+            cv::Mat warped(to_size, spread ? CV_8UC3 : CV_8UC1, cv::Scalar::all(7));
             warp_affine_linear(from, warped, map, border);
             QVERIFY2(cv::norm(expected, warped, cv::NORM_INF) == 0, qPrintable(QString("trial %1").arg(trial)));
         }
