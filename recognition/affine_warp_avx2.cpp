@@ -15,7 +15,8 @@ int warp_row_avx2(const warp_row_avx2_args &a, unsigned char *done)
     const __m256i round = _mm256_set1_epi32(1 << 14);
     const __m128i spread_a = _mm_setr_epi8(0, 0, 0, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5);
     const __m128i spread_b = _mm_setr_epi8(5, 5, 6, 6, 6, 7, 7, 7, 0, 0, 0, 0, 0, 0, 0, 0);
-    const __m256i thirty_two = _mm256_set1_epi32(32), one = _mm256_set1_epi32(1), fourteen = _mm256_set1_epi32(14);
+    const __m256i thirty_two = _mm256_set1_epi32(32);
+    const __m128i one = _mm_set1_epi32(1), fourteen = _mm_set1_epi32(14);
     for (int b = 0; b < blocks; ++b) {
         const int x = 8 * b;
         // Additions wrap, as OpenCV's lanes do.
@@ -43,23 +44,33 @@ int warp_row_avx2(const warp_row_avx2_args &a, unsigned char *done)
         const __m256i w3 = _mm256_sub_epi32(_mm256_slli_epi32(_mm256_mullo_epi16(ay, ax), 5), whole);
         const __m256i wu = _mm256_or_si256(w0, _mm256_slli_epi32(w1, 16));
         const __m256i wl = _mm256_or_si256(w2, _mm256_slli_epi32(w3, 16));
-        // Each pixel's two bytes as two 16-bit lanes: on one source row and
-        // within 16 bytes, picked from one load; else gathered.
+        // Each pixel's two bytes as two 16-bit lanes: four pixels on one
+        // source row within 16 bytes picked from one load; else gathered.
         __m256i top_pair, bottom_pair;
-        __m128i least = _mm_min_epi32(_mm256_castsi256_si128(sx), _mm256_extracti128_si256(sx, 1));
-        least = _mm_min_epi32(least, _mm_shuffle_epi32(least, 0x4e));
-        least = _mm_min_epi32(least, _mm_shuffle_epi32(least, 0xb1));
-        const __m256i index = _mm256_sub_epi32(sx, _mm256_broadcastd_epi32(least));
-        const __m256i one_row = _mm256_cmpeq_epi32(sy, _mm256_broadcastd_epi32(_mm256_castsi256_si128(sy)));
-        if (a.cols >= 16 && _mm256_movemask_epi8(_mm256_andnot_si256(_mm256_cmpgt_epi32(index, fourteen), one_row)) == -1) {
-            const unsigned char *s =
-                a.source + ptrdiff_t(_mm_cvtsi128_si32(_mm256_castsi256_si128(sy))) * a.step + _mm_cvtsi128_si32(least);
-            const __m256i picks = _mm256_or_si256(index, _mm256_slli_epi32(_mm256_add_epi32(index, one), 8));
-            const __m128i pick = _mm_packus_epi32(_mm256_castsi256_si128(picks), _mm256_extracti128_si256(picks, 1));
-            top_pair = _mm256_cvtepu8_epi16(
-                _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s)), pick));
-            bottom_pair = _mm256_cvtepu8_epi16(
-                _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(s + a.step)), pick));
+        const __m128i sx_half[2] = {_mm256_castsi256_si128(sx), _mm256_extracti128_si256(sx, 1)};
+        const __m128i sy_half[2] = {_mm256_castsi256_si128(sy), _mm256_extracti128_si256(sy, 1)};
+        __m128i base[2], pick[2];
+        bool picked = a.cols >= 16;
+        for (int h = 0; h < 2 && picked; ++h) {
+            __m128i least = _mm_min_epi32(sx_half[h], _mm_shuffle_epi32(sx_half[h], 0x4e));
+            least = _mm_min_epi32(least, _mm_shuffle_epi32(least, 0xb1));
+            const __m128i index = _mm_sub_epi32(sx_half[h], least);
+            const __m128i one_row = _mm_cmpeq_epi32(sy_half[h], _mm_shuffle_epi32(sy_half[h], 0));
+            picked = _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpgt_epi32(index, fourteen), one_row)) == 0xffff;
+            base[h] = least;
+            const __m128i picks = _mm_or_si128(index, _mm_slli_epi32(_mm_add_epi32(index, one), 8));
+            pick[h] = _mm_packus_epi32(picks, picks);
+        }
+        if (picked) {
+            __m128i t[2], u[2];
+            for (int h = 0; h < 2; ++h) {
+                const unsigned char *p =
+                    a.source + ptrdiff_t(_mm_cvtsi128_si32(sy_half[h])) * a.step + _mm_cvtsi128_si32(base[h]);
+                t[h] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)), pick[h]);
+                u[h] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p + a.step)), pick[h]);
+            }
+            top_pair = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(t[0], t[1]));
+            bottom_pair = _mm256_cvtepu8_epi16(_mm_unpacklo_epi64(u[0], u[1]));
         } else {
             const __m256i ofs = _mm256_add_epi32(_mm256_mullo_epi32(sy, step), sx);
             const __m256i top = _mm256_i32gather_epi32(reinterpret_cast<const int *>(a.source), ofs, 1);
