@@ -46,38 +46,47 @@ inline int to_short(int v)
     return v < -32768 ? -32768 : v > 32767 ? 32767 : v;
 }
 
-// One destination pixel (`out` bytes, the grey in each) at source step
-// position (X, Y), in 1/32 pixel, as OpenCV's remap weighs it.
+// One destination pixel at source step position (X, Y), in 1/32 pixel, as
+// OpenCV's remap weighs it: `cn` channels, or one spread into `out`.
 inline void warp_pixel(const cv::Mat &from, const weight_table &table, int X, int Y, uchar border, int out, uchar *d)
 {
-    const int cols = from.cols, rows = from.rows;
+    const int cols = from.cols, rows = from.rows, cn = from.channels();
     const ptrdiff_t step = ptrdiff_t(from.step);
     const int sx = to_short(X >> kStepBits), sy = to_short(Y >> kStepBits);
     const int *w = table.w[((Y & (kSteps - 1)) << kStepBits) | (X & (kSteps - 1))];
-    int a = border, b = border, c = border, e = border;
-    if (!(sx >= cols || sx + 1 < 0 || sy >= rows || sy + 1 < 0)) {
-        // Neighbours beyond the edge read as the border.
-        const uchar *s = from.data + sy * step + sx;
-        const bool left = sx >= 0, right = sx + 1 < cols, top = sy >= 0, bottom = sy + 1 < rows;
-        if (top && left)
-            a = s[0];
-        if (top && right)
-            b = s[1];
-        if (bottom && left)
-            c = s[step];
-        if (bottom && right)
-            e = s[step + 1];
+    const bool away = sx >= cols || sx + 1 < 0 || sy >= rows || sy + 1 < 0;
+    // Neighbours beyond the edge read as the border.
+    const bool left = sx >= 0, right = sx + 1 < cols, top = sy >= 0, bottom = sy + 1 < rows;
+    const uchar *s = from.data + sy * step + sx * cn;
+    for (int k = 0; k < cn; ++k) {
+        int a = border, b = border, c = border, e = border;
+        if (!away) {
+            if (top && left)
+                a = s[k];
+            if (top && right)
+                b = s[k + cn];
+            if (bottom && left)
+                c = s[step + k];
+            if (bottom && right)
+                e = s[step + k + cn];
+        }
+        d[k] = uchar((a * w[0] + b * w[1] + c * w[2] + e * w[3] + (1 << (kWeightBits - 1))) >> kWeightBits);
     }
-    const uchar v = uchar((a * w[0] + b * w[1] + c * w[2] + e * w[3] + (1 << (kWeightBits - 1))) >> kWeightBits);
-    for (int k = 0; k < out; ++k)
-        d[k] = v;
+    if (out > cn)
+        d[1] = d[2] = d[0];
+}
+
+bool has_avx2()
+{
+    static const bool avx2 = cv::checkHardwareSupport(CV_CPU_AVX2);
+    return avx2;
 }
 
 // Rows [first, last) of `to`, `out` bytes a pixel.
 void warp_rows(const cv::Mat &from, cv::Mat &to, const double *m, const int *adelta, const int *bdelta, uchar border,
                int first, int last)
 {
-    static const bool avx2 = cv::checkHardwareSupport(CV_CPU_AVX2);
+    const bool avx2 = has_avx2();
     const weight_table &table = weights();
     const int cols = to.cols, out = to.channels();
     std::vector<uchar> done(size_t(cols / 8) + 1);
@@ -88,8 +97,8 @@ void warp_rows(const cv::Mat &from, cv::Mat &to, const double *m, const int *ade
         // Eight pixels at a time where all lie inside, the rest one by one.
         int blocks = 0;
         if (avx2) {
-            const warp_row_avx2_args args{from.data, int(from.step), from.cols, from.rows, adelta, bdelta,
-                                          X0, Y0, d, out, cols};
+            const warp_row_avx2_args args{from.data, int(from.step), from.cols, from.rows, from.channels(),
+                                          adelta, bdelta, X0, Y0, d, out, cols};
             blocks = warp_row_avx2(args, done.data());
         }
         for (int x = 0; x < cols; ++x) {
@@ -109,13 +118,16 @@ void warp_rows(const cv::Mat &from, cv::Mat &to, const double *m, const int *ade
 
 void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map, uchar border)
 {
-    CV_Assert(from.type() == CV_8UC1 && (to.type() == CV_8UC1 || to.type() == CV_8UC3) && !from.empty());
-    // Positions past 16 bits, which OpenCV clips, are left to OpenCV.
-    if (from.cols >= 32767 || from.rows >= 32767) {
+    CV_Assert((from.type() == CV_8UC1 || from.type() == CV_8UC3) && !from.empty() &&
+              (to.type() == from.type() || (from.type() == CV_8UC1 && to.type() == CV_8UC3)));
+    // Positions past 16 bits, which OpenCV clips, are left to OpenCV; so is
+    // colour without AVX2, where OpenCV's own vectors are quicker.
+    if (from.cols >= 32767 || from.rows >= 32767 || from.step > size_t(1) << 30 ||
+        (from.channels() == 3 && !has_avx2())) {
         cv::Mat warped;
         cv::warpAffine(from, warped, cv::Mat(map), to.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                        cv::Scalar::all(border));
-        if (to.channels() == 1)
+        if (warped.channels() == to.channels())
             warped.copyTo(to);
         else
             cv::cvtColor(warped, to, cv::COLOR_GRAY2BGR);

@@ -12,6 +12,7 @@
 // Maps `from` (8-bit, one or three channels) into `to` by `map` (source to
 // destination, as cv::warpAffine takes it without WARP_INVERSE_MAP). `to`
 // keeps its size; it has `from`'s channels, or three for a one-channel
-// `from`, each then the warped grey.
+// `from`, each then the warped grey. Colour goes through OpenCV where the
+// processor lacks AVX2.
 // Beyond `from`'s edges the source reads as `border`.
 void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map, uchar border);

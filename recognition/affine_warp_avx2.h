@@ -5,11 +5,11 @@
 
 struct warp_row_avx2_args {
     const unsigned char *source;
-    int step, cols, rows;  // the source's
+    int step, cols, rows, channels;  // the source's: one channel or three
     const int *adelta, *bdelta;  // each column's position offsets, 1/1024 pixel
     int X0, Y0;  // the row's position, 1/1024 pixel, rounding added
     unsigned char *row;  // the destination row
-    int out;  // its bytes a pixel: 1, or 3 for the grey spread
+    int out;  // its bytes a pixel: the source's, or 3 for a grey source spread
     int width;  // its pixels
 };
 // Warps the destination row eight pixels at a time where all eight and

@@ -199,17 +199,13 @@ cv::Matx23d affine_part(const cv::Matx33d &map)
     return {map(0, 0), map(0, 1), map(0, 2), map(1, 0), map(1, 1), map(1, 2)};
 }
 
-// One channel goes through our own warp (the same bytes as OpenCV's, for
-// less work); three through OpenCV's, quicker there.
+// An affine map goes through our own warp: the same bytes as OpenCV's, for less work.
 void warp_with(const cv::Mat &scan, cv::Mat &to, const cv::Matx33d &map, const cv::Size &size)
 {
-    if (is_affine(map) && scan.type() == CV_8UC1) {
-        to.create(size, CV_8UC1);
+    if (is_affine(map)) {
+        to.create(size, scan.type());
         warp_affine_linear(scan, to, affine_part(map), 255);
-    } else if (is_affine(map))
-        cv::warpAffine(scan, to, cv::Mat(map).rowRange(0, 2), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                       cv::Scalar::all(255));
-    else
+    } else
         cv::warpPerspective(scan, to, cv::Mat(map), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
 }
 

@@ -1,8 +1,8 @@
 // Our bilinear affine warp against OpenCV's cv::warpAffine (INTER_LINEAR,
 // BORDER_CONSTANT), byte for byte: random maps (turns, scales, shears, pure
 // shifts and the scalings the alignment makes), sizes down to one pixel,
-// sources that are views into wider images, the grey alone and spread into
-// three channels, and borders other than white.
+// sources that are views into wider images, one and three channels, the
+// grey spread into three, and borders other than white.
 #include "recognition/affine_warp.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
@@ -15,11 +15,12 @@ private slots:
     {
         cv::RNG rng(73);
         for (int trial = 0; trial < 4000; ++trial) {
+            const int cn = rng.uniform(0, 2) ? 3 : 1;
             const bool tiny = rng.uniform(0, 4) == 0;
             const cv::Size from_size = tiny ? cv::Size(rng.uniform(1, 4), rng.uniform(1, 4))
                                             : cv::Size(rng.uniform(1, 300), rng.uniform(1, 300));
             const cv::Size to_size(rng.uniform(1, 300), rng.uniform(1, 300));
-            cv::Mat wide(from_size.height, from_size.width + 7, CV_8UC1);
+            cv::Mat wide(from_size.height, from_size.width + 7, CV_8UC(cn));
             rng.fill(wide, cv::RNG::UNIFORM, 0, 256);
             const cv::Mat from = rng.uniform(0, 3) == 0 ? wide.colRange(2, 2 + from_size.width)
                                                         : wide.colRange(0, from_size.width).clone();
@@ -50,10 +51,10 @@ private slots:
             cv::Mat expected;
             cv::warpAffine(from, expected, cv::Mat(map), to_size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                            cv::Scalar::all(border));
-            const bool spread = rng.uniform(0, 2) == 0;
+            const bool spread = cn == 1 && rng.uniform(0, 2) == 0;
             if (spread)
                 cv::cvtColor(expected, expected, cv::COLOR_GRAY2BGR);
-            cv::Mat warped(to_size, spread ? CV_8UC3 : CV_8UC1, cv::Scalar::all(7));
+            cv::Mat warped(to_size, CV_8UC(spread ? 3 : cn), cv::Scalar::all(7));
             warp_affine_linear(from, warped, map, border);
             QVERIFY2(cv::norm(expected, warped, cv::NORM_INF) == 0, qPrintable(QString("trial %1").arg(trial)));
         }
@@ -61,21 +62,23 @@ private slots:
 
     void same_bytes_at_the_alignment_sizes()
     {
-        // A reading-size scan onto the aligned image and the page, tilted a little.
+        // A reading-size scan onto itself, the aligned image and the page, tilted a little.
         cv::RNG rng(2339);
-        cv::Mat scan(2339, 1654, CV_8UC1);
-        rng.fill(scan, cv::RNG::UNIFORM, 0, 256);
-        for (const cv::Size to : {cv::Size(1488, 2105), cv::Size(795, 1124)})
-            for (const double turn : {-0.03, 0.0, 0.017}) {
-                const double scale = double(to.width) / scan.cols;
-                const cv::Matx23d map(scale * std::cos(turn), -scale * std::sin(turn), -12.5,
-                                      scale * std::sin(turn), scale * std::cos(turn), 7.25);
-                cv::Mat expected, warped(to, CV_8UC1);
-                cv::warpAffine(scan, expected, cv::Mat(map), to, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                               cv::Scalar::all(255));
-                warp_affine_linear(scan, warped, map, 255);
-                QCOMPARE(cv::norm(expected, warped, cv::NORM_INF), 0.0);
-            }
+        for (const int type : {CV_8UC1, CV_8UC3}) {
+            for (const cv::Size to : {cv::Size(1654, 2339), cv::Size(1488, 2105), cv::Size(795, 1124)})
+                for (const double turn : {-0.03, 0.0, 0.017}) {
+                    cv::Mat scan(2339, 1654, type);
+                    rng.fill(scan, cv::RNG::UNIFORM, 0, 256);
+                    const double scale = double(to.width) / scan.cols;
+                    const cv::Matx23d map(scale * std::cos(turn), -scale * std::sin(turn), -12.5,
+                                          scale * std::sin(turn), scale * std::cos(turn), 7.25);
+                    cv::Mat expected, warped(to, type);
+                    cv::warpAffine(scan, expected, cv::Mat(map), to, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                                   cv::Scalar::all(255));
+                    warp_affine_linear(scan, warped, map, 255);
+                    QCOMPARE(cv::norm(expected, warped, cv::NORM_INF), 0.0);
+                }
+        }
     }
 };
 
