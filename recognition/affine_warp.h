@@ -5,8 +5,10 @@
 // row's source position in the same 10-bit fixed point, rounded into the
 // same 32 sub-pixel steps and weighed by the same 15-bit integer weights.
 // It skips what OpenCV's blocks repeat (the positions written out and read
-// back, the block bookkeeping) and writes a grey source straight into three
-// channels.
+// back, the block bookkeeping), takes eight pixels at a time from whole
+// source loads where the processor has AVX2, and writes a grey source
+// straight into three channels. Its test holds it to the OpenCV it is built
+// against, over random maps, sizes and contents.
 #include <opencv2/core.hpp>
 
 // Maps `from` (8-bit, one or three channels) into `to` by `map` (source to
