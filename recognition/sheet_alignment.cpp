@@ -1,4 +1,5 @@
 #include "recognition/sheet_alignment.h"
+#include "recognition/affine_warp.h"
 #include "recognition/circle_check.h"
 #include "recognition/mark_recovery.h"
 #include "recognition/paper_light.h"
@@ -188,12 +189,23 @@ cv::Matx33d sheet_map(const cv::Size &output, const std::vector<cv::Point> &mark
     return {affine(0, 0), affine(0, 1), affine(0, 2), affine(1, 0), affine(1, 1), affine(1, 2), 0, 0, 1};
 }
 
+bool is_affine(const cv::Matx33d &map)
+{
+    return map(2, 0) == 0 && map(2, 1) == 0 && map(2, 2) == 1;
+}
+
+cv::Matx23d affine_part(const cv::Matx33d &map)
+{
+    return {map(0, 0), map(0, 1), map(0, 2), map(1, 0), map(1, 1), map(1, 2)};
+}
+
+// An affine map goes through our own warp: the same bytes as OpenCV's, for less work.
 void warp_with(const cv::Mat &scan, cv::Mat &to, const cv::Matx33d &map, const cv::Size &size)
 {
-    if (map(2, 0) == 0 && map(2, 1) == 0 && map(2, 2) == 1)
-        cv::warpAffine(scan, to, cv::Mat(map).rowRange(0, 2), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT,
-                       cv::Scalar::all(255));
-    else
+    if (is_affine(map)) {
+        to.create(size, scan.type());
+        warp_affine_linear(scan, to, affine_part(map), 255);
+    } else
         cv::warpPerspective(scan, to, cv::Mat(map), size, cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(255));
 }
 
@@ -230,6 +242,11 @@ cv::Mat first_third(cv::Mat &output)
 // grey in all three channels.
 void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &map)
 {
+    if (is_affine(map)) {
+        // Spread as it is written.
+        warp_affine_linear(reading, output, affine_part(map), 255);
+        return;
+    }
     cv::Mat grey = first_third(output);
     warp_with(reading, grey, map, output.size());
     spread_grey(output);

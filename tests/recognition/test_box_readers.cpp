@@ -1,4 +1,5 @@
 #include "recognition/answer_letters.h"
+#include "recognition/box_drawing.h"
 #include "recognition/box_luminance.h"
 #include "recognition/box_readers.h"
 #include <QtTest>
@@ -727,6 +728,28 @@ private slots:
         s.answers = {{}, {}};
         QCOMPARE(read_exam(s, 0).answers, answer_list(2, ""));
         QCOMPARE(read_exam(s, 0, true).answers, answer_list(1, ""));
+    }
+
+    void marks_drawn_as_opencv_draws_them()
+    {
+        // Centres all over small and page-sized images, on their edges and
+        // past them, over what the image held: the same pixels as OpenCV's
+        // circle and ellipse.
+        cv::RNG rng(15);
+        for (const cv::Size size : {cv::Size(40, 30), cv::Size(250, 90), cv::Size(795, 1124)}) {
+            cv::Mat before(size, CV_8UC3);
+            rng.fill(before, cv::RNG::UNIFORM, 0, 256);
+            for (int trial = 0; trial < 300; ++trial) {
+                const cv::Point c(rng.uniform(-110, size.width + 110), rng.uniform(-110, size.height + 110));
+                cv::Mat drawn = before.clone(), expected = before.clone();
+                draw_mark_circle(drawn, c);
+                cv::circle(expected, c, 15, cv::Scalar(0, 0, 255), 4, cv::LINE_8);
+                QVERIFY2(cv::norm(drawn, expected, cv::NORM_INF) == 0, qPrintable(QString("circle %1,%2").arg(c.x).arg(c.y)));
+                draw_row_ellipse(drawn, c);
+                cv::ellipse(expected, c, cv::Size(15, 100), 90, 0, 360, cv::Scalar(0, 0, 255), 1, cv::LINE_8);
+                QVERIFY2(cv::norm(drawn, expected, cv::NORM_INF) == 0, qPrintable(QString("ellipse %1,%2").arg(c.x).arg(c.y)));
+            }
+        }
     }
 };
 

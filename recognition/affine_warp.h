@@ -1,0 +1,20 @@
+#pragma once
+// The bilinear affine warp of an 8-bit image onto a white (or any constant)
+// background, byte for byte what OpenCV 4.6's cv::warpAffine gives with
+// INTER_LINEAR and BORDER_CONSTANT: the map inverted alike, each output
+// row's source position in the same 10-bit fixed point, rounded into the
+// same 32 sub-pixel steps and weighed by the same 15-bit integer weights.
+// It skips what OpenCV's blocks repeat (the positions written out and read
+// back, the block bookkeeping), takes eight pixels at a time from whole
+// source loads where the processor has AVX2, and writes a grey source
+// straight into three channels. Its test holds it to the OpenCV it is built
+// against, over random maps, sizes and contents.
+#include <opencv2/core.hpp>
+
+// Maps `from` (8-bit, one or three channels) into `to` by `map` (source to
+// destination, as cv::warpAffine takes it without WARP_INVERSE_MAP). `to`
+// keeps its size; it has `from`'s channels, or three for a one-channel
+// `from`, each then the warped grey. Colour goes through OpenCV where the
+// processor lacks AVX2.
+// Beyond `from`'s edges the source reads as `border`.
+void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map, uchar border);
