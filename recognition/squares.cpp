@@ -1,5 +1,6 @@
 #include "recognition/squares.h"
 #include "recognition/framed_contours.h"
+#include "recognition/squares_edges.h"
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
@@ -75,24 +76,18 @@ struct kept_corners {
     cv::Point before{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 };
 
-// One of the 33 searches: level 0 takes Canny edges (into `edge_store`), the
-// others a threshold, written into the inside of `framed`.
-void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat &edge_store, const kept_corners &kept,
+// One of the 33 searches: level 0 takes Canny edges, dilated, the others a
+// threshold, written into the inside of `framed`.
+void search_level(const cv::Mat &plane, int level, framed_image &framed, dilated_edges &edges, const kept_corners &kept,
                   std::vector<cv::Point> &found)
 {
     cv::Mat gray = framed.inside(plane.size());
-    if (level == 0) {
-        cv::Mat edges = plane_on(edge_store, plane.size(), CV_8UC1);
-        cv::Canny(plane, edges, 20, 100, 3);
-        // Dilated straight into the frame's inside: the filter reads only
-        // the edges' own image, never past its edges.
-        cv::dilate(edges, gray, cv::Mat());
-    } else {
-        // White as 1, which the tracer takes as it is.
+    // White as 1, which the tracer takes as it is.
+    if (level == 0)
+        edges.find(plane, 20, 100, gray);
+    else
         cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 1, cv::THRESH_BINARY);
-    }
-    const size_t contours =
-        framed.find_contours(level == 0 ? framed_image::pixels::any : framed_image::pixels::zero_one);
+    const size_t contours = framed.find_contours(framed_image::pixels::zero_one);
     std::vector<cv::Point> polygon;
     for (size_t c = 0; c < contours; ++c) {
         const std::vector<cv::Point> &contour = framed.contour(c);
@@ -118,7 +113,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
 
 // The searches of `plane`, joined in level order. The searches are
 // independent, so the result does not depend on the threads.
-void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store, const kept_corners &corners,
+void search_levels(const cv::Mat &plane, framed_image &kept, dilated_edges &edges, const kept_corners &corners,
                    std::array<std::vector<cv::Point>, kLevels> &found)
 {
     for (auto &level : found)
@@ -130,7 +125,7 @@ void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store
         framed_image own;
         framed_image &framed = kept_taken.exchange(true) ? own : kept;
         for (int i = range.start; i < range.end; ++i)
-            search_level(plane, i, framed, edge_store, corners, found[size_t(i)]);
+            search_level(plane, i, framed, edges, corners, found[size_t(i)]);
     });
 }
 
@@ -276,7 +271,7 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
     cv::pyrUp(pyr, tgray, spare.size());
 
     std::array<std::vector<cv::Point>, kLevels> found;
-    cv::Mat edges;
+    dilated_edges edges;
     search_levels(tgray, gray, edges, kept_corners(), found);
     for (const auto &part : found)
         storage.squares.insert(storage.squares.end(), part.begin(), part.end());
