@@ -4,6 +4,7 @@
 // its boxes, not the whole page, and holds no point list of the background.
 #include <opencv2/core.hpp>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class square_regions {
@@ -16,6 +17,10 @@ public:
     // painted. The page's last column and row are never painted, and a
     // square reaching its first column or row counts as the page's border.
     int label_at(int x, int y);
+    // label_at over the pixels of `area`, row by row: each square's pixels
+    // there are added to `counts` (label, pixels), a square first met
+    // appended.
+    void count_labels(const cv::Rect &area, std::vector<std::pair<int, int>> &counts);
     // The mean of the square's pixels, rounded down.
     cv::Point centroid(int label) const;
     // Whether square `a` starts before `b` in reading order (its first pixel

@@ -303,8 +303,22 @@ void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
         const cv::Rect r = cv::Rect(cv::Point(std::min(a.x, b.x), std::min(a.y, b.y)),
                                     cv::Point(std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1)) &
                            whole;
-        if (!r.empty())
+        if (r.empty())
+            continue;
+        if (image.type() != CV_8UC3) {
             image(r).setTo(cv::Scalar(0, 255, 0));
+            continue;
+        }
+        // Small rectangles: written pixel by pixel, not through setTo's
+        // iterator over the submatrix.
+        for (int y = r.y; y < r.y + r.height; ++y) {
+            uchar *p = image.ptr<uchar>(y) + 3 * r.x;
+            for (int x = 0; x < r.width; ++x, p += 3) {
+                p[0] = 0;
+                p[1] = 255;
+                p[2] = 0;
+            }
+        }
     }
 }
 

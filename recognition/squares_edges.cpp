@@ -98,14 +98,14 @@ void dilated_edges::find(const cv::Mat &plane, int low, int high, cv::Mat &out)
         const short *const p = y > 0 ? mag[(y + 2) % 3] : zero;
         const short *const a = mag[y % 3];
         const short *const n = y + 1 < h ? mag[(y + 1) % 3] : zero;
-        const short *const gx = dx[y % 3], *const gy = dy[y % 3];
+        const short *const gx_row = dx[y % 3], *const gy_row = dy[y % 3];
         uchar *const pm = map + step * size_t(y + 1) + 1;
         pm[-1] = pm[w] = 1;
         int x = 0;
         auto visit = [&](int j) {
             const int m = a[j];
             if (m > low) {
-                const int xs = gx[j], ys = gy[j];
+                const int xs = gx_row[j], ys = gy_row[j];
                 const int ax = std::abs(xs), ay = std::abs(ys) << 15;
                 const int tg22x = ax * kTg22;
                 bool peak;
@@ -129,14 +129,45 @@ void dilated_edges::find(const cv::Mat &plane, int low, int high, cv::Mat &out)
             pm[j] = 1;
         };
 #if CV_SIMD128
-        const cv::v_int16x8 vlow = cv::v_setall_s16(short(std::clamp(low, -32768, 32767)));
+        // Eight at a time, every sector's test taken and the pixel's own
+        // kept; magnitudes are at most 2040.
+        const cv::v_int16x8 vlow = cv::v_setall_s16(short(std::clamp(low, -1, 32767)));
+        const cv::v_int16x8 vhigh = cv::v_setall_s16(short(std::clamp(high, -1, 32767)));
+        const cv::v_int16x8 one = cv::v_setall_s16(1), two = cv::v_setall_s16(2);
+        const cv::v_int32x4 tg22 = cv::v_setall_s32(kTg22);
+        auto sectors = [&](const cv::v_int16x8 &gx, const cv::v_int16x8 &gy, cv::v_int16x8 &across, cv::v_int16x8 &along) {
+            cv::v_int32x4 ax0, ax1, ay0, ay1;
+            cv::v_expand(cv::v_reinterpret_as_s16(cv::v_abs(gx)), ax0, ax1);
+            cv::v_expand(cv::v_reinterpret_as_s16(cv::v_abs(gy)), ay0, ay1);
+            const cv::v_int32x4 y0 = cv::v_shl<15>(ay0), y1 = cv::v_shl<15>(ay1);
+            const cv::v_int32x4 t0 = ax0 * tg22, t1 = ax1 * tg22;
+            across = cv::v_pack(cv::v_reinterpret_as_s32(y0 < t0), cv::v_reinterpret_as_s32(y1 < t1));
+            along = cv::v_pack(cv::v_reinterpret_as_s32(y0 > t0 + cv::v_shl<16>(ax0)),
+                               cv::v_reinterpret_as_s32(y1 > t1 + cv::v_shl<16>(ax1)));
+        };
         for (; x + 8 <= w; x += 8) {
-            if (!cv::v_check_any(cv::v_load(a + x) > vlow)) {
+            const cv::v_int16x8 m = cv::v_load(a + x);
+            const cv::v_int16x8 above_low = m > vlow;
+            if (!cv::v_check_any(above_low)) {
                 std::memset(pm + x, 1, 8);
                 continue;
             }
-            for (int j = x; j < x + 8; ++j)
-                visit(j);
+            const cv::v_int16x8 gx = cv::v_load(gx_row + x), gy = cv::v_load(gy_row + x);
+            cv::v_int16x8 across, along;
+            sectors(gx, gy, across, along);
+            const cv::v_int16x8 falling = cv::v_reinterpret_as_s16(gx ^ gy) < cv::v_setzero_s16();
+            const cv::v_int16x8 peak_across = (m > cv::v_load(a + x - 1)) & (m >= cv::v_load(a + x + 1));
+            const cv::v_int16x8 peak_along = (m > cv::v_load(p + x)) & (m >= cv::v_load(n + x));
+            const cv::v_int16x8 peak_falling = (m > cv::v_load(p + x + 1)) & (m > cv::v_load(n + x - 1));
+            const cv::v_int16x8 peak_rising = (m > cv::v_load(p + x - 1)) & (m > cv::v_load(n + x + 1));
+            const cv::v_int16x8 diagonal = ~(across | along);
+            const cv::v_int16x8 peak = (across & peak_across) | (along & peak_along) |
+                                       (diagonal & ((falling & peak_falling) | (~falling & peak_rising)));
+            const cv::v_int16x8 kept = above_low & peak, strong = kept & (m > vhigh);
+            // 1 where no edge, 0 weak, 2 an edge.
+            cv::v_pack_store(reinterpret_cast<schar *>(pm + x), one + kept + (strong & two));
+            for (unsigned bits = unsigned(cv::v_signmask(strong)); bits != 0; bits &= bits - 1)
+                stack_.push_back(pm + x + __builtin_ctz(bits));
         }
 #endif
         for (; x < w; ++x)
