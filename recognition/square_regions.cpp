@@ -24,14 +24,6 @@ void square_regions::start(const cv::Mat &page)
     rows_ = page.rows;
 }
 
-bool square_regions::painted(int x, int y) const
-{
-    if (x < 0 || y < 0 || x + 1 >= columns_ || y + 1 >= rows_)
-        return false;
-    const uchar *p = page_ + size_t(y) * step_ + 3 * size_t(x);
-    return p[0] <= 19 && p[1] >= 201 && p[2] <= 19;
-}
-
 void square_regions::set_cell(size_t at, int label)
 {
     if (wide_.empty())

@@ -36,7 +36,14 @@ private:
         cv::Rect span;  // the cells to clear at the next start
         bool border = false;
     };
-    bool painted(int x, int y) const;
+    // Pure green, off the page's last column and row.
+    bool painted(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x + 1 >= columns_ || y + 1 >= rows_)
+            return false;
+        const uchar *p = page_ + size_t(y) * step_ + 3 * size_t(x);
+        return p[0] <= 19 && p[1] >= 201 && p[2] <= 19;
+    }
     void fill(int x, int y);
     int cell(size_t at) const { return wide_.empty() ? int(cells_[at]) : wide_[at]; }
     void set_cell(size_t at, int label);
