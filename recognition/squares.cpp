@@ -1,6 +1,7 @@
 #include "recognition/squares.h"
 #include "recognition/framed_contours.h"
 #include "recognition/squares_edges.h"
+#include "recognition/squares_polygon.h"
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
@@ -89,6 +90,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, dilated
         cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 1, cv::THRESH_BINARY);
     const size_t contours = framed.find_contours(framed_image::pixels::zero_one);
     std::vector<cv::Point> polygon;
+    closed_polygon approx;
     for (size_t c = 0; c < contours; ++c) {
         const std::vector<cv::Point> &contour = framed.contour(c);
         // The polygon's corners are contour points, so its area is at most
@@ -97,7 +99,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, dilated
         if (contour.size() < 4 || double(box.width - 1) * double(box.height - 1) <= 200 || box.x >= kept.before.x ||
             box.y >= kept.before.y)
             continue;
-        cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * 0.08, true);
+        approx.approximate(contour, cv::arcLength(contour, true) * 0.08, polygon);
         if (polygon.size() != 4)
             continue;
         const double area = std::fabs(cv::contourArea(polygon));

@@ -1,5 +1,6 @@
 #include "recognition/framed_contours.h"
 #include "recognition/squares_edges.h"
+#include "recognition/squares_polygon.h"
 #include "recognition/squares_process.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
@@ -247,6 +248,43 @@ private slots:
             QVERIFY2(cv::countNonZero(inside != expected) == 0,
                      qPrintable(QString("round %1, %2x%3").arg(round).arg(size.width).arg(size.height)));
             QCOMPARE(cv::countNonZero(out != 7), cv::countNonZero(inside != 7));
+        }
+    }
+    void closed_polygons_are_those_of_approxPolyDP()
+    {
+        // The contours of blotches and shapes, as the search meets them, and
+        // random closed paths; the search's tolerance and others.
+        closed_polygon approx;
+        cv::RNG rng(5);
+        std::vector<cv::Point> expected, found;
+        auto compare = [&](const std::vector<cv::Point> &contour, double epsilon) {
+            cv::approxPolyDP(contour, expected, epsilon, true);
+            approx.approximate(contour, epsilon, found);
+            QCOMPARE(found, expected);
+        };
+        for (int round = 0; round < 200; ++round) {
+            cv::Mat noise(rng.uniform(20, 200), rng.uniform(20, 200), CV_8UC1);
+            rng.fill(noise, cv::RNG::UNIFORM, 0, 256);
+            cv::GaussianBlur(noise, noise, cv::Size(), rng.uniform(1.0, 6.0));
+            for (int k = rng.uniform(0, 8); k > 0; --k) {
+                const cv::Point a(rng.uniform(0, noise.cols), rng.uniform(0, noise.rows));
+                cv::rectangle(noise, a, a + cv::Point(rng.uniform(3, 40), rng.uniform(3, 40)), cv::Scalar(rng.uniform(0, 256)),
+                              rng.uniform(0, 2) == 0 ? cv::FILLED : 2);
+            }
+            std::vector<std::vector<cv::Point>> contours;
+            cv::findContours(noise > cv::mean(noise)[0], contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+            for (const auto &contour : contours) {
+                compare(contour, cv::arcLength(contour, true) * 0.08);
+                compare(contour, rng.uniform(0.0, 6.0));
+            }
+            std::vector<cv::Point> path(size_t(rng.uniform(1, 40)));
+            for (cv::Point &p : path)
+                p = cv::Point(rng.uniform(-50, 50), rng.uniform(-50, 50));
+            path.erase(std::unique(path.begin(), path.end()), path.end());
+            if (path.size() > 1 && path.front() == path.back())
+                path.pop_back();
+            compare(path, rng.uniform(0.0, 30.0));
+            compare(path, 0);
         }
     }
     void cosine()
