@@ -8,6 +8,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_set>
 #include <utility>
@@ -296,6 +297,7 @@ void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
     std::unordered_set<std::pair<cv::Point, cv::Point>, corners_hash> drawn;
     drawn.reserve(squares.size() / 4);
     const cv::Rect whole(0, 0, image.cols, image.rows);
+    std::vector<uchar> green;  // BGR pixels
     for (size_t i = 0; i + 3 < squares.size(); i += 4) {
         const cv::Point &a = squares[i], &b = squares[i + 2];
         if (!drawn.emplace(a, b).second)
@@ -311,16 +313,13 @@ void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
             image(r).setTo(cv::Scalar(0, 255, 0));
             continue;
         }
-        // Small rectangles: written pixel by pixel, not through setTo's
-        // iterator over the submatrix.
-        for (int y = r.y; y < r.y + r.height; ++y) {
-            uchar *p = image.ptr<uchar>(y) + 3 * r.x;
-            for (int x = 0; x < r.width; ++x, p += 3) {
-                p[0] = 0;
-                p[1] = 255;
-                p[2] = 0;
-            }
-        }
+        // Small rectangles: each row copied from a green one, not through
+        // setTo's iterator over the submatrix.
+        if (green.size() < 3 * size_t(r.width))
+            for (size_t x = green.size() / 3; x < size_t(r.width); ++x)
+                green.insert(green.end(), {0, 255, 0});
+        for (int y = r.y; y < r.y + r.height; ++y)
+            std::memcpy(image.ptr<uchar>(y) + 3 * r.x, green.data(), 3 * size_t(r.width));
     }
 }
 
