@@ -24,14 +24,6 @@ void square_regions::start(const cv::Mat &page)
     rows_ = page.rows;
 }
 
-bool square_regions::painted(int x, int y) const
-{
-    if (x < 0 || y < 0 || x + 1 >= columns_ || y + 1 >= rows_)
-        return false;
-    const uchar *p = page_ + size_t(y) * step_ + 3 * size_t(x);
-    return p[0] <= 19 && p[1] >= 201 && p[2] <= 19;
-}
-
 void square_regions::set_cell(size_t at, int label)
 {
     if (wide_.empty())
@@ -50,6 +42,39 @@ int square_regions::label_at(int x, int y)
         label = int(regions_.size());
     }
     return regions_[size_t(label - 1)].border ? 0 : label;
+}
+
+void square_regions::count_labels(const cv::Rect &area, std::vector<std::pair<int, int>> &counts)
+{
+    // The page's last column and row are never painted.
+    const int x_from = std::max(area.x, 0), x_to = std::min(area.x + area.width, columns_ - 1);
+    const int y_from = std::max(area.y, 0), y_to = std::min(area.y + area.height, rows_ - 1);
+    int last = 0;  // the label counted last, at counts[at]
+    size_t at = 0;
+    for (int y = y_from; y < y_to; ++y) {
+        const uchar *p = page_ + size_t(y) * step_ + 3 * size_t(x_from);
+        for (int x = x_from; x < x_to; ++x, p += 3) {
+            if (!(p[0] <= 19 && p[1] >= 201 && p[2] <= 19))
+                continue;
+            int label = cell(size_t(y) * size_t(columns_) + size_t(x));
+            if (label == 0) {
+                fill(x, y);
+                label = int(regions_.size());
+            }
+            if (label != last) {
+                if (regions_[size_t(label - 1)].border)
+                    continue;
+                auto it = std::find_if(counts.begin(), counts.end(), [label](const auto &c) { return c.first == label; });
+                if (it == counts.end()) {
+                    counts.emplace_back(label, 0);
+                    it = counts.end() - 1;
+                }
+                last = label;
+                at = size_t(it - counts.begin());
+            }
+            ++counts[at].second;
+        }
+    }
 }
 
 void square_regions::fill(int x, int y)

@@ -4,6 +4,7 @@
 // its boxes, not the whole page, and holds no point list of the background.
 #include <opencv2/core.hpp>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class square_regions {
@@ -16,6 +17,10 @@ public:
     // painted. The page's last column and row are never painted, and a
     // square reaching its first column or row counts as the page's border.
     int label_at(int x, int y);
+    // label_at over the pixels of `area`, row by row: each square's pixels
+    // there are added to `counts` (label, pixels), a square first met
+    // appended.
+    void count_labels(const cv::Rect &area, std::vector<std::pair<int, int>> &counts);
     // The mean of the square's pixels, rounded down.
     cv::Point centroid(int label) const;
     // Whether square `a` starts before `b` in reading order (its first pixel
@@ -31,7 +36,14 @@ private:
         cv::Rect span;  // the cells to clear at the next start
         bool border = false;
     };
-    bool painted(int x, int y) const;
+    // Pure green, off the page's last column and row.
+    bool painted(int x, int y) const
+    {
+        if (x < 0 || y < 0 || x + 1 >= columns_ || y + 1 >= rows_)
+            return false;
+        const uchar *p = page_ + size_t(y) * step_ + 3 * size_t(x);
+        return p[0] <= 19 && p[1] >= 201 && p[2] <= 19;
+    }
     void fill(int x, int y);
     int cell(size_t at) const { return wide_.empty() ? int(cells_[at]) : wide_[at]; }
     void set_cell(size_t at, int label);

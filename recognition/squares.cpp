@@ -1,11 +1,14 @@
 #include "recognition/squares.h"
 #include "recognition/framed_contours.h"
+#include "recognition/squares_edges.h"
+#include "recognition/squares_polygon.h"
 #include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <unordered_set>
 #include <utility>
@@ -75,25 +78,20 @@ struct kept_corners {
     cv::Point before{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
 };
 
-// One of the 33 searches: level 0 takes Canny edges (into `edge_store`), the
-// others a threshold, written into the inside of `framed`.
-void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat &edge_store, const kept_corners &kept,
+// One of the 33 searches: level 0 takes Canny edges, dilated, the others a
+// threshold, written into the inside of `framed`.
+void search_level(const cv::Mat &plane, int level, framed_image &framed, dilated_edges &edges, const kept_corners &kept,
                   std::vector<cv::Point> &found)
 {
     cv::Mat gray = framed.inside(plane.size());
-    if (level == 0) {
-        cv::Mat edges = plane_on(edge_store, plane.size(), CV_8UC1);
-        cv::Canny(plane, edges, 20, 100, 3);
-        // Dilated straight into the frame's inside: the filter reads only
-        // the edges' own image, never past its edges.
-        cv::dilate(edges, gray, cv::Mat());
-    } else {
-        // White as 1, which the tracer takes as it is.
+    // White as 1, which the tracer takes as it is.
+    if (level == 0)
+        edges.find(plane, 20, 100, gray);
+    else
         cv::threshold(plane, gray, double(255 * (level + 1) / kLevels), 1, cv::THRESH_BINARY);
-    }
-    const size_t contours =
-        framed.find_contours(level == 0 ? framed_image::pixels::any : framed_image::pixels::zero_one);
+    const size_t contours = framed.find_contours(framed_image::pixels::zero_one);
     std::vector<cv::Point> polygon;
+    closed_polygon approx;
     for (size_t c = 0; c < contours; ++c) {
         const std::vector<cv::Point> &contour = framed.contour(c);
         // The polygon's corners are contour points, so its area is at most
@@ -102,7 +100,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
         if (contour.size() < 4 || double(box.width - 1) * double(box.height - 1) <= 200 || box.x >= kept.before.x ||
             box.y >= kept.before.y)
             continue;
-        cv::approxPolyDP(contour, polygon, cv::arcLength(contour, true) * 0.08, true);
+        approx.approximate(contour, cv::arcLength(contour, true) * 0.08, polygon);
         if (polygon.size() != 4)
             continue;
         const double area = std::fabs(cv::contourArea(polygon));
@@ -118,7 +116,7 @@ void search_level(const cv::Mat &plane, int level, framed_image &framed, cv::Mat
 
 // The searches of `plane`, joined in level order. The searches are
 // independent, so the result does not depend on the threads.
-void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store, const kept_corners &corners,
+void search_levels(const cv::Mat &plane, framed_image &kept, dilated_edges &edges, const kept_corners &corners,
                    std::array<std::vector<cv::Point>, kLevels> &found)
 {
     for (auto &level : found)
@@ -130,7 +128,7 @@ void search_levels(const cv::Mat &plane, framed_image &kept, cv::Mat &edge_store
         framed_image own;
         framed_image &framed = kept_taken.exchange(true) ? own : kept;
         for (int i = range.start; i < range.end; ++i)
-            search_level(plane, i, framed, edge_store, corners, found[size_t(i)]);
+            search_level(plane, i, framed, edges, corners, found[size_t(i)]);
     });
 }
 
@@ -276,7 +274,7 @@ std::vector<cv::Point> &findSquare4(const cv::Mat &image, contour_storage &stora
     cv::pyrUp(pyr, tgray, spare.size());
 
     std::array<std::vector<cv::Point>, kLevels> found;
-    cv::Mat edges;
+    dilated_edges edges;
     search_levels(tgray, gray, edges, kept_corners(), found);
     for (const auto &part : found)
         storage.squares.insert(storage.squares.end(), part.begin(), part.end());
@@ -299,6 +297,7 @@ void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
     std::unordered_set<std::pair<cv::Point, cv::Point>, corners_hash> drawn;
     drawn.reserve(squares.size() / 4);
     const cv::Rect whole(0, 0, image.cols, image.rows);
+    std::vector<uchar> green;  // BGR pixels
     for (size_t i = 0; i + 3 < squares.size(); i += 4) {
         const cv::Point &a = squares[i], &b = squares[i + 2];
         if (!drawn.emplace(a, b).second)
@@ -308,8 +307,19 @@ void drawSquares(cv::Mat &image, const std::vector<cv::Point> &squares)
         const cv::Rect r = cv::Rect(cv::Point(std::min(a.x, b.x), std::min(a.y, b.y)),
                                     cv::Point(std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1)) &
                            whole;
-        if (!r.empty())
+        if (r.empty())
+            continue;
+        if (image.type() != CV_8UC3) {
             image(r).setTo(cv::Scalar(0, 255, 0));
+            continue;
+        }
+        // Small rectangles: each row copied from a green one, not through
+        // setTo's iterator over the submatrix.
+        if (green.size() < 3 * size_t(r.width))
+            for (size_t x = green.size() / 3; x < size_t(r.width); ++x)
+                green.insert(green.end(), {0, 255, 0});
+        for (int y = r.y; y < r.y + r.height; ++y)
+            std::memcpy(image.ptr<uchar>(y) + 3 * r.x, green.data(), 3 * size_t(r.width));
     }
 }
 

@@ -4,6 +4,7 @@
 // first plane, and painted pure green.
 #include "recognition/framed_contours.h"
 #include "recognition/square_regions.h"
+#include "recognition/squares_edges.h"
 #include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
 #include <vector>
@@ -21,7 +22,7 @@ struct square_finder_buffers {
     framed_image gray;  // each level's binary image, framed for the contour search
     cv::Mat pyr;
     cv::Mat tgray;
-    cv::Mat edges;
+    dilated_edges edges;  // level 0's
     square_regions page_squares;  // the squares painted on the page copy
 };
 

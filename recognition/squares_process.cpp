@@ -38,17 +38,8 @@ bool recentre_box(BoxRect &box, square_regions &squares, std::vector<std::pair<i
     counts.clear();  // label, pixels inside
     const int x_from = std::max(0, box.x1 + 1), x_to = std::min(squares.columns() - 1, box.x2 - 1);
     const int y_from = std::max(0, box.y1 + 1), y_to = std::min(squares.rows() - 1, box.y2 - 1);
-    for (int y = y_from; y <= y_to; ++y)
-        for (int x = x_from; x <= x_to; ++x) {
-            const int label = squares.label_at(x, y);
-            if (label == 0)
-                continue;
-            auto it = std::find_if(counts.begin(), counts.end(), [label](const auto &c) { return c.first == label; });
-            if (it == counts.end())
-                counts.emplace_back(label, 1);
-            else
-                ++it->second;
-        }
+    if (x_from <= x_to && y_from <= y_to)
+        squares.count_labels(cv::Rect(cv::Point(x_from, y_from), cv::Point(x_to + 1, y_to + 1)), counts);
     int best_label = 0, best_count = 20;
     for (const auto &[label, count] : counts)
         if (count > best_count || (best_label != 0 && count == best_count && squares.before(label, best_label))) {

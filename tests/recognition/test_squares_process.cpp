@@ -1,4 +1,6 @@
 #include "recognition/framed_contours.h"
+#include "recognition/squares_edges.h"
+#include "recognition/squares_polygon.h"
 #include "recognition/squares_process.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
@@ -210,6 +212,81 @@ private slots:
         }
     }
 
+    void dilated_edges_are_those_of_canny()
+    {
+        // One kept finder for every plane: sizes change, old maps linger.
+        dilated_edges edges;
+        cv::RNG rng(11);
+        for (int round = 0; round < 3000; ++round) {
+            const cv::Size size(rng.uniform(1, 301), rng.uniform(1, 121));
+            cv::Mat plane(size, CV_8UC1);
+            // Noise, smooth or not, under shapes with sharp and soft edges.
+            rng.fill(plane, cv::RNG::UNIFORM, 0, rng.uniform(1, 256));
+            if (rng.uniform(0, 2) == 0)
+                cv::GaussianBlur(plane, plane, cv::Size(), rng.uniform(0.5, 4.0));
+            for (int k = rng.uniform(0, 12); k > 0; --k) {
+                const cv::Point a(rng.uniform(-5, size.width + 5), rng.uniform(-5, size.height + 5));
+                const cv::Point b(a.x + rng.uniform(1, 60), a.y + rng.uniform(1, 60));
+                cv::rectangle(plane, a, b, cv::Scalar(rng.uniform(0, 256)), rng.uniform(0, 3) == 0 ? cv::FILLED : rng.uniform(1, 4));
+            }
+            if (rng.uniform(0, 3) == 0)
+                cv::GaussianBlur(plane, plane, cv::Size(), rng.uniform(0.5, 2.0));
+            // The search's own thresholds most, and others.
+            int low = 20, high = 100;
+            if (round % 4 == 3) {
+                low = rng.uniform(0, 300);
+                high = rng.uniform(0, 1200);
+            }
+            cv::Mat canny, expected;
+            cv::Canny(plane, canny, low, high, 3);
+            cv::dilate(canny, expected, cv::Mat());
+            expected = expected / 255;
+            // A plane inside a larger image, as a window of the sheet.
+            cv::Mat out(size.height + 2, size.width + 3, CV_8UC1, cv::Scalar(7));
+            cv::Mat inside = out(cv::Rect(1, 1, size.width, size.height));
+            edges.find(plane, low, high, inside);
+            QVERIFY2(cv::countNonZero(inside != expected) == 0,
+                     qPrintable(QString("round %1, %2x%3").arg(round).arg(size.width).arg(size.height)));
+            QCOMPARE(cv::countNonZero(out != 7), cv::countNonZero(inside != 7));
+        }
+    }
+    void closed_polygons_are_those_of_approxPolyDP()
+    {
+        // The contours of blotches and shapes, as the search meets them, and
+        // random closed paths; the search's tolerance and others.
+        closed_polygon approx;
+        cv::RNG rng(5);
+        std::vector<cv::Point> expected, found;
+        auto compare = [&](const std::vector<cv::Point> &contour, double epsilon) {
+            cv::approxPolyDP(contour, expected, epsilon, true);
+            approx.approximate(contour, epsilon, found);
+            QCOMPARE(found, expected);
+        };
+        for (int round = 0; round < 200; ++round) {
+            cv::Mat noise(rng.uniform(20, 200), rng.uniform(20, 200), CV_8UC1);
+            rng.fill(noise, cv::RNG::UNIFORM, 0, 256);
+            cv::GaussianBlur(noise, noise, cv::Size(), rng.uniform(1.0, 6.0));
+            for (int k = rng.uniform(0, 8); k > 0; --k) {
+                const cv::Point a(rng.uniform(0, noise.cols), rng.uniform(0, noise.rows));
+                cv::rectangle(noise, a, a + cv::Point(rng.uniform(3, 40), rng.uniform(3, 40)), cv::Scalar(rng.uniform(0, 256)),
+                              rng.uniform(0, 2) == 0 ? cv::FILLED : 2);
+            }
+            std::vector<std::vector<cv::Point>> contours;
+            cv::findContours(noise > cv::mean(noise)[0], contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+            for (const auto &contour : contours) {
+                compare(contour, cv::arcLength(contour, true) * 0.08);
+                compare(contour, rng.uniform(0.0, 6.0));
+            }
+            std::vector<cv::Point> path(size_t(rng.uniform(1, 40)));
+            for (cv::Point &p : path)
+                p = cv::Point(rng.uniform(-50, 50), rng.uniform(-50, 50));
+            path.erase(std::unique(path.begin(), path.end()), path.end());
+            if (path.size() > 1 && path.front() == path.back())
+                path.pop_back();
+            compare(path, rng.uniform(0.0, 30.0));
+            compare(path, 0);
+        }
+    }
     void cosine()
     {
         QVERIFY(std::fabs(corner_cosine({10, 0}, {0, 10}, {0, 0})) < 1e-9);
