@@ -2,6 +2,7 @@
 #include "recognition/affine_warp_avx2.h"
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
+#include <climits>
 #include <vector>
 
 namespace {
@@ -121,8 +122,9 @@ void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map
     CV_Assert((from.type() == CV_8UC1 || from.type() == CV_8UC3) && !from.empty() &&
               (to.type() == from.type() || (from.type() == CV_8UC1 && to.type() == CV_8UC3)));
     // Positions past 16 bits, which OpenCV clips, are left to OpenCV; so is
-    // colour without AVX2, where OpenCV's own vectors are quicker.
-    if (from.cols >= 32767 || from.rows >= 32767 || from.step > size_t(1) << 30 ||
+    // colour without AVX2, where OpenCV's own vectors are quicker, and a
+    // view whose rows span 2 GiB or more (the gathers' offsets are 32-bit).
+    if (from.cols >= 32767 || from.rows >= 32767 || from.step * size_t(from.rows) > size_t(INT_MAX) ||
         (from.channels() == 3 && !has_avx2())) {
         cv::Mat warped;
         cv::warpAffine(from, warped, cv::Mat(map), to.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,

@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
 #include <cmath>
+#include <sys/mman.h>
 
 class TestAffineWarp : public QObject {
     Q_OBJECT
@@ -79,6 +80,28 @@ private slots:
                     QCOMPARE(cv::norm(expected, warped, cv::NORM_INF), 0.0);
                 }
         }
+    }
+
+    void same_bytes_from_a_view_spanning_gigabytes()
+    {
+        // A narrow grey view into rows 1.1 MB apart, 2.2 GB in all: only its
+        // own pages are ever touched. A quarter turn puts each pixel of a
+        // block on its own source row, past 2 GiB from the first for most.
+        const int rows = 2048, cols = 64;
+        const size_t step = size_t(1100) * 1000, length = step * rows;
+        void *memory = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        QVERIFY(memory != MAP_FAILED);
+        const cv::Mat from(rows, cols, CV_8UC1, memory, step);
+        cv::RNG rng(2048);
+        rng.fill(from, cv::RNG::UNIFORM, 0, 256);
+        const cv::Matx23d map(0, 1, 0, -1, 0, cols - 1);
+        cv::Mat expected, warped(cols, rows, CV_8UC1);
+        cv::warpAffine(from, expected, cv::Mat(map), warped.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
+                       cv::Scalar::all(255));
+        warp_affine_linear(from, warped, map, 255);
+        const double difference = cv::norm(expected, warped, cv::NORM_INF);
+        munmap(memory, length);
+        QCOMPARE(difference, 0.0);
     }
 };
 
