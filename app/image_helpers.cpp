@@ -208,6 +208,12 @@ cv::Mat load_image_bgr(const QString &file_name)
     return out;
 }
 
+bool jpeg_named(const QString &file_name)
+{
+    const QString suffix = QFileInfo(file_name).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") || suffix == QLatin1String("jpe");
+}
+
 bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes)
 {
     if (image.empty())
@@ -215,10 +221,8 @@ bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &by
     std::vector<uchar> encoded;
     try {
         const QString suffix = QFileInfo(file_name).suffix().toLower();
-        const bool jpeg = suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg") ||
-                          suffix == QLatin1String("jpe");
         // JPEG through libjpeg as OpenCV would (the sheets' own images), any other format through OpenCV.
-        if (jpeg && image.depth() == CV_8U ? !encode_jpeg(image, encoded)
+        if (jpeg_named(file_name) && image.depth() == CV_8U ? !encode_jpeg(image, encoded)
                                            : !codecs_imencode('.' + suffix.toStdString(), image, encoded))
             return false;
     } catch (const cv::Exception &) {

@@ -57,6 +57,8 @@ cv::Mat qimage_to_ipl(const QImage &image);
 
 // Loads a file as 8-bit BGR whatever its depth and channels; empty when it cannot.
 cv::Mat load_image_bgr(const QString &file_name);
+// Whether the file name's suffix makes encode_image write JPEG (through encode_jpeg).
+bool jpeg_named(const QString &file_name);
 // The image encoded in the format of the file name's suffix; false when it cannot be.
 bool encode_image(const cv::Mat &image, const QString &file_name, QByteArray &bytes);
 // Replace the file with the image (format from the suffix) through

@@ -1,5 +1,6 @@
 #include "app/jpeg_encoding.h"
 #include <csetjmp>
+#include <cstdio>
 #include <jpeglib.h>
 
 namespace {
@@ -44,25 +45,61 @@ void end_destination(j_compress_ptr info)
     auto *d = reinterpret_cast<vector_destination *>(info->dest);
     d->bytes->resize(d->bytes->size() - d->manager.free_in_buffer);
 }
+}  // namespace
 
-// Between setjmp and a longjmp nothing with a destructor may live: the
-// rows are read straight from the image.
-bool compress(const cv::Mat &image, vector_destination &destination)
-{
+// Each call into libjpeg sets its own jump back, and between setjmp and a
+// longjmp nothing with a destructor lives: all is kept here.
+struct jpeg_row_encoder::state {
     jpeg_compress_struct info{};
     encode_error error{};
-    info.err = jpeg_std_error(&error.manager);
-    error.manager.error_exit = jump_back;
-    if (setjmp(error.back)) {
-        jpeg_destroy_compress(&info);
+    vector_destination destination{};
+    bool started = false;  // `info` created and not yet destroyed
+    bool failed = false;
+
+    void end(bool keep)
+    {
+        if (started)
+            jpeg_destroy_compress(&info);
+        started = false;
+        if (!keep && destination.bytes)
+            destination.bytes->clear();
+    }
+};
+
+jpeg_row_encoder::jpeg_row_encoder() : s_(std::make_unique<state>()) {}
+
+jpeg_row_encoder::~jpeg_row_encoder() { s_->end(true); }
+
+bool jpeg_row_encoder::start(const cv::Size &size, int channels, std::vector<uchar> &bytes)
+{
+    state &s = *s_;
+    s.end(true);
+    s.failed = false;
+    bytes.clear();
+    s.destination = {};
+    s.destination.bytes = &bytes;
+    s.destination.manager.init_destination = start_destination;
+    s.destination.manager.empty_output_buffer = grow_destination;
+    s.destination.manager.term_destination = end_destination;
+    if (size.width <= 0 || size.height <= 0 || (channels != 1 && channels != 3 && channels != 4)) {
+        s.failed = true;
         return false;
     }
-    jpeg_create_compress(&info);
-    info.dest = &destination.manager;
-    info.image_width = JDIMENSION(image.cols);
-    info.image_height = JDIMENSION(image.rows);
+    s.info = {};
+    s.info.err = jpeg_std_error(&s.error.manager);
+    s.error.manager.error_exit = jump_back;
+    if (setjmp(s.error.back)) {
+        s.failed = true;
+        s.end(false);
+        return false;
+    }
+    jpeg_create_compress(&s.info);
+    s.started = true;
+    jpeg_compress_struct &info = s.info;
+    info.dest = &s.destination.manager;
+    info.image_width = JDIMENSION(size.width);
+    info.image_height = JDIMENSION(size.height);
     // OpenCV hands libjpeg RGB rows (BGR swapped, alpha dropped) or grey ones.
-    const int channels = image.channels();
     info.input_components = channels == 1 ? 1 : 3;
     info.in_color_space = channels == 1 ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&info);
@@ -74,30 +111,53 @@ bool compress(const cv::Mat &image, vector_destination &destination)
         info.input_components = channels;
     }
     jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row = const_cast<uchar *>(image.ptr<uchar>(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
     return true;
 }
-}  // namespace
+
+bool jpeg_row_encoder::write_row(const uchar *row)
+{
+    state &s = *s_;
+    if (s.failed || !s.started || s.info.next_scanline >= s.info.image_height) {
+        s.failed = true;
+        return false;
+    }
+    if (setjmp(s.error.back)) {
+        s.failed = true;
+        s.end(false);
+        return false;
+    }
+    JSAMPROW rows = const_cast<uchar *>(row);
+    jpeg_write_scanlines(&s.info, &rows, 1);
+    return true;
+}
+
+bool jpeg_row_encoder::finish()
+{
+    state &s = *s_;
+    if (s.failed || !s.started || s.info.next_scanline < s.info.image_height) {
+        s.end(false);
+        return false;
+    }
+    if (setjmp(s.error.back)) {
+        s.failed = true;
+        s.end(false);
+        return false;
+    }
+    jpeg_finish_compress(&s.info);
+    s.end(true);
+    return true;
+}
 
 bool encode_jpeg(const cv::Mat &image, std::vector<uchar> &bytes)
 {
     bytes.clear();
-    const int channels = image.channels();
-    if (image.empty() || image.depth() != CV_8U || (channels != 1 && channels != 3 && channels != 4))
+    if (image.empty() || image.depth() != CV_8U)
         return false;
-    vector_destination destination{};
-    destination.bytes = &bytes;
-    destination.manager.init_destination = start_destination;
-    destination.manager.empty_output_buffer = grow_destination;
-    destination.manager.term_destination = end_destination;
-    if (!compress(image, destination)) {
-        bytes.clear();
+    jpeg_row_encoder encoder;
+    if (!encoder.start(image.size(), image.channels(), bytes))
         return false;
-    }
-    return true;
+    for (int y = 0; y < image.rows; ++y)
+        if (!encoder.write_row(image.ptr<uchar>(y)))
+            return false;
+    return encoder.finish();
 }

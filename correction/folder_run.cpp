@@ -2,6 +2,7 @@
 #include "app/core/globals.h"
 #include "app/image_helpers.h"
 #include "correction/latin1_text.h"
+#include "correction/narrowed_scan.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include "correction/sheet_commit.h"
@@ -96,7 +97,8 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
 
     // The first scan stands for the run's: one folder holds one scanner's.
     cv::Size first_jpeg;
-    const bool jpeg = jpeg_size(input + names.first(), first_jpeg);
+    // A JPEG named as another format is written back, and so narrowed, as a whole image.
+    const bool jpeg = jpeg_size(input + names.first(), first_jpeg) && jpeg_named(names.first());
     const qint64 per_worker = worker_memory_bytes(scan_size_of(input + names.first()), jpeg);
     const int at_once =
         worker_count(workers, QThread::idealThreadCount(), available_memory_bytes(), per_worker, names.size());
@@ -262,21 +264,6 @@ QMutex renaming;
 }  // namespace
 
 namespace {
-// A portrait JPEG too wide, decoded near the narrowed width and narrowed
-// from there, written over its file as reduce_image_width writes it; empty
-// when the decoder cannot divide it so (then it is decoded whole).
-cv::Mat decode_narrowed(const jpeg_file &jpeg, const QString &path, decode_buffers &buffers)
-{
-    const int denominator = decode_denominator(jpeg.size.width, __i32_reduced_image_width);
-    if (denominator == 1)
-        return cv::Mat();
-    const cv::Mat decoded = decode_divided(jpeg, denominator, buffers);
-    if (decoded.empty())
-        return cv::Mat();
-    return reduce_decoded_width(decoded, jpeg.size, path,
-                                image_on(buffers.narrowed_store, reduced_image_size(jpeg.size), CV_8UC3));
-}
-
 // A portrait JPEG within the width limit is decoded straight to the
 // reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
 // memory, and one too wide near the narrowed width; any other scan whole,
@@ -301,10 +288,7 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
             // Narrowed, then brought to the reading's size here as the
             // reading would bring it, on the kept reducer: the sheet is read
             // as a scan decoded reduced, beside its reading luminance.
-            decode_buffers &b = buffers ? *buffers : own;
-            const cv::Mat narrowed = decode_narrowed(jpeg, path, b);
-            if (!narrowed.empty())
-                scan = reduce_for_reading(narrowed, file_scale, b, reading);
+            scan = decode_narrowed(jpeg, path, buffers ? *buffers : own, file_scale, reading);
         }
         if (scan.empty() && !readable && buffers)
             // Seen whole (turned, or narrowed and written back): on the

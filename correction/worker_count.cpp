@@ -25,10 +25,11 @@ qint64 worker_memory_bytes(const cv::Size &scan, bool jpeg)
     // sheet (the C library keeps that for the next), by the way it loads:
     qint64 held = 0;
     // The JPEG decoded reduced beside its reading luminance, or one too wide
-    // decoded at a fraction, narrowed (its write-back encoded and the
-    // original kept: about half a byte a pixel) and reduced onto the
-    // decode's bytes: the scan holds the aligned sheet, the luminance and
-    // the scan tone the page and corrected images.
+    // narrowed as it is decoded at a fraction and reduced as it is narrowed
+    // (narrowed_scan.h), neither image held whole; its write-back encoded
+    // and the original kept: about half a byte a pixel. The scan holds the
+    // aligned sheet, the luminance and the scan tone the page and corrected
+    // images.
     bool on_the_scan = false;
     // A JPEG too wide that no halved decode brings near the narrowed width
     // is decoded whole and loaded as any other scan.
@@ -37,8 +38,12 @@ qint64 worker_memory_bytes(const cv::Size &scan, bool jpeg)
         held = bytes(reading, reduced ? 4 : 3);
         on_the_scan = reduced;
     } else if (jpeg && portrait && d > 1) {
-        held = std::max(bytes(cv::Size((scan.width + d - 1) / d, (scan.height + d - 1) / d), 3), bytes(reading, 4)) +
-               bytes(read_from, 3) + bytes(read_from, 1) / 2;
+        // A decoded row, and by the narrowed width: the resize's two rows of
+        // sums and its tables (48 bytes a pixel), a narrowed row with and
+        // without a fourth byte (7) and the reducer's two rows of sums (16).
+        const qint64 rows = qint64((scan.width + d - 1) / d) * 3 + qint64(read_from.width) * (48 + 7 + 16);
+        // Read at its own size, the narrowed scan is kept whole instead.
+        held = (reduced ? bytes(reading, 4) : bytes(read_from, 3)) + bytes(read_from, 1) / 2 + rows;
         on_the_scan = reduced;
     } else {
         // Any other scan whole, turned onto a second image, narrowed onto a

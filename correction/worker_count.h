@@ -7,8 +7,8 @@
 #include <opencv2/core.hpp>
 
 // The memory one worker holds for scans of `scan` size (JPEG files when
-// `jpeg`): the scan as decoded (a JPEG at the reading's size, or near the
-// narrowed width when too wide, and reduced onto that decode; any other
+// `jpeg`): the scan as decoded (a JPEG at the reading's size, or when too
+// wide narrowed and reduced row by row as it is decoded; any other
 // scan whole, turned, narrowed and reduced beside it), what the written-back
 // scan costs, the aligned sheet and page images where the scan's bytes do
 // not hold them, the scan tone, and the sheet-size working images.

@@ -32,6 +32,8 @@ struct decode_state {
     // The image at the file's size divided by this (1, 2, 4 or 8), not at
     // the reading's; 0 for the reading's.
     int denominator = 0;
+    // When set, takes the rows at that size in place of `image`.
+    decoded_rows *rows = nullptr;
 };
 
 // Reads the header and, when `whole` is set, the image at the reading's size
@@ -72,18 +74,28 @@ bool decode(decode_state &s, bool whole)
     jpeg_start_decompress(&info);
     s.scale = double(info.scale_denom) * ratio.scale();
     decode_buffers &b = s.buffers;
-    if (reduce) {
-        b.reducer.start(decoded, ratio);
-        b.row.resize(size_t(decoded.width) * 4);
+    const bool by_rows = s.rows != nullptr;
+    if (by_rows && !s.rows->begin(decoded)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (reduce || by_rows) {
+        if (reduce)
+            b.reducer.start(decoded, ratio);
+        b.row.resize(size_t(decoded.width) * (reduce ? 4 : 3));
     } else {
         s.image = image_on(b.image_store, decoded, CV_8UC3);
     }
     while (info.output_scanline < info.output_height) {
         const int y = int(info.output_scanline);
-        JSAMPROW row = reduce ? b.row.data() : s.image.ptr<uchar>(y);
+        JSAMPROW row = reduce || by_rows ? b.row.data() : s.image.ptr<uchar>(y);
         jpeg_read_scanlines(&info, &row, 1);
         if (reduce)
             b.reducer.take_row(row);
+        else if (by_rows && !s.rows->take_row(row)) {
+            jpeg_destroy_decompress(&info);
+            return false;
+        }
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
@@ -165,6 +177,16 @@ cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &b
     if (!decode(s, true))
         return cv::Mat();
     return s.image;
+}
+
+bool decode_divided_rows(const jpeg_file &jpeg, int denominator, decode_buffers &buffers, decoded_rows &rows)
+{
+    CV_Assert(denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8);
+    decode_state s(buffers);
+    s.bytes = jpeg.bytes;
+    s.denominator = denominator;
+    s.rows = &rows;
+    return decode(s, true);
 }
 
 cv::Mat reduce_for_reading(const cv::Mat &scan, double &scale, decode_buffers &buffers, cv::Mat *reading)

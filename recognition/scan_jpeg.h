@@ -3,6 +3,7 @@
 // by 2, 4 or 8 as it undoes the compression where that still leaves the
 // reading its pixels, and the reduction by area takes its rows as they are
 // decoded, so that no image of the scan's whole size is ever made.
+#include "recognition/linear_narrowing.h"
 #include "recognition/reading_resolution.h"
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,11 @@ struct decode_buffers {
     std::vector<uchar> row;
     row_reducer reducer;
     cv::Mat narrowed_store;  // a scan too wide, narrowed from its decode (the caller's)
+    // A scan too wide narrowed as it is decoded (the caller's): the resize,
+    // a narrowed row, and its rewrite's encoded bytes.
+    linear_narrowing narrowing;
+    std::vector<uchar> narrowed_row;
+    std::vector<uchar> encoded;
 };
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers,
                            cv::Mat *reading = nullptr);
@@ -42,6 +48,18 @@ cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers);
 // decoder undoes the compression: a scan to be narrowed is decoded near
 // the narrowed width, never whole.
 cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &buffers);
+// What takes a decode's rows as they come, none of them kept by the decoder.
+class decoded_rows {
+public:
+    virtual ~decoded_rows() = default;
+    // The decode's size, before its first row; false stops the decode.
+    virtual bool begin(const cv::Size &decoded) = 0;
+    // The next row, 8-bit BGR; false stops the decode.
+    virtual bool take_row(const uchar *row) = 0;
+};
+// decode_divided with each row handed to `rows` in place of an image; false
+// when the file cannot be decoded or `rows` stopped it.
+bool decode_divided_rows(const jpeg_file &jpeg, int denominator, decode_buffers &buffers, decoded_rows &rows);
 
 // `scan` (8-bit BGR) brought to the reading's size on `buffers`' reducer, as
 // bring_to_reading_size brings it, its reading luminance into `reading` when

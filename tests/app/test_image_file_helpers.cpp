@@ -171,6 +171,34 @@ private slots:
         }
     }
 
+    // Rows fed one by one end in bytes only when every row came, and the
+    // encoder serves image after image.
+    void jpeg_rows_whole_or_nothing()
+    {
+        const cv::Mat image(5, 7, CV_8UC3, cv::Scalar(10, 120, 240));
+        std::vector<uchar> opencv, bytes;
+        QVERIFY(cv::imencode(".jpg", image, opencv));
+        jpeg_row_encoder encoder;
+        QVERIFY(encoder.start(image.size(), 3, bytes));
+        for (int y = 0; y < image.rows - 1; ++y)
+            QVERIFY(encoder.write_row(image.ptr<uchar>(y)));
+        QVERIFY(!encoder.finish());
+        QVERIFY(bytes.empty());
+        QVERIFY(encoder.start(image.size(), 3, bytes));
+        for (int y = 0; y < image.rows; ++y)
+            QVERIFY(encoder.write_row(image.ptr<uchar>(y)));
+        QVERIFY(!encoder.write_row(image.ptr<uchar>(0)));
+        QVERIFY(!encoder.finish());
+        QVERIFY(bytes.empty());
+        QVERIFY(encoder.start(image.size(), 3, bytes));
+        for (int y = 0; y < image.rows; ++y)
+            QVERIFY(encoder.write_row(image.ptr<uchar>(y)));
+        QVERIFY(encoder.finish());
+        QVERIFY(bytes == opencv);
+        QVERIFY(!encoder.start(image.size(), 2, bytes));
+        QVERIFY(!encoder.start(cv::Size(0, 4), 3, bytes));
+    }
+
     void qimage_matrix_conversions()
     {
         QImage img(5, 3, QImage::Format_RGB888);  // rows padded past 15 bytes

@@ -355,16 +355,17 @@ private slots:
         QVERIFY(read != a4_600);
         QVERIFY(worker_memory_bytes(a4_600) - a4_600.area() * 3ll >= read.area() * 5ll + 1488ll * 2105 * 3);
         // A JPEG is decoded at the reading's size, its aligned sheet and
-        // page images on its bytes; too wide, at half its size, narrowed
-        // (2500 wide) and reduced onto the halved decode: no whole decode,
-        // but the halved decode and the narrowed scan, and the tone.
+        // page images on its bytes; too wide, narrowed (2500 wide) and
+        // reduced row by row as it is decoded at half its size: neither the
+        // halved decode nor the narrowed scan, but the reduced scan, its
+        // luminance and tone, and the narrowed scan's write-back encoded.
         const qint64 jpeg_300 = worker_memory_bytes(cv::Size(2480, 3508), true);
         QVERIFY(jpeg_300 < a4_300 - 2480ll * 3508 * 3 / 2);
         QVERIFY(jpeg_300 >= reading_size(cv::Size(2480, 3508)).area() * 5ll);
         const qint64 jpeg_600 = worker_memory_bytes(a4_600, true);
-        const qint64 halved = 2480ll * 3508 * 3, narrowed = 2500ll * 3536 * 3;
-        QVERIFY(jpeg_600 >= halved + narrowed + reading_size(cv::Size(2500, 3536)).area());
-        QVERIFY(jpeg_600 < worker_memory_bytes(a4_600) - a4_600.area());
+        const cv::Size narrowed(2500, 3536);
+        QVERIFY(jpeg_600 >= reading_size(narrowed).area() * 5ll + narrowed.area() / 2);
+        QVERIFY(jpeg_600 < jpeg_300 + narrowed.area());
         // Too wide, but too narrow for a halved decode to reach the narrowed
         // width (400 and 500 dpi): decoded whole, narrowed and reduced as a
         // scan of another format is, with the same images beside it.
