@@ -285,9 +285,9 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
             scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers, reading)
                            : decode_for_reading(jpeg, file_scale, reading);
         else if (portrait) {
-            // Narrowed, then brought to the reading's size here as the
-            // reading would bring it, on the kept reducer: the sheet is read
-            // as a scan decoded reduced, beside its reading luminance.
+            // Narrowed as it is decoded and brought to the reading's size
+            // as the reading would bring it, on the kept reducer: the sheet
+            // is read as a scan decoded reduced, beside its reading luminance.
             scan = decode_narrowed(jpeg, path, buffers ? *buffers : own, file_scale, reading);
         }
         if (scan.empty() && !readable && buffers)

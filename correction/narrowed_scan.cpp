@@ -3,6 +3,7 @@
 #include "app/core/scan_originals.h"
 #include "app/image_helpers.h"
 #include "app/jpeg_encoding.h"
+#include <exception>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -14,42 +15,31 @@ public:
         : b_(buffers), narrowed_(narrowed), ratio_(reading_ratio(narrowed))
     {
     }
+    // What the rows' work throws is kept and the decode stopped, so that
+    // the decoder is closed before it goes on (rethrow_any).
     bool begin(const cv::Size &decoded) override
     {
-        if (!linear_narrowing::follows(decoded, narrowed_))
+        try {
+            return start(decoded);
+        } catch (...) {
+            thrown_ = std::current_exception();
             return false;
-        b_.narrowing.start(decoded, narrowed_, 3);
-        if (ratio_.reduces()) {
-            b_.reducer.start(narrowed_, ratio_);
-            // A narrowed row, then the same with a fourth byte a pixel for the reducer.
-            b_.narrowed_row.resize(size_t(narrowed_.width) * 7);
-        } else {
-            whole_ = image_on(b_.narrowed_store, narrowed_, CV_8UC3);
         }
-        encoding_ = encoder_.start(narrowed_, 3, b_.encoded);
-        return true;
     }
     bool take_row(const uchar *row) override
     {
         try {
-            b_.narrowing.take_row(row);
-            while (b_.narrowing.row_ready()) {
-                const bool reduce = ratio_.reduces();
-                uchar *line = reduce ? b_.narrowed_row.data() : whole_.ptr<uchar>(b_.narrowing.rows_made());
-                b_.narrowing.make_row(line);
-                // A failed encoding leaves the file as it is; the sheet is read all the same.
-                encoding_ = encoding_ && encoder_.write_row(line);
-                if (reduce) {
-                    uchar *bgrx = line + size_t(narrowed_.width) * 3;
-                    cv::cvtColor(cv::Mat(1, narrowed_.width, CV_8UC3, line), cv::Mat(1, narrowed_.width, CV_8UC4, bgrx),
-                                 cv::COLOR_BGR2BGRA);
-                    b_.reducer.take_row(bgrx);
-                }
-            }
-        } catch (const cv::Exception &) {
+            narrow_row(row);
+        } catch (...) {
+            thrown_ = std::current_exception();
             return false;
         }
         return true;
+    }
+    void rethrow_any() const
+    {
+        if (thrown_)
+            std::rethrow_exception(thrown_);
     }
     // The narrowed scan at the reading's size, or at its own.
     cv::Mat result(double &scale, cv::Mat *reading) const
@@ -67,12 +57,46 @@ public:
     bool encoded() { return encoding_ && encoder_.finish(); }
 
 private:
+    bool start(const cv::Size &decoded)
+    {
+        if (!linear_narrowing::follows(decoded, narrowed_))
+            return false;
+        b_.narrowing.start(decoded, narrowed_, 3);
+        if (ratio_.reduces()) {
+            b_.reducer.start(narrowed_, ratio_);
+            // A narrowed row, then the same with a fourth byte a pixel for the reducer.
+            b_.narrowed_row.resize(size_t(narrowed_.width) * 7);
+        } else {
+            whole_ = image_on(b_.narrowed_store, narrowed_, CV_8UC3);
+        }
+        encoding_ = encoder_.start(narrowed_, 3, b_.encoded);
+        return true;
+    }
+    void narrow_row(const uchar *row)
+    {
+        b_.narrowing.take_row(row);
+        while (b_.narrowing.row_ready()) {
+            const bool reduce = ratio_.reduces();
+            uchar *line = reduce ? b_.narrowed_row.data() : whole_.ptr<uchar>(b_.narrowing.rows_made());
+            b_.narrowing.make_row(line);
+            // A failed encoding leaves the file as it is; the sheet is read all the same.
+            encoding_ = encoding_ && encoder_.write_row(line);
+            if (reduce) {
+                uchar *bgrx = line + size_t(narrowed_.width) * 3;
+                cv::cvtColor(cv::Mat(1, narrowed_.width, CV_8UC3, line), cv::Mat(1, narrowed_.width, CV_8UC4, bgrx),
+                             cv::COLOR_BGR2BGRA);
+                b_.reducer.take_row(bgrx);
+            }
+        }
+    }
+
     decode_buffers &b_;
     const cv::Size narrowed_;
     const reduction_ratio ratio_;
     cv::Mat whole_;
     jpeg_row_encoder encoder_;
     bool encoding_ = false;
+    std::exception_ptr thrown_;
 };
 
 // The former way, for a scan whose name asks another format to be written
@@ -105,7 +129,9 @@ cv::Mat decode_narrowed(const jpeg_file &jpeg, const QString &path, decode_buffe
     if (!jpeg_named(path) || !linear_narrowing::follows(decoded, narrowed))
         return narrowed_whole(jpeg, denominator, path, buffers, scale, reading);
     narrowing_rows rows(buffers, narrowed);
-    if (!decode_divided_rows(jpeg, denominator, buffers, rows))
+    const bool decoded_whole = decode_divided_rows(jpeg, denominator, buffers, rows);
+    rows.rethrow_any();
+    if (!decoded_whole)
         return cv::Mat();
     cv::Mat scan = rows.result(scale, reading);
     if (scan.empty())

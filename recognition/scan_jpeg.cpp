@@ -168,25 +168,33 @@ cv::Mat decode_whole(const jpeg_file &jpeg, decode_buffers &buffers)
     return decode_divided(jpeg, 1, buffers);
 }
 
-cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &buffers)
+namespace {
+// The file at its size divided by `denominator`, into `image` or to `rows`.
+bool decode_at(const jpeg_file &jpeg, int denominator, decode_buffers &buffers, decoded_rows *rows, cv::Mat *image)
 {
     CV_Assert(denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8);
     decode_state s(buffers);
     s.bytes = jpeg.bytes;
     s.denominator = denominator;
+    s.rows = rows;
     if (!decode(s, true))
-        return cv::Mat();
-    return s.image;
+        return false;
+    if (image)
+        *image = s.image;
+    return true;
+}
+}  // namespace
+
+cv::Mat decode_divided(const jpeg_file &jpeg, int denominator, decode_buffers &buffers)
+{
+    cv::Mat image;
+    decode_at(jpeg, denominator, buffers, nullptr, &image);
+    return image;
 }
 
 bool decode_divided_rows(const jpeg_file &jpeg, int denominator, decode_buffers &buffers, decoded_rows &rows)
 {
-    CV_Assert(denominator == 1 || denominator == 2 || denominator == 4 || denominator == 8);
-    decode_state s(buffers);
-    s.bytes = jpeg.bytes;
-    s.denominator = denominator;
-    s.rows = &rows;
-    return decode(s, true);
+    return decode_at(jpeg, denominator, buffers, &rows, nullptr);
 }
 
 cv::Mat reduce_for_reading(const cv::Mat &scan, double &scale, decode_buffers &buffers, cv::Mat *reading)

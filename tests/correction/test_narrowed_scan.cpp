@@ -1,0 +1,126 @@
+// A 600-dpi JPEG narrowed as it is decoded: the file written over it and the
+// scan it is read as, byte for byte those of narrowing the halved decode
+// whole; a failed write leaves the file and reads the same.
+#include "app/core/scan_originals.h"
+#include "app/image_helpers.h"
+#include "correction/narrowed_scan.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+namespace {
+// Soft tones, lines and noise, 600 dpi wide (the decoder halves it).
+cv::Mat wide_page()
+{
+    cv::Mat page(6400, 4800, CV_8UC3);
+    cv::RNG rng(600);
+    rng.fill(page, cv::RNG::UNIFORM, 0, 256);
+    cv::GaussianBlur(page, page, cv::Size(0, 0), 4);
+    for (int y = 60; y < page.rows; y += 97)
+        cv::line(page, {0, y}, {page.cols, y + 31}, cv::Scalar(20, 30, 200), 5);
+    return page;
+}
+
+QByteArray read_all(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool same(const cv::Mat &a, const cv::Mat &b)
+{
+    return a.size == b.size && a.type() == b.type() && (a.empty() || cv::norm(a, b, cv::NORM_INF) == 0);
+}
+
+// The scan read and the file left, by one way or the other.
+struct narrowed {
+    cv::Mat scan, reading;
+    double scale = 0;
+    QByteArray file;
+};
+
+narrowed streamed(const QString &path)
+{
+    jpeg_file jpeg;
+    narrowed n;
+    if (!read_jpeg_file(path, jpeg))
+        return n;
+    decode_buffers buffers;
+    n.scan = decode_narrowed(jpeg, path, buffers, n.scale, &n.reading).clone();
+    n.reading = n.reading.clone();
+    n.file = read_all(path);
+    return n;
+}
+
+// The halved decode narrowed whole by cv::resize, written back, then reduced.
+narrowed whole(const QString &path)
+{
+    jpeg_file jpeg;
+    narrowed n;
+    if (!read_jpeg_file(path, jpeg))
+        return n;
+    decode_buffers buffers;
+    const cv::Mat decoded = decode_divided(jpeg, 2, buffers).clone();
+    const cv::Mat narrowed_scan = reduce_decoded_width(decoded, jpeg.size, path);
+    n.scan = reduce_for_reading(narrowed_scan, n.scale, buffers, &n.reading).clone();
+    n.reading = n.reading.clone();
+    n.file = read_all(path);
+    return n;
+}
+}  // namespace
+
+class TestNarrowedScan : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        QVERIFY(cv::imwrite(QFile::encodeName(dir_.filePath("page.jpg")).toStdString(), wide_page(),
+                            {cv::IMWRITE_JPEG_QUALITY, 90}));
+        original_ = read_all(dir_.filePath("page.jpg"));
+        QVERIFY(!original_.isEmpty());
+    }
+
+    void reads_and_writes_as_narrowed_whole()
+    {
+        const QString a = dir_.filePath("a/scan.jpg"), b = dir_.filePath("b/scan.jpg");
+        for (const QString &p : {a, b})
+            QVERIFY(QDir().mkpath(QFileInfo(p).path()) && QFile::copy(dir_.filePath("page.jpg"), p));
+        const narrowed got = streamed(a), expected = whole(b);
+        QVERIFY(!expected.scan.empty() && expected.scale > 1);
+        QVERIFY(same(got.scan, expected.scan));
+        QVERIFY(same(got.reading, expected.reading));
+        QCOMPARE(got.scale, expected.scale);
+        QVERIFY(expected.file != original_);
+        QVERIFY(got.file == expected.file);
+        // The original is kept before the scan is written over.
+        QVERIFY(read_all(original_scans_folder(dir_.filePath("a/")) + "scan.jpg") == original_);
+    }
+
+    // Where the original cannot be kept the scan stays as it came, and the sheet reads the same.
+    void failed_write_leaves_the_scan()
+    {
+        const QString folder = dir_.filePath("blocked/"), path = folder + "scan.jpg";
+        QVERIFY(QDir().mkpath(folder) && QFile::copy(dir_.filePath("page.jpg"), path));
+        QFile blocker(original_scans_folder(folder).chopped(1));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const narrowed got = streamed(path);
+        QVERIFY(got.file == original_);
+        const QString free_path = dir_.filePath("free/scan.jpg");
+        QVERIFY(QDir().mkpath(dir_.filePath("free")) && QFile::copy(dir_.filePath("page.jpg"), free_path));
+        const narrowed written = streamed(free_path);
+        QVERIFY(!got.scan.empty());
+        QVERIFY(same(got.scan, written.scan));
+        QVERIFY(same(got.reading, written.reading));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray original_;
+};
+
+QTEST_APPLESS_MAIN(TestNarrowedScan)
+#include "test_narrowed_scan.moc"
