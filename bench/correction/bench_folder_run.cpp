@@ -6,7 +6,8 @@
 // the CPU time per megapixel of scan, to set resolutions side by side.
 //
 //   bench_correction_folder_run [DPI]        the whole table
-//   bench_correction_folder_run --run IN N W one run of N sheets of IN on W workers
+//   bench_correction_folder_run --run IN N W [OUT]  one run of N sheets of IN on W workers
+//                                            (its files kept in OUT when given, to compare runs)
 //   bench_correction_folder_run --scans DIR N [DPI] [png]  N scans into DIR, to profile a run on
 //                                            (as PNG files, for the loader of other formats)
 #include "app/image_helpers.h"
@@ -88,16 +89,21 @@ void fill_folder(const QString &distinct, const QString &folder, int sheets, con
                     folder + QString("s%1.").arg(k, 3, 10, QChar('0')) + suffix);
 }
 
-// One run in this process; prints "cpu wall peak corrected".
-int run_once(const QString &input, int workers)
+// One run in this process, into `kept` when given; prints "cpu wall peak corrected".
+int run_once(const QString &input, int workers, const QString &kept = QString())
 {
     const test_fixture exam = bench_exam();
     QTemporaryDir out;
+    const QString output = kept.isEmpty() ? out.path() + "/" : as_folder(kept);
+    if (!kept.isEmpty() && !QDir().mkpath(output)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(output));
+        return 1;
+    }
     SilentProgress progress;
     const double cpu0 = cpu_seconds();
     QElapsedTimer wall;
     wall.start();
-    const folder_run_outcome o = run_exam_folder(input, exam.exam, out.path() + "/", progress, nullptr, workers);
+    const folder_run_outcome o = run_exam_folder(input, exam.exam, output, progress, nullptr, workers);
     const double seconds = double(wall.nsecsElapsed()) / 1e9;
     std::printf("%.4f %.4f %.1f %d\n", cpu_seconds() - cpu0, seconds, peak_mib(), o.i32_corrected_count);
     return o.i32_corrected_count > 0 ? 0 : 1;
@@ -145,8 +151,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 5 && args[1] == "--run")
-        return run_once(as_folder(args[2]), args[4].toInt());
+    if ((args.size() == 5 || args.size() == 6) && args[1] == "--run")
+        return run_once(as_folder(args[2]), args[4].toInt(), args.value(5));
     if (args.size() >= 4 && args.size() <= 6 && args[1] == "--scans") {
         QTemporaryDir distinct;
         const bool png = args.last() == "png";
