@@ -254,12 +254,6 @@ void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &ma
     spread_grey(output);
 }
 
-// Whether `scan` (or its channel) goes through the map a row at a time.
-bool warped_by_rows(const cv::Mat &scan, const cv::Matx33d &map)
-{
-    return is_affine(map) && affine_rows::handles(scan);
-}
-
 // `source` (the scan, or a grey scan's channel) warped by `map` at its own
 // size, then resized (cubic) into `output`, a grey source spread over its
 // three channels. An affine map is warped row by row as the resize asks for
@@ -268,7 +262,7 @@ bool warped_by_rows(const cv::Mat &scan, const cv::Matx33d &map)
 void warp_then_resize(const cv::Mat &source, cv::Mat &output, const cv::Matx33d &map,
                       const std::function<cv::Mat()> &sheet)
 {
-    if (warped_by_rows(source, map)) {
+    if (is_affine(map) && affine_rows::handles(source)) {
         const affine_rows rows(source, source.cols, affine_part(map), 255);
         const cubic_resize resize(source.size(), source.channels(), output.size(), 3);
         const int cn = source.channels();
@@ -304,13 +298,16 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Poin
             warp_reading(channel, output, sheet_map(output.size(), marks, zones));
         } else {
             // The channel alone, spread by the resize as OpenCV's resize of
-            // the spread sheet gives it; a perspective warp's grey beside it.
+            // the spread sheet gives it; a perspective warp's grey beside it
+            // (an affine one too large to go by rows has bytes of its own).
             const cv::Matx33d map = sheet_map(scan.size(), marks, zones);
-            const bool streamed = warped_by_rows(scan, map);
-            cv::Mat both = image_on(store, cv::Size(scan.cols, scan.rows * (streamed ? 1 : 2)), CV_8UC1);
+            const bool perspective = !is_affine(map);
+            cv::Mat both = image_on(store, cv::Size(scan.cols, scan.rows * (perspective ? 2 : 1)), CV_8UC1);
             cv::Mat channel = both.rowRange(both.rows - scan.rows, both.rows);
             cv::extractChannel(scan, channel, 0);
-            warp_then_resize(channel, output, map, [&] { return both.rowRange(0, scan.rows); });
+            warp_then_resize(channel, output, map, [&] {
+                return perspective ? both.rowRange(0, scan.rows) : cv::Mat(scan.size(), CV_8UC1);
+            });
         }
     } else if (warp == sheet_warp::straight) {
         warp_with(scan, output, sheet_map(output.size(), marks, zones), output.size());
