@@ -70,18 +70,16 @@ inline uchar integer_lane(const int *const s[4], const short *beta, int x)
     return to_byte((sum + (1 << (kDownShift - 1))) >> kDownShift);
 }
 
-// Writes bytes [first, end) of one row down, float lanes below `vector_end`.
-void down_bytes(const int *const s[4], const short *beta, int first, int end, int vector_end, uchar *out)
+// Writes bytes [0, end) of one row down, float lanes below `vector_end`.
+void down_bytes(const int *const s[4], const short *beta, int end, int vector_end, uchar *out)
 {
     const float scale = 1.f / (kWeightScale * kWeightScale);
     const float b[4] = {beta[0] * scale, beta[1] * scale, beta[2] * scale, beta[3] * scale};
-    int x = first;
     const int floats = std::min(vector_end, end);
-    if (x == 0 && has_avx2())
-        x = cubic_down_avx2(s, b, floats, out);
+    int x = has_avx2() ? cubic_down_avx2(s, b, floats, out) : 0;
     for (; x < floats; ++x)
         out[x] = float_lane(s, b, x);
-    for (x = std::max(x, first); x < end; ++x)
+    for (; x < end; ++x)
         out[x] = integer_lane(s, beta, x);
 }
 
@@ -146,18 +144,17 @@ void cubic_resize::row_across(const uchar *source, int *sums) const
         clamped(x);
 }
 
-void cubic_resize::row_down(const int *const sums[4], const short *beta, uchar *out) const
+void cubic_resize::row_down(const int *const sums[4], const short *beta, uchar *grey, uchar *out) const
 {
     if (from_cn_ == cn_) {
-        down_bytes(sums, beta, 0, row_ints_, vector_end_, out);
+        down_bytes(sums, beta, row_ints_, vector_end_, out);
         return;
     }
     // A grey source: its channel down once, then spread. Output byte i was
     // a float lane below vector_end_, so one pixel may mix the two roundings.
-    std::vector<uchar> grey(size_t(to_.width));
     const int whole = vector_end_ / 3;
-    down_bytes(sums, beta, 0, to_.width, whole, grey.data());
-    spread(grey.data(), out, to_.width);
+    down_bytes(sums, beta, to_.width, whole, grey);
+    spread(grey, out, to_.width);
     if (vector_end_ % 3 != 0) {
         const float scale = 1.f / (kWeightScale * kWeightScale);
         const float b[4] = {beta[0] * scale, beta[1] * scale, beta[2] * scale, beta[3] * scale};
@@ -172,7 +169,7 @@ void cubic_resize::run_rows(const row_source &rows, cv::Mat &to, int first, int 
     // Four rows of sums, each kept while an output row still needs it.
     const int stride = (row_ints_ + 8 + 7) / 8 * 8;
     std::vector<int> store(size_t(stride) * 4);
-    std::vector<uchar> scratch(size_t(from_.width) * size_t(from_cn_));
+    std::vector<uchar> scratch(size_t(from_.width) * size_t(from_cn_)), grey(size_t(to_.width));
     int held[4] = {-1, -1, -1, -1};
     for (int dy = first; dy < last; ++dy) {
         int need[4];
@@ -201,7 +198,7 @@ void cubic_resize::run_rows(const row_source &rows, cv::Mat &to, int first, int 
                 if (need[j] == need[k])
                     use[j] = sums;
         }
-        row_down(use, &beta_[size_t(dy) * 4], to.ptr<uchar>(dy));
+        row_down(use, &beta_[size_t(dy) * 4], grey.data(), to.ptr<uchar>(dy));
     }
 }
 

@@ -28,7 +28,7 @@ public:
 private:
     void run_rows(const row_source &rows, cv::Mat &to, int first, int last) const;
     void row_across(const uchar *source, int *sums) const;
-    void row_down(const int *const sums[4], const short *beta, uchar *out) const;
+    void row_down(const int *const sums[4], const short *beta, uchar *grey, uchar *out) const;
     cv::Size from_, to_;
     int from_cn_, cn_;
     int row_ints_;  // ints of a row across: to's width x from's channels
