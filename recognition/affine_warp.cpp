@@ -83,16 +83,16 @@ bool has_avx2()
     return avx2;
 }
 
-// Rows [first, last) of `to`, `out` bytes a pixel.
-void warp_rows(const cv::Mat &from, cv::Mat &to, const double *m, const int *adelta, const int *bdelta, uchar border,
-               int first, int last)
+// Destination rows [first, last), `cols` pixels of `out` bytes, row y at
+// rows + (y - first) * step.
+void warp_rows(const cv::Mat &from, uchar *rows, size_t step, int cols, int out, const double *m, const int *adelta,
+               const int *bdelta, uchar border, int first, int last)
 {
     const bool avx2 = has_avx2();
     const weight_table &table = weights();
-    const int cols = to.cols, out = to.channels();
     std::vector<uchar> done(size_t(cols / 8) + 1);
     for (int y = first; y < last; ++y) {
-        uchar *d = to.ptr<uchar>(y);
+        uchar *d = rows + size_t(y - first) * step;
         const int X0 = cv::saturate_cast<int>((m[1] * y + m[2]) * (1 << kPositionBits)) + kHalfStep;
         const int Y0 = cv::saturate_cast<int>((m[4] * y + m[5]) * (1 << kPositionBits)) + kHalfStep;
         // Eight pixels at a time where all lie inside, the rest one by one.
@@ -117,15 +117,56 @@ void warp_rows(const cv::Mat &from, cv::Mat &to, const double *m, const int *ade
 
 }  // namespace
 
+bool affine_rows::handles(const cv::Mat &from)
+{
+    // Positions past 16 bits, which OpenCV clips, are left to OpenCV; so is
+    // colour without AVX2, where OpenCV's own vectors are quicker, and a
+    // view whose rows span 2 GiB or more (the gathers' offsets are 32-bit).
+    return (from.type() == CV_8UC1 || from.type() == CV_8UC3) && !from.empty() && from.cols < 32767 &&
+           from.rows < 32767 && from.step * size_t(from.rows) <= size_t(INT_MAX) &&
+           (from.channels() == 1 || has_avx2());
+}
+
+affine_rows::affine_rows(const cv::Mat &from, int to_cols, const cv::Matx23d &map, uchar border)
+    : from_(from), border_(border)
+{
+    CV_Assert(handles(from) && to_cols > 0);
+    // The inverse as cv::warpAffine takes it, operation for operation.
+    double *m = m_;
+    m[0] = map(0, 0), m[1] = map(0, 1), m[2] = map(0, 2), m[3] = map(1, 0), m[4] = map(1, 1), m[5] = map(1, 2);
+    {
+        double D = m[0] * m[4] - m[1] * m[3];
+        D = D != 0 ? 1. / D : 0;
+        const double A11 = m[4] * D, A22 = m[0] * D;
+        m[0] = A11;
+        m[1] *= -D;
+        m[3] *= -D;
+        m[4] = A22;
+        const double b1 = -m[0] * m[2] - m[1] * m[5];
+        const double b2 = -m[3] * m[2] - m[4] * m[5];
+        m[2] = b1;
+        m[5] = b2;
+    }
+    deltas_.resize(size_t(to_cols) * 2);
+    int *adelta = deltas_.data(), *bdelta = adelta + to_cols;
+    for (int x = 0; x < to_cols; ++x) {
+        adelta[x] = cv::saturate_cast<int>(m[0] * x * (1 << kPositionBits));
+        bdelta[x] = cv::saturate_cast<int>(m[3] * x * (1 << kPositionBits));
+    }
+}
+
+void affine_rows::warp(uchar *rows, size_t step, int out, int first, int last) const
+{
+    CV_Assert(out == from_.channels() || (from_.channels() == 1 && out == 3));
+    const int cols = int(deltas_.size() / 2);
+    warp_rows(from_, rows, step, cols, out, m_, deltas_.data(), deltas_.data() + cols, border_, first, last);
+}
+
 void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map, uchar border)
 {
     CV_Assert((from.type() == CV_8UC1 || from.type() == CV_8UC3) && !from.empty() &&
               (to.type() == from.type() || (from.type() == CV_8UC1 && to.type() == CV_8UC3)));
-    // Positions past 16 bits, which OpenCV clips, are left to OpenCV; so is
-    // colour without AVX2, where OpenCV's own vectors are quicker, and a
-    // view whose rows span 2 GiB or more (the gathers' offsets are 32-bit).
-    if (from.cols >= 32767 || from.rows >= 32767 || from.step * size_t(from.rows) > size_t(INT_MAX) ||
-        (from.channels() == 3 && !has_avx2())) {
+    if (!affine_rows::handles(from)) {
         cv::Mat warped;
         cv::warpAffine(from, warped, cv::Mat(map), to.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT,
                        cv::Scalar::all(border));
@@ -140,28 +181,8 @@ void warp_affine_linear(const cv::Mat &from, cv::Mat &to, const cv::Matx23d &map
         warp_affine_linear(from.clone(), to, map, border);
         return;
     }
-    // The inverse as cv::warpAffine takes it, operation for operation.
-    double m[6] = {map(0, 0), map(0, 1), map(0, 2), map(1, 0), map(1, 1), map(1, 2)};
-    {
-        double D = m[0] * m[4] - m[1] * m[3];
-        D = D != 0 ? 1. / D : 0;
-        const double A11 = m[4] * D, A22 = m[0] * D;
-        m[0] = A11;
-        m[1] *= -D;
-        m[3] *= -D;
-        m[4] = A22;
-        const double b1 = -m[0] * m[2] - m[1] * m[5];
-        const double b2 = -m[3] * m[2] - m[4] * m[5];
-        m[2] = b1;
-        m[5] = b2;
-    }
-    std::vector<int> deltas(size_t(to.cols) * 2);
-    int *adelta = deltas.data(), *bdelta = adelta + to.cols;
-    for (int x = 0; x < to.cols; ++x) {
-        adelta[x] = cv::saturate_cast<int>(m[0] * x * (1 << kPositionBits));
-        bdelta[x] = cv::saturate_cast<int>(m[3] * x * (1 << kPositionBits));
-    }
-    cv::parallel_for_(cv::Range(0, to.rows), [&](const cv::Range &r) {
-        warp_rows(from, to, m, adelta, bdelta, border, r.start, r.end);
-    }, to.total() / double(1 << 16));
+    const affine_rows rows(from, to.cols, map, border);
+    cv::parallel_for_(cv::Range(0, to.rows),
+                      [&](const cv::Range &r) { rows.warp(to.ptr<uchar>(r.start), to.step, to.channels(), r.start, r.end); },
+                      to.total() / double(1 << 16));
 }

@@ -1,6 +1,7 @@
 #include "recognition/sheet_alignment.h"
 #include "recognition/affine_warp.h"
 #include "recognition/circle_check.h"
+#include "recognition/cubic_resize.h"
 #include "recognition/mark_recovery.h"
 #include "recognition/paper_light.h"
 #include "recognition/reading_resolution.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <functional>
 
 cv::Mat &remove_coloured_pixels(const cv::Mat &source, cv::Mat &destination, int threshold)
 {
@@ -252,6 +254,29 @@ void warp_reading(const cv::Mat &reading, cv::Mat &output, const cv::Matx33d &ma
     spread_grey(output);
 }
 
+// `source` (the scan, or a grey scan's channel) warped by `map` at its own
+// size, then resized (cubic) into `output`, a grey source spread over its
+// three channels. An affine map is warped row by row as the resize asks for
+// them, so that the warped sheet is never held; a perspective one goes
+// first into the image `sheet` gives.
+void warp_then_resize(const cv::Mat &source, cv::Mat &output, const cv::Matx33d &map,
+                      const std::function<cv::Mat()> &sheet)
+{
+    if (is_affine(map) && affine_rows::handles(source)) {
+        const affine_rows rows(source, source.cols, affine_part(map), 255);
+        const cubic_resize resize(source.size(), source.channels(), output.size(), 3);
+        const int cn = source.channels();
+        resize.run([&](int y, uchar *scratch) {
+            rows.warp(scratch, 0, cn, y, y + 1);
+            return scratch;
+        }, output);
+        return;
+    }
+    cv::Mat warped = sheet();
+    warp_with(source, warped, map, source.size());
+    resize_cubic(warped, output);
+}
+
 // Maps the sheet by sheet_map into `output` and turns it upright. Beyond the
 // scan's edges the sheet is white: paper, not what a work image held there.
 // A scan reduced to the reading's size maps its reading luminance when given
@@ -272,21 +297,23 @@ void warp_sheet(const cv::Mat &scan, cv::Mat &output, const std::vector<cv::Poin
             cv::extractChannel(scan, channel, 0);
             warp_reading(channel, output, sheet_map(output.size(), marks, zones));
         } else {
-            // The warp spread before the resize: OpenCV's cubic resize rounds
-            // its vectorised part and its tail differently, so one channel
-            // and three meet only at some widths and processors.
-            cv::Mat sheet = image_on(store, scan.size(), CV_8UC3);
-            cv::Mat channel(scan.size(), CV_8UC1, sheet.data + 2 * scan.total());
+            // The channel alone, spread by the resize as OpenCV's resize of
+            // the spread sheet gives it; a perspective warp's grey beside it
+            // (an affine one too large to go by rows has bytes of its own).
+            const cv::Matx33d map = sheet_map(scan.size(), marks, zones);
+            const bool perspective = !is_affine(map);
+            cv::Mat both = image_on(store, cv::Size(scan.cols, scan.rows * (perspective ? 2 : 1)), CV_8UC1);
+            cv::Mat channel = both.rowRange(both.rows - scan.rows, both.rows);
             cv::extractChannel(scan, channel, 0);
-            warp_reading(channel, sheet, sheet_map(scan.size(), marks, zones));
-            cv::resize(sheet, output, output.size(), 0, 0, cv::INTER_CUBIC);
+            warp_then_resize(channel, output, map, [&] {
+                return perspective ? both.rowRange(0, scan.rows) : cv::Mat(scan.size(), CV_8UC1);
+            });
         }
     } else if (warp == sheet_warp::straight) {
         warp_with(scan, output, sheet_map(output.size(), marks, zones), output.size());
     } else {
-        cv::Mat sheet = image_on(store, scan.size(), CV_8UC3);
-        warp_with(scan, sheet, sheet_map(scan.size(), marks, zones), scan.size());
-        cv::resize(sheet, output, output.size(), 0, 0, cv::INTER_CUBIC);
+        warp_then_resize(scan, output, sheet_map(scan.size(), marks, zones),
+                         [&] { return image_on(store, scan.size(), CV_8UC3); });
     }
     // In place: a flip swaps pixel pairs, so no second image is needed.
     if (upside_down)

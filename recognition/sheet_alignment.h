@@ -49,7 +49,9 @@ enum class sheet_warp { at_scan_size, straight };
 // sheet: kept from one scan to the next, so that none is allocated again.
 struct alignment_buffers {
     mark_search_buffers search;
-    cv::Mat sheet;  // the bytes of the sheet warped at the scan's size, or of a grey scan's channel (image_on)
+    // The bytes of a grey scan's channel, and of a sheet warped in perspective
+    // at the scan's size (an affine warp is resized row by row as it comes).
+    cv::Mat sheet;
     // Given by the caller for one scan brought to the reading's size: its
     // reading luminance (row_reducer::reading), which a straight warp maps
     // in place of the filtered scan when the scan's light is even.

@@ -1,7 +1,9 @@
 // One 300-dpi A4 scan of an exam sheet through every recognition step, on
-// one thread, at the resolution the correction reads it (reading_resolution.h).
+// one thread, at the resolution the correction reads it (reading_resolution.h);
+// and its alignment as a 200-dpi scan, at the scan's own size.
 #include "recognition/box_readers.h"
 #include "recognition/connected_components.h"
+#include "recognition/cubic_resize.h"
 #include "recognition/paper_light.h"
 #include "recognition/reading_resolution.h"
 #include "recognition/scan_jpeg.h"
@@ -203,6 +205,42 @@ void BM_align_sheet(benchmark::State &state)
     }
 }
 
+// The scan as a 200-dpi scanner gives it, which the correction aligns at its
+// own size: warped there, then resized (cubic) onto the page.
+cv::Mat decode_at_200_dpi()
+{
+    const cv::Mat whole = decode_whole();
+    cv::Mat scan;
+    cv::resize(whole, scan, cv::Size(), 2.0 / 3.0, 2.0 / 3.0, cv::INTER_AREA);
+    return scan;
+}
+
+void BM_align_at_scan_size(benchmark::State &state)
+{
+    stages s;
+    const cv::Mat scan200 = decode_at_200_dpi();
+    cv::Mat aligned(kSheetHeight, kSheetWidth, CV_8UC3);
+    for (auto _ : state) {
+        state.PauseTiming();
+        cv::Mat scan = scan200.clone();
+        state.ResumeTiming();
+        align_sheet(scan, aligned, s.marks, s.estimated, s.kept, sheet_warp::at_scan_size);
+    }
+}
+
+// That resize alone, from the 200-dpi sheet onto the page: OpenCV's (0), ours (1).
+void BM_cubic_resize(benchmark::State &state)
+{
+    const cv::Mat sheet = decode_at_200_dpi();
+    cv::Mat page(kSheetHeight, kSheetWidth, CV_8UC3);
+    for (auto _ : state) {
+        if (state.range(0) == 0)
+            cv::resize(sheet, page, page.size(), 0, 0, cv::INTER_CUBIC);
+        else
+            resize_cubic(sheet, page);
+    }
+}
+
 // The light evened out before the filters: on an evenly lit scan only the
 // estimate of the paper's light, which leaves it as it is (0); on a phone's
 // capture the division too (1).
@@ -363,6 +401,8 @@ BENCHMARK(BM_decode_reduced_grey)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_reduce_rows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_bring_to_reading_size)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_align_sheet)->Arg(0)->Arg(1)->ArgName("circle_cut")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_align_at_scan_size)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_cubic_resize)->Arg(0)->Arg(1)->ArgName("ours")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_mark_search)->Arg(0)->Arg(1)->ArgName("reduced")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_page_copy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_squares_process)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,8 @@
 // BORDER_CONSTANT), byte for byte: random maps (turns, scales, shears, pure
 // shifts and the scalings the alignment makes), sizes down to one pixel,
 // sources that are views into wider images, one and three channels, the
-// grey spread into three, and borders other than white.
+// grey spread into three, borders other than white, and the warp taken
+// a few rows at a time.
 #include "recognition/affine_warp.h"
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
@@ -58,6 +59,19 @@ private slots:
             cv::Mat warped(to_size, CV_8UC(spread ? 3 : cn), cv::Scalar::all(7));
             warp_affine_linear(from, warped, map, border);
             QVERIFY2(cv::norm(expected, warped, cv::NORM_INF) == 0, qPrintable(QString("trial %1").arg(trial)));
+            if (affine_rows::handles(from)) {
+                // The same rows cut in random runs, each into a buffer of its own.
+                const affine_rows rows(from, to_size.width, map, border);
+                cv::Mat by_rows(to_size, warped.type(), cv::Scalar::all(7));
+                for (int y = 0; y < to_size.height;) {
+                    const int end = std::min(to_size.height, y + rng.uniform(1, 5));
+                    cv::Mat run(end - y, to_size.width, warped.type());
+                    rows.warp(run.data, run.step, run.channels(), y, end);
+                    run.copyTo(by_rows.rowRange(y, end));
+                    y = end;
+                }
+                QVERIFY2(cv::norm(expected, by_rows, cv::NORM_INF) == 0, qPrintable(QString("rows, trial %1").arg(trial)));
+            }
         }
     }
 
