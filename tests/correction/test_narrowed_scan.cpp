@@ -41,33 +41,36 @@ struct narrowed {
     QByteArray file;
 };
 
-narrowed streamed(const QString &path)
+// The scan read by `way` from `path`, and the file it left there.
+template <class Way>
+narrowed read_by(const QString &path, Way way)
 {
     jpeg_file jpeg;
     narrowed n;
     if (!read_jpeg_file(path, jpeg))
         return n;
     decode_buffers buffers;
-    n.scan = decode_narrowed(jpeg, path, buffers, n.scale, &n.reading).clone();
+    n.scan = way(jpeg, buffers, n).clone();
     n.reading = n.reading.clone();
     n.file = read_all(path);
     return n;
 }
 
+narrowed streamed(const QString &path)
+{
+    return read_by(path, [&](const jpeg_file &jpeg, decode_buffers &buffers, narrowed &n) {
+        return decode_narrowed(jpeg, path, buffers, n.scale, &n.reading);
+    });
+}
+
 // The halved decode narrowed whole by cv::resize, written back, then reduced.
 narrowed whole(const QString &path)
 {
-    jpeg_file jpeg;
-    narrowed n;
-    if (!read_jpeg_file(path, jpeg))
-        return n;
-    decode_buffers buffers;
-    const cv::Mat decoded = decode_divided(jpeg, 2, buffers).clone();
-    const cv::Mat narrowed_scan = reduce_decoded_width(decoded, jpeg.size, path);
-    n.scan = reduce_for_reading(narrowed_scan, n.scale, buffers, &n.reading).clone();
-    n.reading = n.reading.clone();
-    n.file = read_all(path);
-    return n;
+    return read_by(path, [&](const jpeg_file &jpeg, decode_buffers &buffers, narrowed &n) {
+        const cv::Mat decoded = decode_divided(jpeg, 2, buffers).clone();
+        const cv::Mat narrowed_scan = reduce_decoded_width(decoded, jpeg.size, path);
+        return reduce_for_reading(narrowed_scan, n.scale, buffers, &n.reading);
+    });
 }
 }  // namespace
 
