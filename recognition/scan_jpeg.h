@@ -38,8 +38,8 @@ struct decode_buffers {
     std::vector<uchar> narrowed_row;
     std::vector<uchar> encoded;
     // Whether the last decode on these buffers had pixels filled in that the
-    // file lacked (cut short or corrupt): a scan narrowed from it is read,
-    // but not written back.
+    // file lacked (cut short or corrupt): a scan narrowed as it is decoded
+    // is then read, but not written back (narrowed_scan.h).
     bool data_lost = false;
 };
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers,
