@@ -136,9 +136,10 @@ cv::Mat decode_narrowed(const jpeg_file &jpeg, const QString &path, decode_buffe
     cv::Mat scan = rows.result(scale, reading);
     if (scan.empty())
         return scan;
-    // Written over only once the whole scan was decoded and encoded; a
-    // failed write leaves the scan as it was, and the sheet is read as narrowed.
-    if (rows.encoded())
+    // Written over only once the whole scan was decoded and encoded, and
+    // never from a file cut short or corrupt; a failed write leaves the scan
+    // as it was, and the sheet is read as narrowed.
+    if (!buffers.data_lost && rows.encoded())
         write_over_scan(path, QByteArray::fromRawData(reinterpret_cast<const char *>(buffers.encoded.data()),
                                                       qsizetype(buffers.encoded.size())));
     return scan;

@@ -3,6 +3,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
+#include <jerror.h>
 #include <opencv2/imgproc.hpp>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 struct decode_error {
     jpeg_error_mgr manager;
     std::jmp_buf back;
+    bool data_lost = false;
 };
 
 void jump_back(j_common_ptr info)
@@ -18,7 +20,15 @@ void jump_back(j_common_ptr info)
     std::longjmp(reinterpret_cast<decode_error *>(info->err)->back, 1);
 }
 
-void stay_silent(j_common_ptr, int) {}
+// Warnings are not printed; those that say the decoder filled in pixels
+// the file lacked (cut short, or corrupt) are noted.
+void note_warning(j_common_ptr info, int level)
+{
+    const int code = info->err->msg_code;
+    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE ||
+                      code == JWRN_MUST_RESYNC))
+        reinterpret_cast<decode_error *>(info->err)->data_lost = true;
+}
 
 // What the decode keeps outside the jump's reach: nothing with a destructor
 // may live between setjmp and a longjmp.
@@ -44,7 +54,8 @@ bool decode(decode_state &s, bool whole)
     decode_error error{};
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jump_back;
-    error.manager.emit_message = stay_silent;
+    error.manager.emit_message = note_warning;
+    s.buffers.data_lost = false;
     if (setjmp(error.back)) {
         jpeg_destroy_decompress(&info);
         return false;
@@ -99,6 +110,7 @@ bool decode(decode_state &s, bool whole)
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
+    s.buffers.data_lost = error.data_lost;
     if (reduce)
         s.image = b.reducer.result();
     return true;

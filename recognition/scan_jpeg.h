@@ -37,6 +37,10 @@ struct decode_buffers {
     linear_narrowing narrowing;
     std::vector<uchar> narrowed_row;
     std::vector<uchar> encoded;
+    // Whether the last decode on these buffers had pixels filled in that the
+    // file lacked (cut short or corrupt): a scan narrowed as it is decoded
+    // is then read, but not written back (narrowed_scan.h).
+    bool data_lost = false;
 };
 cv::Mat decode_for_reading(const jpeg_file &jpeg, double &file_scale, decode_buffers &buffers,
                            cv::Mat *reading = nullptr);

@@ -1,6 +1,7 @@
 // A 600-dpi JPEG narrowed as it is decoded: the file written over it and the
 // scan it is read as, byte for byte those of narrowing the halved decode
-// whole; a failed write leaves the file and reads the same.
+// whole; a failed write, or a file cut short or corrupt, leaves the file and
+// reads the same.
 #include "app/core/scan_originals.h"
 #include "app/image_helpers.h"
 #include "correction/narrowed_scan.h"
@@ -118,6 +119,37 @@ private slots:
         QVERIFY(!got.scan.empty());
         QVERIFY(same(got.scan, written.scan));
         QVERIFY(same(got.reading, written.reading));
+    }
+
+    // A file the decoder could not read whole (its end cut off, or a marker
+    // in its data) is read as before but never written over.
+    void damaged_scan_is_read_not_written_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::newRow("cut short") << 0;
+        QTest::newRow("marker in the data") << 1;
+    }
+    void damaged_scan_is_read_not_written()
+    {
+        QFETCH(int, damage);
+        QByteArray bytes = original_;
+        if (damage == 0)
+            bytes.truncate(bytes.size() * 7 / 10);
+        else
+            bytes.replace(bytes.size() / 2, 2, QByteArray("\xff\xd9", 2));
+        const QString a = dir_.filePath(QString("damaged%1a/scan.jpg").arg(damage));
+        const QString b = dir_.filePath(QString("damaged%1b/scan.jpg").arg(damage));
+        for (const QString &p : {a, b}) {
+            QVERIFY(QDir().mkpath(QFileInfo(p).path()));
+            QFile f(p);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+        const narrowed got = streamed(a), expected = whole(b);
+        QVERIFY(!got.scan.empty());
+        QVERIFY(same(got.scan, expected.scan));
+        QVERIFY(same(got.reading, expected.reading));
+        QVERIFY(got.file == bytes);
+        QVERIFY(!QFileInfo::exists(original_scans_folder(QFileInfo(a).path() + "/") + "scan.jpg"));
     }
 
 private:
