@@ -314,6 +314,8 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
             name = renamed;
     }
     double scale = 1.0;
+    if (buffers)
+        buffers->data_lost = false;  // of this scan's decode, not the last one's
     cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading);
     if (scan.empty() && allow_rename) {
         const QMutexLocker lock(&renaming);
@@ -331,10 +333,13 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
         return scan;
     if (!accepted_size(scan.cols, scan.rows))
         return cv::Mat();
+    // A file the decoder had to fill in (cut short or corrupt) is turned and
+    // narrowed for the reading only, never written over.
+    const bool damaged = buffers && buffers->data_lost;
     if (scan.rows < scan.cols)
-        scan = computeImageRotation90(scan, folder + name);
+        scan = damaged ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
     if (scan.cols > __i32_max_image_width)
-        scan = reduce_image_width(scan, folder + name);
+        scan = damaged ? narrowed_image(scan) : reduce_image_width(scan, folder + name);
     return scan;
 }
 

@@ -4,6 +4,7 @@
 // reads the same.
 #include "app/core/scan_originals.h"
 #include "app/image_helpers.h"
+#include "correction/folder_run.h"
 #include "correction/narrowed_scan.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -150,6 +151,45 @@ private slots:
         QVERIFY(same(got.reading, expected.reading));
         QVERIFY(got.file == bytes);
         QVERIFY(!QFileInfo::exists(original_scans_folder(QFileInfo(a).path() + "/") + "scan.jpg"));
+    }
+
+    // A scan decoded whole to be turned or narrowed (too wide for a halved
+    // decode, or on its side): written over when read whole, read the same
+    // way but left as it came when cut short.
+    void whole_decode_writes_only_a_whole_file_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<QSize>("read");
+        QTest::newRow("too wide, whole") << QSize(4000, 5200) << false << QSize(2500, 3250);
+        QTest::newRow("too wide, cut short") << QSize(4000, 5200) << true << QSize(2500, 3250);
+        QTest::newRow("on its side, whole") << QSize(2600, 1900) << false << QSize(1900, 2600);
+        QTest::newRow("on its side, cut short") << QSize(2600, 1900) << true << QSize(1900, 2600);
+    }
+    void whole_decode_writes_only_a_whole_file()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, cut);
+        QFETCH(QSize, read);
+        std::vector<uchar> encoded;
+        QVERIFY(cv::imencode(".jpg", wide_page()(cv::Rect(0, 0, size.width(), size.height())), encoded));
+        QByteArray bytes(reinterpret_cast<const char *>(encoded.data()), qsizetype(encoded.size()));
+        if (cut)
+            bytes.truncate(bytes.size() * 7 / 10);
+        const QString folder = dir_.filePath(QString("whole_%1/").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + "scan.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        decode_buffers buffers;
+        buffers.data_lost = !cut;  // what a sheet before left must not count
+        QString name = QStringLiteral("scan.jpg");
+        double scale = 0;
+        cv::Mat reading;
+        const cv::Mat scan = load_scan_for_correction(folder, name, false, &scale, &buffers, &reading);
+        QCOMPARE(QSize(scan.cols, scan.rows), read);
+        QCOMPARE(read_all(folder + "scan.jpg") == bytes, cut);
+        QCOMPARE(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"), !cut);
     }
 
 private:
