@@ -126,24 +126,16 @@ cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool 
     return reduce_decoded_width(image, image.size(), file_name, cv::Mat(), saved);
 }
 
-namespace {
-void narrow_into(const cv::Mat &decoded, const cv::Size &scan, cv::Mat &out)
+cv::Mat narrowed_image(const cv::Mat &decoded, const cv::Size &scan, cv::Mat out)
 {
     cv::resize(decoded, out, reduced_image_size(scan), 0, 0, cv::INTER_LINEAR);
-}
-}  // namespace
-
-cv::Mat narrowed_image(const cv::Mat &image)
-{
-    cv::Mat out;
-    narrow_into(image, image.size(), out);
     return out;
 }
 
 cv::Mat reduce_decoded_width(const cv::Mat &decoded, const cv::Size &scan, const QString &file_name, cv::Mat out,
                              bool *saved)
 {
-    narrow_into(decoded, scan, out);
+    out = narrowed_image(decoded, scan, out);
     const bool ok = write_scan(out, file_name);
     if (saved)
         *saved = ok;

@@ -49,9 +49,9 @@ cv::Size reduced_image_size(const cv::Size &scan);
 // so that kept bytes serve sheet after sheet.
 cv::Mat reduce_decoded_width(const cv::Mat &decoded, const cv::Size &scan, const QString &file_name,
                              cv::Mat out = cv::Mat(), bool *saved = nullptr);
-// The image reduce_image_width gives, not written anywhere: for a scan that
-// must not be written over its file.
-cv::Mat narrowed_image(const cv::Mat &image);
+// The image reduce_decoded_width gives, not written anywhere: for a scan
+// that must not be written over its file.
+cv::Mat narrowed_image(const cv::Mat &decoded, const cv::Size &scan, cv::Mat out = cv::Mat());
 
 void ipl_to_qimage(const cv::Mat &source, QImage &target);
 // An 8-bit four-channel matrix (B, G, R, 0); empty, with the error shown, when

@@ -339,7 +339,7 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
     if (scan.rows < scan.cols)
         scan = damaged ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
     if (scan.cols > __i32_max_image_width)
-        scan = damaged ? narrowed_image(scan) : reduce_image_width(scan, folder + name);
+        scan = damaged ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
     return scan;
 }
 

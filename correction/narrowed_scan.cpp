@@ -107,8 +107,10 @@ cv::Mat narrowed_whole(const jpeg_file &jpeg, int denominator, const QString &pa
     const cv::Mat decoded = decode_divided(jpeg, denominator, buffers);
     if (decoded.empty())
         return cv::Mat();
-    const cv::Mat narrowed = reduce_decoded_width(decoded, jpeg.size, path,
-                                                  image_on(buffers.narrowed_store, reduced_image_size(jpeg.size), CV_8UC3));
+    // Never written over from a file the decoder had to fill in.
+    const cv::Mat out = image_on(buffers.narrowed_store, reduced_image_size(jpeg.size), CV_8UC3);
+    const cv::Mat narrowed = buffers.data_lost ? narrowed_image(decoded, jpeg.size, out)
+                                               : reduce_decoded_width(decoded, jpeg.size, path, out);
     return reduce_for_reading(narrowed, scale, buffers, reading);
 }
 }  // namespace

@@ -127,19 +127,23 @@ private slots:
     void damaged_scan_is_read_not_written_data()
     {
         QTest::addColumn<int>("damage");
-        QTest::newRow("cut short") << 0;
-        QTest::newRow("marker in the data") << 1;
+        QTest::addColumn<QString>("name");
+        QTest::newRow("cut short") << 0 << "scan.jpg";
+        QTest::newRow("marker in the data") << 1 << "scan.jpg";
+        // Named as another format, it is narrowed whole: the same rule holds.
+        QTest::newRow("cut short, named .png") << 0 << "scan.png";
     }
     void damaged_scan_is_read_not_written()
     {
         QFETCH(int, damage);
+        QFETCH(QString, name);
         QByteArray bytes = original_;
         if (damage == 0)
             bytes.truncate(bytes.size() * 7 / 10);
         else
             bytes.replace(bytes.size() / 2, 2, QByteArray("\xff\xd9", 2));
-        const QString a = dir_.filePath(QString("damaged%1a/scan.jpg").arg(damage));
-        const QString b = dir_.filePath(QString("damaged%1b/scan.jpg").arg(damage));
+        const QString a = dir_.filePath(QString("damaged%1%2a/").arg(damage).arg(name.right(3)) + name);
+        const QString b = dir_.filePath(QString("damaged%1%2b/").arg(damage).arg(name.right(3)) + name);
         for (const QString &p : {a, b}) {
             QVERIFY(QDir().mkpath(QFileInfo(p).path()));
             QFile f(p);
@@ -150,7 +154,7 @@ private slots:
         QVERIFY(same(got.scan, expected.scan));
         QVERIFY(same(got.reading, expected.reading));
         QVERIFY(got.file == bytes);
-        QVERIFY(!QFileInfo::exists(original_scans_folder(QFileInfo(a).path() + "/") + "scan.jpg"));
+        QVERIFY(!QFileInfo::exists(original_scans_folder(QFileInfo(a).path() + "/") + name));
     }
 
     // A scan decoded whole to be turned or narrowed (too wide for a halved
