@@ -270,9 +270,10 @@ namespace {
 // for the rules below to judge and write over. `file_scale`: the file's
 // pixels per pixel of the scan.
 cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers,
-                    cv::Mat *reading)
+                    cv::Mat *reading, bool &unsure)
 {
     file_scale = 1.0;
+    unsure = false;
     jpeg_file jpeg;
     const cv::Size &size = jpeg.size;
     // The file is read once, for its header and its decode.
@@ -281,21 +282,27 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
         const bool readable = portrait && size.width <= __i32_max_image_width;
         cv::Mat scan;
         decode_buffers own;
+        decode_buffers &b = buffers ? *buffers : own;
+        b.data_lost = false;
         if (readable)
-            scan = buffers ? decode_for_reading(jpeg, file_scale, *buffers, reading)
-                           : decode_for_reading(jpeg, file_scale, reading);
+            scan = decode_for_reading(jpeg, file_scale, b, reading);
         else if (portrait) {
             // Narrowed as it is decoded and brought to the reading's size
             // as the reading would bring it, on the kept reducer: the sheet
             // is read as a scan decoded reduced, beside its reading luminance.
-            scan = decode_narrowed(jpeg, path, buffers ? *buffers : own, file_scale, reading);
+            scan = decode_narrowed(jpeg, path, b, file_scale, reading);
         }
-        if (scan.empty() && !readable && buffers)
+        if (scan.empty() && !readable)
             // Seen whole (turned, or narrowed and written back): on the
             // worker's kept bytes, so a wide scan maps no fresh pages.
-            scan = decode_whole(jpeg, *buffers);
+            scan = decode_whole(jpeg, b);
+        // Whether the decode that gave the scan had to fill in pixels.
+        unsure = b.data_lost;
         if (!scan.empty())
             return scan;
+        // A JPEG our decoder refuses (CMYK): OpenCV's reads it, but cannot
+        // tell whether it read it whole.
+        unsure = true;
     }
     file_scale = 1.0;
     return load_image_bgr(path);
@@ -314,15 +321,14 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
             name = renamed;
     }
     double scale = 1.0;
-    if (buffers)
-        buffers->data_lost = false;  // of this scan's decode, not the last one's
-    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading);
+    bool unsure = false;
+    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure);
     if (scan.empty() && allow_rename) {
         const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
             name = renamed;
-            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading);
+            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure);
         }
     }
     if (file_scale)
@@ -333,13 +339,12 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
         return scan;
     if (!accepted_size(scan.cols, scan.rows))
         return cv::Mat();
-    // A file the decoder had to fill in (cut short or corrupt) is turned and
-    // narrowed for the reading only, never written over.
-    const bool damaged = buffers && buffers->data_lost;
+    // A file the decoder had to fill in (cut short or corrupt), or could not
+    // vouch for, is turned and narrowed for the reading only, never written over.
     if (scan.rows < scan.cols)
-        scan = damaged ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
+        scan = unsure ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
     if (scan.cols > __i32_max_image_width)
-        scan = damaged ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
+        scan = unsure ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
     return scan;
 }
 

@@ -25,8 +25,9 @@ void jump_back(j_common_ptr info)
 void note_warning(j_common_ptr info, int level)
 {
     const int code = info->err->msg_code;
+    // Bytes garbled inside the data surface as extraneous bytes before the end marker.
     if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE ||
-                      code == JWRN_MUST_RESYNC))
+                      code == JWRN_MUST_RESYNC || code == JWRN_EXTRANEOUS_DATA))
         reinterpret_cast<decode_error *>(info->err)->data_lost = true;
 }
 

@@ -165,22 +165,28 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("cut");
         QTest::addColumn<QSize>("read");
-        QTest::newRow("too wide, whole") << QSize(4000, 5200) << false << QSize(2500, 3250);
-        QTest::newRow("too wide, cut short") << QSize(4000, 5200) << true << QSize(2500, 3250);
-        QTest::newRow("on its side, whole") << QSize(2600, 1900) << false << QSize(1900, 2600);
-        QTest::newRow("on its side, cut short") << QSize(2600, 1900) << true << QSize(1900, 2600);
+        QTest::addColumn<bool>("kept_buffers");  // a worker's; none when sheets are corrected again
+        for (const bool kept : {true, false}) {
+            const char *by = kept ? "" : ", no kept buffers";
+            QTest::addRow("too wide, whole%s", by) << QSize(4000, 5200) << false << QSize(2500, 3250) << kept;
+            QTest::addRow("too wide, cut short%s", by) << QSize(4000, 5200) << true << QSize(2500, 3250) << kept;
+            QTest::addRow("on its side, whole%s", by) << QSize(2600, 1900) << false << QSize(1900, 2600) << kept;
+            QTest::addRow("on its side, cut short%s", by) << QSize(2600, 1900) << true << QSize(1900, 2600) << kept;
+        }
     }
     void whole_decode_writes_only_a_whole_file()
     {
         QFETCH(QSize, size);
         QFETCH(bool, cut);
         QFETCH(QSize, read);
+        QFETCH(bool, kept_buffers);
         std::vector<uchar> encoded;
         QVERIFY(cv::imencode(".jpg", wide_page()(cv::Rect(0, 0, size.width(), size.height())), encoded));
         QByteArray bytes(reinterpret_cast<const char *>(encoded.data()), qsizetype(encoded.size()));
         if (cut)
             bytes.truncate(bytes.size() * 7 / 10);
-        const QString folder = dir_.filePath(QString("whole_%1/").arg(QTest::currentDataTag()).replace(' ', '_'));
+        const QString folder =
+            dir_.filePath(QString("whole_%1/").arg(QTest::currentDataTag()).replace(' ', '_').remove(','));
         QVERIFY(QDir().mkpath(folder));
         QFile f(folder + "scan.jpg");
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
@@ -190,7 +196,8 @@ private slots:
         QString name = QStringLiteral("scan.jpg");
         double scale = 0;
         cv::Mat reading;
-        const cv::Mat scan = load_scan_for_correction(folder, name, false, &scale, &buffers, &reading);
+        const cv::Mat scan =
+            load_scan_for_correction(folder, name, false, &scale, kept_buffers ? &buffers : nullptr, &reading);
         QCOMPARE(QSize(scan.cols, scan.rows), read);
         QCOMPARE(read_all(folder + "scan.jpg") == bytes, cut);
         QCOMPARE(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"), !cut);
