@@ -202,7 +202,10 @@ struct calc_run {
     QString finished() const
     {
         if (!process->waitForFinished(-1) || process->exitStatus() != QProcess::NormalExit || process->exitCode() != 0)
-            return what + QStringLiteral(": ") + QString::fromLocal8Bit(process->readAll());
+            return what + QStringLiteral(" (exit %1%2): ")
+                              .arg(process->exitCode())
+                              .arg(process->exitStatus() == QProcess::NormalExit ? "" : ", crashed") +
+                   QString::fromLocal8Bit(process->readAll());
         return QString();
     }
 };

@@ -208,6 +208,15 @@ private slots:
         for (const char *option : {"--listen", "--port", "--database", "--add-user", "--set-password",
                                    "--remove-user", "--list-users", "--max-connections-per-account"})
             QVERIFY2(out.contains(option), option);
+        // The README sends administrators here for every limit and its default.
+        for (const char *limit : {"--max-message-bytes", "--max-image-bytes", "--idle-timeout", "--login-timeout",
+                                  "--max-connections", "--max-unauthenticated-per-address", "--refusal-delay",
+                                  "--max-refusal-delay"}) {
+            const qsizetype at = out.indexOf(limit);
+            QVERIFY2(at >= 0, limit);
+            const qsizetype next = out.indexOf("\n  --", at + 1);
+            QVERIFY2(out.mid(at, next < 0 ? -1 : next - at).contains("(default"), limit);
+        }
         QVERIFY(server.run_command({QStringLiteral("--port"), QStringLiteral("70000")}, {}) != 0);
         QVERIFY(server.run_command({QStringLiteral("--listen"), QStringLiteral("not-an-address")}, {}) != 0);
         QVERIFY(server.run_command({QStringLiteral("--list-users"), QStringLiteral("--remove-user"),
