@@ -1,0 +1,301 @@
+// Every window on a school laptop's 1024 x 768 screen, with the desktop's
+// scale at 100, 125 and 150 %, in each language: the window lies within the
+// screen's available area and each of its buttons lies on it, whole. Each
+// scale runs in a child process of its own (Qt takes the scale at start);
+// the screen is the offscreen platform's, set by a configuration file.
+#include "app/core/records.h"
+#include "app/screen_fit.h"
+#include "editors/editors_windows.h"
+#include "labels/labels_windows.h"
+#include "mainwindow/ventana_principal.h"
+#include "mainwindow/window_factory.h"
+#include "preferences/preferences_windows.h"
+#include "sheets/print_general.h"
+#include "statements/statement_editor_hook.h"
+#include "statements/statement_editor_windows.h"
+#include "statements/statements_windows.h"
+#include "students/set_names.h"
+#include "students/students_windows.h"
+#include "tests/support/window_shots.h"
+#include "texttools/texttools_windows.h"
+#include "versions/set_permutations.h"
+#include "versions/versions_windows.h"
+#include "correction/info_marks.h"
+#include "app/window_helpers.h"
+#include <QMessageBox>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QDialogButtonBox>
+#include <QDockWidget>
+#include <QLibraryInfo>
+#include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTranslator>
+#include <QtTest>
+#include <functional>
+
+namespace {
+const char *kChild = "ZORVIK_GEOMETRY_SCALE";
+
+// What is wrong with `window` on its screen, one line a fault.
+QStringList misplaced(QWidget *window)
+{
+    QStringList faults;
+    // A fractional scale rounds the window's logical size up by at most a pixel.
+    const qreal scale = window->screen()->devicePixelRatio();
+    const int rounding = qFuzzyCompare(scale, qreal(qRound(scale))) ? 0 : 1;
+    const QRect area = window->screen()->availableGeometry().adjusted(0, 0, rounding, rounding);
+    if (!area.contains(window->frameGeometry()))
+        faults << QStringLiteral("window at %1,%2 %3x%4 out of %5x%6")
+                      .arg(window->frameGeometry().x())
+                      .arg(window->frameGeometry().y())
+                      .arg(window->frameGeometry().width())
+                      .arg(window->frameGeometry().height())
+                      .arg(area.width())
+                      .arg(area.height());
+    for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
+        if (b->window() != window || !b->isVisible())
+            continue;
+        // Buttons a teacher scrolls to, or that a bar folds into its menu, are looked at there.
+        bool scrolled = false;
+        for (QWidget *p = b->parentWidget(); p && p != window; p = p->parentWidget())
+            if (qobject_cast<QTabBar *>(p) || qobject_cast<QToolBar *>(p) ||
+                (qobject_cast<QAbstractScrollArea *>(p->parentWidget()) &&
+                 static_cast<QAbstractScrollArea *>(p->parentWidget())->viewport() == p))
+                scrolled = true;
+        // A dock tabbed behind another shows at a click on its tab.
+        for (QWidget *p = b->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *dock = qobject_cast<QDockWidget *>(p); dock && dock->visibleRegion().isEmpty())
+                if (auto *main = qobject_cast<QMainWindow *>(window); main && !main->tabifiedDockWidgets(dock).isEmpty())
+                    scrolled = true;
+        if (scrolled || qobject_cast<QDockWidget *>(b->parentWidget()))
+            continue;
+        const QString name = b->objectName() + QStringLiteral(" \"") + b->text() + QLatin1Char('"');
+        // What of it its parents leave in view.
+        QRect shown(b->mapTo(window, QPoint(0, 0)), b->size());
+        for (QWidget *p = b->parentWidget(); p; p = p->parentWidget()) {
+            shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+            if (p == window)
+                break;
+        }
+        if (shown.size() != b->size())
+            faults << name + QStringLiteral(" clipped to %1x%2 of %3x%4")
+                                 .arg(shown.width())
+                                 .arg(shown.height())
+                                 .arg(b->width())
+                                 .arg(b->height());
+        const QRect on_screen(b->mapToGlobal(QPoint(0, 0)), b->size());
+        if (!area.contains(on_screen))
+            faults << name + QStringLiteral(" off the screen at %1,%2").arg(on_screen.x()).arg(on_screen.y());
+    }
+    return faults;
+}
+
+struct_labels long_label(const QString &name, const QString &number)
+{
+    struct_labels l;
+    l.label_name = name;
+    l.color = QColor(60, 120, 216);
+    l.QS_ref_number = number;
+    return l;
+}
+
+using opener = std::function<QWidget *(VentanaPrincipal &)>;
+
+QWidget *through_factory(VentanaPrincipal &main, window_kind kind, bool maximised)
+{
+    window_request r;
+    r.kind = kind;
+    r.test_kind = kind == window_kind::survey_editor ? 2 : 1;
+    r.num_questions = 20;
+    r.num_answers = 4;
+    return main.open_window(r, maximised);
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(opener)
+
+class TestWindowGeometry : public QObject {
+    Q_OBJECT
+private slots:
+    void each_scale_data();
+    void each_scale();
+    void windows_fit_data();
+    void windows_fit();
+    void fitting_window_keeps_its_size();
+};
+
+void TestWindowGeometry::each_scale_data()
+{
+    QTest::addColumn<QString>("scale");
+    for (const char *s : {"1", "1.25", "1.5"})
+        QTest::newRow(s) << QString::fromLatin1(s);
+}
+
+// The table below, at each scale, in a process of its own.
+void TestWindowGeometry::each_scale()
+{
+    if (qEnvironmentVariableIsSet(kChild))
+        QSKIP("the child runs the table");
+    QFETCH(QString, scale);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kChild), scale);
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size")});
+    QVERIFY(child.waitForStarted());
+    QVERIFY(child.waitForFinished(240000));
+    const QByteArray out = child.readAll();
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+}
+
+void TestWindowGeometry::windows_fit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<opener>("open");
+    const QList<std::pair<const char *, opener>> windows{
+        {"main window", [](VentanaPrincipal &m) { return static_cast<QWidget *>(&m); }},
+        {"results preferences",
+         [](VentanaPrincipal &m) { return through_factory(m, window_kind::results_preferences, false); }},
+        {"general preferences",
+         [](VentanaPrincipal &m) { return through_factory(m, window_kind::general_preferences, false); }},
+        {"new test", [](VentanaPrincipal &m) { return through_factory(m, window_kind::new_test_chooser, false); }},
+        {"exam editor", [](VentanaPrincipal &m) { return through_factory(m, window_kind::exam_editor, true); }},
+        {"survey editor", [](VentanaPrincipal &m) { return through_factory(m, window_kind::survey_editor, true); }},
+        {"labels", [](VentanaPrincipal &m) { return through_factory(m, window_kind::labels, false); }},
+        {"statement bank", [](VentanaPrincipal &m) { return through_factory(m, window_kind::statements, false); }},
+        {"versions",
+         [](VentanaPrincipal &m) {
+             auto *w = new set_permutations(QStringLiteral("ana"), nullptr, {}, 1, 1, "1201", 20, 5,
+                                            encuesta_parameters(), QStringList(), &m);
+             show_modal_window(w, true);
+             return static_cast<QWidget *>(w);
+         }},
+        {"names",
+         [](VentanaPrincipal &m) {
+             auto *w = new set_names(QStringLiteral("ana"), nullptr, {}, 1, 1, 1, "1201", 20, encuesta_parameters(),
+                                     QStringList(), &m);
+             show_modal_window(w, true);
+             return static_cast<QWidget *>(w);
+         }},
+        {"reference marks",
+         [](VentanaPrincipal &m) {
+             auto *d = new info_marks(true, &m);
+             show_modal_window(d, false);
+             return static_cast<QWidget *>(d);
+         }},
+        {"message",
+         [](VentanaPrincipal &m) {
+             auto *box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Zorvik"),
+                                         QCoreApplication::translate("VentanaPrincipal", "There are changes that have not been saved."),
+                                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &m);
+             // A list of files.
+             QStringList files;
+             for (int i = 1; i <= 12; ++i)
+                 files << QStringLiteral("escaneo_%1_alumnado_de_segundo_curso.png").arg(i);
+             box->setInformativeText(files.join(QLatin1Char('\n')));
+             show_modal_window(box, false);
+             return static_cast<QWidget *>(box);
+         }},
+        {"statement editor",
+         [](VentanaPrincipal &m) {
+             statements::statement_editor_request r;
+             r.user = QStringLiteral("ana");
+             r.labels = {long_label(QString(60, QLatin1Char('M')), QStringLiteral("21"))};
+             return statements::open_statement_editor(r, &m);
+         }},
+        {"print templates",
+         [](VentanaPrincipal &m) {
+             auto *d = new print_general(true, &m);
+             d->setAttribute(Qt::WA_DeleteOnClose);
+             d->show();
+             return static_cast<QWidget *>(d);
+         }},
+    };
+    for (const char *language : {"en", "es", "ca"})
+        for (const auto &[name, open] : windows)
+            QTest::addRow("%s %s", name, language) << QString::fromLatin1(language) << open;
+}
+
+void TestWindowGeometry::windows_fit()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QFETCH(QString, language);
+    QFETCH(opener, open);
+    QTranslator program, qt;
+    QVERIFY(program.load(QStringLiteral(":/myresources/trans_") + language));
+    QApplication::installTranslator(&program);
+    if (qt.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qt);
+    {
+        VentanaPrincipal main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QPointer<QWidget> w = open(main);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QStringList faults = misplaced(w);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        if (w != &main)
+            delete w;
+    }
+    QApplication::removeTranslator(&program);
+    QApplication::removeTranslator(&qt);
+}
+
+// A window that fits is left exactly as it was: its size, and every widget's place.
+void TestWindowGeometry::fitting_window_keeps_its_size()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QWidget small;
+    auto *ok = new QPushButton(QStringLiteral("OK"), &small);
+    ok->setGeometry(20, 120, 80, 28);
+    small.resize(300, 160);
+    small.move(40, 30);
+    small.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&small));
+    QCOMPARE(small.size(), QSize(300, 160));
+    QCOMPARE(small.pos(), QPoint(40, 30));
+    QCOMPARE(ok->geometry(), QRect(20, 120, 80, 28));
+    QCOMPARE(small.findChildren<QAbstractScrollArea *>().size(), 0);
+}
+
+// One 1024 x 768 screen, whatever the platform's default.
+int main(int argc, char **argv)
+{
+    QTemporaryDir screens;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && screens.isValid()) {
+        const QString config = screens.filePath(QStringLiteral("screens.json"));
+        QFile file(config);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96}]})");
+        file.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.toLocal8Bit());
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    fit_windows_to_screens();
+    install_editors_windows();
+    install_labels_windows();
+    install_students_windows();
+    install_versions_windows();
+    install_statements_windows();
+    install_preferences_windows();
+    install_statement_editor_windows();
+    install_texttools_windows();
+    TestWindowGeometry test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_window_geometry.moc"
