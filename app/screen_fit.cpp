@@ -69,12 +69,24 @@ QScrollArea *put_in(QScrollArea *area, QWidget *content)
                                     .expandedTo(QSize(content->childrenRect().right() + 1,
                                                       content->childrenRect().bottom() + 1)));
     const bool hidden = content->isHidden();
+    // A scroll area fills its content's background: the window's shows no more.
+    const bool fills = content->autoFillBackground();
     area->setWidget(content);
+    content->setAutoFillBackground(fills);
     content->setVisible(!hidden);
     return area;
 }
 
 QScrollArea *scrolling(QWidget *content, QWidget *parent) { return put_in(new_area(parent, content->objectName()), content); }
+
+// A main window's central widget in a scroll area, shown as it was (taking it out hides it).
+QScrollArea *scrolling_central(QMainWindow *window)
+{
+    const bool hidden = window->centralWidget()->isHidden();
+    QWidget *central = window->takeCentralWidget();
+    central->setHidden(hidden);
+    return scrolling(central, window);
+}
 
 bool holds_button_box(QLayoutItem *item)
 {
@@ -215,8 +227,7 @@ bool scroll_main_window_part(QMainWindow *window)
     if (!best)
         return false;
     if (best == window->centralWidget()) {
-        QWidget *central = window->takeCentralWidget();
-        window->setCentralWidget(scrolling(central, window));
+        window->setCentralWidget(scrolling_central(window));
         return true;
     }
     for (QDockWidget *dock : docks) {
@@ -332,8 +343,7 @@ void make_able_to_fit(QWidget *window, const QSize &room)
         auto *main = qobject_cast<QMainWindow *>(window);
         QWidget *central = main ? main->centralWidget() : nullptr;
         if (central && !central->layout() && !qobject_cast<QAbstractScrollArea *>(central)) {
-            central = main->takeCentralWidget();
-            main->setCentralWidget(scrolling(central, main));
+            main->setCentralWidget(scrolling_central(main));
             window->setProperty(kMadeByFit, true);
         } else if (!main && !window->layout() && scroll_hand_laid(window)) {
             window->setProperty(kMadeByFit, true);
@@ -367,18 +377,35 @@ void make_able_to_fit(QWidget *window, const QSize &room)
     }
 }
 
+// Set on a window shown before the window manager framed it.
+constexpr const char *kFrameUnknown = "fit_before_its_frame";
+
+bool framed(const QWidget *w)
+{
+    const QRect inner = w->geometry();
+    return w->windowHandle() && w->frameGeometry() != inner;
+}
+
 class screen_fitter : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
         // Before the window maps, and again once its own show handling (a
         // message box sizing itself) is done.
         const bool showing = event->type() == QEvent::Show || event->type() == QEvent::ShowToParent;
-        if (showing && !event->spontaneous() && watched->isWidgetType()) {
-            auto *w = static_cast<QWidget *>(watched);
-            if (fitted_kind(w))
-                fit_window_to_screen(w, w->parentWidget());
+        if (showing && !event->spontaneous() && fitted_kind(w)) {
+            fit_window_to_screen(w, w->parentWidget());
+            w->setProperty(kFrameUnknown, !framed(w));
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous() &&
+                   w->property(kFrameUnknown).toBool() && framed(w)) {
+            // The frame the window manager drew, once: a window the teacher
+            // moves later stays where she puts it.
+            w->setProperty(kFrameUnknown, false);
+            fit_window_to_screen(w, w->parentWidget());
         }
         return false;
     }

@@ -5,7 +5,10 @@
 // the screen is the offscreen platform's, set by a configuration file.
 #include "app/core/records.h"
 #include "app/screen_fit.h"
+#include "editors/editor_fixture.h"
 #include "editors/editors_windows.h"
+#include "editors/exam_editor.h"
+#include "app/core/globals.h"
 #include "labels/labels_windows.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
@@ -29,6 +32,8 @@
 #include <QDockWidget>
 #include <QLibraryInfo>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
@@ -59,6 +64,10 @@ QStringList misplaced(QWidget *window)
                       .arg(window->frameGeometry().height())
                       .arg(area.width())
                       .arg(area.height());
+    // What scrolls to fit shows as it did.
+    for (QScrollArea *a : window->findChildren<QScrollArea *>())
+        if (a->property("scrolls_to_fit").toBool() && a->isVisible() && !(a->widget() && a->widget()->isVisible()))
+            faults << a->objectName() + QStringLiteral(" shows nothing");
     for (QAbstractButton *b : window->findChildren<QAbstractButton *>()) {
         if (b->window() != window || !b->isVisible())
             continue;
@@ -129,6 +138,7 @@ private slots:
     void windows_fit_data();
     void windows_fit();
     void fitting_window_keeps_its_size();
+    void screenshots();
 };
 
 void TestWindowGeometry::each_scale_data()
@@ -269,6 +279,59 @@ void TestWindowGeometry::fitting_window_keeps_its_size()
     QCOMPARE(small.pos(), QPoint(40, 30));
     QCOMPARE(ok->geometry(), QRect(20, 120, 80, 28));
     QCOMPARE(small.findChildren<QAbstractScrollArea *>().size(), 0);
+}
+
+// With ZORVIK_WINDOW_SHOTS set to a folder, under Xvfb with a window
+// manager (QT_QPA_PLATFORM=xcb), the whole screen as the teacher sees it
+// with each of these windows open, in ZORVIK_WINDOW_SHOTS_LANG; what is
+// misplaced on it goes to "<folder>/misplaced.txt".
+void TestWindowGeometry::screenshots()
+{
+    window_shots::session shots;
+    if (!shots.active())
+        QSKIP("set ZORVIK_WINDOW_SHOTS to a folder to save the screenshots");
+    EditorFolders folders;
+    VentanaPrincipal main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QFile log(qEnvironmentVariable("ZORVIK_WINDOW_SHOTS") + QStringLiteral("/misplaced.txt"));
+    QVERIFY(log.open(QIODevice::Append | QIODevice::Text));
+    const auto shoot = [&](QWidget *w, const QString &name) {
+        if (!w || !QTest::qWaitForWindowExposed(w))
+            return false;
+        // The window manager's frame is drawn around it.
+        if (!QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry() || w->isMaximized(); }, 5000))
+            return false;
+        QCoreApplication::processEvents();
+        log.write((name + QStringLiteral(": ") + misplaced(w).join(QStringLiteral("; ")) + QLatin1Char('\n')).toUtf8());
+        return w->screen()->grabWindow(0).save(shots.file(name));
+    };
+    QVERIFY(shoot(&main, QStringLiteral("geometry_main_window")));
+    QPointer<QWidget> prefs = through_factory(main, window_kind::results_preferences, false);
+    QVERIFY(shoot(prefs, QStringLiteral("geometry_results_preferences")));
+    delete prefs;
+    // An exam of three labels of 60 characters, on its Basic Configuration.
+    const QStringList names{QStringLiteral("Trigonometría esférica y geometría analítica del espacio, 2º"),
+                            QStringLiteral("Termodinámica de los gases ideales y reales: problemas resue"),
+                            QStringLiteral("Ecuaciones diferenciales ordinarias de primer orden: ejercic")};
+    std::vector<struct_labels> labels;
+    for (int k = 0; k < 3; ++k)
+        labels.push_back(long_label(names[k], QString::number(21 + k)));
+    const exam_parameters exam = sample_exam();
+    struct_test_statements none;
+    none.i32_test_code = exam.QS_code_in.toInt();
+    QPointer<myQtApp> editor = new myQtApp(__QS_path_user, QStringLiteral("ana"), nullptr, exam, {1201}, labels, {},
+                                           struct_label_attributes(), names, {}, none, false, &main);
+    show_modal_window(editor, true);
+    QVERIFY(shoot(editor, QStringLiteral("geometry_exam_editor_basic")));
+    delete editor;
+    statements::statement_editor_request r;
+    r.user = QStringLiteral("ana");
+    r.labels = labels;
+    r.statement.QS_labels_id = QStringLiteral("21,22,23");
+    QPointer<QWidget> statement = statements::open_statement_editor(r, &main);
+    QVERIFY(shoot(statement, QStringLiteral("geometry_statement_editor")));
+    delete statement;
 }
 
 // One 1024 x 768 screen, whatever the platform's default.
