@@ -216,12 +216,12 @@ void statement_editor::open_with_room_to_write(QWidget *caller)
     // the preview its whole line; then the options their label names whole.
     const width_shares shares =
         share_width(width(), pane, {{least_preview, readable}, {least_options, std::max(least_options, whole_labels)}});
-    if (shares.pane >= pane / 2) {
+    if (shares.pane >= pane * 2 / 3) {
         resizeDocks({dockWidget_4, dockWidget}, shares.docks, Qt::Horizontal);
         return;
     }
-    // A screen too narrow for half a line of the text beside both docks: the
-    // preview and the options share one column, a tab each.
+    // A screen too narrow for two thirds of a line of the text beside both
+    // docks: the preview and the options share one column, a tab each.
     tabifyDockWidget(dockWidget, dockWidget_4);
     dockWidget->raise();
     const width_shares column = share_width(

@@ -14,7 +14,10 @@
 #include "mainwindow/window_factory.h"
 #include "preferences/preferences_windows.h"
 #include "sheets/print_general.h"
+#include "statements/my_text_edit.h"
+#include "statements/statement_editor.h"
 #include "statements/statement_editor_hook.h"
+#include "app/pdf_export.h"
 #include "statements/statement_editor_windows.h"
 #include "statements/statements_windows.h"
 #include "students/set_names.h"
@@ -138,6 +141,7 @@ private slots:
     void windows_fit_data();
     void windows_fit();
     void fitting_window_keeps_its_size();
+    void statement_editor_leaves_room_to_write();
     void screenshots();
 };
 
@@ -161,7 +165,8 @@ void TestWindowGeometry::each_scale()
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size")});
+                {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size"),
+                 QStringLiteral("statement_editor_leaves_room_to_write")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
     const QByteArray out = child.readAll();
@@ -279,6 +284,33 @@ void TestWindowGeometry::fitting_window_keeps_its_size()
     QCOMPARE(small.pos(), QPoint(40, 30));
     QCOMPARE(ok->geometry(), QRect(20, 120, 80, 28));
     QCOMPARE(small.findChildren<QAbstractScrollArea *>().size(), 0);
+}
+
+// The statement editor's text keeps most of a printed line beside its docks
+// (306 px of 587 was too little): on a screen with room for it the docks
+// stand side by side as before; on a narrower one they share a column, a
+// tab each.
+void TestWindowGeometry::statement_editor_leaves_room_to_write()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    VentanaPrincipal main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    statements::statement_editor_request r;
+    r.user = QStringLiteral("ana");
+    QPointer<statement_editor> e = qobject_cast<statement_editor *>(statements::open_statement_editor(r, &main));
+    QVERIFY(e);
+    QVERIFY(QTest::qWaitForWindowExposed(e));
+    const bool wide = e->screen()->availableGeometry().width() >= 1024;
+    const QString where = QStringLiteral("text %1 px of a %2 px line, window %3")
+                              .arg(e->textEdit->width())
+                              .arg(printed_text_width())
+                              .arg(e->width());
+    QVERIFY2(e->textEdit->width() >= printed_text_width() * 0.6, qPrintable(where));
+    QVERIFY2(e->tabifiedDockWidgets(e->dockWidget).isEmpty() == wide, qPrintable(where));
+    QVERIFY(e->screen()->availableGeometry().contains(e->frameGeometry()));
+    delete e;
 }
 
 // With ZORVIK_WINDOW_SHOTS set to a folder, under Xvfb with a window
