@@ -13,6 +13,7 @@
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
 #include "preferences/preferences_windows.h"
+#include "results/results_windows.h"
 #include "sheets/print_general.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_editor.h"
@@ -43,6 +44,8 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
@@ -228,6 +231,40 @@ void TestWindowGeometry::windows_fit_data()
              r.labels = {long_label(QString(60, QLatin1Char('M')), QStringLiteral("21"))};
              return statements::open_statement_editor(r, &m);
          }},
+        {"combine results",
+         [](VentanaPrincipal &m) {
+             window_request r;
+             r.kind = window_kind::combine_results;
+             r.test_code = QStringLiteral("1201");
+             r.test_kind = 1;
+             r.num_questions = 20;
+             r.num_answers = 4;
+             return m.open_window(r, false);
+         }},
+        {"pdf viewer",
+         [](VentanaPrincipal &m) {
+             static QTemporaryDir dir;
+             const QString pdf = dir.filePath(QStringLiteral("pdf_aux.pdf"));
+             if (!QFile::exists(pdf)) {
+                 QPdfWriter writer(pdf);
+                 QPainter p(&writer);
+                 p.drawText(QPointF(200, 200), QStringLiteral("Examen"));
+             }
+             window_request r;
+             r.kind = window_kind::pdf_viewer;
+             r.result_file = pdf;
+             return m.open_window(r, false);
+         }},
+        {"text editor",
+         [](VentanaPrincipal &m) {
+             static QTextEdit target;
+             target.setHtml(QStringLiteral("<p><b>Examen final</b> de <i>Física</i></p>"));
+             window_request r;
+             r.kind = window_kind::text_editor;
+             r.target = &target;
+             r.caller = &m;
+             return m.open_window(r, false);
+         }},
         {"print templates",
          [](VentanaPrincipal &m) {
              auto *d = new print_general(true, &m);
@@ -389,6 +426,7 @@ int main(int argc, char **argv)
     install_preferences_windows();
     install_statement_editor_windows();
     install_texttools_windows();
+    install_results_windows();
     TestWindowGeometry test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
