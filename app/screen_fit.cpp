@@ -18,6 +18,8 @@
 namespace {
 // Set on the scroll areas the fit made, and on a window it made able to fit.
 constexpr const char *kMadeByFit = "scrolls_to_fit";
+// Set on a view that scrolls by itself and gave up some of its least size.
+constexpr const char *kGaveWay = "gave_way_to_fit";
 
 bool fitted_kind(const QWidget *w)
 {
@@ -59,8 +61,9 @@ QScrollArea *new_area(QWidget *parent, const QString &name)
     return area;
 }
 
-// `content` scrolls in `area`; a content laid out by hand keeps its whole size.
-QScrollArea *put_in(QScrollArea *area, QWidget *content)
+// `content` scrolls in `area`, hidden or not as given (taking a widget out
+// of its place hides it); a content laid out by hand keeps its whole size.
+QScrollArea *put_in(QScrollArea *area, QWidget *content, bool hidden)
 {
     area->setSizePolicy(content->sizePolicy());
     if (!content->layout())
@@ -68,7 +71,6 @@ QScrollArea *put_in(QScrollArea *area, QWidget *content)
                                     .expandedTo(content->minimumSize())
                                     .expandedTo(QSize(content->childrenRect().right() + 1,
                                                       content->childrenRect().bottom() + 1)));
-    const bool hidden = content->isHidden();
     // A scroll area fills its content's background: the window's shows no more.
     const bool fills = content->autoFillBackground();
     area->setWidget(content);
@@ -77,15 +79,16 @@ QScrollArea *put_in(QScrollArea *area, QWidget *content)
     return area;
 }
 
-QScrollArea *scrolling(QWidget *content, QWidget *parent) { return put_in(new_area(parent, content->objectName()), content); }
+QScrollArea *scrolling(QWidget *content, QWidget *parent, bool hidden)
+{
+    return put_in(new_area(parent, content->objectName()), content, hidden);
+}
 
 // A main window's central widget in a scroll area, shown as it was (taking it out hides it).
 QScrollArea *scrolling_central(QMainWindow *window)
 {
     const bool hidden = window->centralWidget()->isHidden();
-    QWidget *central = window->takeCentralWidget();
-    central->setHidden(hidden);
-    return scrolling(central, window);
+    return scrolling(window->takeCentralWidget(), window, hidden);
 }
 
 bool holds_button_box(QLayoutItem *item)
@@ -105,7 +108,7 @@ bool may_scroll(QLayoutItem *item)
         return false;
     if (const QWidget *w = item->widget())
         return !qobject_cast<const QAbstractButton *>(w) && !qobject_cast<const QDialogButtonBox *>(w) &&
-               !w->property(kMadeByFit).toBool() && !qobject_cast<const QAbstractScrollArea *>(w);
+               !w->property(kMadeByFit).toBool() && !w->property(kGaveWay).toBool();
     return item->layout() != nullptr;
 }
 
@@ -181,9 +184,10 @@ bool scroll_at(const place &at)
     QWidget *owner = owner_of(at.layout);
     QLayoutItem *item = at.layout->itemAt(at.index);
     if (QWidget *content = item->widget()) {
+        const bool hidden = content->isHidden();
         QScrollArea *area = new_area(owner, content->objectName());
         delete at.layout->replaceWidget(content, area);
-        put_in(area, content);
+        put_in(area, content, hidden);
         return true;
     }
     QLayout *inner = item->layout();
@@ -199,7 +203,7 @@ bool scroll_at(const place &at)
     holder->setObjectName(inner->objectName());
     inner->setParent(nullptr);
     holder->setLayout(inner);
-    put_in(area, holder);
+    put_in(area, holder, false);
     return true;
 }
 
@@ -235,7 +239,7 @@ bool scroll_main_window_part(QMainWindow *window)
             continue;
         // The dock's own least size gives way to its scrolling fields.
         dock->setMinimumSize(QSize(0, 0));
-        QScrollArea *made = scrolling(best, dock);
+        QScrollArea *made = scrolling(best, dock, best->isHidden());
         dock->setWidget(made);
         return true;
     }
@@ -285,7 +289,7 @@ bool scroll_hand_laid(QWidget *window)
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(scrolling(content, window), 1);
+    layout->addWidget(scrolling(content, window, false), 1);
     if (!row.isEmpty()) {
         auto *buttons = new QHBoxLayout;
         int row_bottom = 0;
@@ -320,14 +324,31 @@ QList<QScrollArea *> made_areas(QWidget *window)
     return made;
 }
 
-// The least size the window's layout allows it.
+// What a window laid out by hand needs to show all it holds; nothing for one a layout places.
+QSize hand_laid_least(QWidget *window)
+{
+    const auto extent = [](const QWidget *w) {
+        const QRect r = w->childrenRect();
+        return r.isEmpty() ? QSize() : QSize(r.right() + 1, r.bottom() + 1);
+    };
+    if (auto *main = qobject_cast<QMainWindow *>(window)) {
+        const QWidget *central = main->centralWidget();
+        if (!central || central->layout() || qobject_cast<const QAbstractScrollArea *>(central) ||
+            central->property(kMadeByFit).toBool())
+            return {};
+        return extent(central).expandedTo(central->size()) + (main->size() - central->size());
+    }
+    return window->layout() ? QSize() : extent(window);
+}
+
+// The least size the window's layout allows it, or that its hand-placed children need.
 QSize least_size(QWidget *window)
 {
     if (QLayout *l = window->layout()) {
         l->invalidate();
         l->activate();
     }
-    return window->minimumSizeHint().expandedTo(window->minimumSize());
+    return window->minimumSizeHint().expandedTo(window->minimumSize()).expandedTo(hand_laid_least(window));
 }
 
 // Scrolls parts of `window` until its least size fits `room`, or nothing more can scroll.
@@ -338,7 +359,7 @@ void make_able_to_fit(QWidget *window, const QSize &room)
         return;
     const QSize drawn_for = window->minimumSize();
     window->setMinimumSize(drawn_for.boundedTo(room));
-    if (!fits(drawn_for, room) && !window->property(kMadeByFit).toBool()) {
+    if (!fits(drawn_for.expandedTo(hand_laid_least(window)), room) && !window->property(kMadeByFit).toBool()) {
         // What is laid out by hand keeps inside its scroll the size the window was drawn for.
         auto *main = qobject_cast<QMainWindow *>(window);
         QWidget *central = main ? main->centralWidget() : nullptr;
@@ -355,18 +376,26 @@ void make_able_to_fit(QWidget *window, const QSize &room)
             break;
         const QList<QScrollArea *> before = made_areas(window);
         bool scrolled = false;
+        // The new scroll gives up exactly what the screen lacks, no more.
+        const QSize lacking(std::max(0, least.width() - room.width()), std::max(0, least.height() - room.height()));
         if (auto *main = qobject_cast<QMainWindow *>(window))
             scrolled = scroll_main_window_part(main);
         else if (QLayout *l = window->layout()) {
             const place at = largest_item(l);
-            scrolled = at.layout && scroll_at(at);
+            // A view that scrolls by itself only gives up some of its least size.
+            auto *view = at.layout ? qobject_cast<QAbstractScrollArea *>(at.layout->itemAt(at.index)->widget()) : nullptr;
+            if (view) {
+                view->setMinimumSize((view->minimumSize() - lacking).expandedTo(QSize(0, 0)));
+                view->setProperty(kGaveWay, true);
+                scrolled = true;
+            } else {
+                scrolled = at.layout && scroll_at(at);
+            }
         } else if (!window->property(kMadeByFit).toBool())
             scrolled = scroll_hand_laid(window);
         if (!scrolled)
             break;
         window->setProperty(kMadeByFit, true);
-        // The new scroll gives up exactly what the screen lacks, no more.
-        const QSize lacking(std::max(0, least.width() - room.width()), std::max(0, least.height() - room.height()));
         for (QScrollArea *area : made_areas(window))
             if (!before.contains(area) && area->widget()) {
                 const QWidget *content = area->widget();

@@ -44,6 +44,10 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QToolBar>
@@ -145,6 +149,7 @@ private slots:
     void windows_fit();
     void fitting_window_keeps_its_size();
     void statement_editor_leaves_room_to_write();
+    void too_large_windows_scroll();
     void screenshots();
 };
 
@@ -169,7 +174,7 @@ void TestWindowGeometry::each_scale()
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size"),
-                 QStringLiteral("statement_editor_leaves_room_to_write")});
+                 QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
     const QByteArray out = child.readAll();
@@ -321,6 +326,61 @@ void TestWindowGeometry::fitting_window_keeps_its_size()
     QCOMPARE(small.pos(), QPoint(40, 30));
     QCOMPARE(ok->geometry(), QRect(20, 120, 80, 28));
     QCOMPARE(small.findChildren<QAbstractScrollArea *>().size(), 0);
+}
+
+// A window laid out by hand (760 x 640) and one by a layout (a list of at
+// least 700 x 600), each with its buttons at the bottom: where the screen
+// holds them (1024 x 768 at 100 %) they stay as they are; where it does
+// not, all but the buttons scrolls (a list that scrolls by itself gives up
+// height) and the buttons keep their size, in view.
+void TestWindowGeometry::too_large_windows_scroll()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    const bool room = window_room(nullptr, nullptr).height() >= 640 + 20;
+    const auto scrolls = [](const QWidget *w) {
+        for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget())
+            if (qobject_cast<const QScrollArea *>(p))
+                return true;
+        return false;
+    };
+    QWidget by_hand;
+    by_hand.setObjectName(QStringLiteral("by_hand"));
+    by_hand.resize(760, 640);
+    auto *field = new QLineEdit(&by_hand);
+    field->setGeometry(20, 20, 700, 24);
+    auto *list = new QListWidget(&by_hand);
+    list->setGeometry(20, 60, 700, 500);
+    auto *ok = new QPushButton(QStringLiteral("OK"), &by_hand);
+    ok->setGeometry(560, 590, 80, 28);
+    auto *cancel = new QPushButton(QStringLiteral("Cancel"), &by_hand);
+    cancel->setGeometry(650, 590, 80, 28);
+    by_hand.move(10, 10);
+    by_hand.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&by_hand));
+    QVERIFY2(misplaced(&by_hand).isEmpty(), qPrintable(misplaced(&by_hand).join(QStringLiteral("; "))));
+    QCOMPARE(scrolls(field), !room);
+    QCOMPARE(scrolls(ok) || scrolls(cancel), false);
+    QCOMPARE(ok->size(), QSize(80, 28));
+    if (room) {
+        QCOMPARE(by_hand.size(), QSize(760, 640));
+        QCOMPARE(ok->geometry(), QRect(560, 590, 80, 28));
+        QCOMPARE(list->geometry(), QRect(20, 60, 700, 500));
+    }
+
+    QDialog laid;
+    auto *layout = new QVBoxLayout(&laid);
+    auto *tall = new QListWidget(&laid);
+    tall->setMinimumSize(700, 600);
+    layout->addWidget(tall);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &laid);
+    layout->addWidget(buttons);
+    laid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&laid));
+    QVERIFY2(misplaced(&laid).isEmpty(), qPrintable(misplaced(&laid).join(QStringLiteral("; "))));
+    // The list scrolls by itself: it gives up some of its least height.
+    QCOMPARE(tall->height() < 600, !room);
+    QVERIFY(!scrolls(buttons));
 }
 
 // The statement editor's text keeps most of a printed line beside its docks
