@@ -303,10 +303,6 @@ void statement_editor::setup_label_combos(const std::vector<struct_labels> &labe
     button_del_label->setEnabled(false);
     const QSignalBlocker b1(comboBox_label1), b2(comboBox_label2), b3(comboBox_label3);
     fill_comboboxes_with_labels(comboBox_label1, comboBox_label2, comboBox_label3, labels);
-    // The list shows each whole name where it cuts one.
-    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3})
-        for (int i = 0; i < c->count(); ++i)
-            c->setItemData(i, c->itemText(i), Qt::ToolTipRole);
 }
 
 void statement_editor::select_label(QComboBox *combo, const QString &ref_number)

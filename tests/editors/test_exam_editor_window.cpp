@@ -1084,6 +1084,8 @@ void TestExamEditorWindow::id_fields_in_view_with_long_labels()
             QVERIFY(!QToolTip::isVisible());
         }
         QToolTip::hideText();
+        // The list shows every whole name as its tooltip.
+        QCOMPARE(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), box->currentText());
     }
 }
 
