@@ -13,7 +13,9 @@
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
 #include "preferences/preferences_windows.h"
+#include "results/correction_results.h"
 #include "results/results_windows.h"
+#include "tests/results/results_fixture.h"
 #include "sheets/print_general.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_editor.h"
@@ -136,6 +138,19 @@ QWidget *through_factory(VentanaPrincipal &main, window_kind kind, bool maximise
     r.num_answers = 4;
     return main.open_window(r, maximised);
 }
+// The results window on a real correction run's result file, made once per process.
+QWidget *open_results(VentanaPrincipal &m)
+{
+    static results_runs runs;
+    static const bool made = runs.make();
+    if (!made)
+        return nullptr;
+    static std::vector<permutations_answers> versions{{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}};
+    static std::vector<struct_student> students;
+    auto *w = new correction_results(versions, runs.copy_run(runs.exam_run), runs.exam.exam, students, 1, &m);
+    show_modal_window(w, true);
+    return w;
+}
 }  // namespace
 
 Q_DECLARE_METATYPE(opener)
@@ -236,6 +251,7 @@ void TestWindowGeometry::windows_fit_data()
              r.labels = {long_label(QString(60, QLatin1Char('M')), QStringLiteral("21"))};
              return statements::open_statement_editor(r, &m);
          }},
+        {"results", open_results},
         {"combine results",
          [](VentanaPrincipal &m) {
              window_request r;
@@ -461,6 +477,9 @@ void TestWindowGeometry::screenshots()
     QPointer<QWidget> statement = statements::open_statement_editor(r, &main);
     QVERIFY(shoot(statement, QStringLiteral("geometry_statement_editor")));
     delete statement;
+    QPointer<QWidget> results = open_results(main);
+    QVERIFY(shoot(results, QStringLiteral("geometry_results")));
+    delete results;
 }
 
 // One 1024 x 768 screen, whatever the platform's default.
