@@ -359,7 +359,14 @@ void make_able_to_fit(QWidget *window, const QSize &room)
         return;
     const QSize drawn_for = window->minimumSize();
     window->setMinimumSize(drawn_for.boundedTo(room));
-    if (!fits(drawn_for.expandedTo(hand_laid_least(window)), room) && !window->property(kMadeByFit).toBool()) {
+    const bool hand_laid = !hand_laid_least(window).isEmpty();
+    if (hand_laid && !fits(drawn_for.expandedTo(hand_laid_least(window)), room) &&
+        !window->property(kMadeByFit).toBool() && window->isVisible() &&
+        !(window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // A window that places its children by its own size may find room for them in the screen's.
+        window->resize(window->size().boundedTo(room));
+    }
+    if (hand_laid && !fits(drawn_for.expandedTo(hand_laid_least(window)), room) && !window->property(kMadeByFit).toBool()) {
         // What is laid out by hand keeps inside its scroll the size the window was drawn for.
         auto *main = qobject_cast<QMainWindow *>(window);
         QWidget *central = main ? main->centralWidget() : nullptr;

@@ -30,6 +30,7 @@
 #include "versions/set_permutations.h"
 #include "versions/versions_windows.h"
 #include "correction/info_marks.h"
+#include "correction/correction_log.h"
 #include "app/window_helpers.h"
 #include <QMessageBox>
 #include <QAbstractButton>
@@ -139,16 +140,39 @@ QWidget *through_factory(VentanaPrincipal &main, window_kind kind, bool maximise
     return main.open_window(r, maximised);
 }
 // The results window on a real correction run's result file, made once per process.
-QWidget *open_results(VentanaPrincipal &m)
+results_runs &corrected()
 {
     static results_runs runs;
     static const bool made = runs.make();
     if (!made)
-        return nullptr;
-    static std::vector<permutations_answers> versions{{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}};
+        qWarning("no correction run in this build");
+    return runs;
+}
+
+std::vector<permutations_answers> &versions()
+{
+    static std::vector<permutations_answers> kept{{0, 1, 2, {'A', 'B', 'C', 'D', 'A'}}};
+    return kept;
+}
+
+QWidget *open_results(VentanaPrincipal &m)
+{
+    results_runs &runs = corrected();
     static std::vector<struct_student> students;
-    auto *w = new correction_results(versions, runs.copy_run(runs.exam_run), runs.exam.exam, students, 1, &m);
+    auto *w = new correction_results(versions(), runs.copy_run(runs.exam_run), runs.exam.exam, students, 1, &m);
     show_modal_window(w, true);
+    return w;
+}
+
+// The summary of the same run, as it opens when the run ends.
+QWidget *open_summary(VentanaPrincipal &m)
+{
+    results_runs &runs = corrected();
+    const QString file = runs.copy_run(runs.exam_run);
+    const QString output = QFileInfo(file).absolutePath() + QLatin1Char('/');
+    auto *w = new correction_log(versions(), file, runs.exam.exam, {}, 1, {QStringLiteral("a.png"), QStringLiteral("b.png")},
+                                 {}, output, output, {}, &m);
+    show_modal_window(w, false);
     return w;
 }
 }  // namespace
@@ -252,6 +276,7 @@ void TestWindowGeometry::windows_fit_data()
              return statements::open_statement_editor(r, &m);
          }},
         {"results", open_results},
+        {"correction summary", open_summary},
         {"combine results",
          [](VentanaPrincipal &m) {
              window_request r;
@@ -480,6 +505,9 @@ void TestWindowGeometry::screenshots()
     QPointer<QWidget> results = open_results(main);
     QVERIFY(shoot(results, QStringLiteral("geometry_results")));
     delete results;
+    QPointer<QWidget> summary = open_summary(main);
+    QVERIFY(shoot(summary, QStringLiteral("geometry_correction_summary")));
+    delete summary;
 }
 
 // One 1024 x 768 screen, whatever the platform's default.
