@@ -14,6 +14,8 @@ void fill_comboboxes_with_labels(QComboBox *first, QComboBox *second, QComboBox 
             QPixmap pm(100, 100);
             pm.fill(l.color);
             box->addItem(QIcon(pm), l.label_name);
+            // The list shows each whole name where the box cuts one.
+            box->setItemData(box->count() - 1, l.label_name, Qt::ToolTipRole);
         }
     }
 }

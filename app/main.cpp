@@ -1,4 +1,5 @@
 #include "app/qt_catalogue.h"
+#include "app/screen_fit.h"
 #include "editors/editors_windows.h"
 #include "labels/labels_windows.h"
 #include "mainwindow/ventana_principal.h"
@@ -27,6 +28,8 @@ int main(int argc, char *argv[])
         QApplication::installTranslator(&translator);
         // Qt's own dialogs and buttons in the same language from the first window on.
         use_qt_catalogue(QLocale::system().name());
+        // However a window opens, it fits the screen it opens on.
+        fit_windows_to_screens();
         install_results_windows();
         install_texttools_windows();
         install_editors_windows();

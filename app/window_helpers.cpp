@@ -51,24 +51,6 @@ QMargins window_frame(const QWidget *window, const QWidget *near)
     return opener && opener->windowHandle() ? margins(opener) : QMargins();
 }
 
-void fit_frame_on_screen(QWidget *window, const QWidget *near)
-{
-    const QScreen *screen = near && near->screen() ? near->screen() : window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    const QMargins frame = window_frame(window, near);
-    const QSize room = area.size().shrunkBy(frame);
-    if (window->width() > room.width() || window->height() > room.height())
-        window->resize(std::min(window->width(), room.width()), std::min(window->height(), room.height()));
-    // A window's position is its frame's.
-    const QSize outer = window->size().grownBy(frame);
-    const int x = std::clamp(window->x(), area.left(), std::max(area.left(), area.left() + area.width() - outer.width()));
-    const int y = std::clamp(window->y(), area.top(), std::max(area.top(), area.top() + area.height() - outer.height()));
-    if (x != window->x() || y != window->y())
-        window->move(x, y);
-}
-
 void show_modal_window(QWidget *window, bool maximised)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);

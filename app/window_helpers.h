@@ -25,9 +25,6 @@ void center_child(QWidget *parent, QWidget *child);
 // The frame the window manager draws around `window` (title bar, borders):
 // its own once shown, else that of the window `near` is in, else none.
 QMargins window_frame(const QWidget *window, const QWidget *near);
-// A window opened as large as the screen `near` is on: made small enough
-// for its frame to fit the screen's available area, and moved into it.
-void fit_frame_on_screen(QWidget *window, const QWidget *near);
 // A window of its own over the others: deleted on close, application-modal,
 // shown (maximised when asked), raised and activated.
 void show_modal_window(QWidget *window, bool maximised);

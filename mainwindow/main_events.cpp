@@ -3,6 +3,7 @@
 #include "app/core/globals.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
+#include "app/screen_fit.h"
 #include "connection/client_connection.h"
 #include "connection/connection_settings.h"
 #include "connection/user_session.h"
@@ -77,10 +78,12 @@ void VentanaPrincipal::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (!scrollArea_template)
         return;
+    // On a screen too small for the window its panels scroll, laid out for their whole size.
+    const QSize beyond = unscrolled_size(this) - size();
     main_layout_input in;
-    in.frame_width = frameGeometry().width();
-    in.frame_height = frameGeometry().height();
-    in.width = width();
+    in.frame_width = frameGeometry().width() + beyond.width();
+    in.frame_height = frameGeometry().height() + beyond.height();
+    in.width = width() + beyond.width();
     in.top_offset = i32_top_offset;
     in.frame_submenu = frame_submenu->geometry();
     in.logo_area = scrollArea_logo_zorvik->geometry();
@@ -122,7 +125,7 @@ void VentanaPrincipal::fit_test_info()
 {
     label_test_name->setWordWrap(false);
     const int least = 190;
-    const int room = std::max(least, width() - frame_test_info->x() - 4);
+    const int room = std::max(least, unscrolled_size(this).width() - frame_test_info->x() - 4);
     const int name_width = label_test_name->sizeHint().width();
     const int w = std::clamp(std::max(name_width, label_test_code->sizeHint().width()), least, room);
     label_test_name->setWordWrap(name_width > w);

@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/width_shares.h"
+#include "app/screen_fit.h"
 #include "app/window_helpers.h"
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
@@ -210,12 +211,22 @@ void statement_editor::open_with_room_to_write(QWidget *caller)
     if (caller)
         center_child(caller, this);
     // As wide as the screen allows, frame included.
-    fit_frame_on_screen(this, caller);
+    fit_window_to_screen(this, caller);
     // The text pane a page's width first, as far as the screen allows; then
     // the preview its whole line; then the options their label names whole.
     const width_shares shares =
         share_width(width(), pane, {{least_preview, readable}, {least_options, std::max(least_options, whole_labels)}});
-    resizeDocks({dockWidget_4, dockWidget}, shares.docks, Qt::Horizontal);
+    if (shares.pane >= pane * 2 / 3) {
+        resizeDocks({dockWidget_4, dockWidget}, shares.docks, Qt::Horizontal);
+        return;
+    }
+    // A screen too narrow for two thirds of a line of the text beside both
+    // docks: the preview and the options share one column, a tab each.
+    tabifyDockWidget(dockWidget, dockWidget_4);
+    dockWidget->raise();
+    const width_shares column = share_width(
+        width(), pane, {{std::max(least_options, least_preview), std::max({readable, least_options, whole_labels})}});
+    resizeDocks({dockWidget}, column.docks, Qt::Horizontal);
 }
 
 void statement_editor::build_file_actions()
@@ -292,10 +303,6 @@ void statement_editor::setup_label_combos(const std::vector<struct_labels> &labe
     button_del_label->setEnabled(false);
     const QSignalBlocker b1(comboBox_label1), b2(comboBox_label2), b3(comboBox_label3);
     fill_comboboxes_with_labels(comboBox_label1, comboBox_label2, comboBox_label3, labels);
-    // The list shows each whole name where it cuts one.
-    for (QComboBox *c : {comboBox_label1, comboBox_label2, comboBox_label3})
-        for (int i = 0; i < c->count(); ++i)
-            c->setItemData(i, c->itemText(i), Qt::ToolTipRole);
 }
 
 void statement_editor::select_label(QComboBox *combo, const QString &ref_number)

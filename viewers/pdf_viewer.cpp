@@ -1,6 +1,7 @@
 #include "viewers/pdf_viewer.h"
 #include "app/message_box.h"
 #include "app/print_dialog.h"
+#include "app/screen_fit.h"
 #include "app/window_helpers.h"
 #include "viewers/sync_scanner.h"
 #include "viewers/viewer_dialogs.h"
@@ -87,7 +88,7 @@ PdfViewer::PdfViewer(const QString &file, const QString &externalViewerCommand_,
         read_viewer_settings(available_screen_size(parent), page_window_size(parent, kViewerChromeWidth));
     resize(settings.size);
     center_child(parent, this);
-    fit_frame_on_screen(this, parent);
+    fit_window_to_screen(this, parent);
     windowStateBytes = settings.window_state;
 
     // The command texts and the language are kept for the callers; the viewer

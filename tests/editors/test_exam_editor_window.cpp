@@ -24,9 +24,11 @@
 #include <QTranslator>
 #include <QWheelEvent>
 #include <QTextTable>
+#include "app/elided_combo_box.h"
 #include "app/printed_page_view.h"
 #include "app/pdf_export.h"
 #include <QScrollBar>
+#include <QToolTip>
 #include <QtTest>
 #include <memory>
 #include <poppler-qt6.h>
@@ -95,6 +97,8 @@ private slots:
     void later_windows_requested();
     void statement_preview_shows_a_whole_line_data();
     void statement_preview_shows_a_whole_line();
+    void id_fields_in_view_with_long_labels_data();
+    void id_fields_in_view_with_long_labels();
     void screenshots();
 
 private:
@@ -1017,6 +1021,72 @@ void TestExamEditorWindow::statement_preview_shows_a_whole_line()
     e.tabWidget->setCurrentIndex(1);
     QCoreApplication::processEvents();
     QCOMPARE(e.dockWidget_statement_options->width(), wider);
+}
+
+void TestExamEditorWindow::id_fields_in_view_with_long_labels_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("long_names");
+    for (const QSize &window : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080)})
+        for (const bool long_names : {false, true})
+            QTest::addRow("%d x %d, %s", window.width(), window.height(), long_names ? "60 characters" : "short")
+                << window << long_names;
+}
+
+// Three labels of any length leave the Basic Configuration's fields in view
+// at every screen size: a name the box cannot hold ends in "…", whole in the
+// tooltip; one it holds shows whole, with no tooltip.
+void TestExamEditorWindow::id_fields_in_view_with_long_labels()
+{
+    QFETCH(QSize, window);
+    QFETCH(bool, long_names);
+    QStringList names;
+    myQtApp &e = *labelled_editor(3, long_names, names);
+    e.resize(window);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    e.tabWidget->setCurrentIndex(0);
+    QWidget *view = e.scrollArea_2->viewport();
+    QTRY_VERIFY(view->width() > 0);
+    QCOMPARE(e.scrollArea_2->horizontalScrollBar()->value(), 0);
+    const QRect shown = view->rect();
+    for (QWidget *field : {static_cast<QWidget *>(e.lineEdit_DNI), static_cast<QWidget *>(e.lineEdit_CODE),
+                           static_cast<QWidget *>(e.lineEdit_GROUP), static_cast<QWidget *>(e.lineEdit_test_title),
+                           static_cast<QWidget *>(e.lineEdit_field_name), static_cast<QWidget *>(e.lineEdit_field_surname),
+                           static_cast<QWidget *>(e.lineEdit_field_date)}) {
+        const QRect at(field->mapTo(view, QPoint(0, 0)), field->size());
+        QVERIFY2(shown.left() <= at.left() && at.right() <= shown.right() && field->width() >= 40,
+                 qPrintable(QStringLiteral("%1 at %2..%3 of %4 px")
+                                .arg(field->objectName())
+                                .arg(at.left())
+                                .arg(at.right())
+                                .arg(shown.width())));
+    }
+    int boxes = 0;
+    for (QComboBox *plain : {e.comboBox_label1, e.comboBox_label2, e.comboBox_label3}) {
+        auto *box = qobject_cast<elided_combo_box *>(plain);
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), names[boxes++]);
+        const QRect at(box->mapTo(view, QPoint(0, 0)), box->size());
+        QVERIFY(shown.contains(at));
+        const QString text = box->shown_text();
+        QHelpEvent tip(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+        QToolTip::hideText();
+        QApplication::sendEvent(box, &tip);
+        if (long_names && window.width() == 1024)
+            QVERIFY2(text != box->currentText(), qPrintable(text));
+        if (!long_names)
+            QCOMPARE(text, box->currentText());
+        if (text != box->currentText()) {
+            QVERIFY2(text.endsWith(QChar(0x2026)) && box->currentText().startsWith(text.chopped(1)), qPrintable(text));
+            QCOMPARE(QToolTip::text(), box->currentText());
+        } else {
+            QVERIFY(!QToolTip::isVisible());
+        }
+        QToolTip::hideText();
+        // The list shows every whole name as its tooltip.
+        QCOMPARE(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), box->currentText());
+    }
 }
 
 // With ZORVIK_EDITOR_SHOTS set to a folder, both tabs are saved there as we look at them.

@@ -7,6 +7,7 @@
 #include "connection/client_connection.h"
 #include "connection/user_session.h"
 #include "editor_fixture.h"
+#include "app/elided_combo_box.h"
 #include "editors/survey_editor.h"
 #include "mainwindow/test_rows.h"
 #include "mainwindow/ventana_principal.h"
@@ -76,6 +77,7 @@ private slots:
     void subject_title_limit();
     void typed_fields_keep_to_their_limits();
     void label_boxes();
+    void long_label_names_leave_the_fields_in_view();
     void logo_choice();
     void layouts_the_limits_allow_data();
     void layouts_the_limits_allow();
@@ -511,6 +513,43 @@ void TestSurveyEditorWindow::label_boxes()
     QCOMPARE(one.comboBox_label1->currentText(), QStringLiteral("Exam"));
     QCOMPARE(one.comboBox_label2->currentIndex(), 0);
     QCOMPARE(one.comboBox_label3->currentIndex(), 0);  // missing from the short list: blank
+}
+
+// Three labels of 60 characters leave the ID fields in view at 1024 x 768:
+// each box shows what fits of its name, whole in its tooltip.
+void TestSurveyEditorWindow::long_label_names_leave_the_fields_in_view()
+{
+    const QStringList names{QStringLiteral("Trigonometria esfèrica i geometria analítica de l'espai, 2n."),
+                            QStringLiteral("Termodinàmica dels gasos ideals i reals: problemes resolts A"),
+                            QStringLiteral("Equacions diferencials ordinàries de primer ordre: exercicis")};
+    std::vector<struct_labels> labels(3);
+    for (int k = 0; k < 3; ++k) {
+        labels[k].label_name = names[k];
+        labels[k].color = QColor::fromHsv(120 * k, 200, 200);
+        labels[k].QS_ref_number = QString::number(21 + k);
+    }
+    main_window->session()->vec_labels = labels;
+    temp_enc_zel &e = *existing_editor(stored_survey(20, 2, 2), names);
+    e.resize(1024, 768);
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QWidget *view = e.scrollArea_2->viewport();
+    QTRY_VERIFY(view->width() > 0);
+    for (QWidget *field : {static_cast<QWidget *>(e.lineEdit_DNI), static_cast<QWidget *>(e.lineEdit_CODE),
+                           static_cast<QWidget *>(e.lineEdit_GROUP)}) {
+        const QRect at(field->mapTo(view, QPoint(0, 0)), field->size());
+        QVERIFY2(at.left() >= 0 && at.right() <= view->width() && field->width() >= 40,
+                 qPrintable(QStringLiteral("%1 at %2..%3 of %4 px").arg(field->objectName()).arg(at.left()).arg(at.right()).arg(view->width())));
+    }
+    int k = 0;
+    for (QComboBox *plain : {e.comboBox_label1, e.comboBox_label2, e.comboBox_label3}) {
+        auto *box = qobject_cast<elided_combo_box *>(plain);
+        QVERIFY(box);
+        QCOMPARE(box->currentText(), names[k++]);
+        const QString shown = box->shown_text();
+        QVERIFY2(shown.endsWith(QChar(0x2026)) && names.contains(box->currentText()), qPrintable(shown));
+        QCOMPARE(box->itemData(box->currentIndex(), Qt::ToolTipRole).toString(), box->currentText());
+    }
 }
 
 void TestSurveyEditorWindow::logo_choice()
