@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // OpenCV's fixed point: weights of 11 bits, the two passes' product of 22.
@@ -101,8 +102,12 @@ void linear_narrowing::horizontal(const uchar *S, int *D) const
     if (cn_ == 3) {
         for (; dx < vector_end_; dx += 3) {
             const cv::v_int16x8 a = cv::v_load(alpha + dx * 2);
-            const uchar *s = S + xofs[dx];
-            const cv::v_uint32x4 pairs = cv::v_load_expand_q(s) | (cv::v_load_expand_q(s + 3) << 16);
+            // The taps lie at any byte: copied to an aligned word first,
+            // as v_load_expand_q reads its four bytes as one int.
+            alignas(16) uchar taps[8];
+            std::memcpy(taps, S + xofs[dx], 4);
+            std::memcpy(taps + 4, S + xofs[dx] + 3, 4);
+            const cv::v_uint32x4 pairs = cv::v_load_expand_q(taps) | (cv::v_load_expand_q(taps + 4) << 16);
             cv::v_store(D + dx, cv::v_dotprod(cv::v_reinterpret_as_s16(pairs), a));
         }
     } else if (cn_ == 4) {
