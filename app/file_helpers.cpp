@@ -107,7 +107,7 @@ constexpr qint64 kStatementImageBytes = 500000;
 // keeps whole.
 bool over_statement_limit(QImageReader &reader, qint64 bytes)
 {
-    return bytes > kStatementImageBytes || !kept_whole_in_statement(reader.size());
+    return bytes > kStatementImageBytes || !kept_whole_in_statement(decoded_image_size(reader));
 }
 
 // The suffix an image is stored under, from the one it came with: PNG, JPEG

@@ -165,7 +165,7 @@ void Interface::LoadImage(const QString &name)
     file_info.refresh();
     read_only = !lies_within(name, __QS_path_user_statement_images);
 
-    display = QPixmap(name);
+    display = QPixmap::fromImage(read_image_file(name));
     base = display;
     working = base;
     showImage(display);

@@ -216,13 +216,15 @@ private slots:
                                                "1234_zorvik_result_global.xm",
                                            "Tests corrected!!!"}));
         const QByteArray info = "Corrected Tests: 4\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\n\n \n \n"
-                                "Skipped images: 2\nd_other.png\ne_photo.png\n\n";
+                                "Skipped images: 3\nd_other.png\ne_photo.png\n"
+                                "f_small.png: smaller than an answer sheet: 600 x 800 pixels\n\n";
         // The summary file is there as soon as the run ends.
         QCOMPARE(read_all(output_ + "correction_info.txt"), info);
         correction_log *summary = open_summary();
         QVERIFY(summary);
         QCOMPARE(summary->findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 4);
-        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("2"));
+        // The scan too small for a sheet is counted and listed with the skipped ones.
+        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("3"));
         // The first corrected scan is shown with its corrected image.
         QCOMPARE(summary->image_sheet.size(), QImage(input_ + "a_first.png").size());
         QCOMPARE(summary->image_corrected.size(), QSize(795, 1124));
@@ -241,7 +243,8 @@ private slots:
         QCOMPARE(opened_on, output_ + "1234_zorvik_result_global.xm:0");
         QCOMPARE(read_all(output_ + "correction_info.txt"),
                  QByteArray("Corrected Tests: 5\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\ne_photo.png\n"
-                            "\n \n \nSkipped images: 1\nd_other.png\n\n"));
+                            "\n \n \nSkipped images: 2\nd_other.png\n"
+                            "f_small.png: smaller than an answer sheet: 600 x 800 pixels\n\n"));
         QTRY_VERIFY(guard.isNull());
         correction_hooks().open_results_exam = nullptr;
     }
@@ -396,7 +399,8 @@ private slots:
         const QString notes = summary->findChild<QLabel *>("label_notes")->text();
         if (summary->vec_unwritten.empty()) {
             QCOMPARE(boxes.texts.last(), QString("Tests corrected!!!"));
-            QVERIFY(notes.isEmpty());
+            QCOMPARE(notes, QString("Not read, so not corrected: f_small.png (smaller than an answer sheet: 600 x 800 "
+                                    "pixels)."));
         } else {
             QCOMPARE(boxes.texts.last(), QString("Some sheets were read but could not be written, so they are not "
                                                  "corrected: %1.")
