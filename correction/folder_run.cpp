@@ -355,7 +355,10 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
     double scale = 1.0;
     bool unsure = false;
     cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure, refusal);
-    if (scan.empty() && allow_rename) {
+    // A scan that did not load is tried again renamed; one refused for its
+    // kind or the decode limits is not: its name is not what failed.
+    const bool judged = refusal.reason != unread_reason::unreadable && refusal.reason != unread_reason::not_image;
+    if (scan.empty() && allow_rename && !judged) {
         const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
