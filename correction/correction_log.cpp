@@ -166,7 +166,7 @@ void correction_log::lists_refilled()
     if (!vec_unread.empty()) {
         QStringList files;
         for (const unread_file &f : vec_unread)
-            files << tr("%1 (%2)").arg(f.name, unread_reason_text(f));
+            files << QStringLiteral("%1 (%2)").arg(f.name, unread_reason_text(f));
         tip << tr("Not read, so not corrected: %1.").arg(files.join(QStringLiteral("; ")));
         lines << (vec_unread.size() <= 3 ? tip.last()
                                          : tr("%1 files were not read, so not corrected (each with the reason in the "
