@@ -241,7 +241,12 @@ bool reader_within_limits(QImageReader &reader, QSize *decoded)
         *decoded = reader.size();
     if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)) || device->isSequential())
         return false;
-    const image_facts facts = inspect_image(device->peek(device->size() - device->pos()));
+    // The whole image from its start, wherever its header's reading left the device.
+    const qint64 at = device->pos();
+    if (!device->seek(0))
+        return false;
+    const image_facts facts = inspect_image(device->read(device->size()));
+    device->seek(at);
     if (decoded)
         *decoded = facts.decoded.isValid() ? facts.decoded : reader.size();
     // Qt decodes a JPEG of one scan scaled where its reader is asked to.

@@ -69,7 +69,7 @@ cv::Mat decode_image_bgr(const QByteArray &bytes);
 QImage read_image_file(const QString &file_name);
 QImage read_image_data(const QByteArray &bytes, const char *format = nullptr);
 // Whether the image `reader` holds may be decoded, judged from its bytes
-// (read from its device, which stays where it was); `decoded` receives the
+// (its device read from its start, then left where it was); `decoded` receives the
 // size its decode gives (a GIF's canvas, where the reader tells its first
 // frame's), when given.
 bool reader_within_limits(QImageReader &reader, QSize *decoded = nullptr);

@@ -6,6 +6,7 @@
 #include "tests/support/hostile_images.h"
 #include <QBuffer>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <opencv2/imgproc.hpp>
 
@@ -89,6 +90,16 @@ private slots:
         QCOMPARE(reader_within_limits(reader), verdict == decode_verdict::allowed);
         if (!decoded.isEmpty())
             QCOMPARE(decoded_image_size(reader), decoded);
+        // A file's reader, its header read first, is judged from the file's start.
+        QTemporaryDir dir;
+        QFile file(dir.filePath("picture"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QImageReader from_file(file.fileName());
+        from_file.setDecideFormatFromContent(true);
+        (void)from_file.size();
+        QCOMPARE(reader_within_limits(from_file), verdict == decode_verdict::allowed);
+        QCOMPARE(read_statement_image(from_file, statement_image_fit::scaled).isNull(), verdict != decode_verdict::allowed);
         // OpenCV's decode is held the same, before it allocates.
         if (verdict != decode_verdict::allowed)
             QVERIFY(decode_image_bgr(bytes).empty());
