@@ -387,6 +387,20 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
     return scan;
 }
 
+cv::Mat read_scan_as_is(const QString &folder, const QString &name, unread_file &why)
+{
+    double scale = 1.0;
+    bool unsure = false;
+    cv::Mat scan = decode_scan(folder + name, false, scale, nullptr, nullptr, unsure, why);
+    why.name = name;
+    if (!scan.empty() && !accepted_size(scan.cols, scan.rows)) {
+        why.reason = unread_reason::too_small;
+        why.detail = QStringLiteral("%1 x %2").arg(scan.cols).arg(scan.rows);
+        return cv::Mat();
+    }
+    return scan;
+}
+
 folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
                                    const QString &path_output, CorrectionProgress &progress, sheet_engine *engine,
                                    int workers)

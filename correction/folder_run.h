@@ -75,6 +75,11 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
                                  double *file_scale = nullptr, decode_buffers *buffers = nullptr,
                                  cv::Mat *reading = nullptr, unread_file *why = nullptr);
 
+// A scan of the folder decoded whole as it is, nothing written: empty, with
+// why in `why`, when it is no scan's kind, past the decode limits, cannot be
+// decoded or is smaller than a sheet (the marks check looks at scans so).
+cv::Mat read_scan_as_is(const QString &folder, const QString &name, unread_file &why);
+
 // The test of a run: an exam, or a survey with its texts.
 struct run_kind {
     bool survey = false;

@@ -130,6 +130,12 @@ QString scan_list_window::unread_reason_text(const unread_file &file)
     return QString();
 }
 
+void scan_list_window::set_unread(const std::vector<unread_file> &unread)
+{
+    vec_unread = unread;
+    fill_lists();
+}
+
 bool scan_list_window::is_unread(const QString &name) const
 {
     return std::any_of(vec_unread.begin(), vec_unread.end(), [&](const unread_file &f) { return f.name == name; });

@@ -137,6 +137,8 @@ private:
 public:
     // Whether the scan of that name is one of the files not read.
     bool is_unread(const QString &name) const;
+    // The files not read, listed with the skipped ones.
+    void set_unread(const std::vector<unread_file> &unread);
 private:
     void show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item);
 };
