@@ -42,7 +42,9 @@ void linear_narrowing::start(const cv::Size &from, const cv::Size &to, int chann
     // The tables as cv::resize builds them, from the same float steps.
     const double scale_x = 1. / (double(to.width) / from.width), scale_y = 1. / (double(to.height) / from.height);
     xofs_.resize(size_t(width_));
-    alpha_.resize(size_t(width_) * 2);
+    // A three-channel pixel's weights are loaded eight at a time, six used:
+    // the last pixel's load runs two past them.
+    alpha_.assign(size_t(width_) * 2 + 2, 0);
     int xmax = to.width;
     for (int dx = 0; dx < to.width; ++dx) {
         float fx = float((dx + 0.5) * scale_x - 0.5);
