@@ -208,8 +208,11 @@ cv::Mat load_image_bgr(const QString &file_name) { return decode_image_bgr(whole
 
 cv::Mat decode_image_bgr(const QByteArray &bytes)
 {
-    // OpenCV decodes the whole image, whatever its kind.
-    if (bytes.isEmpty() || !decode_allowed(inspect_image(bytes), true))
+    // OpenCV decodes the whole image, of any kind it knows, held by no limit
+    // of ours: only the kinds whose size is judged here go to it.
+    const image_facts facts = inspect_image(bytes);
+    const bool sized = facts.kind == image_kind::png || facts.kind == image_kind::jpeg || facts.kind == image_kind::bmp;
+    if (!sized || !decode_allowed(facts, true))
         return cv::Mat();
     cv::Mat img;
     try {

@@ -58,8 +58,9 @@ void ipl_to_qimage(const cv::Mat &source, QImage &target);
 // the image cannot be converted.
 cv::Mat qimage_to_ipl(const QImage &image);
 
-// Loads a file as 8-bit BGR whatever its depth and channels; empty when it
-// cannot, or when it is past the decode limits (decode_limits.h).
+// Loads a PNG, JPEG or BMP file as 8-bit BGR whatever its depth and
+// channels; empty when it cannot, when it is of another kind, or when it is
+// past the decode limits (decode_limits.h).
 cv::Mat load_image_bgr(const QString &file_name);
 // The same from the file's bytes.
 cv::Mat decode_image_bgr(const QByteArray &bytes);
