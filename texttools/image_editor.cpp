@@ -424,7 +424,7 @@ void Interface::PrintScreen()
 
 void Interface::applyFilter(const QString &filtername)
 {
-    const QImage file = QImage(file_name).convertToFormat(QImage::Format_ARGB32);
+    const QImage file = read_image_file(file_name).convertToFormat(QImage::Format_ARGB32);
     const int noted_width = base.width();
     if (file.isNull() || filtername == tr("Select a filter.."))
         return;
@@ -468,7 +468,7 @@ void Interface::setRotate(int r)
     if (r > 359)
         return;
     rotate_degrees = r;
-    const QImage file(file_name);
+    const QImage file = read_image_file(file_name);
     if (file.isNull())
         return;
     busy_cursor wait;
