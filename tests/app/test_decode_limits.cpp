@@ -2,7 +2,10 @@
 // helper held to them: hostile images refused before they are decoded, the
 // ordinary ones beside them read at the size their decode gives.
 #include "app/core/decode_limits.h"
+#include "app/core/globals.h"
+#include "app/file_helpers.h"
 #include "app/image_helpers.h"
+#include "app/message_box.h"
 #include "tests/support/hostile_images.h"
 #include <QBuffer>
 #include <QImageReader>
@@ -139,6 +142,44 @@ private slots:
         QVERIFY(reader_within_limits(reader));
         const QImage image = read_statement_image(reader, statement_image_fit::scaled);
         QCOMPARE(image.size(), statement_image_size(QSize(6000, 4000)));
+    }
+
+    // Pasted or inserted, a picture past the limits is refused before the
+    // teacher is asked anything; the GIF canvas is asked about and stored scaled.
+    void statement_pictures_taken_in_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("JPEG of 306 scans") << hostile::progressive_jpeg(photo(300, 200, CV_8UC1), 300) << false << false;
+        QTest::newRow("APNG frame past the pixels") << hostile::apng(flat(64, 48), {20000, 20000}) << false << false;
+        QTest::newRow("GIF canvas behind one pixel") << hostile::gif({5000, 5000}, {{0, 0, 1, 1}}) << true << true;
+        QTest::newRow("ordinary animated GIF")
+            << hostile::gif({40, 30}, {{0, 0, 40, 30}, {5, 5, 10, 10}}) << false << true;
+        QTest::newRow("normal progressive JPEG") << hostile::progressive_jpeg(photo(300, 200)) << false << true;
+    }
+    void statement_pictures_taken_in()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, asked);
+        QFETCH(bool, stored);
+        QTemporaryDir images;
+        __QS_path_user_statement_images = images.path() + QLatin1Char('/');
+        QStringList questions;
+        set_message_hook([&](const MessageRequest &s) {
+            questions << s.text;
+            return int(QMessageBox::Ok);
+        });
+        QString name;
+        const statement_image_intake got = take_statement_image_data(bytes, name);
+        set_message_hook(nullptr);
+        QCOMPARE(!questions.isEmpty(), asked);
+        QCOMPARE(got == statement_image_intake::stored, stored);
+        if (!stored)
+            return;
+        const QImage kept = read_image_file(images.filePath(name));
+        QVERIFY(!kept.isNull());
+        QVERIFY(kept_whole_in_statement(kept.size()));
     }
 
     // Qt's own decoders, wherever the program calls them, make no more pixels.
