@@ -216,7 +216,8 @@ cv::Mat decode_image_bgr(const QByteArray &bytes)
         return cv::Mat();
     cv::Mat img;
     try {
-        img = codecs_imdecode(std::vector<uchar>(bytes.begin(), bytes.end()), cv::IMREAD_UNCHANGED);
+        img = codecs_imdecode(reinterpret_cast<const uchar *>(bytes.constData()), size_t(bytes.size()),
+                              cv::IMREAD_UNCHANGED);
     } catch (const cv::Exception &) {
         return cv::Mat();
     }
