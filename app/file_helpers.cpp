@@ -107,7 +107,7 @@ constexpr qint64 kStatementImageBytes = 500000;
 // keeps whole.
 bool over_statement_limit(QImageReader &reader, qint64 bytes)
 {
-    return bytes > kStatementImageBytes || !kept_whole_in_statement(reader.size());
+    return bytes > kStatementImageBytes || !kept_whole_in_statement(decoded_image_size(reader));
 }
 
 // The suffix an image is stored under, from the one it came with: PNG, JPEG
@@ -234,7 +234,8 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
-    if (!QFileInfo(path).isFile() || !reader.canRead())
+    // One past the decode limits is refused before the teacher is asked anything.
+    if (!QFileInfo(path).isFile() || !reader.canRead() || !reader_within_limits(reader))
         return statement_image_intake::unreadable;
     const bool scale = over_statement_limit(reader, QFileInfo(path).size());
     if (scale && !scaling_agreed())
@@ -251,7 +252,7 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
-    if (!reader.canRead())
+    if (!reader.canRead() || !reader_within_limits(reader))
         return statement_image_intake::unreadable;
     const QByteArray kind = reader.format();
     QString suffix = QString::fromLatin1(kind).toLower();

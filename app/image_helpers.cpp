@@ -1,4 +1,5 @@
 #include "app/image_helpers.h"
+#include "app/core/decode_limits.h"
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/core/scan_originals.h"
@@ -52,7 +53,9 @@ QImage read_statement_image(QImageReader &reader, statement_image_fit fit)
             return own;
         return statement_image_size(own);
     };
-    const QSize own = reader.size();
+    QSize own;
+    if (!reader_within_limits(reader, &own))
+        return QImage();
     if (own.isValid() && kept(own) != own)
         reader.setScaledSize(kept(own));
     QImage image = reader.read();
@@ -193,10 +196,31 @@ cv::Mat qimage_to_ipl(const QImage &image)
     return out;
 }
 
-cv::Mat load_image_bgr(const QString &file_name)
+namespace {
+QByteArray whole_file(const QString &file_name)
 {
-    const std::string path = QFile::encodeName(file_name).toStdString();
-    cv::Mat img = codecs_imread(path, cv::IMREAD_UNCHANGED);
+    QFile file(file_name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}  // namespace
+
+cv::Mat load_image_bgr(const QString &file_name) { return decode_image_bgr(whole_file(file_name)); }
+
+cv::Mat decode_image_bgr(const QByteArray &bytes)
+{
+    // OpenCV decodes the whole image, of any kind it knows, held by no limit
+    // of ours: only the kinds whose size is judged here go to it.
+    const image_facts facts = inspect_image(bytes);
+    const bool sized = facts.kind == image_kind::png || facts.kind == image_kind::jpeg || facts.kind == image_kind::bmp;
+    if (!sized || !decode_allowed(facts, true))
+        return cv::Mat();
+    cv::Mat img;
+    try {
+        img = codecs_imdecode(reinterpret_cast<const uchar *>(bytes.constData()), size_t(bytes.size()),
+                              cv::IMREAD_UNCHANGED);
+    } catch (const cv::Exception &) {
+        return cv::Mat();
+    }
     if (img.empty())
         return img;
     if (img.depth() != CV_8U) {
@@ -213,6 +237,41 @@ cv::Mat load_image_bgr(const QString &file_name)
     }
     return out;
 }
+
+bool reader_within_limits(QImageReader &reader, QSize *decoded)
+{
+    QIODevice *device = reader.device();
+    if (decoded)
+        *decoded = reader.size();
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)) || device->isSequential())
+        return false;
+    // The whole image from its start, wherever its header's reading left the device.
+    const qint64 at = device->pos();
+    if (!device->seek(0))
+        return false;
+    const image_facts facts = inspect_image(device->read(device->size()));
+    device->seek(at);
+    if (decoded)
+        *decoded = facts.decoded.isValid() ? facts.decoded : reader.size();
+    // Qt decodes a JPEG of one scan scaled where its reader is asked to.
+    return decode_allowed(facts, false);
+}
+
+QSize decoded_image_size(QImageReader &reader)
+{
+    QSize decoded;
+    reader_within_limits(reader, &decoded);
+    return decoded;
+}
+
+QImage read_image_data(const QByteArray &bytes, const char *format)
+{
+    if (!decode_allowed(inspect_image(bytes), false))
+        return QImage();
+    return QImage::fromData(bytes, format);
+}
+
+QImage read_image_file(const QString &file_name) { return read_image_data(whole_file(file_name)); }
 
 bool jpeg_named(const QString &file_name)
 {

@@ -58,8 +58,24 @@ void ipl_to_qimage(const cv::Mat &source, QImage &target);
 // the image cannot be converted.
 cv::Mat qimage_to_ipl(const QImage &image);
 
-// Loads a file as 8-bit BGR whatever its depth and channels; empty when it cannot.
+// Loads a PNG, JPEG or BMP file as 8-bit BGR whatever its depth and
+// channels; empty when it cannot, when it is of another kind, or when it is
+// past the decode limits (decode_limits.h).
 cv::Mat load_image_bgr(const QString &file_name);
+// The same from the file's bytes.
+cv::Mat decode_image_bgr(const QByteArray &bytes);
+
+// The image of a file, or of bytes, decoded by Qt within the decode limits
+// (decode_limits.h); null when it cannot be read or is past them.
+QImage read_image_file(const QString &file_name);
+QImage read_image_data(const QByteArray &bytes, const char *format = nullptr);
+// Whether the image `reader` holds may be decoded, judged from its bytes
+// (its device read from its start, then left where it was); `decoded` receives the
+// size its decode gives (a GIF's canvas, where the reader tells its first
+// frame's), when given.
+bool reader_within_limits(QImageReader &reader, QSize *decoded = nullptr);
+// The size the decode of `reader`'s image gives, as above.
+QSize decoded_image_size(QImageReader &reader);
 // Whether the file name's suffix makes encode_image write JPEG (through encode_jpeg).
 bool jpeg_named(const QString &file_name);
 // The image encoded in the format of the file name's suffix; false when it cannot be.

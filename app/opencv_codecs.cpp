@@ -56,6 +56,14 @@ cv::Mat codecs_imdecode(const std::vector<uchar> &bytes, int flags)
     return c.decode ? c.decode(bytes, flags) : cv::Mat();
 }
 
+cv::Mat codecs_imdecode(const uchar *bytes, size_t size, int flags)
+{
+    const codecs &c = loaded();
+    // A header on the caller's bytes: nothing copied.
+    const cv::Mat on_bytes(1, int(size), CV_8UC1, const_cast<uchar *>(bytes));
+    return c.decode && size > 0 ? c.decode(on_bytes, flags) : cv::Mat();
+}
+
 bool codecs_imencode(const std::string &extension, const cv::Mat &image, std::vector<uchar> &bytes,
                      const std::vector<int> &params)
 {

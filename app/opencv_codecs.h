@@ -12,6 +12,7 @@
 cv::Mat codecs_imread(const std::string &path, int flags);
 // cv::imdecode; empty as above.
 cv::Mat codecs_imdecode(const std::vector<uchar> &bytes, int flags);
+cv::Mat codecs_imdecode(const uchar *bytes, size_t size, int flags);
 // cv::imencode; false when the codecs cannot be loaded or encode.
 bool codecs_imencode(const std::string &extension, const cv::Mat &image, std::vector<uchar> &bytes,
                      const std::vector<int> &params = std::vector<int>());

@@ -1,5 +1,6 @@
 #include "connection/image_block.h"
 #include "app/core/globals.h"
+#include "app/image_helpers.h"
 #include <QBuffer>
 #include <QtEndian>
 
@@ -23,7 +24,8 @@ QByteArray build_image_block(const QByteArray &tag, QImage image, const QString 
 
 bool read_block_image(const QByteArray &data, QImage &image, QString &name)
 {
-    if (!image.loadFromData(data))
+    image = read_image_data(data);
+    if (image.isNull())
         return false;
     name = image.text(QStringLiteral("name"));
     return true;

@@ -58,7 +58,7 @@ void add_logo_image(QListWidget *logo_list, ClientConnection *connection, QWidge
             return;
         scale = true;
     }
-    QImage image(path);
+    QImage image = read_image_file(path);
     if (image.isNull())
         return;
     if (scale)
@@ -114,7 +114,7 @@ QStringList send_image_files(const QStringList &names, const QString &label, con
         if (!is_safe_path_component(name))
             continue;
         const QString path = QDir::toNativeSeparators(folder + name);
-        QImage image(path);
+        QImage image = read_image_file(path);
         if (image.isNull())
             continue;
         if (scale_large && QFileInfo(path).size() > kMaxImageFileBytes)

@@ -1,5 +1,6 @@
 #include "correction/correction_log.h"
 #include "app/core/globals.h"
+#include "app/image_helpers.h"
 #include "app/core/scan_originals.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
@@ -91,7 +92,7 @@ void correction_log::load_exam_at_label_results(QString &QS_image_path)
         image_corrected = QImage(kSheetWidth, kSheetHeight, QImage::Format_RGB32);
         image_corrected.fill(QColor(255, 255, 255, 255));
     } else {
-        image_corrected = QImage(QS_image_path);
+        image_corrected = read_image_file(QS_image_path);
         // A survey's answers as the results window shows them, not as an exam's wrong ones.
         if (i32_test_kind == 2)
             paint_corrected_survey_sheet(image_corrected, QS_image_path, QS_path_result_file,
@@ -113,7 +114,7 @@ void correction_log::mousePressEvent(QMouseEvent *event)
 void correction_log::open_manual_marks()
 {
     if ((i32_test_kind == 1 || i32_test_kind == 2) && correction_hooks().open_manual_marks_for_summary &&
-        !QS_current_scan.isEmpty())
+        !QS_current_scan.isEmpty() && !is_unread(QS_current_scan))
         correction_hooks().open_manual_marks_for_summary(this, current_scan_path());
 }
 
@@ -131,10 +132,12 @@ void correction_log::open_help()
 }
 
 void correction_log::set_run_notes(const std::vector<renamed_scan> &renamed,
-                                   const std::vector<unwritten_sheet> &unwritten)
+                                   const std::vector<unwritten_sheet> &unwritten,
+                                   const std::vector<unread_file> &unread)
 {
     vec_renamed = renamed;
     vec_unwritten = unwritten;
+    vec_unread = unread;
     fill_lists();
 }
 
@@ -160,9 +163,30 @@ void correction_log::lists_refilled()
                      .arg(vec_unwritten.size());
         tip << lines.last();
     }
+    if (!vec_unread.empty()) {
+        QStringList files;
+        for (const unread_file &f : vec_unread)
+            files << QStringLiteral("%1 (%2)").arg(f.name, unread_reason_text(f));
+        tip << tr("Not read, so not corrected: %1.").arg(files.join(QStringLiteral("; ")));
+        lines << (vec_unread.size() <= 3 ? tip.last()
+                                         : tr("%1 files were not read, so not corrected (each with the reason in the "
+                                              "list of skipped images and in the tip of this note).")
+                                               .arg(vec_unread.size()));
+    }
     label_notes->setText(lines.join(QLatin1Char('\n')));
     label_notes->setToolTip(tip.join(QLatin1Char('\n')));
     label_notes->setVisible(!lines.isEmpty());
+}
+
+std::vector<QString> correction_log::skipped_lines() const { return skipped_lines_of(vec_skipped, vec_unread); }
+
+std::vector<QString> correction_log::skipped_lines_of(const std::vector<QString> &skipped,
+                                                      const std::vector<unread_file> &unread)
+{
+    std::vector<QString> lines = skipped;
+    for (const unread_file &f : unread)
+        lines.push_back(f.name + QStringLiteral(": ") + unread_reason_text(f));
+    return lines;
 }
 
 summary_layout correction_log::layout_for(const QSize &frame) const
@@ -207,7 +231,7 @@ void correction_log::closeEvent(QCloseEvent *event)
         return;
     }
     if (!write_correction_info(QS_path_output, ui->label_corrected->text(), vec_first, ui->label_skipped->text(),
-                               vec_skipped))
+                               skipped_lines()))
         show_warning(nullptr, tr("Error saving correction_info!"),
                      tr("Could not save correction_info in the output folder. Please, check that you have enough "
                         "space in the disc!!!"));

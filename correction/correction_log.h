@@ -45,7 +45,13 @@ public:
 
     // What the run tells beyond its lists: the scans it renamed and the
     // sheets it read but could not write, said above the lists.
-    void set_run_notes(const std::vector<renamed_scan> &renamed, const std::vector<unwritten_sheet> &unwritten);
+    void set_run_notes(const std::vector<renamed_scan> &renamed, const std::vector<unwritten_sheet> &unwritten,
+                       const std::vector<unread_file> &unread = {});
+    // The skipped lines of "correction_info.txt": the skipped scans, then
+    // every file not read with its reason.
+    std::vector<QString> skipped_lines() const;
+    static std::vector<QString> skipped_lines_of(const std::vector<QString> &skipped,
+                                                 const std::vector<unread_file> &unread);
     std::vector<renamed_scan> vec_renamed;
     QLabel *label_notes = nullptr;
 

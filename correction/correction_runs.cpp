@@ -107,8 +107,9 @@ void save_run_info(const folder_run_outcome &out, const QString &output)
 {
     if (out.vec_corrected.empty())
         return;
+    const std::vector<QString> skipped = correction_log::skipped_lines_of(out.vec_skipped, out.vec_unread);
     if (!write_correction_info(as_folder(output), QString::number(out.vec_corrected.size()), out.vec_corrected,
-                               QString::number(out.vec_skipped.size()), out.vec_skipped))
+                               QString::number(skipped.size()), skipped))
         show_box(QObject::tr("Error saving correction_info!"),
                  QObject::tr("Could not save correction_info in the output folder. Please, check that you have "
                              "enough space in the disc!!!"));
@@ -123,7 +124,7 @@ bool ends_in_summary(run_end end)
 
 void show_summary(correction_log *window, const folder_run_outcome &out)
 {
-    window->set_run_notes(out.vec_renamed, out.vec_unwritten);
+    window->set_run_notes(out.vec_renamed, out.vec_unwritten, out.vec_unread);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(window->windowFlags() | Qt::Window);
     window->show();

@@ -55,6 +55,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     out.vec_renamed = rename_undecodable_scans(input, not_renamed);
     QStringList names = test_image_names(input);
     names.removeIf([&](const QString &n) { return !QFileInfo::exists(input + n); });
+    out.vec_unread = files_not_listed(input);
     if (names.isEmpty() && not_renamed.empty()) {
         out.end = run_end::no_images;
         return out;
@@ -153,8 +154,10 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         names[i] = sheet.name;
         if (!sheet.renamed_from.isEmpty())
             out.vec_renamed.push_back({sheet.renamed_from, sheet.name});
-        if (!sheet.loaded)
+        if (!sheet.loaded) {
+            out.vec_unread.push_back(sheet.unread);
             continue;
+        }
         out.vec_image_marks.push_back({sheet.name, sheet.points, sheet.estimated_mark});
         written.push_back(std::make_unique<being_written>());
         being_written *w = written.back().get();
@@ -264,20 +267,45 @@ QMutex renaming;
 }  // namespace
 
 namespace {
+// The file whole, read into bytes of its size.
+QByteArray read_whole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QByteArray bytes;
+    bytes.resize(file.size());
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    bytes.resize(got < 0 ? 0 : got);
+    // A file that grew since it was measured is read to its end.
+    if (!file.atEnd())
+        bytes += file.readAll();
+    return bytes;
+}
+
 // A portrait JPEG within the width limit is decoded straight to the
 // reading's size (scan_jpeg.h), at a fraction of a whole decode's time and
 // memory, and one too wide near the narrowed width; any other scan whole,
 // for the rules below to judge and write over. `file_scale`: the file's
-// pixels per pixel of the scan.
+// pixels per pixel of the scan. Nothing is decoded past the decode limits,
+// nor of a kind scans are not read from: `why` says so.
 cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, decode_buffers *buffers,
-                    cv::Mat *reading, bool &unsure)
+                    cv::Mat *reading, bool &unsure, unread_file &why)
 {
     file_scale = 1.0;
     unsure = false;
+    why.reason = unread_reason::unreadable;
+    why.detail.clear();
+    // The file is read once, for its judgement, its header and its decode.
+    const QByteArray bytes = read_whole(path);
+    const image_facts facts = inspect_image(bytes);
     jpeg_file jpeg;
     const cv::Size &size = jpeg.size;
-    // The file is read once, for its header and its decode.
-    if (may_reduce && read_jpeg_file(path, jpeg) && accepted_size(size.width, size.height)) {
+    const bool reduced = may_reduce && facts.kind == image_kind::jpeg && jpeg_from_bytes(bytes, jpeg) &&
+                         accepted_size(size.width, size.height);
+    if (scan_refused(facts, !reduced, why))
+        return cv::Mat();
+    if (reduced) {
         const bool portrait = size.height >= size.width;
         const bool readable = portrait && size.width <= __i32_max_image_width;
         cv::Mat scan;
@@ -292,7 +320,7 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
             // is read as a scan decoded reduced, beside its reading luminance.
             scan = decode_narrowed(jpeg, path, b, file_scale, reading);
         }
-        if (scan.empty() && !readable)
+        if (scan.empty() && !readable && decode_allowed(facts, true))
             // Seen whole (turned, or narrowed and written back): on the
             // worker's kept bytes, so a wide scan maps no fresh pages.
             scan = decode_whole(jpeg, b);
@@ -305,13 +333,17 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
         unsure = true;
     }
     file_scale = 1.0;
-    return load_image_bgr(path);
+    if (scan_refused(facts, true, why))
+        return cv::Mat();
+    return decode_image_bgr(bytes);
 }
 }  // namespace
 
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename, double *file_scale,
-                                 decode_buffers *buffers, cv::Mat *reading)
+                                 decode_buffers *buffers, cv::Mat *reading, unread_file *why)
 {
+    unread_file own_why;
+    unread_file &refusal = why ? *why : own_why;
     if (reading)
         reading->release();
     if (allow_rename && name_breaks_rows(name)) {
@@ -322,29 +354,50 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
     }
     double scale = 1.0;
     bool unsure = false;
-    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure);
-    if (scan.empty() && allow_rename) {
+    cv::Mat scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure, refusal);
+    // A scan that did not load is tried again renamed; one refused for its
+    // kind or the decode limits is not: its name is not what failed.
+    const bool judged = refusal.reason != unread_reason::unreadable && refusal.reason != unread_reason::not_image;
+    if (scan.empty() && allow_rename && !judged) {
         const QMutexLocker lock(&renaming);
         QString renamed;
         if (sanitize_image_name(folder, name, renamed) == 1) {
             name = renamed;
-            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure);
+            scan = decode_scan(folder + name, file_scale != nullptr, scale, buffers, reading, unsure, refusal);
         }
     }
+    refusal.name = name;
     if (file_scale)
         *file_scale = scale;
     if (scan.empty())
         return cv::Mat();
     if (scale != 1.0)
         return scan;
-    if (!accepted_size(scan.cols, scan.rows))
+    if (!accepted_size(scan.cols, scan.rows)) {
+        refusal.reason = unread_reason::too_small;
+        refusal.detail = QStringLiteral("%1 x %2").arg(scan.cols).arg(scan.rows);
         return cv::Mat();
+    }
     // A file the decoder had to fill in (cut short or corrupt), or could not
     // vouch for, is turned and narrowed for the reading only, never written over.
     if (scan.rows < scan.cols)
         scan = unsure ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
     if (scan.cols > __i32_max_image_width)
         scan = unsure ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
+    return scan;
+}
+
+cv::Mat read_scan_as_is(const QString &folder, const QString &name, unread_file &why)
+{
+    double scale = 1.0;
+    bool unsure = false;
+    cv::Mat scan = decode_scan(folder + name, false, scale, nullptr, nullptr, unsure, why);
+    why.name = name;
+    if (!scan.empty() && !accepted_size(scan.cols, scan.rows)) {
+        why.reason = unread_reason::too_small;
+        why.detail = QStringLiteral("%1 x %2").arg(scan.cols).arg(scan.rows);
+        return cv::Mat();
+    }
     return scan;
 }
 

@@ -36,6 +36,9 @@ struct folder_run_outcome {
     std::vector<renamed_scan> vec_renamed;
     // Sheets read but not written (each also in vec_skipped), with why.
     std::vector<unwritten_sheet> vec_unwritten;
+    // Every other file of the folder, in neither list, with why: those the
+    // run does not list, then the scans it could not load, in scan order.
+    std::vector<unread_file> vec_unread;
 };
 
 // A folder path ending with "/", so that names join it directly.
@@ -67,10 +70,15 @@ folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encue
 // it receives the file's pixels per pixel of the scan (1 for a whole one).
 // With `buffers` a JPEG is decoded into them (scan_jpeg.h). `reading`, when
 // given, receives the reading luminance of a JPEG decoded reduced, else an
-// empty image.
+// empty image. `why`, when given, receives why a scan passed over was.
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename,
                                  double *file_scale = nullptr, decode_buffers *buffers = nullptr,
-                                 cv::Mat *reading = nullptr);
+                                 cv::Mat *reading = nullptr, unread_file *why = nullptr);
+
+// A scan of the folder decoded whole as it is, nothing written: empty, with
+// why in `why`, when it is no scan's kind, past the decode limits, cannot be
+// decoded or is smaller than a sheet (the marks check looks at scans so).
+cv::Mat read_scan_as_is(const QString &folder, const QString &name, unread_file &why);
 
 // The test of a run: an exam, or a survey with its texts.
 struct run_kind {

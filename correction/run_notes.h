@@ -26,3 +26,22 @@ struct unwritten_sheet {
 
 // The first note of the sheet; null when it has none.
 const unwritten_sheet *find_unwritten(const std::vector<unwritten_sheet> &notes, const QString &name);
+
+// Why a file of the input folder was not corrected, never read as a sheet.
+enum class unread_reason {
+    other_kind,         // an image of a kind scans are not read from (`detail`: "TIFF")
+    pdf,
+    not_image,
+    misnamed,           // a scan's kind under a name the run does not list (`detail`: "PNG")
+    unreadable,         // it could not be decoded: damaged, or no image
+    too_small,          // smaller than a sheet (`detail`: "600 x 400")
+    too_large,          // more pixels than any decode makes (`detail` as above)
+    too_many_scans,     // a JPEG of more scans than a decode takes (`detail`: their number)
+    profile_too_large,  // a colour profile past the limit
+};
+
+struct unread_file {
+    QString name;
+    unread_reason reason = unread_reason::unreadable;
+    QString detail;
+};

@@ -1,5 +1,7 @@
 #include "correction/scan_list_window.h"
+#include "app/core/decode_limits.h"
 #include "app/my_qscrollarea.h"
+#include "app/image_helpers.h"
 #include "app/window_helpers.h"
 #include "correction/correction_hooks.h"
 #include "correction/detected_marks_drawing.h"
@@ -77,8 +79,13 @@ void scan_list_window::fill_lists()
         flag_three_marks(item);
         flag_unwritten(item);
     }
+    for (const unread_file &f : vec_unread) {
+        auto *item = new QTreeWidgetItem(w_.tree_skipped, QStringList{f.name});
+        item->setIcon(0, style()->standardIcon(QStyle::SP_FileIcon));
+        item->setToolTip(0, unread_reason_text(f));
+    }
     w_.count_first->setText(QString::number(vec_first.size()));
-    w_.count_skipped->setText(QString::number(vec_skipped.size()));
+    w_.count_skipped->setText(QString::number(vec_skipped.size() + vec_unread.size()));
     lists_refilled();
 }
 
@@ -101,6 +108,37 @@ QString scan_list_window::unwritten_reason(const unwritten_sheet &note)
         break;
     }
     return note.error.isEmpty() ? text : text + QLatin1Char(' ') + note.error;
+}
+
+QString scan_list_window::unread_reason_text(const unread_file &file)
+{
+    switch (file.reason) {
+    case unread_reason::other_kind: return tr("not a scan this program reads: %1").arg(file.detail);
+    case unread_reason::pdf: return tr("PDF: print or export the pages as images first");
+    case unread_reason::not_image: return tr("not an image: scans are read from PNG, JPEG and BMP files");
+    case unread_reason::misnamed:
+        return tr("a %1 image under a name that is not read as a scan: name it .png, .jpg or .bmp").arg(file.detail);
+    case unread_reason::unreadable: return tr("could not be read as an image: the file is damaged or is no image");
+    case unread_reason::too_small: return tr("smaller than an answer sheet: %1 pixels").arg(file.detail);
+    case unread_reason::too_large:
+        return tr("more pixels than an image is read with: %1 (at most %2)")
+            .arg(file.detail, QString::number(kMostDecodedPixels));
+    case unread_reason::too_many_scans:
+        return tr("a JPEG of %1 scans: at most %2 are read").arg(file.detail).arg(kMostJpegScans);
+    case unread_reason::profile_too_large: return tr("its colour profile is larger than an image is read with");
+    }
+    return QString();
+}
+
+void scan_list_window::set_unread(const std::vector<unread_file> &unread)
+{
+    vec_unread = unread;
+    fill_lists();
+}
+
+bool scan_list_window::is_unread(const QString &name) const
+{
+    return std::any_of(vec_unread.begin(), vec_unread.end(), [&](const unread_file &f) { return f.name == name; });
 }
 
 void scan_list_window::flag_unwritten(QTreeWidgetItem *item) const
@@ -165,7 +203,8 @@ void scan_list_window::show_from(QTreeWidget *list, QTreeWidget *other, QTreeWid
             load_exam_at_label(current_scan_path());
         }
     }
-    w_.manual->setEnabled(true);
+    // A file not read has no marks to repair.
+    w_.manual->setEnabled(!is_unread(QS_current_scan));
 }
 
 void scan_list_window::show_exam(QTreeWidgetItem *item) { show_from(w_.tree, w_.tree_skipped, item); }
@@ -181,7 +220,7 @@ void scan_list_window::checkBox_display_marks_pressed(bool)
 
 void scan_list_window::load_exam_at_label(QString QS_image_path)
 {
-    image_sheet = QImage(QS_image_path);
+    image_sheet = read_image_file(QS_image_path);
     if (!image_sheet.isNull() && image_sheet.isGrayscale())
         image_sheet = image_sheet.convertToFormat(QImage::Format_RGB32);
     if (w_.display_marks->isChecked())
@@ -226,7 +265,7 @@ bool scan_list_window::ask_ok_cancel(const QString &text, const QString &informa
 
 bool scan_list_window::skipped_scans_may_stay() const
 {
-    return vec_skipped.empty() || ask_ok_cancel(tr("There are some test that could not be corrected."),
+    return (vec_skipped.empty() && vec_unread.empty()) || ask_ok_cancel(tr("There are some test that could not be corrected."),
                                                 tr("Are you sure you want to close without correcting them?"));
 }
 

@@ -33,6 +33,8 @@ public:
                                    const std::vector<unwritten_sheet> &notes = {});
     // Why a sheet read was not written, as the teacher reads it.
     static QString unwritten_reason(const unwritten_sheet &note);
+    // Why a file of the folder was not read, as the teacher reads it.
+    static QString unread_reason_text(const unread_file &file);
 
     QString QS_path_input;
     QImage image_sheet;
@@ -43,6 +45,9 @@ public:
     std::vector<QString> vec_skipped;
     // Skipped sheets that were read but not written, with why.
     std::vector<unwritten_sheet> vec_unwritten;
+    // The folder's files not read at all, with why: listed and counted with
+    // the skipped ones, so that the two counts add up to the folder's files.
+    std::vector<unread_file> vec_unread;
     // The scan shown last, by name: the list rows may be rebuilt under it.
     QString QS_current_scan;
 
@@ -129,5 +134,11 @@ private:
     void flag_three_marks(QTreeWidgetItem *item) const;
     // A skipped sheet read but not written is marked with why.
     void flag_unwritten(QTreeWidgetItem *item) const;
+public:
+    // Whether the scan of that name is one of the files not read.
+    bool is_unread(const QString &name) const;
+    // The files not read, listed with the skipped ones.
+    void set_unread(const std::vector<unread_file> &unread);
+private:
     void show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item);
 };

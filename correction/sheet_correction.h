@@ -22,6 +22,7 @@ struct sheet_result {
     QString name;          // the scan's name, after any rename
     QString renamed_from;  // its name before the run renamed it, else empty
     bool loaded = false;   // false: the scan was passed over (not an image, too small)
+    unread_file unread;    // why, when it was
     bool read = false;     // a sheet of this test, read
     bool marks_not_found = false;
     std::vector<cv::Point> points;

@@ -191,10 +191,12 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
     sheet_result result;
     try {
         double file_scale = 1.0;
+        unread_file why;
         cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale, &decoders_[worker],
-                                                &states_[worker].image_reading);
+                                                &states_[worker].image_reading, &why);
         if (scan.empty()) {
             result.name = name;
+            result.unread = why;
         } else {
             place_sheet_images(states_[worker], scan, own_images_[worker]);
             result = recognise_sheet(states_[worker], *engines_[worker], scan, name, survey_, nullptr, file_scale);

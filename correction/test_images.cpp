@@ -20,6 +20,78 @@ QStringList scan_filters()
 }
 }  // namespace
 
+namespace {
+// A scan's kind by its content: PNG, JPEG or BMP whatever its name.
+bool scan_kind(image_kind kind)
+{
+    return kind == image_kind::png || kind == image_kind::jpeg || kind == image_kind::bmp;
+}
+
+// Why a file whose content is no scan's kind is not read; the name tells
+// what the content does not (a PDF or a TIFF cut short).
+unread_file not_a_scan(const QString &name, image_kind kind)
+{
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (kind == image_kind::unknown) {
+        if (suffix == QLatin1String("pdf"))
+            kind = image_kind::pdf;
+        else if (suffix == QLatin1String("tif") || suffix == QLatin1String("tiff"))
+            kind = image_kind::tiff;
+    }
+    if (kind == image_kind::pdf)
+        return {name, unread_reason::pdf, QString()};
+    if (kind == image_kind::unknown)
+        return {name, unread_reason::not_image, QString()};
+    return {name, unread_reason::other_kind, image_kind_name(kind)};
+}
+
+QString size_text(const QSize &s) { return QStringLiteral("%1 x %2").arg(s.width()).arg(s.height()); }
+}  // namespace
+
+bool scan_refused(const image_facts &facts, bool whole, unread_file &why)
+{
+    if (!scan_kind(facts.kind)) {
+        why = not_a_scan(why.name, facts.kind);
+        return true;
+    }
+    switch (judge_decode(facts, whole)) {
+    case decode_verdict::allowed: return false;
+    case decode_verdict::unreadable_header: why.reason = unread_reason::unreadable; break;
+    case decode_verdict::too_many_pixels:
+        why.reason = unread_reason::too_large;
+        why.detail = size_text(facts.frames);
+        break;
+    case decode_verdict::too_many_scans:
+        why.reason = unread_reason::too_many_scans;
+        why.detail = QString::number(facts.scans);
+        break;
+    case decode_verdict::profile_too_large: why.reason = unread_reason::profile_too_large; break;
+    }
+    return true;
+}
+
+std::vector<unread_file> files_not_listed(const QString &folder)
+{
+    std::vector<unread_file> out;
+    QDir dir(folder);
+    if (!dir.exists())
+        return out;
+    const QStringList scans = test_image_names(folder);
+    for (const QString &name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (scans.contains(name))
+            continue;
+        QFile file(dir.filePath(name));
+        // The kind is told by the first bytes.
+        const QByteArray head = file.open(QIODevice::ReadOnly) ? file.read(1024) : QByteArray();
+        const image_kind kind = inspect_image(head).kind;
+        if (scan_kind(kind))
+            out.push_back({name, unread_reason::misnamed, image_kind_name(kind)});
+        else
+            out.push_back(not_a_scan(name, kind));
+    }
+    return out;
+}
+
 QStringList test_image_names(const QString &folder)
 {
     QDir dir(folder);

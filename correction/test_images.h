@@ -1,5 +1,6 @@
 #pragma once
 // The scans of an input folder: image files by suffix, any letter case.
+#include "app/core/decode_limits.h"
 #include "correction/run_notes.h"
 #include <QString>
 #include <QStringList>
@@ -22,3 +23,11 @@ qint32 sanitize_image_name(const QString &folder, const QString &name, QString &
 // be opened by the name the listing shows. A name is shown as those bytes
 // read as UTF-8, else Latin-1. The scans it could not rename go to `not_renamed`.
 std::vector<renamed_scan> rename_undecodable_scans(const QString &folder, std::vector<QString> &not_renamed);
+
+// Every other file of the folder (no folder, no hidden file), in name order,
+// with why it is not read: a TIFF, a PDF, a PNG under another name...
+std::vector<unread_file> files_not_listed(const QString &folder);
+// Why a scan of the list whose bytes are `facts` is not decoded (not a PNG,
+// JPEG or BMP, or past the decode limits); false when it may be. `whole`:
+// decoded at its own size (decode_limits.h).
+bool scan_refused(const image_facts &facts, bool whole, unread_file &why);

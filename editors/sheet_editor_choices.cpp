@@ -4,6 +4,7 @@
 #include "app/core/safe_name.h"
 #include "app/core/text_helpers.h"
 #include "app/file_helpers.h"
+#include "app/image_helpers.h"
 #include "app/label_widgets.h"
 #include "connection/logo_transfer.h"
 #include "connection/user_session.h"
@@ -217,7 +218,7 @@ void sheet_editor_window::preview_logo()
         return;
     }
     QS_logo_path = __QS_path_logos + name;
-    const QImage image(QS_logo_path);
+    const QImage image = read_image_file(QS_logo_path);
     i32_logo_width = image.isNull() ? 0 : image.width();
     i32_logo_height = image.isNull() ? 0 : image.height();
     if (image.isNull())

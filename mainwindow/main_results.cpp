@@ -6,6 +6,8 @@
 #include "app/message_box.h"
 #include "connection/user_session.h"
 #include "correction/check_marks_log.h"
+#include "correction/folder_run.h"
+#include "correction/test_images.h"
 #include "correction/result_file.h"
 #include "mainwindow/result_file_match.h"
 #include "mainwindow/ventana_principal.h"
@@ -18,16 +20,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <opencv2/imgproc.hpp>
-
-namespace {
-// The same size rule as a correction run: at least an A4 page at the layout's scale.
-bool big_enough(const cv::Mat &image)
-{
-    if (image.cols > image.rows)
-        return image.cols > 1123 && image.rows > 794;
-    return image.cols > 794 && image.rows > 1123;
-}
-}  // namespace
 
 void VentanaPrincipal::show_check_reference_marks_detection()
 {
@@ -60,6 +52,8 @@ void VentanaPrincipal::show_check_reference_marks_detection()
     }
     std::vector<QString> detected, failed;
     std::vector<struct_image_marks> marks;
+    // Every other file of the folder is listed with why it was not looked at.
+    std::vector<unread_file> unread = files_not_listed(as_folder(QS_check_marks_folder));
     QProgressDialog progress(QStringLiteral("Checking Reference Marks!!!"), QStringLiteral("Cancel correction"), 0,
                              int(files.size()));
     progress.setWindowTitle(QStringLiteral("Zorvik"));
@@ -69,8 +63,11 @@ void VentanaPrincipal::show_check_reference_marks_detection()
     progress.setValue(0);
     show_drawn(&progress);
     for (int i = 0; i < files.size(); ++i) {
-        cv::Mat image = load_image_bgr(dir.absoluteFilePath(files[i]));
-        if (!image.empty() && big_enough(image)) {
+        unread_file why;
+        cv::Mat image = read_scan_as_is(as_folder(dir.absolutePath()), files[i], why);
+        if (image.empty()) {
+            unread.push_back(why);
+        } else {
             // The check only looks: the scans on disk stay as they are.
             if (image.cols > image.rows)
                 image = rotate_90_clockwise(image);
@@ -85,8 +82,6 @@ void VentanaPrincipal::show_check_reference_marks_detection()
             const int code = detect_corner_roi(image, points);
             marks.push_back({files[i], points});
             (code >= 0 ? detected : failed).push_back(files[i]);
-        } else if (!image.empty()) {
-            continue;
         }
         progress.setValue(i);
         if (progress.wasCanceled())
@@ -99,6 +94,7 @@ void VentanaPrincipal::show_check_reference_marks_detection()
     done.informative = QObject::tr("Press continue to see a summary of the tests correctly detected.");
     show_message(nullptr, done);
     auto *log = new check_marks_log(detected, failed, marks, QS_check_marks_folder, this);
+    log->set_unread(unread);
     log->setAttribute(Qt::WA_DeleteOnClose);
     log->setWindowFlags(log->windowFlags() | Qt::Window);
     log->show();

@@ -1,4 +1,5 @@
 #include "marks/manual_marks_detector.h"
+#include "app/image_helpers.h"
 #include "app/window_helpers.h"
 #include "correction/check_marks_log.h"
 #include "correction/correction_log.h"
@@ -118,7 +119,7 @@ void manual_marks_detector::open_on_image(const QString &QS_path_image)
     dockWidget_list_names->hide();
     dockWidget_list_names->setEnabled(false);
     _QFileInfo_test = QFileInfo(QS_path_image);
-    _QIm_original = QImage(QS_path_image);
+    _QIm_original = read_image_file(QS_path_image);
     load_image_in_scene(true);
     if (_b_is_for_check_marks)
         pushButton_correct->hide();

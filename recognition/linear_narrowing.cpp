@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 namespace {
 // OpenCV's fixed point: weights of 11 bits, the two passes' product of 22.
@@ -41,7 +42,9 @@ void linear_narrowing::start(const cv::Size &from, const cv::Size &to, int chann
     // The tables as cv::resize builds them, from the same float steps.
     const double scale_x = 1. / (double(to.width) / from.width), scale_y = 1. / (double(to.height) / from.height);
     xofs_.resize(size_t(width_));
-    alpha_.resize(size_t(width_) * 2);
+    // A three-channel pixel's weights are loaded eight at a time, six used:
+    // the last pixel's load runs two past them.
+    alpha_.assign(size_t(width_) * 2 + 2, 0);
     int xmax = to.width;
     for (int dx = 0; dx < to.width; ++dx) {
         float fx = float((dx + 0.5) * scale_x - 0.5);
@@ -101,8 +104,12 @@ void linear_narrowing::horizontal(const uchar *S, int *D) const
     if (cn_ == 3) {
         for (; dx < vector_end_; dx += 3) {
             const cv::v_int16x8 a = cv::v_load(alpha + dx * 2);
-            const uchar *s = S + xofs[dx];
-            const cv::v_uint32x4 pairs = cv::v_load_expand_q(s) | (cv::v_load_expand_q(s + 3) << 16);
+            // The taps lie at any byte: copied to an aligned word first,
+            // as v_load_expand_q reads its four bytes as one int.
+            alignas(16) uchar taps[8];
+            std::memcpy(taps, S + xofs[dx], 4);
+            std::memcpy(taps + 4, S + xofs[dx] + 3, 4);
+            const cv::v_uint32x4 pairs = cv::v_load_expand_q(taps) | (cv::v_load_expand_q(taps + 4) << 16);
             cv::v_store(D + dx, cv::v_dotprod(cv::v_reinterpret_as_s16(pairs), a));
         }
     } else if (cn_ == 4) {

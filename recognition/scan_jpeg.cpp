@@ -1,4 +1,5 @@
 #include "recognition/scan_jpeg.h"
+#include "app/core/decode_limits.h"
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
@@ -20,15 +21,23 @@ void jump_back(j_common_ptr info)
     std::longjmp(reinterpret_cast<decode_error *>(info->err)->back, 1);
 }
 
-// Warnings are not printed; those that say the decoder filled in pixels
-// the file lacked (cut short, or corrupt) are noted.
+// Warnings are not printed. Each says the decoder made pixels the file does
+// not hold as it should (cut short, corrupt, an inconsistent progression, a
+// colour transform it had to guess), but the two that concern no pixel: the
+// image is read, never written over (narrowed_scan.h).
 void note_warning(j_common_ptr info, int level)
 {
     const int code = info->err->msg_code;
-    // Bytes garbled inside the data surface as extraneous bytes before the end marker.
-    if (level < 0 && (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_HUFF_BAD_CODE ||
-                      code == JWRN_MUST_RESYNC || code == JWRN_EXTRANEOUS_DATA))
+    if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_BOGUS_ICC)
         reinterpret_cast<decode_error *>(info->err)->data_lost = true;
+}
+
+// A JPEG of more scans than any decode takes ends as an error would; each
+// scan is a pass over the whole image (decode_limits.h).
+void count_scans(j_common_ptr info)
+{
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMostJpegScans)
+        jump_back(info);
 }
 
 // What the decode keeps outside the jump's reach: nothing with a destructor
@@ -56,12 +65,18 @@ bool decode(decode_state &s, bool whole)
     info.err = jpeg_std_error(&error.manager);
     error.manager.error_exit = jump_back;
     error.manager.emit_message = note_warning;
+    jpeg_progress_mgr scans{};
+    scans.progress_monitor = count_scans;
     s.buffers.data_lost = false;
     if (setjmp(error.back)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    // A JPEG held whole before its first row (progressive) takes at most
+    // this: past it libjpeg ends with an error, having no backing store.
+    info.mem->max_memory_to_use = long(kMostJpegDecoderBytes);
+    info.progress = &scans;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char *>(s.bytes.constData()),
                  static_cast<unsigned long>(s.bytes.size()));
     if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK) {
@@ -69,6 +84,10 @@ bool decode(decode_state &s, bool whole)
         return false;
     }
     s.size = cv::Size(int(info.image_width), int(info.image_height));
+    if (qint64(s.size.width) * s.size.height > kMostDecodedPixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     if (!whole) {
         jpeg_destroy_decompress(&info);
         return true;
@@ -150,6 +169,17 @@ bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg)
     decode_buffers none;
     decode_state s(none);
     if (!read_file(file_name, s.bytes) || !decode(s, false))
+        return false;
+    jpeg = {s.bytes, s.size};
+    return true;
+}
+
+bool jpeg_from_bytes(const QByteArray &bytes, jpeg_file &jpeg)
+{
+    decode_buffers none;
+    decode_state s(none);
+    s.bytes = bytes;
+    if (bytes.size() < 3 || uchar(bytes[0]) != 0xFF || uchar(bytes[1]) != 0xD8 || !decode(s, false))
         return false;
     jpeg = {s.bytes, s.size};
     return true;

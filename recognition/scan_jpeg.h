@@ -18,6 +18,8 @@ struct jpeg_file {
 // False when the file is no JPEG (then only its first bytes are read) or its
 // header cannot be read.
 bool read_jpeg_file(const QString &file_name, jpeg_file &jpeg);
+// The same from bytes read already (shared, not copied).
+bool jpeg_from_bytes(const QByteArray &bytes, jpeg_file &jpeg);
 // The read file decoded as load_jpeg_for_reading decodes it. `reading`, when
 // given, receives the reducer's reading luminance of a scan reduced as it is
 // decoded (row_reducer::reading), else an empty image.

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QImageReader>
+#include "app/core/decode_limits.h"
 
 #include <algorithm>
 
@@ -33,6 +34,9 @@ QString png_name(const QByteArray &png)
     QBuffer buffer(&copy);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
+    // Its pixels within the decode limits: the PNG may declare any size.
+    if (!decode_allowed(inspect_image(png), false))
+        return {};
     const QString name = reader.text(QStringLiteral("name"));
     if (reader.read().isNull())
         return {};

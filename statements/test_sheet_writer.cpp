@@ -2,6 +2,7 @@
 #include "app/page_parts.h"
 #include "statements/block_composer.h"
 #include "statements/sheet_headers.h"
+#include "app/image_helpers.h"
 #include <QImageReader>
 #include <algorithm>
 #include <QTableWidget>
@@ -137,8 +138,8 @@ struct_statement_config start_sheet_options(const QString &title, const QString 
 QSize logo_pixel_size(const QString &path)
 {
     QImageReader reader(path);
-    QSize size = reader.size();
-    if (!size.isValid())
+    QSize size = decoded_image_size(reader);
+    if (!size.isValid() && reader_within_limits(reader))
         size = reader.read().size();
     return size.isValid() && !size.isEmpty() ? size : QSize(100, 100);
 }

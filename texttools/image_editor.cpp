@@ -165,7 +165,7 @@ void Interface::LoadImage(const QString &name)
     file_info.refresh();
     read_only = !lies_within(name, __QS_path_user_statement_images);
 
-    display = QPixmap(name);
+    display = QPixmap::fromImage(read_image_file(name));
     base = display;
     working = base;
     showImage(display);
@@ -424,7 +424,7 @@ void Interface::PrintScreen()
 
 void Interface::applyFilter(const QString &filtername)
 {
-    const QImage file = QImage(file_name).convertToFormat(QImage::Format_ARGB32);
+    const QImage file = read_image_file(file_name).convertToFormat(QImage::Format_ARGB32);
     const int noted_width = base.width();
     if (file.isNull() || filtername == tr("Select a filter.."))
         return;
@@ -468,7 +468,7 @@ void Interface::setRotate(int r)
     if (r > 359)
         return;
     rotate_degrees = r;
-    const QImage file(file_name);
+    const QImage file = read_image_file(file_name);
     if (file.isNull())
         return;
     busy_cursor wait;

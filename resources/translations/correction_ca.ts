@@ -267,6 +267,14 @@
         <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
         <translation>S'han canviat de nom %1 imatges escanejades, perquè el fitxer de resultats no en pot desar els noms; el consell emergent d'aquesta nota les enumera.</translation>
     </message>
+    <message>
+        <source>Not read, so not corrected: %1.</source>
+        <translation>No llegits, així que no s&apos;han corregit: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files were not read, so not corrected (each with the reason in the list of skipped images and in the tip of this note).</source>
+        <translation>%1 fitxers no s&apos;han llegit, així que no s&apos;han corregit (cadascun amb el motiu a la llista d&apos;imatges omeses i al consell emergent d&apos;aquesta nota).</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>
@@ -390,6 +398,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not corrected: its row could not be written to the result file.</source>
         <translation>No corregit: no s'ha pogut escriure la seva fila al fitxer de resultats.</translation>
+    </message>
+    <message>
+        <source>not a scan this program reads: %1</source>
+        <translation>no és un escaneig que aquest programa llegeixi: %1</translation>
+    </message>
+    <message>
+        <source>PDF: print or export the pages as images first</source>
+        <translation>PDF: imprimiu o exporteu abans les pàgines com a imatges</translation>
+    </message>
+    <message>
+        <source>not an image: scans are read from PNG, JPEG and BMP files</source>
+        <translation>no és una imatge: els escanejos es llegeixen de fitxers PNG, JPEG i BMP</translation>
+    </message>
+    <message>
+        <source>a %1 image under a name that is not read as a scan: name it .png, .jpg or .bmp</source>
+        <translation>una imatge %1 amb un nom que no es llegeix com a escaneig: anomeneu-la .png, .jpg o .bmp</translation>
+    </message>
+    <message>
+        <source>could not be read as an image: the file is damaged or is no image</source>
+        <translation>no s&apos;ha pogut llegir com a imatge: el fitxer està malmès o no és una imatge</translation>
+    </message>
+    <message>
+        <source>smaller than an answer sheet: %1 pixels</source>
+        <translation>més petita que un full de respostes: %1 píxels</translation>
+    </message>
+    <message>
+        <source>more pixels than an image is read with: %1 (at most %2)</source>
+        <translation>més píxels dels que es llegeixen d&apos;una imatge: %1 (com a màxim %2)</translation>
+    </message>
+    <message>
+        <source>a JPEG of %1 scans: at most %2 are read</source>
+        <translation>un JPEG de %1 passades: se&apos;n llegeixen com a màxim %2</translation>
+    </message>
+    <message>
+        <source>its colour profile is larger than an image is read with</source>
+        <translation>el seu perfil de color és més gran del que es llegeix d&apos;una imatge</translation>
     </message>
 </context>
 </TS>

@@ -243,6 +243,14 @@
         <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
         <translation>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</translation>
     </message>
+    <message>
+        <source>Not read, so not corrected: %1.</source>
+        <translation>Not read, so not corrected: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files were not read, so not corrected (each with the reason in the list of skipped images and in the tip of this note).</source>
+        <translation>%1 files were not read, so not corrected (each with the reason in the list of skipped images and in the tip of this note).</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>
@@ -288,6 +296,42 @@
     <message>
         <source>Not corrected: its row could not be written to the result file.</source>
         <translation>Not corrected: its row could not be written to the result file.</translation>
+    </message>
+    <message>
+        <source>not a scan this program reads: %1</source>
+        <translation>not a scan this program reads: %1</translation>
+    </message>
+    <message>
+        <source>PDF: print or export the pages as images first</source>
+        <translation>PDF: print or export the pages as images first</translation>
+    </message>
+    <message>
+        <source>not an image: scans are read from PNG, JPEG and BMP files</source>
+        <translation>not an image: scans are read from PNG, JPEG and BMP files</translation>
+    </message>
+    <message>
+        <source>a %1 image under a name that is not read as a scan: name it .png, .jpg or .bmp</source>
+        <translation>a %1 image under a name that is not read as a scan: name it .png, .jpg or .bmp</translation>
+    </message>
+    <message>
+        <source>could not be read as an image: the file is damaged or is no image</source>
+        <translation>could not be read as an image: the file is damaged or is no image</translation>
+    </message>
+    <message>
+        <source>smaller than an answer sheet: %1 pixels</source>
+        <translation>smaller than an answer sheet: %1 pixels</translation>
+    </message>
+    <message>
+        <source>more pixels than an image is read with: %1 (at most %2)</source>
+        <translation>more pixels than an image is read with: %1 (at most %2)</translation>
+    </message>
+    <message>
+        <source>a JPEG of %1 scans: at most %2 are read</source>
+        <translation>a JPEG of %1 scans: at most %2 are read</translation>
+    </message>
+    <message>
+        <source>its colour profile is larger than an image is read with</source>
+        <translation>its colour profile is larger than an image is read with</translation>
     </message>
 </context>
 </TS>

@@ -267,6 +267,14 @@
         <source>%1 scans were renamed, as the result file can not hold their names; the tip of this note lists them.</source>
         <translation>Se han renombrado %1 imágenes escaneadas, porque el archivo de resultados no puede guardar sus nombres; la ayuda emergente de esta nota las enumera.</translation>
     </message>
+    <message>
+        <source>Not read, so not corrected: %1.</source>
+        <translation>No leídos, así que no se han corregido: %1.</translation>
+    </message>
+    <message>
+        <source>%1 files were not read, so not corrected (each with the reason in the list of skipped images and in the tip of this note).</source>
+        <translation>%1 archivos no se han leído, así que no se han corregido (cada uno con el motivo en la lista de imágenes omitidas y en la ayuda emergente de esta nota).</translation>
+    </message>
 </context>
 <context>
     <name>info_marks_DLG</name>
@@ -390,6 +398,42 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Not corrected: its row could not be written to the result file.</source>
         <translation>No corregido: no se ha podido escribir su fila en el archivo de resultados.</translation>
+    </message>
+    <message>
+        <source>not a scan this program reads: %1</source>
+        <translation>no es un escaneo que este programa lea: %1</translation>
+    </message>
+    <message>
+        <source>PDF: print or export the pages as images first</source>
+        <translation>PDF: imprima o exporte antes las páginas como imágenes</translation>
+    </message>
+    <message>
+        <source>not an image: scans are read from PNG, JPEG and BMP files</source>
+        <translation>no es una imagen: los escaneos se leen de archivos PNG, JPEG y BMP</translation>
+    </message>
+    <message>
+        <source>a %1 image under a name that is not read as a scan: name it .png, .jpg or .bmp</source>
+        <translation>una imagen %1 con un nombre que no se lee como escaneo: nómbrela .png, .jpg o .bmp</translation>
+    </message>
+    <message>
+        <source>could not be read as an image: the file is damaged or is no image</source>
+        <translation>no se ha podido leer como imagen: el archivo está dañado o no es una imagen</translation>
+    </message>
+    <message>
+        <source>smaller than an answer sheet: %1 pixels</source>
+        <translation>más pequeña que una hoja de respuestas: %1 píxeles</translation>
+    </message>
+    <message>
+        <source>more pixels than an image is read with: %1 (at most %2)</source>
+        <translation>más píxeles de los que se leen de una imagen: %1 (como máximo %2)</translation>
+    </message>
+    <message>
+        <source>a JPEG of %1 scans: at most %2 are read</source>
+        <translation>un JPEG de %1 pasadas: se leen como máximo %2</translation>
+    </message>
+    <message>
+        <source>its colour profile is larger than an image is read with</source>
+        <translation>su perfil de color es mayor de lo que se lee de una imagen</translation>
     </message>
 </context>
 </TS>

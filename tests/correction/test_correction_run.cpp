@@ -12,11 +12,15 @@
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/test_files.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/hostile_images.h"
 #include "tests/support/read_only_folder.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QTimer>
@@ -216,13 +220,15 @@ private slots:
                                                "1234_zorvik_result_global.xm",
                                            "Tests corrected!!!"}));
         const QByteArray info = "Corrected Tests: 4\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\n\n \n \n"
-                                "Skipped images: 2\nd_other.png\ne_photo.png\n\n";
+                                "Skipped images: 3\nd_other.png\ne_photo.png\n"
+                                "f_small.png: smaller than an answer sheet: 600 x 800 pixels\n\n";
         // The summary file is there as soon as the run ends.
         QCOMPARE(read_all(output_ + "correction_info.txt"), info);
         correction_log *summary = open_summary();
         QVERIFY(summary);
         QCOMPARE(summary->findChild<QTreeWidget *>("treeWidget")->topLevelItemCount(), 4);
-        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("2"));
+        // The scan too small for a sheet is counted and listed with the skipped ones.
+        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString("3"));
         // The first corrected scan is shown with its corrected image.
         QCOMPARE(summary->image_sheet.size(), QImage(input_ + "a_first.png").size());
         QCOMPARE(summary->image_corrected.size(), QSize(795, 1124));
@@ -241,7 +247,8 @@ private slots:
         QCOMPARE(opened_on, output_ + "1234_zorvik_result_global.xm:0");
         QCOMPARE(read_all(output_ + "correction_info.txt"),
                  QByteArray("Corrected Tests: 5\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\ne_photo.png\n"
-                            "\n \n \nSkipped images: 1\nd_other.png\n\n"));
+                            "\n \n \nSkipped images: 2\nd_other.png\n"
+                            "f_small.png: smaller than an answer sheet: 600 x 800 pixels\n\n"));
         QTRY_VERIFY(guard.isNull());
         correction_hooks().open_results_exam = nullptr;
     }
@@ -396,7 +403,8 @@ private slots:
         const QString notes = summary->findChild<QLabel *>("label_notes")->text();
         if (summary->vec_unwritten.empty()) {
             QCOMPARE(boxes.texts.last(), QString("Tests corrected!!!"));
-            QVERIFY(notes.isEmpty());
+            QCOMPARE(notes, QString("Not read, so not corrected: f_small.png (smaller than an answer sheet: 600 x 800 "
+                                    "pixels)."));
         } else {
             QCOMPARE(boxes.texts.last(), QString("Some sheets were read but could not be written, so they are not "
                                                  "corrected: %1.")
@@ -452,6 +460,82 @@ private slots:
             delete summary;
             __b_forced_closed = false;
         }
+    }
+
+    // Every file of the folder is corrected or listed with the skipped ones,
+    // those not read with why: in the summary's list and note, and in
+    // correction_info.txt. A hostile image is refused, never written over.
+    void files_not_read_are_listed_with_why()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out) && QDir().mkpath(in + "a_subfolder"));
+        QVERIFY(QFile::copy(input_ + "a_first.png", in + "a_first.png"));
+        QVERIFY(QFile::copy(input_ + "b_second.jpg", in + "b_second.jpg"));
+        const cv::Mat sheet = exam_.scan(numbered_student(3), kDpi, options(6));
+        QVERIFY(cv::imwrite(QFile::encodeName(in + "copier.tif").toStdString(), sheet));
+        {
+            QPdfWriter pdf(in + "scanner.pdf");
+            QPainter painter(&pdf);
+            painter.drawText(100, 100, "a scanned page");
+        }
+        const auto write = [&](const QString &name, const QByteArray &bytes) {
+            QFile f(in + name);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        QVERIFY(write("notes.txt", "Scanned on Monday\n"));
+        QVERIFY(write(".hidden", "the file manager does not show it"));
+        QVERIFY(write("photo.gif", hostile::gif({1200, 1700}, {{0, 0, 1, 1}})));
+        std::vector<uchar> png;
+        QVERIFY(cv::imencode(".png", sheet, png));
+        QVERIFY(write("scan_without_suffix", QByteArray(reinterpret_cast<const char *>(png.data()), qsizetype(png.size()))));
+        cv::Mat grey;
+        cv::cvtColor(sheet, grey, cv::COLOR_BGR2GRAY);
+        const QByteArray repeated = hostile::progressive_jpeg(grey, 300);
+        QVERIFY(write("repeated_scans.jpg", repeated));
+        QVERIFY(QFile::copy(input_ + "f_small.png", in + "tiny.png"));
+
+        captured_messages boxes;
+        qint32 corrected = 0;
+        QCOMPARE(correct_exams(in, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
+        QCOMPARE(corrected, 2);
+        correction_log *summary = open_summary();
+        QVERIFY(summary);
+        const std::vector<std::pair<QString, QString>> unread{
+            {"copier.tif", "not a scan this program reads: TIFF"},
+            {"notes.txt", "not an image: scans are read from PNG, JPEG and BMP files"},
+            {"photo.gif", "not a scan this program reads: GIF"},
+            {"scan_without_suffix", "a PNG image under a name that is not read as a scan: name it .png, .jpg or .bmp"},
+            {"scanner.pdf", "PDF: print or export the pages as images first"},
+            {"repeated_scans.jpg", "a JPEG of 306 scans: at most 50 are read"},
+            {"tiny.png", "smaller than an answer sheet: 600 x 800 pixels"},
+        };
+        // The two counts add up to the files the folder shows.
+        QCOMPARE(summary->findChild<QLabel *>("label_corrected")->text(), QString("2"));
+        QCOMPARE(summary->findChild<QLabel *>("label_skipped")->text(), QString::number(unread.size()));
+        QTreeWidget *skipped = summary->findChild<QTreeWidget *>("treeWidget_skipped");
+        QCOMPARE(skipped->topLevelItemCount(), int(unread.size()));
+        QByteArray info_lines;
+        for (const auto &[name, why] : unread) {
+            const QList<QTreeWidgetItem *> items = skipped->findItems(name, Qt::MatchExactly);
+            QVERIFY2(items.size() == 1, qPrintable(name));
+            QCOMPARE(items[0]->toolTip(0), why);
+            info_lines += (name + ": " + why + "\n").toUtf8();
+        }
+        const QString notes = summary->findChild<QLabel *>("label_notes")->text();
+        QCOMPARE(notes, QString("7 files were not read, so not corrected (each with the reason in the list of skipped "
+                                "images and in the tip of this note)."));
+        QVERIFY(summary->findChild<QLabel *>("label_notes")->toolTip().contains(
+            "copier.tif (not a scan this program reads: TIFF); notes.txt ("));
+        // Not read, it has no marks to repair.
+        summary->findChild<QTreeWidget *>("treeWidget_skipped")->setCurrentItem(skipped->findItems("copier.tif", Qt::MatchExactly)[0]);
+        QVERIFY(!summary->findChild<QPushButton *>("pushButton_manual_detection")->isEnabled());
+        QCOMPARE(read_all(out + "correction_info.txt"),
+                 "Corrected Tests: 2\na_first.png\nb_second.jpg\n\n \n \nSkipped images: 7\n" + info_lines + "\n");
+        QCOMPARE(read_all(in + "repeated_scans.jpg"), repeated);
+        __b_forced_closed = true;
+        delete summary;
+        __b_forced_closed = false;
     }
 
     // The run turns a landscape scan and reduces a 600-dpi one on disk, each

@@ -433,6 +433,19 @@ private slots:
             QVERIFY(shots.save(&log, QStringLiteral("correction_summary")));
         }
         {
+            // Files of the folder not read, with why, at a school screen's size.
+            correction_log log({}, f.out + "9_zorvik_result_global.xm", exam_parameters{}, {}, 0, {"a.png", "b.png"},
+                               {"c.png"}, f.out, f.in, f.marks(), nullptr);
+            log.set_run_notes({}, {},
+                              {{"copier.tif", unread_reason::other_kind, "TIFF"},
+                               {"scanner.pdf", unread_reason::pdf, QString()},
+                               {"notes.txt", unread_reason::not_image, QString()}});
+            log.resize(1024, 700);
+            log.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&log));
+            QVERIFY(shots.save(&log, QStringLiteral("correction_summary_unread")));
+        }
+        {
             check_marks_log w({"a.png"}, {"c.png"}, f.marks(), f.in, nullptr);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -6,6 +6,7 @@
 #include "app/image_helpers.h"
 #include "correction/folder_run.h"
 #include "correction/narrowed_scan.h"
+#include "tests/support/hostile_images.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -203,7 +204,49 @@ private slots:
         QCOMPARE(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"), !cut);
     }
 
+    // A progressive 600-dpi scan is narrowed and written over as any other;
+    // one whose scans libjpeg finds inconsistent (its last repeated) is read
+    // but left as it came; one of more scans than a decode takes is not
+    // decoded at all.
+    void progressive_scans_data()
+    {
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("normal progression") << 0 << true << true;
+        QTest::newRow("last scan repeated twice") << 2 << true << false;
+        QTest::newRow("last scan repeated 300 times") << 300 << false << false;
+    }
+    void progressive_scans()
+    {
+        QFETCH(int, repeats);
+        QFETCH(bool, read);
+        QFETCH(bool, written);
+        if (progressive_.isEmpty())
+            progressive_ = hostile::progressive_jpeg(wide_page());
+        QByteArray bytes = progressive_;
+        if (repeats > 0)
+            bytes = hostile::progressive_jpeg(wide_page(), repeats);
+        const QString folder = dir_.filePath(QString("progressive%1/").arg(repeats));
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + "scan.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        QString name = QStringLiteral("scan.jpg");
+        double scale = 0;
+        unread_file why;
+        const cv::Mat scan = load_scan_for_correction(folder, name, false, &scale, nullptr, nullptr, &why);
+        QCOMPARE(!scan.empty(), read);
+        QCOMPARE(read_all(folder + "scan.jpg") != bytes, written);
+        QCOMPARE(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"), written);
+        if (!read) {
+            QCOMPARE(int(why.reason), int(unread_reason::too_many_scans));
+            QCOMPARE(why.detail, QString::number(repeats + 10));
+        }
+    }
+
 private:
+    QByteArray progressive_;
     QTemporaryDir dir_;
     QByteArray original_;
 };

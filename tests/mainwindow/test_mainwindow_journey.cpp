@@ -728,6 +728,8 @@ void TestMainWindowJourney::reference_mark_check()
     QFile notes(folder + QStringLiteral("/notes.txt"));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.close();
+    QVERIFY(cv::imwrite((folder + QStringLiteral("/c.png")).toStdString(),
+                        cv::Mat(800, 600, CV_8UC3, cv::Scalar(255, 255, 255))));
     answers->open_file = folder + QStringLiteral("/a.png");
     window->actionCheckReferenceMarks->trigger();
     QVERIFY(answers->texts.contains(QStringLiteral("Marks checked!!!")));
@@ -737,6 +739,13 @@ void TestMainWindowJourney::reference_mark_check()
             log = c;
     QVERIFY(log);
     QCOMPARE(log->vec_detected(), std::vector<QString>{QStringLiteral("a.png")});
+    // Every other file of the folder is listed with the skipped ones, with why.
+    QCOMPARE(log->vec_unread.size(), size_t(2));
+    QCOMPARE(log->vec_unread[0].name, QStringLiteral("notes.txt"));
+    QCOMPARE(int(log->vec_unread[0].reason), int(unread_reason::not_image));
+    QCOMPARE(log->vec_unread[1].name, QStringLiteral("c.png"));
+    QCOMPARE(int(log->vec_unread[1].reason), int(unread_reason::too_small));
+    QCOMPARE(log->findChild<QLabel *>(QStringLiteral("label_skipped"))->text(), QStringLiteral("3"));
     log->close();
     // The scans on disk are left as they were.
     const QImage a(folder + QStringLiteral("/a.png"));

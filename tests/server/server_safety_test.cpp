@@ -4,6 +4,7 @@
 #include "server/wire_payload.h"
 #include "server_fixture.h"
 
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -123,6 +124,19 @@ private slots:
             << wire_payload::image_block("IMG:", png_named(QString::fromUtf8("escudo \xE2\x82\xAC.png")));
         QTest::newRow("block without a name") << wire_payload::image_block("IMG:", png_named(QString()));
         QTest::newRow("block that is no PNG") << wire_payload::image_block("IMG:", "not a png at all");
+        // A few bytes declaring 12000 x 12000 pixels (its header's check
+        // made again): refused before any decode.
+        QByteArray huge = png_named(QStringLiteral("huge.png"));
+        qToBigEndian<quint32>(12000, huge.data() + 16);
+        qToBigEndian<quint32>(12000, huge.data() + 20);
+        quint32 crc = 0xFFFFFFFFu;
+        for (int i = 12; i < 29; ++i) {
+            crc ^= uchar(huge[i]);
+            for (int k = 0; k < 8; ++k)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        qToBigEndian<quint32>(~crc, huge.data() + 29);
+        QTest::newRow("block past the decode limits") << wire_payload::image_block("IMP:", huge);
     }
 
     void bad_input_is_ignored()
