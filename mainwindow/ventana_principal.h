@@ -66,6 +66,8 @@ public:
 
     // Opens a window built by the factory as a top-level, application-modal window.
     QWidget *open_window(const struct window_request &request, bool maximised);
+    // The test of that reference becomes current and opens in its editor.
+    void edit_test(const QString &code);
     // The versions or names window of the selected test, with its sizes, options and statements.
     void open_current_test_window(window_kind kind);
 
