@@ -26,20 +26,29 @@ void get_images_list_from_statement(const QString &html, QStringList &names)
 }
 
 namespace {
-// A source that names a file, not a URL of another kind (data:, http:) nor a
-// resource; a one-letter scheme is a drive.
-bool names_a_file(const QString &source)
+// The file a source names on this computer: a path or a file: URL; empty for
+// a relative name, another URL (data:, http:) or a resource.
+QString source_path(const QString &source)
 {
     if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
-        return false;
-    const QString scheme = QUrl(source).scheme();
-    return scheme.size() <= 1 || scheme == QLatin1String("file");
+        return {};
+    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(source).toLocalFile();
+    // A statement saved on Windows names its drive.
+    const bool drive = source.size() > 2 && source[0].isLetter() && source[1] == QLatin1Char(':') &&
+                       (source[2] == QLatin1Char('/') || source[2] == QLatin1Char('\\'));
+    return drive || QDir::isAbsolutePath(source) ? source : QString();
 }
 
-QString picture_file(const QString &source)
+// The picture's name when its source names a file this computer lacks (a
+// statement saved on another computer names that one's folder); empty otherwise.
+QString picture_elsewhere(const QString &source)
 {
-    const QString name = image_source_file_name(source);
-    return names_a_file(source) && is_safe_path_component(name) ? name : QString();
+    const QString path = source_path(source);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return {};
+    const QString name = image_source_file_name(path);
+    return is_safe_path_component(name) ? name : QString();
 }
 
 bool in_folder(const QString &name) { return QFileInfo::exists(__QS_path_user_statement_images + name); }
@@ -50,7 +59,7 @@ QStringList missing_statement_images(const QStringList &texts)
     QStringList names;
     for (const QString &text : texts)
         for (const image_source &source : image_sources(text))
-            if (const QString name = picture_file(source.value);
+            if (const QString name = picture_elsewhere(source.value);
                 !name.isEmpty() && !names.contains(name) && !in_folder(name))
                 names << name;
     return names;
@@ -95,7 +104,7 @@ QString statement_images_here(const QString &html)
     QString out;
     qsizetype from = 0;
     for (const image_source &source : image_sources(html)) {
-        const QString name = picture_file(source.value);
+        const QString name = picture_elsewhere(source.value);
         if (name.isEmpty() || !in_folder(name))
             continue;
         out += html.mid(from, source.start - from);
