@@ -485,14 +485,14 @@ bool sheet_editor_window::server_copy_allows_save()
 
     MessageRequest m;
     m.kind = MessageRequest::Question;
-    m.button_texts = {{QMessageBox::Save, tr("Overwrite")}, {QMessageBox::Reset, tr("Reload")}};
+    m.button_texts = {{QMessageBox::Save, tr("Overwrite")}, {QMessageBox::Discard, tr("Reload")}};
     if (now.listed) {
         m.text = tr("The test \"%1\" has been changed on the server since this window read it, perhaps on another "
                     "computer.")
                      .arg(w_.lineEdit_name->text());
         m.informative = tr("Overwrite saves this window's test over the server's copy. Reload shows the server's "
                            "copy here instead, without this window's changes. Cancel keeps both as they are.");
-        m.buttons = QMessageBox::Save | QMessageBox::Reset | QMessageBox::Cancel;
+        m.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     } else {
         m.text = tr("The test \"%1\" has been deleted on the server since this window read it, perhaps on another "
                     "computer.")
@@ -502,7 +502,7 @@ bool sheet_editor_window::server_copy_allows_save()
     }
     m.default_button = QMessageBox::Cancel;
     const int answer = show_message(nullptr, m);
-    if (answer == QMessageBox::Reset) {
+    if (answer == QMessageBox::Discard) {
         reload_from_server();
         return false;
     }

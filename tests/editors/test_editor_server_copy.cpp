@@ -103,6 +103,7 @@ class TestEditorServerCopy : public QObject, public EditorSession {
     myQtApp *laptop_editor(const QString &user)
     {
         login(user);
+        shoot_messages(answers.get(), user);
         UserSession *s = window->session();
         s->send(QStringLiteral("CIN:") + user + QStringLiteral("---") + QString::fromLatin1(kExam));
         s->send(QStringLiteral("CEN:") + user + QStringLiteral("---") + QString::fromLatin1(kExam));
@@ -164,7 +165,7 @@ void TestEditorServerCopy::save_over_another_computers_asks_data()
     // The desktop's save stays unless the teacher chooses to overwrite it.
     QTest::newRow("cancel") << "cai" << "save" << int(QMessageBox::Cancel) << kChanged << "Maths test"
                             << "Desktop text";
-    QTest::newRow("reload") << "dov" << "save" << int(QMessageBox::Reset) << kChanged << "Maths test"
+    QTest::newRow("reload") << "dov" << "save" << int(QMessageBox::Discard) << kChanged << "Maths test"
                             << "Desktop text";
     QTest::newRow("overwrite") << "eva" << "save" << int(QMessageBox::Save) << kChanged << "Laptop title"
                                << "Mark one answer";
@@ -201,7 +202,7 @@ void TestEditorServerCopy::save_over_another_computers_asks()
     settle();
     QCOMPARE(editor_saves(proxy).size(), !saved ? 0 : desktop == QLatin1String("delete") ? 2 : 1);
 
-    if (answer == QMessageBox::Reset) {
+    if (answer == QMessageBox::Discard) {
         // The window goes without its changes; the server's copy opens in its place.
         QTRY_VERIFY_WITH_TIMEOUT(!e, kWait);
         myQtApp *again = shown_window<myQtApp>();

@@ -258,6 +258,7 @@ void TestStatementEditorServer::second_computer(const QString &user, const QStri
     qputenv("XDG_DATA_HOME", home.filePath(second).toLocal8Bit());
     choose_configuration_folder();
     answers = std::make_unique<ScreenlessAnswers>();
+    shoot_messages(answers.get(), user);
     log_in(window, port ? port : proxy.port(), user, QStringLiteral("pw"), kWait);
     settle();
     QVERIFY(__QS_path_user_statement_images.startsWith(home.filePath(second)));
