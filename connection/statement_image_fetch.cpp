@@ -44,20 +44,20 @@ picture_fetch_outcome StatementImageFetch::fetch(const QStringList &asked)
     // A fetch already waiting (a window redrawn meanwhile) leaves these to it.
     if (names.isEmpty() || running)
         return out;
+    // Not asked again in this login (a redraw would say it again): the next login asks anew.
     const auto give_up = [&](picture_fetch_outcome::why why, qsizetype from) {
         out.reason = why;
-        for (qsizetype i = from; i < names.size(); ++i)
+        for (qsizetype i = from; i < names.size(); ++i) {
             out.not_had << names[i];
+            unavailable.insert(names[i]);
+        }
     };
     if (!con->isLoggedIn()) {
-        // Asked again once the connection is back.
         give_up(picture_fetch_outcome::why::no_connection, 0);
         return out;
     }
     if (!con->serves(QLatin1String(kRequest))) {
         give_up(picture_fetch_outcome::why::earlier_server, 0);
-        for (const QString &name : names)
-            unavailable.insert(name);
         return out;
     }
 
