@@ -216,6 +216,8 @@ private:
     // The folder of the scan the user picks; empty when the dialog is cancelled.
     QString choose_scan_folder(const QString &start);
     void open_test_editor(bool duplicate);
+    // The test of that reference went from the server meanwhile.
+    void show_test_gone(const QString &code);
     void send_test_request(const char *command);
     bool ask_for_test_window(bool &asked_flag);
     bool test_selected() const;
