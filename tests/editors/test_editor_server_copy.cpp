@@ -117,7 +117,7 @@ class TestEditorServerCopy : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ada", "bea", "cai", "dov", "eva", "fil"});
+        start_server({"ada", "bea", "cai", "dov", "eva", "fil", "gus"});
     }
     void cleanup()
     {
@@ -127,6 +127,7 @@ private slots:
     void edit_opens_the_servers_copy();
     void save_over_another_computers_asks_data();
     void save_over_another_computers_asks();
+    void survey_save_over_another_computers_asks();
 };
 
 void TestEditorServerCopy::edit_opens_the_servers_copy()
@@ -226,6 +227,41 @@ void TestEditorServerCopy::save_over_another_computers_asks()
         QCOMPARE(answers->count_containing(QStringLiteral("on the server since this window read it")), questions);
         QCOMPARE(QString::fromLatin1(field(server_record(name), 12)), QStringLiteral("Laptop title 2"));
     }
+}
+
+// The survey editor is the same window: its save asks the same way.
+void TestEditorServerCopy::survey_save_over_another_computers_asks()
+{
+    const QByteArray survey = "1201;;;2;;;2;;;1;;;0;;;0;;;0;;;Poll;;;2;;;4;;;ID;;;CODE;;;GROUP;;;Poll title;;;"
+                              "Rate them;;; ;;;Name;;;Surname;;;Date;;;0;;;Q1;;;Q2;;;S1;;;S2";
+    login(QStringLiteral("gus"));
+    shoot_messages(answers.get(), QStringLiteral("gus"));
+    UserSession *s = window->session();
+    s->send(QStringLiteral("CUN:gus---") + QString::fromLatin1(survey));
+    s->send(QStringLiteral("BEN:gus---") + QString::fromLatin1(survey));
+    QTRY_VERIFY_WITH_TIMEOUT(tree_item(window, QStringLiteral("1201")), kWait);
+    settle();
+    select(QStringLiteral("1201"));
+    window->actionEdit->trigger();
+    temp_enc_zel *e = shown_window<temp_enc_zel>();
+    QVERIFY(e);
+    desktop_login("gus");
+    desktop_sends("BEN", "gus---" + QByteArray(survey).replace("Rate them", "Desktop text"));
+    e->lineEdit_test_title->setText(QStringLiteral("Laptop title"));
+    proxy.clear();
+    answers->button = QMessageBox::Cancel;
+    e->actionSave->trigger();
+    QCOMPARE(answers->count_containing(kChanged), 1);
+    settle();
+    QCOMPARE(messages_of(proxy, {"CUN:", "BEN:"}), QStringList());
+    QCOMPARE(field(server_record("gus"), 14), QByteArray("Desktop text"));
+    // Her choice: overwrite.
+    answers->button = QMessageBox::Save;
+    e->actionSave->trigger();
+    QCOMPARE(answers->count_containing(kChanged), 2);
+    const QList<QByteArray> record = server_record("gus");
+    QCOMPARE(field(record, 13), QByteArray("Laptop title"));
+    QCOMPARE(field(record, 14), QByteArray("Rate them"));
 }
 
 QTEST_MAIN(TestEditorServerCopy)
