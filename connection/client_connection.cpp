@@ -164,7 +164,7 @@ void ClientConnection::handleFrames()
             break;
         }
         case MessageFramer::Result::Block:
-            // The client only receives logos; other blocks are dropped whole.
+            // Logos and statement pictures; other blocks are dropped whole.
             if (tag == "IMG:" && storeLogo(frame)) {
                 emit newMessage(this, QStringLiteral("LOGO_DOWNLOADED"), QString());
             } else if (tag == "IMP:") {
