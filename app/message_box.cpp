@@ -1,4 +1,5 @@
 #include "app/message_box.h"
+#include <QAbstractButton>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -53,6 +54,9 @@ int show_message(QWidget *parent, const MessageRequest &request)
     if (!request.informative.isEmpty())
         box.setInformativeText(request.informative);
     box.setStandardButtons(request.buttons);
+    for (const auto &[button, text] : request.button_texts)
+        if (QAbstractButton *b = box.button(button))
+            b->setText(text);
     if (request.default_button != QMessageBox::NoButton)
         box.setDefaultButton(request.default_button);
     return box.exec();

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +18,8 @@ struct MessageRequest {
     QString informative;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton default_button = QMessageBox::NoButton;
+    // Captions of the question's own for some of the buttons.
+    std::vector<std::pair<QMessageBox::StandardButton, QString>> button_texts;
 };
 
 // Shows the box modally and returns the button pressed; over it the pointer

@@ -1,10 +1,13 @@
 #include "connection/client_connection.h"
 #include "app/core/globals.h"
+#include "app/core/file_replace.h"
 #include "app/core/safe_name.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "connection/image_block.h"
 #include "connection/wire_messages.h"
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QSignalBlocker>
@@ -13,6 +16,7 @@
 namespace {
 constexpr int kConnectWaitMs = 3000;
 constexpr int kBlockWriteWaitMs = 30000;
+constexpr int kReplyStepMs = 100;
 }  // namespace
 
 ClientConnection::ClientConnection() : tcpSocket(new QTcpSocket(this))
@@ -36,6 +40,7 @@ void ClientConnection::conectarse(const QString &host, quint16 port, const QStri
     loggedIn = false;
     closingReasonCode.clear();
     serverIdleSeconds = -1;
+    servedRequests.clear();
     nick = user;
     password = pass;
     clientVersion = client_version;
@@ -97,6 +102,23 @@ bool ClientConnection::sendBlock(const QByteArray &block)
     return true;
 }
 
+bool ClientConnection::waitUntil(const std::function<bool()> &done, int ms)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (!isConnected() || deadline.hasExpired())
+            return done();
+        if (tcpSocket->bytesAvailable() > 0 ||
+            tcpSocket->waitForReadyRead(int(qBound(qint64(1), deadline.remainingTime(), qint64(kReplyStepMs))))) {
+            receiveBuffer.append(tcpSocket->readAll());
+            handleFrames();
+        }
+        // What shows the wait is drawn; the teacher's clicks wait.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    return true;
+}
+
 void ClientConnection::disconnect()
 {
     loggedIn = false;
@@ -142,9 +164,13 @@ void ClientConnection::handleFrames()
             break;
         }
         case MessageFramer::Result::Block:
-            // The client only receives logos; other blocks are dropped whole.
-            if (tag == "IMG:" && storeLogo(frame))
+            // Logos and statement pictures; other blocks are dropped whole.
+            if (tag == "IMG:" && storeLogo(frame)) {
                 emit newMessage(this, QStringLiteral("LOGO_DOWNLOADED"), QString());
+            } else if (tag == "IMP:") {
+                const QString name = storeStatementImage(frame);
+                emit statementImageAnswer(name, !name.isEmpty());
+            }
             break;
         case MessageFramer::Result::Error:
             // Said before the connection goes, so the teacher knows why.
@@ -172,7 +198,11 @@ void ClientConnection::parseMessage(QString &message)
         closingReasonCode = payload;
     else if (command == QLatin1String("IDLE_TIMEOUT"))
         serverIdleSeconds = payload.toInt();
+    else if (command == QLatin1String("SERVES"))
+        servedRequests = payload.split(QStringLiteral("+++"));
     emit newMessage(this, command, payload);
+    if (command == QLatin1String("IM_STATEMENT_MISSING"))
+        emit statementImageAnswer(payload, false);
 }
 
 bool ClientConnection::storeLogo(const QByteArray &data)
@@ -185,6 +215,21 @@ bool ClientConnection::storeLogo(const QByteArray &data)
     if (!QDir().mkpath(folder))
         return false;
     return save_qimage_replacing(image, __QS_path_logos + name);
+}
+
+QString ClientConnection::storeStatementImage(const QByteArray &data)
+{
+    QImage image;
+    QString name;
+    if (!read_block_image(data, image, name) || !is_safe_path_component(name))
+        return {};
+    if (!QDir().mkpath(QDir::toNativeSeparators(__QS_path_user_statement_images)))
+        return {};
+    const QString path = __QS_path_user_statement_images + name;
+    // A suffix no writer takes (a GIF) keeps the picture as the server sent it: readers go by its content.
+    if (!save_qimage_replacing(image, path) && !write_file_replacing(path, data))
+        return {};
+    return name;
 }
 
 void ClientConnection::displayError(QAbstractSocket::SocketError socketError)

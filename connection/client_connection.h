@@ -5,6 +5,8 @@
 #include <QAbstractSocket>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class QTcpSocket;
 
@@ -30,6 +32,16 @@ public:
     // True when every byte of the block was written within the wait.
     bool sendBlock(const QByteArray &block);
 
+    // The server said at this login that it answers `request` (its SERVES
+    // notice); an earlier server says nothing and answers only what it knew.
+    bool serves(const QString &request) const { return servedRequests.contains(request); }
+
+    // Handles the replies that come until `done` holds, the connection ends
+    // or `ms` have passed; true when `done` holds. Also inside the handling
+    // of a reply, where the socket announces no further bytes: the replies
+    // after it are then handled first, in their order.
+    bool waitUntil(const std::function<bool()> &done, int ms);
+
     bool isConnected() const;
     // The server accepted the login on this connection (USER_PATH) and it is
     // still open: only then do saves reach the user's data.
@@ -40,6 +52,10 @@ signals:
     void connected(ClientConnection *connection, QString a, QString b, QString c);
     void disconnected(ClientConnection *connection, QString nick);
     void ConnectionError(ClientConnection *connection, QString title, QString text);
+    // The answer to one request for a statement picture: stored in the
+    // statement-images folder under `name`, or not (none on the server, or
+    // a block that could not be stored; `name` may then be empty).
+    void statementImageAnswer(QString name, bool stored);
 
 public slots:
     void disconnect();
@@ -55,6 +71,8 @@ private:
     void parseMessage(QString &message);
     // Stores a received logo in the logos folder; false when it cannot be.
     bool storeLogo(const QByteArray &data);
+    // Stores a received statement picture; its name, empty when it could not be.
+    QString storeStatementImage(const QByteArray &data);
 
     QTcpSocket *tcpSocket;
     MessageFramer receiveBuffer;
@@ -66,4 +84,5 @@ private:
     QString closingReasonCode;
     int serverIdleSeconds = -1;
     bool loggedIn = false;
+    QStringList servedRequests;
 };

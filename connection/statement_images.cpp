@@ -3,9 +3,14 @@
 #include "app/core/image_sources.h"
 #include "app/core/safe_name.h"
 #include "connection/client_connection.h"
+#include "app/message_box.h"
 #include "connection/logo_transfer.h"
+#include "connection/statement_image_fetch.h"
 #include "connection/wire_messages.h"
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QObject>
 
 void get_images_list_from_text(const QStringList &texts, QStringList &names)
@@ -18,6 +23,95 @@ void get_images_list_from_text(const QStringList &texts, QStringList &names)
 void get_images_list_from_statement(const QString &html, QStringList &names)
 {
     get_images_list_from_text(QStringList{html}, names);
+}
+
+namespace {
+// The file a source names on this computer: a path or a file: URL; empty for
+// a relative name, another URL (data:, http:) or a resource.
+QString source_path(const QString &source)
+{
+    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
+        return {};
+    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(source).toLocalFile();
+    // A statement saved on Windows names its drive.
+    const bool drive = source.size() > 2 && source[0].isLetter() && source[1] == QLatin1Char(':') &&
+                       (source[2] == QLatin1Char('/') || source[2] == QLatin1Char('\\'));
+    return drive || QDir::isAbsolutePath(source) ? source : QString();
+}
+
+// The picture's name when its source names a file this computer lacks (a
+// statement saved on another computer names that one's folder); empty otherwise.
+QString picture_elsewhere(const QString &source)
+{
+    const QString path = source_path(source);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return {};
+    const QString name = image_source_file_name(path);
+    return is_safe_path_component(name) ? name : QString();
+}
+
+bool in_folder(const QString &name) { return QFileInfo::exists(__QS_path_user_statement_images + name); }
+}  // namespace
+
+QStringList missing_statement_images(const QStringList &texts)
+{
+    QStringList names;
+    for (const QString &text : texts)
+        for (const image_source &source : image_sources(text))
+            if (const QString name = picture_elsewhere(source.value);
+                !name.isEmpty() && !names.contains(name) && !in_folder(name))
+                names << name;
+    return names;
+}
+
+void bring_statement_images(const QStringList &texts)
+{
+    StatementImageFetch *fetch = StatementImageFetch::current();
+    if (!fetch)
+        return;
+    QStringList missing;
+    for (const QString &name : missing_statement_images(texts))
+        if (!fetch->known_unavailable(name))
+            missing << name;
+    if (missing.isEmpty())
+        return;
+    const picture_fetch_outcome got = fetch->fetch(missing);
+    if (got.not_had.isEmpty())
+        return;
+    QString why;
+    switch (got.reason) {
+    case picture_fetch_outcome::why::earlier_server:
+        why = QObject::tr("This server does not send statement pictures back. Copy them into the folder %1 from "
+                          "the computer where they were inserted.")
+                  .arg(QDir::toNativeSeparators(__QS_path_user_statement_images));
+        break;
+    case picture_fetch_outcome::why::no_connection:
+        why = QObject::tr("There is no connection with the server. Please, connect again to have them.");
+        break;
+    default:
+        why = QObject::tr("The server does not hold them.");
+    }
+    show_warning(nullptr,
+                 QObject::tr("These pictures of the statements are not on this computer and could not be had from "
+                             "the server: %1")
+                     .arg(got.not_had.join(QStringLiteral(", "))),
+                 why);
+}
+
+QString statement_images_here(const QString &html)
+{
+    QString out;
+    qsizetype from = 0;
+    for (const image_source &source : image_sources(html)) {
+        const QString name = picture_elsewhere(source.value);
+        if (name.isEmpty() || !in_folder(name))
+            continue;
+        out += html.mid(from, source.start - from);
+        out += image_source_text(__QS_path_user_statement_images + name);
+        from = source.start + source.length;
+    }
+    return from == 0 ? html : out + html.mid(from);
 }
 
 void upload_statement_images(const QStringList &names, ClientConnection *connection)

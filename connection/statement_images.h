@@ -9,6 +9,17 @@ class ClientConnection;
 // Appends the file name of every image source (app/core/image_sources.h), in text order.
 void get_images_list_from_text(const QStringList &texts, QStringList &names);
 void get_images_list_from_statement(const QString &html, QStringList &names);
+// The pictures of the texts whose source names a file this computer lacks
+// and the statement-images folder lacks too, each once, in text order.
+QStringList missing_statement_images(const QStringList &texts);
+// When a statement is shown, printed or opened: its pictures missing here
+// are fetched from the server into the folder, and the teacher is told of
+// those that could not be had (once per login).
+void bring_statement_images(const QStringList &texts);
+// The HTML with each picture whose source names a file this computer lacks
+// shown from the folder's file of that name, when there is one: a statement
+// saved on another computer names that computer's folder.
+QString statement_images_here(const QString &html);
 void upload_statement_images(const QStringList &names, ClientConnection *connection);
 void remove_statement_images_client(const QStringList &names, const QString &user_name, ClientConnection *connection);
 void remove_statement_images_from_server(const QStringList &names, const QString &user_name,

@@ -13,6 +13,7 @@
 #include "connection/device_tokens.h"
 #include "connection/payload_parsers.h"
 #include "connection/session_view.h"
+#include "connection/statement_image_fetch.h"
 #include "connection/wire_messages.h"
 #include <QCoreApplication>
 #include <QTimer>
@@ -64,7 +65,8 @@ void show_login_closed(const QString &reason, int idle_seconds)
 }  // namespace
 
 UserSession::UserSession(ClientConnection *connection, SessionView *session_view, QObject *parent)
-    : QObject(parent), con(connection), view(session_view), logo_timer(new QTimer(this))
+    : QObject(parent), con(connection), view(session_view), logo_timer(new QTimer(this)),
+      pictures(new StatementImageFetch(connection, this))
 {
     logo_timer->setSingleShot(true);
     connect(logo_timer, &QTimer::timeout, this, [this] { logo_arrived(false); });
@@ -80,6 +82,21 @@ void UserSession::set_server(const QString &server_host, quint16 server_port)
 }
 
 void UserSession::send(const QString &text) { con->sendMessage(add_end_marker(text)); }
+
+bool UserSession::whole_test_lists() const { return con->serves(QStringLiteral("WHOLE_TEST_LISTS")); }
+
+bool UserSession::read_tests_again(int wait_ms)
+{
+    if (_b_logged_out || !con->isLoggedIn())
+        return false;
+    // Replies come in order: the first whole list whose tests came after
+    // this request was made after every change sent before it.
+    const quint64 asked_after = tests_lists;
+    if (current_test_item >= 0)
+        _b_reselect_test = true;
+    send(QStringLiteral("EXAM_LIST:") + QS_user_name + QStringLiteral("---"));
+    return con->waitUntil([&] { return whole_tests_lists > asked_after; }, wait_ms);
+}
 
 // ---- Login, keep-alive, disconnection ---------------------------------------
 
@@ -370,6 +387,7 @@ void UserSession::procesarMensaje(ClientConnection *, QString comando, QString m
             return;
         set_login_waiting(false);
         user_path = mensaje;
+        pictures->logged_in(QS_user_name);
         // Another teacher's save dialogs start in her own folders, never in the last one's.
         keep_save_folders_for(QS_user_name);
         view->show_user_space(tr_main("User: ") + QS_user_name);
@@ -429,6 +447,11 @@ void UserSession::handle_list_reply(const QString &comando, const QString &mensa
         view->hide_current_test();
         view->tests_tree_changed();
         select_after_user_exams();
+        ++tests_lists;
+        if (!whole_test_lists()) {
+            whole_tests_lists = tests_lists;
+            emit test_lists_arrived();
+        }
     } else if (comando == QLatin1String("USER_EX_DATE")) {
         if (!mensaje.isEmpty()) {
             set_exams_date_from_bbdd(tree, mensaje);
@@ -466,6 +489,11 @@ void UserSession::handle_list_reply(const QString &comando, const QString &mensa
     } else if (comando == QLatin1String("USER_EXAMS_STATEMENT_CONFIG")) {
         if (!mensaje.isEmpty())
             load_tests_statement_config(mensaje, vec_test_statement_config);
+        // The last of the lists our server sends with every list of tests.
+        if (whole_test_lists() && whole_tests_lists != tests_lists) {
+            whole_tests_lists = tests_lists;
+            emit test_lists_arrived();
+        }
     } else if (comando == QLatin1String("USER_LOGOS_LIST")) {
         start_logo_download(mensaje);
     } else if (comando == QLatin1String("LOGO_UPLOADED")) {

@@ -15,6 +15,7 @@
 
 class ClientConnection;
 class SessionView;
+class StatementImageFetch;
 class QTimer;
 
 class UserSession : public QObject {
@@ -23,6 +24,8 @@ public:
     UserSession(ClientConnection *connection, SessionView *view, QObject *parent = nullptr);
 
     ClientConnection *connection() const { return con; }
+    // Brings the statement pictures this computer lacks from the server.
+    StatementImageFetch *picture_fetch() const { return pictures; }
     // Every login goes to this server instead of the one the settings name.
     void set_server(const QString &host, quint16 port);
     // How long a requested logo may take before it is skipped.
@@ -92,10 +95,19 @@ public:
     void load_labels(const QString &text);
     // Sends one text message, end marker added.
     void send(const QString &text);
+    // Asks the server for the user's tests again and waits until they have
+    // come with the lists sent beside them (the current test stays current).
+    // False when no answer came: not logged in, the connection lost, or
+    // nothing within `wait_ms`.
+    bool read_tests_again(int wait_ms = 30000);
+    // The server sends each test's other lists with every list of tests.
+    bool whole_test_lists() const;
 
 signals:
     // A login started or ended: `_b_login_waiting` or `_b_logged_out` changed.
     void login_state_changed();
+    // A list of tests arrived, with the lists the server sends beside it.
+    void test_lists_arrived();
 
 public slots:
     void procesarMensaje(ClientConnection *con, QString comando, QString mensaje);
@@ -131,4 +143,7 @@ private:
     bool b_logo_download = false;
     int logo_wait_ms = 5000;
     QTimer *logo_timer;
+    StatementImageFetch *pictures;
+    quint64 tests_lists = 0;        // lists of tests received
+    quint64 whole_tests_lists = 0;  // of those, the last whose beside lists have come too
 };

@@ -4,13 +4,13 @@
 
 namespace {
 // Replies the client announces. Every other command is dropped.
-constexpr std::array<const char *, 30> kReplies = {
+constexpr std::array<const char *, 32> kReplies = {
     "NICKLIST", "NEWNICK", "OLDNICK", "MSGFROM", "VALIDATION", "USER_PATH", "USER_EXAMS",
     "USER_ID", "USER_EX_DATE", "USER_EX_ANS", "USER_EX_NAM", "SUBJ", "GRAD", "LABELS",
     "GETLABELS", "USER_EX_LABELS", "USER_EX_COLUMN_ID", "STATEMENTS", "STATEMENTS2",
     "USER_EXAMS_STATEMENT_CONFIG", "USER_EXAMS_STATEMENTS", "USER_EX_STA_PERM",
     "USER_LOGOS_LIST", "LOGO_UPLOADED", "NOT_CONNECTED", "NOT_STORED", "LOGIN_DELAY", "DEVICE", "CLOSING",
-    "IDLE_TIMEOUT"};
+    "IDLE_TIMEOUT", "SERVES", "IM_STATEMENT_MISSING"};
 }  // namespace
 
 const QString &message_end_marker_text()

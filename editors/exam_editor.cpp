@@ -62,6 +62,7 @@ myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection
     setUp_zoom_view();
     statements::hide_columns(table_data);
     finish_construction(true);
+    note_server_copy();
 }
 
 myQtApp::myQtApp(const QString &user_path, const QString &user, ClientConnection *connection,

@@ -13,6 +13,7 @@
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/login_check.h"
+#include "connection/user_session.h"
 #include "editors/editor_rules.h"
 #include "mainwindow/ventana_principal.h"
 #include "mainwindow/window_factory.h"
@@ -31,7 +32,9 @@
 #include <QSpinBox>
 #include <QAbstractSpinBox>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolBar>
+#include <algorithm>
 
 namespace {
 QString pdf_aux_path() { return __QS_path_user + QStringLiteral("pdf_aux.pdf"); }
@@ -434,8 +437,98 @@ int sheet_editor_window::save_test()
         }
     if (!typed_values_taken)
         return 0;
+    if (!server_copy_allows_save())
+        return 0;
     QImage scratch;
-    return generate_test(true, true, false, pdf_aux_path(), scratch);
+    const int done = generate_test(true, true, false, pdf_aux_path(), scratch);
+    if (done == 1)
+        note_server_copy(true);
+    return done;
+}
+
+void sheet_editor_window::note_server_copy(bool read_again)
+{
+    read_copy_known = false;
+    UserSession *session = main_window ? main_window->session() : nullptr;
+    if (!b_existing || !session)
+        return;
+    // After a save: the lists that follow it, so the copy is the one saved.
+    if (read_again) {
+        const busy_cursor waiting;
+        if (!session->read_tests_again())
+            return;
+    }
+    read_copy = test_copy_of(*session, QString::number(w_.spinBox_code->value()));
+    read_copy_known = read_copy.listed;
+}
+
+bool sheet_editor_window::server_copy_allows_save()
+{
+    UserSession *session = main_window ? main_window->session() : nullptr;
+    // A test not saved yet has no copy; without a connection the save itself refuses, with its message.
+    if (!b_existing || !read_copy_known || !session || !session->connection()->isLoggedIn())
+        return true;
+    bool read = false;
+    {
+        const busy_cursor waiting;
+        read = session->read_tests_again();
+    }
+    if (!read) {
+        show_warning(nullptr, tr("The server did not send its copy of the test: the test has not been saved."),
+                     tr("Please, save it again."));
+        return false;
+    }
+    const QString code = QString::number(w_.spinBox_code->value());
+    const server_test_copy now = test_copy_of(*session, code);
+    if (same_test(read_copy, now, session->whole_test_lists()))
+        return true;
+
+    MessageRequest m;
+    m.kind = MessageRequest::Question;
+    m.button_texts = {{QMessageBox::Save, tr("Overwrite")}, {QMessageBox::Discard, tr("Reload")}};
+    if (now.listed) {
+        m.text = tr("The test \"%1\" has been changed on the server since this window read it, perhaps on another "
+                    "computer.")
+                     .arg(w_.lineEdit_name->text());
+        m.informative = tr("Overwrite saves this window's test over the server's copy. Reload shows the server's "
+                           "copy here instead, without this window's changes. Cancel keeps both as they are.");
+        m.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    } else {
+        m.text = tr("The test \"%1\" has been deleted on the server since this window read it, perhaps on another "
+                    "computer.")
+                     .arg(w_.lineEdit_name->text());
+        m.informative = tr("Overwrite saves this window's test again. Cancel keeps it unsaved.");
+        m.buttons = QMessageBox::Save | QMessageBox::Cancel;
+    }
+    m.default_button = QMessageBox::Cancel;
+    const int answer = show_message(nullptr, m);
+    if (answer == QMessageBox::Discard) {
+        reload_from_server();
+        return false;
+    }
+    if (answer != QMessageBox::Save)
+        return false;
+    if (!now.listed) {
+        // Saved as a new test: its other parts need it listed first.
+        b_existing = false;
+        vec_used_codes.erase(std::remove(vec_used_codes.begin(), vec_used_codes.end(), w_.spinBox_code->value()),
+                             vec_used_codes.end());
+    }
+    return true;
+}
+
+void sheet_editor_window::reload_from_server()
+{
+    const QString code = QString::number(w_.spinBox_code->value());
+    QPointer<VentanaPrincipal> main = main_window;
+    // Not inside the save that asked (a closing may be running): the window
+    // goes without its changes, and the test opens again from the server's copy.
+    QTimer::singleShot(0, this, [this, main, code] {
+        set_modifications_false();
+        close();
+        if (main)
+            main->edit_test(code);
+    });
 }
 
 void sheet_editor_window::doSomething() { save_test(); }

@@ -7,6 +7,7 @@
 // and draws and sends its own record in generate_test.
 #include "app/core/records.h"
 #include "app/editor_scene.h"
+#include "connection/test_copy.h"
 #include "editors/labels_caller.h"
 #include "editors/record_wire.h"
 #include <QCursor>
@@ -196,6 +197,10 @@ protected:
     // After the messages of a save went out.
     void saved(bool created);
     int save_test();
+    // The server's copy of the test as this window read it: at opening (the
+    // session's lists, just read) and after each save (`read_again`), so that
+    // a save tells of another computer's.
+    void note_server_copy(bool read_again = false);
 
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *object, QEvent *event) override;
@@ -222,7 +227,15 @@ protected:
     QImage image_sheet;
 
 private:
+    // Before a save: the server's copy read again. False when the save must
+    // not go on: the server did not answer, or another computer changed the
+    // test since and the teacher did not choose to overwrite it.
+    bool server_copy_allows_save();
+    void reload_from_server();
+
     shared_widgets w_{};
+    server_test_copy read_copy;
+    bool read_copy_known = false;
     QAction *action_add_logo = nullptr;
     QAction *action_remove_logo = nullptr;
     QAction *action_open_labels = nullptr;

@@ -31,6 +31,7 @@ temp_enc_zel::temp_enc_zel(const QString &user, ClientConnection *connection, co
     connect_fields();
     QSL_test_labels = label_names;
     finish_construction(true);
+    note_server_copy();
 }
 
 temp_enc_zel::temp_enc_zel(const QString &user, ClientConnection *connection, const std::vector<int> &used_codes,

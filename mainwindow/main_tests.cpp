@@ -247,6 +247,24 @@ bool any_selected(QTreeWidget *tree)
 void VentanaPrincipal::edit_exam() { open_test_editor(false); }
 void VentanaPrincipal::duplicate_test() { open_test_editor(true); }
 
+void VentanaPrincipal::show_test_gone(const QString &code)
+{
+    show_warning(this,
+                 tr("The test #%1 is no longer on the server: it may have been deleted on another computer.").arg(code));
+}
+
+void VentanaPrincipal::edit_test(const QString &code)
+{
+    const int index = user_session->tree.find_by_code(code);
+    if (index >= 0 && (user_session->exam_code != code || !test_selected()))
+        user_session->load_selected_exam(index);
+    if (index < 0 || user_session->exam_code != code) {
+        show_test_gone(code);
+        return;
+    }
+    open_test_editor(false);
+}
+
 void VentanaPrincipal::open_test_editor(bool duplicate)
 {
     if (!test_selected()) {
@@ -254,6 +272,18 @@ void VentanaPrincipal::open_test_editor(bool duplicate)
         return;
     }
     UserSession &s = *user_session;
+    // The server's copy, not the one this computer read earlier: another
+    // computer of the teacher's may have saved the test since.
+    const QString code = s.exam_code;
+    bool read = false;
+    {
+        const busy_cursor waiting;
+        read = s.read_tests_again();
+    }
+    if (read && (!test_selected() || s.exam_code != code)) {
+        show_test_gone(code);
+        return;
+    }
     if (current_test_item && current_test_item->childCount() > 9)
         s.i32_test_kind = current_test_item->child(9)->text(0).toInt();
     if (any_selected(treeWidget))

@@ -66,6 +66,8 @@ public:
 
     // Opens a window built by the factory as a top-level, application-modal window.
     QWidget *open_window(const struct window_request &request, bool maximised);
+    // The test of that reference becomes current and opens in its editor.
+    void edit_test(const QString &code);
     // The versions or names window of the selected test, with its sizes, options and statements.
     void open_current_test_window(window_kind kind);
 
@@ -214,6 +216,8 @@ private:
     // The folder of the scan the user picks; empty when the dialog is cancelled.
     QString choose_scan_folder(const QString &start);
     void open_test_editor(bool duplicate);
+    // The test of that reference went from the server meanwhile.
+    void show_test_gone(const QString &code);
     void send_test_request(const char *command);
     bool ask_for_test_window(bool &asked_flag);
     bool test_selected() const;

@@ -38,7 +38,7 @@ bool cannot_grow_replies(const QByteArray &command)
 {
     static const QSet<QByteArray> commands = {"EX_STA_PERM", "ANS", "NAM", "ASKLABELS", "ASKSTATEMENTS",
                                               "EXAM_LIST", "DIN", "REM_STATEMENT", "REM_IM_STATEMENT",
-                                              "IMS", "REM_LOGO"};
+                                              "IMS", "REM_LOGO", "IMS_STATEMENT"};
     return commands.contains(command);
 }
 
@@ -438,6 +438,10 @@ void Session::send_login_replies()
         else
             log(QStringLiteral("no token for this machine: %1").arg(_store.last_error()));
     }
+    // What this server does beyond the earlier one, for the program to rely
+    // on (an earlier program drops it unread): it answers IMS_STATEMENT, and
+    // every USER_EXAMS comes with the lists of send_test_lists, in that order.
+    send_text("SERVES", "IMS_STATEMENT+++WHOLE_TEST_LISTS");
     send_text("LABELS", labels);
     send_text("SUBJ", subjects);
     send_text("GRAD", grades);

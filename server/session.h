@@ -109,6 +109,7 @@ private:
     void req_remove_statement(const QByteArray &payload);
     void req_remove_statement_images(const QByteArray &payload);
     void req_logo(const QByteArray &payload);
+    void req_statement_image(const QByteArray &payload);
     void req_remove_logo(const QByteArray &payload);
 
     ZorvikServer &_server;

@@ -91,6 +91,7 @@ const Session::Handler *Session::handler_for(const QByteArray &command)
         {"REM_STATEMENT", [](S &s, P p) { s.req_remove_statement(p); }},
         {"REM_IM_STATEMENT", [](S &s, P p) { s.req_remove_statement_images(p); }},
         {"IMS", [](S &s, P p) { s.req_logo(p); }},
+        {"IMS_STATEMENT", [](S &s, P p) { s.req_statement_image(p); }},
         {"REM_LOGO", [](S &s, P p) { s.req_remove_logo(p); }},
     };
     const auto it = handlers.constFind(command);
@@ -300,6 +301,23 @@ void Session::req_logo(const QByteArray &payload)
         return;
     }
     send_block("IMG:", png);
+}
+
+// One of the user's own statement pictures, or the name back when there is
+// none to send: every request gets one answer, so the client never waits.
+void Session::req_statement_image(const QByteArray &payload)
+{
+    QByteArray rest;
+    const bool own = wire_payload::take_user(payload, _user_bytes, wire::sep_parts, rest);
+    const QString name = QString::fromLatin1(rest);
+    QByteArray png;
+    if (own && wire_payload::is_plain_name(name) && _store.image(_user, ImageKind::Statement, name, png)) {
+        send_block("IMP:", png);
+        return;
+    }
+    refuse("IMS_STATEMENT", own ? QStringLiteral("no such statement image")
+                                : QStringLiteral("the payload does not name the logged-in user"));
+    send_text("IM_STATEMENT_MISSING", own ? rest : QByteArray(""));
 }
 
 void Session::req_remove_logo(const QByteArray &payload)

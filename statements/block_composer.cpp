@@ -1,5 +1,6 @@
 #include "statements/block_composer.h"
 #include "app/core/text_helpers.h"
+#include "connection/statement_images.h"
 #include "statements/random_index.h"
 #include "statements/statement_table.h"
 #include <QRegularExpression>
@@ -186,8 +187,9 @@ void compose_statement_html(const QString &statement, const QStringList &answers
 void compose_row_block(QTableWidget *table, int row, QTextEdit *block_editor, const block_options &options,
                        answers_layout layout, QString &statement_part, QString &answers_part)
 {
-    const QString statement = cell(table, row, col_statement);
-    const QStringList answers = cell(table, row, col_answers).split(kAnswerSeparator, Qt::KeepEmptyParts);
+    const QString statement = statement_images_here(cell(table, row, col_statement));
+    const QStringList answers =
+        statement_images_here(cell(table, row, col_answers)).split(kAnswerSeparator, Qt::KeepEmptyParts);
     const int num_answers = cell(table, row, col_number_answers).toInt();
     const int num_correct = cell(table, row, col_number_answers_correct).toInt();
     const bool in_line = layout == layout_inline ||
@@ -214,8 +216,17 @@ QString statement_preview_html(const QString &statement, const QStringList &answ
     return statement_part + answers_part;
 }
 
+void bring_row_images(QTableWidget *table, int first, int last)
+{
+    QStringList texts;
+    for (int r = first; table && r <= last; ++r)
+        texts << cell(table, r, col_statement) << cell(table, r, col_answers);
+    bring_statement_images(texts);
+}
+
 void preview_statement(QTableWidget *table, int row, QTextEdit *view)
 {
+    bring_row_images(table, row, row);
     QString statement_part, answers_part;
     compose_row_block(table, row, view, block_options(), layout_own, statement_part, answers_part);
 }

@@ -44,6 +44,9 @@ void compose_statement_html(const QString &statement, const QStringList &answers
 void compose_row_block(QTableWidget *table, int row, QTextEdit *block_editor, const block_options &options,
                        answers_layout layout, QString &statement_part, QString &answers_part);
 
+// The pictures of the rows that this computer lacks, fetched from the server.
+void bring_row_images(QTableWidget *table, int first, int last);
+
 // The single-statement previews: stored order, correct answers marked.
 QString statement_preview_html(const QString &statement, const QStringList &answers, int num_answers,
                                int num_correct, const QString &answer_letters_html, bool letters_style,

@@ -322,14 +322,17 @@ void statement_editor::fill_from_record(const struct_statement &r)
     const QSignalBlocker b1(spinBox_num_answers), b2(spinBox_num_ans_correct);
     lineEdit_name->setText(r.QS_name);
     textEdit_description->setPlainText(r.QS_description);
-    const QStringList pieces = r.QS_answers.split(QLatin1String(wire::sep_answers), Qt::KeepEmptyParts);
+    // Its pictures are shown, and saved again, from this computer's folder.
+    bring_statement_images({r.QS_statement, r.QS_answers});
+    const QStringList pieces =
+        statement_images_here(r.QS_answers).split(QLatin1String(wire::sep_answers), Qt::KeepEmptyParts);
     for (qsizetype i = 0; i < pieces.size() && i < kMaxAnswers; ++i)
         _QS_list_answers_html[i] = part_without_tag_marks(pieces[i]);
     spinBox_num_answers->setValue(static_cast<int>(pieces.size()));
     spinBox_num_ans_correct->setMaximum(spinBox_num_answers->value());
     spinBox_num_ans_correct->setValue(r.i32_number_answers_correct);
     spinBox_difficulty->setValue(r.i32_difficulty);
-    QS_statement_html = part_without_tag_marks(r.QS_statement);
+    QS_statement_html = part_without_tag_marks(statement_images_here(r.QS_statement));
 
     const QStringList positions = label_positions(r.QS_labels_id);
     if (positions[0] != QLatin1String(" "))

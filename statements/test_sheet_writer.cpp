@@ -172,6 +172,8 @@ void write_test_sheet(const test_sheet_texts &texts, int logo_width, int logo_he
     b.lines_after_statement = o.i32_answers_lines_after_statement;
     b.lines_between_answers = o.i32_answers_lines_between;
     b.max_answers = max_answers;
+    if (table)
+        bring_row_images(table, 0, table->rowCount() - 1);
     const QString gap = o.i32_statements_lines_between > 0 ? kBlankParagraph.repeated(o.i32_statements_lines_between)
                                                            : QString();
     for (int r = 0; table && r < table->rowCount(); ++r) {

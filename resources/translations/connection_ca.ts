@@ -185,5 +185,25 @@
         <source>statement images!!!</source>
         <translation>imatges d'enunciats!!!</translation>
     </message>
+    <message>
+        <source>Downloading %1 statement images from the server</source>
+        <translation>S'estan baixant %1 imatges d'enunciats del servidor</translation>
+    </message>
+    <message>
+        <source>These pictures of the statements are not on this computer and could not be had from the server: %1</source>
+        <translation>Aquestes imatges dels enunciats no són en aquest ordinador i no s'han pogut obtenir del servidor: %1</translation>
+    </message>
+    <message>
+        <source>This server does not send statement pictures back. Copy them into the folder %1 from the computer where they were inserted.</source>
+        <translation>Aquest servidor no retorna les imatges dels enunciats. Copieu-les a la carpeta %1 des de l'ordinador on es van inserir.</translation>
+    </message>
+    <message>
+        <source>There is no connection with the server. Please, connect again to have them.</source>
+        <translation>No hi ha connexió amb el servidor. Torneu a connectar-vos per obtenir-les.</translation>
+    </message>
+    <message>
+        <source>The server does not hold them.</source>
+        <translation>El servidor no les té.</translation>
+    </message>
 </context>
 </TS>

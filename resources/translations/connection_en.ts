@@ -169,5 +169,25 @@
         <source>statement images!!!</source>
         <translation>statement images!!!</translation>
     </message>
+    <message>
+        <source>Downloading %1 statement images from the server</source>
+        <translation>Downloading %1 statement images from the server</translation>
+    </message>
+    <message>
+        <source>These pictures of the statements are not on this computer and could not be had from the server: %1</source>
+        <translation>These pictures of the statements are not on this computer and could not be had from the server: %1</translation>
+    </message>
+    <message>
+        <source>This server does not send statement pictures back. Copy them into the folder %1 from the computer where they were inserted.</source>
+        <translation>This server does not send statement pictures back. Copy them into the folder %1 from the computer where they were inserted.</translation>
+    </message>
+    <message>
+        <source>There is no connection with the server. Please, connect again to have them.</source>
+        <translation>There is no connection with the server. Please, connect again to have them.</translation>
+    </message>
+    <message>
+        <source>The server does not hold them.</source>
+        <translation>The server does not hold them.</translation>
+    </message>
 </context>
 </TS>

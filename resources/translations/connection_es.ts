@@ -185,5 +185,25 @@
         <source>statement images!!!</source>
         <translation>imágenes de enunciados!!!</translation>
     </message>
+    <message>
+        <source>Downloading %1 statement images from the server</source>
+        <translation>Descargando %1 imágenes de enunciados del servidor</translation>
+    </message>
+    <message>
+        <source>These pictures of the statements are not on this computer and could not be had from the server: %1</source>
+        <translation>Estas imágenes de los enunciados no están en este ordenador y no se han podido obtener del servidor: %1</translation>
+    </message>
+    <message>
+        <source>This server does not send statement pictures back. Copy them into the folder %1 from the computer where they were inserted.</source>
+        <translation>Este servidor no devuelve las imágenes de los enunciados. Cópielas en la carpeta %1 desde el ordenador donde se insertaron.</translation>
+    </message>
+    <message>
+        <source>There is no connection with the server. Please, connect again to have them.</source>
+        <translation>No hay conexión con el servidor. Vuelva a conectarse para obtenerlas.</translation>
+    </message>
+    <message>
+        <source>The server does not hold them.</source>
+        <translation>El servidor no las tiene.</translation>
+    </message>
 </context>
 </TS>

@@ -789,6 +789,38 @@ p, li { white-space: pre-wrap; }
             <source>The test "%1" has been saved.</source>
             <translation>El test «%1» s'ha desat.</translation>
         </message>
+        <message>
+            <source>The server did not send its copy of the test: the test has not been saved.</source>
+            <translation>El servidor no ha enviat la seva còpia del test: el test no s'ha desat.</translation>
+        </message>
+        <message>
+            <source>Please, save it again.</source>
+            <translation>Torneu a desar-lo.</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Sobreescriure</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Recarregar</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been changed on the server since this window read it, perhaps on another computer.</source>
+            <translation>El test «%1» s'ha canviat al servidor des que aquesta finestra el va llegir, potser en un altre ordinador.</translation>
+        </message>
+        <message>
+            <source>Overwrite saves this window's test over the server's copy. Reload shows the server's copy here instead, without this window's changes. Cancel keeps both as they are.</source>
+            <translation>Sobreescriure desa el test d'aquesta finestra sobre la còpia del servidor. Recarregar mostra aquí la còpia del servidor, sense els canvis d'aquesta finestra. Cancel·la deixa les dues com estan.</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been deleted on the server since this window read it, perhaps on another computer.</source>
+            <translation>El test «%1» s'ha esborrat al servidor des que aquesta finestra el va llegir, potser en un altre ordinador.</translation>
+        </message>
+        <message>
+            <source>Overwrite saves this window's test again. Cancel keeps it unsaved.</source>
+            <translation>Sobreescriure torna a desar el test d'aquesta finestra. Cancel·la el deixa sense desar.</translation>
+        </message>
     </context>
     <context>
         <name>create_edit_test_encuesta_DLG</name>

@@ -785,6 +785,38 @@ p, li { white-space: pre-wrap; }
             <source>The test "%1" has been saved.</source>
             <translation>The test "%1" has been saved.</translation>
         </message>
+        <message>
+            <source>The server did not send its copy of the test: the test has not been saved.</source>
+            <translation>The server did not send its copy of the test: the test has not been saved.</translation>
+        </message>
+        <message>
+            <source>Please, save it again.</source>
+            <translation>Please, save it again.</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Overwrite</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Reload</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been changed on the server since this window read it, perhaps on another computer.</source>
+            <translation>The test "%1" has been changed on the server since this window read it, perhaps on another computer.</translation>
+        </message>
+        <message>
+            <source>Overwrite saves this window's test over the server's copy. Reload shows the server's copy here instead, without this window's changes. Cancel keeps both as they are.</source>
+            <translation>Overwrite saves this window's test over the server's copy. Reload shows the server's copy here instead, without this window's changes. Cancel keeps both as they are.</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been deleted on the server since this window read it, perhaps on another computer.</source>
+            <translation>The test "%1" has been deleted on the server since this window read it, perhaps on another computer.</translation>
+        </message>
+        <message>
+            <source>Overwrite saves this window's test again. Cancel keeps it unsaved.</source>
+            <translation>Overwrite saves this window's test again. Cancel keeps it unsaved.</translation>
+        </message>
     </context>
     <context>
         <name>create_edit_test_encuesta_DLG</name>

@@ -789,6 +789,38 @@ p, li { white-space: pre-wrap; }
             <source>The test "%1" has been saved.</source>
             <translation>El test «%1» se ha guardado.</translation>
         </message>
+        <message>
+            <source>The server did not send its copy of the test: the test has not been saved.</source>
+            <translation>El servidor no ha enviado su copia del test: el test no se ha guardado.</translation>
+        </message>
+        <message>
+            <source>Please, save it again.</source>
+            <translation>Vuelva a guardarlo.</translation>
+        </message>
+        <message>
+            <source>Overwrite</source>
+            <translation>Sobrescribir</translation>
+        </message>
+        <message>
+            <source>Reload</source>
+            <translation>Recargar</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been changed on the server since this window read it, perhaps on another computer.</source>
+            <translation>El test «%1» se ha cambiado en el servidor desde que esta ventana lo leyó, quizá en otro ordenador.</translation>
+        </message>
+        <message>
+            <source>Overwrite saves this window's test over the server's copy. Reload shows the server's copy here instead, without this window's changes. Cancel keeps both as they are.</source>
+            <translation>Sobrescribir guarda el test de esta ventana sobre la copia del servidor. Recargar muestra aquí la copia del servidor, sin los cambios de esta ventana. Cancelar deja las dos como están.</translation>
+        </message>
+        <message>
+            <source>The test "%1" has been deleted on the server since this window read it, perhaps on another computer.</source>
+            <translation>El test «%1» se ha borrado en el servidor desde que esta ventana lo leyó, quizá en otro ordenador.</translation>
+        </message>
+        <message>
+            <source>Overwrite saves this window's test again. Cancel keeps it unsaved.</source>
+            <translation>Sobrescribir vuelve a guardar el test de esta ventana. Cancelar lo deja sin guardar.</translation>
+        </message>
     </context>
     <context>
         <name>create_edit_test_encuesta_DLG</name>

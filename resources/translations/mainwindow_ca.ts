@@ -776,6 +776,10 @@ i corregeix errors de detecció </translation>
         <source>%1 is a file, not a folder. Please, choose a folder.</source>
         <translation>%1 és un fitxer, no una carpeta. Si us plau, seleccioneu una carpeta.</translation>
     </message>
+    <message>
+        <source>The test #%1 is no longer on the server: it may have been deleted on another computer.</source>
+        <translation>El test #%1 ja no és al servidor: potser s'ha esborrat en un altre ordinador.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

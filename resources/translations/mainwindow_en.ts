@@ -27,6 +27,10 @@
         <source>%1 is a file, not a folder. Please, choose a folder.</source>
         <translation>%1 is a file, not a folder. Please, choose a folder.</translation>
     </message>
+    <message>
+        <source>The test #%1 is no longer on the server: it may have been deleted on another computer.</source>
+        <translation>The test #%1 is no longer on the server: it may have been deleted on another computer.</translation>
+    </message>
 </context>
 <context>
     <name>reconnect_dialog</name>

@@ -776,6 +776,10 @@ y corregir errores de detección </translation>
         <source>%1 is a file, not a folder. Please, choose a folder.</source>
         <translation>%1 es un archivo, no una carpeta. Por favor, seleccione una carpeta.</translation>
     </message>
+    <message>
+        <source>The test #%1 is no longer on the server: it may have been deleted on another computer.</source>
+        <translation>El test #%1 ya no está en el servidor: puede que se haya borrado en otro ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -222,6 +222,54 @@ private slots:
         const Sent none = sent();
         QVERIFY(none.texts.isEmpty() && none.blocks.isEmpty());
     }
+
+    // Which pictures of a statement this computer lacks, and where it shows
+    // them from: only a source naming a file that is not here counts, and it
+    // shows from the folder's file of its name when there is one.
+    void statement_sources_on_this_computer_data()
+    {
+        QTest::addColumn<QString>("source");    // %F our folder, %G a folder gone, %E a folder here
+        QTest::addColumn<QString>("in_folder");  // a file of the folder, or none
+        QTest::addColumn<QString>("missing");    // the name to fetch, or none
+        QTest::addColumn<QString>("shown");      // the source as shown
+        QTest::newRow("our folder's file") << "%Ffig.png" << "fig.png" << "" << "%Ffig.png";
+        QTest::newRow("another computer's, here too") << "%Gfig.png" << "fig.png" << "" << "%Ffig.png";
+        QTest::newRow("another computer's, not here") << "%Gfig.png" << "" << "fig.png" << "%Gfig.png";
+        QTest::newRow("a file elsewhere that exists") << "%Eother.png" << "other.png" << "" << "%Eother.png";
+        QTest::newRow("file URL of a file gone") << "file:///gone/pics/a%20b.png" << "a b.png" << ""
+                                                 << "%Fa b.png";
+        QTest::newRow("Windows drive") << "C:/Users/t/images/fig.png" << "fig.png" << "" << "%Ffig.png";
+        QTest::newRow("Windows backslashes") << "C:\\Users\\t\\fig.png" << "" << "fig.png"
+                                             << "C:\\Users\\t\\fig.png";
+        QTest::newRow("HTML characters") << "%GQ&amp;A.png" << "Q&A.png" << "" << "%FQ&amp;A.png";
+        QTest::newRow("relative name") << "fig.png" << "fig.png" << "" << "fig.png";
+        QTest::newRow("relative, not here") << "fig.png" << "" << "" << "fig.png";
+        QTest::newRow("data") << "data:image/png;base64,iVBORw0KGgo=" << "" << "" << "data:image/png;base64,iVBORw0KGgo=";
+        QTest::newRow("web link") << "https://example.com/fig.png" << "fig.png" << "" << "https://example.com/fig.png";
+        QTest::newRow("resource") << ":/myresources/IconOK.png" << "" << "" << ":/myresources/IconOK.png";
+        QTest::newRow("parent folder as name") << "%G.." << "" << "" << "%G..";
+    }
+
+    void statement_sources_on_this_computer()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, in_folder);
+        QFETCH(QString, missing);
+        QFETCH(QString, shown);
+        const QString elsewhere = dir->path() + QStringLiteral("/desk/");
+        QDir().mkpath(elsewhere);
+        save_image(elsewhere + QStringLiteral("other.png"), QSize(2, 2));
+        if (!in_folder.isEmpty())
+            save_image(__QS_path_user_statement_images + in_folder, QSize(2, 2));
+        const auto place = [&](QString text) {
+            return text.replace(QLatin1String("%F"), __QS_path_user_statement_images)
+                .replace(QLatin1String("%G"), QStringLiteral("/gone/Zorvik/users/t/statements/images/"))
+                .replace(QLatin1String("%E"), elsewhere);
+        };
+        const QString html = QStringLiteral("<p>Q <img src=\"%1\" /></p>").arg(place(source));
+        QCOMPARE(missing_statement_images({html, html}), missing.isEmpty() ? QStringList() : QStringList{missing});
+        QCOMPARE(statement_images_here(html), QStringLiteral("<p>Q <img src=\"%1\" /></p>").arg(place(shown)));
+    }
 };
 
 QTEST_MAIN(TestImageTransfers)

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTranslator>
+#include <QTimer>
+#include "app/message_box.h"
 #include <QTreeWidget>
 #include <algorithm>
 #include <QtTest>
@@ -148,4 +150,45 @@ void shots_language()
         return;
     if (translator.load(QStringLiteral(":/myresources/trans_") + lang))
         QCoreApplication::installTranslator(&translator);
+}
+
+void shoot_messages(ScreenlessAnswers *answers, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_MESSAGE_SHOTS");
+    if (folder.isEmpty())
+        return;
+    static QTranslator translator;
+    const QString lang = qEnvironmentVariable("ZORVIK_MESSAGE_SHOTS_LANG");
+    if (!lang.isEmpty() && translator.isEmpty() && translator.load(QStringLiteral(":/myresources/trans_") + lang))
+        QCoreApplication::installTranslator(&translator);
+    set_message_hook([answers, folder, name](const MessageRequest &request) {
+        answers->texts << request.text;
+        answers->informatives << request.informative;
+        static int n = 0;
+        const QString path = QStringLiteral("%1/%2-%3.png").arg(folder, name).arg(++n);
+        const int answer = answers->button ? answers->button
+                           : request.buttons & QMessageBox::Open ? int(QMessageBox::Open)
+                                                                 : int(QMessageBox::Ok);
+        // The box as the program builds it, shot once it is up, then answered.
+        QMessageBox box;
+        box.setWindowTitle(request.title);
+        box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
+        switch (request.kind) {
+        case MessageRequest::Success: box.setIconPixmap(QPixmap(QStringLiteral(":/myresources/IconOK.png"))); break;
+        case MessageRequest::Information: box.setIcon(QMessageBox::Information); break;
+        case MessageRequest::Question: box.setIcon(QMessageBox::Question); break;
+        case MessageRequest::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MessageRequest::Plain: break;
+        }
+        box.setText(request.text);
+        box.setInformativeText(request.informative);
+        box.setStandardButtons(request.buttons);
+        for (const auto &[button, text] : request.button_texts)
+            if (QAbstractButton *b = box.button(button))
+                b->setText(text);
+        box.show();
+        QTest::qWaitForWindowExposed(&box);
+        window_shots::save(&box, path);
+        return answer;
+    });
 }

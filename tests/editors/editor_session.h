@@ -65,6 +65,12 @@ public:
 void save_shot(QWidget *window, const QString &name);
 void shots_language();
 
+// With ZORVIK_MESSAGE_SHOTS=<folder>, every box from now on is shown for
+// real, saved there as <name>-<n>.png and answered as `answers` would answer
+// it (its texts kept there too); ZORVIK_MESSAGE_SHOTS_LANG=<es|ca> translates
+// them. Without it, nothing changes.
+void shoot_messages(ScreenlessAnswers *answers, const QString &name);
+
 // The first visible top-level window of the class.
 template <class W>
 W *shown_window()

@@ -1,5 +1,6 @@
 #include "recording_proxy.h"
 #include "app/core/wire_constants.h"
+#include <QtEndian>
 
 bool RecordingProxy::start(quint16 server_port)
 {
@@ -25,7 +26,8 @@ void RecordingProxy::accept_client()
     connect(client, &QTcpSocket::readyRead, this, &RecordingProxy::client_bytes);
     QTcpSocket *c = client;
     QTcpSocket *s = server;
-    connect(s, &QTcpSocket::readyRead, this, [c, s] { c->write(s->readAll()); });
+    from_server.clear();
+    connect(s, &QTcpSocket::readyRead, this, [this, c, s] { server_bytes(c, s); });
     connect(s, &QTcpSocket::connected, this, [this, s] {
         if (s == server)
             client_bytes();
@@ -51,5 +53,34 @@ void RecordingProxy::client_bytes()
             return;
         sent << (image ? QString::fromLatin1(tag) : QString::fromLatin1(pending.left(at)));
         pending.remove(0, at + marker.size());
+    }
+}
+
+void RecordingProxy::server_bytes(QTcpSocket *c, QTcpSocket *s)
+{
+    if (kept_back.isEmpty()) {
+        c->write(s->readAll());
+        return;
+    }
+    from_server += s->readAll();
+    for (;;) {
+        // Whole frames only: a text message to its end marker, a block by its length.
+        const QByteArray tag = from_server.mid(4, 4);
+        qsizetype size = 0;
+        if (tag == "IMG:" || tag == "IMP:") {
+            if (from_server.size() < 8)
+                return;
+            size = 8 + qFromBigEndian<qint32>(from_server.constData());
+            if (from_server.size() < size)
+                return;
+        } else {
+            const qsizetype at = from_server.indexOf(wire::message_end_marker());
+            if (at < 0)
+                return;
+            size = at + wire::message_end_marker().size();
+        }
+        if (!from_server.startsWith(kept_back + ':'))
+            c->write(from_server.left(size));
+        from_server.remove(0, size);
     }
 }

@@ -17,15 +17,21 @@ public:
     // The messages from `index` on.
     QStringList since(int index) const { return sent.mid(index); }
     void clear() { sent.clear(); }
+    // The server's messages of this command go no further, as from an
+    // earlier server that never sent them (for the next logins).
+    void keep_back(const QByteArray &command) { kept_back = command; }
 
 private:
     void accept_client();
     void client_bytes();
+    void server_bytes(QTcpSocket *client, QTcpSocket *server);
 
     QTcpServer listener;
     QTcpSocket *client = nullptr;
     QTcpSocket *server = nullptr;
     quint16 upstream = 0;
     QByteArray pending;
+    QByteArray from_server;
+    QByteArray kept_back;
     QStringList sent;
 };

@@ -58,7 +58,7 @@ private slots:
         WireClient c;
         QVERIFY(c.connect_to(_server->port()));
         const QList<wire_item> items = c.login("teacher1", "pw one", token);
-        QList<QByteArray> expected = {"VALIDATION", "USER_PATH", "LABELS", "SUBJ", "GRAD", "STATEMENTS",
+        QList<QByteArray> expected = {"VALIDATION", "USER_PATH", "SERVES", "LABELS", "SUBJ", "GRAD", "STATEMENTS",
                                       "USER_EX_COLUMN_ID", "USER_EXAMS", "USER_EX_DATE", "USER_EX_LABELS",
                                       "USER_EX_COLUMN_ID", "USER_EXAMS_STATEMENTS",
                                       "USER_EXAMS_STATEMENT_CONFIG", "USER_LOGOS_LIST"};
@@ -157,7 +157,7 @@ private slots:
         }
         for (int k = 0; k < kClients; ++k) {
             const QList<wire_item> items = clients[size_t(k)]->login_replies();
-            QVERIFY2(items.size() == 14 && last_command(items) == "USER_LOGOS_LIST",
+            QVERIFY2(items.size() == 15 && last_command(items) == "USER_LOGOS_LIST",
                      qPrintable(QStringLiteral("client %1 got %2 replies").arg(k).arg(items.size())));
         }
         QVERIFY(clients.front()->wait_closed());

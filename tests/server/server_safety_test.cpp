@@ -50,6 +50,48 @@ private slots:
         QCOMPARE(a.next().command, QByteArray("STATEMENTS2"));
         a.send_block("IMG:", png_named(QStringLiteral("alice.png")));
         QCOMPARE(a.next().command, QByteArray("LOGO_UPLOADED"));
+        a.send_block("IMP:", png_named(QStringLiteral("figure.png")));
+        QCOMPARE(next_after(a, "alice"), QByteArray("GETLABELS"));
+    }
+
+    // A statement picture goes back to its owner only, by a plain name; every
+    // request gets one answer, the picture or its name without one.
+    void statement_pictures_to_their_owner_only_data()
+    {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("her own") << QByteArray("alice") << QByteArray("alice---figure.png") << true;
+        QTest::newRow("another's, in her name") << QByteArray("bob") << QByteArray("alice---figure.png") << false;
+        QTest::newRow("another's name, in his") << QByteArray("bob") << QByteArray("bob---figure.png") << false;
+        QTest::newRow("up and into hers") << QByteArray("bob") << QByteArray("bob---../alice/figure.png") << false;
+        QTest::newRow("backslashes") << QByteArray("bob") << QByteArray("bob---..\\alice\\figure.png") << false;
+        QTest::newRow("absolute path") << QByteArray("bob") << QByteArray("bob---/etc/passwd") << false;
+        QTest::newRow("parent alone") << QByteArray("alice") << QByteArray("alice---..") << false;
+        QTest::newRow("empty name") << QByteArray("alice") << QByteArray("alice---") << false;
+        QTest::newRow("missing one of hers") << QByteArray("alice") << QByteArray("alice---other.png") << false;
+    }
+
+    void statement_pictures_to_their_owner_only()
+    {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, sent);
+        WireClient c;
+        QVERIFY(c.connect_to(_server->port()));
+        const QList<wire_item> logged = c.login(user, "pw");
+        // The login says it answers the request; an earlier program drops the notice unread.
+        QCOMPARE(payload_of(logged, "SERVES"), QByteArray("IMS_STATEMENT+++WHOLE_TEST_LISTS"));
+        c.send_text("IMS_STATEMENT", payload);
+        const wire_item answer = c.next();
+        if (sent) {
+            QCOMPARE(answer.tag, QByteArray("IMP:"));
+            QCOMPARE(answer.png, png_named(QStringLiteral("figure.png")));
+        } else {
+            QVERIFY(answer.png.isEmpty());
+            QCOMPARE(answer.command, QByteArray("IM_STATEMENT_MISSING"));
+        }
+        QCOMPARE(next_after(c, user), QByteArray("GETLABELS"));
     }
 
     void another_user_is_refused_data()

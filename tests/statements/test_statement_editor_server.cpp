@@ -18,6 +18,8 @@
 #include "statements/statement_editor.h"
 #include "statements/statement_editor_windows.h"
 #include "statements/statements_windows.h"
+#include "statements/test_sheet_writer.h"
+#include "mainwindow/user_folders.h"
 #include "texttools/image_editor.h"
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTextBlock>
@@ -149,7 +152,7 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -166,7 +169,192 @@ private slots:
     void image_named_with_html_characters_reaches_the_server();
     void refused_paste_never_reaches_the_server();
     void pasted_images_stored_with_the_statement();
+    void pictures_reach_a_second_home_folder();
+    void earlier_server_leaves_pictures_missing();
+
+private:
+    // On the first home folder: a statement with a picture pasted and one
+    // inserted, saved; then that folder is gone and the program starts on
+    // `second`, logged in through `port` (the relay by default).
+    void pictures_on_a_first_computer(const QString &user);
+    void second_computer(const QString &user, const QString &second, quint16 port = 0);
 };
+
+namespace {
+const QColor kPasted(200, 30, 30);
+const QColor kInserted(30, 160, 40);
+
+// Pixels of about that colour in the document as it draws.
+int colour_pixels(const QTextDocument &document, const QColor &colour)
+{
+    QTextDocument copy;
+    copy.setHtml(document.toHtml());
+    copy.setTextWidth(600);
+    QImage page(600, int(copy.size().height()) + 1, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    copy.drawContents(&painter);
+    painter.end();
+    int n = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QColor p = page.pixelColor(x, y);
+            n += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) + qAbs(p.blue() - colour.blue()) < 30;
+        }
+    return n;
+}
+
+bool shows_both(const QTextDocument &document)
+{
+    return colour_pixels(document, kPasted) > 500 && colour_pixels(document, kInserted) > 500;
+}
+}  // namespace
+
+void TestStatementEditorServer::pictures_on_a_first_computer(const QString &user)
+{
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    choose_configuration_folder();
+    login(user);
+    QImage inserted(40, 30, QImage::Format_RGB32);
+    inserted.fill(kInserted);
+    answers->open_file = home.filePath(user + QStringLiteral("-graph.png"));
+    QVERIFY(inserted.save(answers->open_file));
+    QByteArray pasted;
+    {
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(kPasted);
+        QBuffer buffer(&pasted);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    statement_editor *e = open();
+    e->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(e));
+    e->lineEdit_name->setText(QStringLiteral("Two pictures"));
+    select_block(e, kStatement);
+    auto *page = new QMimeData;
+    page->setHtml(QStringLiteral("<p>Which?</p><p><img src=\"data:image/png;base64,%1\"></p>")
+                      .arg(QString::fromLatin1(pasted.toBase64())));
+    QApplication::clipboard()->setMimeData(page);
+    QTest::keyClick(e->textEdit, Qt::Key_V, Qt::ControlModifier);
+    e->actionInsertImage->trigger();
+    e->actionSave->trigger();
+    QVERIFY(e->_b_statement_saved);
+    QVERIFY(e->close());
+    const auto held = [&] {
+        QStringList list = server_images(user);
+        list.sort();
+        return list;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(held(), (QStringList{user + "-graph.png", "pasted_image.png"}), kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(window->session()->vec_statements.size(), size_t(1), kWait);
+}
+
+void TestStatementEditorServer::second_computer(const QString &user, const QString &second, quint16 port)
+{
+    const QString first_images = __QS_path_user_statement_images;
+    close_session();
+    QVERIFY(QDir(first_images).removeRecursively());
+    qputenv("XDG_DATA_HOME", home.filePath(second).toLocal8Bit());
+    choose_configuration_folder();
+    answers = std::make_unique<ScreenlessAnswers>();
+    shoot_messages(answers.get(), user);
+    log_in(window, port ? port : proxy.port(), user, QStringLiteral("pw"), kWait);
+    settle();
+    QVERIFY(__QS_path_user_statement_images.startsWith(home.filePath(second)));
+    QCOMPARE(window->session()->vec_statements.size(), size_t(1));
+}
+
+void TestStatementEditorServer::pictures_reach_a_second_home_folder()
+{
+    pictures_on_a_first_computer(QStringLiteral("kim"));
+    const QString graph = QStringLiteral("kim-graph.png");
+    second_computer(QStringLiteral("kim"), QStringLiteral("data2"));
+    const QString here = __QS_path_user_statement_images;
+    const auto both_here = [&] {
+        return QFile::exists(here + QStringLiteral("pasted_image.png")) && QFile::exists(here + graph);
+    };
+    const auto forget_them = [&] {
+        QFile::remove(here + QStringLiteral("pasted_image.png"));
+        QFile::remove(here + graph);
+    };
+    QVERIFY(!both_here());
+
+    // Shown: the bank's preview fetches them into this computer's folder.
+    window->actionStatements->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait);
+    set_statements *bank = shown_window<set_statements>();
+    bank->table_data->setCurrentCell(0, 4);
+    QVERIFY2(both_here(), qPrintable(answers->texts.join("|") + answers->informatives.join("|")));
+    QTextEdit *preview = nullptr;
+    for (QTextEdit *t : bank->findChildren<QTextEdit *>())
+        if (t->isReadOnly() && t->toPlainText().contains(QLatin1String("Which?")))
+            preview = t;
+    QVERIFY(preview);
+    QVERIFY(shows_both(*preview->document()));
+
+    // Printed: the test sheet of the bank's table, with neither file here.
+    forget_them();
+    QTextEdit sheet;
+    statements::write_test_sheet({}, 100, 100, bank->table_data, statements::start_sheet_options("T", "I"), {}, true,
+                                 -1, &sheet);
+    QVERIFY(both_here());
+    QVERIFY(shows_both(*sheet.document()));
+    QVERIFY(bank->close());
+
+    // Opened in the editor and saved: the statement names this computer's pictures, which the server still holds.
+    forget_them();
+    proxy.clear();
+    statement_editor *e = open(window->session()->vec_statements[0], true);
+    QVERIFY(both_here());
+    QVERIFY(shows_both(*e->textEdit->document()));
+    select_block(e, QStringLiteral("Which?"));
+    QTest::keyClicks(e->textEdit, QStringLiteral("Which one?"));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    const struct_statement back = stored(QStringLiteral("Two pictures"));
+    QStringList sources;
+    for (const image_source &source : image_sources(back.QS_statement + back.QS_answers))
+        sources << source.value;
+    QCOMPARE(sources, (QStringList{here + QStringLiteral("pasted_image.png"), here + graph}));
+    QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
+    QStringList held = server_images(QStringLiteral("kim"));
+    held.sort();
+    QCOMPARE(held, (QStringList{"kim-graph.png", "pasted_image.png"}));
+    QCOMPARE(answers->count_containing(QStringLiteral("could not be had")), 0);
+}
+
+void TestStatementEditorServer::earlier_server_leaves_pictures_missing()
+{
+    pictures_on_a_first_computer(QStringLiteral("lu"));
+    // The earlier server never said it serves the request.
+    proxy.keep_back("SERVES");
+    const auto restore = qScopeGuard([this] { proxy.keep_back(QByteArray()); });
+    second_computer(QStringLiteral("lu"), QStringLiteral("data3"));
+    const QString here = __QS_path_user_statement_images;
+    proxy.clear();
+    window->actionStatements->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait);
+    set_statements *bank = shown_window<set_statements>();
+    bank->table_data->setCurrentCell(0, 4);
+    // Missing as before, and the teacher told which.
+    QVERIFY(!QFile::exists(here + QStringLiteral("pasted_image.png")));
+    QVERIFY(!QFile::exists(here + QStringLiteral("lu-graph.png")));
+    QCOMPARE(answers->count_containing(QStringLiteral("These pictures of the statements are not on this computer "
+                                                      "and could not be had from the server: pasted_image.png, "
+                                                      "lu-graph.png")),
+             1);
+    QVERIFY(answers->informatives.last().contains(QLatin1String("does not send statement pictures back")));
+    // Once per login: shown again, printed, opened, nothing more is said or asked.
+    bank->table_data->setCurrentCell(0, 3);
+    QTextEdit sheet;
+    statements::write_test_sheet({}, 100, 100, bank->table_data, statements::start_sheet_options("T", "I"), {}, true,
+                                 -1, &sheet);
+    QVERIFY(open(window->session()->vec_statements[0], true)->close());
+    QCOMPARE(answers->count_containing(QStringLiteral("could not be had")), 1);
+    settle();
+    QCOMPARE(messages_of(proxy, {"IMS_STATEMENT:"}), QStringList());
+}
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
 {
