@@ -2,6 +2,8 @@
 #include "app/core/globals.h"
 #include "sheets/sheet_state.h"
 #include "sheets/sheet_text.h"
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <array>
 
@@ -87,7 +89,28 @@ void for_each_student_line(int DNI_ID, int CODI_ID, int GROUP_ID, const QString 
 }
 
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
+
+// Whether `text` lies within `box` drawn in `font` on a device of `dpi`
+// dots an inch (the page's picture, 72; its PDF, 120).
+bool shows_whole(const QString &text, const QFont &font, int dpi, const QRectF &box)
+{
+    QImage device(1, 1, QImage::Format_Mono);
+    const int per_metre = qRound(dpi / 0.0254);
+    device.setDotsPerMeterX(per_metre);
+    device.setDotsPerMeterY(per_metre);
+    const QRectF used = QFontMetricsF(font, &device).boundingRect(box, kLabelFlags, text);
+    return used.width() <= box.width() + 0.01 && used.height() <= box.height() + 0.01;
+}
 }  // namespace
+
+bool student_caption_fits(const QString &caption, bool big_letters)
+{
+    const QString shown = sheet_text(caption);
+    const int base = 12 + __i32_font_size_offset;
+    return shows_whole(shown, sheet_font(base + (big_letters ? 1 : 0), false), 72, QRectF(0, 0, 68, 16)) &&
+           shows_whole(shown, sheet_font(base + (big_letters ? 2 : 1), false), 120,
+                       QRectF(0, 0, 68 * sheet_sx, 15 * sheet_sy));
+}
 
 void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI_ID, int CODI_ID,
                       int GROUP_ID, const QString &id_caption, const QString &code_caption,
