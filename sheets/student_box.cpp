@@ -90,26 +90,26 @@ void for_each_student_line(int DNI_ID, int CODI_ID, int GROUP_ID, const QString 
 
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
 
-// Whether `text` lies within `box` drawn in `font` on a device of `dpi`
-// dots an inch (the page's picture, 72; its PDF, 120).
-bool shows_whole(const QString &text, const QFont &font, int dpi, const QRectF &box)
+// Whether `text` drawn in `font` on a device of `dpi` dots an inch (the
+// page's picture, 72; its PDF, 120) stays on the one line its box shows,
+// `width` wide: a line it wraps to lies below the box, cut off.
+bool shows_whole(const QString &text, const QFont &font, int dpi, qreal width)
 {
     QImage device(1, 1, QImage::Format_Mono);
     const int per_metre = qRound(dpi / 0.0254);
     device.setDotsPerMeterX(per_metre);
     device.setDotsPerMeterY(per_metre);
-    const QRectF used = QFontMetricsF(font, &device).boundingRect(box, kLabelFlags, text);
-    return used.width() <= box.width() + 0.01 && used.height() <= box.height() + 0.01;
+    const QFontMetricsF metrics(font, &device);
+    const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1000), kLabelFlags, text);
+    return used.width() <= width + 0.01 && used.height() <= metrics.height() + 0.01;
 }
 }  // namespace
 
 bool student_caption_fits(const QString &caption, bool big_letters)
 {
-    const QString shown = sheet_text(caption);
-    const int base = 12 + __i32_font_size_offset;
-    return shows_whole(shown, sheet_font(base + (big_letters ? 1 : 0), false), 72, QRectF(0, 0, 68, 16)) &&
-           shows_whole(shown, sheet_font(base + (big_letters ? 2 : 1), false), 120,
-                       QRectF(0, 0, 68 * sheet_sx, 15 * sheet_sy));
+    // The PDF makes a title smaller where its larger letters would cut it.
+    return shows_whole(sheet_text(caption), sheet_font(12 + __i32_font_size_offset + (big_letters ? 1 : 0), false), 72,
+                       68);
 }
 
 void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI_ID, int CODI_ID,
@@ -140,8 +140,8 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
                           BoxRectF &name_rect, BoxRectF &surname_rect, BoxRectF &date_rect,
                           BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect)
 {
-    painter.setFont(sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 2 : 1),
-                               false));
+    const QFont font = sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 2 : 1), false);
+    painter.setFont(font);
     painter.setPen(color);
     const double height = DNI_ID == 1 ? y2 - y1 : 140 * sy - y1;
     painter.drawRoundedRect(QRect(int(x1), int(y1), int(x2 - x1), int(height)), 5, 5,
@@ -150,8 +150,16 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
         DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption, group_caption, name_rect,
         surname_rect, date_rect, id_rect, code_rect, group_rect,
         [&](int top, const line_geometry &g, const QString &label, BoxRectF &field) {
+            // Its letters are larger than the picture's for the same box: a
+            // title the picture shows whole is made smaller to stay whole here.
+            QFont shown = font;
+            while (shown.pointSizeF() > 4 &&
+                   !shows_whole(label, shown, painter.device()->logicalDpiX(), 68 * sx))
+                shown.setPointSizeF(shown.pointSizeF() - 0.5);
+            painter.setFont(shown);
             painter.drawText(QRectF(g.label_x * sx, top * sy, 68 * sx, 15 * sy), kLabelFlags,
                              label);
+            painter.setFont(font);
             const double lx1 = g.line_x1 * sx, lx2 = g.line_x2 * sx;
             const double ly = (top + 13) * sy;
             painter.drawLine(int(lx1), int(ly), int(lx2), int(ly));
