@@ -348,11 +348,12 @@ class TestSpreadsheetFiles : public QObject {
             test.QS_num_answers = "4";
             test.QS_CODI_title = "Code, version";
             test.QS_group_title = "Group";
-            std::vector<statistics_sheet> sheets(3, {"1", "3", 5.5, "A"});
+            // Three sheets: shares of a third, with decimals.
+            std::vector<statistics_sheet> sheets(2, {"1", "3", 5.5, "A"});
             sheets.push_back({"1", "3", 2.25, "B"});
             const std::vector<permutations_answers> versions = {statistics_version(1, 3)};
             const struct_correction record = statistics_record(sheets, versions);
-            const std::vector<std::vector<int>> correct{{3}}, blank{{0}}, wrong{{1}};
+            const std::vector<std::vector<int>> correct{{2}}, blank{{0}}, wrong{{1}};
             const statistics_pages pages =
                 build_exam_statistics({record, correct, blank, wrong, versions, test, style, "Mon Jan 1 10:00:00 2024"});
             QVERIFY(write_csv_lines(path("exports/statistics_" + tag + ".csv"), pages.QSList_export_statistics_csv));
