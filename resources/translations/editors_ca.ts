@@ -738,8 +738,8 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>The field "%1" holds characters that can not be saved.</source>
-            <translation>El camp «%1» conté caràcters que no es poden desar.</translation>
+            <source>The field "%1" holds characters that can not be saved: %2.</source>
+            <translation>El camp «%1» conté caràcters que no es poden desar: %2.</translation>
         </message>
         <message>
             <source>Please, change them and save again.</source>
@@ -788,6 +788,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>The test "%1" has been saved.</source>
             <translation>El test «%1» s'ha desat.</translation>
+        </message>
+        <message>
+            <source>With big letters these titles do not fit where the sheet prints them: %1.</source>
+            <translation>Amb lletres grans aquests títols no hi caben on el full els imprimeix: %1.</translation>
+        </message>
+        <message>
+            <source>Please, shorten them, or the sheet shows them cut.</source>
+            <translation>Escurceu-los, o el full els mostrarà tallats.</translation>
         </message>
     </context>
     <context>

@@ -734,8 +734,8 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>The field "%1" holds characters that can not be saved.</source>
-            <translation>The field "%1" holds characters that can not be saved.</translation>
+            <source>The field "%1" holds characters that can not be saved: %2.</source>
+            <translation>The field "%1" holds characters that can not be saved: %2.</translation>
         </message>
         <message>
             <source>Please, change them and save again.</source>
@@ -784,6 +784,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>The test "%1" has been saved.</source>
             <translation>The test "%1" has been saved.</translation>
+        </message>
+        <message>
+            <source>With big letters these titles do not fit where the sheet prints them: %1.</source>
+            <translation>With big letters these titles do not fit where the sheet prints them: %1.</translation>
+        </message>
+        <message>
+            <source>Please, shorten them, or the sheet shows them cut.</source>
+            <translation>Please, shorten them, or the sheet shows them cut.</translation>
         </message>
     </context>
     <context>

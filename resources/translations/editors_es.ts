@@ -738,8 +738,8 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>The field "%1" holds characters that can not be saved.</source>
-            <translation>El campo «%1» contiene caracteres que no se pueden guardar.</translation>
+            <source>The field "%1" holds characters that can not be saved: %2.</source>
+            <translation>El campo «%1» contiene caracteres que no se pueden guardar: %2.</translation>
         </message>
         <message>
             <source>Please, change them and save again.</source>
@@ -788,6 +788,14 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>The test "%1" has been saved.</source>
             <translation>El test «%1» se ha guardado.</translation>
+        </message>
+        <message>
+            <source>With big letters these titles do not fit where the sheet prints them: %1.</source>
+            <translation>Con letras grandes estos títulos no caben donde la hoja los imprime: %1.</translation>
+        </message>
+        <message>
+            <source>Please, shorten them, or the sheet shows them cut.</source>
+            <translation>Acórtelos, o la hoja los mostrará cortados.</translation>
         </message>
     </context>
     <context>

@@ -776,6 +776,14 @@ i corregeix errors de detecció </translation>
         <source>%1 is a file, not a folder. Please, choose a folder.</source>
         <translation>%1 és un fitxer, no una carpeta. Si us plau, seleccioneu una carpeta.</translation>
     </message>
+    <message>
+        <source>Not a folder of this computer</source>
+        <translation>No és una carpeta d'aquest ordinador</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
+        <translation>%1 no és una carpeta d'aquest ordinador. Un camp de carpeta admet una carpeta d'aquest ordinador, com a camí (%2) o com a URL file: (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -27,6 +27,14 @@
         <source>%1 is a file, not a folder. Please, choose a folder.</source>
         <translation>%1 is a file, not a folder. Please, choose a folder.</translation>
     </message>
+    <message>
+        <source>Not a folder of this computer</source>
+        <translation>Not a folder of this computer</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
+        <translation>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</translation>
+    </message>
 </context>
 <context>
     <name>reconnect_dialog</name>

@@ -776,6 +776,14 @@ y corregir errores de detección </translation>
         <source>%1 is a file, not a folder. Please, choose a folder.</source>
         <translation>%1 es un archivo, no una carpeta. Por favor, seleccione una carpeta.</translation>
     </message>
+    <message>
+        <source>Not a folder of this computer</source>
+        <translation>No es una carpeta de este ordenador</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
+        <translation>%1 no es una carpeta de este ordenador. Un campo de carpeta admite una carpeta de este ordenador, como ruta (%2) o como URL file: (%3).</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
