@@ -5,6 +5,7 @@
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include "app/window_helpers.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -288,6 +289,8 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
         return statement_image_intake::declined;
     if (own_size)
         *own_size = reader.size();
+    // Decoding, scaling and storing a large picture takes a moment.
+    const busy_cursor waiting;
     QString stored = path;
     return copy_image_to_folder(scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit, stored,
                                 file_name)
@@ -315,6 +318,7 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     const QSize own_size = reader.size();
     if (came_with)
         *came_with = own_size;
+    const busy_cursor waiting;
     const statement_image_fit fit = scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit;
     const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
