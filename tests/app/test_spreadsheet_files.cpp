@@ -337,6 +337,8 @@ class TestSpreadsheetFiles : public QObject {
             c.titles = kTitles;
             const QString results = path("exports/results_" + tag + ".csv");
             QVERIFY(write_csv_file(results, all_sheets_report(c, kSheets).rows));
+            c.versions = {statistics_version(1, 5)};
+            QVERIFY(write_csv_file(path("exports/sheet_" + tag + ".csv"), sheet_report(c, kSheets[0]).rows));
 
             statistics_style style;
             style.decimal_point = dp;
@@ -486,7 +488,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, locale);
-        for (const QString kind : {"results_language_", "statistics_language_"}) {
+        for (const QString kind : {"results_language_", "sheet_language_", "statistics_language_"}) {
             const QString file = kind + language;
             const QList<QStringList> &program = _exports[file];
             const sheet_rows &sheet = _opened[locale][file];
@@ -505,7 +507,7 @@ private slots:
                                                          .arg(program[r][c])));
                 }
             // The marks and shares with decimals are among them.
-            QVERIFY(figures > 10);
+            QVERIFY(figures > 5);
             bool decimals = false;
             for (const QStringList &row : program)
                 for (const QString &cell : row)
