@@ -111,8 +111,7 @@ void sheet_editor_window::connect_shared_fields()
     connect(w_.textEdit_instructions, &QTextEdit::textChanged, this, &W::preview_mask_label);
     // The titles of the student box are printed in boxes of a fixed width:
     // one that would be cut there is refused as it is typed.
-    for (QLineEdit *e : {w_.lineEdit_DNI, w_.lineEdit_CODE, w_.lineEdit_GROUP, w_.lineEdit_field_name,
-                         w_.lineEdit_field_surname, w_.lineEdit_field_date})
+    for (QLineEdit *e : student_title_fields())
         limit_printed_text(e, [this](const QString &text) {
             return student_caption_fits(text, w_.checkBox_big_letters->isChecked());
         });
@@ -173,6 +172,12 @@ record_wire::common_fields sheet_editor_window::shared_form_values() const
     return f;
 }
 
+std::array<QLineEdit *, 6> sheet_editor_window::student_title_fields() const
+{
+    return {w_.lineEdit_DNI,        w_.lineEdit_CODE,          w_.lineEdit_GROUP,
+            w_.lineEdit_field_name, w_.lineEdit_field_surname, w_.lineEdit_field_date};
+}
+
 void sheet_editor_window::set_big_letters(int state)
 {
     i32_big_letters = state != 0 ? 1 : 0;
@@ -180,8 +185,7 @@ void sheet_editor_window::set_big_letters(int state)
         return;
     // Bigger letters may cut a title that fitted: said, never cut silently.
     QStringList cut;
-    for (QLineEdit *e : {w_.lineEdit_DNI, w_.lineEdit_CODE, w_.lineEdit_GROUP, w_.lineEdit_field_name,
-                         w_.lineEdit_field_surname, w_.lineEdit_field_date})
+    for (QLineEdit *e : student_title_fields())
         if (!e->text().isEmpty() && !student_caption_fits(e->text(), true))
             cut << QStringLiteral("\"%1\"").arg(e->text());
     if (!cut.isEmpty())

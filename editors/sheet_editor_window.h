@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -222,6 +223,8 @@ protected:
     QImage image_sheet;
 
 private:
+    // The titles the student box prints in boxes of a fixed width.
+    std::array<QLineEdit *, 6> student_title_fields() const;
     shared_widgets w_{};
     QAction *action_add_logo = nullptr;
     QAction *action_remove_logo = nullptr;
