@@ -229,24 +229,35 @@ void test_sheet_geometry::student_captions_that_fit()
         return dark(image);
     };
     QCOMPARE(ink(QRectF(0, 0, 68, 16)) == ink(QRectF(0, 0, 500, 16)), fits);
-    if (!fits)
-        return;
-    // The student box of the PDF, at its 120 dpi, with the caption and with its last letter taken away.
-    const auto pdf_box = [&](const QString &surname) {
-        QImage image = page(120, QSize(400, 300));
+    // The student box as the sheet draws it, in the picture and in the PDF
+    // (at its 120 dpi), with the caption as its surname's.
+    const auto drawn = [&](bool pdf, const QString &surname) {
+        QImage image = page(pdf ? 120 : 72, QSize(400, 300));
         const bool was_big = __b_big_letters;
         __b_big_letters = big;
         set_student_captions(QStringLiteral("N"), surname, QStringLiteral("D"));
         QPainter p(&image);
-        BoxRectF r[6];
-        draw_student_box_pdf(p, sheet_sx, sheet_sy, 32 * sheet_sx, 73 * sheet_sy, 297 * sheet_sx, 206 * sheet_sy, 1, 0,
-                             0, "ID", "C", "G", 12, Qt::black, r[0], r[1], r[2], r[3], r[4], r[5]);
+        if (pdf) {
+            BoxRectF r[6];
+            draw_student_box_pdf(p, sheet_sx, sheet_sy, 32 * sheet_sx, 73 * sheet_sy, 297 * sheet_sx, 206 * sheet_sy,
+                                 1, 0, 0, "ID", "C", "G", 12, Qt::black, r[0], r[1], r[2], r[3], r[4], r[5]);
+        } else {
+            BoxRect r[6];
+            draw_student_box(p, 32, 73, 297, 206, 1, 0, 0, "ID", "C", "G", 12, Qt::black, r[0], r[1], r[2], r[3],
+                             r[4], r[5]);
+        }
         p.end();
         __b_big_letters = was_big;
+        set_student_captions(QStringLiteral("NamE"), QStringLiteral("SurnamE"), QStringLiteral("DatE"));
         return image;
     };
-    QVERIFY(pdf_box(caption) != pdf_box(caption.chopped(1)));
-    set_student_captions(QStringLiteral("NamE"), QStringLiteral("SurnamE"), QStringLiteral("DatE"));
+    // Whole on both: never drawn as it would be without its last letter, or
+    // without its last word (a title stored before such titles were
+    // refused is made smaller, never cut).
+    const QString shorter = caption.contains(QLatin1Char(' ')) ? caption.section(QLatin1Char(' '), 0, -2)
+                                                                : caption.chopped(1);
+    for (const bool pdf : {false, true})
+        QVERIFY2(drawn(pdf, caption) != drawn(pdf, shorter), pdf ? "PDF" : "picture");
 }
 
 void test_sheet_geometry::student_box_fields_data()
