@@ -1,6 +1,7 @@
 #pragma once
 // Rows that sort by the language's order of names (app/core/name_order.h)
-// when a teacher sorts a table or a tree by a column of names.
+// when a teacher sorts a table or a tree by a column of names; a column of
+// numbers (cells that hold a number, not a text) sorts as numbers.
 #include <QTableWidgetItem>
 #include <QTreeWidgetItem>
 

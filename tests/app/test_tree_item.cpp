@@ -85,6 +85,26 @@ private slots:
         __QS_language = before;
     }
 
+    // A column of numbers (a mark, a count) sorts as numbers all the same.
+    void numbers_stay_numbers()
+    {
+        QTreeWidget tree;
+        QTableWidget table(3, 1);
+        const QList<double> marks{10, 9.5, 2};
+        for (int r = 0; r < marks.size(); ++r) {
+            (new name_tree_item(&tree))->setData(0, Qt::DisplayRole, marks[r]);
+            auto *cell = new name_table_item;
+            cell->setData(Qt::DisplayRole, marks[r]);
+            table.setItem(r, 0, cell);
+        }
+        tree.sortItems(0, Qt::AscendingOrder);
+        table.sortItems(0);
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(tree.topLevelItem(r)->data(0, Qt::DisplayRole).toDouble(), (QList<double>{2, 9.5, 10})[r]);
+            QCOMPARE(table.item(r, 0)->data(Qt::DisplayRole).toDouble(), (QList<double>{2, 9.5, 10})[r]);
+        }
+    }
+
     void the_other_row_counts_only_with_children()
     {
         QTreeWidget tree;
