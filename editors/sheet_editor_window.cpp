@@ -187,11 +187,11 @@ void sheet_editor_window::set_big_letters(int state)
     QStringList cut;
     for (QLineEdit *e : student_title_fields())
         if (!e->text().isEmpty() && !student_caption_fits(e->text(), true))
-            cut << QStringLiteral("\"%1\"").arg(e->text());
+            cut << tr("\"%1\"").arg(e->text());
     if (!cut.isEmpty())
         show_warning(nullptr, tr("With big letters these titles do not fit where the sheet prints them: %1.")
                                   .arg(cut.join(QStringLiteral(", "))),
-                     tr("Please, shorten them, or the sheet shows them cut."));
+                     tr("Please, shorten them: the sheet prints them in smaller letters to show them whole."));
 }
 
 void sheet_editor_window::check_use_id(int)

@@ -794,8 +794,12 @@ p, li { white-space: pre-wrap; }
             <translation>Amb lletres grans aquests títols no hi caben on el full els imprimeix: %1.</translation>
         </message>
         <message>
-            <source>Please, shorten them, or the sheet shows them cut.</source>
-            <translation>Escurceu-los, o el full els mostrarà tallats.</translation>
+            <source>Please, shorten them: the sheet prints them in smaller letters to show them whole.</source>
+            <translation>Escurceu-los: el full els imprimeix en lletra més petita per mostrar-los sencers.</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>«%1»</translation>
         </message>
     </context>
     <context>

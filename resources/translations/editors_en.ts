@@ -790,8 +790,12 @@ p, li { white-space: pre-wrap; }
             <translation>With big letters these titles do not fit where the sheet prints them: %1.</translation>
         </message>
         <message>
-            <source>Please, shorten them, or the sheet shows them cut.</source>
-            <translation>Please, shorten them, or the sheet shows them cut.</translation>
+            <source>Please, shorten them: the sheet prints them in smaller letters to show them whole.</source>
+            <translation>Please, shorten them: the sheet prints them in smaller letters to show them whole.</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>"%1"</translation>
         </message>
     </context>
     <context>

@@ -794,8 +794,12 @@ p, li { white-space: pre-wrap; }
             <translation>Con letras grandes estos títulos no caben donde la hoja los imprime: %1.</translation>
         </message>
         <message>
-            <source>Please, shorten them, or the sheet shows them cut.</source>
-            <translation>Acórtelos, o la hoja los mostrará cortados.</translation>
+            <source>Please, shorten them: the sheet prints them in smaller letters to show them whole.</source>
+            <translation>Acórtelos: la hoja los imprime en letra más pequeña para mostrarlos enteros.</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>«%1»</translation>
         </message>
     </context>
     <context>
