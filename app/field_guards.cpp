@@ -1,4 +1,5 @@
 #include "app/field_guards.h"
+#include "app/core/latin_letters.h"
 #include "app/message_box.h"
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -10,6 +11,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <algorithm>
+#include <functional>
 
 namespace {
 QString tr_field(const char *text) { return QCoreApplication::translate("field_guards", text); }
@@ -38,6 +40,9 @@ void say_too_long(QWidget *field, int limit, const QString &kept)
 // instead of cut by the line edit; a pasted tab becomes a space.
 class line_guard : public QObject {
 public:
+    // What the sheet can print of the text: an edit it could not is taken back.
+    std::function<bool(const QString &)> fits;
+
     line_guard(QLineEdit *edit, int limit) : QObject(edit), edit_(edit), limit_(limit), last_(edit->text())
     {
         if (limit_ > 0) {
@@ -55,6 +60,12 @@ private:
         if (limit_ > 0 && text.size() > limit_ && text.size() > last_.size()) {
             put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
             say_too_long(edit_, limit_, last_);
+        } else if (fits && text.size() > last_.size() && !fits(text)) {
+            // Only a text made longer: one stored that does not fit may still be shortened.
+            put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
+            show_warning(edit_->window(),
+                         tr_field("\"%1\" does not fit where the sheet prints this field.").arg(text),
+                         field_after_message(last_));
         } else if (text.contains(QLatin1Char('\t'))) {
             put_back(text.replace(QLatin1Char('\t'), QLatin1Char(' ')), cursor);
         }
@@ -160,6 +171,14 @@ void guard_field_limits(QWidget *window)
 
 void limit_text_length(QTextEdit *edit, int limit) { new text_length_guard(edit, limit); }
 
+void limit_printed_text(QLineEdit *edit, std::function<bool(const QString &)> fits)
+{
+    line_guard *guard = guard_of<line_guard>(edit);
+    if (!guard)  // as guard_field_limits would make it, which then leaves it
+        guard = new line_guard(edit, edit->maxLength() < kNoLimit ? edit->maxLength() : 0);
+    guard->fits = std::move(fits);
+}
+
 int field_length_limit(const QLineEdit *edit)
 {
     const QVariant kept = edit->property(kLimitProperty);
@@ -171,4 +190,53 @@ QString field_after_message(const QString &shown, bool changed)
     if (shown.isEmpty())
         return changed ? tr_field("The field is now empty.") : tr_field("The field stays empty.");
     return (changed ? tr_field("The field now holds \"%1\".") : tr_field("The field keeps \"%1\".")).arg(shown);
+}
+
+namespace {
+QString outside_latin1(const QString &text)
+{
+    QString found;
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF && !c.isSurrogate() && !found.contains(c))
+            found += c;
+    return found;
+}
+
+QString quoted(const QString &text) { return tr_field("\"%1\"").arg(text); }
+}  // namespace
+
+QString unsavable_characters(const QString &text)
+{
+    QStringList named;
+    for (const QChar c : outside_latin1(text)) {
+        const QString name = character_name(c);
+        named << (name.isEmpty() ? quoted(c) : tr_field("%1 (%2)").arg(quoted(c), name));
+    }
+    // A character beyond the first 65536 comes as two halves: named by its code.
+    for (qsizetype k = 0; k + 1 < text.size(); ++k)
+        if (text[k].isHighSurrogate() && text[k + 1].isLowSurrogate()) {
+            const QString one = text.mid(k, 2);
+            const QString code = QString::number(QChar::surrogateToUcs4(text[k], text[k + 1]), 16).toUpper();
+            const QString shown = tr_field("%1 (%2)").arg(quoted(one), QStringLiteral("U+") + code);
+            if (!named.contains(shown))
+                named << shown;
+            ++k;
+        }
+    return named.join(QStringLiteral(", "));
+}
+
+QString latin1_advice(const QString &text)
+{
+    QStringList pairs;
+    for (const QChar c : outside_latin1(text)) {
+        const QString nearest = nearest_latin1(c);
+        if (!nearest.isEmpty())
+            pairs << tr_field("%1 for %2").arg(quoted(nearest), quoted(c));
+    }
+    if (pairs.isEmpty())
+        return QString();
+    if (pairs.size() == 1)
+        return tr_field("Write %1.").arg(pairs[0]);
+    const QString last = pairs.takeLast();
+    return tr_field("Write %1 and %2.").arg(pairs.join(QStringLiteral(", ")), last);
 }

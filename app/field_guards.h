@@ -4,6 +4,7 @@
 // refused with the limit, never cut to fit (spin boxes keep to their range
 // themselves: app/number_fields.h).
 #include <QString>
+#include <functional>
 class QLineEdit;
 class QTextEdit;
 class QWidget;
@@ -19,6 +20,10 @@ void make_single_line(QTextEdit *edit);
 void guard_field_limits(QWidget *window);
 // The same for one text box on screen that holds at most `limit` characters.
 void limit_text_length(QTextEdit *edit, int limit);
+// An edit that makes the text of a line edit longer and one the sheet can
+// not print whole where it prints it (`fits` false) is taken back with a
+// message, as one past the length limit is.
+void limit_printed_text(QLineEdit *edit, std::function<bool(const QString &)> fits);
 // The length limit a guarded line edit keeps (its own maximum otherwise).
 int field_length_limit(const QLineEdit *edit);
 
@@ -26,3 +31,10 @@ int field_length_limit(const QLineEdit *edit);
 // what the field shows once the message is read, and, when `changed`, that
 // this is not what it held before the teacher's typing.
 QString field_after_message(const QString &shown, bool changed = false);
+
+// The characters of `text` a field written as Latin-1 cannot hold, each
+// shown and named, in the order they come: "–" (en dash), "€" (euro sign).
+QString unsavable_characters(const QString &text);
+// What to write in their place, for those that have a nearest Latin-1 form
+// (nearest_latin1): Write "-" for "–" and "EUR" for "€". Empty when none has one.
+QString latin1_advice(const QString &text);

@@ -5,6 +5,7 @@
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include "app/window_helpers.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -88,26 +89,61 @@ bool limit_image_file_size(const QString &image_file, const quint32 &limit)
 }
 
 namespace {
-// The teacher's choice for an image larger than the size limit: scaled, or left out.
-bool scaling_agreed()
+constexpr qint64 kStatementImageBytes = 500000;
+
+// What of an image is past what a statement keeps whole: its file's bytes,
+// its pixels (read from its header, before it is decoded) past a printed
+// page, or both.
+struct statement_image_excess {
+    bool bytes = false;
+    bool pixels = false;
+    bool any() const { return bytes || pixels; }
+};
+
+statement_image_excess statement_excess(QImageReader &reader, qint64 bytes)
 {
+    statement_image_excess e;
+    e.bytes = bytes > kStatementImageBytes;
+    e.pixels = !kept_whole_in_statement(decoded_image_size(reader));
+    return e;
+}
+
+// The teacher's choice for an image past the limits: scaled, or left out;
+// the question names what is too large, and what each answer does.
+bool scaling_agreed(const statement_image_excess &e, const QSize &pixels, qint64 bytes)
+{
+    const QString size = QObject::tr("%1 x %2 pixels, where a printed page holds %3 x %4")
+                             .arg(pixels.width())
+                             .arg(pixels.height())
+                             .arg(kPagePixelsAcross)
+                             .arg(kPagePixelsDown);
+    const QString file =
+        QObject::tr("%1 KB, where a statement keeps at most %2 KB").arg((bytes + 999) / 1000).arg(kStatementImageBytes / 1000);
     MessageRequest s;
     s.kind = MessageRequest::Warning;
-    s.text = QObject::tr("Image file exceeds the size limit and can't be added.");
-    s.informative = QObject::tr("Do you want to scale it to a correct size and add it?");
+    s.text = e.pixels && e.bytes ? QObject::tr("The picture and its file are too large to be added whole: %1; its file "
+                                               "%2.")
+                                       .arg(size, file)
+             : e.pixels ? QObject::tr("The picture is too large to be added whole: %1.").arg(size)
+                        : QObject::tr("The picture's file is too large to be added whole: %1.").arg(file);
+    s.informative = QObject::tr("OK scales it down and adds it, as wide on the page as it would have been; Cancel "
+                                "leaves it out of the statement.");
     s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
     s.default_button = QMessageBox::Cancel;
     return show_message(nullptr, s) == QMessageBox::Ok;
 }
 
-constexpr qint64 kStatementImageBytes = 500000;
-
-// An image past the statement images' limits: its file's bytes, or its
-// pixels (read from its header, before it is decoded) more than a statement
-// keeps whole.
-bool over_statement_limit(QImageReader &reader, qint64 bytes)
+// Whether the file is an SVG drawing, by its name or its content: a
+// statement never holds one, whether or not this machine could read it.
+bool is_svg_drawing(const QString &path)
 {
-    return bytes > kStatementImageBytes || !kept_whole_in_statement(decoded_image_size(reader));
+    if (QFileInfo(path).suffix().startsWith(QLatin1String("svg"), Qt::CaseInsensitive))
+        return true;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(1024).trimmed();
+    return head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg"));
 }
 
 // The suffix an image is stored under, from the one it came with: PNG, JPEG
@@ -221,25 +257,41 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
 }
 }  // namespace
 
-bool add_statement_image(QWidget *parent, QString &file_name)
+bool add_statement_image(QWidget *parent, QString &file_name, QSize *own_size)
 {
     const QString path = choose_open_file(parent, QObject::tr("Choose image"), __QS_path_user_statement_images,
                                           QObject::tr("Image Files (*.png *.jpg *.bmp *.gif *.jpeg)"));
     if (path.isEmpty())
         return false;
-    return take_statement_image_file(path, file_name) == statement_image_intake::stored;
+    const statement_image_intake took = take_statement_image_file(path, file_name, own_size);
+    const QString name = QDir::toNativeSeparators(path);
+    if (took == statement_image_intake::unreadable)
+        show_warning(parent,
+                     is_svg_drawing(path)
+                         ? QObject::tr("%1 is an SVG drawing, which a statement cannot hold.").arg(name)
+                         : QObject::tr("%1 could not be read as a picture.").arg(name),
+                     is_svg_drawing(path)
+                         ? QObject::tr("Export it from the drawing program as a PNG picture and insert that.")
+                         : QObject::tr("A statement takes PNG, JPEG, BMP and GIF pictures."));
+    return took == statement_image_intake::stored;
 }
 
-statement_image_intake take_statement_image_file(const QString &path, QString &file_name)
+statement_image_intake take_statement_image_file(const QString &path, QString &file_name, QSize *own_size)
 {
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     // One past the decode limits is refused before the teacher is asked anything.
-    if (!QFileInfo(path).isFile() || !reader.canRead() || !reader_within_limits(reader))
+    if (!QFileInfo(path).isFile() || is_svg_drawing(path) || !reader.canRead() || !reader_within_limits(reader))
         return statement_image_intake::unreadable;
-    const bool scale = over_statement_limit(reader, QFileInfo(path).size());
-    if (scale && !scaling_agreed())
+    const qint64 bytes = QFileInfo(path).size();
+    const statement_image_excess excess = statement_excess(reader, bytes);
+    const bool scale = excess.any();
+    if (scale && !scaling_agreed(excess, decoded_image_size(reader), bytes))
         return statement_image_intake::declined;
+    if (own_size)
+        *own_size = decoded_image_size(reader);
+    // Decoding, scaling and storing a large picture takes a moment.
+    const busy_cursor waiting;
     QString stored = path;
     return copy_image_to_folder(scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit, stored,
                                 file_name)
@@ -247,7 +299,7 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
                : statement_image_intake::unreadable;
 }
 
-statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name)
+statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name, QSize *came_with)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -255,13 +307,19 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     if (!reader.canRead() || !reader_within_limits(reader))
         return statement_image_intake::unreadable;
     const QByteArray kind = reader.format();
+    if (kind.startsWith("svg"))
+        return statement_image_intake::unreadable;
     QString suffix = QString::fromLatin1(kind).toLower();
     if (suffix == QLatin1String("jpeg"))
         suffix = QStringLiteral("jpg");
-    const bool scale = over_statement_limit(reader, bytes.size());
-    if (scale && !scaling_agreed())
+    const statement_image_excess excess = statement_excess(reader, bytes.size());
+    const bool scale = excess.any();
+    const QSize own_size = decoded_image_size(reader);
+    if (scale && !scaling_agreed(excess, own_size, bytes.size()))
         return statement_image_intake::declined;
-    const QSize own_size = reader.size();
+    if (came_with)
+        *came_with = own_size;
+    const busy_cursor waiting;
     const statement_image_fit fit = scale ? statement_image_fit::scaled : statement_image_fit::whole_within_limit;
     const QImage image = read_statement_image(reader, fit);
     if (image.isNull())

@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders: image listings, folder copies, test folders, statement images.
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,17 +16,21 @@ void copy_folder_files(const QString &source_folder, const QString &target_folde
 QString create_test_folders(QWidget *unused, const QString &code, const QString &name, bool notify);
 // Returns whether the file is now within the limit.
 bool limit_image_file_size(const QString &image_file, const quint32 &limit);
-bool add_statement_image(QWidget *parent, QString &file_name);
+// Insert Image's file: chosen, taken (take_statement_image_file), and one
+// that could not be read said why (an SVG drawing, or no picture).
+bool add_statement_image(QWidget *parent, QString &file_name, QSize *own_size = nullptr);
 // What became of an image offered to a statement.
 enum class statement_image_intake { stored, declined, unreadable };
 // An image for a statement from a file, or from the bytes handed over (a
-// paste, a drop), kept whole; one larger than 500000 bytes, or of more
-// pixels than a statement keeps whole (kStatementImageWholePixels), is
-// decoded at 500000 pixels once the teacher agrees (read_statement_image),
-// and fewer while its file passes those bytes; then stored compactly (a PNG
-// or JPEG kept whole as the bytes it came as, where no larger) in the
-// statement images folder under a name of its own (`file_name`, without the
-// folder).
-statement_image_intake take_statement_image_file(const QString &path, QString &file_name);
-statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name);
+// paste, a drop), kept whole; one whose file passes 500000 bytes, or whose
+// pixels pass a printed page's (kept_whole_in_statement), is decoded at
+// 500000 pixels once the teacher agrees (read_statement_image), and fewer
+// while its file passes those bytes; then stored compactly (a PNG or JPEG
+// kept whole as the bytes it came as, where no larger) in the statement
+// images folder under a name of its own (`file_name`, without the folder).
+// `own_size`: the pixels it came with, which a scaled one is shown as wide
+// as on the page. An SVG drawing is never taken (unreadable).
+statement_image_intake take_statement_image_file(const QString &path, QString &file_name, QSize *own_size = nullptr);
+statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name,
+                                                 QSize *own_size = nullptr);
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name);

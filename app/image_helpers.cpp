@@ -29,7 +29,7 @@ void scale_image_to_pixel_budget(QImage &image, const quint32 &budget)
     image = image.scaled(nw, nh, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-static_assert(kStatementImagePixels < kStatementImageWholePixels);
+static_assert(kStatementImagePixels < qint64(kPagePixelsAcross) * kPagePixelsDown);
 
 QSize statement_image_size(const QSize &own)
 {
@@ -42,7 +42,8 @@ QSize statement_image_size(const QSize &own)
 
 bool kept_whole_in_statement(const QSize &own)
 {
-    return qint64(own.width()) * own.height() <= kStatementImageWholePixels;
+    const int longer = std::max(own.width(), own.height()), shorter = std::min(own.width(), own.height());
+    return longer <= kPagePixelsDown && shorter <= kPagePixelsAcross;
 }
 
 QImage read_statement_image(QImageReader &reader, statement_image_fit fit)

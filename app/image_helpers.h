@@ -14,13 +14,14 @@ void scale_logo_image(QImage &image);
 
 // The pixels a statement scales a large image down to (the size uploads scale to).
 inline constexpr qint64 kStatementImagePixels = 500000;
-// The most pixels a statement keeps an image whole with: decoded at 4 bytes a
-// pixel, in any kind it is stored as, it fits the server's image block with
-// room to spare.
-inline constexpr qint64 kStatementImageWholePixels = wire::max_image_block_bytes / 8;
+// A printed page at print resolution (A4 at 300 dots an inch), in pixels:
+// a picture within it, either way round, prints at its own sharpness.
+inline constexpr int kPagePixelsAcross = 2480;
+inline constexpr int kPagePixelsDown = 3508;
 // An image of `own` pixels scaled down to kStatementImagePixels; never larger than its own.
 QSize statement_image_size(const QSize &own);
-// Whether a statement keeps an image of `own` pixels whole.
+// Whether a statement keeps an image of `own` pixels whole: it lies within a
+// printed page (a full-HD screenshot, a page scanned at 300 dpi).
 bool kept_whole_in_statement(const QSize &own);
 // How much of an image's pixels a statement keeps: all of them (a copy of
 // its own file), all of them where it keeps them whole and else the scaled

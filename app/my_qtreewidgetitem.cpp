@@ -1,4 +1,5 @@
 #include "app/my_qtreewidgetitem.h"
+#include "app/core/name_order.h"
 
 my_QTreeWidgetItem::~my_QTreeWidgetItem() = default;
 
@@ -12,5 +13,5 @@ bool my_QTreeWidgetItem::operator<(const QTreeWidgetItem &other) const
         return false;
     // The other row's text counts only when it has children itself.
     const QString b = other.childCount() > 0 ? other.text(column) : QString();
-    return a.toUpper() < b.toUpper();
+    return name_less(a, b);
 }

@@ -2,7 +2,7 @@
 #include <QTreeWidgetItem>
 
 // A tree item for rows that hold child rows: rows with children sort among
-// themselves by the sort column's text without regard to case; a row
+// themselves by the sort column's text in the language's order of names; a row
 // without children never sorts before another, so children keep the order
 // in which they were inserted.
 class my_QTreeWidgetItem : public QTreeWidgetItem {

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 namespace {
@@ -84,9 +85,11 @@ bool part_of_word(const QString &text, const QString &word)
 
 namespace {
 // The message of a refusal, once the event in progress is handled; `after`
-// reads what the field shows then.
+// reads what the field shows then. With `before`, what the field showed
+// before the typing, the field is "changed" when it shows another text.
 void say_refused(QWidget *owner, const QString &typed, typed_number_fault fault, const QString &minimum,
-                 const QString &maximum, const std::function<QString()> &after, bool *pending, bool whole, bool changed)
+                 const QString &maximum, const std::function<QString()> &after, bool *pending, bool whole, bool changed,
+                 const std::optional<QString> &before = std::nullopt)
 {
     if (fault == typed_number_fault::none || (pending && *pending))
         return;
@@ -94,8 +97,9 @@ void say_refused(QWidget *owner, const QString &typed, typed_number_fault fault,
         *pending = true;
     QTimer::singleShot(0, owner, [=] {
         const QPointer<QWidget> alive = owner;  // `pending` is the owner's: it may close while the message is shown
+        const QString shown = after();
         show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum, whole),
-                     field_after_message(after(), changed));
+                     field_after_message(shown, before ? shown != *before : changed));
         if (pending && alive)
             *pending = false;
     });
@@ -176,8 +180,11 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
     auto *self = const_cast<number_spin_box *>(this);
     // The line edit puts back the text it showed before this edit, and the
     // typing may end before the message shows: it names the text shown then.
+    // What the typing made so far ("15" of "150" in a field up to 100) may
+    // stay: the message says so when it is not what the box held before it.
     say_refused(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
-                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, false);
+                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, false,
+                shown_text(typing_ ? before_typing_ : this->value()));
     return QValidator::Invalid;
 }
 
@@ -220,7 +227,8 @@ void number_spin_box<Box>::fixup(QString &input) const
     const bool back = before_typing_ >= this->minimum() && before_typing_ <= this->maximum();
     auto *self = const_cast<number_spin_box *>(this);
     say_refused(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
-                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, !back);
+                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, !back,
+                back ? std::optional<QString>(shown_text(before_typing_)) : std::nullopt);
     // The box reads this text back once this returns.
     if (back)
         input = shown_text(before_typing_);

@@ -6,6 +6,7 @@
 #include "app/message_box.h"
 #include "connection/image_block.h"
 #include "connection/wire_messages.h"
+#include "app/window_helpers.h"
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -46,7 +47,13 @@ void ClientConnection::conectarse(const QString &host, quint16 port, const QStri
     clientVersion = client_version;
     receiveBuffer.clear();
     tcpSocket->connectToHost(host, port, QIODevice::ReadWrite);
-    if (!tcpSocket->waitForConnected(kConnectWaitMs)) {
+    bool connected = false;
+    {
+        // Up to seconds with the window still: the busy pointer says so.
+        const busy_cursor waiting;
+        connected = tcpSocket->waitForConnected(kConnectWaitMs);
+    }
+    if (!connected) {
         // A connection that comes up late would log in behind the user's back.
         tcpSocket->abort();
         show_warning(nullptr, tr("Error when connecting to the host"),

@@ -1,5 +1,6 @@
 #include "connection/tests_tree.h"
 #include "app/core/text_helpers.h"
+#include "app/core/name_order.h"
 #include <algorithm>
 
 void tests_tree::set_sorting_enabled(bool on)
@@ -13,9 +14,10 @@ void tests_tree::sort_items(int column, Qt::SortOrder order)
 {
     sort_column = column;
     sort_order = order;
-    const auto key = [column](const tests_tree_item &item) { return item.columns[size_t(column)].toUpper(); };
+    // In the language's order of names, as the tree shows them.
+    const auto key = [column](const tests_tree_item &item) { return item.columns[size_t(column)]; };
     std::stable_sort(items.begin(), items.end(), [&](const tests_tree_item &a, const tests_tree_item &b) {
-        return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
+        return order == Qt::AscendingOrder ? name_less(key(a), key(b)) : name_less(key(b), key(a));
     });
 }
 

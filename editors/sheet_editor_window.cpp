@@ -10,6 +10,7 @@
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
+#include "sheets/student_box.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
 #include "connection/login_check.h"
@@ -111,6 +112,12 @@ void sheet_editor_window::connect_shared_fields()
                          w_.lineEdit_test_logo})
         connect(e, &QLineEdit::textChanged, this, &W::preview_mask_label);
     connect(w_.textEdit_instructions, &QTextEdit::textChanged, this, &W::preview_mask_label);
+    // The titles of the student box are printed in boxes of a fixed width:
+    // one that would be cut there is refused as it is typed.
+    for (QLineEdit *e : student_title_fields())
+        limit_printed_text(e, [this](const QString &text) {
+            return student_caption_fits(text, w_.checkBox_big_letters->isChecked());
+        });
     connect(w_.button_add_logo, &QPushButton::clicked, this, &W::add_logo);
     connect(w_.button_del_logo, &QPushButton::clicked, this, &W::removeLogo);
 }
@@ -168,7 +175,27 @@ record_wire::common_fields sheet_editor_window::shared_form_values() const
     return f;
 }
 
-void sheet_editor_window::set_big_letters(int state) { i32_big_letters = state != 0 ? 1 : 0; }
+std::array<QLineEdit *, 6> sheet_editor_window::student_title_fields() const
+{
+    return {w_.lineEdit_DNI,        w_.lineEdit_CODE,          w_.lineEdit_GROUP,
+            w_.lineEdit_field_name, w_.lineEdit_field_surname, w_.lineEdit_field_date};
+}
+
+void sheet_editor_window::set_big_letters(int state)
+{
+    i32_big_letters = state != 0 ? 1 : 0;
+    if (!state || !isVisible())
+        return;
+    // Bigger letters may cut a title that fitted: said, never cut silently.
+    QStringList cut;
+    for (QLineEdit *e : student_title_fields())
+        if (!e->text().isEmpty() && !student_caption_fits(e->text(), true))
+            cut << tr("\"%1\"").arg(e->text());
+    if (!cut.isEmpty())
+        show_warning(nullptr, tr("With big letters these titles do not fit where the sheet prints them: %1.")
+                                  .arg(cut.join(QStringLiteral(", "))),
+                     tr("Please, shorten them: the sheet prints them in smaller letters to show them whole."));
+}
 
 void sheet_editor_window::check_use_id(int)
 {
@@ -342,8 +369,13 @@ bool sheet_editor_window::save_allowed(const std::vector<std::pair<QString, QStr
         return false;
     for (const auto &[caption, text] : latin1_fields) {
         if (!is_latin1(text)) {
-            show_warning(nullptr, tr("The field \"%1\" holds characters that can not be saved.").arg(caption),
-                         tr("Please, change them and save again."));
+            // Named, with what to write instead: a dash looks like a hyphen.
+            const QString advice = latin1_advice(text);
+            show_warning(nullptr,
+                         tr("The field \"%1\" holds characters that can not be saved: %2.")
+                             .arg(caption, unsavable_characters(text)),
+                         (advice.isEmpty() ? QString() : advice + QLatin1Char(' ')) +
+                             tr("Please, change them and save again."));
             return false;
         }
     }

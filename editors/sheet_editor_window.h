@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -233,6 +234,8 @@ private:
     bool server_copy_allows_save();
     void reload_from_server();
 
+    // The titles the student box prints in boxes of a fixed width.
+    std::array<QLineEdit *, 6> student_title_fields() const;
     shared_widgets w_{};
     server_test_copy read_copy;
     bool read_copy_known = false;

@@ -11,6 +11,8 @@
 #include "labels/set_label_attributes.h"
 #include "mainwindow/ventana_principal.h"
 #include "texttools/color_picker.h"
+#include "app/core/name_order.h"
+#include "app/name_items.h"
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -41,8 +43,8 @@ set_labels::set_labels(const QString &user, ClientConnection *connection, const 
     QS_list_subjects = subjects;
     QS_list_grades = grades;
     ensure_blank_entry(QS_list_subjects, QS_list_grades);
-    QS_list_subjects.sort();
-    QS_list_grades.sort();
+    sort_names(QS_list_subjects);
+    sort_names(QS_list_grades);
     build_lists();
 
     table_data->clearContents();
@@ -224,17 +226,17 @@ void set_labels::add_label_row(const QColor &color, const QString &name, bool ac
     const int row = table_data->rowCount();
     table_data->insertRow(row);
 
-    auto *name_item = new QTableWidgetItem(blank_if_empty(name));
+    auto *name_item = new name_table_item(blank_if_empty(name));
     QFont bold = name_item->font();
     bold.setBold(true);
     name_item->setFont(bold);
     table_data->setItem(row, col_name, name_item);
     const QString texts[] = {department, group, description, ref_number};
     for (int k = 0; k < 4; ++k)
-        table_data->setItem(row, col_department + k, new QTableWidgetItem(blank_if_empty(texts[k])));
+        table_data->setItem(row, col_department + k, new name_table_item(blank_if_empty(texts[k])));
     for (int c : {int(col_color), int(col_academic), int(col_degree), int(col_matter), int(col_subject),
                   int(col_grade)})
-        table_data->setItem(row, c, new QTableWidgetItem(QStringLiteral(" ")));
+        table_data->setItem(row, c, new name_table_item(QStringLiteral(" ")));
 
     auto *picker = new QtColorPicker(color, nullptr, -1, true);
     table_data->setCellWidget(row, col_color, picker);
@@ -259,7 +261,7 @@ void set_labels::add_label_row(const QColor &color, const QString &name, bool ac
         combo->setMinimumWidth(100);
         QStringList entries = choice.entries;
         if (choice.column != col_degree)
-            entries.sort();
+            sort_names(entries);
         combo->addItems(entries);
         int at = combo->findText(choice.value);
         if (at < 0 && choice.blank_default)

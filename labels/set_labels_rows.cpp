@@ -6,6 +6,8 @@
 #include "labels/my_combo_labels.h"
 #include "labels/set_labels.h"
 #include "texttools/color_picker.h"
+#include "app/core/name_order.h"
+#include "app/name_items.h"
 #include <QCheckBox>
 
 QWidget *set_labels::row_widget(int row, int column) const { return table_data->cellWidget(row, column); }
@@ -63,7 +65,7 @@ void set_labels::refresh_row_keys(int row, struct_labels &label)
     key_font.setBold(true);
     key_font.setPointSize(1);
     auto key = [&](int column, const QString &text, bool centre = false) {
-        auto *it = new QTableWidgetItem(text);
+        auto *it = new name_table_item(text);
         it->setFont(key_font);
         if (centre)
             it->setTextAlignment(Qt::AlignCenter);
@@ -72,7 +74,7 @@ void set_labels::refresh_row_keys(int row, struct_labels &label)
     // Rewriting the items is no edit of the teacher's.
     const QSignalBlocker quiet(table_data);
     key(col_color, label.color.name(QColor::HexRgb));
-    auto *name = new QTableWidgetItem(label.label_name);
+    auto *name = new name_table_item(label.label_name);
     QFont bold = font();
     bold.setBold(true);
     name->setFont(bold);
@@ -84,7 +86,7 @@ void set_labels::refresh_row_keys(int row, struct_labels &label)
     key(col_grade, label.QS_grade);
     const QString texts[] = {label.QS_department, label.QS_group, label.QS_description, label.QS_ref_number};
     for (int k = 0; k < 4; ++k)
-        table_data->setItem(row, col_department + k, new QTableWidgetItem(texts[k]));
+        table_data->setItem(row, col_department + k, new name_table_item(texts[k]));
 }
 
 void set_labels::refresh_all_row_keys()
@@ -142,8 +144,8 @@ void set_labels::refresh_attribute_columns()
     ensure_blank_entry(QS_list_subjects, QS_list_grades);
     QStringList subjects = QS_list_subjects;
     QStringList grades = QS_list_grades;
-    subjects.sort();
-    grades.sort();
+    sort_names(subjects);
+    sort_names(grades);
     suspend_sorting();
     for (int r = 0; r < table_data->rowCount(); ++r) {
         for (const auto &[column, entries] : {std::pair<int, const QStringList &>{col_subject, subjects},

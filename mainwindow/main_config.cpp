@@ -15,7 +15,7 @@ user_config_values VentanaPrincipal::current_user_config() const
     user_config_values v;  // every field set below
     v.language = QS_current_language;
     v.bg_color = __ui32_bg_color;
-    v.decimal_point = __QS_decimal_point;
+    v.decimal_point = QS_chosen_decimal_point;
     v.use_margins_pdf = __ui32_use_margins_pdf;
     v.num_files_pdf = __ui32_num_files_pdf;
     v.open_info_marks = __ui32_open_info_marks;
@@ -64,7 +64,8 @@ void VentanaPrincipal::get_user_config()
     apply_user_config(read_user_config_file(user_config_path(__QS_path_data, user_session->QS_user_name)), v);
     load_language(v.language);
     change_bg_color(v.bg_color);
-    __QS_decimal_point = v.decimal_point;
+    QS_chosen_decimal_point = v.decimal_point;
+    apply_decimal_point();
     __ui32_use_margins_pdf = v.use_margins_pdf;
     __ui32_num_files_pdf = v.num_files_pdf;
     __ui32_open_info_marks = v.open_info_marks;
@@ -75,13 +76,22 @@ void VentanaPrincipal::get_user_config()
     vec_results_configuration = v.results_configuration;
 
     const int none = -1;  // no entry's
-    check_group_entry(decimalGroup, __QS_decimal_point == QLatin1String(".")   ? 0
-                                    : __QS_decimal_point == QLatin1String(",") ? 1
-                                                                               : none);
     check_group_entry(marginsGroup, __ui32_use_margins_pdf > 1 ? none : __ui32_use_margins_pdf == 1 ? 0 : 1);
     check_group_entry(numFilesGroup, __ui32_num_files_pdf > 1 ? none : int(__ui32_num_files_pdf));
     check_group_entry(colorGroup, int(__ui32_bg_color));
     check_group_entry(languageGroup, __QS_language);
+}
+
+void VentanaPrincipal::apply_decimal_point()
+{
+    __QS_decimal_point =
+        QS_chosen_decimal_point.isEmpty() ? language_decimal_point(QS_current_language) : QS_chosen_decimal_point;
+    if (!decimalGroup)
+        return;
+    const int none = -1;  // no entry's
+    check_group_entry(decimalGroup, __QS_decimal_point == QLatin1String(".")   ? 0
+                                    : __QS_decimal_point == QLatin1String(",") ? 1
+                                                                               : none);
 }
 
 void VentanaPrincipal::slotBgColorChanged(QAction *action)
@@ -98,9 +108,10 @@ void VentanaPrincipal::slotDecimalPointChanged(QAction *action)
         return;
     const int d = action->data().toInt();
     if (d == 0)
-        __QS_decimal_point = QStringLiteral(".");
+        QS_chosen_decimal_point = QStringLiteral(".");
     else if (d == 1)
-        __QS_decimal_point = QStringLiteral(",");
+        QS_chosen_decimal_point = QStringLiteral(",");
+    apply_decimal_point();
     write_user_config();
 }
 

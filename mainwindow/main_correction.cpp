@@ -2,6 +2,7 @@
 // opening of result files.
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
+#include "app/core/typed_path.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/my_qscrollarea.h"
@@ -16,6 +17,8 @@
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QUrl>
 
 namespace {
 void warn_box(QWidget *parent, const QString &title, const QString &text)
@@ -117,7 +120,7 @@ void VentanaPrincipal::getPath()
 {
     const QString folder = test_folder();
     QString start = folder.isEmpty() ? __QS_path_workspace : path_in_folder(folder, QStringLiteral("scanned_tests"));
-    if (!lineEdit->text().isEmpty())
+    if (!typed_folder(lineEdit->text()).isEmpty())
         start = typed_folder(lineEdit->text());
     const QString path = choose_scan_folder(start);
     if (!path.isEmpty())
@@ -157,7 +160,7 @@ void VentanaPrincipal::getPath2()
 {
     const QString dated = todays_results_folder();
     QString start = dated.isEmpty() ? __QS_path_workspace : dated;
-    if (!lineEdit_2->text().isEmpty())
+    if (!typed_folder(lineEdit_2->text()).isEmpty())
         start = typed_folder(lineEdit_2->text());
     const QString chosen = QDir::fromNativeSeparators(choose_folder(this, tr("Choose a folder to open"), start));
     if (!chosen.isEmpty())
@@ -199,6 +202,18 @@ void VentanaPrincipal::show_info_correction()
 
 void VentanaPrincipal::do_correction()
 {
+    // A web address or another computer's is no folder of this one: said,
+    // and the field keeps what she typed.
+    for (QLineEdit *field : {lineEdit, lineEdit_2}) {
+        if (!names_local_place(field->text())) {
+            warn_box(this, tr("Not a folder of this computer"),
+                     tr("%1 is not a folder of this computer. A folder field takes a folder of this computer, as a "
+                        "path (%2) or as a file: URL (%3).")
+                         .arg(field->text().trimmed(), QDir::toNativeSeparators(QDir::homePath() + "/scans"),
+                              QUrl::fromLocalFile(QDir::homePath() + "/scans").toString()));
+            return;
+        }
+    }
     // The folders may be typed as well as browsed to.
     lineEdit->setText(typed_folder(lineEdit->text()));
     lineEdit_2->setText(typed_folder(lineEdit_2->text()));

@@ -39,6 +39,7 @@ void VentanaPrincipal::load_language(const QString &code)
     QLocale::setDefault(locale);
     switch_translator(translator, QStringLiteral("trans_%1.qm").arg(code));
     use_qt_catalogue(code);
+    apply_decimal_point();
     statusBar()->showMessage(tr("Current Language changed to %1").arg(language_name(code)));
 }
 

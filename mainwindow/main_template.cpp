@@ -46,6 +46,8 @@ int VentanaPrincipal::compute_test_template(bool b_for_pdf, QString &QS_output_n
         show_test_not_found(tr("Select a test to generate the template."));
         return 0;
     }
+    // Drawing a sheet, and writing its PDF with the fonts in it, takes a moment.
+    const busy_cursor waiting;
     const QStringList c = s.tree.items[size_t(s.current_test_item)].children;
     const QString code = c.value(1);
     s.exam_code = code;

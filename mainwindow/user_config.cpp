@@ -33,7 +33,10 @@ QString user_config_text(const user_config_values &v)
     };
     line("LANGUAGE", v.language);
     line("BG_COLOR", QString::number(v.bg_color));
-    line("DECIMAL_POINT", v.decimal_point);
+    // Not chosen: the language's, marked as such, so that it follows the language when read back.
+    line("DECIMAL_POINT", v.decimal_point.isEmpty() ? language_decimal_point(v.language) + QLatin1Char(':') +
+                                                          QLatin1String(kDecimalPointOfLanguage)
+                                                    : v.decimal_point);
     line("USE_MARGINS_PDF", QString::number(v.use_margins_pdf));
     line("NUM_FILES_PDF", QString::number(v.num_files_pdf));
     line("OPEN_INFO_MARKS", QString::number(v.open_info_marks));
@@ -79,8 +82,14 @@ user_config_read parse_user_config_text(const QString &text)
         entry.key = key;
         if (key.startsWith(QLatin1String("PATH_")))
             entry.value = escaped ? unescaped_setting_cell(rest) : rest;
-        else if (colon >= 0)  // as it always read: of the line trimmed
-            entry.value = line.trimmed().mid(colon + 1).section(QLatin1Char(':'), 0, 0);
+        else if (colon >= 0) {  // as it always read: of the line trimmed
+            const QString value = line.trimmed().mid(colon + 1);
+            entry.value = value.section(QLatin1Char(':'), 0, 0);
+            // A separator that follows the language is none chosen.
+            if (key == QLatin1String("DECIMAL_POINT") &&
+                value.section(QLatin1Char(':'), 1, 1) == QLatin1String(kDecimalPointOfLanguage))
+                entry.value.clear();
+        }
         read.entries.push_back(entry);
         first_results = j + 1;
     }
@@ -127,6 +136,12 @@ void apply_user_config(const user_config_read &read, user_config_values &v)
     }
     if (read.has_results)
         v.results_configuration = read.results_configuration;
+}
+
+QString language_decimal_point(const QString &language)
+{
+    return language == QLatin1String("es") || language == QLatin1String("ca") ? QStringLiteral(",")
+                                                                                : QStringLiteral(".");
 }
 
 quint32 config_number(const QString &value)

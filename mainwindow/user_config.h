@@ -11,7 +11,9 @@
 struct user_config_values {
     QString language;
     quint32 bg_color = 0;
-    QString decimal_point = QStringLiteral(".");
+    // The one the teacher chose, "." or ","; empty while she has chosen none
+    // and it follows the language (language_decimal_point).
+    QString decimal_point;
     quint32 use_margins_pdf = 1;
     quint32 num_files_pdf = 0;
     quint32 open_info_marks = 1;
@@ -47,6 +49,13 @@ user_config_read read_user_config_file(const QString &path);
 // What a file read holds, over `values`: each key read replaces its setting,
 // lines after the last key the results settings; the rest stays.
 void apply_user_config(const user_config_read &read, user_config_values &values);
+
+// The decimal separator of a language, for a teacher who has chosen none:
+// "," where its spreadsheets write one (es, ca), "." otherwise.
+QString language_decimal_point(const QString &language);
+// The line's value of a separator followed by the language: a program that
+// does not know the mark reads the separator in force when it was written.
+inline constexpr char kDecimalPointOfLanguage[] = "language";
 
 // The number forms of a value: not a number reads as 0.
 quint32 config_number(const QString &value);

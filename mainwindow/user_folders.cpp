@@ -124,6 +124,8 @@ QString test_folder_path(const QString &code, const QString &name)
 
 QString typed_folder(const QString &text)
 {
+    if (!names_local_place(text))
+        return QString();
     QString folder = QDir::fromNativeSeparators(expanded_typed_path(text.trimmed()));
     if (folder.isEmpty())
         return folder;

@@ -31,7 +31,8 @@ QString test_folder_path(const QString &code, const QString &name);
 // A folder as a teacher types or pastes it: trimmed, "~", "$HOME" and file:
 // URLs read as the file dialogs read them (app/core/typed_path.h), "/"
 // separators, one "/" at the end; one given without its full path lies in
-// the workspace, where the test folders are, never in the program's working folder.
+// the workspace, where the test folders are, never in the program's working
+// folder. Empty for a text that names no place of this computer (names_local_place).
 QString typed_folder(const QString &text);
 // Whether `folder` (with or without its trailing "/") is there but is no folder.
 bool names_a_file(const QString &folder);

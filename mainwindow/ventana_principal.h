@@ -234,6 +234,8 @@ private:
     void propose_correction_folders();
     // Checks the entry holding `data`, or none when no entry does.
     void check_group_entry(QActionGroup *group, const QVariant &data);
+    // The chosen separator, or the language's, in force and checked in the menu.
+    void apply_decimal_point();
     void put_in_template_area(const QPixmap &pixmap);
     void show_pdf(const QString &file);
     void run_correction(bool survey);
@@ -248,6 +250,8 @@ private:
     QString QS_current_language;
     // The language in force before any login: a teacher's default.
     QString QS_start_language;
+    // The decimal separator the teacher chose; empty: the language's.
+    QString QS_chosen_decimal_point;
     QString QS_program_folder;
 
     QTreeWidgetItem *current_test_item = nullptr;

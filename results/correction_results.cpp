@@ -13,6 +13,7 @@
 #include "results/sheet_identity.h"
 #include "results/statistics_scene.h"
 #include "statements/version_lookup.h"
+#include "app/name_items.h"
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGraphicsView>
@@ -468,7 +469,7 @@ void correction_results::add_tree_rows()
     items.reserve(qsizetype(r.vec_marks.size()));
     QHash<QString, int> places;
     for (size_t i = 0; i < r.vec_marks.size(); ++i) {
-        auto *item = new QTreeWidgetItem(0);
+        auto *item = new name_tree_item(0);
         const QString id = joined_cells(r.vec_id_digits[i]);
         const QString mark_text = first_mark_text(r.vec_marks[i]);
         item->setData(kColumnId, Qt::DisplayRole, id);

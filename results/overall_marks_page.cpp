@@ -84,10 +84,12 @@ QString band_header(const statistics_style &style)
     QString h;
     if (style.numeric) {
         const double M = style.max_mark;
-        h = QStringLiteral("0 <->") + statistics_number(M / 10.0);
+        // The limits with the teacher's separator, as every figure of the file.
+        const QString &dp = style.decimal_point;
+        h = QStringLiteral("0 <->") + statistics_csv_number(M / 10.0, dp);
         for (int k = 1; k <= 9; ++k)
-            h += QLatin1Char(';') + statistics_number(k * M / 10.0) + QStringLiteral(" <-> ") +
-                 statistics_number((k + 1) * M / 10.0);
+            h += QLatin1Char(';') + statistics_csv_number(k * M / 10.0, dp) + QStringLiteral(" <-> ") +
+                 statistics_csv_number((k + 1) * M / 10.0, dp);
         return h;
     }
     for (size_t b = 0; b < style.bands.size(); ++b)

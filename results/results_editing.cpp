@@ -2,6 +2,7 @@
 // written into the sheet's row, the result file rewritten from the tree and,
 // after answers and forced marks, read back and every mark recomputed.
 #include "app/core/text_helpers.h"
+#include "app/field_guards.h"
 #include "app/message_box.h"
 #include "results/correction_results.h"
 #include "results/results_layout.h"
@@ -98,9 +99,12 @@ bool correction_results::latin1_refused(const std::vector<std::pair<QString, QSt
 {
     for (const auto &[caption, text] : fields) {
         if (!is_latin1(text)) {
+            const QString advice = latin1_advice(text);
             show_warning(this,
-                         tr("The field \"%1\" holds characters that cannot be written in the result file.").arg(caption),
-                         tr("Please, change them and apply again."));
+                         tr("The field \"%1\" holds characters that cannot be written in the result file: %2.")
+                             .arg(caption, unsavable_characters(text)),
+                         (advice.isEmpty() ? QString() : advice + QLatin1Char(' ')) +
+                             tr("Please, change them and apply again."));
             return true;
         }
     }

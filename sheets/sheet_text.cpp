@@ -22,9 +22,18 @@ constexpr int kLeft = Qt::AlignLeft | Qt::TextWordWrap;
 void draw_in_rect(QPainter &painter, const QString &text, const QRectF &rect, int base_size,
                   const QColor &color, bool bold)
 {
-    painter.setFont(sheet_font(base_size + __i32_font_size_offset, bold));
+    // A caption its box would cut (a grid's title in the PDF's larger
+    // letters) is made smaller, half a point at a time, to show whole.
+    const QString shown = sheet_text(text);
+    QFont font = sheet_font(base_size + __i32_font_size_offset, bold);
+    for (; font.pointSizeF() > 4; font.setPointSizeF(font.pointSizeF() - 0.5)) {
+        const QRectF used = QFontMetricsF(font, painter.device()).boundingRect(rect, kCentred, shown);
+        if (used.width() <= rect.width() + 0.01 && used.height() <= rect.height() + 0.01)
+            break;
+    }
+    painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(rect, kCentred, sheet_text(text));
+    painter.drawText(rect, kCentred, shown);
 }
 
 // Without a logo the title is centred in its rectangle; beside a logo

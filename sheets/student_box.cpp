@@ -2,6 +2,8 @@
 #include "app/core/globals.h"
 #include "sheets/sheet_state.h"
 #include "sheets/sheet_text.h"
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <array>
 
@@ -87,7 +89,38 @@ void for_each_student_line(int DNI_ID, int CODI_ID, int GROUP_ID, const QString 
 }
 
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
+
+// Whether `text` drawn in `font` on a device of `dpi` dots an inch (the
+// page's picture, 72; its PDF, 120) stays on the one line its box shows,
+// `width` wide: a line it wraps to lies below the box, cut off.
+bool shows_whole(const QString &text, const QFont &font, int dpi, qreal width)
+{
+    QImage device(1, 1, QImage::Format_Mono);
+    const int per_metre = qRound(dpi / 0.0254);
+    device.setDotsPerMeterX(per_metre);
+    device.setDotsPerMeterY(per_metre);
+    const QFontMetricsF metrics(font, &device);
+    const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1000), kLabelFlags, text);
+    return used.width() <= width + 0.01 && used.height() <= metrics.height() + 0.01;
+}
+
+// The label's font: `font`, made smaller half a point at a time where the
+// label would not stay whole on its one line (a title stored before such
+// titles were refused; the PDF's larger letters).
+QFont label_font(const QString &label, QFont font, const QPaintDevice *device, qreal width)
+{
+    while (font.pointSizeF() > 4 && !shows_whole(label, font, device->logicalDpiX(), width))
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
 }  // namespace
+
+bool student_caption_fits(const QString &caption, bool big_letters)
+{
+    // The PDF makes a title smaller where its larger letters would cut it.
+    return shows_whole(sheet_text(caption), sheet_font(12 + __i32_font_size_offset + (big_letters ? 1 : 0), false), 72,
+                       68);
+}
 
 void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI_ID, int CODI_ID,
                       int GROUP_ID, const QString &id_caption, const QString &code_caption,
@@ -97,13 +130,13 @@ void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI
 {
     const int bottom = DNI_ID == 1 ? y2 : 140;
     painter.drawRoundedRect(QRect(x1, y1, x2 - x1, bottom - y1), 5, 5, Qt::AbsoluteSize);
-    painter.setFont(sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 1 : 0),
-                               false));
+    const QFont font = sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 1 : 0), false);
     painter.setPen(color);
     for_each_student_line(
         DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption, group_caption, name_rect,
         surname_rect, date_rect, id_rect, code_rect, group_rect,
         [&](int top, const line_geometry &g, const QString &label, BoxRect &field) {
+            painter.setFont(label_font(label, font, painter.device(), 68));
             painter.drawText(QRect(g.label_x, top, 68, 16), kLabelFlags, label);
             painter.drawLine(g.line_x1, top + 13, g.line_x2, top + 13);
             field = BoxRect{g.line_x1, top, g.line_x2, top + 13};
@@ -117,8 +150,8 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
                           BoxRectF &name_rect, BoxRectF &surname_rect, BoxRectF &date_rect,
                           BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect)
 {
-    painter.setFont(sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 2 : 1),
-                               false));
+    const QFont font = sheet_font(base_size + __i32_font_size_offset + (__b_big_letters ? 2 : 1), false);
+    painter.setFont(font);
     painter.setPen(color);
     const double height = DNI_ID == 1 ? y2 - y1 : 140 * sy - y1;
     painter.drawRoundedRect(QRect(int(x1), int(y1), int(x2 - x1), int(height)), 5, 5,
@@ -127,8 +160,13 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
         DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption, group_caption, name_rect,
         surname_rect, date_rect, id_rect, code_rect, group_rect,
         [&](int top, const line_geometry &g, const QString &label, BoxRectF &field) {
-            painter.drawText(QRectF(g.label_x * sx, top * sy, 68 * sx, 15 * sy), kLabelFlags,
+            // Its letters are larger than the picture's for the same box: a
+            // title the picture shows whole is made smaller to stay on its
+            // line, and drawn whole, its foot below the box's lower edge.
+            painter.setFont(label_font(label, font, painter.device(), 68 * sx));
+            painter.drawText(QRectF(g.label_x * sx, top * sy, 68 * sx, 15 * sy), kLabelFlags | Qt::TextDontClip,
                              label);
+            painter.setFont(font);
             const double lx1 = g.line_x1 * sx, lx2 = g.line_x2 * sx;
             const double ly = (top + 13) * sy;
             painter.drawLine(int(lx1), int(ly), int(lx2), int(ly));

@@ -106,6 +106,15 @@ void fit_image_to_page(QTextImageFormat &format, const QSize &intrinsic, qreal p
         format.setHeight(qRound(height * page_width / width));
 }
 
+void keep_shown_size(QTextImageFormat &format, const QSize &own, const QSize &stored)
+{
+    if (format.width() > 0 || format.height() > 0 || !own.isValid() || !stored.isValid() ||
+        own.width() <= stored.width())
+        return;
+    format.setWidth(own.width());
+    format.setHeight(own.height());
+}
+
 int images_outside(const QTextDocument &document, int from, int to)
 {
     int held = 0;
@@ -214,11 +223,12 @@ pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to
             bytes = rules.handed_over;
         bool declined = false;
         QString stored;
+        QSize own;
         if (!path.isEmpty() || !bytes.isEmpty())
-            stored = rules.store(path, bytes, declined);
+            stored = rules.store(path, bytes, declined, own);
         if (stored.isEmpty() && taken.size() == 1 && !declined && !rules.handed_over.isEmpty() &&
             bytes != rules.handed_over)
-            stored = rules.store(QString(), rules.handed_over, declined);
+            stored = rules.store(QString(), rules.handed_over, declined, own);
         if (stored.isEmpty()) {
             ++(declined ? counts.declined : counts.left_out);
             changes.append({image.position, true, {}});
@@ -226,6 +236,7 @@ pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to
         }
         QTextImageFormat format = image.format;
         format.setName(stored);
+        keep_shown_size(format, own, image_size(stored));
         fit_image_to_page(format, image_size(stored), rules.page_width);
         ++held;
         ++counts.stored;

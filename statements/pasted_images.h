@@ -26,6 +26,9 @@ QByteArray handed_over_image(const QMimeData &data);
 // An image shown wider than the printed page (its own width, or `format`'s)
 // is shown at the page's width, its height in proportion.
 void fit_image_to_page(QTextImageFormat &format, const QSize &intrinsic, qreal page_width);
+// An image stored scaled down (`stored` pixels from `own`) is shown with the
+// size it came with, unless the format gives one of its own.
+void keep_shown_size(QTextImageFormat &format, const QSize &own, const QSize &stored);
 
 struct pasted_image_rules {
     // A source the statement holds as it is (a file of its own): counted, not read.
@@ -33,7 +36,8 @@ struct pasted_image_rules {
     // Stores an image read from the file `path`, or from `bytes` when the
     // path is empty; the stored file's path, or empty with `declined` set
     // when the teacher did not want it, or not set when it could not be read.
-    std::function<QString(const QString &path, const QByteArray &bytes, bool &declined)> store;
+    // `own`: the pixels it came with (a scaled one is shown as wide as they).
+    std::function<QString(const QString &path, const QByteArray &bytes, bool &declined, QSize &own)> store;
     QString base;            // the folder of relative sources, if any
     QByteArray handed_over;  // the data's own image: for the one image of the range that cannot be read
     int limit = 5;           // images per statement

@@ -16,6 +16,7 @@
 #include "statements/statement_editor_hook.h"
 #include "statements/statement_table.h"
 #include "texttools/text_print.h"
+#include "app/core/name_order.h"
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPrinter>
@@ -48,9 +49,9 @@ set_statements::set_statements(const QString &user, ClientConnection *connection
     QS_attribute_caption_1 = caption_1;
     QS_attribute_caption_2 = caption_2;
     QS_list_subjects = subjects;
-    QS_list_subjects.sort();
+    sort_names(QS_list_subjects);
     QS_list_grades = grades;
-    QS_list_grades.sort();
+    sort_names(QS_list_grades);
     QS_list_folders = folders;
 
     table_data->clearContents();

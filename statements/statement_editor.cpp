@@ -15,6 +15,7 @@
 #include "statements/block_composer.h"
 #include "statements/statement_record.h"
 #include "app/core/wire_constants.h"
+#include "app/core/name_order.h"
 #include <QAction>
 #include <QFontMetricsF>
 #include <QBoxLayout>
@@ -85,8 +86,8 @@ statement_editor::statement_editor(const QString &user, ClientConnection *connec
     QS_list_subjects = subjects;
     QS_list_grades = grades;
     ensure_blank_entry(QS_list_subjects, QS_list_grades);
-    QS_list_subjects.sort();
-    QS_list_grades.sort();
+    sort_names(QS_list_subjects);
+    sort_names(QS_list_grades);
     QS_list_folders = folders;
     label_subject->setText(QS_caption_subjects);
     label_grade->setText(QS_caption_grades);

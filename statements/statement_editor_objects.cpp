@@ -72,14 +72,18 @@ void statement_editor::insertImage()
         return;
     }
     QString name;
-    if (!add_statement_image(this, name))
+    QSize own;
+    if (!add_statement_image(this, name, &own))
         return;
     const int before = int(_QS_list_images_stored_here.size());
     _QS_list_images_stored_here << name;
     QTextImageFormat image;
     image.setName(__QS_path_user_statement_images + name);
-    // Wider than a printed page: shown and printed at the page's width, the file as it is.
-    fit_image_to_page(image, QImageReader(image.name()).size(), printed_text_width());
+    // Scaled down: as wide as it came. Wider than a printed page: shown and
+    // printed at the page's width, the file as it is.
+    const QSize stored = QImageReader(image.name()).size();
+    keep_shown_size(image, own, stored);
+    fit_image_to_page(image, stored, printed_text_width());
     if (!textEdit->guarded_change([&] { textEdit->textCursor().insertImage(image); }))
         forget_images_stored_since(before);
 }
@@ -145,10 +149,10 @@ pasted_image_counts statement_editor::take_images_in(int from, int to, const QBy
         return (source == folder + name && own) ||
                (_QS_list_image_sources_at_beginning.contains(source) && !source_is_link(source));
     };
-    rules.store = [this, folder](const QString &path, const QByteArray &bytes, bool &declined) {
+    rules.store = [this, folder](const QString &path, const QByteArray &bytes, bool &declined, QSize &own) {
         QString name;
-        const statement_image_intake took =
-            path.isEmpty() ? take_statement_image_data(bytes, name) : take_statement_image_file(path, name);
+        const statement_image_intake took = path.isEmpty() ? take_statement_image_data(bytes, name, &own)
+                                                           : take_statement_image_file(path, name, &own);
         declined = took == statement_image_intake::declined;
         if (took != statement_image_intake::stored)
             return QString();

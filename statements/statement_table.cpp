@@ -2,6 +2,7 @@
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "app/window_helpers.h"
+#include "app/name_items.h"
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
@@ -65,13 +66,13 @@ void modify_row_values(QTableWidget *table, int &row, const struct_statement &s,
         case col_label_1:
         case col_label_2:
         case col_label_3: item = label_item(found[c - col_label_1]); break;
-        case col_name: item = new QTableWidgetItem(s.QS_name); break;
-        case col_subject: item = new QTableWidgetItem(s.QS_subject); break;
-        case col_grade: item = new QTableWidgetItem(s.QS_grade); break;
-        case col_description: item = new QTableWidgetItem(s.QS_description); break;
+        case col_name: item = new name_table_item(s.QS_name); break;
+        case col_subject: item = new name_table_item(s.QS_subject); break;
+        case col_grade: item = new name_table_item(s.QS_grade); break;
+        case col_description: item = new name_table_item(s.QS_description); break;
         case col_difficulty: item = new QTableWidgetItem(number_text(s.i32_difficulty)); break;
         case col_number_uses: item = new QTableWidgetItem(number_text(s.i32_number_uses)); break;
-        case col_test_where_appears: item = new QTableWidgetItem(s.QS_test_where_appears); break;
+        case col_test_where_appears: item = new name_table_item(s.QS_test_where_appears); break;
         case col_statement: item = new QTableWidgetItem(s.QS_statement); break;
         case col_answers: item = new QTableWidgetItem(s.QS_answers); break;
         case col_creation_date: item = new QTableWidgetItem(s.QS_creation_date); break;
@@ -79,7 +80,7 @@ void modify_row_values(QTableWidget *table, int &row, const struct_statement &s,
         case col_number_answers_correct: item = new QTableWidgetItem(number_text(s.i32_number_answers_correct)); break;
         case col_difficulty_automatic: item = new QTableWidgetItem(number_text(s.i32_difficulty_automatic)); break;
         case col_labels_id: item = new QTableWidgetItem(s.QS_labels_id); break;
-        case col_folder: item = new QTableWidgetItem(s.QS_folder); break;
+        case col_folder: item = new name_table_item(s.QS_folder); break;
         case col_answers_inline: item = new QTableWidgetItem(number_text(s.i32_answers_inline)); break;
         default: item = new QTableWidgetItem(QStringLiteral(" ")); break;
         }

@@ -2,6 +2,7 @@
 // put in its form, the current row and its record, sorting and the Display switches.
 #include "app/message_box.h"
 #include "students/set_names.h"
+#include "app/name_items.h"
 #include <QHeaderView>
 
 void set_names::do_insertRow()
@@ -16,7 +17,7 @@ void set_names::do_insertRow()
                             QStringLiteral("00"), names::kBlank, names::kBlank};
     // Each item passes the cell check, which makes the row current.
     for (int c = 0; c < names::kColumns; ++c)
-        table_data->setItem(row, c, new QTableWidgetItem(typed[c]));
+        table_data->setItem(row, c, new name_table_item(typed[c]));
     enable_row_widgets(true);
     if (_b_init_done)
         table_data->resizeColumnsToContents();
@@ -41,7 +42,7 @@ void set_names::do_duplicate_perm()
     const int row = table_data->rowCount();
     table_data->insertRow(row);
     for (int c = 0; c < names::kColumns; ++c)
-        table_data->setItem(row, c, new QTableWidgetItem(source[c]));
+        table_data->setItem(row, c, new name_table_item(source[c]));
     _b_table_ready = true;
     _b_duplicating = false;
     if (_b_sorting_enabled)

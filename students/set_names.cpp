@@ -7,6 +7,7 @@
 #include "mainwindow/test_rows.h"
 #include "viewers/image_viewer.h"
 #include "viewers/pdf_viewer.h"
+#include "app/name_items.h"
 #include <QActionGroup>
 #include <QGraphicsView>
 #include <QHBoxLayout>
@@ -187,7 +188,7 @@ void set_names::fill_table(const std::vector<struct_student> &names)
         table_data->insertRow(row);
         const QStringList cells = names::row_of_student(s, _i32_use_code, _i32_use_group);
         for (int c = 0; c < names::kColumns; ++c)
-            table_data->setItem(row, c, new QTableWidgetItem(cells[c]));
+            table_data->setItem(row, c, new name_table_item(cells[c]));
     }
 }
 

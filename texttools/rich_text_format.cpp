@@ -91,17 +91,20 @@ void rich_text_window::textFamily(const QString &f)
 
 void rich_text_window::textSize(const QString &p)
 {
-    const std::optional<double> size = parse_typed_number(p);
-    if (!size || !(*size > 0)) {
-        // The message names what the box shows again, once the font is shown.
-        const QString size = QString::number(editing_area->currentCharFormat().font().pointSizeF());
+    // The sizes a font takes: from the smallest of the list to far above the largest.
+    constexpr double kSmallest = 1, kLargest = 1638;
+    double size = 0;
+    const typed_number_fault fault = read_typed_number(p.trimmed(), kSmallest, kLargest, 2, size);
+    if (fault != typed_number_fault::none) {
+        // The box shows the size of the text again, as it did before the
+        // typing: the message names it.
         showFont(editing_area->currentCharFormat().font());
-        refuse_typed_number(comboSize, p.trimmed(), typed_number_fault::not_a_number, QString(), QString(),
-                            comboSize->currentText(), nullptr, false, comboSize->currentText() != size);
+        refuse_typed_number(comboSize, p.trimmed(), fault, QString::number(kSmallest), QString::number(kLargest),
+                            comboSize->currentText());
         return;
     }
     QTextCharFormat fmt;
-    fmt.setFontPointSize(*size);
+    fmt.setFontPointSize(size);
     applyCharFormat(fmt);
 }
 
@@ -193,7 +196,13 @@ void rich_text_window::showFont(const QFont &f)
     comboFont->setCurrentIndex(comboFont->findText(QFontInfo(f).family(), Qt::MatchExactly | Qt::MatchCaseSensitive));
     // A fractional size shows as typed (10.5, not 11): the combo box would
     // otherwise take the rounded entry as a new choice.
-    comboSize->setCurrentIndex(comboSize->findText(QString::number(f.pointSizeF())));
+    // A size the list does not hold (7.5) is shown all the same, never an empty box.
+    const QString size = QString::number(f.pointSizeF());
+    const int listed = comboSize->findText(size);
+    if (listed >= 0)
+        comboSize->setCurrentIndex(listed);
+    else
+        comboSize->setEditText(size);
     actionTextBold->setChecked(f.weight() > QFont::Normal);
     actionTextItalic->setChecked(f.style() != QFont::StyleNormal);
     actionTextUnderline->setChecked(f.underline());

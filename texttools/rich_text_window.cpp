@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCursor>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -162,6 +163,13 @@ void rich_text_window::createFormatActions()
     for (int size : QFontDatabase::standardSizes())
         comboSize->addItem(QString::number(size));
     connect(comboSize, &QComboBox::textActivated, this, &rich_text_window::textSize);
+    // A typed size is taken as it is, never put in the list: the list holds
+    // the usual sizes, and a size refused never stays in it.
+    comboSize->setInsertPolicy(QComboBox::NoInsert);
+    connect(comboSize->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        if (comboSize->findText(comboSize->currentText()) < 0)
+            textSize(comboSize->currentText());
+    });
     comboSize->setCurrentIndex(comboSize->findText(QString::number(QApplication::font().pointSize())));
 }
 

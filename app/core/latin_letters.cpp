@@ -163,3 +163,48 @@ QString in_latin_letters(const QString &text)
     }
     return out;
 }
+
+QString nearest_latin1(QChar c)
+{
+    if (c.unicode() <= 0xFF)
+        return QString(c);
+    static const QHash<char16_t, QLatin1StringView> marks = [] {
+        QHash<char16_t, QLatin1StringView> m;
+        const auto add = [&m](const char16_t *from, const char *to) {
+            for (const char16_t *k = from; *k; ++k)
+                m.insert(*k, QLatin1StringView(to));
+        };
+        add(u"\u2010\u2011\u2012\u2013\u2014\u2015\u2212", "-");
+        add(u"\u2018\u2019\u201A\u201B\u2032", "'");
+        add(u"\u201C\u201D\u201E\u201F\u2033", "\"");
+        add(u"\u2039", "<");
+        add(u"\u203A", ">");
+        add(u"\u2026", "...");
+        add(u"\u20AC", "EUR");
+        add(u"\u2022", "*");
+        add(u"\u2122", "(TM)");
+        add(u"\u2264", "<=");
+        add(u"\u2265", ">=");
+        add(u"\u2260", "!=");
+        add(u"\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200A\u202F\u205F\u3000", " ");
+        return m;
+    }();
+    const auto it = marks.constFind(c.unicode());
+    if (it != marks.constEnd())
+        return it.value();
+    if (!c.isLetter())
+        return QString();
+    const QString latin = in_latin_letters(QString(c));
+    for (const QChar l : latin)
+        if (l.unicode() > 0xFF)
+            return QString();
+    return latin;
+}
+
+QString character_name(QChar c)
+{
+    char name[128] = {};
+    UErrorCode status = U_ZERO_ERROR;
+    u_charName(UChar32(c.unicode()), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name), &status);
+    return U_SUCCESS(status) ? QString::fromLatin1(name).toLower() : QString();
+}

@@ -11,3 +11,11 @@
 #include <QString>
 
 QString in_latin_letters(const QString &text);
+
+// What a field written as Latin-1 can hold in place of a character it
+// cannot: the usual typing of a punctuation mark ("–" is "-", "’" is "'",
+// "“" is '"', "…" is "...", "€" is "EUR"), a space for a space of another
+// width, and a letter's Latin letters; empty when there is none.
+QString nearest_latin1(QChar c);
+// The character's Unicode name in small letters ("en dash"); empty when it has none.
+QString character_name(QChar c);

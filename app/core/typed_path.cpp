@@ -1,5 +1,6 @@
 #include "app/core/typed_path.h"
 #include <QDir>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace {
@@ -12,6 +13,20 @@ bool starts_with_part(const QString &path, const QString &head, QString &rest)
     return rest.isEmpty() || rest.startsWith(QLatin1Char('/'));
 }
 }  // namespace
+
+bool names_local_place(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    if (text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl url(text, QUrl::TolerantMode);
+        return url.isValid() &&
+               (url.host().isEmpty() || url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0);
+    }
+    // A scheme (a letter, then letters, digits, "+", "." or "-") and "//":
+    // a drive letter ("C://x") is one letter only.
+    static const QRegularExpression url(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+://"));
+    return !url.match(text).hasMatch();
+}
 
 QString expanded_typed_path(const QString &typed)
 {

@@ -8,3 +8,10 @@
 #include <QString>
 
 QString expanded_typed_path(const QString &typed);
+
+// Whether a typed text names a place of this computer: a path, or a file:
+// URL without another computer's name in it. A web address or another
+// URL ("https://example.com/x", "smb://server/x") and a file: URL of another
+// computer ("file://server/share/x") do not; a name holding a colon
+// ("notes:2024") is a path.
+bool names_local_place(const QString &typed);

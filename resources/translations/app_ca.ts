@@ -63,16 +63,52 @@
         <translation>Fitxers d'imatge (*.png *.jpg *.bmp *.gif *.jpeg)</translation>
     </message>
     <message>
-        <source>Image file exceeds the size limit and can't be added.</source>
-        <translation>El fitxer d'imatge excedeix la mida límit i no es pot afegir.</translation>
+        <source>The picture is too large to be added whole: %1.</source>
+        <translation>La imatge és massa gran per afegir-la sencera: %1.</translation>
     </message>
     <message>
-        <source>Do you want to scale it to a correct size and add it?</source>
-        <translation>Voleu escalar-la a una mida correcta i afegir-la?</translation>
+        <source>OK scales it down and adds it, as wide on the page as it would have been; Cancel leaves it out of the statement.</source>
+        <translation>D'acord la redueix i l'afegeix, tan ampla a la pàgina com ho hauria estat; Cancel·la la deixa fora de l'enunciat.</translation>
     </message>
     <message>
         <source>Internal Error when converting qimage to IplImage. image jump = </source>
         <translation>Error intern en convertir la imatge. image jump = </translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, where a printed page holds %3 x %4</source>
+        <translation>%1 x %2 píxels, on una pàgina impresa en té %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 KB, where a statement keeps at most %2 KB</source>
+        <translation>%1 KB, on un enunciat en desa com a màxim %2 KB</translation>
+    </message>
+    <message>
+        <source>The picture and its file are too large to be added whole: %1; its file %2.</source>
+        <translation>La imatge i el seu fitxer són massa grans per afegir-los sencers: %1; el seu fitxer, %2.</translation>
+    </message>
+    <message>
+        <source>The picture's file is too large to be added whole: %1.</source>
+        <translation>El fitxer de la imatge és massa gran per afegir-la sencera: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG drawing, which a statement cannot hold.</source>
+        <translation>%1 és un dibuix SVG, que un enunciat no pot contenir.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture.</source>
+        <translation>%1 no s'ha pogut llegir com a imatge.</translation>
+    </message>
+    <message>
+        <source>Export it from the drawing program as a PNG picture and insert that.</source>
+        <translation>Exporteu-lo des del programa de dibuix com a imatge PNG i inseriu aquesta.</translation>
+    </message>
+    <message>
+        <source>A statement takes PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Un enunciat admet imatges PNG, JPEG, BMP i GIF.</translation>
+    </message>
+    <message>
+        <source>Do you want to scale it to a correct size and add it?</source>
+        <translation>Voleu escalar-la a una mida correcta i afegir-la?</translation>
     </message>
 </context>
 <context>
@@ -177,6 +213,30 @@
     <message>
         <source>The field is now empty.</source>
         <translation>El camp queda buit.</translation>
+    </message>
+    <message>
+        <source>"%1"</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 en lloc de %2</translation>
+    </message>
+    <message>
+        <source>Write %1.</source>
+        <translation>Escriviu %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2.</source>
+        <translation>Escriviu %1 i %2.</translation>
+    </message>
+    <message>
+        <source>"%1" does not fit where the sheet prints this field.</source>
+        <translation>«%1» no hi cap on el full imprimeix aquest camp.</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,46 @@
         <source>DatE</source>
         <translation>Date</translation>
     </message>
+    <message>
+        <source>%1 x %2 pixels, where a printed page holds %3 x %4</source>
+        <translation>%1 x %2 pixels, where a printed page holds %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 KB, where a statement keeps at most %2 KB</source>
+        <translation>%1 KB, where a statement keeps at most %2 KB</translation>
+    </message>
+    <message>
+        <source>The picture and its file are too large to be added whole: %1; its file %2.</source>
+        <translation>The picture and its file are too large to be added whole: %1; its file %2.</translation>
+    </message>
+    <message>
+        <source>The picture is too large to be added whole: %1.</source>
+        <translation>The picture is too large to be added whole: %1.</translation>
+    </message>
+    <message>
+        <source>The picture's file is too large to be added whole: %1.</source>
+        <translation>The picture's file is too large to be added whole: %1.</translation>
+    </message>
+    <message>
+        <source>OK scales it down and adds it, as wide on the page as it would have been; Cancel leaves it out of the statement.</source>
+        <translation>OK scales it down and adds it, as wide on the page as it would have been; Cancel leaves it out of the statement.</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG drawing, which a statement cannot hold.</source>
+        <translation>%1 is an SVG drawing, which a statement cannot hold.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture.</source>
+        <translation>%1 could not be read as a picture.</translation>
+    </message>
+    <message>
+        <source>Export it from the drawing program as a PNG picture and insert that.</source>
+        <translation>Export it from the drawing program as a PNG picture and insert that.</translation>
+    </message>
+    <message>
+        <source>A statement takes PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>A statement takes PNG, JPEG, BMP and GIF pictures.</translation>
+    </message>
 </context>
 <context>
     <name>lost_connection</name>
@@ -90,6 +130,30 @@
     <message>
         <source>The field is now empty.</source>
         <translation>The field is now empty.</translation>
+    </message>
+    <message>
+        <source>"%1"</source>
+        <translation>"%1"</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 for %2</translation>
+    </message>
+    <message>
+        <source>Write %1.</source>
+        <translation>Write %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2.</source>
+        <translation>Write %1 and %2.</translation>
+    </message>
+    <message>
+        <source>"%1" does not fit where the sheet prints this field.</source>
+        <translation>"%1" does not fit where the sheet prints this field.</translation>
     </message>
 </context>
 </TS>

@@ -63,16 +63,52 @@
         <translation>Archivos de imagen (*.png *.jpg *.bmp *.gif *.jpeg)</translation>
     </message>
     <message>
-        <source>Image file exceeds the size limit and can't be added.</source>
-        <translation>El archivo de imagen excede el tamaño límite y no se puede añadir.</translation>
+        <source>The picture is too large to be added whole: %1.</source>
+        <translation>La imagen es demasiado grande para añadirla entera: %1.</translation>
     </message>
     <message>
-        <source>Do you want to scale it to a correct size and add it?</source>
-        <translation>¿Quiere escalarla a un tamaño correcto y añadirla?</translation>
+        <source>OK scales it down and adds it, as wide on the page as it would have been; Cancel leaves it out of the statement.</source>
+        <translation>Aceptar la reduce y la añade, tan ancha en la página como lo habría sido; Cancelar la deja fuera del enunciado.</translation>
     </message>
     <message>
         <source>Internal Error when converting qimage to IplImage. image jump = </source>
         <translation>Error interno al convertir la imagen. image jump = </translation>
+    </message>
+    <message>
+        <source>%1 x %2 pixels, where a printed page holds %3 x %4</source>
+        <translation>%1 x %2 píxeles, donde una página impresa tiene %3 x %4</translation>
+    </message>
+    <message>
+        <source>%1 KB, where a statement keeps at most %2 KB</source>
+        <translation>%1 KB, donde un enunciado guarda como máximo %2 KB</translation>
+    </message>
+    <message>
+        <source>The picture and its file are too large to be added whole: %1; its file %2.</source>
+        <translation>La imagen y su archivo son demasiado grandes para añadirlos enteros: %1; su archivo, %2.</translation>
+    </message>
+    <message>
+        <source>The picture's file is too large to be added whole: %1.</source>
+        <translation>El archivo de la imagen es demasiado grande para añadirla entera: %1.</translation>
+    </message>
+    <message>
+        <source>%1 is an SVG drawing, which a statement cannot hold.</source>
+        <translation>%1 es un dibujo SVG, que un enunciado no puede contener.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read as a picture.</source>
+        <translation>%1 no se ha podido leer como imagen.</translation>
+    </message>
+    <message>
+        <source>Export it from the drawing program as a PNG picture and insert that.</source>
+        <translation>Expórtelo desde el programa de dibujo como imagen PNG e inserte esa.</translation>
+    </message>
+    <message>
+        <source>A statement takes PNG, JPEG, BMP and GIF pictures.</source>
+        <translation>Un enunciado admite imágenes PNG, JPEG, BMP y GIF.</translation>
+    </message>
+    <message>
+        <source>Do you want to scale it to a correct size and add it?</source>
+        <translation>¿Quiere escalarla a un tamaño correcto y añadirla?</translation>
     </message>
 </context>
 <context>
@@ -177,6 +213,30 @@
     <message>
         <source>The field is now empty.</source>
         <translation>El campo queda vacío.</translation>
+    </message>
+    <message>
+        <source>"%1"</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 for %2</source>
+        <translation>%1 en lugar de %2</translation>
+    </message>
+    <message>
+        <source>Write %1.</source>
+        <translation>Escriba %1.</translation>
+    </message>
+    <message>
+        <source>Write %1 and %2.</source>
+        <translation>Escriba %1 y %2.</translation>
+    </message>
+    <message>
+        <source>"%1" does not fit where the sheet prints this field.</source>
+        <translation>«%1» no cabe donde la hoja imprime este campo.</translation>
     </message>
 </context>
 <context>

@@ -738,8 +738,8 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>The field "%1" holds characters that can not be saved.</source>
-            <translation>El camp «%1» conté caràcters que no es poden desar.</translation>
+            <source>The field "%1" holds characters that can not be saved: %2.</source>
+            <translation>El camp «%1» conté caràcters que no es poden desar: %2.</translation>
         </message>
         <message>
             <source>Please, change them and save again.</source>
@@ -820,6 +820,18 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Overwrite saves this window's test again. Cancel keeps it unsaved.</source>
             <translation>Sobreescriure torna a desar el test d'aquesta finestra. Cancel·la el deixa sense desar.</translation>
+        </message>
+        <message>
+            <source>With big letters these titles do not fit where the sheet prints them: %1.</source>
+            <translation>Amb lletres grans aquests títols no hi caben on el full els imprimeix: %1.</translation>
+        </message>
+        <message>
+            <source>Please, shorten them: the sheet prints them in smaller letters to show them whole.</source>
+            <translation>Escurceu-los: el full els imprimeix en lletra més petita per mostrar-los sencers.</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>«%1»</translation>
         </message>
     </context>
     <context>

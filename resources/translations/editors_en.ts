@@ -734,8 +734,8 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>The field "%1" holds characters that can not be saved.</source>
-            <translation>The field "%1" holds characters that can not be saved.</translation>
+            <source>The field "%1" holds characters that can not be saved: %2.</source>
+            <translation>The field "%1" holds characters that can not be saved: %2.</translation>
         </message>
         <message>
             <source>Please, change them and save again.</source>
@@ -816,6 +816,18 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Overwrite saves this window's test again. Cancel keeps it unsaved.</source>
             <translation>Overwrite saves this window's test again. Cancel keeps it unsaved.</translation>
+        </message>
+        <message>
+            <source>With big letters these titles do not fit where the sheet prints them: %1.</source>
+            <translation>With big letters these titles do not fit where the sheet prints them: %1.</translation>
+        </message>
+        <message>
+            <source>Please, shorten them: the sheet prints them in smaller letters to show them whole.</source>
+            <translation>Please, shorten them: the sheet prints them in smaller letters to show them whole.</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>"%1"</translation>
         </message>
     </context>
     <context>

@@ -738,8 +738,8 @@ p, li { white-space: pre-wrap; }
 </translation>
         </message>
         <message>
-            <source>The field "%1" holds characters that can not be saved.</source>
-            <translation>El campo «%1» contiene caracteres que no se pueden guardar.</translation>
+            <source>The field "%1" holds characters that can not be saved: %2.</source>
+            <translation>El campo «%1» contiene caracteres que no se pueden guardar: %2.</translation>
         </message>
         <message>
             <source>Please, change them and save again.</source>
@@ -820,6 +820,18 @@ p, li { white-space: pre-wrap; }
         <message>
             <source>Overwrite saves this window's test again. Cancel keeps it unsaved.</source>
             <translation>Sobrescribir vuelve a guardar el test de esta ventana. Cancelar lo deja sin guardar.</translation>
+        </message>
+        <message>
+            <source>With big letters these titles do not fit where the sheet prints them: %1.</source>
+            <translation>Con letras grandes estos títulos no caben donde la hoja los imprime: %1.</translation>
+        </message>
+        <message>
+            <source>Please, shorten them: the sheet prints them in smaller letters to show them whole.</source>
+            <translation>Acórtelos: la hoja los imprime en letra más pequeña para mostrarlos enteros.</translation>
+        </message>
+        <message>
+            <source>"%1"</source>
+            <translation>«%1»</translation>
         </message>
     </context>
     <context>

@@ -779,6 +779,14 @@ i corregeix errors de detecció </translation>
     <message>
         <source>The test #%1 is no longer on the server: it may have been deleted on another computer.</source>
         <translation>El test #%1 ja no és al servidor: potser s'ha esborrat en un altre ordinador.</translation>
+        </message>
+        <message>
+        <source>Not a folder of this computer</source>
+        <translation>No és una carpeta d'aquest ordinador</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
+        <translation>%1 no és una carpeta d'aquest ordinador. Un camp de carpeta admet una carpeta d'aquest ordinador, com a camí (%2) o com a URL file: (%3).</translation>
     </message>
 </context>
 <context>

@@ -30,6 +30,14 @@
     <message>
         <source>The test #%1 is no longer on the server: it may have been deleted on another computer.</source>
         <translation>The test #%1 is no longer on the server: it may have been deleted on another computer.</translation>
+        </message>
+        <message>
+        <source>Not a folder of this computer</source>
+        <translation>Not a folder of this computer</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
+        <translation>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</translation>
     </message>
 </context>
 <context>

@@ -779,6 +779,14 @@ y corregir errores de detección </translation>
     <message>
         <source>The test #%1 is no longer on the server: it may have been deleted on another computer.</source>
         <translation>El test #%1 ya no está en el servidor: puede que se haya borrado en otro ordenador.</translation>
+        </message>
+        <message>
+        <source>Not a folder of this computer</source>
+        <translation>No es una carpeta de este ordenador</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
+        <translation>%1 no es una carpeta de este ordenador. Un campo de carpeta admite una carpeta de este ordenador, como ruta (%2) o como URL file: (%3).</translation>
     </message>
 </context>
 <context>

@@ -585,8 +585,8 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>Una coma o un salt de línia no poden formar part d&apos;un ID, un codi o un grup: partirien la fila del full al fitxer de resultats. Si us plau, traieu-lo i torneu a aplicar.</translation>
     </message>
     <message>
-        <source>The field "%1" holds characters that cannot be written in the result file.</source>
-        <translation>El camp «%1» conté caràcters que no es poden escriure al fitxer de resultats.</translation>
+        <source>The field "%1" holds characters that cannot be written in the result file: %2.</source>
+        <translation>El camp «%1» conté caràcters que no es poden escriure al fitxer de resultats: %2.</translation>
     </message>
     <message>
         <source>Please, change them and apply again.</source>

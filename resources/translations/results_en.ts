@@ -585,8 +585,8 @@ Please, modify again the permutation results in order to have the correct number
         <translation>A comma or a line break cannot be part of an ID, a code or a group: it would split the sheet&apos;s row in the result file. Please, remove it and apply again.</translation>
     </message>
     <message>
-        <source>The field "%1" holds characters that cannot be written in the result file.</source>
-        <translation>The field "%1" holds characters that cannot be written in the result file.</translation>
+        <source>The field "%1" holds characters that cannot be written in the result file: %2.</source>
+        <translation>The field "%1" holds characters that cannot be written in the result file: %2.</translation>
     </message>
     <message>
         <source>Please, change them and apply again.</source>

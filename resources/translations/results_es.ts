@@ -585,8 +585,8 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Una coma o un salto de línea no pueden formar parte de un ID, un código o un grupo: partirían la fila de la hoja en el archivo de resultados. Por favor, quítelo y vuelva a aplicar.</translation>
     </message>
     <message>
-        <source>The field "%1" holds characters that cannot be written in the result file.</source>
-        <translation>El campo «%1» contiene caracteres que no se pueden escribir en el archivo de resultados.</translation>
+        <source>The field "%1" holds characters that cannot be written in the result file: %2.</source>
+        <translation>El campo «%1» contiene caracteres que no se pueden escribir en el archivo de resultados: %2.</translation>
     </message>
     <message>
         <source>Please, change them and apply again.</source>

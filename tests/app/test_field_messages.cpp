@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("informative");
         struct texts {
-            QString range, whole, letter, length, kept60, kept25, kept_text, empty;
+            QString range, whole, letter, length, kept60, kept25, kept_text, empty, range150, holds15;
         };
         const texts en{"\"2\" is outside the range of this field, from 10 to 100.",
                        "This field needs a whole number.",
@@ -78,7 +78,9 @@ private slots:
                        "The field keeps \"60%\".",
                        "The field keeps \"25%\".",
                        QString::fromUtf8("The field keeps \"Matemàtiqu\"."),
-                       "The field stays empty."};
+                       "The field stays empty.",
+                       "\"150\" is outside the range of this field, from 10 to 100.",
+                       "The field now holds \"15%\"."};
         const texts es{QString::fromUtf8("«2» está fuera del intervalo de este campo, de 10 a 100."),
                        QString::fromUtf8("Este campo necesita un número entero."),
                        QString::fromUtf8("«x» no es un número entero. Este campo solo admite dígitos, como en 25."),
@@ -86,7 +88,9 @@ private slots:
                        QString::fromUtf8("El campo conserva «60%»."),
                        QString::fromUtf8("El campo conserva «25%»."),
                        QString::fromUtf8("El campo conserva «Matemàtiqu»."),
-                       QString::fromUtf8("El campo sigue vacío.")};
+                       QString::fromUtf8("El campo sigue vacío."),
+                       QString::fromUtf8("«150» está fuera del intervalo de este campo, de 10 a 100."),
+                       QString::fromUtf8("El campo contiene ahora «15%».")};
         const QString subject = QString::fromUtf8("Matemàtiques");
         for (const auto &[language, t] : {std::pair{QStringLiteral("en"), en}, std::pair{QStringLiteral("es"), es}}) {
             for (const auto &[how, name] : {std::pair{leave::tab, "Tab"}, std::pair{leave::click, "click"},
@@ -98,6 +102,9 @@ private slots:
                 // A typed value is kept, however the box was left.
                 QTest::addRow("%s: typed, then emptied", at.constData())
                     << language << "width" << "25" << how << true << "25%" << t.whole << t.kept25;
+                // The typing made the 15 that stays: not what the field held before it.
+                QTest::addRow("%s: the digit past the range", at.constData())
+                    << language << "width" << "150" << how << false << "15%" << t.range150 << t.holds15;
                 QTest::addRow("%s: a letter", at.constData())
                     << language << "width" << "x" << how << false << "60%" << t.letter << t.kept60;
                 QTest::addRow("%s: a line too long", at.constData())
@@ -182,7 +189,7 @@ private slots:
         }
         QCOMPARE(shown_now(), shown);
         if (box == width)
-            QCOMPARE(width->value(), emptied ? 25 : 60);
+            QCOMPARE(width->value(), emptied ? 25 : shown == QLatin1String("15%") ? 15 : 60);
         QApplication::removeTranslator(&translator);
     }
 
@@ -193,14 +200,17 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("unfinished, then a letter") << "2x" << "60%";
-        QTest::newRow("a number, then a letter") << "25x" << "25%";
-        QTest::newRow("a letter alone") << "x" << "60%";
+        QTest::addColumn<QString>("informative");
+        QTest::newRow("unfinished, then a letter") << "2x" << "60%" << "The field keeps \"60%\".";
+        // The 25 the typing made stays: not what the box held before it.
+        QTest::newRow("a number, then a letter") << "25x" << "25%" << "The field now holds \"25%\".";
+        QTest::newRow("a letter alone") << "x" << "60%" << "The field keeps \"60%\".";
     }
     void a_box_that_takes_the_focus()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(QString, informative);
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
         whole_spin_box *width = table_width_box();
@@ -228,7 +238,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(said.size(), 1);
         QCOMPARE(width->text(), shown);
-        QCOMPARE(said[0], QStringLiteral("The field keeps \"%1\".").arg(shown));
+        QCOMPARE(said[0], informative);
     }
 
     // The one rule's four sentences.

@@ -10,6 +10,7 @@
 // one run, the runs side by side.
 #include "app/core/csv_file.h"
 #include "app/core/records.h"
+#include "mainwindow/user_config.h"
 #include "results/csv_reports.h"
 #include "results/custom_mark_values.h"
 #include "results/exam_statistics.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -224,7 +226,18 @@ struct locale_case {
     QLocale locale;
 };
 const locale_case kLocales[] = {{"es_ES", 3082, QLocale(QLocale::Spanish, QLocale::Spain)},
-                                {"en_US", 1033, QLocale(QLocale::English, QLocale::UnitedStates)}};
+                                {"en_US", 1033, QLocale(QLocale::English, QLocale::UnitedStates)},
+                                {"ca_ES", 1027, QLocale(QLocale::Catalan, QLocale::Spain)}};
+
+// The program's languages and the spreadsheet's locale of each.
+const std::pair<const char *, const char *> kLanguages[] = {{"es", "es_ES"}, {"ca", "ca_ES"}, {"en", "en_US"}};
+
+// Whether a cell of the program is one figure: digits with one decimal comma or point at most.
+bool is_figure(const QString &cell)
+{
+    static const QRegularExpression figure(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
+    return figure.match(cell.trimmed()).hasMatch();
+}
 
 // The cells of a file of the program as its import reads them.
 QList<QStringList> program_cells(const QString &path)
@@ -313,8 +326,12 @@ class TestSpreadsheetFiles : public QObject {
 
     void write_exports()
     {
-        for (const QString dp : {",", "."}) {
-            const QString tag = dp == QLatin1String(",") ? QStringLiteral("comma") : QStringLiteral("point");
+        // Each separator chosen, and none chosen in each language (the language's).
+        QList<std::pair<QString, QString>> separators{{"comma", ","}, {"point", "."}};
+        for (const auto &[language, locale] : kLanguages)
+            separators.append({QStringLiteral("language_") + QLatin1String(language),
+                               language_decimal_point(QLatin1String(language))});
+        for (const auto &[tag, dp] : separators) {
             report_context c;
             c.test_code = "4321";
             c.decimal_point = dp;
@@ -323,20 +340,25 @@ class TestSpreadsheetFiles : public QObject {
             c.titles = kTitles;
             const QString results = path("exports/results_" + tag + ".csv");
             QVERIFY(write_csv_file(results, all_sheets_report(c, kSheets).rows));
+            c.versions = {statistics_version(1, 5)};
+            QVERIFY(write_csv_file(path("exports/sheet_" + tag + ".csv"), sheet_report(c, kSheets[0]).rows));
 
             statistics_style style;
             style.decimal_point = dp;
+            // Band limits with decimals: 0,77, 1,54 ...
+            style.max_mark = 7.7;
             exam_parameters test;
             test.QS_code_in = "4321";
             test.QS_num_questions = "1";
             test.QS_num_answers = "4";
             test.QS_CODI_title = "Code, version";
             test.QS_group_title = "Group";
-            std::vector<statistics_sheet> sheets(3, {"1", "3", 5.5, "A"});
+            // Three sheets: shares of a third, with decimals.
+            std::vector<statistics_sheet> sheets(2, {"1", "3", 5.5, "A"});
             sheets.push_back({"1", "3", 2.25, "B"});
             const std::vector<permutations_answers> versions = {statistics_version(1, 3)};
             const struct_correction record = statistics_record(sheets, versions);
-            const std::vector<std::vector<int>> correct{{3}}, blank{{0}}, wrong{{1}};
+            const std::vector<std::vector<int>> correct{{2}}, blank{{0}}, wrong{{1}};
             const statistics_pages pages =
                 build_exam_statistics({record, correct, blank, wrong, versions, test, style, "Mon Jan 1 10:00:00 2024"});
             QVERIFY(write_csv_lines(path("exports/statistics_" + tag + ".csv"), pages.QSList_export_statistics_csv));
@@ -429,7 +451,10 @@ private slots:
         QFETCH(QString, file);
         const sheet_rows &sheet = _opened[locale][file];
         QVERIFY(!sheet.isEmpty());
-        const QLocale &l = locale == kLocales[0].name ? kLocales[0].locale : kLocales[1].locale;
+        QLocale l;
+        for (const locale_case &c : kLocales)
+            if (c.name == locale)
+                l = c.locale;
         const QString differ = cells_differ(_exports[file], sheet, l);
         QVERIFY2(differ.isEmpty(), qPrintable(differ));
     }
@@ -450,6 +475,48 @@ private slots:
         QVERIFY(mark("en_US", "results_point").number);
         QCOMPARE(mark("en_US", "results_point").value, 0.67);
         QCOMPARE(mark("en_US", "results_comma").text, QStringLiteral("0,67"));
+    }
+
+    // With no separator chosen, the language's: her spreadsheet, in her
+    // language, reads every mark and every figure of the statistics as a
+    // number (an average takes them all).
+    void figures_are_numbers_in_the_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        for (const auto &[language, locale] : kLanguages)
+            QTest::newRow(language) << QString::fromLatin1(language) << QString::fromLatin1(locale);
+    }
+    void figures_are_numbers_in_the_language()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        for (const QString kind : {"results_language_", "sheet_language_", "statistics_language_"}) {
+            const QString file = kind + language;
+            const QList<QStringList> &program = _exports[file];
+            const sheet_rows &sheet = _opened[locale][file];
+            QVERIFY(!sheet.isEmpty());
+            int figures = 0;
+            for (qsizetype r = 0; r < program.size(); ++r)
+                for (qsizetype c = 0; c < program[r].size(); ++c) {
+                    if (!is_figure(program[r][c]))
+                        continue;
+                    ++figures;
+                    const sheet_cell cell = sheet.value(r).value(c);
+                    QVERIFY2(cell.number, qPrintable(QStringLiteral("%1, row %2, cell %3: \"%4\" is text")
+                                                         .arg(file)
+                                                         .arg(r + 1)
+                                                         .arg(c + 1)
+                                                         .arg(program[r][c])));
+                }
+            // The marks and shares with decimals are among them.
+            QVERIFY(figures > 5);
+            bool decimals = false;
+            for (const QStringList &row : program)
+                for (const QString &cell : row)
+                    decimals = decimals || (is_figure(cell) && cell.contains(QRegularExpression("[.,]")));
+            QVERIFY2(decimals, qPrintable(file));
+        }
     }
 
     // The class lists Calc saved import whole: every person with every cell,

@@ -26,6 +26,7 @@
 #include <QTextTable>
 #include "app/elided_combo_box.h"
 #include "app/printed_page_view.h"
+#include "sheets/student_box.h"
 #include "app/pdf_export.h"
 #include <QScrollBar>
 #include <QToolTip>
@@ -68,6 +69,7 @@ private slots:
     void form_defaults_and_ranges();
     void form_frame();
     void new_test_defaults();
+    void field_titles_that_the_sheet_cuts();
     void existing_test_filled_without_limits();
     void answers_by_questions_data();
     void answers_by_questions();
@@ -324,6 +326,50 @@ void TestExamEditorWindow::new_test_defaults()
     QVERIFY(e.table_data->isColumnHidden(2) && e.table_data->isColumnHidden(3));
     // With a correction file the box is checked (and hidden).
     QVERIFY(new_editor({}, true)->checkBox_4->isChecked());
+}
+
+// A field title the sheet would cut is refused as it is typed, named, the
+// field keeping what it held; one that fits goes in unsaid, as does any
+// shortening of a title stored too long; big letters say which no longer fit.
+void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
+{
+    myQtApp &e = *new_editor();
+    e.show();
+    QLineEdit *date = e.lineEdit_field_date;
+    date->clear();
+    QTest::keyClicks(date, QStringLiteral("Fecha"));
+    QCOMPARE(date->text(), QStringLiteral("Fecha"));
+    QCOMPARE(answers->boxes.size(), size_t(0));
+    QTest::keyClicks(date, QStringLiteral(" de hoy"));
+    QVERIFY(!answers->boxes.empty());
+    const QString kept = date->text();
+    QVERIFY2(QStringLiteral("Fecha de hoy").startsWith(kept) && kept.size() < 12, qPrintable(kept));
+    QVERIFY(student_caption_fits(kept, false));
+    const MessageRequest &said = answers->boxes.front();
+    QCOMPARE(said.text, QStringLiteral("\"%1\" does not fit where the sheet prints this field.")
+                            .arg(QStringLiteral("Fecha de hoy").left(kept.size() + 1)));
+    QCOMPARE(said.informative, QStringLiteral("The field keeps \"%1\".").arg(kept));
+    // A paste that would not fit is refused whole.
+    answers->boxes.clear();
+    e.lineEdit_field_name->selectAll();
+    e.lineEdit_field_name->insert(QStringLiteral("Nombre y apellidos"));
+    QCOMPARE(e.lineEdit_field_name->text(), QStringLiteral("NamE"));
+    QCOMPARE(answers->boxes.size(), size_t(1));
+    // A title stored too long is shortened without a word.
+    answers->boxes.clear();
+    date->setText(QStringLiteral("Fecha de hoy"));
+    date->setFocus();
+    date->end(false);
+    QTest::keyClick(date, Qt::Key_Backspace);
+    QCOMPARE(date->text(), QStringLiteral("Fecha de ho"));
+    QCOMPARE(answers->boxes.size(), size_t(0));
+    // A title that fits with plain letters, but not big ones.
+    date->setText(QStringLiteral("Apellidos"));
+    QVERIFY(student_caption_fits(date->text(), false));
+    if (!student_caption_fits(date->text(), true)) {
+        e.checkBox_big_letters->setChecked(true);
+        QCOMPARE(answers->count(QStringLiteral("With big letters these titles do not fit")), 1);
+    }
 }
 
 void TestExamEditorWindow::existing_test_filled_without_limits()

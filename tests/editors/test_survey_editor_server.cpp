@@ -240,11 +240,26 @@ void TestSurveyEditorServer::refused_saves_send_nothing_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty name") << "name" << "" << "Please, fill all the fields!!";
-    QTest::newRow("code in use") << "code" << "1250" << "already in use";
-    QTest::newRow("euro in a question") << "question" << QString::fromUtf8("Precio en €") << "\"Question 2\"";
-    QTest::newRow("euro in a subject") << "subject" << QString::fromUtf8("€") << "\"Subject 1\"";
-    QTest::newRow("name of no folder") << "name" << "a/b" << "name of a folder";
+    QTest::addColumn<QString>("informative");  // empty: not looked at
+    QTest::newRow("empty name") << "name" << "" << "Please, fill all the fields!!" << "The field \"Test Name\" is empty.";
+    QTest::newRow("code in use") << "code" << "1250" << "already in use" << QString();
+    // The characters named, with what to write in their place.
+    QTest::newRow("euro in a question")
+        << "question" << QString::fromUtf8("Precio en €") << QString::fromUtf8("\"Question 2\" holds characters that "
+                                                                             "can not be saved: \"€\" (euro sign).")
+        << "Write \"EUR\" for \"€\". Please, change them and save again.";
+    QTest::newRow("an en dash in a question")
+        << "question" << QString::fromUtf8("Antes – después “así” …") << QString::fromUtf8(
+               "\"Question 2\" holds characters that can not be saved: \"–\" (en dash), \"“\" (left double quotation "
+               "mark), \"”\" (right double quotation mark), \"…\" (horizontal ellipsis).")
+        << QString::fromUtf8("Write \"-\" for \"–\", \"\"\" for \"“\", \"\"\" for \"”\" and \"...\" for \"…\". Please, "
+                             "change them and save again.");
+    QTest::newRow("euro in a subject") << "subject" << QString::fromUtf8("’€") << "\"Subject 1\""
+                                       << QString::fromUtf8("Write \"'\" for \"’\" and \"EUR\" for \"€\". Please, change "
+                                                            "them and save again.");
+    QTest::newRow("a sign with no nearest one") << "question" << QString::fromUtf8("Sí ✓") << "\"✓\" (check mark)"
+                                                << "Please, change them and save again.";
+    QTest::newRow("name of no folder") << "name" << "a/b" << "name of a folder" << QString();
 }
 
 void TestSurveyEditorServer::refused_saves_send_nothing()
@@ -252,6 +267,7 @@ void TestSurveyEditorServer::refused_saves_send_nothing()
     QFETCH(QString, field);
     QFETCH(QString, text);
     QFETCH(QString, message);
+    QFETCH(QString, informative);
     login(QStringLiteral("eve"));
     if (!tree_item(window, QStringLiteral("1250")))
         store_survey(stored_record(QStringLiteral("1250")));
@@ -269,8 +285,8 @@ void TestSurveyEditorServer::refused_saves_send_nothing()
     e->actionSave->trigger();
     QCOMPARE(answers->count_containing(message), before + 1);
     QCOMPARE(answers->count_containing(QStringLiteral("has been saved")), 0);
-    if (field == QLatin1String("name") && text.isEmpty())
-        QCOMPARE(answers->informatives.last(), QStringLiteral("The field \"Test Name\" is empty."));
+    if (!informative.isEmpty())
+        QCOMPARE(answers->informatives.last(), informative);
     QVERIFY(e->modifications_done());
     QVERIFY(!e->test_in_server());
     settle();

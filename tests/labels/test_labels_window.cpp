@@ -56,6 +56,7 @@ private slots:
     void removal_cancelled_changes_nothing();
     void widget_of_another_row();
     void sorting();
+    void names_in_the_language_order();
     void attribute_columns_refilled();
     void csv_export();
     void colour_picked();
@@ -340,6 +341,29 @@ void TestLabelsWindow::sorting()
     QVERIFY(!w.is_sorting());
     w.action_Add_Permutation->trigger();
     QCOMPARE(column_texts(w, set_labels::col_name), (QStringList{"C", "B", "A", "New label"}));
+}
+
+// Subjects, grades and label names sort as the teacher's language orders
+// them: an accented first letter among its own.
+void TestLabelsWindow::names_in_the_language_order()
+{
+    const QString language = __QS_language;
+    __QS_language = QStringLiteral("es");
+    set_labels &w = *open({make_label("#111111", QString::fromUtf8("Óptica"), false, "", "", QString::fromUtf8("Geometría"), "1"),
+                           make_label("#222222", QString::fromUtf8("Zoología")), make_label("#333333", QString::fromUtf8("Música"))},
+                          {QString::fromUtf8("Geometría"), QString::fromUtf8("Álgebra"), QString::fromUtf8("Biología")},
+                          {"2", "1"});
+    QCOMPARE(w.QS_list_subjects, (QStringList{" ", QString::fromUtf8("Álgebra"), QString::fromUtf8("Biología"),
+                                              QString::fromUtf8("Geometría")}));
+    auto *subjects = control<QComboBox>(w, 0, set_labels::col_subject);
+    QStringList shown;
+    for (int k = 0; k < subjects->count(); ++k)
+        shown << subjects->itemText(k);
+    QCOMPARE(shown, w.QS_list_subjects);
+    w.table_data->sortByColumn(set_labels::col_name, Qt::AscendingOrder);
+    QCOMPARE(column_texts(w, set_labels::col_name),
+             (QStringList{QString::fromUtf8("Música"), QString::fromUtf8("Óptica"), QString::fromUtf8("Zoología")}));
+    __QS_language = language;
 }
 
 void TestLabelsWindow::attribute_columns_refilled()

@@ -77,6 +77,8 @@ private slots:
     void statement_preview_prints_to_pdf();
     void missing_output_folder_data();
     void missing_output_folder();
+    void folders_of_other_computers_data();
+    void folders_of_other_computers();
     void summary_images_open_the_viewer();
 
 private:
@@ -432,6 +434,54 @@ void TestMainWindowFirstRun::missing_output_folder()
     }
     if (output != QLatin1String("locked"))
         QCOMPARE(answers->count_containing(QStringLiteral("writing permissions")), 0);
+}
+
+// A folder field takes a place of this computer only: a web address or
+// another computer's file: URL is said to be none, the field keeps it, and
+// nothing is offered to be made, in the tests folder or at the root; a local
+// file: URL is the folder it names.
+void TestMainWindowFirstRun::folders_of_other_computers_data()
+{
+    QTest::addColumn<QString>("output");  // "<place>": the test's own folder
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a web address") << "https://example.com/x" << false;
+    QTest::newRow("another computer's file") << "file://server/share/x" << false;
+    QTest::newRow("this computer's file: URL") << "file://<place>/out" << true;
+    QTest::newRow("the same, localhost") << "file://localhost<place>/out" << true;
+}
+
+void TestMainWindowFirstRun::folders_of_other_computers()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, taken);
+    QTemporaryDir place;
+    QVERIFY(place.isValid());
+    const QString input = place.filePath(QStringLiteral("scans"));
+    QVERIFY(QDir().mkpath(input));
+    log_in(QStringLiteral("dana"), QStringLiteral("dana-pass"));
+    QTRY_COMPARE(window->session()->exam_code, QStringLiteral("1202"));
+    const QString workspace = QDir::fromNativeSeparators(__QS_path_workspace);
+    const QStringList in_workspace = QDir(workspace).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    window->actionCorrect->trigger();
+    window->lineEdit->setText(input);
+    output.replace(QStringLiteral("<place>"), place.path());
+    window->lineEdit_2->setText(output);
+    answers->button = int(QMessageBox::No);
+    QTest::mouseClick(window->pushButton_do, Qt::LeftButton);
+    QVERIFY(!answers->texts.isEmpty());
+    if (taken) {
+        // Offered as the folder it names.
+        QCOMPARE(answers->texts[0], QStringLiteral("The output folder %1 does not exist.")
+                                        .arg(QDir::toNativeSeparators(place.filePath(QStringLiteral("out/")))));
+        return;
+    }
+    QCOMPARE(answers->texts.size(), 1);
+    QVERIFY2(answers->texts[0].startsWith(output + QStringLiteral(" is not a folder of this computer.")),
+             qPrintable(answers->texts[0]));
+    QCOMPARE(answers->count_containing(QStringLiteral("does not exist")), 0);
+    QCOMPARE(window->lineEdit_2->text(), output);
+    QCOMPARE(QDir(workspace).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), in_workspace);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/server")));
 }
 
 QTEST_MAIN(TestMainWindowFirstRun)

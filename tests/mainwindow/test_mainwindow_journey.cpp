@@ -570,10 +570,27 @@ void TestMainWindowJourney::language_switch()
     QTRY_COMPARE(window->pushButton_login_accept->text(), QStringLiteral("Aceptar"));
     QCOMPARE(window->menuUser->title(), QStringLiteral("&Usuario"));
     QCOMPARE(window->menuUser->actions().first()->isSeparator(), true);
-    for (QAction *a : window->languageGroup->actions())
-        if (a->data().toString() == QLatin1String("en"))
-            a->trigger();
+    // No separator chosen: the language's, checked in its menu.
+    QCOMPARE(__QS_decimal_point, QStringLiteral(","));
+    QCOMPARE(window->decimalGroup->checkedAction()->data().toInt(), 1);
+    const auto choose_language = [&](const char *code) {
+        for (QAction *a : window->languageGroup->actions())
+            if (a->data().toString() == QLatin1String(code))
+                a->trigger();
+    };
+    choose_language("en");
     QTRY_COMPARE(window->pushButton_login_accept->text(), QStringLiteral("Accept"));
+    QCOMPARE(__QS_decimal_point, QStringLiteral("."));
+    QCOMPARE(window->decimalGroup->checkedAction()->data().toInt(), 0);
+    // A chosen one stays whatever the language.
+    window->decimalGroup->actions().at(1)->trigger();
+    choose_language("ca");
+    choose_language("en");
+    QCOMPARE(__QS_decimal_point, QStringLiteral(","));
+    window->decimalGroup->actions().at(0)->trigger();
+    choose_language("es");
+    QCOMPARE(__QS_decimal_point, QStringLiteral("."));
+    choose_language("en");
 }
 
 void TestMainWindowJourney::login_with_tests()

@@ -18,6 +18,7 @@ private slots:
     void config_reading_data();
     void config_reading();
     void config_failed_write();
+    void decimal_point_of_the_language();
     void user_folders();
     void unsafe_user_makes_no_folder();
     void typed_folders_data();
@@ -115,6 +116,42 @@ void TestMainWindowRules::config_reading()
     QCOMPARE(config_number(QStringLiteral("x")), 0u);
 }
 
+// A separator not chosen follows the language, and is written marked so: a
+// program that does not know the mark reads the one in force; a chosen one
+// stays whatever the language.
+void TestMainWindowRules::decimal_point_of_the_language()
+{
+    QCOMPARE(language_decimal_point(QStringLiteral("es")), QStringLiteral(","));
+    QCOMPARE(language_decimal_point(QStringLiteral("ca")), QStringLiteral(","));
+    QCOMPARE(language_decimal_point(QStringLiteral("en")), QStringLiteral("."));
+    QVERIFY(user_config_values().decimal_point.isEmpty());
+    for (const char *language : {"es", "ca", "en"}) {
+        user_config_values v;
+        v.language = QLatin1String(language);
+        const QString text = user_config_text(v);
+        const QString line = QStringLiteral("DECIMAL_POINT:") + language_decimal_point(v.language) +
+                             QStringLiteral(":language\n");
+        QVERIFY2(text.contains(QLatin1Char('\n') + line), qPrintable(text));
+        user_config_values back;
+        back.decimal_point = QStringLiteral(".");
+        apply_user_config(parse_user_config_text(text), back);
+        QVERIFY(back.decimal_point.isEmpty());
+        // Chosen: as it is, in every language.
+        for (const QString chosen : {".", ","}) {
+            v.decimal_point = chosen;
+            user_config_values read;
+            apply_user_config(parse_user_config_text(user_config_text(v)), read);
+            QCOMPARE(read.decimal_point, chosen);
+        }
+    }
+    // Ten key lines all the same: the results settings stay after the last.
+    user_config_values v;
+    v.results_configuration = {QStringLiteral("MARK_MAX:10")};
+    const user_config_read r = parse_user_config_text(user_config_text(v));
+    QCOMPARE(int(r.entries.size()), 10);
+    QCOMPARE(QStringList(r.results_configuration.begin(), r.results_configuration.end()), QStringList{"MARK_MAX:10"});
+}
+
 void TestMainWindowRules::config_failed_write()
 {
     QTemporaryDir dir;
@@ -184,7 +221,11 @@ void TestMainWindowRules::typed_folders_data()
     QTest::newRow("file:/") << "file:/tmp/x" << "/tmp/x/";
     QTest::newRow("file://localhost/, escaped") << "file://localhost/tmp/a%20b%C3%A0" << QString::fromUtf8("/tmp/a bà/");
     QTest::newRow("file:///, typed by hand") << "file:///tmp/a b/100%" << "/tmp/a b/100%/";
-    QTest::newRow("another computer's file") << "file://server/share" << "//server/share/";
+    // No place of this computer: no folder at all, never one of the tests folder or of the root.
+    QTest::newRow("another computer's file") << "file://server/share" << "";
+    QTest::newRow("a web address") << "https://example.com/x" << "";
+    QTest::newRow("another kind of URL") << "smb://server/share/x" << "";
+    QTest::newRow("a name with a colon") << "notes:2024" << "<ws>/notes:2024/";
     // The good side, as before.
     QTest::newRow("relative") << "scans/monday" << "<ws>/scans/monday/";
     QTest::newRow("absolute") << "/tmp/x" << "/tmp/x/";

@@ -268,8 +268,10 @@ private slots:
         w->lineEdit_approved->setText(QString::fromUtf8("Apte ✓"));
         w->spin_box_threshold->setValue(2);
         w->button_recompute->click();
-        QCOMPARE(boxes.texts, QStringList{"The field \"Text for approved\" holds characters that cannot be written in "
-                                          "the result file."});
+        // The character named, as it has no nearest one to write.
+        QCOMPARE(boxes.texts, QStringList{QString::fromUtf8("The field \"Text for approved\" holds characters that "
+                                                            "cannot be written in the result file: \"✓\" (check mark).")});
+        QCOMPARE(boxes.informatives, QStringList{"Please, change them and apply again."});
         QCOMPARE(read_all(path), before);
         QCOMPARE(row_of(*w, "12345678")->text(kColumnPassFail), QString("Failed"));
         w->lineEdit_approved->setText(QString::fromUtf8("Apte ü"));
@@ -789,8 +791,11 @@ private slots:
         w->lineEdit_mod_group->setText(QString::fromUtf8("Ł1"));
         w->button_edit_res_apply->click();
         QCOMPARE(boxes.texts.size(), 2);
+        // Named, with the Latin letter to write in its place.
         QCOMPARE(boxes.texts[1], w->treeWidget->headerItem()->text(kColumnGroup).prepend("The field \"") +
-                                     "\" holds characters that cannot be written in the result file.");
+                                     QString::fromUtf8("\" holds characters that cannot be written in the result "
+                                                       "file: \"Ł\" (latin capital letter l with stroke)."));
+        QCOMPARE(boxes.informatives[1], QString::fromUtf8("Write \"L\" for \"Ł\". Please, change them and apply again."));
         QCOMPARE(a->text(kColumnCode), QString("?"));
         QCOMPARE(read_all(path), file);
     }
@@ -817,7 +822,8 @@ private slots:
             w->lineEdit_mod_final_mark->setText(QString::fromUtf8("Excel·lent ✓"));
             w->button_edit_marks_apply->click();
             QCOMPARE(boxes.texts.size(), 1);
-            QVERIFY(boxes.texts[0].endsWith("holds characters that cannot be written in the result file."));
+            QVERIFY(boxes.texts[0].endsWith(
+                QString::fromUtf8("holds characters that cannot be written in the result file: \"✓\" (check mark).")));
             QCOMPARE(a->text(kColumnMark), QString("7,5"));
         }
         w->lineEdit_mod_final_mark->setText("8");

@@ -2,6 +2,11 @@
 // fields, code squares and the mask, read from sheets drawn by our own code.
 #include "sheet_fixture.h"
 #include "sheets/plantilla_entry_points.h"
+#include "app/core/globals.h"
+#include "sheets/sheet_state.h"
+#include "sheets/sheet_text.h"
+#include "sheets/student_box.h"
+#include <QPainter>
 #include <QtTest>
 
 class test_sheet_geometry : public QObject {
@@ -17,6 +22,8 @@ private slots:
     void id_grids();
     void student_box_fields_data();
     void student_box_fields();
+    void student_captions_that_fit_data();
+    void student_captions_that_fit();
     void reference_squares_data();
     void reference_squares();
     void right_square_column();
@@ -171,6 +178,86 @@ void test_sheet_geometry::id_grids()
     const int outline = id_digits == 8 ? 323 : 606 - 36 * id_digits;
     QVERIFY(is_dark(r.image, outline, 150));
     QVERIFY(!is_dark(r.image, outline - 2, 150));
+}
+
+// A caption fits where the page's picture draws it whole: drawn in its box
+// it leaves the ink it leaves in one as high and far wider; one that does not
+// fit leaves less. The PDF, whose letters are larger, keeps a caption that
+// fits the picture whole: "Apellidos" is not drawn as "Apellido" there.
+void test_sheet_geometry::student_captions_that_fit_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("big");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("Fecha") << "Fecha" << false << true;
+    QTest::newRow("Apellidos") << "Apellidos" << false << true;
+    QTest::newRow("Cognoms, big") << "Cognoms" << true << true;
+    QTest::newRow("DNI") << "DNI" << false << true;
+    QTest::newRow("Fecha de hoy") << "Fecha de hoy" << false << false;
+    QTest::newRow("Nombre y apellidos") << "Nombre y apellidos" << false << false;
+    QTest::newRow("one long word") << "Identificacion_del_alumno" << true << false;
+}
+
+void test_sheet_geometry::student_captions_that_fit()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, big);
+    QFETCH(bool, fits);
+    QCOMPARE(student_caption_fits(caption, big), fits);
+    const auto page = [](int dpi, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.setDotsPerMeterX(qRound(dpi / 0.0254));
+        image.setDotsPerMeterY(qRound(dpi / 0.0254));
+        image.fill(Qt::white);
+        return image;
+    };
+    const auto dark = [](const QImage &image) {
+        qint64 n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qGray(image.pixel(x, y)) < 128;
+        return n;
+    };
+    const auto ink = [&](const QRectF &box) {
+        QImage image = page(72, QSize(600, 60));
+        QPainter p(&image);
+        p.setFont(sheet_font(12 + __i32_font_size_offset + (big ? 1 : 0), false));
+        p.setPen(Qt::black);
+        p.setClipRect(box.translated(10, 10));
+        p.drawText(box.translated(10, 10), Qt::AlignLeft | Qt::TextWordWrap, caption);
+        p.end();
+        return dark(image);
+    };
+    QCOMPARE(ink(QRectF(0, 0, 68, 16)) == ink(QRectF(0, 0, 500, 16)), fits);
+    // The student box as the sheet draws it, in the picture and in the PDF
+    // (at its 120 dpi), with the caption as its surname's.
+    const auto drawn = [&](bool pdf, const QString &surname) {
+        QImage image = page(pdf ? 120 : 72, QSize(400, 300));
+        const bool was_big = __b_big_letters;
+        __b_big_letters = big;
+        set_student_captions(QStringLiteral("N"), surname, QStringLiteral("D"));
+        QPainter p(&image);
+        if (pdf) {
+            BoxRectF r[6];
+            draw_student_box_pdf(p, sheet_sx, sheet_sy, 32 * sheet_sx, 73 * sheet_sy, 297 * sheet_sx, 206 * sheet_sy,
+                                 1, 0, 0, "ID", "C", "G", 12, Qt::black, r[0], r[1], r[2], r[3], r[4], r[5]);
+        } else {
+            BoxRect r[6];
+            draw_student_box(p, 32, 73, 297, 206, 1, 0, 0, "ID", "C", "G", 12, Qt::black, r[0], r[1], r[2], r[3],
+                             r[4], r[5]);
+        }
+        p.end();
+        __b_big_letters = was_big;
+        set_student_captions(QStringLiteral("NamE"), QStringLiteral("SurnamE"), QStringLiteral("DatE"));
+        return image;
+    };
+    // Whole on both: never drawn as it would be without its last letter, or
+    // without its last word (a title stored before such titles were
+    // refused is made smaller, never cut).
+    const QString shorter = caption.contains(QLatin1Char(' ')) ? caption.section(QLatin1Char(' '), 0, -2)
+                                                                : caption.chopped(1);
+    for (const bool pdf : {false, true})
+        QVERIFY2(drawn(pdf, caption) != drawn(pdf, shorter), pdf ? "PDF" : "picture");
 }
 
 void test_sheet_geometry::student_box_fields_data()

@@ -319,6 +319,8 @@ private slots:
     void image_handed_over_in_several_kinds();
     void pasted_images_kept_whole_or_scaled_data();
     void pasted_images_kept_whole_or_scaled();
+    void inserted_files_that_are_no_picture_data();
+    void inserted_files_that_are_no_picture();
     void pasted_images_past_the_limit_unread();
     void image_tags_past_the_room_data();
     void image_tags_past_the_room();
@@ -1585,6 +1587,16 @@ QStringList image_names(const QTextDocument *doc)
                     out << it.fragment().charFormat().toImageFormat().name();
     return out;
 }
+
+// The first image's format in the document.
+QTextImageFormat first_image_format(const QTextDocument *doc)
+{
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return it.fragment().charFormat().toImageFormat();
+    return QTextImageFormat();
+}
 }  // namespace
 
 void TestStatementEditor::pasted_images_kept_whole_or_scaled_data()
@@ -1596,10 +1608,12 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled_data()
     QTest::addColumn<bool>("transparent");  // with grain in its alpha too
     QTest::newRow("a small picture") << QSize(24, 16) << QByteArray("PNG") << false << false << false;
     QTest::newRow("a diagram of 1200 x 800") << QSize(1200, 800) << QByteArray("PNG") << false << false << false;
-    QTest::newRow("1024 x 1024, the most kept whole")
-        << QSize(1024, 1024) << QByteArray("PNG") << false << false << false;
-    QTest::newRow("1025 x 1024") << QSize(1025, 1024) << QByteArray("PNG") << true << false << false;
-    QTest::newRow("5600 x 5600 in a small file") << QSize(5600, 5600) << QByteArray("PNG") << true << false << false;
+    // Within a printed page at print resolution, 2480 x 3508, either way round: whole, unasked.
+    QTest::newRow("a full-HD screenshot") << QSize(1920, 1080) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("a page scanned at 300 dpi") << QSize(2480, 3508) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("the same page on its side") << QSize(3508, 2480) << QByteArray("PNG") << false << false << false;
+    QTest::newRow("a pixel past the page") << QSize(2481, 3508) << QByteArray("PNG") << true << false << false;
+    QTest::newRow("6000 x 6000 in a small file") << QSize(6000, 6000) << QByteArray("PNG") << true << false << false;
     QTest::newRow("a strip of 2000 x 8000") << QSize(2000, 8000) << QByteArray("PNG") << true << false << false;
     QTest::newRow("a bitmap of 700 x 700, past the bytes")
         << QSize(700, 700) << QByteArray("BMP") << true << false << false;
@@ -1608,11 +1622,12 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled_data()
         << QSize(700, 700) << QByteArray("PNG") << true << true << true;
 }
 
-// A pasted or inserted image is kept whole up to the pixels a statement
-// keeps whole, whatever its width on the page; past them, or past the file's
-// bytes, it asks and is stored scaled down to the pixels a large image is
-// scaled to (never enlarged), or not at all when declined; compactly,
-// within the server's image limit, the same whether pasted or inserted.
+// A pasted or inserted image is kept whole within a printed page's pixels
+// and the file's bytes, whatever its width on the page; past either it asks,
+// naming which, and is stored scaled down to the pixels a large image is
+// scaled to (never enlarged), shown as wide as it came (the page's width at
+// most), or not at all when declined; compactly, within the server's image
+// limit, the same whether pasted or inserted.
 void TestStatementEditor::pasted_images_kept_whole_or_scaled()
 {
     QFETCH(QSize, size);
@@ -1637,8 +1652,20 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
     const QString file = dir->filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
     QVERIFY(image.save(file, format, quality));
     const qint64 own = qint64(size.width()) * size.height();
-    QCOMPARE(QFileInfo(file).size() > 500000, asks && own <= 1024 * 1024);
-    const QString scale_question = QStringLiteral("Image file exceeds the size limit and can't be added.");
+    const bool past_page = std::max(size.width(), size.height()) > 3508 || std::min(size.width(), size.height()) > 2480;
+    const qint64 bytes = QFileInfo(file).size();
+    QCOMPARE(bytes > 500000, asks && !past_page);
+    const QString pixels = QStringLiteral("%1 x %2 pixels, where a printed page holds 2480 x 3508")
+                               .arg(size.width())
+                               .arg(size.height());
+    const QString scale_question =
+        past_page ? QStringLiteral("The picture is too large to be added whole: %1.").arg(pixels)
+                  : QStringLiteral("The picture's file is too large to be added whole: %1 KB, where a statement "
+                                   "keeps at most 500 KB.")
+                        .arg((bytes + 999) / 1000);
+    const QString what_each_does = QStringLiteral(
+        "OK scales it down and adds it, as wide on the page as it would have been; Cancel leaves it out of the "
+        "statement.");
     QSize pasted;
     for (const bool inserted : {false, true})
         for (const int answer : {int(QMessageBox::Cancel), int(QMessageBox::Ok)}) {
@@ -1659,6 +1686,8 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
                 e->textEdit->paste();
             }
             QCOMPARE(message_texts(), asks ? QStringList{scale_question} : QStringList{});
+            if (asks)
+                QCOMPARE(messages[0].informative, what_each_does);
             const QStringList files = stored_files();
             if (answer == QMessageBox::Cancel) {
                 QVERIFY2(files.isEmpty(), qPrintable(row + ": " + files.join(',')));
@@ -1685,12 +1714,64 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
                          qPrintable(got));
             }
             QVERIFY2(QFileInfo(stored).size() <= 500000, qPrintable(got));
+            // On the page as wide as it came, scaled or not: the page's width at most.
+            const QTextImageFormat shown = first_image_format(e->textEdit->document());
+            const qreal width = shown.width() > 0 ? shown.width() : kept.width();
+            QVERIFY2(qAbs(width - std::min(qreal(size.width()), printed_text_width())) <= 1,
+                     qPrintable(got + QStringLiteral(", shown %1 wide").arg(width)));
             if (inserted)
                 QCOMPARE(kept, pasted);
             pasted = kept;
             QVERIFY(QFile::remove(stored));
             e->close();
         }
+}
+
+// Insert Image says why it leaves a file out: an SVG drawing (by its name
+// or its content, whether or not this machine could read one) or a file that
+// is no picture; a picture beside them goes in.
+void TestStatementEditor::inserted_files_that_are_no_picture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("says");  // empty: taken
+    const QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" "
+                           "height=\"20\"><rect width=\"30\" height=\"20\" fill=\"green\"/></svg>";
+    QTest::newRow("an SVG drawing") << "drawing.svg" << svg << "%1 is an SVG drawing, which a statement cannot hold.";
+    QTest::newRow("an SVG drawing named as a PNG") << "drawing.png" << svg
+                                                  << "%1 is an SVG drawing, which a statement cannot hold.";
+    QTest::newRow("no picture") << "notes.png" << QByteArray("plain words") << "%1 could not be read as a picture.";
+    QTest::newRow("a picture") << "green.png" << QByteArray() << QString();
+}
+
+void TestStatementEditor::inserted_files_that_are_no_picture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, says);
+    chosen_file = dir->filePath(name);
+    if (content.isEmpty()) {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(chosen_file));
+    } else {
+        QFile f(chosen_file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    }
+    statement_editor *e = open();
+    place(e, kStatement, 0);
+    messages.clear();
+    e->actionInsertImage->trigger();
+    if (says.isEmpty()) {
+        QCOMPARE(message_texts(), QStringList());
+        QCOMPARE(image_names(e->textEdit->document()).size(), 1);
+    } else {
+        QCOMPARE(message_texts(), QStringList{says.arg(QDir::toNativeSeparators(chosen_file))});
+        QVERIFY(!messages[0].informative.isEmpty());
+        QVERIFY(image_names(e->textEdit->document()).isEmpty());
+        QCOMPARE(stored_files(), QStringList());
+    }
+    e->close();
 }
 
 // HTML of thousands of images: the first five go in, the rest are taken out

@@ -321,29 +321,56 @@ private slots:
         delete e;
     }
 
+    // A refused size names why and the size the box shows again: the text's
+    // own, also one the list does not hold (7.5).
     void sizes_data()
     {
+        QTest::addColumn<double>("text_size");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<double>("size");
-        QTest::newRow("zero") << "0" << 0.0;
-        QTest::newRow("negative") << "-3" << 0.0;
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("fraction") << "10.5" << 10.5;
+        QTest::addColumn<QString>("message");
+        const QString range = "\"%1\" is outside the range of this field, from 1 to 1638.";
+        QTest::newRow("zero") << 12.0 << "0" << 0.0 << range.arg("0");
+        QTest::newRow("negative") << 12.0 << "-3" << 0.0 << range.arg("-3");
+        QTest::newRow("letters") << 12.0
+                                 << "abc" << 0.0
+                                 << "\"abc\" is not a number. A number takes a decimal comma or a decimal point, as "
+                                    "in 0,25 or 0.25.";
+        QTest::newRow("zero, at 7.5") << 7.5 << "0" << 0.0 << range.arg("0");
+        QTest::newRow("fraction") << 12.0 << "10.5" << 10.5 << QString();
+        QTest::newRow("comma") << 12.0 << "10,5" << 10.5 << QString();
     }
     void sizes()
     {
+        QFETCH(double, text_size);
         QFETCH(QString, typed);
         QFETCH(double, size);
+        QFETCH(QString, message);
+        target->setHtml(QStringLiteral("<p><span style=\"font-size:%1pt\">Final exam</span></p>").arg(text_size));
         text_editor *e = open();
         place(e->textEdit, 2);
-        const double before = format_at(e->textEdit, 2).fontPointSize();
+        const QString shown = QString::number(text_size);
+        QCOMPARE(e->comboSize->currentText(), shown);
+        const int listed = e->comboSize->count();
         QLineEdit *line = e->comboSize->lineEdit();
         line->clear();
         QTest::keyClicks(line, typed);
         QTest::keyClick(line, Qt::Key_Return);
-        QCOMPARE(format_at(e->textEdit, 2).fontPointSize(), size > 0 ? size : before);
-        if (size > 0)
-            QCOMPARE(e->comboSize->currentText(), typed);
+        QCOMPARE(format_at(e->textEdit, 2).fontPointSize(), size > 0 ? size : text_size);
+        if (size > 0) {
+            QCOMPARE(e->comboSize->currentText(), QString::number(size));
+            QCOMPARE(messages.size(), 0);
+        } else {
+            QTRY_COMPARE(messages.size(), 1);
+            QCOMPARE(messages[0].text, message);
+            QCOMPARE(messages[0].informative, QStringLiteral("The field keeps \"%1\".").arg(shown));
+            QCOMPARE(e->comboSize->currentText(), shown);
+            // Nothing refused stays in the list of sizes.
+            QStringList items;
+            for (int k = 0; k < e->comboSize->count(); ++k)
+                items << e->comboSize->itemText(k);
+            QVERIFY2(e->comboSize->count() == listed, qPrintable(items.join(' ')));
+        }
         delete e;
     }
 
