@@ -727,21 +727,37 @@ void TestNamesWindow::names_import_cells_over_lines_data()
         << QList<QStringList>{{QStringLiteral("José"), QStringLiteral("Núñez"), "00000004", "2", "03",
                                QStringLiteral("Repeteix\tfísica\ni química"), " "}}
         << QString();
-    QTest::newRow("stray quotes, one person a line")
+    // A quote closing two lines on before a separator, in a file that reads
+    // the standard way with every record of its title's fields: one person,
+    // as a spreadsheet reads the file.
+    QTest::newRow("a quote closed two lines on, a standard file")
         << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\n"
                       "Eva\";Gil;00000002;1;01;;\r\n")
         << ";"
         << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
-                              {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
-                              {"Eva\"", "Gil", "00000002", "1", "01", " ", " "}}
+                              {QStringLiteral("Pepe;García;00000003;1;05;;\nEva"), "Gil", "00000002", "1", "01", " ",
+                               " "}}
         << QString();
-    // A real two-line cell beside a stray quote: the person of the cell is
-    // imported with it whole, the stray quote's too.
+    // Stray quotes, one person a line: each line has its fields.
+    QTest::newRow("stray quotes, one person a line")
+        << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\n"
+                      "Eva;Gil\";00000002;1;01;;\r\n")
+        << ";"
+        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
+                              {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
+                              {"Eva", "Gil\"", "00000002", "1", "01", " ", " "}}
+        << QString();
+    // A two-line cell beside a stray quote: the file is no standard one, so
+    // each line is read as one; the cell's line that has not the title's
+    // fields is named and left out.
     QTest::newRow("a two-line cell beside a stray quote")
         << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
                       "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
         << ";"
-        << QList<QStringList>{ana, {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva} << QString();
+        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", "\"3 May", " 2nd call"},
+                              {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "},
+                              eva}
+        << QStringLiteral("Line 3: its quotes do not show where its fields end, so it was not split.");
     // A quote that opens a line's last field and never closes: that line is
     // named, by the line the quote is on; the two-line cell reads whole.
     QTest::newRow("a quote that never closes: its line named")
