@@ -215,13 +215,16 @@ private slots:
         s.forced_marks = {m};
         s.discard = {{"1", "02", {"3"}, {"1", "2"}}};
         const std::vector<QString> lines = settings_header_lines(s, "1234", "3", "4");
-        QCOMPARE(int(lines.size()), 35);
-        // Texts holding their line's separators are escaped under their key marked.
+        QCOMPARE(int(lines.size()), 37);
+        // Texts holding their line's separators are escaped under their key
+        // marked, and followed by the plain line an earlier program reads.
         QCOMPARE(lines[24], QString("CORRESPONDENCE_TEXT%:A%3Btop;B%3A good;;;;;;;;;"));
-        QCOMPARE(lines[27], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
-        QCOMPARE(lines[30], "CUSTOM_MANUAL_MARKS:C:/s/a;b|c.png_corrected.jpg" + __QS_sep_records + "3" +
+        QCOMPARE(lines[25], QString("CORRESPONDENCE_TEXT:A,top;B: good;;;;;;;;;"));
+        QCOMPARE(lines[28], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
+        QCOMPARE(lines[29], QString("CUSTOM_MARK_VALUES:5;a,b/c.d|;x"));
+        QCOMPARE(lines[32], "CUSTOM_MANUAL_MARKS:C:/s/a;b|c.png_corrected.jpg" + __QS_sep_records + "3" +
                                 __QS_sep_records + "-1" + __QS_sep_records + "-1" + __QS_sep_records + "-1");
-        QCOMPARE(lines[32], QString("PERMUTATION:1|02:1;2:3"));
+        QCOMPARE(lines[34], QString("PERMUTATION:1|02:1;2:3"));
         // The stored record keeps its separators; only the written line loses them.
         QVERIFY(s.forced_marks.front().QS_test_path.contains(__QS_sep_records));
 
