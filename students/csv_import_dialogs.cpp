@@ -74,11 +74,11 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
             continue;
         }
         QStringList fields = split_csv_line(_read.records[k], QS_delimiter);
-        // The empty fields a spreadsheet pads a line with to the widest row's are none of the line's.
+        // The empty fields a spreadsheet pads a line with to the widest row's
+        // make no title a line of data.
         qsizetype filled = fields.size();
         while (filled > 1 && fields.at(filled - 1).isEmpty())
             --filled;
-        fields = fields.mid(0, std::max(filled, fields_taken_at_least()));
         csv_import::line_refusal why;
         if (!take_line(fields, why)) {
             // No data: a blank line, a heading of the columns, a title above the rows.

@@ -64,8 +64,6 @@ protected:
     // Whether a line's fields are taken (the fields may be corrected); why not
     // otherwise, or none for a line that is no data.
     virtual bool take_line(QStringList &fields, csv_import::line_refusal &why) const = 0;
-    // The fields a line keeps of its trailing empty ones, so that a field the import needs stays.
-    virtual qsizetype fields_taken_at_least() const { return 2; }
     // The refusal in the words of the message.
     QString refusal_text(const csv_import::line_refusal &why) const;
     // `lines` with the lines left out of the preview, in file order.
@@ -96,7 +94,6 @@ public slots:
 
 protected:
     bool take_line(QStringList &fields, csv_import::line_refusal &why) const override;
-    qsizetype fields_taken_at_least() const override { return 3; }
 
 private:
     // What the refusal says of the columns of the file's heading line, if any.

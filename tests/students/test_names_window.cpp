@@ -923,25 +923,36 @@ void TestNamesWindow::custom_marks_import()
 
 void TestNamesWindow::versions_import()
 {
-    exam_setup s;
-    s.test_statements = {"20", "21", "22"};
-    auto w = exam_window(s);
-    const QString file = folders.path("versions.csv");
-    QVERIFY(write_file(file, "Permutations for Test ID: 1111\r\n\r\nCode;Group;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
-                             "2;5;d;a;a\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n"));
-    answers->open_file = file;
-    w->button_load_file->click();
-    auto *preview = open_window_of<open_csv_delimiters_permutations>();
-    QVERIFY(preview);
-    QVERIFY(preview->radioButton_puntocoma->isChecked());
-    QCOMPARE(preview->table_data->rowCount(), 4);
-    preview->pushButton_accept->click();
-    QTRY_VERIFY(!open_window_of<open_csv_delimiters_permutations>());
-    QCOMPARE(table_of(w->table_answers),
-             (QList<QStringList>{{"1", "05", "A", "C", "B"}, {"2", "05", "D", "A", "A"}}));
-    QCOMPARE(table_of(w->table_statements),
-             (QList<QStringList>{{"1", "05", "2", "3", "1"}, {"2", "05", "3", "1", "2"}}));
-    QVERIFY(w->_b_unsaved_changes);
+    // As the versions window exports them, and as a spreadsheet saves that
+    // file back: commas, every line padded with empty fields to the widest.
+    const QByteArray files[] = {
+        "Permutations for Test ID: 1111\r\n\r\nCode;Group;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
+        "2;5;d;a;a\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n",
+        "Permutations for Test ID: 1111,,,,\n,,,,\nCode,Group,Q1,Q2,Q3\n1,05,A,C,B\n"
+        "2,5,d,a,a\n,,,,\n1,05,2,3,1\n2,05,3,1,2\n"};
+    for (const QByteArray &bytes : files) {
+        exam_setup s;
+        s.test_statements = {"20", "21", "22"};
+        auto w = exam_window(s);
+        const QString file = folders.path("versions.csv");
+        QVERIFY(write_file(file, bytes));
+        answers->open_file = file;
+        answers->texts.clear();
+        w->button_load_file->click();
+        auto *preview = open_window_of<open_csv_delimiters_permutations>();
+        QVERIFY(preview);
+        QVERIFY(bytes.contains(';') ? preview->radioButton_puntocoma->isChecked() : preview->radioButton_comma->isChecked());
+        QCOMPARE(preview->table_data->rowCount(), 4);
+        preview->pushButton_accept->click();
+        QTRY_VERIFY(!open_window_of<open_csv_delimiters_permutations>());
+        QCOMPARE(table_of(w->table_answers),
+                 (QList<QStringList>{{"1", "05", "A", "C", "B"}, {"2", "05", "D", "A", "A"}}));
+        QCOMPARE(table_of(w->table_statements),
+                 (QList<QStringList>{{"1", "05", "2", "3", "1"}, {"2", "05", "3", "1", "2"}}));
+        QVERIFY(w->_b_unsaved_changes);
+        // The title line, padded or not, is no line refused.
+        QCOMPARE(answers->texts, QStringList());
+    }
 }
 
 // The save dialogs of the versions and names windows, for a test whose name
