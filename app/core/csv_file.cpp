@@ -4,7 +4,6 @@
 #include "app/core/typed_number.h"
 #include <QFile>
 #include <QStringDecoder>
-#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -241,9 +240,6 @@ struct standard_reading {
     bool quotes_as_standard = true;
     // Every line end outside a quoted field is CR LF, every line break inside one a bare line feed.
     bool own_form = true;
-    // Each record: whether a quoted field of it over lines holds the delimiter
-    // before its first line break, as the field of a stray quote holds the rest of its line.
-    std::vector<bool> delimiter_before_break;
     // Lines (from 0) where a quote opens the line's last field and never
     // closes: nothing tells whether the field ends with the line.
     std::vector<int> unclosed_lines;
@@ -293,7 +289,7 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
     };
     qsizetype i = 0, line_start = 0, record_start = 0;
     int record_line = 0;
-    bool field_start = true, delimiter_before_break = false;
+    bool field_start = true;
     const auto end_line = [&](qsizetype at, int length) {
         r.lines.push_back({line_start, at});
         line_start = at + length;
@@ -301,8 +297,6 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
     const auto end_record = [&](qsizetype at) {
         r.records.push_back({record_start, at});
         r.record_lines.push_back(record_line);
-        r.delimiter_before_break.push_back(delimiter_before_break);
-        delimiter_before_break = false;
     };
     while (i < n) {
         if (const int length = line_end_at(i)) {
@@ -319,16 +313,11 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
         if (field_start && s[i] == QLatin1Char('"')) {
             const qsizetype close = closing_quote(i);
             if (close >= 0 && (close + 1 == n || line_end_at(close + 1) || delimiter_at(close + 1))) {
-                bool first_line = true, delimiter_seen = false;
                 for (qsizetype k = i + 1; k < close; ++k)
                     if (const int length = line_end_at(k)) {
-                        delimiter_before_break = delimiter_before_break || (first_line && delimiter_seen);
-                        first_line = false;
                         r.own_form = r.own_form && s[k] == QLatin1Char('\n');
                         end_line(k, length);
                         k += length - 1;
-                    } else if (first_line && !delimiter_seen) {
-                        delimiter_seen = delimiter_at(k);
                     }
                 i = close + 1;
                 field_start = false;
@@ -377,7 +366,7 @@ struct whole_reading {
     standard_reading a;
     bool standard = false;  // taken: the program's own form, or read so with every record of its title's fields
     bool clean = false;     // the standard reading taken for what the file shows, not for want of a difference
-    bool tidy = false;      // clean, and every quote of the file opens, closes or is doubled in a quoted cell
+    bool tidy = false;      // clean, and every quote of the file opens and closes a field or is doubled in one
     qsizetype title_fields = 0, title_raw = 0;
 };
 
@@ -408,7 +397,7 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
               fields_unpadded(record, delimiter) == w.title_fields;
     }
     w.clean = fit || (a.quotes_as_standard && a.own_form && a.crlf_seen);
-    w.tidy = w.clean && !a.quote_inside_field;
+    w.tidy = w.clean && !a.quote_inside_field && a.unclosed_lines.empty();
     w.standard = w.clean || a.records.size() == a.lines.size();
     return w;
 }
@@ -473,10 +462,9 @@ namespace {
 // The delimiter of a text, chosen from the fields its reading at each of ";",
 // the tab and "," gives (csv_read_records), never from the characters of a
 // quoted cell: by the rule of csv_delimiter_guess over its records, among
-// the delimiters at which the file reads the standard way with every quote
-// in its place when one of them splits it; else among those at which it
-// reads the standard way; else over all; else the one of the three whose
-// reading gives most fields; else none.
+// the delimiters at which the file reads best: the standard way with every
+// quote in its place, else the standard way, else any; among those, else
+// the one whose reading gives most fields; else none.
 QString delimiter_read(const QString &text)
 {
     const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
@@ -502,13 +490,15 @@ QString delimiter_read(const QString &text)
             f[c] = rank[c] >= least_rank && counted[c] ? fields[c] * 1000 / counted[c] : 0;
         return delimiter_of_means(f, 1000);
     };
-    QString guess;
-    for (int least = 2; least >= 0 && guess.isEmpty(); --least)
-        guess = choose(least);
-    if (!guess.isEmpty())
+    // Only the readings of the best rank count: the others misread quotes.
+    const int best = std::max({rank[0], rank[1], rank[2]});
+    if (const QString guess = choose(best); !guess.isEmpty())
         return guess;
-    const int most = total[1] > total[0] && total[1] >= total[2] ? 1 : total[2] > total[0] ? 2 : 0;
-    return total[most] > 0 ? candidates[most] : QString();
+    long t[3];
+    for (int c = 0; c < 3; ++c)
+        t[c] = rank[c] == best ? total[c] : 0;
+    const int most = t[1] > t[0] && t[1] >= t[2] ? 1 : t[2] > t[0] ? 2 : 0;
+    return t[most] > 0 ? candidates[most] : QString();
 }
 }  // namespace
 
@@ -527,13 +517,17 @@ QString csv_text_of(const QStringList &records)
 QString csv_file_text(QByteArray bytes)
 {
     // A spreadsheet's "Unicode" file: UTF-16 behind its byte-order mark.
+    // One mark is taken off; a cell's own U+FEFF after it stays.
+    constexpr auto kept = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, kept);
         return utf16.decode(bytes.mid(2));
     }
     if (bytes.startsWith(kByteOrderMark))
         bytes.remove(0, 3);
-    return utf8_or_windows1252(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, kept);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? utf8_or_windows1252(bytes) : text;
 }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
@@ -566,15 +560,26 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
 
 QString csv_delimiter_guess(const QStringList &lines, int longer_than)
 {
-    const QChar candidates[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
-    long fields[3] = {0, 0, 0}, counted = 0;
+    const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
+    long fields[3] = {0, 0, 0}, in_place[3] = {0, 0, 0}, counted = 0;
+    bool tidy[3] = {true, true, true};
     for (const QString &line : lines) {
         if (line.size() <= longer_than)
             continue;
         ++counted;
-        for (int k = 0; k < 3; ++k)
-            if (line.contains(candidates[k]))
-                fields[k] += line.count(candidates[k]) + 1;
+        for (int k = 0; k < 3; ++k) {
+            // Fields as the reading cuts them: a quoted cell's own characters split nothing.
+            const qsizetype n = field_count(line, candidates[k]);
+            if (n > 1)
+                fields[k] += long(n);
+            const standard_reading r = read_standard(line, candidates[k]);
+            tidy[k] = tidy[k] && r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+        }
     }
-    return delimiter_of_means(fields, counted);
+    // Among the delimiters at which every counted line's quotes stand in
+    // place when there is one; else among all.
+    const bool any_tidy = tidy[0] || tidy[1] || tidy[2];
+    for (int k = 0; k < 3; ++k)
+        in_place[k] = tidy[k] || !any_tidy ? fields[k] : 0;
+    return delimiter_of_means(in_place, counted);
 }

@@ -63,8 +63,8 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter);
 // The records of a text read at its delimiter (";", the tab or ","), chosen
 // from the fields each reading gives, never from the characters of a quoted
 // cell: the rule of csv_delimiter_guess over the records of the readings in
-// which every quote stands as standard, else of those the standard reading
-// is taken in, else of all (see csv_read_records).
+// which every quote stands in place, else of those the standard reading is
+// taken in, else of all (see csv_read_records).
 QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
 // delimiter the first reading took: to read them again at another. Each
@@ -89,6 +89,10 @@ QStringList split_csv_line(const QString &line, const QString &delimiter);
 
 // The delimiter of an import's lines: ";" or the tab when the lines longer
 // than `longer_than` characters split at it into at least two fields on
-// average (the mean truncated to whole fields); when both do, the larger
-// mean, ";" on a tie; when neither does, "," on the same rule; else empty.
+// average (the mean truncated to whole fields; fields as split_csv_line cuts
+// them, so that a quoted cell's characters split nothing); when both do, the
+// larger mean, ";" on a tie; when neither does, "," on the same rule; else
+// empty. Only the delimiters at which every such line's quotes stand in
+// place (a quote opening a field, closing it, or doubled inside it) count,
+// when there is one.
 QString csv_delimiter_guess(const QStringList &lines, int longer_than);

@@ -548,6 +548,14 @@ private slots:
         QTest::newRow("commas") << QStringList{"Ann,Lee,00000123,1,05", "Bob,Ray,7,1,05"} << 9 << ",";
         QTest::newRow("; before commas") << QStringList{"Lee, Ann;Ray, Bob;x"} << 9 << ";";
         QTest::newRow("tab before commas") << QStringList{"Lee, Ann\tRay, Bob\tx"} << 9 << "\t";
+        // A quoted cell's characters are no delimiters: the records of the
+        // program's own form, a cell holding more tabs or commas than the rows hold ";".
+        QTest::newRow("a quoted cell of tabs") << QStringList{"Nom;Notes;Grup", "Pepe;\"a\tb\tc\td\te\nf\tg\th\";1A"}
+                                               << 9 << ";";
+        QTest::newRow("a quoted cell of commas") << QStringList{"Pepe;\"1,2,3,4,5,6\n7,8,9,10\"", "Eva;x,y"} << 2
+                                                 << ";";
+        // Quotes out of place at every delimiter: the fields as before.
+        QTest::newRow("an inch mark") << QStringList{"Item;Size", "Disk;5\" wide"} << 2 << ";";
     }
     void delimiter_guess()
     {
