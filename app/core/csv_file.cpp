@@ -401,8 +401,6 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
     w.standard = w.clean || a.records.size() == a.lines.size();
     return w;
 }
-
-QString delimiter_read(const QString &text);
 }  // namespace
 
 csv_reading csv_read_records(const QString &text, const QString &delimiter)
