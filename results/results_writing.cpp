@@ -246,7 +246,10 @@ void correction_results::drop_pending_edit(bool gone)
                                checkBox_mod_num_correct_boxes, checkBox_mod_num_blank_boxes,
                                checkBox_mod_num_wrong_boxes, checkBox_mod_final_mark})
         pending = pending || b->isChecked();
-    const QString sheet = QS_edit_path.section(QLatin1Char('/'), -1);
+    // The scan's name, as the teacher knows the sheet.
+    QString sheet = QS_edit_path.section(QLatin1Char('/'), -1);
+    if (sheet.endsWith(QLatin1String("_corrected.jpg")))
+        sheet.chop(14);
     reset_edit_results_form();
     QS_edit_path.clear();
     if (!pending)

@@ -308,7 +308,7 @@ private slots:
         QVERIFY(current);
         if (row_gone) {
             QCOMPARE(said.size(), 1);
-            QVERIFY2(said.first().contains("a01.png"), qPrintable(said.first()));
+            QVERIFY2(said.first().contains("The sheet a01.png is no longer"), qPrintable(said.first()));
             QVERIFY(!w->checkBox_mod_code->isChecked());
         } else {
             QVERIFY(said.isEmpty());
