@@ -1,4 +1,5 @@
 #include "correction/latin1_text.h"
+#include "app/core/text_helpers.h"
 
 QByteArray to_latin1_bytes(const QString &text)
 {
@@ -6,6 +7,26 @@ QByteArray to_latin1_bytes(const QString &text)
     out.reserve(text.size());
     for (const QChar c : text)
         out.append(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
+    return out;
+}
+
+QString result_line_text(const QByteArray &line) { return utf8_or_latin1(line); }
+
+QByteArray result_lines_in_latin1(const QByteArray &content)
+{
+    QByteArray out;
+    out.reserve(content.size());
+    qsizetype start = 0;
+    while (start < content.size()) {
+        qsizetype end = content.indexOf('\n', start);
+        end = end < 0 ? content.size() : end + 1;
+        qsizetype text_end = end;
+        while (text_end > start && (content.at(text_end - 1) == '\n' || content.at(text_end - 1) == '\r'))
+            --text_end;
+        out += to_latin1_bytes(result_line_text(content.mid(start, text_end - start)));
+        out += content.mid(text_end, end - text_end);
+        start = end;
+    }
     return out;
 }
 

@@ -121,9 +121,27 @@ QList<QByteArray> split_lines(const QByteArray &content)
 }
 }  // namespace
 
-bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error)
+bool change_result_lines(const QString &path, const result_change &change, QString *error)
 {
     return change_result_file(
+        path,
+        [&change](QByteArray &content, QString *why) {
+            // A line an earlier writer left in UTF-8 goes into Latin-1 with this
+            // change; a change of nothing leaves the file as it is.
+            const QByteArray before = content, in_latin1 = result_lines_in_latin1(content);
+            content = in_latin1;
+            if (!change(content, why))
+                return false;
+            if (content == in_latin1)
+                content = before;
+            return true;
+        },
+        error);
+}
+
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error)
+{
+    return change_result_lines(
         path,
         [&lines](QByteArray &content, QString *) {
             for (const QByteArray &line : lines) {
@@ -137,7 +155,7 @@ bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &
 
 bool start_result_file(const QString &path, const QByteArray &header, result_run_mark *run_mark)
 {
-    return change_result_file(path, [&](QByteArray &content, QString *why) {
+    return change_result_lines(path, [&](QByteArray &content, QString *why) {
         // Another run still writing here keeps its rows: only a file no run writes starts afresh.
         const bool others = !content.isEmpty() && first_line_has_yaml(content.left(content.indexOf('\n') + 1)) &&
                             result_file_being_written(path);
@@ -220,8 +238,8 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
         for_each_present_cell(cells.front(), [&](int) {
             const size_t k = titles_of_cells.size();
             const std::string title = k < texts.subject_titles.size() ? texts.subject_titles[k] : std::string();
-            // The stored bytes, one character each.
-            titles_of_cells.push_back(QString::fromLatin1(title.data(), qsizetype(title.size())));
+            // The titles travel as UTF-8; the file holds them in Latin-1, as every other line.
+            titles_of_cells.push_back(QString::fromUtf8(title.data(), qsizetype(title.size())));
         });
     }
     add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()),
@@ -286,7 +304,7 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
 {
     // Rows carry the name as the writer made it.
     const QByteArray name = row_safe_file_name(image_name);
-    return change_result_file(
+    return change_result_lines(
         path,
         [&](QByteArray &content, QString *why) {
             if (!QFileInfo::exists(path)) {
@@ -364,7 +382,7 @@ bool write_result_file(const QString &path, const std::vector<QString> &lines, c
         add_line(out, to_latin1_bytes(l));
     for (const QByteArray &r : rows)
         add_line(out, r);
-    return change_result_file(path, [&out](QByteArray &content, QString *) {
+    return change_result_lines(path, [&out](QByteArray &content, QString *) {
         content = out;
         return true;
     });
@@ -387,7 +405,7 @@ result_file_status read_result_file(const QString &path, result_file_contents &c
     if (contents.kind == 1) {
         qsizetype n = 0;
         while (n < lines.size()) {
-            contents.header_lines.push_back(QString::fromLatin1(lines[n]));
+            contents.header_lines.push_back(result_line_text(lines[n]));
             if (lines[n++] == "TEST RESULTS:") {
                 contents.has_results_line = true;
                 break;
@@ -397,12 +415,12 @@ result_file_status read_result_file(const QString &path, result_file_contents &c
         first_row = n + 1;
     } else {
         for (qsizetype i = 0; i < 2 && i < lines.size(); ++i)
-            contents.header_lines.push_back(QString::fromLatin1(lines[i]));
+            contents.header_lines.push_back(result_line_text(lines[i]));
     }
     for (qsizetype i = first_row; i < lines.size(); ++i) {
         if (contents.kind == 1 && lines[i].size() <= 4)
             continue;
-        contents.rows.push_back(QString::fromLatin1(lines[i]).split(QLatin1Char(',')));
+        contents.rows.push_back(result_line_text(lines[i]).split(QLatin1Char(',')));
     }
     return result_file_status::read;
 }

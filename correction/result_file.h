@@ -8,6 +8,7 @@
 #include "app/core/file_replace.h"
 #include "app/core/records.h"
 #include "correction/encuesta_cell_grid.h"
+#include "correction/result_file_change.h"
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,10 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
                            QString *error = nullptr);
 
 // The file with `header` (that of a new run), the same way.
+// The one way every writer changes a result file (change_result_file): the
+// change sees and writes every line in Latin-1, a line an earlier writer left
+// in UTF-8 rewritten so with it.
+bool change_result_lines(const QString &path, const result_change &change, QString *error = nullptr);
 bool start_result_file(const QString &path, const QByteArray &header, result_run_mark *run_mark);
 // Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);

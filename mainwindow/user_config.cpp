@@ -11,6 +11,14 @@ const char *const kKeys[] = {"LANGUAGE",        "BG_COLOR",      "DECIMAL_POINT"
                              "NUM_FILES_PDF",   "OPEN_INFO_MARKS", "CORRECTION_WORKERS", "PATH_WORKSPACE",
                              "PATH_LOGOS",      "PATH_STATEMENT_IMAGES"};
 
+// A folder's name: one cell, which a plain line carries but for a line break.
+const setting_form kFolder{};
+
+const setting_form *form_of(const QString &key)
+{
+    return key.startsWith(QLatin1String("PATH_")) ? &kFolder : nullptr;
+}
+
 bool is_known_key(const QString &key)
 {
     for (const char *k : kKeys)
@@ -43,11 +51,13 @@ QString user_config_text(const user_config_values &v)
     // Before the last key line: a program that does not know it skips it,
     // where after the last one it would take it for a results setting.
     line("CORRECTION_WORKERS", QString::number(v.correction_workers));
-    // A folder as it is named, escaped only where a line break is in its name.
+    // A folder as it is named, escaped only where a line break is in its name,
+    // the plain line after the escaped one as the last key line.
     for (const auto &[key, folder] : {std::pair{"PATH_WORKSPACE", &v.path_workspace},
                                       std::pair{"PATH_LOGOS", &v.path_logos},
                                       std::pair{"PATH_STATEMENT_IMAGES", &v.path_statement_images}})
-        text += setting_line(QLatin1String(key), {{*folder}}) + QLatin1Char('\n');
+        for (const QString &l : setting_lines(QLatin1String(key), {{*folder}}, kFolder))
+            text += l + QLatin1Char('\n');
     for (const QString &r : v.results_configuration)
         text += r + QLatin1Char('\n');
     return text;
@@ -67,14 +77,20 @@ user_config_read parse_user_config_text(const QString &text)
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     qsizetype first_results = 0;
-    for (qsizetype j = 0; j < lines.size(); ++j) {
+    for (QString &line : lines)
         // A folder or a results text may end in a blank of its own: it reads back as written.
-        lines[j] = line_as_written(lines[j]);
+        line = line_as_written(line);
+    const std::vector<bool> passed_over =
+        setting_lines_passed_over(std::vector<QString>(lines.cbegin(), lines.cend()), form_of);
+    for (qsizetype j = 0; j < lines.size(); ++j) {
         const QString &line = lines[j];
         const qsizetype colon = line.indexOf(QLatin1Char(':'));
         bool escaped = false;
         const QString key = setting_key(colon < 0 ? line.trimmed() : line.left(colon), &escaped);
         if (!is_known_key(key))
+            continue;
+        first_results = j + 1;
+        if (passed_over[size_t(j)])
             continue;
         // A key without a colon counts as an empty value.
         const QString rest = colon < 0 ? QString() : line.mid(colon + 1);
@@ -91,7 +107,6 @@ user_config_read parse_user_config_text(const QString &text)
                 entry.value.clear();
         }
         read.entries.push_back(entry);
-        first_results = j + 1;
     }
     if (first_results < lines.size()) {
         read.has_results = true;

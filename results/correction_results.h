@@ -435,6 +435,15 @@ private:
     // A run of this program still writing the file: the title says so until it ends, and the rows are read again.
     void watch_run_writing();
     void refresh_rows_from_file();
+    // The scan (its corrected image's path and its place among that scan's
+    // rows) the edit fields are filled for: the row shown. Apply writes to
+    // that row only.
+    QString QS_edit_path;
+    int i32_edit_place = 0;
+    bool is_edit_row(const QTreeWidgetItem *item) const;
+    // Drops what the edit fields hold, when the row they were for is gone from
+    // the file (`gone`) or is no longer the current one, and says so.
+    void drop_pending_edit(bool gone);
     static constexpr int kRowReadRole = Qt::UserRole + 1;
     // Its place among the rows of its scan in the file (two runs may leave two).
     static constexpr int kRowPlaceRole = Qt::UserRole + 2;

@@ -1,5 +1,6 @@
 #include "results/result_merge.h"
 #include "app/core/safe_name.h"
+#include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ result_check check_result_file(const QString &path, const QString &test_code, in
         QString code, num_questions, num_answers;
         int seen = 0;
         while (seen < 3 && next_line(f, line)) {
-            const QStringList parts = QString::fromLatin1(line.trimmed()).split(QLatin1Char(':'));
+            const QStringList parts = result_line_text(line.trimmed()).split(QLatin1Char(':'));
             if (parts.size() < 2)
                 continue;
             if (parts[0] == QLatin1String("TEST_CODE"))
@@ -137,7 +138,7 @@ result_check check_result_file(const QString &path, const QString &test_code, in
         return ok;
     }
     next_line(f, line);
-    const QString first = QString::fromLatin1(line.trimmed());
+    const QString first = result_line_text(line.trimmed());
     if (first != test_code)
         return refused(-1, kCodeDiffers, path, first + QStringLiteral("!=") + test_code);
     if (!next_line(f, line) || (kind != 1 && kind != 2))
@@ -179,6 +180,9 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
             out.result = merge_outcome::input_unreadable;
             out.message = tr_combine(kCannotOpen) + inputs[n].path;
             return out;
+        } else {
+            // One encoding in the combined file, whichever each input was written in.
+            contents[n] = result_lines_in_latin1(contents[n]);
         }
 
     // First pass: the title line of every input and the files its rows bring.
@@ -254,7 +258,7 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
     }
     // Under the lock every writer of a result file takes.
     QString why;
-    if (!change_result_file(
+    if (!change_result_lines(
             output_path,
             [&merged](QByteArray &content, QString *) {
                 content = merged;

@@ -115,6 +115,12 @@ void correction_results::modify_result()
 {
     if (edited_fields_refused())
         return;
+    // The fields are for the row they were filled for, never another one.
+    if (!is_edit_row(first_selected(treeWidget))) {
+        drop_pending_edit(false);
+        show_exam2();
+        return;
+    }
     setCursor(Qt::WaitCursor);
     if (checkBox_mod_res->isChecked()) {
         if (ui32_test_kind == 2) {
@@ -174,8 +180,13 @@ void correction_results::modify_result_manual_marks()
     if (checkBox_mod_final_mark->isChecked() &&
         latin1_refused({{treeWidget->headerItem()->text(kColumnMark), lineEdit_mod_final_mark->text()}}))
         return;
-    setCursor(Qt::WaitCursor);
     QTreeWidgetItem *item = first_selected(treeWidget);
+    if (item && !is_edit_row(item)) {
+        drop_pending_edit(false);
+        show_exam2();
+        return;
+    }
+    setCursor(Qt::WaitCursor);
     if (!item) {
         setCursor(Qt::ArrowCursor);
         return;

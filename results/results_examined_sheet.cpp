@@ -27,6 +27,8 @@ QTreeWidgetItem *first_selected(QTreeWidget *tree)
 
 void correction_results::show_exam(QTreeWidgetItem *item_exam)
 {
+    QS_edit_path = item_exam ? item_exam->text(kColumnTestPath) : QString();
+    i32_edit_place = item_exam ? item_exam->data(kColumnTestPath, kRowPlaceRole).toInt() : 0;
     refresh_edit_marks_form(item_exam);
     paint_sheet(item_exam);
 }

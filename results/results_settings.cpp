@@ -29,6 +29,36 @@ QString part(const QStringList &parts, qsizetype i) { return i < parts.size() ? 
 
 QString flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
+// What an earlier program put in a cell of a plain line in place of the
+// separators of its key's value.
+QString earlier_custom_cell(const QString &cell)
+{
+    QString out = cell;
+    out.replace(QLatin1Char(';'), QLatin1Char(',')).replace(QLatin1Char('|'), QLatin1Char('/'));
+    return out.replace(QLatin1Char(':'), QLatin1Char('.'));
+}
+
+QString earlier_band_text(const QString &cell)
+{
+    QString out = cell;
+    return out.replace(QLatin1Char(';'), QLatin1Char(','));
+}
+
+const setting_form kText{};
+const setting_form kBandTexts{QChar(), QLatin1Char(';'), QStringLiteral(";"), earlier_band_text};
+const setting_form kCustomValues{QLatin1Char('|'), QLatin1Char(';'), QStringLiteral(";|:"), earlier_custom_cell};
+
+const setting_form *form_of(const QString &key)
+{
+    if (key == QLatin1String("TEXT_APPROVED") || key == QLatin1String("TEXT_FAILED"))
+        return &kText;
+    if (key == QLatin1String("CORRESPONDENCE_TEXT"))
+        return &kBandTexts;
+    if (key == QLatin1String("CUSTOM_MARK_VALUES"))
+        return &kCustomValues;
+    return nullptr;
+}
+
 // `cell` as written, or as it was before it was escaped.
 QString cell_of(const QString &cell, bool escaped) { return escaped ? unescaped_setting_cell(cell) : cell; }
 
@@ -87,7 +117,11 @@ QString settings_real(double value) { return QString::number(value, 'g', 6); }
 settings_changes apply_settings_lines(const std::vector<QString> &lines, results_settings &s)
 {
     settings_changes changes;
-    for (const QString &raw : lines) {
+    const std::vector<bool> passed_over = setting_lines_passed_over(lines, form_of);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        if (passed_over[n])
+            continue;
+        const QString &raw = lines[n];
         const QString line = raw.trimmed();
         const QStringList parts = line.split(QLatin1Char(':'));
         if (parts.size() < 2)
@@ -193,8 +227,9 @@ std::vector<QString> settings_preference_lines(const results_settings &s)
     add("USE_THRESHOLD_MARK", flag(s.use_threshold));
     add("THRESHOLD", settings_real(s.threshold));
     // The texts as typed: escaped only where the plain line would not read them back.
-    out.push_back(setting_line(QStringLiteral("TEXT_APPROVED"), {{s.text_approved}}));
-    out.push_back(setting_line(QStringLiteral("TEXT_FAILED"), {{s.text_failed}}));
+    const auto add_lines = [&out](const QStringList &lines) { out.insert(out.end(), lines.begin(), lines.end()); };
+    add_lines(setting_lines(QStringLiteral("TEXT_APPROVED"), {{s.text_approved}}, kText));
+    add_lines(setting_lines(QStringLiteral("TEXT_FAILED"), {{s.text_failed}}, kText));
     add("NUMERIC", flag(s.numeric));
     add("MAX_MARK", settings_real(s.max_mark));
     add("QUALITATIVE", flag(s.qualitative));
@@ -206,14 +241,12 @@ std::vector<QString> settings_preference_lines(const results_settings &s)
         texts << s.band_texts[size_t(k)];
     }
     add("CORRESPONDENCE_QUALITATIVE", bands.join(QLatin1Char(';')));
-    out.push_back(setting_line(QStringLiteral("CORRESPONDENCE_TEXT"), {texts}, QChar(), QLatin1Char(';'),
-                               QStringLiteral(";")));
+    add_lines(setting_lines(QStringLiteral("CORRESPONDENCE_TEXT"), {texts}, kBandTexts));
     add("USE_CUSTOM_VALUES", flag(s.use_custom_values));
     std::vector<QStringList> rows;
     for (const custom_mark_row &r : s.custom_rows)
         rows.push_back({r.mark, r.text});
-    out.push_back(setting_line(QStringLiteral("CUSTOM_MARK_VALUES"), rows, QLatin1Char('|'), QLatin1Char(';'),
-                               QStringLiteral(";|:")));
+    add_lines(setting_lines(QStringLiteral("CUSTOM_MARK_VALUES"), rows, kCustomValues));
     return out;
 }
 
@@ -232,14 +265,22 @@ std::vector<QString> settings_header_lines(const results_settings &s, const QStr
     const auto copy = [&](size_t first, size_t last) {
         out.insert(out.end(), lines.begin() + long(first), lines.begin() + long(last));
     };
+    // A text may take two lines (escaped and plain): the sections start at their first keys.
+    const auto first_of = [&](const char *key) {
+        size_t k = 0;
+        while (k < lines.size() && !lines[k].startsWith(QLatin1String(key)))
+            ++k;
+        return k;
+    };
+    const size_t style = first_of("NUMERIC:"), custom = first_of("USE_CUSTOM_VALUES:");
     copy(0, 2);
     add(QStringLiteral("RECOMPUTE_MARKS"));
     add(QStringLiteral("PUNCTUATION"));
-    copy(2, 10);
+    copy(2, style);
     add(QStringLiteral("STYLE"));
-    copy(10, 17);
+    copy(style, custom);
     add(QStringLiteral("CUSTOM MARKS"));
-    copy(17, lines.size());
+    copy(custom, lines.size());
     add(QStringLiteral("MANUAL_MARKS"));
     add(QStringLiteral("USE_MANUAL_MARKS:") + flag(s.use_manual_marks));
     QStringList forced;

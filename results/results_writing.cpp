@@ -6,7 +6,9 @@
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include "results/correction_results.h"
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QTreeWidgetItem>
 
@@ -116,7 +118,7 @@ bool correction_results::write_results_file(bool only_when_changed)
     header.reserve(lines.size());
     for (const QString &l : lines)
         header.push_back(to_latin1_bytes(l));
-    const bool written = change_result_file(
+    const bool written = change_result_lines(
         QS_path_results_file,
         [&](QByteArray &content, QString *why) {
             const QByteArray out = with_changed_rows(content, header, changed, why);
@@ -193,16 +195,69 @@ void correction_results::watch_run_writing()
 
 void correction_results::refresh_rows_from_file()
 {
-    reload_results_from_file();
-    treeWidget->setSortingEnabled(false);
-    treeWidget->clear();
-    add_tree_rows();
-    if (b_permutations_available)
-        init_mark_vectors();
-    recompute_marks();
+    // The row shown stays current by its scan, whatever place the rows read
+    // again give it, and the edit fields stay with it.
+    const QString path = QS_edit_path;
+    const int place = i32_edit_place;
+    QTreeWidgetItem *kept = nullptr;
+    {
+        const QSignalBlocker quiet(treeWidget);
+        reload_results_from_file();
+        treeWidget->setSortingEnabled(false);
+        treeWidget->clear();
+        add_tree_rows();
+        if (b_permutations_available)
+            init_mark_vectors();
+        recompute_marks();
+        treeWidget->setSortingEnabled(true);
+        for (int i = 0; i < treeWidget->topLevelItemCount() && !kept && !path.isEmpty(); ++i) {
+            QTreeWidgetItem *item = treeWidget->topLevelItem(i);
+            if (item->text(kColumnTestPath) == path && item->data(kColumnTestPath, kRowPlaceRole).toInt() == place)
+                kept = item;
+        }
+        if (kept)
+            treeWidget->setCurrentItem(kept);
+    }
+    if (kept) {
+        paint_sheet(kept);
+        return;
+    }
+    if (!path.isEmpty())
+        drop_pending_edit(true);
     if (QTreeWidgetItem *first = treeWidget->topLevelItem(0)) {
-        treeWidget->setCurrentItem(first);
+        {
+            const QSignalBlocker quiet(treeWidget);
+            treeWidget->setCurrentItem(first);
+        }
         show_exam(first);
     }
-    treeWidget->setSortingEnabled(true);
+}
+
+bool correction_results::is_edit_row(const QTreeWidgetItem *item) const
+{
+    return item && item->text(kColumnTestPath) == QS_edit_path &&
+           item->data(kColumnTestPath, kRowPlaceRole).toInt() == i32_edit_place;
+}
+
+void correction_results::drop_pending_edit(bool gone)
+{
+    bool pending = false;
+    for (const QCheckBox *b : {checkBox_mod_res, checkBox_mod_id, checkBox_mod_code, checkBox_mod_group,
+                               checkBox_mod_num_correct_boxes, checkBox_mod_num_blank_boxes,
+                               checkBox_mod_num_wrong_boxes, checkBox_mod_final_mark})
+        pending = pending || b->isChecked();
+    // The scan's name, as the teacher knows the sheet.
+    QString sheet = QS_edit_path.section(QLatin1Char('/'), -1);
+    if (sheet.endsWith(QLatin1String("_corrected.jpg")))
+        sheet.chop(14);
+    reset_edit_results_form();
+    QS_edit_path.clear();
+    if (!pending)
+        return;
+    show_warning(this,
+                 gone ? tr("The sheet %1 is no longer in the result file: its edit was not applied.").arg(sheet)
+                      : tr("The edit was typed for the sheet %1, which is no longer the one shown: it was not "
+                           "applied.")
+                            .arg(sheet),
+                 QS_path_results_file);
 }

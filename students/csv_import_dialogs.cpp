@@ -74,12 +74,17 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
             continue;
         }
         QStringList fields = split_csv_line(_read.records[k], QS_delimiter);
+        // The empty fields a spreadsheet pads a line with to the widest row's
+        // make no title a line of data.
+        qsizetype filled = fields.size();
+        while (filled > 1 && fields.at(filled - 1).isEmpty())
+            --filled;
         csv_import::line_refusal why;
         if (!take_line(fields, why)) {
             // No data: a blank line, a heading of the columns, a title above the rows.
             const bool heading = !first_caption.isEmpty() &&
                                  fields.first().trimmed().compare(first_caption, Qt::CaseInsensitive) == 0;
-            const bool title = vec_QSlist_content.empty() && fields.size() == 1;
+            const bool title = vec_QSlist_content.empty() && filled == 1;
             if (why.what != csv_import::line_refusal::none && !heading && !title &&
                 !std::all_of(fields.cbegin(), fields.cend(), is_blank))
                 vec_left_out.push_back({line, refusal_text(why)});

@@ -140,10 +140,9 @@ save_findings check_rows_for_save(const std::vector<QStringList> &rows)
 
 QString file_name_piece(const QString &bytes)
 {
-    QString piece = latin1_as_utf8(bytes);
-    for (QChar &c : piece)
-        if (c.category() == QChar::Other_Control || QStringLiteral("\\/:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return safe_path_component(piece);
+    // A piece inside a name: only the whole name's end and stem are the file system's concern.
+    const QString piece = safe_name_characters(latin1_as_utf8(bytes));
+    return piece.isEmpty() || piece == QLatin1String(".") || piece == QLatin1String("..") ? QStringLiteral("_")
+                                                                                         : piece;
 }
 }  // namespace names

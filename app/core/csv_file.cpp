@@ -3,7 +3,7 @@
 #include "app/core/text_helpers.h"
 #include "app/core/typed_number.h"
 #include <QFile>
-#include <QHash>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace {
@@ -240,13 +240,13 @@ struct standard_reading {
     bool quotes_as_standard = true;
     // Every line end outside a quoted field is CR LF, every line break inside one a bare line feed.
     bool own_form = true;
-    // Each record: whether a quoted field of it over lines holds the delimiter
-    // before its first line break, as the field of a stray quote holds the rest of its line.
-    std::vector<bool> delimiter_before_break;
     // Lines (from 0) where a quote opens the line's last field and never
     // closes: nothing tells whether the field ends with the line.
     std::vector<int> unclosed_lines;
     bool crlf_seen = false;
+    // A quote stands inside a field that it did not open (an inch mark, or a
+    // cell's quote read at a delimiter that is not the file's).
+    bool quote_inside_field = false;
 };
 
 standard_reading read_standard(const QString &text, QStringView delimiter)
@@ -289,7 +289,7 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
     };
     qsizetype i = 0, line_start = 0, record_start = 0;
     int record_line = 0;
-    bool field_start = true, delimiter_before_break = false;
+    bool field_start = true;
     const auto end_line = [&](qsizetype at, int length) {
         r.lines.push_back({line_start, at});
         line_start = at + length;
@@ -297,8 +297,6 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
     const auto end_record = [&](qsizetype at) {
         r.records.push_back({record_start, at});
         r.record_lines.push_back(record_line);
-        r.delimiter_before_break.push_back(delimiter_before_break);
-        delimiter_before_break = false;
     };
     while (i < n) {
         if (const int length = line_end_at(i)) {
@@ -315,30 +313,29 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
         if (field_start && s[i] == QLatin1Char('"')) {
             const qsizetype close = closing_quote(i);
             if (close >= 0 && (close + 1 == n || line_end_at(close + 1) || delimiter_at(close + 1))) {
-                bool first_line = true, delimiter_seen = false;
                 for (qsizetype k = i + 1; k < close; ++k)
                     if (const int length = line_end_at(k)) {
-                        delimiter_before_break = delimiter_before_break || (first_line && delimiter_seen);
-                        first_line = false;
                         r.own_form = r.own_form && s[k] == QLatin1Char('\n');
                         end_line(k, length);
                         k += length - 1;
-                    } else if (first_line && !delimiter_seen) {
-                        delimiter_seen = delimiter_at(k);
                     }
                 i = close + 1;
                 field_start = false;
                 continue;
             }
-            r.quotes_as_standard = false;
+            // A quote opening the line's last field that never closes is a
+            // character, its line named: it keeps no reading from the file.
             if (rest_of_line_bare(i))
                 r.unclosed_lines.push_back(int(r.lines.size()));
+            else
+                r.quotes_as_standard = false;
         }
         if (delimiter_at(i)) {
             i += delimiter.size();
             field_start = true;
             continue;
         }
+        r.quote_inside_field = r.quote_inside_field || (!field_start && s[i] == QLatin1Char('"'));
         field_start = false;
         ++i;
     }
@@ -350,134 +347,160 @@ standard_reading read_standard(const QString &text, QStringView delimiter)
     return r;
 }
 
-// The delimiter the text's lines show, by the rule of csv_delimiter_guess
-// over every line; else the one of ";", the tab and "," it holds most; else none.
-QString delimiter_shown(const QString &text)
+// The number of fields of a record, its trailing empty ones (a spreadsheet's
+// padding) left out; at least one.
+qsizetype fields_unpadded(QStringView record, QStringView delimiter)
 {
-    const QChar candidates[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
-    long fields[3] = {0, 0, 0}, counted = 0, in_line[3] = {0, 0, 0}, total[3] = {0, 0, 0};
-    qsizetype line_size = 0;
-    const auto end_line = [&] {
-        if (line_size > 0)
-            ++counted;
-        for (int k = 0; k < 3; ++k) {
-            if (line_size > 0 && in_line[k] > 0)
-                fields[k] += in_line[k] + 1;
-            total[k] += in_line[k];
-            in_line[k] = 0;
-        }
-        line_size = 0;
-    };
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            end_line();
-            continue;
-        }
-        ++line_size;
-        for (int k = 0; k < 3; ++k)
-            in_line[k] += c == candidates[k];
+    qsizetype count = 0, filled = 1;
+    for_each_field(record, delimiter, [&](qsizetype from, qsizetype to, bool quoted) {
+        ++count;
+        if (quoted || to > from)
+            filled = count;
+    });
+    return filled;
+}
+
+// How the whole text reads at a delimiter: the standard reading and whether
+// it is taken.
+struct whole_reading {
+    standard_reading a;
+    bool standard = false;  // taken: the program's own form, or read so with every record of its title's fields
+    bool clean = false;     // the standard reading taken for what the file shows, not for want of a difference
+    bool tidy = false;      // clean, and every quote of the file opens and closes a field or is doubled in one
+    qsizetype title_fields = 0, title_raw = 0;
+};
+
+whole_reading read_whole(const QString &text, QStringView delimiter)
+{
+    whole_reading w;
+    w.a = read_standard(text, delimiter);
+    const standard_reading &a = w.a;
+    const auto span_of = [&](const text_span &span) { return QStringView(text).sliced(span.start, span.end - span.start); };
+    // The title: the first record that is not blank.
+    size_t title = 0;
+    while (title < a.records.size() && a.records[title].start == a.records[title].end)
+        ++title;
+    if (title < a.records.size()) {
+        w.title_fields = fields_unpadded(span_of(a.records[title]), delimiter);
+        w.title_raw = field_count(span_of(a.records[title]), delimiter);
     }
-    end_line();
-    const QString guess = delimiter_of_means(fields, counted);
-    if (!guess.isEmpty())
-        return guess;
-    const int most = total[1] > total[0] && total[1] >= total[2] ? 1 : total[2] > total[0] ? 2 : 0;
-    return total[most] > 0 ? QString(candidates[most]) : QString();
+    // A record on one line reads alike both ways: the records over lines
+    // tell, each with the title's fields where the standard reading is right.
+    // Without a delimiter nothing tells (every line is one field): the lines
+    // stay, to be read again at the delimiter the import takes.
+    bool fit = a.quotes_as_standard && (!delimiter.isEmpty() || a.records.size() == a.lines.size());
+    for (size_t k = title; k < a.records.size() && fit; ++k) {
+        const bool over_lines =
+            (k + 1 < a.records.size() ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1) > a.record_lines[k];
+        const QStringView record = span_of(a.records[k]);
+        fit = !over_lines || field_count(record, delimiter) == w.title_raw ||
+              fields_unpadded(record, delimiter) == w.title_fields;
+    }
+    w.clean = fit || (a.quotes_as_standard && a.own_form && a.crlf_seen);
+    w.tidy = w.clean && !a.quote_inside_field && a.unclosed_lines.empty();
+    w.standard = w.clean || a.records.size() == a.lines.size();
+    return w;
 }
 }  // namespace
 
 csv_reading csv_read_records(const QString &text, const QString &delimiter)
 {
-    const standard_reading a = read_standard(text, delimiter);
+    const whole_reading w = read_whole(text, delimiter);
+    const standard_reading &a = w.a;
     const size_t records = a.records.size();
     const auto last_line = [&](size_t k) {
         return k + 1 < records ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1;
     };
-    const auto spans_lines = [&](size_t k) { return last_line(k) > a.record_lines[k]; };
-    const auto fields = [&](const text_span &span) {
-        return field_count(QStringView(text).sliced(span.start, span.end - span.start), delimiter);
-    };
     csv_reading out;
     std::vector<bool> whole(records, false);
-    const auto take_record = [&](size_t k) {
-        whole[k] = true;
-        QString record = text.mid(a.records[k].start, a.records[k].end - a.records[k].start);
-        if (spans_lines(k)) {
-            // A cell's own CR LF or CR is one line break.
-            record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (w.standard) {
+        for (size_t k = 0; k < records; ++k) {
+            whole[k] = true;
+            QString record = text.mid(a.records[k].start, a.records[k].end - a.records[k].start);
+            if (last_line(k) > a.record_lines[k]) {
+                // A cell's own CR LF or CR is one line break.
+                record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            }
+            out.records << record;
+            out.first_lines.push_back(a.record_lines[k] + 1);
         }
-        out.records << record;
-        out.first_lines.push_back(a.record_lines[k] + 1);
-    };
-    // Lines whose quote never closes are named, a record taken whole by its first line.
-    const auto add_unclosed = [&] {
-        size_t k = 0;
-        for (const int l : a.unclosed_lines) {
-            while (k + 1 < records && a.record_lines[k + 1] <= l)
-                ++k;
-            out.unsplit_lines.push_back((whole[k] ? a.record_lines[k] : l) + 1);
-        }
-        std::sort(out.unsplit_lines.begin(), out.unsplit_lines.end());
-        out.unsplit_lines.erase(std::unique(out.unsplit_lines.begin(), out.unsplit_lines.end()),
-                                out.unsplit_lines.end());
-    };
-    // The program's own form: every quote as standard, every line end CR LF,
-    // every cell's line break a bare line feed.
-    if (records == a.lines.size() || (a.quotes_as_standard && a.own_form && a.crlf_seen)) {
-        for (size_t k = 0; k < records; ++k)
-            take_record(k);
-        add_unclosed();
-        return out;
-    }
-    // The number of fields most records read alike both ways have, the
-    // first to be most on a tie; else the first line's.
-    QHash<qsizetype, int> times;
-    qsizetype usual = -1;
-    int most = 0;
-    for (size_t k = 0; k < records; ++k) {
-        if (spans_lines(k) || a.records[k].start == a.records[k].end)
-            continue;
-        const qsizetype count = fields(a.records[k]);
-        if (++times[count] > most) {
-            usual = count;
-            most = times[count];
+    } else {
+        // One record a line for the whole file. The lines the standard reading
+        // runs over lines, where they have not the title's fields, are named:
+        // a cell over lines cut, or stray quotes; nothing tells which.
+        for (size_t k = 0; k < records; ++k) {
+            const bool over_lines = last_line(k) > a.record_lines[k];
+            for (int l = a.record_lines[k]; l <= last_line(k); ++l) {
+                const text_span &span = a.lines[size_t(l)];
+                const QString line = text.mid(span.start, span.end - span.start);
+                out.records << line;
+                out.first_lines.push_back(l + 1);
+                if (over_lines && field_count(line, delimiter) != w.title_raw &&
+                    fields_unpadded(line, delimiter) != w.title_fields)
+                    out.unsplit_lines.push_back(l + 1);
+            }
         }
     }
-    if (usual < 0)
-        usual = fields(a.lines.front());
-    for (size_t k = 0; k < records; ++k) {
-        if (!spans_lines(k)) {
-            take_record(k);
-            continue;
-        }
-        // Each record over lines decides for itself. Its lines are a stray
-        // quote's when each has that number of fields and its field over
-        // lines holds the rest of its first line (the delimiter) or it has
-        // not that number of fields whole; else it is a cell over lines when
-        // the file's quotes all stand as standard or it has that number of
-        // fields whole; else its lines, named unless each has that number of fields.
-        bool fit = true;
-        for (int l = a.record_lines[k]; l <= last_line(k) && fit; ++l)
-            fit = fields(a.lines[size_t(l)]) == usual;
-        const bool usual_whole = fields(a.records[k]) == usual;
-        const bool stray = fit && (delimiter.isEmpty() || a.delimiter_before_break[k] || !usual_whole);
-        if (!stray && (a.quotes_as_standard || usual_whole)) {
-            take_record(k);
-            continue;
-        }
-        for (int l = a.record_lines[k]; l <= last_line(k); ++l) {
-            out.records << text.mid(a.lines[size_t(l)].start, a.lines[size_t(l)].end - a.lines[size_t(l)].start);
-            out.first_lines.push_back(l + 1);
-            if (!fit)
-                out.unsplit_lines.push_back(l + 1);
-        }
+    // A line where a quote opens its last field and never closes is named
+    // too, a record taken whole by its first line: whether the field ends
+    // with the line nothing tells.
+    size_t k = 0;
+    for (const int l : a.unclosed_lines) {
+        while (k + 1 < records && a.record_lines[k + 1] <= l)
+            ++k;
+        out.unsplit_lines.push_back((whole[k] ? a.record_lines[k] : l) + 1);
     }
-    add_unclosed();
+    std::sort(out.unsplit_lines.begin(), out.unsplit_lines.end());
+    out.unsplit_lines.erase(std::unique(out.unsplit_lines.begin(), out.unsplit_lines.end()), out.unsplit_lines.end());
     return out;
 }
 
-QStringList csv_records(const QString &text) { return csv_read_records(text, delimiter_shown(text)).records; }
+namespace {
+// The delimiter of a text, chosen from the fields its reading at each of ";",
+// the tab and "," gives (csv_read_records), never from the characters of a
+// quoted cell: by the rule of csv_delimiter_guess over its records, among
+// the delimiters at which the file reads best: the standard way with every
+// quote in its place, else the standard way, else any; among those, else
+// the one whose reading gives most fields; else none.
+QString delimiter_read(const QString &text)
+{
+    const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
+    long fields[3] = {0, 0, 0}, counted[3] = {0, 0, 0}, total[3] = {0, 0, 0};
+    int rank[3] = {0, 0, 0};
+    for (int c = 0; c < 3; ++c) {
+        const whole_reading w = read_whole(text, candidates[c]);
+        rank[c] = w.tidy ? 2 : w.clean ? 1 : 0;
+        for (const QString &record : csv_read_records(text, candidates[c]).records) {
+            if (record.isEmpty())
+                continue;
+            ++counted[c];
+            const qsizetype n = field_count(record, candidates[c]);
+            if (n > 1)
+                fields[c] += long(n);
+            total[c] += long(n - 1);
+        }
+    }
+    // Each mean over the records of its own reading, in thousandths.
+    const auto choose = [&](int least_rank) {
+        long f[3];
+        for (int c = 0; c < 3; ++c)
+            f[c] = rank[c] >= least_rank && counted[c] ? fields[c] * 1000 / counted[c] : 0;
+        return delimiter_of_means(f, 1000);
+    };
+    // Only the readings of the best rank count: the others misread quotes.
+    const int best = std::max({rank[0], rank[1], rank[2]});
+    if (const QString guess = choose(best); !guess.isEmpty())
+        return guess;
+    long t[3];
+    for (int c = 0; c < 3; ++c)
+        t[c] = rank[c] == best ? total[c] : 0;
+    const int most = t[1] > t[0] && t[1] >= t[2] ? 1 : t[2] > t[0] ? 2 : 0;
+    return t[most] > 0 ? candidates[most] : QString();
+}
+}  // namespace
+
+QStringList csv_records(const QString &text) { return csv_read_records(text, delimiter_read(text)).records; }
 
 QString csv_text_of(const QStringList &records)
 {
@@ -487,6 +510,22 @@ QString csv_text_of(const QStringList &records)
     for (const QString &record : records)
         text += record + QStringLiteral("\r\n");
     return text;
+}
+
+QString csv_file_text(QByteArray bytes)
+{
+    // A spreadsheet's "Unicode" file: UTF-16 behind its byte-order mark.
+    // One mark is taken off; a cell's own U+FEFF after it stays.
+    constexpr auto kept = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE : QStringConverter::Utf16BE, kept);
+        return utf16.decode(bytes.mid(2));
+    }
+    if (bytes.startsWith(kByteOrderMark))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringConverter::Utf8, kept);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? utf8_or_windows1252(bytes) : text;
 }
 
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
@@ -503,9 +542,7 @@ bool read_csv_lines(const QString &path, QStringList &lines, QString *error)
             *error = file.errorString();
         return false;
     }
-    if (bytes.startsWith(kByteOrderMark))
-        bytes.remove(0, 3);
-    lines = csv_records(utf8_or_windows1252(bytes));
+    lines = csv_records(csv_file_text(bytes));
     return true;
 }
 
@@ -521,15 +558,26 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
 
 QString csv_delimiter_guess(const QStringList &lines, int longer_than)
 {
-    const QChar candidates[] = {QLatin1Char(';'), QLatin1Char('\t'), QLatin1Char(',')};
-    long fields[3] = {0, 0, 0}, counted = 0;
+    const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
+    long fields[3] = {0, 0, 0}, in_place[3] = {0, 0, 0}, counted = 0;
+    bool tidy[3] = {true, true, true};
     for (const QString &line : lines) {
         if (line.size() <= longer_than)
             continue;
         ++counted;
-        for (int k = 0; k < 3; ++k)
-            if (line.contains(candidates[k]))
-                fields[k] += line.count(candidates[k]) + 1;
+        for (int k = 0; k < 3; ++k) {
+            // Fields as the reading cuts them: a quoted cell's own characters split nothing.
+            const qsizetype n = field_count(line, candidates[k]);
+            if (n > 1)
+                fields[k] += long(n);
+            const standard_reading r = read_standard(line, candidates[k]);
+            tidy[k] = tidy[k] && r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+        }
     }
-    return delimiter_of_means(fields, counted);
+    // Among the delimiters at which every counted line's quotes stand in
+    // place when there is one; else among all.
+    const bool any_tidy = tidy[0] || tidy[1] || tidy[2];
+    for (int k = 0; k < 3; ++k)
+        in_place[k] = tidy[k] || !any_tidy ? fields[k] : 0;
+    return delimiter_of_means(in_place, counted);
 }

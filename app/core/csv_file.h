@@ -42,40 +42,43 @@ struct csv_reading {
     std::vector<int> first_lines;    // the line of the text each record starts on, from 1
     std::vector<int> unsplit_lines;  // lines that no reading splits as the file shows: not to be taken
 };
-// A text is read two ways: the standard reading (RFC 4180), in which a quote
-// at a field's start (a line start or after the delimiter) opens a field that
-// may span lines and closes at a quote that is not doubled right before the
-// delimiter, a line end or the end (a quote that closes nowhere so is a
-// character of its field); and one record a line, quotes quoting only within
-// it (a stray quote at a field's start, an inch mark, stay characters of
-// their field). They differ only where the standard reading runs a record
-// over lines. A file in the program's own form (every quote as standard,
+// The file decides once, as a whole, between two readings. The standard
+// reading (RFC 4180): a quote at a field's start (a line start or after the
+// delimiter) opens a field that may span lines and closes at a quote that is
+// not doubled right before the delimiter, a line end or the end (a quote that
+// closes nowhere so is a character of its field). It is taken when every
+// quote that opens a field closes so and every record it runs over lines has
+// the fields of the file's title (its first record that is not blank; by
+// count, or by count without the empty fields a spreadsheet pads a line with),
+// and always for a file in the program's own form (every quote as standard,
 // every line ending in CR LF, a line break inside a quoted field a bare line
-// feed) is read the standard way. Elsewhere each record over lines decides
-// for itself: its lines, one record each, when each has the number of fields
-// most other records have (the header's, in a class list; the first line's
-// when there are none) and there is no delimiter, its field over lines
-// holds the delimiter before its first line break, as a stray quote's field
-// holds the rest of its line, or it has not that number of fields whole; else the record whole when every quote of the
-// file stands as standard or it has that number of fields whole (a cell over
-// lines beside a stray quote elsewhere); else its lines, named as unsplit
-// unless each has that number of fields. A line where a quote opens its last
-// field and never closes is named as unsplit too (a record taken whole, by its
-// first line): whether the field ends with the line nothing tells. A cell's
-// own CR LF or CR reads as one line feed.
+// feed). Else every line is one record, quotes quoting only within it (a
+// stray quote, an inch mark, stay characters of their field), and the lines
+// the standard reading runs over lines that have not the title's fields are
+// named as unsplit: a cell over lines cut, or stray quotes, nothing tells. A
+// line where a quote opens its last field and never closes is named as
+// unsplit too (a record taken whole, by its first line). A cell's own CR LF
+// or CR reads as one line feed.
 csv_reading csv_read_records(const QString &text, const QString &delimiter);
-// The records of a text read at the delimiter its lines show (";", the tab
-// or ","; see csv_delimiter_guess and csv_read_records).
+// The records of a text read at its delimiter (";", the tab or ","), chosen
+// from the fields each reading gives, never from the characters of a quoted
+// cell: the rule of csv_delimiter_guess over the records of the readings in
+// which every quote stands in place, else of those the standard reading is
+// taken in, else of all (see csv_read_records).
 QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
 // delimiter the first reading took: to read them again at another. Each
 // record ends in CR LF, as the program's own form, so that a record over
 // lines reads back whole, also alone.
 QString csv_text_of(const QStringList &records);
-// The records of a file as the CSV imports read it (csv_records): UTF-8 (a
-// leading byte-order mark dropped), or Windows-1252 when the bytes are no
-// UTF-8 (a file a spreadsheet saved in the 8-bit form of Western Windows,
-// which holds Latin-1's letters); any line end; false when it cannot be read.
+// The text of a CSV file's bytes: UTF-16 behind its byte-order mark (a
+// spreadsheet's "Unicode" file); else UTF-8 (a leading byte-order mark
+// dropped), or Windows-1252 when the bytes are no UTF-8 (a file a
+// spreadsheet saved in the 8-bit form of Western Windows, which holds
+// Latin-1's letters).
+QString csv_file_text(QByteArray bytes);
+// The records of a file as the CSV imports read it (csv_file_text, then
+// csv_records); any line end; false when it cannot be read.
 bool read_csv_lines(const QString &path, QStringList &lines, QString *error = nullptr);
 // The fields of one record cut at `delimiter`; quoted fields lose their
 // quotes (doubled quotes inside become one); a quote that does not close
@@ -86,6 +89,10 @@ QStringList split_csv_line(const QString &line, const QString &delimiter);
 
 // The delimiter of an import's lines: ";" or the tab when the lines longer
 // than `longer_than` characters split at it into at least two fields on
-// average (the mean truncated to whole fields); when both do, the larger
-// mean, ";" on a tie; when neither does, "," on the same rule; else empty.
+// average (the mean truncated to whole fields; fields as split_csv_line cuts
+// them, so that a quoted cell's characters split nothing); when both do, the
+// larger mean, ";" on a tie; when neither does, "," on the same rule; else
+// empty. Only the delimiters at which every such line's quotes stand in
+// place (a quote opening a field, closing it, or doubled inside it) count,
+// when there is one.
 QString csv_delimiter_guess(const QStringList &lines, int longer_than);

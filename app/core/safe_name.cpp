@@ -1,11 +1,28 @@
 #include "app/core/safe_name.h"
 #include <QFileInfo>
+#include <QStringList>
 
 namespace {
 bool is_bad_char(QChar c)
 {
     return c == QLatin1Char('/') || c == QLatin1Char('\\') || c.unicode() < 0x20 || c.unicode() == 0x7F ||
            c.category() == QChar::Other_Control;
+}
+// What a Windows share refuses in a name beside the separators.
+bool refused_by_windows(QChar c)
+{
+    static const QString refused = QStringLiteral("<>:\"|?*");
+    return refused.contains(c);
+}
+
+bool is_reserved_by_windows(const QString &stem)
+{
+    static const QStringList devices{QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                     QStringLiteral("NUL")};
+    if (devices.contains(stem))
+        return true;
+    return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
+           stem.at(3) >= QLatin1Char('1') && stem.at(3) <= QLatin1Char('9');
 }
 }  // namespace
 
@@ -19,14 +36,31 @@ bool is_safe_path_component(const QString &name)
     return true;
 }
 
-QString safe_path_component(const QString &name)
+QString safe_name_characters(const QString &name)
 {
     QString out = name;
     for (QChar &c : out)
-        if (is_bad_char(c))
+        if (is_bad_char(c) || refused_by_windows(c))
             c = QLatin1Char('_');
+    return out;
+}
+
+QString safe_path_component(const QString &name)
+{
+    QString out = safe_name_characters(name);
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QStringLiteral("_");
+    // Windows drops trailing dots and blanks, so two names would meet.
+    for (qsizetype i = out.size() - 1; i >= 0 && (out.at(i) == QLatin1Char('.') || out.at(i) == QLatin1Char(' '));
+         --i)
+        out[i] = QLatin1Char('_');
+    // "CON", "nul.txt", "Com1.csv": the device, not a file, on Windows.
+    const QString stem = out.section(QLatin1Char('.'), 0, 0);
+    qsizetype end = stem.size();
+    while (end > 0 && stem.at(end - 1) == QLatin1Char(' '))
+        --end;
+    if (is_reserved_by_windows(stem.left(end).toUpper()))
+        out.insert(end, QLatin1Char('_'));
     return out;
 }
 

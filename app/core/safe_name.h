@@ -3,11 +3,17 @@
 // A name may never lead outside the folder it belongs to.
 #include <QString>
 
+// The name with every separator, control character and character a Windows
+// share refuses replaced by '_': for a piece of a name that is put together.
+QString safe_name_characters(const QString &name);
 // True when `name` can be used as it is as one path component: not empty,
 // not "." or "..", no '/', '\\', NUL or control character.
 bool is_safe_path_component(const QString &name);
-// The name with every separator and control character replaced by '_';
-// "", "." and ".." become "_".
+// A name the program makes, which every file system of a school takes: every
+// separator, control character and character a Windows share refuses
+// (< > : " | ? *) and the trailing dots and blanks replaced by '_', and a
+// name Windows keeps for a device (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with
+// or without an extension) given a '_' after it; "" becomes "_".
 QString safe_path_component(const QString &name);
 // Whether `path` is `folder` or lies inside it, links resolved; a path not
 // written yet counts by its folder. False when either is empty.

@@ -1,4 +1,5 @@
 #include "app/core/setting_values.h"
+#include "app/core/text_helpers.h"
 
 namespace {
 bool escaped_character(QChar c)
@@ -65,20 +66,78 @@ QString setting_key(const QString &written, bool *escaped)
     return marked ? written.chopped(1) : written;
 }
 
-QString setting_line(const QString &key, const std::vector<QStringList> &rows, QChar row_separator,
-                     QChar cell_separator, const QString &reserved)
+namespace {
+QString joined(const std::vector<QStringList> &rows, const setting_form &form, bool escape)
+{
+    QStringList out;
+    for (QStringList row : rows) {
+        for (QString &cell : row) {
+            if (escape) {
+                cell = escaped_setting_cell(cell);
+            } else {
+                if (form.plain_cell)
+                    cell = form.plain_cell(cell);
+                cell.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+                cell.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            }
+        }
+        out << (form.cell_separator.isNull() ? row.join(QString()) : row.join(form.cell_separator));
+    }
+    return form.row_separator.isNull() ? out.join(QString()) : out.join(form.row_separator);
+}
+
+// The key of a line and its value as written.
+QString key_of(const QString &line, QString *value)
+{
+    const QString written = line_as_written(line);
+    const qsizetype colon = written.indexOf(QLatin1Char(':'));
+    if (value)
+        *value = colon < 0 ? QString() : written.mid(colon + 1);
+    return colon < 0 ? QString() : written.left(colon);
+}
+}  // namespace
+
+QStringList setting_lines(const QString &key, const std::vector<QStringList> &rows, const setting_form &form)
 {
     bool escape = false;
     for (const QStringList &row : rows)
         for (const QString &cell : row)
-            escape = escape || setting_cell_needs_escape(cell, reserved);
-    QStringList joined;
-    for (QStringList row : rows) {
-        if (escape)
-            for (QString &cell : row)
-                cell = escaped_setting_cell(cell);
-        joined << (cell_separator.isNull() ? row.join(QString()) : row.join(cell_separator));
+            escape = escape || setting_cell_needs_escape(cell, form.reserved);
+    const QString plain = key + QLatin1Char(':') + joined(rows, form, false);
+    if (!escape)
+        return {plain};
+    return {key + kEscapedKeyMark + QLatin1Char(':') + joined(rows, form, true), plain};
+}
+
+std::vector<bool> setting_lines_passed_over(const std::vector<QString> &lines,
+                                            const setting_form *(*form_of)(const QString &key))
+{
+    std::vector<bool> passed(lines.size(), false);
+    for (size_t e = 0; e < lines.size(); ++e) {
+        QString value;
+        bool escaped = false;
+        const QString key = setting_key(key_of(lines[e], &value), &escaped);
+        const setting_form *form = escaped ? form_of(key) : nullptr;
+        if (!form)
+            continue;
+        // The plain line of the same key, written after it.
+        size_t p = e + 1;
+        QString plain_value;
+        while (p < lines.size() && key_of(lines[p], &plain_value) != key)
+            ++p;
+        if (p == lines.size())
+            continue;
+        std::vector<QStringList> rows;
+        const QStringList row_texts =
+            form->row_separator.isNull() ? QStringList{value} : value.split(form->row_separator);
+        for (const QString &row : row_texts) {
+            QStringList cells = form->cell_separator.isNull() ? QStringList{row} : row.split(form->cell_separator);
+            for (QString &cell : cells)
+                cell = unescaped_setting_cell(cell);
+            rows.push_back(cells);
+        }
+        const bool still_beside = setting_lines(key, rows, *form).last() == key + QLatin1Char(':') + plain_value;
+        passed[still_beside ? p : e] = true;
     }
-    return key + (escape ? QString(kEscapedKeyMark) : QString()) + QLatin1Char(':') +
-           (row_separator.isNull() ? joined.join(QString()) : joined.join(row_separator));
+    return passed;
 }

@@ -4,8 +4,10 @@
 // back so. One whose cells hold what its line cannot carry (a line break, or
 // a separator of its key's value) is written under its key followed by "%",
 // each "%", line break, ":", ";" and "|" of its cells as "%" and two hex
-// digits, so that it reads back exactly. Older files have no such key: they
-// read as before, and an older program skips the line. Widget-free.
+// digits, so that it reads back exactly. Beside it stays the plain line an
+// earlier program reads, the cells with the replacements that program made,
+// so that one keeps what it kept before. Older files have no such key: they
+// read as before. Widget-free.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -20,8 +22,24 @@ QString unescaped_setting_cell(const QString &cell);
 bool setting_cell_needs_escape(const QString &cell, const QString &reserved);
 // The key of a line and whether its value is escaped: "KEY%" gives "KEY" and true.
 QString setting_key(const QString &written, bool *escaped);
-// The line of `key` whose value is `rows` joined by `row_separator`, the
-// cells of each by `cell_separator`: as typed when no cell holds a line break
-// or a character of `reserved`, else escaped.
-QString setting_line(const QString &key, const std::vector<QStringList> &rows, QChar row_separator = QChar(),
-                     QChar cell_separator = QChar(), const QString &reserved = QString());
+// How the value of a key is laid out: rows joined by `row_separator`, the
+// cells of each by `cell_separator` (none: one), the characters a cell may
+// not hold in a plain line, and what an earlier program put in their place.
+struct setting_form {
+    QChar row_separator, cell_separator;
+    QString reserved;
+    QString (*plain_cell)(const QString &) = nullptr;
+};
+// The lines of `key` whose value is `rows`: the plain line as typed when no
+// cell holds a line break or a character of `form.reserved`; else the escaped
+// line, then the plain line an earlier program reads (each cell through
+// `form.plain_cell`, a line break a blank), last, so that it stays the last
+// key line such a program knows.
+QStringList setting_lines(const QString &key, const std::vector<QStringList> &rows, const setting_form &form = {});
+// For each line, whether a reader passes over it: of a key written both
+// ways, the plain line while it is what the escaped line's value writes
+// plainly; else the escaped one (an earlier program wrote the plain line
+// anew and kept the other). `form_of` gives a key's form, null for a key
+// that has none.
+std::vector<bool> setting_lines_passed_over(const std::vector<QString> &lines,
+                                            const setting_form *(*form_of)(const QString &key));

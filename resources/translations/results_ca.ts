@@ -507,6 +507,14 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>Alguns caràcters no caben al fitxer de resultats i s'escriuen com a "?": </translation>
     </message>
     <message>
+        <source>The sheet %1 is no longer in the result file: its edit was not applied.</source>
+        <translation>El full %1 ja no és al fitxer de resultats: la seva edició no s'ha aplicat.</translation>
+    </message>
+    <message>
+        <source>The edit was typed for the sheet %1, which is no longer the one shown: it was not applied.</source>
+        <translation>L'edició es va escriure per al full %1, que ja no és el que es mostra: no s'ha aplicat.</translation>
+    </message>
+    <message>
         <source>The result file could not be written. Please, check that the folder can be written and that there is enough space in the disc.
  Error in file: </source>
         <translation>No s'ha pogut escriure el fitxer de resultats. Si us plau, comproveu que es pot escriure a la carpeta i que hi ha prou espai al disc.

@@ -507,6 +507,14 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Some characters cannot be kept in the result file and are written as "?": </translation>
     </message>
     <message>
+        <source>The sheet %1 is no longer in the result file: its edit was not applied.</source>
+        <translation>The sheet %1 is no longer in the result file: its edit was not applied.</translation>
+    </message>
+    <message>
+        <source>The edit was typed for the sheet %1, which is no longer the one shown: it was not applied.</source>
+        <translation>The edit was typed for the sheet %1, which is no longer the one shown: it was not applied.</translation>
+    </message>
+    <message>
         <source>The result file could not be written. Please, check that the folder can be written and that there is enough space in the disc.
  Error in file: </source>
         <translation>The result file could not be written. Please, check that the folder can be written and that there is enough space in the disc.

@@ -507,6 +507,14 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Algunos caracteres no caben en el archivo de resultados y se escriben como "?": </translation>
     </message>
     <message>
+        <source>The sheet %1 is no longer in the result file: its edit was not applied.</source>
+        <translation>La hoja %1 ya no está en el archivo de resultados: su edición no se ha aplicado.</translation>
+    </message>
+    <message>
+        <source>The edit was typed for the sheet %1, which is no longer the one shown: it was not applied.</source>
+        <translation>La edición se escribió para la hoja %1, que ya no es la que se muestra: no se ha aplicado.</translation>
+    </message>
+    <message>
         <source>The result file could not be written. Please, check that the folder can be written and that there is enough space in the disc.
  Error in file: </source>
         <translation>No se ha podido escribir el archivo de resultados. Por favor, compruebe que se puede escribir en la carpeta y que hay espacio suficiente en el disco.

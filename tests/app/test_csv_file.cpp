@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,13 +144,25 @@ private slots:
         QTest::newRow("stray quote") << "a;b\n\"c;d\ne;f\n" << QStringList{"a;b", "\"c;d", "e;f"};
         QTest::newRow("closed before no separator") << "\"c;d\ne\"f;g\nh" << QStringList{"\"c;d", "e\"f;g", "h"};
         QTest::newRow("closed before another separator") << "a;\"x\ny\",z\nb" << QStringList{"a;\"x", "y\",z", "b"};
-        // A stray quote whose next quote stands before a separator: the old
-        // reader joined the two lines; each is a record, as without quotes.
-        QTest::newRow("stray at a line start, closed before a separator")
-            << "Ana;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil;2", "Eva\";Sanz;3"};
-        QTest::newRow("stray after a separator, closed before it") << "Pepe;\"Gil;2\r\nEva\";Sanz;3\r\n"
-                                                                   << QStringList{"Pepe;\"Gil;2", "Eva\";Sanz;3"};
-        QTest::newRow("stray with a tab") << "\"a\tb\nc\"\td" << QStringList{"\"a\tb", "c\"\td"};
+        // A quote that closes two lines on before a separator, the file read
+        // the standard way with its title's fields: one record, as a
+        // spreadsheet reads it. Nothing tells it from a cell holding the
+        // separator on each of its lines (the issue's class list below).
+        QTest::newRow("at a line start, closed before a separator")
+            << "Ana;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil;2\nEva\";Sanz;3"};
+        QTest::newRow("after a separator, closed before it") << "Pepe;\"Gil;2\r\nEva\";Sanz;3\r\n"
+                                                             << QStringList{"Pepe;\"Gil;2\nEva\";Sanz;3"};
+        QTest::newRow("with a tab") << "\"a\tb\nc\"\td" << QStringList{"\"a\tb\nc\"\td"};
+        QTest::newRow("a cell holding the separator on each of its lines, LF")
+            << "Name;Notes;Group\nPepe;\"Falta; tarda\nJustificada; si\";1A\nEva;x;1B\n"
+            << QStringList{"Name;Notes;Group", "Pepe;\"Falta; tarda\nJustificada; si\";1A", "Eva;x;1B"};
+        // The delimiter comes from the fields, never from a quoted cell's characters.
+        QTest::newRow("the program's form, a cell of more commas than the rows hold ;")
+            << QString::fromUtf8(csv_content({{"Pepe", "1,2,3,4,5,6\n7,8,9,10"}, {"Eva", "x"}}).mid(3))
+            << QStringList{"Pepe;\"1,2,3,4,5,6\n7,8,9,10\"", "Eva;x"};
+        QTest::newRow("the program's form, a cell of more tabs than the rows hold ;")
+            << QString::fromUtf8(csv_content({{"Nom", "Notes", "Grup"}, {"Pepe", "a\tb\tc\td\te\nf\tg\th", "1A"}}).mid(3))
+            << QStringList{"Nom;Notes;Grup", "Pepe;\"a\tb\tc\td\te\nf\tg\th\";1A"};
         // A field at a line start closing before ";" is of ";": a comma in
         // its first line is its text, as it is in a field after a ";".
         QTest::newRow("line start, another separator in the first line")
@@ -161,9 +174,9 @@ private slots:
             << "\"a;b\nc\";d\r\ne\r\n" << QStringList{"\"a;b\nc\";d", "e"};
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
         // Lines ending either way (some added in another editor): a bare line
-        // feed that ends a line is a line end throughout, a stray quote's too.
+        // feed that ends a line is a line end throughout.
         QTest::newRow("stray quote in lines ending either way")
-            << "Ana;Ruiz;1\r\n\"Pepe;Gil;2\nEva\";Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil;2", "Eva\";Sanz;3"};
+            << "Ana;Ruiz;1\r\n\"Pepe;Gil\nEva;Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil", "Eva;Sanz;3"};
     }
     void records()
     {
@@ -186,12 +199,11 @@ private slots:
                                   {"Eva", "Gil", "00000003"},
                                   {"\"Toni\" López", "Sanz", "00000004"},
                                   {"Lucía", "Vidal", "00000005"}};
-        QTest::newRow("stray quote closed before a separator in a Latin-1 class list")
+        QTest::newRow("a quote closed two lines on before a separator, a Latin-1 class list")
             << QByteArray("Ana;Ruiz;00000001\r\n\"Pepe;Garc\xED" "a;00000002\r\nAna\";L\xF3pez;00000003\r\n"
                           "Eva;Gil;00000004\r\n")
             << QList<QStringList>{{"Ana", "Ruiz", "00000001"},
-                                  {"\"Pepe", "García", "00000002"},
-                                  {"Ana\"", "López", "00000003"},
+                                  {"Pepe;García;00000002\nAna", "López", "00000003"},
                                   {"Eva", "Gil", "00000004"}};
         QTest::newRow("quote inside a field") << QByteArray("5\" disk;O\"Brien\r\n")
                                               << QList<QStringList>{{"5\" disk", "O\"Brien"}};
@@ -295,9 +307,14 @@ private slots:
             << QList<QStringList>{{"Ana", "Ruiz", "00000001"}, {"\"Pepe", "García", "00000002"},
                                   {"Eva", "Gil", "00000003"}, {"\"Toni\" López", "5\" disk", "00000004"}}
             << QList<int>{};
-        QTest::newRow("stray quote closed before a separator, LF")
+        QTest::newRow("a quote closed two lines on before a separator, LF")
             << QByteArray("Ana;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\n") << ";"
-            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
+            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"Pepe;Gil;2\nEva", "Sanz", "3"}} << QList<int>{};
+        QTest::newRow("a cell holding the separator on each of its lines, LF")
+            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nJustificada; si\";1A\nEva;x;1B\n") << ";"
+            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "Falta; tarda\nJustificada; si", "1A"},
+                                  {"Eva", "x", "1B"}}
+            << QList<int>{};
         // A stray quote and an inch mark ending a later line: each line has the
         // header's fields, and the quote's field would hold the rest of its line.
         const QList<QStringList> sizes = {{"Item", "Size"}, {"\"Disk", "5"}, {"Screen", "15\""}};
@@ -319,26 +336,25 @@ private slots:
             << QList<QStringList>{last_field[0], {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}, last_field[1],
                                   last_field[2], last_field[3]}
             << QList<int>{};
-        QTest::newRow("stray quote closed before a tab, CR LF")
+        QTest::newRow("a quote closed two lines on before a tab, CR LF")
             << QByteArray("Ana\tRuiz\t1\r\n\"Pepe\tGil\t2\r\nEva\"\tSanz\t3\r\n") << "\t"
-            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}} << QList<int>{};
-        // A real two-line cell beside a stray quote elsewhere: the cell reads
-        // whole (each of its lines alone has not the header's fields, joined
-        // it has), the stray quote's line as it is.
+            << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"Pepe\tGil\t2\nEva", "Sanz", "3"}} << QList<int>{};
+        // A stray quote elsewhere (one that closes before no separator): the
+        // file is no standard one, so every line is one record, a two-line
+        // cell's too; its lines that have not the title's fields are named.
         QTest::newRow("a two-line cell beside a stray quote")
             << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\n\"Toni\" L\xF3pez;x;1B\n") << ";"
-            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "Falta; tarda\nsegona", "1A"},
+            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"}, {"segona\"", "1A"},
                                   {"\"Toni\" López", "x", "1B"}}
-            << QList<int>{};
-        // The same beside a stray quote's lines, which have the header's fields
-        // and are taken as lines.
+            << QList<int>{3};
         QTest::newRow("a two-line cell beside a stray quote's lines")
             << QByteArray("Name;Surname;ID\nAna;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\nToni;\"Vidal\nPons\";4\n"
                           "\"Joan\" Mas;Roig;5\n")
             << ";"
             << QList<QStringList>{{"Name", "Surname", "ID"}, {"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"},
-                                  {"Eva\"", "Sanz", "3"}, {"Toni", "Vidal\nPons", "4"}, {"\"Joan\" Mas", "Roig", "5"}}
-            << QList<int>{};
+                                  {"Eva\"", "Sanz", "3"}, {"Toni", "\"Vidal"}, {"Pons\"", "4"},
+                                  {"\"Joan\" Mas", "Roig", "5"}}
+            << QList<int>{5, 6};
         // A quote that opens a line's last field and never closes: whether the
         // field ends with the line nothing tells; the line is named, the rest
         // read as it is (a two-line cell too), and in CR LF lines alike.
@@ -351,13 +367,19 @@ private slots:
             << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "Falta; tarda\nsegona", "1A"},
                                   {"Eva", "x", "\"1B"}, {"Toni", "y", "1C"}}
             << QList<int>{4};
-        // Neither reading: lines whose cell over lines has not the usual
-        // fields whole, beside a stray quote, are named, not guessed.
+        // A spreadsheet pads every line to the widest row: the padding counts not.
+        QTest::newRow("a title padded with empty fields, a two-line cell")
+            << QByteArray("Class 1A;;\nName;Notes;Group\nPepe;\"Falta; tarda\nJustificada; si\";1A\n") << ";"
+            << QList<QStringList>{{"Class 1A", "", ""}, {"Name", "Notes", "Group"},
+                                  {"Pepe", "Falta; tarda\nJustificada; si", "1A"}}
+            << QList<int>{};
+        // Neither reading: the line of a cell over lines that has not the
+        // title's fields, beside a stray quote, is named, not guessed.
         QTest::newRow("neither reading")
             << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A;x;y\n\"Toni\" L\xF3pez;x;1B\n") << ";"
             << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"},
                                   {"segona\"", "1A", "x", "y"}, {"\"Toni\" López", "x", "1B"}}
-            << QList<int>{2, 3};
+            << QList<int>{3};
         // The program's own form, one row whose cell holds the separator before its line break.
         QTest::newRow("this version's file of one row, the separator before a cell's line break")
             << csv_content({{"Pepe;Gil;2\nEva", "Sanz", "3"}}) << ";"
@@ -450,6 +472,21 @@ private slots:
         QVERIFY(!read_csv_lines(dir.filePath(QStringLiteral("missing.csv")), lines));
     }
 
+    // A spreadsheet's "Unicode" file: UTF-16 behind its byte-order mark, either byte order.
+    void reads_utf16_with_its_byte_order_mark()
+    {
+        const QString text = QStringLiteral("Nom;Cognom;Notes\r\nJos\u00e9;N\u00fa\u00f1ez;\"a;\nb\"\r\n\u0141ukasz;\u20ac;x\r\n");
+        const QStringList expected{"Nom;Cognom;Notes", "José;Núñez;\"a;\nb\"", "Łukasz;€;x"};
+        for (const QStringConverter::Encoding e : {QStringConverter::Utf16LE, QStringConverter::Utf16BE}) {
+            QStringEncoder encode(e, QStringConverter::Flag::WriteBom);
+            const QByteArray bytes = encode.encode(text);
+            QVERIFY(bytes.startsWith(e == QStringConverter::Utf16LE ? "\xFF\xFE" : "\xFE\xFF"));
+            QStringList lines;
+            QVERIFY(lines_of_file(bytes, lines));
+            QCOMPARE(lines, expected);
+        }
+    }
+
     // A file that is no UTF-8 is read as Windows-1252: Latin-1's letters as
     // before, and the characters a spreadsheet on Windows (or Calc's
     // autocorrect) puts where Latin-1 has control characters; the bytes the
@@ -511,6 +548,14 @@ private slots:
         QTest::newRow("commas") << QStringList{"Ann,Lee,00000123,1,05", "Bob,Ray,7,1,05"} << 9 << ",";
         QTest::newRow("; before commas") << QStringList{"Lee, Ann;Ray, Bob;x"} << 9 << ";";
         QTest::newRow("tab before commas") << QStringList{"Lee, Ann\tRay, Bob\tx"} << 9 << "\t";
+        // A quoted cell's characters are no delimiters: the records of the
+        // program's own form, a cell holding more tabs or commas than the rows hold ";".
+        QTest::newRow("a quoted cell of tabs") << QStringList{"Nom;Notes;Grup", "Pepe;\"a\tb\tc\td\te\nf\tg\th\";1A"}
+                                               << 9 << ";";
+        QTest::newRow("a quoted cell of commas") << QStringList{"Pepe;\"1,2,3,4,5,6\n7,8,9,10\"", "Eva;x,y"} << 2
+                                                 << ";";
+        // Quotes out of place at every delimiter: the fields as before.
+        QTest::newRow("an inch mark") << QStringList{"Item;Size", "Disk;5\" wide"} << 2 << ";";
     }
     void delimiter_guess()
     {

@@ -423,7 +423,9 @@ private slots:
                                     {"utf8_semicolon", "59,34,76,1,,0,false,true,true"},
                                     {"utf8_tab", "9,34,76,1,,0,false,true,true"},
                                     {"utf8_quote_all", "44,34,76,1,,0,true,true,true"},
-                                    {"windows_1252", "59,34,1,1,,0,false,true,true"}};
+                                    {"windows_1252", "59,34,1,1,,0,false,true,true"},
+                                    {"utf16_unicode", "59,34,65535,1,,0,false,true,true"},
+                                    {"utf16_tab", "9,34,65535,1,,0,false,true,true"}};
         runs.clear();
         for (const saved_form &f : forms) {
             runs.push_back(std::make_unique<calc_run>(

@@ -180,6 +180,20 @@ private slots:
         QTest::newRow("nul") << QString("a") + QChar(0) + "b" << false << "a_b";
         QTest::newRow("newline") << "a\nb" << false << "a_b";
         QTest::newRow("dots inside") << "a..b" << true << "a..b";
+        // What a Windows share refuses: its characters, trailing dots and
+        // blanks, the names of its devices; names that only look alike stay.
+        QTest::newRow("formula of a sheet") << "1_Ana=HYPERLINK(\"http://x.com\";\"click\").csv" << false
+                                            << "1_Ana=HYPERLINK(_http___x.com_;_click_).csv";
+        QTest::newRow("windows characters") << "a<b>c:d|e?f*g" << true << "a_b_c_d_e_f_g";
+        QTest::newRow("trailing dot and blank") << "Notes. " << true << "Notes__";
+        QTest::newRow("inner dots and blanks") << "Ana M. Ruiz.csv" << true << "Ana M. Ruiz.csv";
+        QTest::newRow("device") << "CON" << true << "CON_";
+        QTest::newRow("device with an extension") << "nul.csv" << true << "nul_.csv";
+        QTest::newRow("device, blank before the extension") << "Com1 .jpg" << true << "Com1_ .jpg";
+        QTest::newRow("printer port") << "LPT9.tar.gz" << true << "LPT9_.tar.gz";
+        QTest::newRow("not a device: longer") << "CONSOLE.csv" << true << "CONSOLE.csv";
+        QTest::newRow("not a device: COM0") << "COM0.csv" << true << "COM0.csv";
+        QTest::newRow("not a device: inside") << "a.CON" << true << "a.CON";
     }
     void safe_names()
     {

@@ -120,6 +120,45 @@ private slots:
             QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')), qPrintable(line));
     }
 
+    // A folder whose name holds a line break: the escaped line, then the
+    // plain one an earlier program reads (the break a blank) as the last
+    // key line, so that the results lines after it stay its results lines.
+    // This program reads the folder whole; the file as an earlier program
+    // writes it back (the line it does not know left out) the plain way.
+    void folder_lines_for_either_program()
+    {
+        user_config_values v;
+        v.path_workspace = QStringLiteral("/home/ana/two\nlines");
+        v.path_logos = QStringLiteral("/logos");
+        v.path_statement_images = QStringLiteral("/img\nb");
+        v.results_configuration = {QStringLiteral("ALERTS_AS_ERROR:1"), QStringLiteral("TEXT_APPROVED:Apte")};
+        const QString text = user_config_text(v);
+        QStringList lines = text.split(QLatin1Char('\n'));
+        const qsizetype escaped = lines.indexOf(QStringLiteral("PATH_STATEMENT_IMAGES%:/img%0Ab"));
+        QVERIFY(escaped >= 0);
+        QCOMPARE(lines.value(escaped + 1), QStringLiteral("PATH_STATEMENT_IMAGES:/img b"));
+        QCOMPARE(lines.value(escaped + 2), QStringLiteral("ALERTS_AS_ERROR:1"));
+
+        user_config_values back;
+        const user_config_read read = parse_user_config_text(text);
+        apply_user_config(read, back);
+        QCOMPARE(back.path_workspace, v.path_workspace);
+        QCOMPARE(back.path_statement_images, v.path_statement_images);
+        QCOMPARE(back.path_logos, v.path_logos);
+        QCOMPARE(read.results_configuration, v.results_configuration);
+
+        QStringList earlier;
+        for (const QString &line : lines)
+            if (!line.section(QLatin1Char(':'), 0, 0).endsWith(QLatin1Char('%')))
+                earlier << line;
+        user_config_values plain;
+        const user_config_read read_plain = parse_user_config_text(earlier.join(QLatin1Char('\n')));
+        apply_user_config(read_plain, plain);
+        QCOMPARE(plain.path_workspace, QStringLiteral("/home/ana/two lines"));
+        QCOMPARE(plain.path_statement_images, QStringLiteral("/img b"));
+        QCOMPARE(read_plain.results_configuration, v.results_configuration);
+    }
+
     // Files of the program before: their lines read as they always did, "%" and all.
     void older_files_read_as_before()
     {

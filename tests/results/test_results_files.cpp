@@ -6,6 +6,7 @@
 #include "results/results_settings.h"
 #include "results/sheet_identity.h"
 #include "results/sheet_rows.h"
+#include "tests/support/previous_results_settings.h"
 #include "tests/support/test_files.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -199,6 +200,65 @@ private slots:
         QCOMPARE(corrected_image_path("/r/", name, link), path);
     }
 
+    // What this program writes, an earlier program (its reader as it was)
+    // reads as it read what it wrote itself; what that program writes back
+    // this one reads as that one kept it; and this one reads its own exactly.
+    void earlier_program_keeps_what_it_kept()
+    {
+        results_settings s;
+        s.text_approved = "Pass: yes";
+        s.text_failed = "No; again|later";
+        s.band_texts[0] = "A;top";
+        s.band_texts[1] = "B: good";
+        s.band_texts[2] = "plain";
+        s.custom_rows = {{"5", "a;b|c:d"}, {"7", "Notable"}, {QString(), "x"}};
+        const auto texts_of = [](const results_settings &r) {
+            QStringList out{r.text_approved, r.text_failed};
+            for (const QString &t : r.band_texts)
+                out << t;
+            for (const custom_mark_row &c : r.custom_rows)
+                out << c.mark + "|" + c.text;
+            return out;
+        };
+        const std::vector<QString> written = settings_header_lines(s, "1234", "3", "4");
+        results_settings earlier_kept, earlier_read;
+        previous_release::apply_settings_lines(previous_release::settings_preference_lines(s), earlier_kept);
+        previous_release::apply_settings_lines(written, earlier_read);
+        QCOMPARE(texts_of(earlier_read), texts_of(earlier_kept));
+        QCOMPARE(earlier_read.band_texts[0], QString("A,top"));
+
+        // The earlier program writes back only its plain lines.
+        results_settings after_earlier;
+        apply_settings_lines(previous_release::settings_preference_lines(earlier_read), after_earlier);
+        QCOMPARE(texts_of(after_earlier), texts_of(earlier_kept));
+
+        results_settings again;
+        apply_settings_lines(written, again);
+        QCOMPARE(texts_of(again), texts_of(s));
+
+        // A plain line written anew beside the escaped one (a program that
+        // kept the line it did not know) is read, not the escaped one.
+        std::vector<QString> changed = written;
+        for (QString &l : changed)
+            if (l.startsWith("CORRESPONDENCE_TEXT:"))
+                l = "CORRESPONDENCE_TEXT:Z;Y;;;;;;;;;";
+        results_settings from_changed;
+        apply_settings_lines(changed, from_changed);
+        QCOMPARE(from_changed.band_texts[0], QString("Z"));
+        QCOMPARE(from_changed.band_texts[1], QString("Y"));
+        QCOMPARE(from_changed.custom_rows.front().text, QString("a;b|c:d"));
+
+        // A line break: the earlier program reads the text on its one line.
+        results_settings broken;
+        broken.text_approved = "Pass\nwell";
+        const std::vector<QString> two = settings_preference_lines(broken);
+        results_settings earlier_broken, back;
+        previous_release::apply_settings_lines(two, earlier_broken);
+        QCOMPARE(earlier_broken.text_approved, QString("Pass well"));
+        apply_settings_lines(two, back);
+        QCOMPARE(back.text_approved, QString("Pass\nwell"));
+    }
+
     void settings_header_round_trip()
     {
         results_settings s;
@@ -215,13 +275,16 @@ private slots:
         s.forced_marks = {m};
         s.discard = {{"1", "02", {"3"}, {"1", "2"}}};
         const std::vector<QString> lines = settings_header_lines(s, "1234", "3", "4");
-        QCOMPARE(int(lines.size()), 35);
-        // Texts holding their line's separators are escaped under their key marked.
+        QCOMPARE(int(lines.size()), 37);
+        // Texts holding their line's separators are escaped under their key
+        // marked, and followed by the plain line an earlier program reads.
         QCOMPARE(lines[24], QString("CORRESPONDENCE_TEXT%:A%3Btop;B%3A good;;;;;;;;;"));
-        QCOMPARE(lines[27], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
-        QCOMPARE(lines[30], "CUSTOM_MANUAL_MARKS:C:/s/a;b|c.png_corrected.jpg" + __QS_sep_records + "3" +
+        QCOMPARE(lines[25], QString("CORRESPONDENCE_TEXT:A,top;B: good;;;;;;;;;"));
+        QCOMPARE(lines[28], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
+        QCOMPARE(lines[29], QString("CUSTOM_MARK_VALUES:5;a,b/c.d|;x"));
+        QCOMPARE(lines[32], "CUSTOM_MANUAL_MARKS:C:/s/a;b|c.png_corrected.jpg" + __QS_sep_records + "3" +
                                 __QS_sep_records + "-1" + __QS_sep_records + "-1" + __QS_sep_records + "-1");
-        QCOMPARE(lines[32], QString("PERMUTATION:1|02:1;2:3"));
+        QCOMPARE(lines[34], QString("PERMUTATION:1|02:1;2:3"));
         // The stored record keeps its separators; only the written line loses them.
         QVERIFY(s.forced_marks.front().QS_test_path.contains(__QS_sep_records));
 

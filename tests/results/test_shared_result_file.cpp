@@ -12,6 +12,7 @@
 #include "correction/result_file.h"
 #include "correction/sheet_commit.h"
 #include "correction/sheet_engine.h"
+#include "app/message_box.h"
 #include "results/correction_results.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/child_process.h"
@@ -20,6 +21,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSysInfo>
@@ -246,6 +248,86 @@ private slots:
         QCOMPARE(row_names(file), all);
         QCOMPARE(row_of(file, edited).split(',').value(4), QByteArray("7"));
         QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // An edit typed for one pupil and not applied while a run of another
+    // process ends: the rows read again keep her row current (sorted either
+    // way), the fields with it, and Apply writes to her row alone; when her
+    // row went meanwhile (a re-correction elsewhere took it away), the edit
+    // is dropped with a word and Apply changes no row.
+    void pending_edit_stays_on_its_pupil_when_a_run_ends_data()
+    {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<bool>("row_gone");
+        QTest::newRow("sorted by path, ascending") << int(Qt::AscendingOrder) << false;
+        QTest::newRow("sorted by path, descending") << int(Qt::DescendingOrder) << false;
+        QTest::newRow("its row gone meanwhile") << int(Qt::DescendingOrder) << true;
+    }
+    void pending_edit_stays_on_its_pupil_when_a_run_ends()
+    {
+        QFETCH(int, order);
+        QFETCH(bool, row_gone);
+        const QString out = folder(), file = result_of(out);
+        writer_process run;
+        run.start({"run", forty_, out, "a"}, false);
+        QCOMPARE(run.next_line(), QByteArray("halfway"));
+        QStringList said;
+        set_message_hook([&](const MessageRequest &r) {
+            said << r.text;
+            return int(QMessageBox::Ok);
+        });
+        const auto unhook = qScopeGuard([] { set_message_hook(nullptr); });
+
+        auto w = open_window(file);
+        QVERIFY(w->windowTitle().contains("still writing"));
+        w->treeWidget->sortItems(kColumnTestPath, Qt::SortOrder(order));
+        QTreeWidgetItem *chosen = nullptr;
+        for (int i = 0; i < w->treeWidget->topLevelItemCount(); ++i)
+            if (w->treeWidget->topLevelItem(i)->text(kColumnTestPath).endsWith("/a01.png_corrected.jpg"))
+                chosen = w->treeWidget->topLevelItem(i);
+        QVERIFY(chosen);
+        w->treeWidget->setCurrentItem(chosen);
+        w->checkBox_mod_code->setChecked(true);
+        w->lineEdit_mod_code->setText("7");
+        if (row_gone)
+            QVERIFY(change_result_file(file, [](QByteArray &content, QString *) {
+                QByteArray kept;
+                for (const QByteArray &line : content.split('\n'))
+                    if (!line.isEmpty() && line.split(',').value(2) != "a01.png")
+                        kept += line + '\n';
+                content = kept;
+                return true;
+            }));
+
+        run.go_on();
+        QCOMPARE(run.last_line(), QByteArray("corrected 40 unwritten 0"));
+        QTRY_VERIFY(!w->windowTitle().contains("still writing"));
+        QCOMPARE(w->treeWidget->topLevelItemCount(), row_gone ? 39 : 40);
+        const QList<QByteArray> before = result_rows(file);
+        QTreeWidgetItem *current = w->treeWidget->currentItem();
+        QVERIFY(current);
+        if (row_gone) {
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().contains("The sheet a01.png is no longer"), qPrintable(said.first()));
+            QVERIFY(!w->checkBox_mod_code->isChecked());
+        } else {
+            QVERIFY(said.isEmpty());
+            QVERIFY(current->text(kColumnTestPath).endsWith("/a01.png_corrected.jpg"));
+            QVERIFY(current->isSelected());
+            QVERIFY(w->checkBox_mod_code->isChecked());
+            QCOMPARE(w->lineEdit_mod_code->text(), QString("7"));
+        }
+        w->button_edit_res_apply->click();
+        const QList<QByteArray> after = result_rows(file);
+        QCOMPARE(after.size(), before.size());
+        for (qsizetype k = 0; k < after.size(); ++k) {
+            const bool hers = after[k].split(',').value(2) == "a01.png";
+            QCOMPARE(after[k].split(',').value(4), hers ? QByteArray("7") : before[k].split(',').value(4));
+            if (!hers)
+                QCOMPARE(after[k], before[k]);
+        }
+        QCOMPARE(row_of(file, "a01.png").isEmpty(), row_gone);
+        QVERIFY(w->close());
     }
 
     // Two runs of 24 scans into one folder at once, round after round: every

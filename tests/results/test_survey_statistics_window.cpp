@@ -7,6 +7,8 @@
 #include "app/message_box.h"
 #include "correction/correction_progress.h"
 #include "correction/folder_run.h"
+#include "correction/latin1_text.h"
+#include "correction/recorrection.h"
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
 #include "results/correction_results.h"
@@ -178,6 +180,87 @@ private slots:
         QVERIFY2(!csv.contains("ZORVIK   ;Test Reference"), csv.constData());
         QVERIFY2(!csv.contains("correct %"), csv.constData());
         QCOMPARE(int(w->vec_vec_str_graph_res.size()), 6);
+    }
+
+    // One encoding in a result file whichever writer wrote it: a run of a
+    // survey with accented subject titles, an Apply in the results window and
+    // a re-correction leave every line in Latin-1; a file whose title line an
+    // earlier run left in UTF-8 reads as the teacher typed it and is rewritten
+    // in Latin-1 whole with the next change.
+    void one_encoding_in_a_result_file()
+    {
+        if (!make_recognition_engine())
+            QSKIP("the sheet drawers or the mark recognition are not part of this build");
+        test_fixture survey = make_survey_fixture("68", 2, 2, 3, true);
+        // As the program holds them: the titles' UTF-8 bytes.
+        survey.texts.subject_titles = {QStringLiteral("Física").toUtf8().toStdString(),
+                                       QStringLiteral("Matemàtiques").toUtf8().toStdString()};
+        const QString in = dir_.filePath("accents_in/"), out = dir_.filePath("accents_out/");
+        QDir().mkpath(in);
+        QDir().mkpath(out);
+        for (int n = 0; n < 2; ++n) {
+            student_sheet s;
+            s.id = {1, 2, 3, 4, 5, 6, 7, n};
+            s.code = {0};
+            s.group = {0, 0};
+            for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
+                s.marks.push_back({int((k + size_t(n)) % 3)});
+            scan_sim::scan_options o;
+            o.seed = unsigned(11 + n);
+            QVERIFY(write_scan(survey.scan(s, 150, o), in + QStringLiteral("r%1.png").arg(n)));
+        }
+        SilentProgress progress;
+        QCOMPARE(run_encuesta_folder(in, survey.encuesta, out, survey.texts, progress).end, run_end::corrected);
+        const QString file = out + "68" + kResultFileSuffix;
+        const auto all_latin1 = [&] {
+            const QByteArray content = test_files::read_all(file);
+            return !content.isEmpty() && result_lines_in_latin1(content) == content;
+        };
+        QVERIFY(test_files::read_all(file).contains("Q1 F\xEDsica,"));
+        QVERIFY(all_latin1());
+
+        encuesta_parameters record = survey.encuesta;
+        record.vec_QS_questions = {"q1", "q2"};
+        record.vec_QS_subject_titles = {"Física", "Matemàtiques"};
+        {
+            std::vector<permutations_answers> versions;
+            correction_results w(versions, file, record, {}, 1, nullptr);
+            QCOMPARE(w.treeWidget->topLevelItemCount(), 2);
+            w.treeWidget->setCurrentItem(w.treeWidget->topLevelItem(0));
+            w.checkBox_mod_code->setChecked(true);
+            w.lineEdit_mod_code->setText("1");
+            w.button_edit_res_apply->click();
+            QVERIFY(w.close());
+        }
+        QVERIFY(all_latin1());
+        QVERIFY(test_files::read_all(file).contains("F\xEDsica"));
+
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        QCOMPARE(recorrect_encuesta_sheet({in + "r1.png", out, file, true}, survey.encuesta, survey.texts, corrected,
+                                          skipped, points, progress),
+                 recorrection_end::corrected);
+        QVERIFY(all_latin1());
+
+        // The title line as an earlier run wrote it, in UTF-8 beside Latin-1
+        // rows, and a text of the header so too.
+        QByteArray earlier = test_files::read_all(file);
+        earlier.replace("F\xEDsica", "F\xC3\xADsica").replace("Matem\xE0tiques", "Matem\xC3\xA0tiques");
+        const qsizetype approved = earlier.indexOf("TEXT_APPROVED:");
+        QVERIFY(approved >= 0);
+        earlier.replace(approved, earlier.indexOf('\r', approved) - approved, "TEXT_APPROVED:Molt b\xC3\xA9");
+        QVERIFY(earlier.contains("\xC3\xAD"));
+        QVERIFY(test_files::write_all(file, earlier));
+        result_file_contents read;
+        QCOMPARE(read_result_file(file, read), result_file_status::read);
+        QVERIFY(std::find(read.header_lines.begin(), read.header_lines.end(), QStringLiteral("TEXT_APPROVED:Molt bé")) !=
+                read.header_lines.end());
+        QCOMPARE(recorrect_encuesta_sheet({in + "r0.png", out, file, true}, survey.encuesta, survey.texts, corrected,
+                                          skipped, points, progress),
+                 recorrection_end::corrected);
+        QVERIFY(all_latin1());
+        QVERIFY(test_files::read_all(file).contains("Q1 F\xEDsica,"));
+        QVERIFY(test_files::read_all(file).contains("TEXT_APPROVED:Molt b\xE9\r\n"));
     }
 
     // A survey with code and group fields and the versions window's default

@@ -727,21 +727,37 @@ void TestNamesWindow::names_import_cells_over_lines_data()
         << QList<QStringList>{{QStringLiteral("José"), QStringLiteral("Núñez"), "00000004", "2", "03",
                                QStringLiteral("Repeteix\tfísica\ni química"), " "}}
         << QString();
-    QTest::newRow("stray quotes, one person a line")
+    // A quote closing two lines on before a separator, in a file that reads
+    // the standard way with every record of its title's fields: one person,
+    // as a spreadsheet reads the file.
+    QTest::newRow("a quote closed two lines on, a standard file")
         << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\n"
                       "Eva\";Gil;00000002;1;01;;\r\n")
         << ";"
         << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
-                              {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
-                              {"Eva\"", "Gil", "00000002", "1", "01", " ", " "}}
+                              {QStringLiteral("Pepe;García;00000003;1;05;;\nEva"), "Gil", "00000002", "1", "01", " ",
+                               " "}}
         << QString();
-    // A real two-line cell beside a stray quote: the person of the cell is
-    // imported with it whole, the stray quote's too.
+    // Stray quotes, one person a line: each line has its fields.
+    QTest::newRow("stray quotes, one person a line")
+        << QByteArray("Ana;Ruiz;00000001;0;01;;\r\n\"Pepe;Garc\xED" "a;00000003;1;05;;\r\n"
+                      "Eva;Gil\";00000002;1;01;;\r\n")
+        << ";"
+        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
+                              {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
+                              {"Eva", "Gil\"", "00000002", "1", "01", " ", " "}}
+        << QString();
+    // A two-line cell beside a stray quote: the file is no standard one, so
+    // each line is read as one; the cell's line that has not the title's
+    // fields is named and left out.
     QTest::newRow("a two-line cell beside a stray quote")
         << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
                       "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
         << ";"
-        << QList<QStringList>{ana, {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva} << QString();
+        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", "\"3 May", " 2nd call"},
+                              {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "},
+                              eva}
+        << QStringLiteral("Line 3: its quotes do not show where its fields end, so it was not split.");
     // A quote that opens a line's last field and never closes: that line is
     // named, by the line the quote is on; the two-line cell reads whole.
     QTest::newRow("a quote that never closes: its line named")
@@ -907,25 +923,36 @@ void TestNamesWindow::custom_marks_import()
 
 void TestNamesWindow::versions_import()
 {
-    exam_setup s;
-    s.test_statements = {"20", "21", "22"};
-    auto w = exam_window(s);
-    const QString file = folders.path("versions.csv");
-    QVERIFY(write_file(file, "Permutations for Test ID: 1111\r\n\r\nCode;Group;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
-                             "2;5;d;a;a\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n"));
-    answers->open_file = file;
-    w->button_load_file->click();
-    auto *preview = open_window_of<open_csv_delimiters_permutations>();
-    QVERIFY(preview);
-    QVERIFY(preview->radioButton_puntocoma->isChecked());
-    QCOMPARE(preview->table_data->rowCount(), 4);
-    preview->pushButton_accept->click();
-    QTRY_VERIFY(!open_window_of<open_csv_delimiters_permutations>());
-    QCOMPARE(table_of(w->table_answers),
-             (QList<QStringList>{{"1", "05", "A", "C", "B"}, {"2", "05", "D", "A", "A"}}));
-    QCOMPARE(table_of(w->table_statements),
-             (QList<QStringList>{{"1", "05", "2", "3", "1"}, {"2", "05", "3", "1", "2"}}));
-    QVERIFY(w->_b_unsaved_changes);
+    // As the versions window exports them, and as a spreadsheet saves that
+    // file back: commas, every line padded with empty fields to the widest.
+    const QByteArray files[] = {
+        "Permutations for Test ID: 1111\r\n\r\nCode;Group;Q1;Q2;Q3\r\n1;05;A;C;B\r\n"
+        "2;5;d;a;a\r\n\r\n1;05;2;3;1\r\n2;05;3;1;2\r\n",
+        "Permutations for Test ID: 1111,,,,\n,,,,\nCode,Group,Q1,Q2,Q3\n1,05,A,C,B\n"
+        "2,5,d,a,a\n,,,,\n1,05,2,3,1\n2,05,3,1,2\n"};
+    for (const QByteArray &bytes : files) {
+        exam_setup s;
+        s.test_statements = {"20", "21", "22"};
+        auto w = exam_window(s);
+        const QString file = folders.path("versions.csv");
+        QVERIFY(write_file(file, bytes));
+        answers->open_file = file;
+        answers->texts.clear();
+        w->button_load_file->click();
+        auto *preview = open_window_of<open_csv_delimiters_permutations>();
+        QVERIFY(preview);
+        QVERIFY(bytes.contains(';') ? preview->radioButton_puntocoma->isChecked() : preview->radioButton_comma->isChecked());
+        QCOMPARE(preview->table_data->rowCount(), 4);
+        preview->pushButton_accept->click();
+        QTRY_VERIFY(!open_window_of<open_csv_delimiters_permutations>());
+        QCOMPARE(table_of(w->table_answers),
+                 (QList<QStringList>{{"1", "05", "A", "C", "B"}, {"2", "05", "D", "A", "A"}}));
+        QCOMPARE(table_of(w->table_statements),
+                 (QList<QStringList>{{"1", "05", "2", "3", "1"}, {"2", "05", "3", "1", "2"}}));
+        QVERIFY(w->_b_unsaved_changes);
+        // The title line, padded or not, is no line refused.
+        QCOMPARE(answers->texts, QStringList());
+    }
 }
 
 // The save dialogs of the versions and names windows, for a test whose name
