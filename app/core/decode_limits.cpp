@@ -97,7 +97,7 @@ void inspect_jpeg(const QByteArray &b, image_facts &f)
 {
     const qsizetype n = b.size();
     qsizetype at = 2;
-    bool progressive = false;
+    bool progressive = false, framed = false;
     while (at + 1 < n) {
         if (uchar(b[at]) != 0xFF) {
             ++at;  // stray bytes: libjpeg looks for the next marker too
@@ -118,7 +118,10 @@ void inspect_jpeg(const QByteArray &b, image_facts &f)
         if (length < 2)
             break;
         const qsizetype data = at + 2;
-        if (sof_marker(marker) && data + 5 <= n) {
+        // libjpeg decodes at the first frame header; a later one ends the
+        // decode with an error, once the first's pixels are made.
+        if (sof_marker(marker) && data + 5 <= n && !framed) {
+            framed = true;
             f.decoded = size_of(be16(b, data + 3), be16(b, data + 1));
             f.frames = f.decoded;
             progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;

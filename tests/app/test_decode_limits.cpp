@@ -67,6 +67,10 @@ private slots:
         QTest::newRow("progressive JPEG framed past the pixels")
             << hostile::with_frame_size(hostile::progressive_jpeg(photo(64, 64)), {12000, 12000})
             << decode_verdict::too_many_pixels << none;
+        // libjpeg decodes at the first frame header, not at a later one.
+        QTest::newRow("progressive JPEG framed past the pixels, then framed small")
+            << hostile::framed_twice(hostile::progressive_jpeg(photo(64, 64)), {12000, 12000})
+            << decode_verdict::too_many_pixels << none;
         QTest::newRow("JPEG with an ordinary colour profile")
             << hostile::with_profile(hostile::encoded(photo(64, 64), {}), 3144) << decode_verdict::allowed
             << QSize(64, 64);
@@ -112,12 +116,15 @@ private slots:
     // where it is decoded whole.
     void one_scan_jpeg_counts_where_decoded_whole()
     {
-        const QByteArray big = hostile::with_frame_size(hostile::encoded(photo(64, 64), {}), {12000, 12000});
-        const image_facts facts = inspect_image(big);
-        QVERIFY(!facts.held_whole);
-        QCOMPARE(judge_decode(facts, false), decode_verdict::allowed);
-        QCOMPARE(judge_decode(facts, true), decode_verdict::too_many_pixels);
-        QVERIFY(decode_image_bgr(big).empty());
+        const QByteArray small = hostile::encoded(photo(64, 64), {});
+        for (const QByteArray &big :
+             {hostile::with_frame_size(small, {12000, 12000}), hostile::framed_twice(small, {12000, 12000})}) {
+            const image_facts facts = inspect_image(big);
+            QVERIFY(!facts.held_whole);
+            QCOMPARE(judge_decode(facts, false), decode_verdict::allowed);
+            QCOMPARE(judge_decode(facts, true), decode_verdict::too_many_pixels);
+            QVERIFY(decode_image_bgr(big).empty());
+        }
     }
 
     // The GIF's canvas sets what a statement keeps: a picture larger than it
