@@ -23,12 +23,13 @@ void jump_back(j_common_ptr info)
 
 // Warnings are not printed. Each says the decoder made pixels the file does
 // not hold as it should (cut short, corrupt, an inconsistent progression, a
-// colour transform it had to guess), but the two that concern no pixel: the
-// image is read, never written over (narrowed_scan.h).
+// colour transform it had to guess), but those that concern no pixel (a
+// baseline scan's spectral bytes left zero by some encoders are decoded whole
+// all the same): the image is read, never written over (narrowed_scan.h).
 void note_warning(j_common_ptr info, int level)
 {
     const int code = info->err->msg_code;
-    if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_BOGUS_ICC)
+    if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_BOGUS_ICC && code != JWRN_NOT_SEQUENTIAL)
         reinterpret_cast<decode_error *>(info->err)->data_lost = true;
 }
 

@@ -204,6 +204,27 @@ private slots:
         QCOMPARE(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"), !cut);
     }
 
+    // Some encoders leave a baseline scan's spectral bytes zero: libjpeg
+    // warns, and decodes it whole as ever. It is written over as any other.
+    void baseline_with_zero_scan_parameters_is_written_over()
+    {
+        QByteArray bytes = original_;
+        const qsizetype sos = bytes.indexOf(QByteArray("\xff\xda", 2));
+        QVERIFY(sos > 0);
+        bytes[sos + 5 + 2 * uchar(bytes[sos + 4]) + 1] = 0;  // the last coefficient, 63
+        const QString folder = dir_.filePath("zero_scan_parameters/");
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + "scan.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        const QString plain = dir_.filePath("zero_scan_parameters_plain/scan.jpg");
+        QVERIFY(QDir().mkpath(QFileInfo(plain).path()) && QFile::copy(dir_.filePath("page.jpg"), plain));
+        const narrowed got = streamed(folder + "scan.jpg");
+        QVERIFY(same(got.scan, streamed(plain).scan));
+        QVERIFY(got.file != bytes);
+        QVERIFY(read_all(original_scans_folder(folder) + "scan.jpg") == bytes);
+    }
+
     // A 1200-dpi scan of one scan, past the pixels a decode makes at its own
     // size, is decoded at a quarter and narrowed as a 600-dpi one at a half.
     void scan_of_1200_dpi_is_narrowed()
