@@ -32,7 +32,8 @@ image_kind kind_of(const QByteArray &b)
 {
     if (b.startsWith("\x89PNG\r\n\x1a\n"))
         return image_kind::png;
-    if (b.size() >= 3 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xD8 && uchar(b[2]) == 0xFF)
+    // Its start marker alone: libjpeg (and Qt's reader) skip any bytes before the next.
+    if (b.size() >= 2 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xD8)
         return image_kind::jpeg;
     if (b.startsWith("BM"))
         return image_kind::bmp;

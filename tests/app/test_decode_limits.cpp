@@ -63,6 +63,10 @@ private slots:
             << hostile::progressive_jpeg(photo(300, 200)) << decode_verdict::allowed << QSize(300, 200);
         QTest::newRow("progressive JPEG, last scan repeated 300 times")
             << hostile::progressive_jpeg(photo(300, 200, CV_8UC1), 300) << decode_verdict::too_many_scans << none;
+        // libjpeg skips bytes between its start and its first marker, as Qt's reader does.
+        QTest::newRow("progressive JPEG of 306 scans, a stray byte after its start")
+            << hostile::progressive_jpeg(photo(300, 200, CV_8UC1), 300).insert(2, '\0')
+            << decode_verdict::too_many_scans << none;
         // Held whole before its first row, a progressive JPEG's own size is decoded.
         QTest::newRow("progressive JPEG framed past the pixels")
             << hostile::with_frame_size(hostile::progressive_jpeg(photo(64, 64)), {12000, 12000})
