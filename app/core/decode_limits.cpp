@@ -115,9 +115,8 @@ void inspect_jpeg(const QByteArray &b, image_facts &f)
             continue;
         if (at + 2 > n)
             break;
-        const qsizetype length = be16(b, at);
-        if (length < 2)
-            break;
+        // A length under 2 is skipped by libjpeg as no bytes, not as an end.
+        const qsizetype length = std::max<qsizetype>(be16(b, at), 2);
         const qsizetype data = at + 2;
         // libjpeg decodes at the first frame header; a later one ends the
         // decode with an error, once the first's pixels are made.
@@ -126,7 +125,8 @@ void inspect_jpeg(const QByteArray &b, image_facts &f)
             f.decoded = size_of(be16(b, data + 3), be16(b, data + 1));
             f.frames = f.decoded;
             progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-        } else if (marker == 0xE2 && data + 14 <= n && b.mid(data, 12) == QByteArray("ICC_PROFILE\0", 12)) {
+        } else if (marker == 0xE2 && length >= 16 && data + 14 <= n &&
+                   b.mid(data, 12) == QByteArray("ICC_PROFILE\0", 12)) {
             f.icc_bytes += length - 16;
         }
         at += length;

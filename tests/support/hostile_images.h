@@ -158,6 +158,16 @@ inline QByteArray framed_twice(const QByteArray &jpeg, const QSize &size)
     return out;
 }
 
+// A JPEG with `bytes` put between its first scan and its second.
+inline QByteArray after_first_scan(QByteArray jpeg, const QByteArray &bytes)
+{
+    const qsizetype first = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    const qsizetype second = first < 0 ? -1 : jpeg.indexOf(QByteArray("\xff\xda", 2), first + 2);
+    if (second > 0)
+        jpeg.insert(second, bytes);
+    return jpeg;
+}
+
 // A JPEG carrying a colour profile of `bytes` bytes, in the segments it takes.
 inline QByteArray with_profile(QByteArray jpeg, qint64 bytes)
 {
