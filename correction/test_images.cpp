@@ -50,6 +50,11 @@ QString size_text(const QSize &s) { return QStringLiteral("%1 x %2").arg(s.width
 
 bool scan_refused(const image_facts &facts, bool whole, unread_file &why)
 {
+    // Listed by its name as a scan, it holds none: damaged, empty, or never one.
+    if (facts.kind == image_kind::unknown) {
+        why.reason = unread_reason::unreadable;
+        return true;
+    }
     if (!scan_kind(facts.kind)) {
         why = not_a_scan(why.name, facts.kind);
         return true;

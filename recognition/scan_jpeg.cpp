@@ -23,12 +23,13 @@ void jump_back(j_common_ptr info)
 
 // Warnings are not printed. Each says the decoder made pixels the file does
 // not hold as it should (cut short, corrupt, an inconsistent progression, a
-// colour transform it had to guess), but the two that concern no pixel: the
-// image is read, never written over (narrowed_scan.h).
+// colour transform it had to guess), but those that concern no pixel (a
+// baseline scan's spectral bytes left zero by some encoders are decoded whole
+// all the same): the image is read, never written over (narrowed_scan.h).
 void note_warning(j_common_ptr info, int level)
 {
     const int code = info->err->msg_code;
-    if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_BOGUS_ICC)
+    if (level < 0 && code != JWRN_JFIF_MAJOR && code != JWRN_BOGUS_ICC && code != JWRN_NOT_SEQUENTIAL)
         reinterpret_cast<decode_error *>(info->err)->data_lost = true;
 }
 
@@ -84,10 +85,6 @@ bool decode(decode_state &s, bool whole)
         return false;
     }
     s.size = cv::Size(int(info.image_width), int(info.image_height));
-    if (qint64(s.size.width) * s.size.height > kMostDecodedPixels) {
-        jpeg_destroy_decompress(&info);
-        return false;
-    }
     if (!whole) {
         jpeg_destroy_decompress(&info);
         return true;
@@ -98,6 +95,14 @@ bool decode(decode_state &s, bool whole)
     // The size the decoder gives, which sets the colour space asked for.
     jpeg_calc_output_dimensions(&info);
     const cv::Size decoded(int(info.output_width), int(info.output_height));
+    // The pixels decoded, or the file's own where libjpeg holds them whole
+    // before the first row (several scans): a scan of one, decoded at a
+    // fraction, is not held to its own size.
+    const cv::Size held = jpeg_has_multiple_scans(&info) ? s.size : decoded;
+    if (qint64(held.width) * held.height > kMostDecodedPixels) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
     const reduction_ratio ratio = own_size ? reduction_ratio{} : reading_ratio(decoded);
     const bool reduce = ratio.reduces();
     // Rows to reduce come with a fourth byte a pixel (row_reducer).

@@ -32,7 +32,8 @@ image_kind kind_of(const QByteArray &b)
 {
     if (b.startsWith("\x89PNG\r\n\x1a\n"))
         return image_kind::png;
-    if (b.size() >= 3 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xD8 && uchar(b[2]) == 0xFF)
+    // Its start marker alone: libjpeg (and Qt's reader) skip any bytes before the next.
+    if (b.size() >= 2 && uchar(b[0]) == 0xFF && uchar(b[1]) == 0xD8)
         return image_kind::jpeg;
     if (b.startsWith("BM"))
         return image_kind::bmp;
@@ -97,7 +98,7 @@ void inspect_jpeg(const QByteArray &b, image_facts &f)
 {
     const qsizetype n = b.size();
     qsizetype at = 2;
-    bool progressive = false;
+    bool progressive = false, framed = false;
     while (at + 1 < n) {
         if (uchar(b[at]) != 0xFF) {
             ++at;  // stray bytes: libjpeg looks for the next marker too
@@ -114,15 +115,18 @@ void inspect_jpeg(const QByteArray &b, image_facts &f)
             continue;
         if (at + 2 > n)
             break;
-        const qsizetype length = be16(b, at);
-        if (length < 2)
-            break;
+        // A length under 2 is skipped by libjpeg as no bytes, not as an end.
+        const qsizetype length = std::max<qsizetype>(be16(b, at), 2);
         const qsizetype data = at + 2;
-        if (sof_marker(marker) && data + 5 <= n) {
+        // libjpeg decodes at the first frame header; a later one ends the
+        // decode with an error, once the first's pixels are made.
+        if (sof_marker(marker) && data + 5 <= n && !framed) {
+            framed = true;
             f.decoded = size_of(be16(b, data + 3), be16(b, data + 1));
             f.frames = f.decoded;
             progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-        } else if (marker == 0xE2 && data + 14 <= n && b.mid(data, 12) == QByteArray("ICC_PROFILE\0", 12)) {
+        } else if (marker == 0xE2 && length >= 16 && data + 14 <= n &&
+                   b.mid(data, 12) == QByteArray("ICC_PROFILE\0", 12)) {
             f.icc_bytes += length - 16;
         }
         at += length;

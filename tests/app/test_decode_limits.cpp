@@ -63,15 +63,33 @@ private slots:
             << hostile::progressive_jpeg(photo(300, 200)) << decode_verdict::allowed << QSize(300, 200);
         QTest::newRow("progressive JPEG, last scan repeated 300 times")
             << hostile::progressive_jpeg(photo(300, 200, CV_8UC1), 300) << decode_verdict::too_many_scans << none;
+        // libjpeg skips bytes between its start and its first marker, as Qt's reader does.
+        QTest::newRow("progressive JPEG of 306 scans, a stray byte after its start")
+            << hostile::progressive_jpeg(photo(300, 200, CV_8UC1), 300).insert(2, '\0')
+            << decode_verdict::too_many_scans << none;
+        // A segment's length under 2 is skipped over by libjpeg, as no bytes.
+        QTest::newRow("progressive JPEG of 306 scans, an empty segment after its first")
+            << hostile::after_first_scan(hostile::progressive_jpeg(photo(300, 200, CV_8UC1), 300),
+                                         QByteArray("\xff\xef\x00\x00", 4))
+            << decode_verdict::too_many_scans << none;
         // Held whole before its first row, a progressive JPEG's own size is decoded.
         QTest::newRow("progressive JPEG framed past the pixels")
             << hostile::with_frame_size(hostile::progressive_jpeg(photo(64, 64)), {12000, 12000})
+            << decode_verdict::too_many_pixels << none;
+        // libjpeg decodes at the first frame header, not at a later one.
+        QTest::newRow("progressive JPEG framed past the pixels, then framed small")
+            << hostile::framed_twice(hostile::progressive_jpeg(photo(64, 64)), {12000, 12000})
             << decode_verdict::too_many_pixels << none;
         QTest::newRow("JPEG with an ordinary colour profile")
             << hostile::with_profile(hostile::encoded(photo(64, 64), {}), 3144) << decode_verdict::allowed
             << QSize(64, 64);
         QTest::newRow("JPEG with a colour profile past the limit")
             << hostile::with_profile(hostile::encoded(photo(64, 64), {}), kMostIccBytes + 1)
+            << decode_verdict::profile_too_large << none;
+        // A profile segment too short to hold any of it counts none.
+        QTest::newRow("JPEG with a colour profile past the limit, beside a short segment")
+            << hostile::with_profile(hostile::encoded(photo(64, 64), {}), kMostIccBytes + 1)
+                   .insert(2, QByteArray("\xff\xe2\x00\x0eICC_PROFILE\0", 16))
             << decode_verdict::profile_too_large << none;
         const QByteArray whole = hostile::encoded(photo(400, 300), {});
         QTest::newRow("truncated JPEG") << whole.left(whole.size() / 2) << decode_verdict::allowed << QSize(400, 300);
@@ -112,12 +130,15 @@ private slots:
     // where it is decoded whole.
     void one_scan_jpeg_counts_where_decoded_whole()
     {
-        const QByteArray big = hostile::with_frame_size(hostile::encoded(photo(64, 64), {}), {12000, 12000});
-        const image_facts facts = inspect_image(big);
-        QVERIFY(!facts.held_whole);
-        QCOMPARE(judge_decode(facts, false), decode_verdict::allowed);
-        QCOMPARE(judge_decode(facts, true), decode_verdict::too_many_pixels);
-        QVERIFY(decode_image_bgr(big).empty());
+        const QByteArray small = hostile::encoded(photo(64, 64), {});
+        for (const QByteArray &big :
+             {hostile::with_frame_size(small, {12000, 12000}), hostile::framed_twice(small, {12000, 12000})}) {
+            const image_facts facts = inspect_image(big);
+            QVERIFY(!facts.held_whole);
+            QCOMPARE(judge_decode(facts, false), decode_verdict::allowed);
+            QCOMPARE(judge_decode(facts, true), decode_verdict::too_many_pixels);
+            QVERIFY(decode_image_bgr(big).empty());
+        }
     }
 
     // The GIF's canvas sets what a statement keeps: a picture larger than it

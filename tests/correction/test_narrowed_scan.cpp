@@ -204,6 +204,54 @@ private slots:
         QCOMPARE(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"), !cut);
     }
 
+    // Some encoders leave a baseline scan's spectral bytes zero: libjpeg
+    // warns, and decodes it whole as ever. It is written over as any other.
+    void baseline_with_zero_scan_parameters_is_written_over()
+    {
+        QByteArray bytes = original_;
+        const qsizetype sos = bytes.indexOf(QByteArray("\xff\xda", 2));
+        QVERIFY(sos > 0);
+        bytes[sos + 5 + 2 * uchar(bytes[sos + 4]) + 1] = 0;  // the last coefficient, 63
+        const QString folder = dir_.filePath("zero_scan_parameters/");
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + "scan.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        const QString plain = dir_.filePath("zero_scan_parameters_plain/scan.jpg");
+        QVERIFY(QDir().mkpath(QFileInfo(plain).path()) && QFile::copy(dir_.filePath("page.jpg"), plain));
+        const narrowed got = streamed(folder + "scan.jpg");
+        QVERIFY(same(got.scan, streamed(plain).scan));
+        QVERIFY(got.file != bytes);
+        QVERIFY(read_all(original_scans_folder(folder) + "scan.jpg") == bytes);
+    }
+
+    // A 1200-dpi scan of one scan, past the pixels a decode makes at its own
+    // size, is decoded at a quarter and narrowed as a 600-dpi one at a half.
+    void scan_of_1200_dpi_is_narrowed()
+    {
+        cv::Mat page(14032, 9922, CV_8UC1, cv::Scalar(255));
+        for (int y = 200; y < page.rows; y += 400)
+            cv::line(page, {0, y}, {page.cols, y + 60}, cv::Scalar(0), 9);
+        std::vector<uchar> encoded;
+        QVERIFY(cv::imencode(".jpg", page, encoded));
+        page.release();
+        const QString folder = dir_.filePath("dpi1200/");
+        QVERIFY(QDir().mkpath(folder));
+        QFile f(folder + "scan.jpg");
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(reinterpret_cast<const char *>(encoded.data()),
+                                                        qint64(encoded.size())) == qint64(encoded.size()));
+        f.close();
+        QString name = QStringLiteral("scan.jpg");
+        double scale = 0;
+        unread_file why;
+        const cv::Mat scan = load_scan_for_correction(folder, name, false, &scale, nullptr, nullptr, &why);
+        QVERIFY2(!scan.empty(), qPrintable(why.detail));
+        QVERIFY(QFileInfo::exists(original_scans_folder(folder) + "scan.jpg"));
+        jpeg_file narrowed;
+        QVERIFY(read_jpeg_file(folder + "scan.jpg", narrowed));
+        QCOMPARE(narrowed.size, reduced_image_size(cv::Size(9922, 14032)));
+    }
+
     // A progressive 600-dpi scan is narrowed and written over as any other;
     // one whose scans libjpeg finds inconsistent (its last repeated) is read
     // but left as it came; one of more scans than a decode takes is not

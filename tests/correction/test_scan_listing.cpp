@@ -169,6 +169,33 @@ private slots:
         QCOMPARE(QImage(f + name).size(), corrected);
     }
 
+    // A scan passed over says why, as its bytes tell it: a scan's name with
+    // no image in it was damaged, or never was one, whatever its suffix says.
+    void scans_passed_over_say_why_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("reason");
+        QTest::newRow("empty, as one still being written") << QByteArray() << int(unread_reason::unreadable);
+        QTest::newRow("a web page saved under its name")
+            << QByteArray("<html><body>Not found</body></html>") << int(unread_reason::unreadable);
+        QTest::newRow("a TIFF under its name") << QByteArray("II*\0\x08\0\0\0", 8) << int(unread_reason::other_kind);
+    }
+    void scans_passed_over_say_why()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, reason);
+        QTemporaryDir dir;
+        const QString f = dir.path() + "/";
+        QFile file(f + "scan.jpg");
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        QString name = "scan.jpg";
+        unread_file why;
+        QVERIFY(load_scan_for_correction(f, name, false, nullptr, nullptr, nullptr, &why).empty());
+        QCOMPARE(why.name, name);
+        QCOMPARE(int(why.reason), reason);
+    }
+
     void deep_and_grey_scans_load_as_8_bit_colour()
     {
         QTemporaryDir dir;

@@ -143,6 +143,31 @@ inline QByteArray with_frame_size(QByteArray jpeg, const QSize &size)
     return jpeg;
 }
 
+// A JPEG whose frame header tells `size`, its own header again after its scans.
+inline QByteArray framed_twice(const QByteArray &jpeg, const QSize &size)
+{
+    QByteArray out = with_frame_size(jpeg, size);
+    for (const char *sof : {"\xff\xc0", "\xff\xc2"}) {
+        const qsizetype at = jpeg.indexOf(QByteArray(sof, 2));
+        if (at < 0)
+            continue;
+        const int length = qFromBigEndian<quint16>(jpeg.constData() + at + 2);
+        out.insert(out.size() - 2, jpeg.mid(at, 2 + length));
+        break;
+    }
+    return out;
+}
+
+// A JPEG with `bytes` put between its first scan and its second.
+inline QByteArray after_first_scan(QByteArray jpeg, const QByteArray &bytes)
+{
+    const qsizetype first = jpeg.indexOf(QByteArray("\xff\xda", 2));
+    const qsizetype second = first < 0 ? -1 : jpeg.indexOf(QByteArray("\xff\xda", 2), first + 2);
+    if (second > 0)
+        jpeg.insert(second, bytes);
+    return jpeg;
+}
+
 // A JPEG carrying a colour profile of `bytes` bytes, in the segments it takes.
 inline QByteArray with_profile(QByteArray jpeg, qint64 bytes)
 {
