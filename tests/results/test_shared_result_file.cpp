@@ -426,6 +426,22 @@ private slots:
         QCOMPARE(again.last_line(), QByteArray("corrected 24 unwritten 0"));
         QCOMPARE(row_names(file), clone_rows);
         QCOMPARE(hidden_files(out), QStringList{});
+
+        // A results window opened while lab-b holds the file says who does,
+        // and closes without waiting for it; the change then goes in.
+        writer_process change_b;
+        change_b.start({"change", file}, true, &lab_b);
+        QCOMPARE(change_b.next_line(), QByteArray("held"));
+        {
+            auto w = open_window(file);
+            QVERIFY2(w->windowTitle().contains("the result file is held by process 1 on lab-b"),
+                     qPrintable(w->windowTitle()));
+            QCOMPARE(w->treeWidget->topLevelItemCount(), 24);
+            QVERIFY(w->close());
+        }
+        change_b.go_on();
+        QCOMPARE(change_b.last_line(), QByteArray("changed"));
+        QCOMPARE(row_names(file), clone_rows + QStringList{"late.png"});
     }
 
     // Two programs start a run each into a folder that holds an earlier
