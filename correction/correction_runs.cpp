@@ -9,6 +9,7 @@
 #include "correction/correction_info.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
+#include "correction/sheet_commit.h"
 #include "correction/test_images.h"
 #include <QDir>
 #include <QFileInfo>
@@ -112,7 +113,10 @@ bool ask_result_replacing(const QString &input, const QString &output, const QSt
                           std::optional<QByteArray> &agreed)
 {
     const QString result = result_file_path(as_folder(output), code);
-    // What she agrees to replace is the file as it is now, and only that.
+    // What she agrees to replace is the file as it is now, and only that:
+    // settled first, as the run settles it before it starts the file.
+    if (QFileInfo::exists(result))
+        settle_sheet_commits(result);
     agreed = result_record_digest_of(result);
     if (!QFileInfo::exists(result) || !QDir(input).exists() || test_image_names(as_folder(input)).isEmpty())
         return true;

@@ -349,12 +349,6 @@ bool writer_lock::take(const QString &path, QString *error) { return take_holder
 
 bool writer_lock::try_take(const QString &path, bool create) { return take_holder(path, false, create, nullptr); }
 
-bool writer_lock::refresh()
-{
-    return (!_identity.isEmpty() || _fd >= 0) &&
-           ::utimensat(AT_FDCWD, QFile::encodeName(_path).constData(), nullptr, 0) == 0;
-}
-
 bool writer_lock::still_held() const
 {
     // A lock of the flock alone is held as long as its file is open.

@@ -89,10 +89,6 @@ public:
     // only when its file is there. False when it is held, (without
     // `create`) missing, or no lock can be had there.
     bool try_take(const QString &path, bool create);
-    // Stamps the lock file with the time now: a holder keeping it for long
-    // tells those of other machines that it still lives (a held lock is
-    // stamped every kRefreshSeconds by itself, lock_holder.h).
-    bool refresh();
     // Whether the lock is still this one's: a holder that slept past the
     // time its lock is judged gone by finds it taken over.
     bool still_held() const;
