@@ -33,7 +33,7 @@ QString held_words(const QString &holder)
     return QObject::tr("Another writer kept the result file for more than %1 seconds: it is held by %2. Please, "
                        "try again once it has ended.")
         .arg(kHolderWaitSeconds)
-        .arg(holder);
+        .arg(holder_for_teacher(holder));
 }
 
 // A live holder kept the result file locked: who, and how long it was waited for.
@@ -129,7 +129,7 @@ bool ask_result_replacing(const QString &input, const QString &output, const QSt
         // Not a record to replace: a correction at work keeps its rows.
         s.text = QObject::tr("A correction is still writing the result file of this test in the output folder: ") +
                  result;
-        s.informative = (holder.isEmpty() ? QString() : QObject::tr("It is written by %1.").arg(holder) +
+        s.informative = (holder.isEmpty() ? QString() : QObject::tr("It is written by %1.").arg(holder_for_teacher(holder)) +
                                                              QLatin1Char('\n')) +
                         QObject::tr("Press OK to add the sheets of this correction to it, or Cancel to choose "
                                     "another output folder.");

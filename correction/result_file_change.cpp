@@ -1,6 +1,8 @@
 #include "correction/result_file_change.h"
 #include "app/core/lock_holder.h"
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QDir>
 #include <QHash>
 #include <QFile>
@@ -37,6 +39,15 @@ bool read_whole(const QString &path, QByteArray &content)
 }
 
 }  // namespace
+
+QString holder_for_teacher(const QString &words)
+{
+    // "process 4242 on laptop-aula2", as holder files name their holders.
+    static const QRegularExpression named(QStringLiteral("^process (\\d+) on (.+)$"));
+    const QRegularExpressionMatch m = named.match(words);
+    return m.hasMatch() ? QCoreApplication::translate("QObject", "process %1 on %2").arg(m.captured(1), m.captured(2))
+                        : words;
+}
 
 QString holder_named_in(const QString &error)
 {

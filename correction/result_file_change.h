@@ -26,6 +26,9 @@ bool change_result_file(const QString &path, const result_change &change, QStrin
 // ("process 4242 on laptop-aula2"); empty for any other error.
 QString holder_named_in(const QString &error);
 
+// A holder's words ("process 4242 on laptop-aula2") in the teacher's language.
+QString holder_for_teacher(const QString &words);
+
 // The file's bytes read whole under the same lock, as no writer is half way
 // through a change. False when it is missing or could not be read whole.
 bool read_result_file(const QString &path, QByteArray &content, QString *error = nullptr);

@@ -142,7 +142,7 @@ QString correction_results::unwritten_text() const
         return tr("The result file could not be written: another writer kept it for more than %1 seconds. It is "
                   "held by %2. Please, try again once it has ended.\n Error in file: ")
                    .arg(kHolderWaitSeconds)
-                   .arg(holder) +
+                   .arg(holder_for_teacher(holder)) +
                QS_path_results_file;
     return tr("The result file could not be written. Please, check that the folder can be written and that there is "
               "enough space in the disc.\n Error in file: ") +
@@ -187,7 +187,7 @@ void correction_results::watch_run_writing()
     if (!result_file_being_written(QS_path_results_file)) {
         // Opened at once, it says who keeps the file: changes wait for that holder.
         if (const QString holder = result_file_holder(QS_path_results_file); !holder.isEmpty())
-            setWindowTitle(windowTitle() + tr(" - the result file is held by %1").arg(holder));
+            setWindowTitle(windowTitle() + tr(" - the result file is held by %1").arg(holder_for_teacher(holder)));
         return;
     }
     const QString title = windowTitle();

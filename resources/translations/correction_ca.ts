@@ -28,6 +28,10 @@
         <translation>L&apos;escriu %1.</translation>
     </message>
     <message>
+        <source>process %1 on %2</source>
+        <translation>el procés %1 a %2</translation>
+    </message>
+    <message>
         <source>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</source>
         <translation>Premeu D&apos;acord per afegir-hi els fulls d&apos;aquesta correcció, o Cancel·la per triar una altra carpeta de sortida.</translation>
     </message>

@@ -12,6 +12,10 @@
         <translation>It is written by %1.</translation>
     </message>
     <message>
+        <source>process %1 on %2</source>
+        <translation>process %1 on %2</translation>
+    </message>
+    <message>
         <source>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</source>
         <translation>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</translation>
     </message>

@@ -28,6 +28,10 @@
         <translation>Lo escribe %1.</translation>
     </message>
     <message>
+        <source>process %1 on %2</source>
+        <translation>el proceso %1 en %2</translation>
+    </message>
+    <message>
         <source>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</source>
         <translation>Pulse Aceptar para añadirle las hojas de esta corrección, o Cancelar para elegir otra carpeta de salida.</translation>
     </message>
