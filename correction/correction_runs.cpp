@@ -129,10 +129,11 @@ bool ask_result_replacing(const QString &input, const QString &output, const QSt
         // Not a record to replace: a correction at work keeps its rows.
         s.text = QObject::tr("A correction is still writing the result file of this test in the output folder: ") +
                  result;
-        s.informative = (holder.isEmpty() ? QString() : QObject::tr("It is written by %1.").arg(holder_for_teacher(holder)) +
-                                                             QLatin1Char('\n')) +
-                        QObject::tr("Press OK to add the sheets of this correction to it, or Cancel to choose "
-                                    "another output folder.");
+        const QString by = holder.isEmpty()
+                               ? QString()
+                               : QObject::tr("It is written by %1.").arg(holder_for_teacher(holder)) + QLatin1Char('\n');
+        s.informative = by + QObject::tr("Press OK to add the sheets of this correction to it, or Cancel to choose "
+                                         "another output folder.");
         agreed = QByteArray();
         return show_message(nullptr, s) == QMessageBox::Ok;
     }

@@ -1,17 +1,11 @@
 #include "correction/result_file_change.h"
 #include "app/core/lock_holder.h"
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QRegularExpression>
 #include <QDir>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QRegularExpression>
 
 namespace {
 // A mark an earlier program of another host left, not stamped for ten
