@@ -22,6 +22,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -348,7 +349,19 @@ struct refresher {
 refresher &the_refresher()
 {
     // Never destroyed: its thread may still run while the process exits.
-    static refresher *r = new refresher;
+    static refresher *r = [] {
+        auto *made = new refresher;
+        // A child forked while the thread copies the list would find the
+        // mutex held for good; it has no thread of its own until it holds a file.
+        ::pthread_atfork([] { the_refresher().mutex.lock(); }, [] { the_refresher().mutex.unlock(); },
+                         [] {
+                             refresher &child = the_refresher();
+                             child.mutex.unlock();
+                             child.started = false;
+                             child.files.clear();
+                         });
+        return made;
+    }();
     return *r;
 }
 
