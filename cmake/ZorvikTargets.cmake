@@ -16,7 +16,8 @@ endfunction()
 # when started by hand (tests/support/machine_locale.cpp).
 function(zorvik_add_test name)
   cmake_parse_arguments(T "FONTS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/machine_locale.cpp)
+  add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/machine_locale.cpp
+    ${CMAKE_SOURCE_DIR}/tests/support/machine_printers.cpp)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_options(${name} PRIVATE ${ZORVIK_TEST_COMPILE_OPTIONS})

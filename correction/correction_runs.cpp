@@ -1,11 +1,15 @@
 #include "correction/correction_runs.h"
 #include "app/core/globals.h"
+#include "app/core/lock_holder.h"
 #include "app/message_box.h"
 #include "correction/correction_log.h"
 #include "correction/folder_run.h"
 #include "correction/progress_dialog.h"
 #include "correction/recorrection.h"
 #include "correction/correction_info.h"
+#include "correction/result_file.h"
+#include "correction/result_file_change.h"
+#include "correction/sheet_commit.h"
 #include "correction/test_images.h"
 #include <QDir>
 #include <QFileInfo>
@@ -24,6 +28,20 @@ void show_box(const QString &text, const QString &informative, bool success = fa
     show_message(nullptr, s);
 }
 
+QString held_words(const QString &holder)
+{
+    return QObject::tr("Another writer kept the result file for more than %1 seconds: it is held by %2. Please, "
+                       "try again once it has ended.")
+        .arg(kHolderWaitSeconds)
+        .arg(holder_for_teacher(holder));
+}
+
+// A live holder kept the result file locked: who, and how long it was waited for.
+QString held_text(const folder_run_outcome &out)
+{
+    return held_words(out.QS_held_by) + QLatin1Char('\n') + out.QS_File_zorvik;
+}
+
 void show_end_message(const folder_run_outcome &out, bool survey)
 {
     switch (out.end) {
@@ -37,16 +55,21 @@ void show_end_message(const folder_run_outcome &out, bool survey)
         return;
     case run_end::result_unwritable:
         show_box(QObject::tr("The result file could not be written."),
-                 QObject::tr("Please, check that the output folder can be written and that there is enough space "
-                             "in the disc: ") +
-                     out.QS_File_zorvik);
+                 out.QS_held_by.isEmpty()
+                     ? QObject::tr("Please, check that the output folder can be written and that there is enough "
+                                   "space in the disc: ") +
+                           out.QS_File_zorvik
+                     : held_text(out));
         return;
     case run_end::sheets_unwritten:
         show_box(QObject::tr("Some sheets were read but could not be written, so they are not corrected: %1.")
                      .arg(out.vec_unwritten.size()),
-                 QObject::tr("They are listed among the skipped images, each with the reason. Please, check that the "
-                             "output folder can be written and that there is enough space in the disc: ") +
-                     as_folder(QFileInfo(out.QS_File_zorvik).path()));
+                 out.QS_held_by.isEmpty()
+                     ? QObject::tr("They are listed among the skipped images, each with the reason. Please, check "
+                                   "that the output folder can be written and that there is enough space in the "
+                                   "disc: ") +
+                           as_folder(QFileInfo(out.QS_File_zorvik).path())
+                     : held_text(out));
         return;
     case run_end::engine_missing:
         show_box(QObject::tr("The answer sheet of the test could not be prepared for the correction."), QString());
@@ -84,23 +107,43 @@ void show_end_message(const folder_run_outcome &out, bool survey)
     }
 }
 
-// The earlier run's result file is its only record: a run that would empty
-// it asks first. A folder without scans empties nothing, so it asks nothing.
-bool may_replace_result_file(const QString &input, const QString &output, const QString &code)
+}  // namespace
+
+bool ask_result_replacing(const QString &input, const QString &output, const QString &code,
+                          std::optional<QByteArray> &agreed)
 {
     const QString result = result_file_path(as_folder(output), code);
+    // What she agrees to replace is the file as it is now, and only that:
+    // settled first, as the run settles it before it starts the file.
+    if (QFileInfo::exists(result))
+        settle_sheet_commits(result);
+    agreed = result_record_digest_of(result);
     if (!QFileInfo::exists(result) || !QDir(input).exists() || test_image_names(as_folder(input)).isEmpty())
         return true;
     MessageRequest s;
     s.kind = MessageRequest::Question;
+    s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    s.default_button = QMessageBox::Cancel;
+    QString holder;
+    if (result_file_run_at_work(result, holder)) {
+        // Not a record to replace: a correction at work keeps its rows.
+        s.text = QObject::tr("A correction is still writing the result file of this test in the output folder: ") +
+                 result;
+        const QString by = holder.isEmpty()
+                               ? QString()
+                               : QObject::tr("It is written by %1.").arg(holder_for_teacher(holder)) + QLatin1Char('\n');
+        s.informative = by + QObject::tr("Press OK to add the sheets of this correction to it, or Cancel to choose "
+                                         "another output folder.");
+        agreed = QByteArray();
+        return show_message(nullptr, s) == QMessageBox::Ok;
+    }
     s.text = QObject::tr("The output folder already holds a result file of this test: ") + result;
     s.informative = QObject::tr("It is the only record of the earlier correction. Press OK to replace it, or "
                                 "Cancel to choose another output folder.");
-    s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    s.default_button = QMessageBox::Cancel;
     return show_message(nullptr, s) == QMessageBox::Ok;
 }
 
+namespace {
 // The summary file is written when the run ends, so that it is there
 // whatever happens before the summary closes; closing rewrites it if it changed.
 void save_run_info(const folder_run_outcome &out, const QString &output)
@@ -157,6 +200,10 @@ int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet>
         return -2;
     }
     case recorrection_end::result_unwritable:
+        if (const QString holder = notes.empty() ? QString() : holder_named_in(notes.back().error); !holder.isEmpty()) {
+            show_box(QObject::tr("The result file could not be written."), held_words(holder));
+            return -2;
+        }
         show_box(QObject::tr("The result file could not be written."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "
                              "in the disc.") +
@@ -183,13 +230,14 @@ int correct_exams(const QString &QS_path_input, const exam_parameters &exam_para
                   const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
                   QWidget *main_window)
 {
-    if (!may_replace_result_file(QS_path_input, path_output, exam_params.QS_code_in))
+    std::optional<QByteArray> agreed;
+    if (!ask_result_replacing(QS_path_input, path_output, exam_params.QS_code_in, agreed))
         return -1;
     folder_run_outcome out;
     {
         correction_progress_dialog progress(kRunLabel, 0);
         out = run_exam_folder(QS_path_input, exam_params, path_output, progress, nullptr,
-                              int(__ui32_correction_workers));
+                              int(__ui32_correction_workers), agreed);
     }
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))
@@ -210,13 +258,14 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
                      const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
                      QWidget *main_window)
 {
-    if (!may_replace_result_file(QS_path_input, path_output, encuesta_params.QS_code_in))
+    std::optional<QByteArray> agreed;
+    if (!ask_result_replacing(QS_path_input, path_output, encuesta_params.QS_code_in, agreed))
         return -1;
     folder_run_outcome out;
     {
         correction_progress_dialog progress(kRunLabel, 0);
         out = run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress, nullptr,
-                                  int(__ui32_correction_workers));
+                                  int(__ui32_correction_workers), agreed);
     }
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))

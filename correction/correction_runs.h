@@ -6,10 +6,19 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 #include <opencv2/core.hpp>
 #include <vector>
 
 class QWidget;
+
+// Asks, before a run of the test `code` from `input` into `output` where a
+// result file of it is, what may become of that file: replaced (the
+// earlier record), or, when a correction is still writing it, added to;
+// false when the teacher chose another folder. `agreed` receives what she
+// agreed to replace (result_start): the file as it is now, or nothing.
+bool ask_result_replacing(const QString &input, const QString &output, const QString &code,
+                          std::optional<QByteArray> &agreed);
 
 // 0 when the run ended (or the input folder is missing), -1 when cancelled.
 int correct_exams(const QString &QS_path_input, const exam_parameters &exam_params, const QString &path_output,

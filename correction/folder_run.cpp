@@ -35,7 +35,8 @@ int id_columns_of(const QString &text)
 }
 
 folder_run_outcome run_folder(const QString &input_given, const QString &output_given, const run_kind &kind,
-                              CorrectionProgress &progress, sheet_engine *given_engine, int workers)
+                              CorrectionProgress &progress, sheet_engine *given_engine, int workers,
+                              const std::optional<QByteArray> &agreed)
 {
     // File paths are the folder and the name joined.
     const QString input = as_folder(input_given), output = as_folder(output_given);
@@ -78,7 +79,9 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     // Held to the run's end: a window opened on the file meanwhile says the
     // run goes on, and another run into the folder keeps this one's rows.
     result_run_mark running;
-    if (!write_result_header(kind, state, &running)) {
+    result_start start{&running, agreed, QString()};
+    if (!write_result_header(kind, state, &start)) {
+        out.QS_held_by = start.held_by;
         out.end = run_end::result_unwritable;
         return out;
     }
@@ -134,8 +137,10 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
             }
         }
         written.clear();
-        QString error;
-        const bool rows_written = rows.empty() || append_lines_replacing(state.File_zorvik, rows, &error);
+        QString error, held_by;
+        const bool rows_written = rows.empty() || append_lines_replacing(state.File_zorvik, rows, &error, &held_by);
+        if (!held_by.isEmpty())
+            out.QS_held_by = held_by;
         for (const QString &n : row_names) {
             if (rows_written)
                 sheet_corrected(state, n);
@@ -223,13 +228,13 @@ bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_ru
     return true;
 }
 
-bool write_result_header(const run_kind &kind, const correction_run_state &state, result_run_mark *run_mark)
+bool write_result_header(const run_kind &kind, const correction_run_state &state, result_start *start)
 {
     if (kind.survey)
         return print_header_csv_encuesta(state.File_zorvik, state.cells, *kind.texts, kind.code_text(),
-                                         kind.questions_text(), kind.answers_text(), run_mark);
+                                         kind.questions_text(), kind.answers_text(), start);
     return print_header_csv_exam(state.File_zorvik, state.num_questions, kind.code_text(), kind.questions_text(),
-                                 kind.answers_text(), run_mark);
+                                 kind.answers_text(), start);
 }
 
 QString result_file_path(const QString &path_output, const QString &test_code)
@@ -403,20 +408,21 @@ cv::Mat read_scan_as_is(const QString &folder, const QString &name, unread_file 
 
 folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
                                    const QString &path_output, CorrectionProgress &progress, sheet_engine *engine,
-                                   int workers)
+                                   int workers, const std::optional<QByteArray> &agreed)
 {
     run_kind kind;
     kind.exam = &exam_params;
-    return run_folder(QS_path_input, path_output, kind, progress, engine, workers);
+    return run_folder(QS_path_input, path_output, kind, progress, engine, workers, agreed);
 }
 
 folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
                                        const QString &path_output, const struct_plantilla_texts &plantilla_texts,
-                                       CorrectionProgress &progress, sheet_engine *engine, int workers)
+                                       CorrectionProgress &progress, sheet_engine *engine, int workers,
+                                       const std::optional<QByteArray> &agreed)
 {
     run_kind kind;
     kind.survey = true;
     kind.encuesta = &encuesta_params;
     kind.texts = &plantilla_texts;
-    return run_folder(QS_path_input, path_output, kind, progress, engine, workers);
+    return run_folder(QS_path_input, path_output, kind, progress, engine, workers, agreed);
 }

@@ -8,10 +8,11 @@
 #include "correction/run_notes.h"
 #include "correction/sheet_engine.h"
 #include <QString>
+#include <optional>
 #include <vector>
 
 struct decode_buffers;
-class result_run_mark;
+struct result_start;
 
 enum class run_end {
     input_missing,       // no result file written
@@ -39,6 +40,8 @@ struct folder_run_outcome {
     // Every other file of the folder, in neither list, with why: those the
     // run does not list, then the scans it could not load, in scan order.
     std::vector<unread_file> vec_unread;
+    // Who held the result file's lock when it could not be written ("process 4242 on laptop-aula2").
+    QString QS_held_by;
 };
 
 // A folder path ending with "/", so that names join it directly.
@@ -52,14 +55,17 @@ QString result_file_path(const QString &path_output, const QString &test_code);
 // accounted for on the calling thread in scan order: the outcome and every
 // file written are those of one worker. A given engine must clone itself for
 // more than one worker. Cancel starts no further sheet; the rows written are
-// those of the sheets accounted for before it.
+// those of the sheets accounted for before it. `agreed`: the earlier record
+// the teacher agreed to replace (result_start); without it the result file
+// starts afresh unless another run writes there.
 folder_run_outcome run_exam_folder(const QString &QS_path_input, const exam_parameters &exam_params,
                                    const QString &path_output, CorrectionProgress &progress,
-                                   sheet_engine *engine = nullptr, int workers = 0);
+                                   sheet_engine *engine = nullptr, int workers = 0,
+                                   const std::optional<QByteArray> &agreed = std::nullopt);
 folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encuesta_parameters &encuesta_params,
                                        const QString &path_output, const struct_plantilla_texts &plantilla_texts,
                                        CorrectionProgress &progress, sheet_engine *engine = nullptr,
-                                       int workers = 0);
+                                       int workers = 0, const std::optional<QByteArray> &agreed = std::nullopt);
 
 // Loads a scan of the run, renaming it first when its name cannot be used
 // (or when it does not load as it is); `name` follows the rename. Then the
@@ -95,9 +101,9 @@ struct run_kind {
 // false when the engine could not draw it.
 bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_run_state &state);
 // Creates (or empties) the result file with the header of the test's kind,
-// and begins `run_mark` when given (result_file.h).
+// as `start` says when given (result_file.h).
 bool write_result_header(const run_kind &kind, const correction_run_state &state,
-                         result_run_mark *run_mark = nullptr);
+                         result_start *start = nullptr);
 
 // Reads the record's numbers into the state.
 void read_exam_record(const exam_parameters &p, correction_run_state &state);

@@ -1,6 +1,7 @@
 #include "correction/result_file.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file_change.h"
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
@@ -121,7 +122,7 @@ QList<QByteArray> split_lines(const QByteArray &content)
 }
 }  // namespace
 
-bool change_result_lines(const QString &path, const result_change &change, QString *error)
+bool change_result_lines(const QString &path, const result_change &change, QString *error, QString *held_by)
 {
     return change_result_file(
         path,
@@ -136,10 +137,11 @@ bool change_result_lines(const QString &path, const result_change &change, QStri
                 content = before;
             return true;
         },
-        error);
+        error, held_by);
 }
 
-bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error)
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error,
+                            QString *held_by)
 {
     return change_result_lines(
         path,
@@ -150,23 +152,49 @@ bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &
             }
             return true;
         },
-        error);
+        error, held_by);
 }
 
-bool start_result_file(const QString &path, const QByteArray &header, result_run_mark *run_mark)
+QByteArray result_record_digest(const QByteArray &content)
 {
-    return change_result_lines(path, [&](QByteArray &content, QString *why) {
-        // Another run still writing here keeps its rows: only a file no run writes starts afresh.
-        const bool others = !content.isEmpty() && first_line_has_yaml(content.left(content.indexOf('\n') + 1)) &&
-                            result_file_being_written(path);
-        // The mark made under this lock: of two runs starting at once, the
-        // first starts the file afresh and the second finds its mark.
-        if (run_mark && !run_mark->begin(path, why))
-            return false;
-        if (!others)
-            content = header;
-        return true;
-    });
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+}
+
+QByteArray result_record_digest_of(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return result_record_digest(QByteArray());
+    return result_record_digest(f.readAll());
+}
+
+bool start_result_file(const QString &path, const QByteArray &header, result_start *start)
+{
+    result_run_mark *run_mark = start ? start->mark : nullptr;
+    QString held_by;
+    const bool started = change_result_file(
+        path,
+        [&](QByteArray &content, QString *why) {
+            // Another run still writing here keeps its rows, and so does a
+            // file that is no longer the earlier record the teacher agreed
+            // to replace (a run that ended since she was asked wrote it).
+            const bool result_file = !content.isEmpty() &&
+                                     first_line_has_yaml(content.left(content.indexOf('\n') + 1));
+            const bool others = result_file && (result_file_being_written(path) ||
+                                                (start && start->agreed &&
+                                                 result_record_digest(content) != *start->agreed));
+            // The mark made under this lock: of two runs starting at once, the
+            // first starts the file afresh and the second finds its mark.
+            if (run_mark && !run_mark->begin(path, why))
+                return false;
+            if (!others)
+                content = header;
+            return true;
+        },
+        nullptr, &held_by);
+    if (start)
+        start->held_by = held_by;
+    return started;
 }
 
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error)
@@ -220,17 +248,17 @@ QByteArray print_header_yaml(const QString &test_code, const QString &num_questi
 }
 
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
-                           const QString &num_questions, const QString &num_answers, result_run_mark *run_mark)
+                           const QString &num_questions, const QString &num_answers, result_start *start)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     add_line(out, to_latin1_bytes(exam_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 0, question_count)));
-    return start_result_file(path, out, run_mark);
+    return start_result_file(path, out, start);
 }
 
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
                                const QString &num_questions, const QString &num_answers,
-                               result_run_mark *run_mark)
+                               result_start *start)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     std::vector<QString> titles_of_cells;
@@ -244,7 +272,7 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
     }
     add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()),
                                                     titles_of_cells)));
-    return start_result_file(path, out, run_mark);
+    return start_result_file(path, out, start);
 }
 
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits, const std::vector<qint32> &group_digits,

@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -22,16 +23,30 @@ QByteArray print_header_yaml(const QString &test_code, const QString &num_questi
                              const QString &num_answers);
 
 class result_run_mark;
-// Each starts the file afresh with its header, unless another run of this
-// program is still writing there: its rows stay. `run_mark`, when given, is
-// begun under the same lock as that choice.
+// How a run starts its result file. `mark`, when given, is begun under the
+// same lock as the choice to start the file afresh, which is made only when
+// no other run is writing there and, with `agreed`, only while the file is
+// still the earlier record the teacher agreed to replace (the digest of its
+// bytes, result_record_digest; empty when she agreed to none): else its rows
+// stay. `held_by` receives the holder of the lock when it could not be had.
+struct result_start {
+    result_run_mark *mark = nullptr;
+    std::optional<QByteArray> agreed;
+    QString held_by;
+};
+QByteArray result_record_digest(const QByteArray &content);
+// The digest of the file at `path` as it is now (that of nothing when it is missing).
+QByteArray result_record_digest_of(const QString &path);
+
+// Each starts the file with its header as `start` says (by default afresh
+// unless another run of this program is still writing there).
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
                            const QString &num_questions, const QString &num_answers,
-                           result_run_mark *run_mark = nullptr);
+                           result_start *start = nullptr);
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
                                const QString &num_questions, const QString &num_answers,
-                               result_run_mark *run_mark = nullptr);
+                               result_start *start = nullptr);
 
 // One row, without its line end.
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits,
@@ -65,13 +80,16 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
 // The file with `header` (that of a new run), the same way.
 // The one way every writer changes a result file (change_result_file): the
 // change sees and writes every line in Latin-1, a line an earlier writer left
-// in UTF-8 rewritten so with it.
-bool change_result_lines(const QString &path, const result_change &change, QString *error = nullptr);
-bool start_result_file(const QString &path, const QByteArray &header, result_run_mark *run_mark);
+// in UTF-8 rewritten so with it. `held_by` as change_result_file's.
+bool change_result_lines(const QString &path, const result_change &change, QString *error = nullptr,
+                         QString *held_by = nullptr);
+bool start_result_file(const QString &path, const QByteArray &header, result_start *start);
 // Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);
-// Appends lines in one rewrite; the file ends as after appending them one by one.
-bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error = nullptr);
+// Appends lines in one rewrite; the file ends as after appending them one by
+// one. `held_by` as change_result_file's.
+bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error = nullptr,
+                            QString *held_by = nullptr);
 
 // ---- Whole files, as the results window reads and rewrites them ----------
 

@@ -1,24 +1,17 @@
 #include "correction/result_file_change.h"
 #include "app/core/lock_holder.h"
-#include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
-#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-
-#include <chrono>
-#include <mutex>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <QRegularExpression>
 
 namespace {
-// A run refreshes its mark every minute; one of another host not refreshed
-// for ten is a run that ended there without removing it (killed, or its
-// computer switched off).
-constexpr std::chrono::seconds kMarkRefresh{60};
-constexpr qint64 kMarkStaleSeconds = 600;
+// A mark an earlier program of another host left, not stamped for ten
+// minutes: a run that ended there without removing it (killed, or its
+// computer switched off). Marks that name their machine go by the holder's rule.
+constexpr qint64 kEarlierMarkStaleSeconds = 600;
 
 QString beside(const QString &result_file, const QString &suffix)
 {
@@ -39,62 +32,35 @@ bool read_whole(const QString &path, QByteArray &content)
     return f.error() == QFileDevice::NoError && content.size() == f.size();
 }
 
-// The time now on the file system that holds `path` (which stamps the marks
-// it keeps: on a share, its server), read from a file made beside it; -1
-// when none can be made there. Its distance from this computer's clock is
-// measured once a minute at most: a results window asks twice a second.
-qint64 folder_now(const QString &path)
+}  // namespace
+
+QString holder_for_teacher(const QString &words)
 {
-    struct measure {
-        qint64 at, offset;
-    };
-    static std::mutex mutex;
-    static QHash<QString, measure> measures;
-    const QString folder = QFileInfo(path).absolutePath();
-    const qint64 here = QDateTime::currentSecsSinceEpoch();
-    {
-        const std::lock_guard<std::mutex> hold(mutex);
-        const auto known = measures.constFind(folder);
-        if (known != measures.constEnd() && here - known->at >= 0 && here - known->at < kMarkRefresh.count())
-            return here + known->offset;
-    }
-    const QByteArray probe = QFile::encodeName(
-        path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
-        QStringLiteral(".clock"));
-    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return -1;
-    struct stat st {};
-    const bool measured = ::fstat(fd, &st) == 0;
-    ::close(fd);
-    ::unlink(probe.constData());
-    if (!measured)
-        return -1;
-    const std::lock_guard<std::mutex> hold(mutex);
-    measures.insert(folder, {here, qint64(st.st_mtime) - here});
-    return qint64(st.st_mtime);
+    // "process 4242 on laptop-aula2", as holder files name their holders.
+    static const QRegularExpression named(QStringLiteral("^process (\\d+) on (.+)$"));
+    const QRegularExpressionMatch m = named.match(words);
+    return m.hasMatch() ? QCoreApplication::translate("QObject", "process %1 on %2").arg(m.captured(1), m.captured(2))
+                        : words;
 }
 
-// A mark of a run of another host that no longer refreshes it.
-bool left_by_a_run_elsewhere(const QString &mark)
+QString holder_named_in(const QString &error)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(mark).constData(), &st) != 0)
-        return false;
-    const qint64 now = folder_now(mark);
-    return now >= 0 && now - qint64(st.st_mtime) > kMarkStaleSeconds;
+    const QString held = QStringLiteral(" is held by ");
+    const qsizetype at = error.indexOf(held);
+    return at < 0 ? QString() : error.mid(at + held.size()).section(QStringLiteral(" (waited"), 0, 0);
 }
-}  // namespace
 
 QString result_lock_path(const QString &result_file) { return beside(result_file, QStringLiteral(".lock")); }
 
-bool change_result_file(const QString &path, const result_change &change, QString *error)
+bool change_result_file(const QString &path, const result_change &change, QString *error, QString *held_by)
 {
+    if (held_by)
+        held_by->clear();
     QString why;
     writer_lock lock;
-    if (!lock.take(result_lock_path(path), &why)) {
-        // A change that changes nothing needs no lock: a file on a share that
-        // cannot be written still opens.
+    // A change that changes nothing needs no lock: it is not kept waiting
+    // for a holder, and a file on a share that cannot be written still opens.
+    if (!lock.try_take(result_lock_path(path), true)) {
         QByteArray content;
         QString ignored;
         if (QFileInfo::exists(path) && read_whole(path, content)) {
@@ -102,8 +68,16 @@ bool change_result_file(const QString &path, const result_change &change, QStrin
             if (change(content, &ignored) && content == before)
                 return true;
         }
+    }
+    if (!lock.still_held() && !lock.take(result_lock_path(path), &why)) {
+        const QString holder = holder_named_in(why);
+        if (held_by)
+            *held_by = holder;
         if (error)
-            *error = QStringLiteral("the result file could not be locked: ") + why;
+            *error = holder.isEmpty() ? QStringLiteral("the result file could not be locked: ") + why
+                                      : QStringLiteral("the result file is held by %1 (waited %2 seconds)")
+                                            .arg(holder)
+                                            .arg(kHolderWaitSeconds);
         return false;
     }
     QByteArray content;
@@ -116,9 +90,19 @@ bool change_result_file(const QString &path, const result_change &change, QStrin
     bool ok = change(content, &why);
     if (!ok && error)
         *error = why;
-    if (ok && (content != before || !QFileInfo::exists(path)))
-        ok = write_file_replacing(path, content, error);
-    return ok;
+    if (!ok || (content == before && QFileInfo::exists(path)))
+        return ok;
+    staged_file replaced;
+    if (!replaced.write(path, content, error))
+        return false;
+    // A holder that slept past the time its lock is judged gone by (a
+    // laptop closed on the way) writes nothing over its taker's change.
+    if (!lock.still_held()) {
+        if (error)
+            *error = QStringLiteral("the lock of the result file was taken over while this change was made");
+        return false;
+    }
+    return replaced.commit(error);
 }
 
 bool read_result_file(const QString &path, QByteArray &content, QString *error)
@@ -134,34 +118,20 @@ bool read_result_file(const QString &path, QByteArray &content, QString *error)
     return false;
 }
 
-result_run_mark::~result_run_mark()
-{
-    if (_refresher.joinable()) {
-        {
-            const std::lock_guard<std::mutex> hold(_mutex);
-            _ending = true;
-        }
-        _wake.notify_all();
-        _refresher.join();
-    }
-    _lock.release();
-}
+result_run_mark::~result_run_mark() { _lock.release(); }
 
 bool result_run_mark::begin(const QString &result_file, QString *error)
 {
     _path = beside(result_file, QStringLiteral(".run.") +
                                     QString::number(QRandomGenerator::global()->generate64(), 36));
-    if (!_lock.take(_path, error))
-        return false;
-    _refresher = std::thread([this] {
-        std::unique_lock<std::mutex> hold(_mutex);
-        while (!_wake.wait_for(hold, kMarkRefresh, [this] { return _ending; }))
-            _lock.refresh();
-    });
-    return true;
+    // Stamped while held, as every lock is (lock_holder.h).
+    return _lock.take(_path, error);
 }
 
-bool result_file_being_written(const QString &result_file, const QString &own)
+namespace {
+// The holder of a live run's mark of `result_file` other than `own`, or
+// empty; `words` names it. The marks of runs that ended are removed.
+bool live_run_mark(const QString &result_file, const QString &own, QString *words)
 {
     const QFileInfo info(result_file);
     const QString prefix = QLatin1Char('.') + info.fileName() + QStringLiteral(".run.");
@@ -179,15 +149,42 @@ bool result_file_being_written(const QString &result_file, const QString &own)
             writing = writing || QFileInfo::exists(mark);
             continue;
         }
-        const holder_state state = holder_state_of(mark, f.read(512));
+        const QByteArray content = f.read(512);
+        const holder_state state = holder_state_of(mark, content);
         f.close();
         writer_lock probe;
-        if (state == holder_state::gone && probe.try_take(mark, false))
+        if (state == holder_state::gone && probe.try_take(mark, false)) {
             probe.release();
-        else if (state == holder_state::foreign && left_by_a_run_elsewhere(mark))
+        } else if (state == holder_state::foreign && stale_by_folder_clock(mark, kEarlierMarkStaleSeconds)) {
             remove_file(mark);
-        else if (QFileInfo::exists(mark))
+        } else if (QFileInfo::exists(mark)) {
+            if (words && (!writing || words->isEmpty()))
+                *words = holder_words(content);
             writing = true;
+        }
     }
     return writing;
+}
+}  // namespace
+
+bool result_file_being_written(const QString &result_file, const QString &own)
+{
+    return live_run_mark(result_file, own, nullptr);
+}
+
+bool result_file_run_at_work(const QString &result_file, QString &holder)
+{
+    holder.clear();
+    return live_run_mark(result_file, QString(), &holder);
+}
+
+QString result_file_holder(const QString &result_file)
+{
+    const QString lock = result_lock_path(result_file);
+    QFile f(lock);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray content = f.read(512);
+    f.close();
+    return holder_state_of(lock, content) == holder_state::gone ? QString() : holder_words(content);
 }

@@ -8,27 +8,33 @@
 #include "app/core/file_replace.h"
 #include <QByteArray>
 #include <QString>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
-#include <thread>
 
 // ".<name>.lock" beside the result file.
 QString result_lock_path(const QString &result_file);
 
 // `change` gets the file's bytes read whole (empty when it is missing) and
 // changes them, or says why not (false). The file is replaced only when they
-// changed. False, with why in `error`, when no lock could be had, the file
-// could not be read whole, `change` refused or the file could not be written.
+// changed. False, with why in `error`, when no lock could be had (a live
+// holder keeps it: `held_by` names it), the file could not be read whole,
+// `change` refused or the file could not be written.
 using result_change = std::function<bool(QByteArray &content, QString *why)>;
-bool change_result_file(const QString &path, const result_change &change, QString *error = nullptr);
+bool change_result_file(const QString &path, const result_change &change, QString *error = nullptr,
+                        QString *held_by = nullptr);
+
+// The holder a writer's error names when a live holder kept the lock
+// ("process 4242 on laptop-aula2"); empty for any other error.
+QString holder_named_in(const QString &error);
+
+// A holder's words ("process 4242 on laptop-aula2") in the teacher's language.
+QString holder_for_teacher(const QString &words);
 
 // The file's bytes read whole under the same lock, as no writer is half way
 // through a change. False when it is missing or could not be read whole.
 bool read_result_file(const QString &path, QByteArray &content, QString *error = nullptr);
 
 // Held by a folder run from before it writes the result file until it ends,
-// and refreshed meanwhile for those who tell from another host whether it
+// and stamped meanwhile for those who tell from another machine whether it
 // still lives.
 class result_run_mark {
 public:
@@ -43,14 +49,14 @@ public:
 private:
     writer_lock _lock;
     QString _path;
-    std::thread _refresher;
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    bool _ending = false;
 };
 
 // Whether a run of this program, another than the one holding `own` (a
-// mark's path, or empty), is still writing the result file: a run of this
-// host while its process lives, one of another host while it refreshes its
-// mark. The marks of runs that ended are removed.
+// mark's path, or empty), is still writing the result file: while its
+// holder lives (lock_holder.h). The marks of runs that ended are removed.
 bool result_file_being_written(const QString &result_file, const QString &own = QString());
+// The same, with `holder` naming a run at work ("process 4242 on laptop-aula2").
+bool result_file_run_at_work(const QString &result_file, QString &holder);
+// Who holds the result file's lock while a live holder does ("process 4242
+// on laptop-aula2"); empty when no one does.
+QString result_file_holder(const QString &result_file);

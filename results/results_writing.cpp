@@ -1,6 +1,7 @@
 // Writing the result file from what the window shows: its settings header
 // and column titles, and the rows the teacher changed in the tests tree.
 #include "app/core/globals.h"
+#include "app/core/lock_holder.h"
 #include "app/message_box.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
@@ -138,6 +139,13 @@ bool correction_results::write_results_file(bool only_when_changed)
 
 QString correction_results::unwritten_text() const
 {
+    // Kept by a live holder: not a fault of the disk.
+    if (const QString holder = holder_named_in(QS_write_error); !holder.isEmpty())
+        return tr("The result file could not be written: another writer kept it for more than %1 seconds. It is "
+                  "held by %2. Please, try again once it has ended.\n Error in file: ")
+                   .arg(kHolderWaitSeconds)
+                   .arg(holder_for_teacher(holder)) +
+               QS_path_results_file;
     return tr("The result file could not be written. Please, check that the folder can be written and that there is "
               "enough space in the disc.\n Error in file: ") +
            QS_path_results_file + (QS_write_error.isEmpty() ? QString() : QStringLiteral("\n") + QS_write_error);
@@ -178,8 +186,12 @@ void correction_results::closeEvent(QCloseEvent *event)
 
 void correction_results::watch_run_writing()
 {
-    if (!result_file_being_written(QS_path_results_file))
+    if (!result_file_being_written(QS_path_results_file)) {
+        // Opened at once, it says who keeps the file: changes wait for that holder.
+        if (const QString holder = result_file_holder(QS_path_results_file); !holder.isEmpty())
+            setWindowTitle(windowTitle() + tr(" - the result file is held by %1").arg(holder_for_teacher(holder)));
         return;
+    }
     const QString title = windowTitle();
     setWindowTitle(title + tr(" - a correction run is still writing this file: the results are not complete yet"));
     auto *watch = new QTimer(this);

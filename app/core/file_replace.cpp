@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 
 #include <cerrno>
 #include <cstring>
@@ -127,17 +128,21 @@ int create_temp_beside(const QString &path, file_access access, QString &temp, i
 {
     const QFileInfo info(path);
     const mode_t mode = access == file_access::owner_only ? 0600 : 0666;
+    // Its name tells who holds it, so that settling leaves it to a writer
+    // alive whatever locks either can take.
+    const QString tag = holder_tag();
     for (int attempt = 0; attempt < 20; ++attempt) {
         temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".") +
-               QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp");
+               QString::number(QRandomGenerator::global()->generate(), 36) + QLatin1Char('.') + tag +
+               QStringLiteral(".tmp");
         const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
-            // Between its making and its lock the file looked abandoned: when
-            // it was removed meanwhile, another one is made. Where no lock can
-            // be had the file is written all the same.
+            // Flocked too, for the earlier writers' settling, which goes by that alone.
             lock_open_file(fd, true);
-            if (names_file(temp, fd))
+            if (names_file(temp, fd)) {
+                keep_refreshed(temp);
                 return fd;
+            }
             ::close(fd);
             continue;
         }
@@ -308,6 +313,7 @@ bool writer_lock::take_holder(const QString &path, bool wait, bool create, QStri
     _path = path;
     _identity = identity;
     _fd = fd;
+    keep_refreshed(_path, _identity);
     return true;
 }
 
@@ -343,15 +349,16 @@ bool writer_lock::take(const QString &path, QString *error) { return take_holder
 
 bool writer_lock::try_take(const QString &path, bool create) { return take_holder(path, false, create, nullptr); }
 
-bool writer_lock::refresh()
+bool writer_lock::still_held() const
 {
-    return (!_identity.isEmpty() || _fd >= 0) &&
-           ::utimensat(AT_FDCWD, QFile::encodeName(_path).constData(), nullptr, 0) == 0;
+    // A lock of the flock alone is held as long as its file is open.
+    return _identity.isEmpty() ? _fd >= 0 : holder_file_names(_path, _identity);
 }
 
 void writer_lock::release()
 {
     if (!_identity.isEmpty()) {
+        stop_refreshing(_path);
         release_holder_file(_path, _identity, _fd);
     } else if (_fd >= 0) {
         // Removed while still flocked, so that no one takes it up meanwhile.
@@ -366,22 +373,19 @@ void writer_lock::release()
 
 void remove_abandoned_temporary(const QString &path)
 {
-    // Only a file no writer holds flocked goes: where no flock can be had, a
-    // file being written looks like one left.
-    const QByteArray name = QFile::encodeName(path);
-    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return;
-    if (lock_open_file(fd, false) == lock_outcome::taken && names_file(path, fd))
+    // Told by the holder its name gives, never by the locks the settler can
+    // take: a writer without flock keeps its files all the same.
+    if (temporary_holder_gone(path))
         unlink_quietly(path);
-    ::close(fd);
 }
 
 staged_file::~staged_file()
 {
     // Removed while still locked, so that no one takes it up meanwhile.
-    if (!_temp.isEmpty())
+    if (!_temp.isEmpty()) {
         unlink_quietly(_temp);
+        stop_refreshing(_temp);
+    }
     closing done{_fd};
 }
 
@@ -396,12 +400,17 @@ bool staged_file::write(const QString &path, const QByteArray &content, QString 
     keep_permissions(fd, _target, access);
     if (!write_all(fd, content, error) || !sync_and_check(fd, content.size(), error)) {
         ::unlink(QFile::encodeName(temp).constData());
+        stop_refreshing(temp);
         ::close(fd);
         return false;
     }
     // Kept open, and so locked, until it is renamed.
     if (_fd >= 0)
         ::close(_fd);
+    if (!_temp.isEmpty()) {
+        unlink_quietly(_temp);
+        stop_refreshing(_temp);
+    }
     _temp = temp;
     _fd = fd;
     return true;
@@ -414,7 +423,9 @@ bool staged_file::commit(QString *error)
     const QString temp = _temp;
     _temp.clear();
     closing done{_fd};
-    return rename_over(temp, _target, error);
+    const bool renamed = rename_over(temp, _target, error);
+    stop_refreshing(temp);
+    return renamed;
 }
 
 bool write_file_replacing(const QString &path, const QByteArray &content, QString *error, file_access access)
@@ -438,8 +449,10 @@ replacing_file::replacing_file(const QString &path, content_check complete)
 
 replacing_file::~replacing_file()
 {
-    if (!_temp.isEmpty())
+    if (!_temp.isEmpty()) {
         ::unlink(QFile::encodeName(_temp).constData());
+        stop_refreshing(_temp);
+    }
     closing done{_fd};
 }
 
@@ -450,6 +463,7 @@ bool replacing_file::commit(QString *error)
     closing locked{_fd};
     const QString temp = _temp;
     _temp.clear();
+    const auto unregister = qScopeGuard([&temp] { stop_refreshing(temp); });
     const int fd = ::open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;

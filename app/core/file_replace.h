@@ -22,8 +22,8 @@ inline bool write_file_replacing(const QString &path, const QByteArray &content)
 // with others: write() makes the temporary file (checked, synced, measured),
 // commit() renames it over the target, which needs no room on the disk.
 // Dropped without a commit, the temporary file goes and the target stays.
-// Every temporary file is locked (writer_lock) by its writer from its making
-// until it is renamed or removed.
+// Every temporary file names its holder (lock_holder.h), which stamps it
+// from its making until it is renamed or removed.
 class staged_file {
 public:
     staged_file() = default;
@@ -72,8 +72,8 @@ private:
 // released when the writer ends, or its process does (a crash included):
 // other threads and other processes find it taken. The lock file itself is
 // the lock, whatever the file system: made at once naming its holder, kept
-// flocked by it where flock can be had, removed on release, and taken over
-// only once that holder is gone (lock_holder.h).
+// flocked by it where flock can be had, stamped while held, removed on
+// release, and taken over once that holder is gone (lock_holder.h).
 class writer_lock {
 public:
     writer_lock() = default;
@@ -81,17 +81,17 @@ public:
     writer_lock(const writer_lock &) = delete;
     writer_lock &operator=(const writer_lock &) = delete;
 
-    // Takes the lock on `path`, waiting for its holder to end. False, with
-    // why in `error`, when no lock can be had there, or a holder on another
-    // host keeps it.
+    // Takes the lock on `path`, waiting for a live holder kHolderWaitSeconds
+    // at most. False, with why in `error` (the holder and the wait), when no
+    // lock can be had there or a live holder keeps it.
     bool take(const QString &path, QString *error = nullptr);
     // Takes the lock on `path` only when no one holds it; without `create`
     // only when its file is there. False when it is held, (without
     // `create`) missing, or no lock can be had there.
     bool try_take(const QString &path, bool create);
-    // Stamps the lock file with the time now: a holder keeping it for long
-    // tells those of other hosts that it still lives.
-    bool refresh();
+    // Whether the lock is still this one's: a holder that slept past the
+    // time its lock is judged gone by finds it taken over.
+    bool still_held() const;
     // Releases the lock, and with it its file.
     void release();
 
@@ -105,7 +105,7 @@ private:
 };
 
 // Removes the temporary file at `path` (as the writers above make them)
-// when no writer holds it any more; one still being written stays.
+// when its holder is gone (lock_holder.h); one still being written stays.
 void remove_abandoned_temporary(const QString &path);
 
 // Why a library that writes by itself (a printer) may have failed to write a

@@ -1,22 +1,32 @@
 #include "app/core/lock_holder.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-// How long a holder of another host, whose life no one here can tell, is waited for.
-constexpr int kForeignWaitMs = 30000;
 
 QByteArray host_name()
 {
@@ -42,11 +52,92 @@ QByteArray start_of(pid_t pid)
     return fields.size() > 19 ? fields.at(19) : QByteArray();
 }
 
+bool read_small(const QString &path, QByteArray &content);
+
+// The random id of this computer's data folder, made there the first time:
+// linked whole into its place, so that two first starts agree on one.
+QByteArray data_folder_id()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                           QStringLiteral("/Zorvik");
+    const QString path = folder + QStringLiteral("/machine-id");
+    QByteArray id;
+    if (read_small(path, id) && !id.trimmed().isEmpty())
+        return id.trimmed();
+    QDir().mkpath(folder);
+    const QByteArray made = QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+    const QByteArray temp = QFile::encodeName(path + QLatin1Char('.') + QString::fromLatin1(made));
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        const bool written = ::write(fd, made.constData(), size_t(made.size())) == made.size();
+        ::close(fd);
+        if (written && ::link(temp.constData(), QFile::encodeName(path).constData()) != 0 && errno != EEXIST)
+            ::rename(temp.constData(), QFile::encodeName(path).constData());
+        ::unlink(temp.constData());
+    }
+    if (read_small(path, id) && !id.trimmed().isEmpty())
+        return id.trimmed();
+    // No data folder to keep it in: the system's id of this installation.
+    return read_small(QStringLiteral("/etc/machine-id"), id) ? id.trimmed() : QByteArray();
+}
+
+// This machine: its data folder's id and the running boot's. A clone keeps
+// the first but never shares the second; a holder of an earlier boot here
+// counts as another machine's, and goes once its file is stale.
+const QByteArray &own_machine()
+{
+    static const QByteArray machine = [] {
+        QByteArray boot;
+        read_small(QStringLiteral("/proc/sys/kernel/random/boot_id"), boot);
+        const QByteArray digest =
+            QCryptographicHash::hash(data_folder_id() + '/' + boot.trimmed(), QCryptographicHash::Sha256);
+        quint64 v = 0;
+        for (int i = 0; i < 8; ++i)
+            v = (v << 8) | quint8(digest[i]);
+        return QByteArray::number(v, 36);
+    }();
+    return machine;
+}
+
 QByteArray own_identity()
 {
     const pid_t pid = ::getpid();
+    // Earlier programs read the host, the process and its start, and take
+    // the fourth field for a nonce: the machine rides in it.
     return host_name() + ' ' + QByteArray::number(pid) + ' ' + start_of(pid) + ' ' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+           QByteArray::number(QRandomGenerator::global()->generate64(), 36) + '.' + own_machine();
+}
+
+// The fields of a holder's bytes; `machine` empty for an earlier writer's.
+struct holder_fields {
+    QByteArray host, start, machine;
+    pid_t pid = 0;
+    bool flocks = false;
+};
+bool parse_holder(const QByteArray &content, holder_fields &h)
+{
+    const QList<QByteArray> f = content.trimmed().split(' ');
+    h.flocks = f.size() == 5 && f[4] == "flock";
+    if (f.size() != 4 && !h.flocks)
+        return false;
+    bool ok = false;
+    h.pid = pid_t(f[1].toLongLong(&ok));
+    if (!ok || h.pid <= 0)
+        return false;
+    h.host = f[0];
+    h.start = f[2];
+    const qsizetype dot = f[3].indexOf('.');
+    h.machine = dot < 0 ? QByteArray() : f[3].mid(dot + 1);
+    return true;
+}
+
+// Whether the process `pid` of this machine, started at `start`, lives.
+bool process_lives(pid_t pid, const QByteArray &start)
+{
+    if (::kill(pid, 0) != 0 && errno == ESRCH)
+        return false;
+    const QByteArray now = start_of(pid);
+    return now.isEmpty() || now == start;
 }
 
 bool read_small(const QString &path, QByteArray &content)
@@ -68,14 +159,6 @@ lock_outcome flock_of(const QString &path)
     const lock_outcome outcome = lock_open_file(fd, false);
     ::close(fd);
     return outcome;
-}
-
-QString holder_words(const QByteArray &content)
-{
-    const QList<QByteArray> f = content.trimmed().split(' ');
-    if (f.size() < 2)
-        return QString();
-    return QStringLiteral("process %1 on %2").arg(QString::fromUtf8(f[1]), QString::fromUtf8(f[0]));
 }
 
 QString system_words(const char *what, int e)
@@ -147,6 +230,14 @@ takeover take_over(const QString &path, const QByteArray &seen, QByteArray ident
 bool links_unsupported(int e) { return e == EPERM || e == ENOSYS || e == EOPNOTSUPP; }
 }  // namespace
 
+QString holder_words(const QByteArray &content)
+{
+    const QList<QByteArray> f = content.trimmed().split(' ');
+    if (f.size() < 2)
+        return QString();
+    return QStringLiteral("process %1 on %2").arg(QString::fromUtf8(f[1]), QString::fromUtf8(f[0]));
+}
+
 holder_state holder_state_of(const QString &path, const QByteArray &content)
 {
     const lock_outcome flock = flock_of(path);
@@ -154,22 +245,162 @@ holder_state holder_state_of(const QString &path, const QByteArray &content)
         return holder_state::alive;
     // A file that names no holder and that no one keeps flocked was left by
     // a writer of an older version, or by none of ours: gone.
-    const QList<QByteArray> f = content.trimmed().split(' ');
-    const bool flocks = f.size() == 5 && f[4] == "flock";
-    bool ok = false;
-    const pid_t pid = f.size() == 4 || flocks ? pid_t(f[1].toLongLong(&ok)) : 0;
-    if (!ok || pid <= 0)
+    holder_fields h;
+    if (!parse_holder(content, h))
         return holder_state::gone;
-    if (f[0] != host_name())
+    if (!h.machine.isEmpty() && h.machine != own_machine())
+        return stale_by_folder_clock(path) ? holder_state::gone : holder_state::alive;
+    // An earlier writer's file of another host: its life is not told here.
+    if (h.machine.isEmpty() && h.host != host_name())
         return holder_state::foreign;
-    // A holder of this host that keeps its file flocked would be seen here:
-    // one found unflocked (a copy, a file it left) is not its lock any more.
-    if (flocks && flock == lock_outcome::taken)
+    // A holder of this machine that keeps its file flocked would be seen
+    // here: one found unflocked (a copy, a file it left) is not its lock any more.
+    if (h.flocks && flock == lock_outcome::taken)
         return holder_state::gone;
-    if (::kill(pid, 0) != 0 && errno == ESRCH)
-        return holder_state::gone;
-    const QByteArray start = start_of(pid);
-    return start.isEmpty() || start == f[2] ? holder_state::alive : holder_state::gone;
+    return process_lives(h.pid, h.start) ? holder_state::alive : holder_state::gone;
+}
+
+bool holder_file_names(const QString &path, const QByteArray &identity)
+{
+    QByteArray content;
+    return !identity.isEmpty() && read_small(path, content) && content == identity;
+}
+
+QString holder_tag()
+{
+    const pid_t pid = ::getpid();
+    return QString::fromLatin1(own_machine() + '-' + QByteArray::number(qint64(pid), 36) + '-' +
+                               QByteArray::number(start_of(pid).toLongLong(), 36));
+}
+
+bool temporary_holder_gone(const QString &path)
+{
+    // ".<file>.<n>.<machine>-<pid>-<start>.tmp"
+    const QString name = QFileInfo(path).fileName();
+    const QStringList tag = name.endsWith(QStringLiteral(".tmp"))
+                                ? name.chopped(4).section(QLatin1Char('.'), -1).split(QLatin1Char('-'))
+                                : QStringList();
+    bool pid_ok = false, start_ok = false;
+    const qint64 pid = tag.size() == 3 ? tag[1].toLongLong(&pid_ok, 36) : 0;
+    const qint64 start = tag.size() == 3 ? tag[2].toLongLong(&start_ok, 36) : 0;
+    if (!pid_ok || !start_ok || pid <= 0 || tag[0].isEmpty()) {
+        // An earlier writer's, whose holder only its flock may tell.
+        return flock_of(path) != lock_outcome::held && stale_by_folder_clock(path);
+    }
+    if (tag[0].toLatin1() != own_machine())
+        return stale_by_folder_clock(path);
+    return !process_lives(pid_t(pid), QByteArray::number(start));
+}
+
+qint64 folder_now(const QString &path)
+{
+    // Its distance from this computer's clock is measured every
+    // kRefreshSeconds at most: a results window asks twice a second.
+    struct measure {
+        qint64 at, offset;
+    };
+    static std::mutex mutex;
+    static QHash<QString, measure> measures;
+    const QString folder = QFileInfo(path).absolutePath();
+    const qint64 here = QDateTime::currentSecsSinceEpoch();
+    {
+        const std::lock_guard<std::mutex> hold(mutex);
+        const auto known = measures.constFind(folder);
+        if (known != measures.constEnd() && here - known->at >= 0 && here - known->at < kRefreshSeconds)
+            return here + known->offset;
+    }
+    const QByteArray probe = QFile::encodeName(
+        path + QLatin1Char('.') + QString::number(QRandomGenerator::global()->generate(), 36) +
+        QStringLiteral(".clock"));
+    const int fd = ::open(probe.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    const bool measured = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    ::unlink(probe.constData());
+    if (!measured)
+        return -1;
+    const std::lock_guard<std::mutex> hold(mutex);
+    measures.insert(folder, {here, qint64(st.st_mtime) - here});
+    return qint64(st.st_mtime);
+}
+
+bool stale_by_folder_clock(const QString &path, qint64 seconds)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    const qint64 now = folder_now(path);
+    return now >= 0 && now - qint64(st.st_mtime) > seconds;
+}
+
+namespace {
+// One thread stamps every file this process holds.
+struct refresher {
+    std::mutex mutex;
+    struct held {
+        QByteArray identity;
+        int count = 0;
+    };
+    QHash<QString, held> files;
+    bool started = false;
+};
+refresher &the_refresher()
+{
+    // Never destroyed: its thread may still run while the process exits.
+    static refresher *r = [] {
+        auto *made = new refresher;
+        // A child forked while the thread copies the list would find the
+        // mutex held for good; it has no thread of its own until it holds a file.
+        ::pthread_atfork([] { the_refresher().mutex.lock(); }, [] { the_refresher().mutex.unlock(); },
+                         [] {
+                             refresher &child = the_refresher();
+                             child.mutex.unlock();
+                             child.started = false;
+                             child.files.clear();
+                         });
+        return made;
+    }();
+    return *r;
+}
+
+void refresh_forever(refresher *r)
+{
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::seconds(kRefreshSeconds));
+        QHash<QString, refresher::held> files;
+        {
+            const std::lock_guard<std::mutex> hold(r->mutex);
+            files = r->files;
+        }
+        for (auto f = files.cbegin(); f != files.cend(); ++f)
+            if (f->identity.isEmpty() || holder_file_names(f.key(), f->identity))
+                ::utimensat(AT_FDCWD, QFile::encodeName(f.key()).constData(), nullptr, 0);
+    }
+}
+}  // namespace
+
+void keep_refreshed(const QString &path, const QByteArray &identity)
+{
+    refresher &r = the_refresher();
+    const std::lock_guard<std::mutex> hold(r.mutex);
+    refresher::held &h = r.files[path];
+    h.identity = identity;
+    ++h.count;
+    if (!r.started) {
+        r.started = true;
+        std::thread(refresh_forever, &r).detach();
+    }
+}
+
+void stop_refreshing(const QString &path)
+{
+    refresher &r = the_refresher();
+    const std::lock_guard<std::mutex> hold(r.mutex);
+    const auto f = r.files.find(path);
+    if (f != r.files.end() && --f->count <= 0)
+        r.files.erase(f);
 }
 
 holder_outcome take_holder_file(const QString &path, bool wait, bool create, QByteArray &identity, int &fd,
@@ -177,7 +408,9 @@ holder_outcome take_holder_file(const QString &path, bool wait, bool create, QBy
 {
     const QByteArray holder = own_identity();
     fd = -1;
-    int waited = 0, pause = 1;
+    int pause = 1;
+    QElapsedTimer waited;
+    waited.start();
     for (;;) {
         if (!create && !QFileInfo::exists(path))
             return holder_outcome::held;
@@ -218,21 +451,22 @@ holder_outcome take_holder_file(const QString &path, bool wait, bool create, QBy
             // Another taker at work is waited for as a holder.
             content = taker;
         }
-        if (!wait || (state == holder_state::foreign && waited >= kForeignWaitMs)) {
-            if (error)
+        if (!wait || waited.elapsed() >= qint64(kHolderWaitSeconds) * 1000) {
+            if (error) {
                 *error = QStringLiteral("%1 is held by %2").arg(path, holder_words(content));
+                if (wait)
+                    *error += QStringLiteral(" (waited %1 seconds)").arg(kHolderWaitSeconds);
+            }
             return holder_outcome::held;
         }
         QThread::msleep(ulong(pause));
-        waited += pause;
         pause = std::min(pause * 2, 50);
     }
 }
 
 void release_holder_file(const QString &path, const QByteArray &identity, int fd)
 {
-    QByteArray content;
-    if (!identity.isEmpty() && read_small(path, content) && content == identity)
+    if (holder_file_names(path, identity))
         ::unlink(QFile::encodeName(path).constData());
     // Unflocked only once its name is gone.
     if (fd >= 0)

@@ -20,6 +20,26 @@
         <translation>És l&apos;únic registre de la correcció anterior. Premeu D&apos;acord per substituir-lo, o Cancel·la per triar una altra carpeta de sortida.</translation>
     </message>
     <message>
+        <source>A correction is still writing the result file of this test in the output folder: </source>
+        <translation>Una correcció encara està escrivint el fitxer de resultats d&apos;aquest test a la carpeta de sortida: </translation>
+    </message>
+    <message>
+        <source>It is written by %1.</source>
+        <translation>L&apos;escriu %1.</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>el procés %1 a %2</translation>
+    </message>
+    <message>
+        <source>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</source>
+        <translation>Premeu D&apos;acord per afegir-hi els fulls d&apos;aquesta correcció, o Cancel·la per triar una altra carpeta de sortida.</translation>
+    </message>
+    <message>
+        <source>Another writer kept the result file for more than %1 seconds: it is held by %2. Please, try again once it has ended.</source>
+        <translation>Un altre programa ha retingut el fitxer de resultats més de %1 segons: el té %2. Torneu-ho a provar quan hagi acabat.</translation>
+    </message>
+    <message>
         <source>Error saving correction_info!</source>
         <translation>Error en desar correction_info!</translation>
     </message>

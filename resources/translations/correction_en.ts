@@ -4,6 +4,26 @@
 <context>
     <name>QObject</name>
     <message>
+        <source>A correction is still writing the result file of this test in the output folder: </source>
+        <translation>A correction is still writing the result file of this test in the output folder: </translation>
+    </message>
+    <message>
+        <source>It is written by %1.</source>
+        <translation>It is written by %1.</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>process %1 on %2</translation>
+    </message>
+    <message>
+        <source>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</source>
+        <translation>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</translation>
+    </message>
+    <message>
+        <source>Another writer kept the result file for more than %1 seconds: it is held by %2. Please, try again once it has ended.</source>
+        <translation>Another writer kept the result file for more than %1 seconds: it is held by %2. Please, try again once it has ended.</translation>
+    </message>
+    <message>
         <source>Couldn't open the input directory!!!</source>
         <translation>Couldn't open the input directory!!!</translation>
     </message>

@@ -20,6 +20,26 @@
         <translation>Es el único registro de la corrección anterior. Pulse Aceptar para sustituirlo, o Cancelar para elegir otra carpeta de salida.</translation>
     </message>
     <message>
+        <source>A correction is still writing the result file of this test in the output folder: </source>
+        <translation>Una corrección aún está escribiendo el archivo de resultados de este test en la carpeta de salida: </translation>
+    </message>
+    <message>
+        <source>It is written by %1.</source>
+        <translation>Lo escribe %1.</translation>
+    </message>
+    <message>
+        <source>process %1 on %2</source>
+        <translation>el proceso %1 en %2</translation>
+    </message>
+    <message>
+        <source>Press OK to add the sheets of this correction to it, or Cancel to choose another output folder.</source>
+        <translation>Pulse Aceptar para añadirle las hojas de esta corrección, o Cancelar para elegir otra carpeta de salida.</translation>
+    </message>
+    <message>
+        <source>Another writer kept the result file for more than %1 seconds: it is held by %2. Please, try again once it has ended.</source>
+        <translation>Otro programa ha retenido el archivo de resultados más de %1 segundos: lo tiene %2. Vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
         <source>Error saving correction_info!</source>
         <translation>¡Error al guardar correction_info!</translation>
     </message>

@@ -529,6 +529,16 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation> - una correcció encara està escrivint aquest fitxer: els resultats encara no són complets</translation>
     </message>
     <message>
+        <source>The result file could not be written: another writer kept it for more than %1 seconds. It is held by %2. Please, try again once it has ended.
+ Error in file: </source>
+        <translation>No s&apos;ha pogut escriure el fitxer de resultats: un altre programa l&apos;ha retingut més de %1 segons. El té %2. Torneu-ho a provar quan hagi acabat.
+ Error al fitxer: </translation>
+    </message>
+    <message>
+        <source> - the result file is held by %1</source>
+        <translation> - el fitxer de resultats el té %1</translation>
+    </message>
+    <message>
         <source>Questions discarded for each permutation:</source>
         <translation>Preguntes descartades per a cada permutació:</translation>
     </message>

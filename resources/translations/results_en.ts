@@ -529,6 +529,16 @@ Please, modify again the permutation results in order to have the correct number
         <translation> - a correction run is still writing this file: the results are not complete yet</translation>
     </message>
     <message>
+        <source>The result file could not be written: another writer kept it for more than %1 seconds. It is held by %2. Please, try again once it has ended.
+ Error in file: </source>
+        <translation>The result file could not be written: another writer kept it for more than %1 seconds. It is held by %2. Please, try again once it has ended.
+ Error in file: </translation>
+    </message>
+    <message>
+        <source> - the result file is held by %1</source>
+        <translation> - the result file is held by %1</translation>
+    </message>
+    <message>
         <source>Questions discarded for each permutation:</source>
         <translation>Questions discarded for each permutation:</translation>
     </message>

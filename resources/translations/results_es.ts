@@ -529,6 +529,16 @@ Please, modify again the permutation results in order to have the correct number
         <translation> - una corrección aún está escribiendo este archivo: los resultados todavía no están completos</translation>
     </message>
     <message>
+        <source>The result file could not be written: another writer kept it for more than %1 seconds. It is held by %2. Please, try again once it has ended.
+ Error in file: </source>
+        <translation>No se ha podido escribir el archivo de resultados: otro programa lo ha retenido más de %1 segundos. Lo tiene %2. Vuelva a intentarlo cuando haya terminado.
+ Error en el archivo: </translation>
+    </message>
+    <message>
+        <source> - the result file is held by %1</source>
+        <translation> - el archivo de resultados lo tiene %1</translation>
+    </message>
+    <message>
         <source>Questions discarded for each permutation:</source>
         <translation>Preguntas descartadas para cada permutación:</translation>
     </message>

@@ -1,9 +1,12 @@
 // The one file writer and the writers built on it: on a full disk the old
 // file stays byte for byte and the call fails; short writes still write all.
 #include "app/core/file_replace.h"
+#include "app/core/lock_holder.h"
 #include "app/image_helpers.h"
 #include "tests/support/full_disk.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QSysInfo>
@@ -46,6 +49,10 @@ QByteArray ended_process()
     ::waitpid(pid, nullptr, 0);
     return QByteArray::number(pid);
 }
+
+// This machine as holders name it, and this process's start.
+QByteArray own_machine() { return holder_tag().section('-', 0, 0).toLatin1(); }
+QByteArray own_start() { return QByteArray::number(holder_tag().section('-', 2).toLongLong(nullptr, 36)); }
 
 // Whether a process other than this one takes the lock on `path`.
 bool another_process_takes(const QString &path)
@@ -179,23 +186,38 @@ private slots:
         writer_lock at_work;
         QVERIFY(at_work.try_take(dir.filePath(".other.lock"), true));
         const QByteArray own = read_all(dir.filePath(".other.lock"));
+        const QByteArray machine = own_machine(), other = "k3v9q2x8m1";
         const struct {
             const char *what;
             QByteArray content;
             bool kept_flocked;  // by another open file, as an older writer did
             bool taken;
+            int age = 0;  // seconds since its holder stamped it
         } cases[] = {
-            {"a holder of another host", "elsewhere.example 4242 1 x\n", false, false},
+            {"an earlier writer's of another host", "elsewhere.example 4242 1 x\n", false, false},
+            {"an earlier writer's of another host, not stamped for an hour", "elsewhere.example 4242 1 x\n", false,
+             false, 3600},
             {"a process of this host that ended", this_host() + ' ' + ended_process() + " 1 x\n", false, true},
             {"an older writer's file left", "", false, true},
             {"an older writer's file kept flocked", "", true, refuse_flock},
             // Flocked by its holder where flock can be had: a copy is not.
             {"a copy of a lock this process holds", own, false, !refuse_flock},
+            // The machine decides, not the host name: a clone shares it.
+            {"another machine's, stamped lately", "lab-a 4242 1 n." + other + "\n", false, false, 60},
+            {"another machine's, not stamped for the stated time", "lab-a 4242 1 n." + other + "\n", false, true,
+             kStaleSeconds + 60},
+            {"this machine's under another host name, its process ended",
+             "lab-a " + ended_process() + " 1 n." + machine + "\n", false, true},
+            {"this machine's under another host name, its process at work, stamped long ago",
+             "lab-a " + QByteArray::number(::getpid()) + ' ' + own_start() + " n." + machine + "\n", false, false,
+             3600},
         };
         for (const auto &c : cases) {
             QFile found(path);
             QVERIFY(found.open(QIODevice::WriteOnly) && found.write(c.content) == c.content.size());
             found.flush();
+            QVERIFY(c.age == 0 ||
+                    found.setFileTime(QDateTime::currentDateTime().addSecs(-c.age), QFileDevice::FileModificationTime));
             if (c.kept_flocked && !refuse_flock)
                 QCOMPARE(::flock(found.handle(), LOCK_EX), 0);
             writer_lock lock;
@@ -244,6 +266,63 @@ private slots:
         QVERIFY(read_all(path).startsWith(this_host() + ' '));
         QFile::remove(path + ".takeover");
         QVERIFY(second.try_take(path, true));
+    }
+
+    // Settling removes a temporary file only when the holder its name gives
+    // is gone, whatever lock the settler can take: this machine's by its
+    // process, another's by its stamps; an earlier writer's, which names
+    // none, once no one keeps it flocked and it has not changed for long.
+    void settling_goes_by_a_temporary_files_holder_data()
+    {
+        QTest::addColumn<bool>("refuse_flock");
+        QTest::newRow("system locks") << false;
+        QTest::newRow("flock refused") << true;
+    }
+    void settling_goes_by_a_temporary_files_holder()
+    {
+        QFETCH(bool, refuse_flock);
+        if (refuse_flock)
+            set_file_lock_function([](int, int) {
+                errno = ENOLCK;
+                return -1;
+            });
+        QTemporaryDir dir;
+        const QString live = holder_tag(), machine = QString::fromLatin1(own_machine());
+        const QString ended = machine + '-' + QString::number(ended_process().toLongLong(), 36) + '-' +
+                              live.section('-', 2);
+        const struct {
+            const char *what;
+            QString holder;  // of the name; empty: an earlier writer's
+            int age;
+            bool goes;
+        } cases[] = {
+            {"this process's, old", live, 3600, false},
+            {"a process of this machine that ended", ended, 0, true},
+            {"another machine's, stamped lately", "k3v9q2x8m1-2n9c-5yc1", 60, false},
+            {"another machine's, not stamped for the stated time", "k3v9q2x8m1-2n9c-5yc1", kStaleSeconds + 60, true},
+            {"an earlier writer's, fresh", "", 0, false},
+            {"an earlier writer's, not changed for long", "", kStaleSeconds + 60, true},
+        };
+        for (const auto &c : cases) {
+            const QString path = dir.filePath(".r.xm.k2j4" + (c.holder.isEmpty() ? QString() : '.' + c.holder) + ".tmp");
+            write_file(path, "half written");
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite) &&
+                    f.setFileTime(QDateTime::currentDateTime().addSecs(-c.age), QFileDevice::FileModificationTime));
+            f.close();
+            remove_abandoned_temporary(path);
+            QVERIFY2(QFile::exists(path) != c.goes, c.what);
+            QFile::remove(path);
+        }
+        // One being written here, kept open: stays, and is put in place.
+        staged_file being_written;
+        QVERIFY(being_written.write(dir.filePath("r.xm"), "whole", nullptr));
+        const QStringList temporary = QDir(dir.path()).entryList({".r.xm.*.tmp"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(temporary.size(), 1);
+        remove_abandoned_temporary(dir.filePath(temporary[0]));
+        QVERIFY(being_written.commit());
+        QCOMPARE(read_all(dir.filePath("r.xm")), QByteArray("whole"));
+        set_file_lock_function(nullptr);
     }
 
     // Where flock is a lock of the process and not of the open file (a

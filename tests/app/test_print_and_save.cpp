@@ -1,5 +1,5 @@
 // The one print dialog and the save dialogs' rules: a machine without
-// printers prints to a PDF file that poppler reads back, every print ends
+// printers (the tests' own print set-up) prints to a PDF file that poppler reads back, every print ends
 // with a word, and each kind of file saved starts in the folder the last one
 // of its kind went to, else the user's documents, with a name of its own
 // and its type's suffix, never the name of a file another kind saved.
@@ -57,7 +57,10 @@ private:
 void TestPrintAndSave::initTestCase()
 {
     QVERIFY(home.isValid());
-    QVERIFY(QPrinterInfo::availablePrinterNames().isEmpty());
+    // The tests' own print set-up has no printers (machine_printers.cpp),
+    // whatever queues this machine has.
+    QVERIFY2(QPrinterInfo::availablePrinterNames().isEmpty(),
+             qPrintable(QPrinterInfo::availablePrinterNames().join(QLatin1Char(' '))));
 }
 
 void TestPrintAndSave::init()

@@ -852,8 +852,12 @@ private slots:
         QCOMPARE(hidden_files(out), QStringList{});
         QVERIFY(stops >= 10);
         int olds = 0, news = 0;
+        const qint64 ended = test_files::ended_process_id();
+        QVERIFY(ended > 0);
         for (int k = 0; k < stops; ++k) {
             const QString stop = run.filePath("stop%1").arg(k);
+            // Stopped there: its writer ended.
+            test_files::as_left_by_an_ended_writer(stop, ended);
             // Another test corrected into the same folder, its results opened
             // first: its result file, which holds no row of this sheet, settles nothing of it.
             const QString other_result = stop + "/7_" + result_name;
@@ -892,9 +896,13 @@ private slots:
             // Only the first such step fails, so that undoing it can succeed.
             bool failed_once = false;
             const auto fails = [&](const QByteArray &path) {
-                // A temporary file written for the path ends "<path>.<random>.tmp".
-                const QByteArray target =
-                    path.endsWith(".tmp") ? path.left(path.lastIndexOf('.', path.size() - 5)) : path;
+                // A temporary file written for the path ends "<path>.<random>.<holder>.tmp".
+                QByteArray target = path;
+                if (target.endsWith(".tmp")) {
+                    target.chop(4);
+                    for (int part = 0; part < 2; ++part)
+                        target.truncate(target.lastIndexOf('.'));
+                }
                 if (failed_once || !target.endsWith(step.path_end))
                     return false;
                 return failed_once = true;

@@ -3,6 +3,7 @@
 // it died, a commit in progress; and a re-correction whose old file could not
 // be removed, found and removed by the next settling.
 #include "app/core/file_replace.h"
+#include "app/core/lock_holder.h"
 #include "app/message_box.h"
 #include "correction/correction_runs.h"
 #include "correction/folder_run.h"
@@ -134,10 +135,13 @@ private slots:
         QThread *settler = QThread::create([&] {
             // Bounded, in case the run never ends.
             for (int n = 0; n < 1000000 && !run_done.loadAcquire(); ++n) {
-                // What a writer that ended left: it must go whenever it is found.
+                // What an earlier writer that ended left (its name tells no
+                // holder, and it was not touched for long): it must go
+                // whenever it is found.
                 if (n % 50 == 0) {
-                    QFile left(out + QString(".s00.jpg_corrected.jpg.left%1.tmp").arg(n));
-                    left.open(QIODevice::WriteOnly);
+                    const QString left = out + QString(".s00.jpg_corrected.jpg.left%1.tmp").arg(n);
+                    QFile(left).open(QIODevice::WriteOnly);
+                    test_files::age_file(left, kStaleSeconds + 60);
                 }
                 settle_sheet_commits(result);
                 settles.fetchAndAddRelaxed(1);
@@ -202,10 +206,13 @@ private slots:
         QCOMPARE(read_all(result), QByteArray("%YAML:1.0\r\n"));
         writer.crash();
         committer.crash();
-        // Left by a crashed writer; and one no writer of ours ever locked.
-        QFile left(out + ".1234_zorvik_result_global.xm.k2j4.tmp");
-        QVERIFY(left.open(QIODevice::WriteOnly));
-        left.close();
+        // Left by a crashed writer; and one an earlier writer left, naming
+        // no holder: it goes once it has not changed for long.
+        const QString left = out + ".1234_zorvik_result_global.xm.k2j4.tmp";
+        QVERIFY(test_files::write_all(left, QByteArray()));
+        settle_sheet_commits(result);
+        QCOMPARE(hidden_files(out), QStringList{".1234_zorvik_result_global.xm.k2j4.tmp"});
+        QVERIFY(test_files::age_file(left, kStaleSeconds + 60));
         settle_sheet_commits(result);
         QCOMPARE(hidden_files(out), QStringList{});
         QCOMPARE(read_all(result), QByteArray("%YAML:1.0\r\n"));

@@ -11,8 +11,17 @@
 //                        late.png (its last row renamed); prints "changed".
 //   combine OUT IN       prints "combining", merges IN into OUT, prints
 //                        "merged" or why not.
+//   ask IN OUT PREFIX    asks, as a teacher starting the run would be asked,
+//                        what may become of the result file there, answers
+//                        OK, prints "asked" with the question ("asked -" when
+//                        none) and its informative text on the next line,
+//                        waits for a line on its standard input, then runs as
+//                        "run" does with what she agreed to (PREFIX "-": no
+//                        stop half way).
 // ZORVIK_REFUSE_FLOCK in its environment: a share that refuses flock.
+#include "app/message_box.h"
 #include "correction/correction_progress.h"
+#include "correction/correction_runs.h"
 #include "correction/folder_run.h"
 #include "correction/result_file_change.h"
 #include "results/result_merge.h"
@@ -74,6 +83,29 @@ int main(int argc, char **argv)
         std::printf("corrected %d unwritten %d\n", int(o.i32_corrected_count), int(o.vec_unwritten.size()));
         return 0;
     }
+    if (args.size() >= 5 && args[1] == "ask") {
+        const QString out = as_folder(args[3]);
+        QString question = QStringLiteral("-"), informative;
+        set_message_hook([&](const MessageRequest &r) {
+            question = r.text;
+            informative = r.informative;
+            return int(QMessageBox::Ok);
+        });
+        std::optional<QByteArray> agreed;
+        const bool asked = ask_result_replacing(args[2], out, exam().exam.QS_code_in, agreed);
+        set_message_hook(nullptr);
+        std::printf("asked %s\n%s\n", asked ? qPrintable(question) : "no", qPrintable(informative.replace('\n', ' ')));
+        std::fflush(stdout);
+        char line[16];
+        if (!std::fgets(line, sizeof line, stdin))
+            return 1;
+        // "-": not stopped half way.
+        gated_progress progress(result_file_path(out, exam().exam.QS_code_in),
+                                args[4] == "-" ? QByteArray() : args[4].toLatin1());
+        const folder_run_outcome o = run_exam_folder(args[2], exam().exam, out, progress, nullptr, 1, agreed);
+        std::printf("corrected %d unwritten %d\n", int(o.i32_corrected_count), int(o.vec_unwritten.size()));
+        return 0;
+    }
     if (args.size() >= 4 && args[1] == "settle") {
         for (bool first = true; !QFile::exists(args[3]); first = false) {
             settle_sheet_commits(args[2]);
@@ -108,6 +140,6 @@ int main(int argc, char **argv)
         return 0;
     }
     std::fprintf(stderr, "usage: result_file_writer run IN OUT [PREFIX] | settle FILE STOP | change FILE | "
-                         "combine OUT IN\n");
+                         "combine OUT IN | ask IN OUT PREFIX\n");
     return 2;
 }

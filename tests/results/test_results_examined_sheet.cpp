@@ -666,7 +666,9 @@ private slots:
         QVERIFY(QFile::rename(image, folder + ".a.png_corrected.jpg.old"));
         QVERIFY(QFile::rename(folder + ".a.png_corrected.jpg.new", image));
         QVERIFY(write_all(folder + ".a.png_corrected.row", "11\n" + row("12345678", "a.png", "1", "02", "4,4,4,4,4")));
+        // A temporary file an earlier writer left long ago.
         QVERIFY(write_all(folder + "." + QFileInfo(path).fileName() + ".x1.tmp", "half"));
+        QVERIFY(test_files::age_file(folder + "." + QFileInfo(path).fileName() + ".x1.tmp", kStaleSeconds + 60));
         {
             auto w = open(path);
             QCOMPARE(read_all(image), old_image);

@@ -4,6 +4,7 @@
 // and beside a settling loop; with the system's locks and on a share that
 // refuses flock (ZORVIK_REFUSE_FLOCK in the helper, a lock function here).
 #include "app/core/file_replace.h"
+#include "app/core/lock_holder.h"
 #include "app/core/globals.h"
 #include "correction/correction_progress.h"
 #include "correction/folder_run.h"
@@ -63,17 +64,44 @@ QByteArray row_of(const QString &result_file, const QByteArray &name)
     return QByteArray();
 }
 
-// The helper program beside this test (result_file_writer.cpp).
+// A computer of its own on the share: its host name (a UTS namespace), its
+// process numbers (a PID namespace: a process of one means nothing on the
+// other), its data folder and so its machine id. Its locks are not seen by
+// the others (flock refused), as between computers on a share.
+struct computer {
+    QString host, data;
+};
+
+// The user, UTS and PID namespaces a computer of its own takes.
+const QStringList kNamespaces{"-U", "-r", "-u", "-p", "-f", "-m", "--mount-proc", "--kill-child"};
+
+bool namespaces_work()
+{
+    QProcess p;
+    p.start(QStringLiteral("unshare"), kNamespaces + QStringList{"sh", "-c", "hostname lab-test"});
+    return p.waitForFinished(-1) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+// The helper program beside this test (result_file_writer.cpp), on this
+// computer or on one of its own.
 struct writer_process {
     QProcess process;
-    void start(const QStringList &args, bool refuse_flock)
+    void start(const QStringList &args, bool refuse_flock, const computer *on = nullptr)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (refuse_flock)
             env.insert("ZORVIK_REFUSE_FLOCK", "1");
+        if (on)
+            env.insert("XDG_DATA_HOME", on->data);
         process.setProcessEnvironment(env);
         end_with_test(process);
-        process.start(QStringLiteral(ZORVIK_RESULT_FILE_WRITER), args);
+        if (!on) {
+            process.start(QStringLiteral(ZORVIK_RESULT_FILE_WRITER), args);
+            return;
+        }
+        process.start(QStringLiteral("unshare"), kNamespaces + QStringList{"sh", "-c", "hostname \"$0\" && exec \"$@\"",
+                                                                          on->host, ZORVIK_RESULT_FILE_WRITER} +
+                                                     args);
     }
     QByteArray next_line()
     {
@@ -129,7 +157,7 @@ class TestSharedResultFile : public QObject {
     Q_OBJECT
     QTemporaryDir dir_;
     test_fixture exam_ = make_exam_fixture("1234", 10, 4);
-    QString forty_, a24_, b24_;
+    QString forty_, a24_, b24_, c24_;
     int folders_ = 0;
 
     QString folder()
@@ -189,6 +217,7 @@ private slots:
         forty_ = folder();
         a24_ = folder();
         b24_ = folder();
+        c24_ = folder();
         for (int k = 0; k < 40; ++k) {
             const QString name = QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'));
             QVERIFY(write_scan(exam_.scan(student(k), kDpi, options(unsigned(k))), forty_ + name));
@@ -196,6 +225,8 @@ private slots:
                 QVERIFY(QFile::copy(forty_ + name, a24_ + name));
                 QVERIFY(write_scan(exam_.scan(student(k + 3), kDpi, options(unsigned(k + 50))),
                                    b24_ + QStringLiteral("b%1.png").arg(k, 2, 10, QLatin1Char('0'))));
+                QVERIFY(QFile::copy(b24_ + QStringLiteral("b%1.png").arg(k, 2, 10, QLatin1Char('0')),
+                                    c24_ + QStringLiteral("c%1.png").arg(k, 2, 10, QLatin1Char('0'))));
             }
         }
     }
@@ -371,6 +402,184 @@ private slots:
         alone.start({"run", b24_, out}, refuse_b);
         QCOMPARE(alone.last_line(), QByteArray("corrected 24 unwritten 0"));
         QCOMPARE(row_names(result_of(out)).size(), 24);
+    }
+
+    // A run beside another process settling the folder in a tight loop,
+    // one of them refusing flock, round after round: settling takes none of
+    // the run's files for left, whatever lock it can take.
+    void run_beside_a_settling_loop_data()
+    {
+        QTest::addColumn<bool>("refuse_settling");
+        QTest::addColumn<bool>("refuse_run");
+        QTest::newRow("settling with flock, run without") << false << true;
+        QTest::newRow("settling without flock, run with") << true << false;
+    }
+    void run_beside_a_settling_loop()
+    {
+        QFETCH(bool, refuse_settling);
+        QFETCH(bool, refuse_run);
+        QStringList all;
+        for (int k = 0; k < 24; ++k)
+            all << QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'));
+        for (int round = 0; round < 3; ++round) {
+            const QString out = folder(), stop = out + "stop";
+            writer_process settling, run;
+            settling.start({"settle", result_of(out), stop}, refuse_settling);
+            QCOMPARE(settling.next_line(), QByteArray("settling"));
+            run.start({"run", a24_, out}, refuse_run);
+            QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
+            QVERIFY(test_files::write_all(stop, "stop"));
+            settling.process.waitForFinished(-1);
+            QCOMPARE(row_names(result_of(out)), all);
+            QCOMPARE(hidden_files(out), QStringList{});
+        }
+    }
+
+    // Computers of their own on one share: two of their own host names and
+    // a clone with the first one's host name (another machine id). A run at
+    // work on one is respected by the others; a change on it holds the
+    // lock. Killed both, as a computer that went away: their mark and lock
+    // stay respected until they are stale by the folder's clock (the test
+    // moves their times back), then are taken over, and a run of the clone
+    // writes every row.
+    void computers_of_their_own()
+    {
+        if (!namespaces_work())
+            QSKIP("the kernel refuses user, UTS or PID namespaces here");
+        const computer lab_a{"lab-a", dir_.filePath("data-a")}, lab_b{"lab-b", dir_.filePath("data-b")},
+            clone{"lab-a", dir_.filePath("data-clone")};
+        const QString out = folder(), file = result_of(out);
+        QStringList all, clone_rows;
+        for (int k = 0; k < 24; ++k)
+            for (const char *prefix : {"a", "b", "c"})
+                all << QStringLiteral("%1%2.png").arg(QLatin1String(prefix)).arg(k, 2, 10, QLatin1Char('0'));
+        all.sort();
+        for (int k = 0; k < 24; ++k)
+            clone_rows << QStringLiteral("c%1.png").arg(k, 2, 10, QLatin1Char('0'));
+
+        writer_process on_a;
+        on_a.start({"run", a24_, out, "a"}, true, &lab_a);
+        QCOMPARE(on_a.next_line(), QByteArray("halfway"));
+        writer_process on_b, on_clone;
+        on_b.start({"run", b24_, out}, true, &lab_b);
+        on_clone.start({"run", c24_, out}, true, &clone);
+        QCOMPARE(on_b.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(on_clone.last_line(), QByteArray("corrected 24 unwritten 0"));
+        on_a.go_on();
+        QCOMPARE(on_a.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(file), all);
+        QCOMPARE(hidden_files(out), QStringList{});
+
+        // lab-a goes away while its run is at work and a change holds the lock.
+        writer_process run_a, change_a;
+        run_a.start({"run", a24_, out, "a"}, true, &lab_a);
+        QCOMPARE(run_a.next_line(), QByteArray("halfway"));
+        change_a.start({"change", file}, true, &lab_a);
+        QCOMPARE(change_a.next_line(), QByteArray("held"));
+        // The clone, asked before a run there, is told a correction is at
+        // work and by whom; this process, another machine, sees the same.
+        writer_process asking;
+        asking.start({"ask", c24_, out, "-"}, true, &clone);
+        QCOMPARE(asking.next_line(),
+                 "asked A correction is still writing the result file of this test in the output folder: " +
+                     file.toUtf8());
+        QVERIFY(asking.next_line().startsWith("It is written by process 1 on lab-a."));
+        asking.process.closeWriteChannel();
+        asking.process.waitForFinished(-1);
+        QVERIFY(result_file_being_written(file));
+        QCOMPARE(result_file_holder(file), QString("process 1 on lab-a"));
+        run_a.process.kill();
+        change_a.process.kill();
+        run_a.process.waitForFinished(-1);
+        change_a.process.waitForFinished(-1);
+        // Gone, but not yet for the stated time: still respected.
+        QVERIFY(result_file_being_written(file));
+        QCOMPARE(result_file_holder(file), QString("process 1 on lab-a"));
+        {
+            writer_lock probe;
+            QVERIFY(!probe.try_take(result_lock_path(file), true));
+        }
+        for (const QString &left : hidden_files(out))
+            QVERIFY(test_files::age_file(out + left, kStaleSeconds + 60));
+        QCOMPARE(result_file_holder(file), QString());
+        QVERIFY(!result_file_being_written(file));
+        writer_process again;
+        again.start({"run", c24_, out}, true, &clone);
+        QCOMPARE(again.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(file), clone_rows);
+        QCOMPARE(hidden_files(out), QStringList{});
+
+        // A results window opened while lab-b holds the file says who does,
+        // and closes without waiting for it; the change then goes in.
+        writer_process change_b;
+        change_b.start({"change", file}, true, &lab_b);
+        QCOMPARE(change_b.next_line(), QByteArray("held"));
+        {
+            auto w = open_window(file);
+            QVERIFY2(w->windowTitle().contains("the result file is held by process 1 on lab-b"),
+                     qPrintable(w->windowTitle()));
+            QCOMPARE(w->treeWidget->topLevelItemCount(), 24);
+            QVERIFY(w->close());
+        }
+        change_b.go_on();
+        QCOMPARE(change_b.last_line(), QByteArray("changed"));
+        QCOMPARE(row_names(file), clone_rows + QStringList{"late.png"});
+    }
+
+    // Two programs start a run each into a folder that holds an earlier
+    // result file, both answering OK to replacing it, the second while the
+    // first is at work or once it ended: every row of both runs is there,
+    // for only the earlier record was agreed to be replaced. Asked while a
+    // run is at work, a third is told so, and by whom.
+    void two_programs_agreeing_to_replace_data()
+    {
+        QTest::addColumn<bool>("while_at_work");
+        QTest::newRow("second while the first is at work") << true;
+        QTest::newRow("second once the first ended") << false;
+    }
+    void two_programs_agreeing_to_replace()
+    {
+        QFETCH(bool, while_at_work);
+        const auto [in, out] = corrected_pair();
+        const QString file = result_of(out);
+        QStringList all;
+        for (int k = 0; k < 24; ++k)
+            all << QStringLiteral("a%1.png").arg(k, 2, 10, QLatin1Char('0'))
+                << QStringLiteral("b%1.png").arg(k, 2, 10, QLatin1Char('0'));
+        all.sort();
+        writer_process first, second;
+        first.start({"ask", a24_, out, while_at_work ? "a" : "-"}, false);
+        second.start({"ask", b24_, out, "-"}, true);
+        const QByteArray replace = "asked The output folder already holds a result file of this test: " + file.toUtf8();
+        QCOMPARE(first.next_line(), replace);
+        first.next_line();
+        QCOMPARE(second.next_line(), replace);
+        second.next_line();
+        first.go_on();
+        if (while_at_work) {
+            QCOMPARE(first.next_line(), QByteArray("halfway"));
+            writer_process third;
+            third.start({"ask", b24_, out, "-"}, false);
+            QCOMPARE(third.next_line(),
+                     "asked A correction is still writing the result file of this test in the output folder: " +
+                         file.toUtf8());
+            QCOMPARE(third.next_line(), "It is written by process " + QByteArray::number(first.process.processId()) +
+                                            " on " + this_host() +
+                                            ". Press OK to add the sheets of this correction to it, or Cancel to "
+                                            "choose another output folder.");
+            third.process.closeWriteChannel();
+            third.process.waitForFinished(-1);
+            second.go_on();
+            QCOMPARE(second.last_line(), QByteArray("corrected 24 unwritten 0"));
+            first.go_on();
+            QCOMPARE(first.last_line(), QByteArray("corrected 24 unwritten 0"));
+        } else {
+            QCOMPARE(first.last_line(), QByteArray("corrected 24 unwritten 0"));
+            second.go_on();
+            QCOMPARE(second.last_line(), QByteArray("corrected 24 unwritten 0"));
+        }
+        QCOMPARE(row_names(file), all);
+        QCOMPARE(hidden_files(out), QStringList{});
     }
 
     // Whether a run still writes the file, told by its mark whatever lock
