@@ -60,8 +60,9 @@ private:
         if (limit_ > 0 && text.size() > limit_ && text.size() > last_.size()) {
             put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
             say_too_long(edit_, limit_, last_);
-        } else if (fits && text.size() > last_.size() && !fits(text)) {
-            // Only a text made longer: one stored that does not fit may still be shortened.
+        } else if (fits && !fits(text) && (text.size() > last_.size() || fits(last_))) {
+            // A text made longer, or wider than one that fitted: one stored
+            // that does not fit may still be shortened.
             put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
             show_warning(edit_->window(),
                          tr_field("\"%1\" does not fit where the sheet prints this field.").arg(text),
