@@ -60,8 +60,9 @@ private:
         if (limit_ > 0 && text.size() > limit_ && text.size() > last_.size()) {
             put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
             say_too_long(edit_, limit_, last_);
-        } else if (fits && text.size() > last_.size() && !fits(text)) {
-            // Only a text made longer: one stored that does not fit may still be shortened.
+        } else if (fits && !fits(text) && (text.size() > last_.size() || fits(last_))) {
+            // A text made longer, or wider than one that fitted: one stored
+            // that does not fit may still be shortened.
             put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
             show_warning(edit_->window(),
                          tr_field("\"%1\" does not fit where the sheet prints this field.").arg(text),
@@ -228,10 +229,27 @@ QString unsavable_characters(const QString &text)
 QString latin1_advice(const QString &text)
 {
     QStringList pairs;
-    for (const QChar c : outside_latin1(text)) {
-        const QString nearest = nearest_latin1(c);
-        if (!nearest.isEmpty())
-            pairs << tr_field("%1 for %2").arg(quoted(nearest), quoted(c));
+    const auto add = [&pairs](const QString &nearest, const QString &written) {
+        const QString pair = tr_field("%1 for %2").arg(quoted(nearest), quoted(written));
+        if (!pairs.contains(pair))
+            pairs << pair;
+    };
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        // A letter with its accent written apart (as a Mac may keep it)
+        // looks like the one letter they make: that letter is its nearest.
+        qsizetype end = k + 1;
+        while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
+            ++end;
+        const QString written = text.mid(k, end - k);
+        const QString one = written.normalized(QString::NormalizationForm_C);
+        if (end > k + 1 && one.size() == 1 && one[0].unicode() <= 0xFF) {
+            add(one, written);
+            k = end - 1;
+            continue;
+        }
+        const QChar c = text[k];
+        if (c.unicode() > 0xFF && !c.isSurrogate() && !nearest_latin1(c).isEmpty())
+            add(nearest_latin1(c), QString(c));
     }
     if (pairs.isEmpty())
         return QString();

@@ -1,5 +1,6 @@
 #include "results/custom_marks_table.h"
 #include "app/core/csv_file.h"
+#include "app/core/globals.h"
 #include "app/core/typed_number.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
@@ -142,8 +143,14 @@ void export_custom_marks(const custom_marks_table &t, const QString &path, const
     std::vector<QStringList> rows;
     for (int r = 0; r < table->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < table->columnCount(); ++c)
-            cells << (table->item(r, c) ? table->item(r, c)->text() : QString());
+        for (int c = 0; c < table->columnCount(); ++c) {
+            const QTableWidgetItem *item = table->item(r, c);
+            QString cell = item ? item->text() : QString();
+            // A mark as every figure of a CSV file: with the separator in force.
+            if (item && item->data(Qt::DisplayRole).typeId() == QMetaType::Double)
+                cell.replace(QLatin1Char('.'), __QS_decimal_point);
+            cells << cell;
+        }
         rows.push_back(cells);
     }
     QString error;

@@ -1,5 +1,6 @@
 #include "sheets/student_box.h"
 #include "app/core/globals.h"
+#include "app/core/text_helpers.h"
 #include "sheets/sheet_state.h"
 #include "sheets/sheet_text.h"
 #include <QFontMetricsF>
@@ -118,8 +119,9 @@ QFont label_font(const QString &label, QFont font, const QPaintDevice *device, q
 bool student_caption_fits(const QString &caption, bool big_letters)
 {
     // The PDF makes a title smaller where its larger letters would cut it.
-    return shows_whole(sheet_text(caption), sheet_font(12 + __i32_font_size_offset + (big_letters ? 1 : 0), false), 72,
-                       68);
+    // The caption as typed reaches the sheet as its wire text ("ó" as its UTF-8 bytes).
+    return shows_whole(sheet_text(utf8_as_latin1(caption)),
+                       sheet_font(12 + __i32_font_size_offset + (big_letters ? 1 : 0), false), 72, 68);
 }
 
 void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI_ID, int CODI_ID,

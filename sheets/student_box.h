@@ -38,7 +38,7 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
                           BoxRectF &name_rect, BoxRectF &surname_rect, BoxRectF &date_rect,
                           BoxRectF &id_rect, BoxRectF &code_rect, BoxRectF &group_rect);
 
-// Whether a caption of the student box (a field's title: name, surname,
+// Whether a caption of the student box as typed (a field's title: name, surname,
 // date, ID, code, group) shows whole in its box, on one line, as the sheet
 // draws it on the page's picture, with letters big or not; the PDF, whose
 // letters are larger, makes such a caption smaller to keep it whole.

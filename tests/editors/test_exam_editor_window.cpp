@@ -355,6 +355,15 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
     e.lineEdit_field_name->insert(QStringLiteral("Nombre y apellidos"));
     QCOMPARE(e.lineEdit_field_name->text(), QStringLiteral("NamE"));
     QCOMPARE(answers->boxes.size(), size_t(1));
+    // As is one pasted over a title as long as it, in wider letters.
+    answers->boxes.clear();
+    QLineEdit *surname = e.lineEdit_field_surname;
+    surname->setText(QStringLiteral("Apellidos 1"));
+    QVERIFY(!student_caption_fits(QStringLiteral("APELLIDOS 1"), false));
+    surname->selectAll();
+    surname->insert(QStringLiteral("APELLIDOS 1"));
+    QCOMPARE(surname->text(), QStringLiteral("Apellidos 1"));
+    QCOMPARE(answers->boxes.size(), size_t(1));
     // A title stored too long is shortened without a word.
     answers->boxes.clear();
     date->setText(QStringLiteral("Fecha de hoy"));

@@ -257,6 +257,10 @@ void TestSurveyEditorServer::refused_saves_send_nothing_data()
     QTest::newRow("euro in a subject") << "subject" << QString::fromUtf8("’€") << "\"Subject 1\""
                                        << QString::fromUtf8("Write \"'\" for \"’\" and \"EUR\" for \"€\". Please, change "
                                                             "them and save again.");
+    // An "é" written as "e" and its accent apart (decomposed): the one letter is the nearest.
+    QTest::newRow("an accent written apart")
+        << "question" << QString::fromUtf8("Que\u0301 tal") << "(combining acute accent)"
+        << QString::fromUtf8("Write \"\u00E9\" for \"e\u0301\". Please, change them and save again.");
     QTest::newRow("a sign with no nearest one") << "question" << QString::fromUtf8("Sí ✓") << "\"✓\" (check mark)"
                                                 << "Please, change them and save again.";
     QTest::newRow("name of no folder") << "name" << "a/b" << "name of a folder" << QString();

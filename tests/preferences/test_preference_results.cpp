@@ -432,6 +432,20 @@ private slots:
         QCOMPARE(boxes.texts, QStringList{"Table successfully exported!!!"});
         QCOMPARE(w->QS_path_csv_export, file);
         QCOMPARE(w->QS_path_csv, file);
+        // A mark with decimals takes the decimal comma in force, as every
+        // figure of a CSV file does, and is read back as it was.
+        {
+            auto d = open({"USE_CUSTOM_VALUES:1", "CUSTOM_MARK_VALUES:7.5;notable|5;five"});
+            __QS_decimal_point = QStringLiteral(",");
+            const auto dot = qScopeGuard([] { __QS_decimal_point = QStringLiteral("."); });
+            d->pushButton_export_csv_custom_values->click();
+            const QByteArray written = read_all(file);
+            QCOMPARE(written, QByteArray("\xEF\xBB\xBFMark;Value\r\n5;five\r\n\"7,5\";notable\r\n"));
+            QStringList lines = QString::fromUtf8(written.mid(3)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+            const auto rows = custom_value_rows(lines, guess_csv_delimiter(lines));
+            QCOMPARE(int(rows.size()), 2);
+            QCOMPARE(rows[1].value, 7.5);
+        }
 
         // An unwritable file: the message, the table as it was.
         w->pushButton_export_csv_custom_values->click();

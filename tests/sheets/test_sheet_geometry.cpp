@@ -196,6 +196,11 @@ void test_sheet_geometry::student_captions_that_fit_data()
     QTest::newRow("Fecha de hoy") << "Fecha de hoy" << false << false;
     QTest::newRow("Nombre y apellidos") << "Nombre y apellidos" << false << false;
     QTest::newRow("one long word") << "Identificacion_del_alumno" << true << false;
+    // Every default title, in en, es and ca, fits with letters big or not.
+    for (const char *title : {"Name", "Surname", "Date", "NamE", "SurnamE", "DatE", "ID", "CoDe", "GRouP", "Nombre",
+                              "Apellidos", "Fecha", "C\u00f3digo", "Grupo", "Nom", "Cognoms", "Data", "Codi", "Grup"})
+        for (const bool big : {false, true})
+            QTest::addRow("default %s%s", title, big ? ", big" : "") << QString::fromUtf8(title) << big << true;
 }
 
 void test_sheet_geometry::student_captions_that_fit()
