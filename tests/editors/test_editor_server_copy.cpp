@@ -134,7 +134,8 @@ private slots:
 
 void TestEditorServerCopy::edit_opens_the_servers_copy()
 {
-    myQtApp *first = laptop_editor(QStringLiteral("ada"));
+    // Gone once closed: a new editor may then take its address.
+    QPointer<myQtApp> first = laptop_editor(QStringLiteral("ada"));
     QVERIFY(first);
     QCOMPARE(first->textEdit_instructions->toPlainText(), QStringLiteral("Mark one answer"));
     QVERIFY(first->close());
@@ -143,7 +144,8 @@ void TestEditorServerCopy::edit_opens_the_servers_copy()
     desktop_sends("CEN", "ada---" + QByteArray(kExam).replace("Mark one answer", "Desktop text"));
     window->actionEdit->trigger();
     myQtApp *e = shown_window<myQtApp>();
-    QVERIFY(e && e != first);
+    QVERIFY(e);
+    QVERIFY(e != first);
     QCOMPARE(e->textEdit_instructions->toPlainText(), QStringLiteral("Desktop text"));
     QCOMPARE(window->session()->exam_code, QStringLiteral("1201"));
     QVERIFY(e->close());
