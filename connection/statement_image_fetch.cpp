@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QProgressDialog>
+#include <algorithm>
 
 
 namespace {
@@ -83,6 +84,15 @@ picture_fetch_outcome StatementImageFetch::fetch(const QStringList &asked)
     });
     qsizetype i = 0;
     for (; i < names.size(); ++i) {
+        // Requests travel one byte a character and the server keeps no other
+        // names: any other would be asked for as another and wait in vain.
+        if (!std::all_of(names[i].begin(), names[i].end(), [](QChar c) { return c.unicode() <= 0xFF; })) {
+            out.not_had << names[i];
+            out.reason = picture_fetch_outcome::why::not_on_server;
+            unavailable.insert(names[i]);
+            progress.setValue(int(i + 1));
+            continue;
+        }
         answered = false;
         waited = names[i];
         con->sendMessage(add_end_marker(QLatin1String(kRequest) + QLatin1Char(':') + user + QStringLiteral("---") +

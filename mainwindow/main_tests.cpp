@@ -280,6 +280,9 @@ void VentanaPrincipal::open_test_editor(bool duplicate)
         const busy_cursor waiting;
         read = s.read_tests_again();
     }
+    // The connection went during the wait: its loss has been told and the session is over.
+    if (!read && !test_selected())
+        return;
     if (read && (!test_selected() || s.exam_code != code)) {
         show_test_gone(code);
         return;

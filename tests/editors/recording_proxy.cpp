@@ -52,7 +52,12 @@ void RecordingProxy::client_bytes()
         if (at < 0)
             return;
         sent << (image ? QString::fromLatin1(tag) : QString::fromLatin1(pending.left(at)));
+        const bool cut = !image && !cut_command.isEmpty() && pending.startsWith(cut_command + ':');
         pending.remove(0, at + marker.size());
+        if (cut) {
+            client->abort();
+            return;
+        }
     }
 }
 

@@ -20,6 +20,9 @@ public:
     // The server's messages of this command go no further, as from an
     // earlier server that never sent them (for the next logins).
     void keep_back(const QByteArray &command) { kept_back = command; }
+    // The program's side is cut as soon as it sends a message of this
+    // command: a connection lost while the program waits for the answer.
+    void cut_on(const QByteArray &command) { cut_command = command; }
 
 private:
     void accept_client();
@@ -33,5 +36,6 @@ private:
     QByteArray pending;
     QByteArray from_server;
     QByteArray kept_back;
+    QByteArray cut_command;
     QStringList sent;
 };

@@ -10,6 +10,7 @@
 #include "server/frame_reader.h"
 #include "server/wire_payload.h"
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QtTest>
 
@@ -117,7 +118,7 @@ class TestEditorServerCopy : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ada", "bea", "cai", "dov", "eva", "fil", "gus"});
+        start_server({"ada", "bea", "cai", "dov", "eva", "fil", "gus", "hal"});
     }
     void cleanup()
     {
@@ -128,11 +129,13 @@ private slots:
     void save_over_another_computers_asks_data();
     void save_over_another_computers_asks();
     void survey_save_over_another_computers_asks();
+    void edit_with_the_connection_lost_opens_nothing();
 };
 
 void TestEditorServerCopy::edit_opens_the_servers_copy()
 {
-    myQtApp *first = laptop_editor(QStringLiteral("ada"));
+    // Gone once closed: a new editor may then take its address.
+    QPointer<myQtApp> first = laptop_editor(QStringLiteral("ada"));
     QVERIFY(first);
     QCOMPARE(first->textEdit_instructions->toPlainText(), QStringLiteral("Mark one answer"));
     QVERIFY(first->close());
@@ -141,7 +144,8 @@ void TestEditorServerCopy::edit_opens_the_servers_copy()
     desktop_sends("CEN", "ada---" + QByteArray(kExam).replace("Mark one answer", "Desktop text"));
     window->actionEdit->trigger();
     myQtApp *e = shown_window<myQtApp>();
-    QVERIFY(e && e != first);
+    QVERIFY(e);
+    QVERIFY(e != first);
     QCOMPARE(e->textEdit_instructions->toPlainText(), QStringLiteral("Desktop text"));
     QCOMPARE(window->session()->exam_code, QStringLiteral("1201"));
     QVERIFY(e->close());
@@ -262,6 +266,21 @@ void TestEditorServerCopy::survey_save_over_another_computers_asks()
     const QList<QByteArray> record = server_record("gus");
     QCOMPARE(field(record, 13), QByteArray("Laptop title"));
     QCOMPARE(field(record, 14), QByteArray("Rate them"));
+}
+
+// The connection lost while Edit waits for the server's copy: the session
+// has ended, and no editor opens on what is left of it.
+void TestEditorServerCopy::edit_with_the_connection_lost_opens_nothing()
+{
+    myQtApp *first = laptop_editor(QStringLiteral("hal"));
+    QVERIFY(first);
+    QVERIFY(first->close());
+    proxy.cut_on("EXAM_LIST");
+    const auto restore = qScopeGuard([this] { proxy.cut_on(QByteArray()); });
+    window->actionEdit->trigger();
+    QCOMPARE(answers->count_containing(QStringLiteral("The connection with the server has been lost")), 1);
+    QVERIFY(!shown_window<myQtApp>());
+    QVERIFY(!shown_window<temp_enc_zel>());
 }
 
 QTEST_MAIN(TestEditorServerCopy)

@@ -8,6 +8,7 @@
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/message_box.h"
+#include "connection/statement_image_fetch.h"
 #include "connection/statement_images.h"
 #include "connection/user_session.h"
 #include "mainwindow/ventana_principal.h"
@@ -152,7 +153,7 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu", "mo", "ned", "ola"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -171,6 +172,8 @@ private slots:
     void pasted_images_stored_with_the_statement();
     void pictures_reach_a_second_home_folder();
     void earlier_server_leaves_pictures_missing();
+    void picture_names_asked_of_the_server_data();
+    void picture_names_asked_of_the_server();
 
 private:
     // On the first home folder: a statement with a picture pasted and one
@@ -354,6 +357,53 @@ void TestStatementEditorServer::earlier_server_leaves_pictures_missing()
     QCOMPARE(answers->count_containing(QStringLiteral("could not be had")), 1);
     settle();
     QCOMPARE(messages_of(proxy, {"IMS_STATEMENT:"}), QStringList());
+}
+
+// Pictures asked for by name, each with one after it: spaces, Latin-1 letters
+// and an upper-case suffix come back; a name the wire cannot carry one byte
+// a character (the server never holds one) is not had, and the picture after
+// it is still asked for.
+void TestStatementEditorServer::picture_names_asked_of_the_server_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("spaces") << "mo" << "my graph 2.png" << true;
+    QTest::newRow("Latin-1 letters, upper-case suffix") << "ned" << QString::fromUtf8("Gr\u00e1fico \u00d1.PNG")
+                                                        << true;
+    QTest::newRow("beyond Latin-1") << "ola" << QString::fromUtf8("Screenshot 10.00.00\u202fAM.png") << false;
+}
+
+void TestStatementEditorServer::picture_names_asked_of_the_server()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, name);
+    QFETCH(bool, held);
+    login(user);
+    const QString here = __QS_path_user_statement_images;
+    QVERIFY(QDir().mkpath(here));
+    const QStringList names{name, QStringLiteral("after.png")};
+    for (const QString &n : names) {
+        QImage image(8, 6, QImage::Format_RGB32);
+        image.fill(kInserted);
+        QVERIFY(image.save(here + n, "PNG"));
+    }
+    upload_statement_images(names, window->connection_ptr());
+    // Handled in order: the first is stored (or refused) once the last is there.
+    QTRY_VERIFY_WITH_TIMEOUT(server_images(user).contains(QStringLiteral("after.png")), kWait);
+    QCOMPARE(server_images(user).contains(name), held);
+    for (const QString &n : names)
+        QVERIFY(QFile::remove(here + n));
+
+    StatementImageFetch *fetch = window->session()->picture_fetch();
+    fetch->set_answer_wait_ms(kWait);
+    const picture_fetch_outcome got = fetch->fetch(names);
+    QCOMPARE(got.fetched, held ? names : QStringList{QStringLiteral("after.png")});
+    QCOMPARE(got.not_had, held ? QStringList() : QStringList{name});
+    if (!held)
+        QVERIFY(got.reason == picture_fetch_outcome::why::not_on_server);
+    for (const QString &n : got.fetched)
+        QCOMPARE(QImage(here + n).size(), QSize(8, 6));
 }
 
 void TestStatementEditorServer::new_statement_reaches_the_server_and_comes_back()
