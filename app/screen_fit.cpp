@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
@@ -54,6 +55,8 @@ QScrollArea *new_area(QWidget *parent, const QString &name)
     auto *area = new fitting_area(parent);
     area->setObjectName(name + QStringLiteral("_scrolled"));
     area->setProperty(kMadeByFit, true);
+    // Tab goes to its fields, and it scrolls to them: no stop of its own.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setAutoFillBackground(false);
@@ -84,11 +87,12 @@ QScrollArea *scrolling(QWidget *content, QWidget *parent, bool hidden)
     return put_in(new_area(parent, content->objectName()), content, hidden);
 }
 
-// A main window's central widget in a scroll area, shown as it was (taking it out hides it).
+// A main window's central widget in a scroll area, shown as it was; moved
+// within the window, its fields keep their place in the tab order.
 QScrollArea *scrolling_central(QMainWindow *window)
 {
-    const bool hidden = window->centralWidget()->isHidden();
-    return scrolling(window->takeCentralWidget(), window, hidden);
+    QWidget *central = window->centralWidget();
+    return scrolling(central, window, central->isHidden());
 }
 
 bool holds_button_box(QLayoutItem *item)
@@ -199,7 +203,8 @@ bool scroll_at(const place &at)
         delete area;
         return false;
     }
-    auto *holder = new QWidget;
+    // A child of the window, not a window of its own: its fields keep their place in the tab order.
+    auto *holder = new QWidget(owner);
     holder->setObjectName(inner->objectName());
     inner->setParent(nullptr);
     holder->setLayout(inner);
@@ -273,7 +278,7 @@ bool scroll_hand_laid(QWidget *window)
     if (children.isEmpty())
         return false;
     const QList<QWidget *> row = bottom_row(children);
-    auto *content = new QWidget;
+    auto *content = new QWidget(window);
     content->setObjectName(window->objectName() + QStringLiteral("_content"));
     int row_top = window->height();
     for (QWidget *b : row)
@@ -357,6 +362,8 @@ void make_able_to_fit(QWidget *window, const QSize &room)
     // A message box sizes itself at every layout, to the screen's width.
     if (qobject_cast<QMessageBox *>(window))
         return;
+    // A field moved into a scroll loses the focus the window gave it.
+    const QPointer<QWidget> focused = window->focusWidget();
     const QSize drawn_for = window->minimumSize();
     window->setMinimumSize(drawn_for.boundedTo(room));
     const bool hand_laid = !hand_laid_least(window).isEmpty();
@@ -411,6 +418,8 @@ void make_able_to_fit(QWidget *window, const QSize &room)
                 area->setMinimumSize((whole - lacking).expandedTo(QSize(0, 0)));
             }
     }
+    if (focused && window->focusWidget() != focused)
+        focused->setFocus();
 }
 
 // Set on a window shown before the window manager framed it.
