@@ -220,6 +220,9 @@ bool scroll_main_window_part(QMainWindow *window)
     const auto consider = [&](QWidget *w) {
         if (!w || w->isHidden() || w->property(kMadeByFit).toBool() || qobject_cast<QAbstractScrollArea *>(w))
             return;
+        // A part that holds nothing (a window yet to open its document) has nothing to scroll.
+        if (!w->layout() && w->childrenRect().isEmpty())
+            return;
         // A part laid out by hand needs the size it is laid out at.
         const QSize least = w->layout() ? w->minimumSizeHint().expandedTo(w->minimumSize()) : w->size();
         const qint64 a = area_of(least);
@@ -339,7 +342,7 @@ QSize hand_laid_least(QWidget *window)
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         const QWidget *central = main->centralWidget();
         if (!central || central->layout() || qobject_cast<const QAbstractScrollArea *>(central) ||
-            central->property(kMadeByFit).toBool())
+            central->property(kMadeByFit).toBool() || extent(central).isEmpty())
             return {};
         return extent(central).expandedTo(central->size()) + (main->size() - central->size());
     }

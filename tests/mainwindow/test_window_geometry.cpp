@@ -201,6 +201,7 @@ private slots:
     void fitting_window_keeps_its_size();
     void statement_editor_leaves_room_to_write();
     void too_large_windows_scroll();
+    void empty_middle_does_not_scroll();
     void keyboard_order_kept_data();
     void keyboard_order_kept();
     void screenshots();
@@ -228,7 +229,7 @@ void TestWindowGeometry::each_scale()
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size"),
                  QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll"),
-                 QStringLiteral("keyboard_order_kept")});
+                 QStringLiteral("keyboard_order_kept"), QStringLiteral("empty_middle_does_not_scroll")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
     const QByteArray out = child.readAll();
@@ -437,6 +438,29 @@ void TestWindowGeometry::too_large_windows_scroll()
     // The list scrolls by itself: it gives up some of its least height.
     QCOMPARE(tall->height() < 600, !room);
     QVERIFY(!scrolls(buttons));
+}
+
+// A main window yet to open its document (the marks editor: an empty
+// central widget between docks of tools), drawn larger than the screen and
+// maximised: its empty middle shows no scroll bars, at any scale.
+void TestWindowGeometry::empty_middle_does_not_scroll()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto *dock = new QDockWidget(QStringLiteral("Tools"), &window);
+    auto *tools = new QWidget;
+    auto *column = new QVBoxLayout(tools);
+    for (int i = 0; i < 6; ++i)
+        column->addWidget(new QPushButton(QStringLiteral("Tool %1").arg(i)));
+    dock->setWidget(tools);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.resize(1000, 740);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!qobject_cast<QScrollArea *>(window.centralWidget()));
+    QVERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
 }
 
 void TestWindowGeometry::keyboard_order_kept_data()
