@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLayout>
@@ -427,6 +428,10 @@ void make_able_to_fit(QWidget *window, const QSize &room)
 
 // Set on a window shown before the window manager framed it.
 constexpr const char *kFrameUnknown = "fit_before_its_frame";
+// Set on a window back from maximised until the window system gives it
+// its size (and its place) again.
+constexpr const char *kSizeToCome = "fit_at_restored_size";
+constexpr const char *kPlaceToCome = "fit_at_restored_place";
 
 bool framed(const QWidget *w)
 {
@@ -453,6 +458,18 @@ public:
             // The frame the window manager drew, once: a window the teacher
             // moves later stays where she puts it.
             w->setProperty(kFrameUnknown, false);
+            fit_window_to_screen(w, w->parentWidget());
+        } else if (event->type() == QEvent::WindowStateChange && fitted_kind(w)) {
+            // Restored from maximised, it takes again the size it was drawn at, which the screen may not hold.
+            const Qt::WindowStates whole_screen = Qt::WindowMaximized | Qt::WindowFullScreen;
+            const bool restored = (static_cast<QWindowStateChangeEvent *>(event)->oldState() & whole_screen) &&
+                                  !(w->windowState() & whole_screen);
+            w->setProperty(kSizeToCome, restored);
+            w->setProperty(kPlaceToCome, restored);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous() &&
+                   w->property(event->type() == QEvent::Resize ? kSizeToCome : kPlaceToCome).toBool()) {
+            // Its size and its place come back one after the other: it is fitted at each.
+            w->setProperty(event->type() == QEvent::Resize ? kSizeToCome : kPlaceToCome, false);
             fit_window_to_screen(w, w->parentWidget());
         }
         return false;

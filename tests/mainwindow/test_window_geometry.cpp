@@ -56,6 +56,7 @@
 #include <QPdfWriter>
 #include <QToolBar>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -202,6 +203,7 @@ private slots:
     void statement_editor_leaves_room_to_write();
     void too_large_windows_scroll();
     void empty_middle_does_not_scroll();
+    void unmaximised_window_fits();
     void keyboard_order_kept_data();
     void keyboard_order_kept();
     void screenshots();
@@ -229,7 +231,8 @@ void TestWindowGeometry::each_scale()
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size"),
                  QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll"),
-                 QStringLiteral("keyboard_order_kept"), QStringLiteral("empty_middle_does_not_scroll")});
+                 QStringLiteral("keyboard_order_kept"), QStringLiteral("empty_middle_does_not_scroll"),
+                 QStringLiteral("unmaximised_window_fits")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
     const QByteArray out = child.readAll();
@@ -461,6 +464,28 @@ void TestWindowGeometry::empty_middle_does_not_scroll()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(!qobject_cast<QScrollArea *>(window.centralWidget()));
     QVERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
+}
+
+// A window drawn larger than the screen and opened maximised (the editors),
+// then restored by the teacher (a double-click on its title): it comes back
+// within the screen, its title bar and buttons in view.
+void TestWindowGeometry::unmaximised_window_fits()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QDialog window;
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(new QListWidget(&window));
+    column->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window));
+    window.resize(1100, 900);
+    window.move(-40, -60);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The window system gives it back the size it was drawn at, then it fits.
+    QSignalSpy restored(window.windowHandle(), &QWindow::widthChanged);
+    window.showNormal();
+    QTRY_VERIFY(!restored.isEmpty());
+    QTRY_VERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
 }
 
 void TestWindowGeometry::keyboard_order_kept_data()
