@@ -8,12 +8,14 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -193,6 +195,8 @@ bool scroll_at(const place &at)
         QScrollArea *area = new_area(owner, content->objectName());
         delete at.layout->replaceWidget(content, area);
         put_in(area, content, hidden);
+        // In a window already shown (a message box sized at its show), the layout counts it from now on.
+        area->setVisible(!hidden);
         return true;
     }
     QLayout *inner = item->layout();
@@ -361,11 +365,38 @@ QSize least_size(QWidget *window)
 }
 
 // Scrolls parts of `window` until its least size fits `room`, or nothing more can scroll.
+// A message box sizes itself at every layout, to the screen's width and
+// its text's height: a text taller than the screen scrolls, the box sized
+// anew around it.
+void scroll_message_text(QMessageBox *box, const QSize &room)
+{
+    const int lacking = box->height() - room.height();
+    QLayout *layout = box->layout();
+    if (lacking <= 0 || !layout || box->property(kMadeByFit).toBool())
+        return;
+    QLabel *text = nullptr;
+    for (const char *name : {"qt_msgbox_informativelabel", "qt_msgbox_label"})
+        if (auto *label = box->findChild<QLabel *>(QLatin1String(name)); label && label->height() > lacking) {
+            text = label;
+            break;
+        }
+    const int index = text ? layout->indexOf(text) : -1;
+    if (index < 0)
+        return;
+    const QSize shown = text->size();
+    if (!scroll_at({layout, index}))
+        return;
+    box->setProperty(kMadeByFit, true);
+    auto *area = qobject_cast<QScrollArea *>(text->parentWidget()->parentWidget());
+    area->setFixedSize(shown.width() + area->verticalScrollBar()->sizeHint().width(), shown.height() - lacking);
+}
+
 void make_able_to_fit(QWidget *window, const QSize &room)
 {
-    // A message box sizes itself at every layout, to the screen's width.
-    if (qobject_cast<QMessageBox *>(window))
+    if (auto *box = qobject_cast<QMessageBox *>(window)) {
+        scroll_message_text(box, room);
         return;
+    }
     // A field moved into a scroll loses the focus the window gave it.
     const QPointer<QWidget> focused = window->focusWidget();
     const QSize drawn_for = window->minimumSize();

@@ -204,6 +204,7 @@ private slots:
     void too_large_windows_scroll();
     void empty_middle_does_not_scroll();
     void unmaximised_window_fits();
+    void long_message_scrolls();
     void keyboard_order_kept_data();
     void keyboard_order_kept();
     void screenshots();
@@ -232,7 +233,8 @@ void TestWindowGeometry::each_scale()
                 {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size"),
                  QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll"),
                  QStringLiteral("keyboard_order_kept"), QStringLiteral("empty_middle_does_not_scroll"),
-                 QStringLiteral("unmaximised_window_fits")});
+                 QStringLiteral("unmaximised_window_fits"),
+                 QStringLiteral("long_message_scrolls")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
     const QByteArray out = child.readAll();
@@ -486,6 +488,29 @@ void TestWindowGeometry::unmaximised_window_fits()
     window.showNormal();
     QTRY_VERIFY(!restored.isEmpty());
     QTRY_VERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
+}
+
+// A message taller than the screen (the files a merge could not copy, one
+// a line): its text scrolls, its buttons stay on the screen.
+void TestWindowGeometry::long_message_scrolls()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QStringList files;
+    for (int i = 1; i <= 60; ++i)
+        files << QStringLiteral("/home/ana/zorvik/1201/escaneo_%1.png").arg(i);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvik"), QStringLiteral("These files could not be copied:"),
+                    QMessageBox::Ok);
+    box.setInformativeText(files.join(QLatin1Char('\n')));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY2(misplaced(&box).isEmpty(), qPrintable(misplaced(&box).join(QStringLiteral("; "))));
+    const QScrollArea *text = box.findChild<QScrollArea *>();
+    QVERIFY(text);
+    // The box is laid out around its scrolling text, above its buttons.
+    const QWidget *buttons = box.findChild<QDialogButtonBox *>();
+    QTRY_VERIFY(box.rect().contains(text->geometry()) && text->geometry().bottom() < buttons->y() &&
+                text->height() > buttons->height());
 }
 
 void TestWindowGeometry::keyboard_order_kept_data()
