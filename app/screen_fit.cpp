@@ -196,7 +196,8 @@ bool scroll_at(const place &at)
         delete at.layout->replaceWidget(content, area);
         put_in(area, content, hidden);
         // In a window already shown (a message box sized at its show), the layout counts it from now on.
-        area->setVisible(!hidden);
+        if (!hidden)
+            area->show();
         return true;
     }
     QLayout *inner = item->layout();
