@@ -5,13 +5,17 @@
 #include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
 
@@ -54,6 +58,8 @@ QScrollArea *new_area(QWidget *parent, const QString &name)
     auto *area = new fitting_area(parent);
     area->setObjectName(name + QStringLiteral("_scrolled"));
     area->setProperty(kMadeByFit, true);
+    // Tab goes to its fields, and it scrolls to them: no stop of its own.
+    area->setFocusPolicy(Qt::NoFocus);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setAutoFillBackground(false);
@@ -84,11 +90,12 @@ QScrollArea *scrolling(QWidget *content, QWidget *parent, bool hidden)
     return put_in(new_area(parent, content->objectName()), content, hidden);
 }
 
-// A main window's central widget in a scroll area, shown as it was (taking it out hides it).
+// A main window's central widget in a scroll area, shown as it was; moved
+// within the window, its fields keep their place in the tab order.
 QScrollArea *scrolling_central(QMainWindow *window)
 {
-    const bool hidden = window->centralWidget()->isHidden();
-    return scrolling(window->takeCentralWidget(), window, hidden);
+    QWidget *central = window->centralWidget();
+    return scrolling(central, window, central->isHidden());
 }
 
 bool holds_button_box(QLayoutItem *item)
@@ -188,6 +195,9 @@ bool scroll_at(const place &at)
         QScrollArea *area = new_area(owner, content->objectName());
         delete at.layout->replaceWidget(content, area);
         put_in(area, content, hidden);
+        // In a window already shown (a message box sized at its show), the layout counts it from now on.
+        if (!hidden)
+            area->show();
         return true;
     }
     QLayout *inner = item->layout();
@@ -199,7 +209,8 @@ bool scroll_at(const place &at)
         delete area;
         return false;
     }
-    auto *holder = new QWidget;
+    // A child of the window, not a window of its own: its fields keep their place in the tab order.
+    auto *holder = new QWidget(owner);
     holder->setObjectName(inner->objectName());
     inner->setParent(nullptr);
     holder->setLayout(inner);
@@ -214,6 +225,9 @@ bool scroll_main_window_part(QMainWindow *window)
     qint64 best_area = 0;
     const auto consider = [&](QWidget *w) {
         if (!w || w->isHidden() || w->property(kMadeByFit).toBool() || qobject_cast<QAbstractScrollArea *>(w))
+            return;
+        // A part that holds nothing (a window yet to open its document) has nothing to scroll.
+        if (!w->layout() && w->childrenRect().isEmpty())
             return;
         // A part laid out by hand needs the size it is laid out at.
         const QSize least = w->layout() ? w->minimumSizeHint().expandedTo(w->minimumSize()) : w->size();
@@ -273,7 +287,7 @@ bool scroll_hand_laid(QWidget *window)
     if (children.isEmpty())
         return false;
     const QList<QWidget *> row = bottom_row(children);
-    auto *content = new QWidget;
+    auto *content = new QWidget(window);
     content->setObjectName(window->objectName() + QStringLiteral("_content"));
     int row_top = window->height();
     for (QWidget *b : row)
@@ -334,7 +348,7 @@ QSize hand_laid_least(QWidget *window)
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         const QWidget *central = main->centralWidget();
         if (!central || central->layout() || qobject_cast<const QAbstractScrollArea *>(central) ||
-            central->property(kMadeByFit).toBool())
+            central->property(kMadeByFit).toBool() || extent(central).isEmpty())
             return {};
         return extent(central).expandedTo(central->size()) + (main->size() - central->size());
     }
@@ -352,11 +366,40 @@ QSize least_size(QWidget *window)
 }
 
 // Scrolls parts of `window` until its least size fits `room`, or nothing more can scroll.
+// A message box sizes itself at every layout, to the screen's width and
+// its text's height: a text taller than the screen scrolls, the box sized
+// anew around it.
+void scroll_message_text(QMessageBox *box, const QSize &room)
+{
+    const int lacking = box->height() - room.height();
+    QLayout *layout = box->layout();
+    if (lacking <= 0 || !layout || box->property(kMadeByFit).toBool())
+        return;
+    QLabel *text = nullptr;
+    for (const char *name : {"qt_msgbox_informativelabel", "qt_msgbox_label"})
+        if (auto *label = box->findChild<QLabel *>(QLatin1String(name)); label && label->height() > lacking) {
+            text = label;
+            break;
+        }
+    const int index = text ? layout->indexOf(text) : -1;
+    if (index < 0)
+        return;
+    const QSize shown = text->size();
+    if (!scroll_at({layout, index}))
+        return;
+    box->setProperty(kMadeByFit, true);
+    auto *area = qobject_cast<QScrollArea *>(text->parentWidget()->parentWidget());
+    area->setFixedSize(shown.width() + area->verticalScrollBar()->sizeHint().width(), shown.height() - lacking);
+}
+
 void make_able_to_fit(QWidget *window, const QSize &room)
 {
-    // A message box sizes itself at every layout, to the screen's width.
-    if (qobject_cast<QMessageBox *>(window))
+    if (auto *box = qobject_cast<QMessageBox *>(window)) {
+        scroll_message_text(box, room);
         return;
+    }
+    // A field moved into a scroll loses the focus the window gave it.
+    const QPointer<QWidget> focused = window->focusWidget();
     const QSize drawn_for = window->minimumSize();
     window->setMinimumSize(drawn_for.boundedTo(room));
     const bool hand_laid = !hand_laid_least(window).isEmpty();
@@ -411,10 +454,16 @@ void make_able_to_fit(QWidget *window, const QSize &room)
                 area->setMinimumSize((whole - lacking).expandedTo(QSize(0, 0)));
             }
     }
+    if (focused && window->focusWidget() != focused)
+        focused->setFocus();
 }
 
 // Set on a window shown before the window manager framed it.
 constexpr const char *kFrameUnknown = "fit_before_its_frame";
+// Set on a window back from maximised until the window system gives it
+// its size (and its place) again.
+constexpr const char *kSizeToCome = "fit_at_restored_size";
+constexpr const char *kPlaceToCome = "fit_at_restored_place";
 
 bool framed(const QWidget *w)
 {
@@ -441,6 +490,18 @@ public:
             // The frame the window manager drew, once: a window the teacher
             // moves later stays where she puts it.
             w->setProperty(kFrameUnknown, false);
+            fit_window_to_screen(w, w->parentWidget());
+        } else if (event->type() == QEvent::WindowStateChange && fitted_kind(w)) {
+            // Restored from maximised, it takes again the size it was drawn at, which the screen may not hold.
+            const Qt::WindowStates whole_screen = Qt::WindowMaximized | Qt::WindowFullScreen;
+            const bool restored = (static_cast<QWindowStateChangeEvent *>(event)->oldState() & whole_screen) &&
+                                  !(w->windowState() & whole_screen);
+            w->setProperty(kSizeToCome, restored);
+            w->setProperty(kPlaceToCome, restored);
+        } else if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && event->spontaneous() &&
+                   w->property(event->type() == QEvent::Resize ? kSizeToCome : kPlaceToCome).toBool()) {
+            // Its size and its place come back one after the other: it is fitted at each.
+            w->setProperty(event->type() == QEvent::Resize ? kSizeToCome : kPlaceToCome, false);
             fit_window_to_screen(w, w->parentWidget());
         }
         return false;

@@ -48,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -55,8 +56,10 @@
 #include <QPdfWriter>
 #include <QToolBar>
 #include <QTranslator>
+#include <QWindow>
 #include <QtTest>
 #include <functional>
+#include <memory>
 
 namespace {
 const char *kChild = "ZORVIK_GEOMETRY_SCALE";
@@ -117,6 +120,16 @@ QStringList misplaced(QWidget *window)
             faults << name + QStringLiteral(" off the screen at %1,%2").arg(on_screen.x()).arg(on_screen.y());
     }
     return faults;
+}
+
+// The widgets Tab goes through, in order.
+QList<QWidget *> tab_stops(QWidget *window)
+{
+    QList<QWidget *> stops;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(window))
+            stops << w;
+    return stops;
 }
 
 struct_labels long_label(const QString &name, const QString &number)
@@ -189,6 +202,11 @@ private slots:
     void fitting_window_keeps_its_size();
     void statement_editor_leaves_room_to_write();
     void too_large_windows_scroll();
+    void empty_middle_does_not_scroll();
+    void unmaximised_window_fits();
+    void long_message_scrolls();
+    void keyboard_order_kept_data();
+    void keyboard_order_kept();
     void screenshots();
 };
 
@@ -213,7 +231,10 @@ void TestWindowGeometry::each_scale()
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("windows_fit"), QStringLiteral("fitting_window_keeps_its_size"),
-                 QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll")});
+                 QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll"),
+                 QStringLiteral("keyboard_order_kept"), QStringLiteral("empty_middle_does_not_scroll"),
+                 QStringLiteral("unmaximised_window_fits"),
+                 QStringLiteral("long_message_scrolls")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
     const QByteArray out = child.readAll();
@@ -422,6 +443,143 @@ void TestWindowGeometry::too_large_windows_scroll()
     // The list scrolls by itself: it gives up some of its least height.
     QCOMPARE(tall->height() < 600, !room);
     QVERIFY(!scrolls(buttons));
+}
+
+// A main window yet to open its document (the marks editor: an empty
+// central widget between docks of tools), drawn larger than the screen and
+// maximised: its empty middle shows no scroll bars, at any scale.
+void TestWindowGeometry::empty_middle_does_not_scroll()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    auto *dock = new QDockWidget(QStringLiteral("Tools"), &window);
+    auto *tools = new QWidget;
+    auto *column = new QVBoxLayout(tools);
+    for (int i = 0; i < 6; ++i)
+        column->addWidget(new QPushButton(QStringLiteral("Tool %1").arg(i)));
+    dock->setWidget(tools);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.resize(1000, 740);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!qobject_cast<QScrollArea *>(window.centralWidget()));
+    QVERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
+}
+
+// A window drawn larger than the screen and opened maximised (the editors),
+// then restored by the teacher (a double-click on its title): it comes back
+// within the screen, its title bar and buttons in view.
+void TestWindowGeometry::unmaximised_window_fits()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QDialog window;
+    auto *column = new QVBoxLayout(&window);
+    column->addWidget(new QListWidget(&window));
+    column->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window));
+    window.resize(1100, 900);
+    window.move(-40, -60);
+    window.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The window system gives it back the size it was drawn at, then it fits.
+    QSignalSpy restored(window.windowHandle(), &QWindow::widthChanged);
+    window.showNormal();
+    QTRY_VERIFY(!restored.isEmpty());
+    QTRY_VERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
+}
+
+// A message taller than the screen (the files a merge could not copy, one
+// a line): its text scrolls, its buttons stay on the screen.
+void TestWindowGeometry::long_message_scrolls()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QStringList files;
+    for (int i = 1; i <= 60; ++i)
+        files << QStringLiteral("/home/ana/zorvik/1201/escaneo_%1.png").arg(i);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvik"), QStringLiteral("These files could not be copied:"),
+                    QMessageBox::Ok);
+    box.setInformativeText(files.join(QLatin1Char('\n')));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTRY_VERIFY2(misplaced(&box).isEmpty(), qPrintable(misplaced(&box).join(QStringLiteral("; "))));
+    const QScrollArea *text = box.findChild<QScrollArea *>();
+    QVERIFY(text);
+    // The box is laid out around its scrolling text, above its buttons.
+    const QWidget *buttons = box.findChild<QDialogButtonBox *>();
+    QTRY_VERIFY(box.rect().contains(text->geometry()) && text->geometry().bottom() < buttons->y() &&
+                text->height() > buttons->height());
+}
+
+void TestWindowGeometry::keyboard_order_kept_data()
+{
+    QTest::addColumn<bool>("main_window");
+    QTest::addColumn<QString>("fields");
+    for (const bool main_window : {false, true})
+        for (const char *fields : {"on a page", "in a layout", "by hand"})
+            if (!(main_window && QByteArray(fields) == "in a layout"))
+                QTest::addRow("%s, fields %s", main_window ? "main window" : "dialog", fields)
+                    << main_window << QString::fromLatin1(fields);
+}
+
+// Fields that move into a scroll keep the focus the window gave one of them
+// and the order Tab goes through them; the scroll takes no stop of its own.
+void TestWindowGeometry::keyboard_order_kept()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    QFETCH(bool, main_window);
+    QFETCH(QString, fields);
+    std::unique_ptr<QWidget> window(main_window ? static_cast<QWidget *>(new QMainWindow) : new QDialog);
+    auto *holder = main_window ? new QWidget : window.get();
+    QWidget *parent = holder;
+    QGridLayout *grid = nullptr;
+    if (fields == QLatin1String("on a page")) {
+        parent = new QWidget(holder);
+        grid = new QGridLayout(parent);
+    } else if (fields == QLatin1String("in a layout")) {
+        grid = new QGridLayout;
+    }
+    QList<QLineEdit *> edits;
+    for (int i = 0; i < 4; ++i) {
+        auto *edit = new QLineEdit(parent);
+        edit->setObjectName(QStringLiteral("edit_%1").arg(i));
+        edits << edit;
+        if (grid) {
+            edit->setMinimumSize(700, 220);
+            grid->addWidget(edit, i, 0);
+        } else {
+            edit->setGeometry(10, 10 + 220 * i, 700, 24);
+        }
+    }
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, holder);
+    if (grid) {
+        auto *column = new QVBoxLayout(holder);
+        if (parent == holder)
+            column->addLayout(grid);
+        else
+            column->addWidget(parent);
+        column->addWidget(buttons);
+    } else {
+        holder->setMinimumSize(760, 920);
+        buttons->setGeometry(500, 880, 200, 30);
+    }
+    if (auto *main = qobject_cast<QMainWindow *>(window.get()))
+        main->setCentralWidget(holder);
+    window->resize(760, 930);
+    edits[2]->setFocus();
+    const QPointer<QLineEdit> moved = edits[0];
+    const QList<QWidget *> before = tab_stops(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
+    QTRY_VERIFY(window->isActiveWindow());
+    QVERIFY(!window->findChildren<QScrollArea *>().isEmpty());
+    QVERIFY(moved && moved->isVisible());
+    QCOMPARE(QApplication::focusWidget(), edits[2]);
+    QCOMPARE(tab_stops(window.get()), before);
 }
 
 // The statement editor's text keeps most of a printed line beside its docks
