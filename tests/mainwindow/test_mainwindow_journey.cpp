@@ -482,9 +482,11 @@ void TestMainWindowJourney::login_closed_says_why()
         QCOMPARE(answers->informatives.last(), advice);
     QVERIFY(window->pushButton_login_accept->isEnabled());
     QVERIFY(window->frame_login->isVisible());
-    // The server's log names the address and the reason.
+    // The server's log names the address and the reason; its reason may
+    // reach the program before the line reaches this test's pipe.
     if (!logged.isEmpty())
-        QVERIFY2(own.log().contains("[127.0.0.1:") && own.log().contains(logged), own.log().constData());
+        QTRY_VERIFY2_WITH_TIMEOUT(own.log().contains("[127.0.0.1:") && own.log().contains(logged),
+                                  own.log().constData(), 10000);
 }
 
 void TestMainWindowJourney::server_port_from_the_settings()
