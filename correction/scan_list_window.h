@@ -129,5 +129,7 @@ private:
     void flag_three_marks(QTreeWidgetItem *item) const;
     // A skipped sheet read but not written is marked with why.
     void flag_unwritten(QTreeWidgetItem *item) const;
+    // A skipped sheet whose code squares a punched hole covers says so.
+    void flag_covered_code(QTreeWidgetItem *item) const;
     void show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item);
 };

@@ -1170,6 +1170,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, d
     seen.detection_error = state_.b_detection_error;
     seen.roi = state_.i32_roi_status;
     seen.estimated_mark = state_.i32_estimated_mark;
+    seen.code_covered = state_.b_code_covered;
     seen.row = state_.held_row;
     seen.boxes = state_.held_boxes;
     seen.image = state_.held_image;
