@@ -42,11 +42,12 @@ void black_and_white_to_grey(cv::Mat &scan)
         cv::extractChannel(scan, grey, 1);
     else
         grey = scan;
-    // Two of the page's pixels at the scan's size (across its shorter side),
-    // odd so that the mean stays centred: a dithered grey's dots average out
-    // within it, and the page, read from means of such areas, loses nothing.
+    // A page pixel and a half at the scan's size (across its shorter side),
+    // odd so that the mean stays centred: about the blur a grey scan's optics
+    // leave, so that print and marks spread as on its grey twin, while a
+    // dithered grey's dots average out.
     const double across = std::min(scan.cols, scan.rows) / double(kSheetWidth);
-    const int side = std::max(3, 2 * int(std::lround((2 * across - 1) / 2)) + 1);
+    const int side = std::max(3, 2 * int(std::lround((1.5 * across - 1) / 2)) + 1);
     cv::blur(grey, grey, cv::Size(side, side), cv::Point(-1, -1), cv::BORDER_REPLICATE);
     cv::cvtColor(grey, scan, cv::COLOR_GRAY2BGR);
 }

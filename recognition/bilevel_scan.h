@@ -11,7 +11,7 @@ bool one_bit_image_file(const QString &path);
 // Whether every pixel of `image` (8-bit) is black or white in every channel.
 bool holds_only_black_and_white(const cv::Mat &image);
 // The scan (8-bit BGR) as grey: each pixel the mean of the square about it
-// two pixels of the reading's page (795 across) wide at the scan's
+// a pixel and a half of the reading's page (795 across) wide at the scan's
 // resolution. Channels stay three, and equal.
 void black_and_white_to_grey(cv::Mat &scan);
 // The scan brought back to grey when it is a black-and-white one: told by the
