@@ -116,6 +116,66 @@ attempt from_three(const zone_circles &zones, const middle_candidate_lists &midd
 
 }  // namespace
 
+namespace {
+
+// The printed circle's width as a share of the scan's: 20 page units of the
+// 795 printed across 93 % of the paper.
+constexpr double kCircleShareOfWidth = 0.0234;
+
+// A circle a thin dark line runs into (a staple's shadow, a stroke): the
+// filter joins them into one shape that is no circle. Opened with a disc of
+// two fifths of the printed circle's width, the line goes and the circle
+// stays as it was printed; `freed` is it, when it is one.
+bool circle_freed_of_lines(const cv::Mat &filtered, const mark_candidate &joined, mark_candidate &freed)
+{
+    const double diameter = kCircleShareOfWidth * filtered.cols;
+    const cv::Rect e = candidate_extent(joined);
+    const cv::Rect roi = cv::Rect(e.x - 2, e.y - 2, e.width + 4, e.height + 4) & cv::Rect(0, 0, filtered.cols, filtered.rows);
+    if (roi.empty() || diameter < 8)
+        return false;
+    cv::Mat first;
+    cv::extractChannel(filtered(roi), first, 0);
+    const int side = std::max(3, 2 * int(std::lround(0.2 * diameter)) + 1);
+    cv::Mat opened;
+    cv::morphologyEx(first < 150, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(opened, labels, stats, centroids, 8, CV_32S);
+    int largest = 0;
+    for (int k = 1; k < count; ++k)
+        if (largest == 0 || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+            largest = k;
+    if (largest == 0)
+        return false;
+    long long sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x)
+            if (labels.at<int>(y, x) == largest) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    freed = mark_candidate{};
+    freed.count = n;
+    freed.mean_x = int(sx / n) + roi.x;
+    freed.mean_y = int(sy / n) + roi.y;
+    freed.min_x = stats.at<int>(largest, cv::CC_STAT_LEFT) + roi.x;
+    freed.min_y = stats.at<int>(largest, cv::CC_STAT_TOP) + roi.y;
+    freed.width = stats.at<int>(largest, cv::CC_STAT_WIDTH) - 1;
+    freed.height = stats.at<int>(largest, cv::CC_STAT_HEIGHT) - 1;
+    freed.max_x = freed.min_x + freed.width;
+    freed.max_y = freed.min_y + freed.height;
+    cv::Mat disc = cv::Mat::zeros(labels.size(), CV_8U);
+    cv::circle(disc, cv::Point(freed.mean_x - roi.x, freed.mean_y - roi.y),
+               int(std::lround((freed.width + freed.height + 2) / 4.0)), cv::Scalar(255), cv::FILLED);
+    const cv::Mat shape = labels == largest;
+    const int either = cv::countNonZero(shape | disc);
+    freed.disc_overlap = either > 0 ? int(std::lround(1000.0 * cv::countNonZero(shape & disc) / either)) : 0;
+    return looks_like_circle(circle_of(freed), diameter);
+}
+
+}  // namespace
+
 corner_misfit three_corner_misfit(const cv::Point &corner, const cv::Point &across, const cv::Point &down)
 {
     const double lh = distance(corner, across), lv = distance(corner, down);
@@ -201,9 +261,12 @@ recovered_marks recover_marks(const cv::Mat &scan)
         for (const mark_candidate &c : found.zones[size_t(z)].candidates) {
             mark_candidate fitted;
             if (!broken(c)) {
-                // A shape that is no circle (print merged by the filter) is no candidate.
+                // A shape that is no circle (print merged by the filter) is no
+                // candidate, unless a thin line ran into a circle.
                 if (round_and_filled(circle_of(c)))
                     zones.whole[size_t(z)].push_back(c);
+                else if (circle_freed_of_lines(work, c, fitted))
+                    zones.whole[size_t(z)].push_back(fitted);
             } else if (fit_cut_circle(work, outside, c, fitted, kCutCircleMargin)) {
                 zones.fitted[size_t(z)].push_back(fitted);
             }

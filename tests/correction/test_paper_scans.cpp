@@ -1,7 +1,8 @@
 // Paper as a class hands it in, through the correction: pre-punched sheets
 // whose holes lie over the code squares are read with their own test's
 // code, and a sheet of another test, punched or not, never is; a square a
-// hole hides wholly leaves the sheet set aside, saying why. Black-and-white
+// hole hides wholly leaves the sheet set aside, saying why. A staple's
+// shadow run into a corner circle leaves it a circle. Black-and-white
 // copies (thresholded or dithered, in a 1-bit or an 8-bit file) are read as
 // their grey twins are.
 #include "correction/image_marks.h"
@@ -165,6 +166,30 @@ private slots:
         QCOMPARE(int(recorrect_exam_sheet(request, paper_.fixtures[size_t(s.fixture)].exam, corrected, skipped, points,
                                           progress)),
                  int(recorrection_end::code_covered));
+    }
+
+    // A staple's shadow run into the top-left circle (and, fed upside down,
+    // the scan's bottom-right one) leaves the circle a circle: the sheet is
+    // read through its four, with no warning.
+    void a_staple_shadow_leaves_the_circle_data()
+    {
+        QTest::addColumn<int>("index");
+        for (const int i : {13, 25, 35, 55})
+            QTest::newRow(std::to_string(i).c_str()) << i;
+    }
+    void a_staple_shadow_leaves_the_circle()
+    {
+        QFETCH(int, index);
+        static const paper_pile many = paper_cases(true);
+        const pile_scan &s = many.stapled[size_t(index)];
+        QTemporaryDir dir;
+        sheet_corrector corrector(many.fixtures[size_t(s.fixture)], dir.path());
+        const QByteArray truth =
+            row_marked(many.fixtures[size_t(s.fixture)], s.sheet, QString::fromStdString(s.name), corrector.state().cells);
+        const sheet_outcome_seen seen = correct_as_loaded(corrector, scanned(many.fixtures, s), s.options.jpeg_quality,
+                                                          QString::fromStdString(s.name), dir.path());
+        const reading_check c = check_reading(truth, seen);
+        QVERIFY2(c.right(), (c.verdict() + " " + c.first_fault).constData());
     }
 
     // Black and white told from the file's bit depth, else from its pixels
