@@ -261,16 +261,22 @@ recovered_marks recover_marks(const cv::Mat &scan)
         for (const mark_candidate &c : found.zones[size_t(z)].candidates) {
             mark_candidate fitted;
             if (!broken(c)) {
-                // A shape that is no circle (print merged by the filter) is no
-                // candidate, unless a thin line ran into a circle.
+                // A shape that is no circle (print merged by the filter) is no candidate.
                 if (round_and_filled(circle_of(c)))
                     zones.whole[size_t(z)].push_back(c);
-                else if (circle_freed_of_lines(work, c, fitted))
-                    zones.whole[size_t(z)].push_back(fitted);
             } else if (fit_cut_circle(work, outside, c, fitted, kCutCircleMargin)) {
                 zones.fitted[size_t(z)].push_back(fitted);
             }
         }
+    // A corner with no circle but a shape that is none: a thin line may
+    // have run into its circle.
+    for (int z = 0; z < 4; ++z)
+        if (zones.whole[size_t(z)].empty())
+            for (const mark_candidate &c : found.zones[size_t(z)].candidates) {
+                mark_candidate freed;
+                if (!broken(c) && !round_and_filled(circle_of(c)) && circle_freed_of_lines(work, c, freed))
+                    zones.whole[size_t(z)].push_back(freed);
+            }
     int seen_whole = 0;
     bool all_held = true;
     for (int z = 0; z < 4; ++z) {
