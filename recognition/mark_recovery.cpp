@@ -268,35 +268,53 @@ recovered_marks recover_marks(const cv::Mat &scan)
                 zones.fitted[size_t(z)].push_back(fitted);
             }
         }
-    // A corner with no circle but a shape that is none: a thin line may
-    // have run into its circle.
+    // A corner with no circle but a shape that is none: a thin line may have
+    // run into its circle. Freed of it, it stands only among four circles
+    // that make the sheet; else the sheet is recovered as it always was.
+    zone_circles freed_zones = zones;
+    bool any_freed = false;
     for (int z = 0; z < 4; ++z)
         if (zones.whole[size_t(z)].empty())
             for (const mark_candidate &c : found.zones[size_t(z)].candidates) {
                 mark_candidate freed;
-                if (!broken(c) && !round_and_filled(circle_of(c)) && circle_freed_of_lines(work, c, freed))
-                    zones.whole[size_t(z)].push_back(freed);
+                if (!broken(c) && !round_and_filled(circle_of(c)) && circle_freed_of_lines(work, c, freed)) {
+                    freed_zones.whole[size_t(z)].push_back(freed);
+                    any_freed = true;
+                }
             }
-    int seen_whole = 0;
-    bool all_held = true;
-    for (int z = 0; z < 4; ++z) {
-        found.zones[size_t(z)].candidates = zones.of(z);
-        seen_whole += !zones.whole[size_t(z)].empty();
-        all_held = all_held && zones.holds(z);
-    }
-
     // Four circles, whole or fitted from their outline: the sheet in perspective.
-    attempt chosen;
-    if (all_held) {
+    auto from_four = [&](const zone_circles &circles_of_zones) {
+        attempt a;
+        bool held = true;
+        for (int z = 0; z < 4; ++z) {
+            found.zones[size_t(z)].candidates = circles_of_zones.of(z);
+            held = held && circles_of_zones.holds(z);
+        }
+        if (!held)
+            return a;
         const std::array<int, 4> choice = choose_corner_combination(found.zones);
         chosen_circles circles;
         for (int z = 0; z < 4; ++z)
             circles[size_t(z)] = circle_of(found.zones[size_t(z)].candidates[size_t(choice[size_t(z)])]);
         if (circles_make_a_tilted_sheet(circles)) {
             bool upside_down = false;
-            chosen.code = orient_marks(circles, found.middle, work, chosen.marks, upside_down);
+            a.code = orient_marks(circles, found.middle, work, a.marks, upside_down);
         }
+        return a;
+    };
+    attempt chosen;
+    if (any_freed) {
+        // The orientation check draws on the work image: a failed try leaves it as it was.
+        const cv::Mat kept = work.clone();
+        chosen = from_four(freed_zones);
+        if (chosen.code < 0)
+            kept.copyTo(work);
     }
+    int seen_whole = 0;
+    for (int z = 0; z < 4; ++z)
+        seen_whole += !zones.whole[size_t(z)].empty();
+    if (chosen.code < 0)
+        chosen = from_four(zones);
     // A circle missing, or four that do not make a sheet: the best three,
     // a circle cut by the edge standing in for one not seen whole.
     if (chosen.code < 0)
