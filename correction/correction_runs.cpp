@@ -216,6 +216,11 @@ int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet>
                              "in the disc.") +
                      why);
         return -2;
+    case recorrection_end::code_covered:
+        show_box(QObject::tr("The sheet is not corrected: a punched hole covers its code squares, so it can not be "
+                             "told whether it is a sheet of this test."),
+                 QObject::tr("Please, scan it again on a white lid, or on a white sheet laid behind it."));
+        return -2;
     case recorrection_end::not_this_test:
         break;
     }

@@ -64,6 +64,8 @@ struct correction_run_state {
     qint32 i32_roi_status = 0;
     // The corner mark of the last sheet taken from the other three (0..3), or -1.
     int i32_estimated_mark = -1;
+    // The last sheet was not read: its code squares are covered (a punched hole).
+    bool b_code_covered = false;
     // The sheet's scan was reduced once on its way to the reading's resolution.
     bool b_scan_reduced = false;
     // Set only to measure the reduction: the scan is read at its own size.

@@ -10,6 +10,7 @@
 #include "correction/sheet_workers.h"
 #include "correction/test_images.h"
 #include "correction/worker_count.h"
+#include "recognition/bilevel_scan.h"
 #include "recognition/scan_jpeg.h"
 #include <QDir>
 #include <QFileInfo>
@@ -163,7 +164,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
             out.vec_unread.push_back(sheet.unread);
             continue;
         }
-        out.vec_image_marks.push_back({sheet.name, sheet.points, sheet.estimated_mark});
+        out.vec_image_marks.push_back({sheet.name, sheet.points, sheet.estimated_mark, sheet.code_covered});
         written.push_back(std::make_unique<being_written>());
         being_written *w = written.back().get();
         w->name = sheet.name;
@@ -383,12 +384,17 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
         refusal.detail = QStringLiteral("%1 x %2").arg(scan.cols).arg(scan.rows);
         return cv::Mat();
     }
+    // Told before the file is turned or narrowed (and so written over as it
+    // is), and brought to grey after: the file keeps its black and white.
+    const bool black_and_white = one_bit_image_file(folder + name) || holds_only_black_and_white(scan);
     // A file the decoder had to fill in (cut short or corrupt), or could not
     // vouch for, is turned and narrowed for the reading only, never written over.
     if (scan.rows < scan.cols)
         scan = unsure ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
     if (scan.cols > __i32_max_image_width)
         scan = unsure ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
+    if (black_and_white)
+        black_and_white_to_grey(scan);
     return scan;
 }
 

@@ -13,6 +13,9 @@ struct struct_image_marks {
     // The corner mark taken from the other three when one was cut off or
     // hidden (0..3), or -1.
     int i32_estimated_mark = -1;
+    // Set aside: a punched hole covers its code squares, so that whether it
+    // is a sheet of the test can not be told.
+    bool b_code_covered = false;
 };
 
 using vec_image_marks_t = std::vector<struct_image_marks>;

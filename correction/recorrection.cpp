@@ -78,7 +78,9 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
         return recorrection_end::result_unwritable;
     if (!state.vec_unwritten.empty())
         return recorrection_end::files_unwritable;
-    return state.b_detection_error ? recorrection_end::marks_not_found : recorrection_end::not_this_test;
+    if (state.b_detection_error)
+        return recorrection_end::marks_not_found;
+    return state.b_code_covered ? recorrection_end::code_covered : recorrection_end::not_this_test;
 }
 }  // namespace
 

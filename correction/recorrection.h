@@ -22,6 +22,7 @@ enum class recorrection_end {
     cancelled,         // -1
     marks_not_found,   // -2, the detection message
     not_this_test,     // -2, the template message (also unloadable or too small scans)
+    code_covered,      // -2, the message that a punched hole covers its code squares
     result_unwritable, // -2, the result file could not be written
     files_unwritable,  // -2, the corrected image or the box file could not be written
 };

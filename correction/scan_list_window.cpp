@@ -77,6 +77,7 @@ void scan_list_window::fill_lists()
     for (const QString &n : vec_skipped) {
         auto *item = new QTreeWidgetItem(w_.tree_skipped, QStringList{n});
         flag_three_marks(item);
+        flag_covered_code(item);
         flag_unwritten(item);
     }
     for (const unread_file &f : vec_unread) {
@@ -148,6 +149,16 @@ void scan_list_window::flag_unwritten(QTreeWidgetItem *item) const
         return;
     item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxCritical));
     item->setToolTip(0, unwritten_reason(*note));
+}
+
+void scan_list_window::flag_covered_code(QTreeWidgetItem *item) const
+{
+    const struct_image_marks *marks = find_image_marks(vec_image_marks, item->text(0));
+    if (!marks || !marks->b_code_covered)
+        return;
+    item->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    item->setToolTip(0, tr("Not corrected: a punched hole covers its code squares, so it can not be told whether it "
+                           "is a sheet of this test."));
 }
 
 void scan_list_window::flag_three_marks(QTreeWidgetItem *item) const

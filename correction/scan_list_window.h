@@ -140,5 +140,7 @@ public:
     // The files not read, listed with the skipped ones.
     void set_unread(const std::vector<unread_file> &unread);
 private:
+    // A skipped sheet whose code squares a punched hole covers says so.
+    void flag_covered_code(QTreeWidgetItem *item) const;
     void show_from(QTreeWidget *list, QTreeWidget *other, QTreeWidgetItem *item);
 };

@@ -5,6 +5,7 @@
 #include "correction/image_marks.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
+#include "recognition/box_readers.h"
 #include "recognition/reading_resolution.h"
 #include "recognition/sheet_alignment.h"
 #include <opencv2/imgproc.hpp>
@@ -62,8 +63,12 @@ sheet_result recognise_sheet(correction_run_state &work, sheet_engine &engine, c
         }
         if (!survey)
             take_events(progress);
+        work.b_code_covered = false;
         if (work.i32_roi_status >= 0) {
-            result.read = (survey ? engine.read_encuesta(work, r) : engine.read_exam(work, r)) == 1;
+            const int read = survey ? engine.read_encuesta(work, r) : engine.read_exam(work, r);
+            result.read = read == 1;
+            work.b_code_covered = read == kCodeSquaresCovered;
+            result.code_covered = work.b_code_covered;
             result.marks_not_found = work.i32_roi_status < 0;
         }
     } catch (...) {

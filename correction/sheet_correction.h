@@ -27,6 +27,7 @@ struct sheet_result {
     bool marks_not_found = false;
     std::vector<cv::Point> points;
     int estimated_mark = -1;
+    bool code_covered = false;   // not read: a punched hole hides what its code squares say
     QByteArray row;              // of a read sheet
     QByteArray corrected_image;  // of a read sheet, encoded
     QByteArray boxes;            // of a read sheet, its box file

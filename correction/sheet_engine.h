@@ -23,7 +23,8 @@ public:
     // (state.i32_estimated_mark), or refuse it.
     virtual void correct_distortion(correction_run_state &state, int boxes_per_question) = 0;
     // 1 when the code squares name the test (the readout is filled and the
-    // readings drawn into state.image_marked), 0 otherwise. A sheet of this
+    // readings drawn into state.image_marked), kCodeSquaresCovered when they
+    // would but for squares a punched hole covers, 0 otherwise. A sheet of this
     // test whose map was refused is not read: its alignment status turns
     // negative, as one whose marks were not found.
     virtual int read_exam(correction_run_state &state, sheet_readout &out) = 0;

@@ -11,6 +11,7 @@
 #include "correction/result_file.h"
 #include "mainwindow/result_file_match.h"
 #include "mainwindow/ventana_principal.h"
+#include "recognition/bilevel_scan.h"
 #include "mainwindow/window_factory.h"
 #include "recognition/sheet_alignment.h"
 #include <QApplication>
@@ -68,6 +69,8 @@ void VentanaPrincipal::show_check_reference_marks_detection()
         if (image.empty()) {
             unread.push_back(why);
         } else {
+            // As the correction reads it: a black-and-white scan in grey.
+            grey_if_black_and_white(image, dir.absoluteFilePath(files[i]));
             // The check only looks: the scans on disk stay as they are.
             if (image.cols > image.rows)
                 image = rotate_90_clockwise(image);

@@ -7,6 +7,7 @@
 #include "marks/core/working_image.h"
 #include "marks/diagram_scene.h"
 #include "marks/manual_marks_detector.h"
+#include "recognition/bilevel_scan.h"
 #include "recognition/sheet_alignment.h"
 #include <QApplication>
 #include <QGraphicsEllipseItem>
@@ -18,8 +19,11 @@ int detect_marks_safely(const QImage &cut, std::vector<cv::Point> &points)
 {
     cv::Mat scan = qimage_to_ipl(cut);
     try {
-        if (!scan.empty())
+        if (!scan.empty()) {
+            // As the correction will read it: a black-and-white sheet in grey.
+            grey_if_black_and_white(scan);
             return detect_corner_roi(scan, points);
+        }
     } catch (const std::exception &) {
     }
     // Counted as marks not found.

@@ -2,6 +2,7 @@
 #include "recognition/box_drawing.h"
 #include "recognition/box_ink.h"
 #include "recognition/box_luminance.h"
+#include "recognition/covered_squares.h"
 #include "recognition/sheet_alignment.h"
 #include <QDebug>
 #include <opencv2/imgproc.hpp>
@@ -217,8 +218,11 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
     const box_means reference = grid_mean_luminance(reference_squares, grey);
     const double t = marks_threshold(reference);
     cross_dark_boxes(reference_squares, reference, corrected_image, t, variant.reference_crosses);
-    if (bits_to_number(13, boxes_to_bits(reference, t)) != test_reference)
-        return 0;
+    switch (match_code(read_code_squares(reference_squares, reference, t, grey), test_reference)) {
+    case code_match::this_test: break;
+    case code_match::another_test: return 0;
+    case code_match::covered: return kCodeSquaresCovered;
+    }
 
     if (variant.survey && page_squares && page_id)
         *page_id = bits_to_number(13, boxes_to_bits_by_row(grid_mean_luminance(*page_squares, grey), t));

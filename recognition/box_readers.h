@@ -11,10 +11,15 @@
 // Per question: "" (blank), one letter from "A", or "?" (several).
 using answer_list = std::vector<std::string>;
 
+// A sheet whose code squares, but for those a punched hole covers, encode the
+// test's reference: it may be the test's or not (covered_squares.h).
+inline constexpr int kCodeSquaresCovered = -1;
+
 // `scan` is the 795 x 1124 page copy of the aligned sheet. Digit outputs hold
 // per column the row index of its single dark box (0..9) or -1; they are
 // replaced only when their flag is set. Returns 1, or 0 when the reference
-// squares do not encode `test_reference` (outputs then untouched). `faint`
+// squares do not encode `test_reference`, or kCodeSquaresCovered (outputs
+// then untouched). `faint`
 // places the level of faint marks (box_luminance.h) where there is no
 // `tone`; the tone, the page before its dark pixels were blackened
 // (alignment_buffers::tone), judges every box against the sheet's own empty

@@ -116,6 +116,66 @@ attempt from_three(const zone_circles &zones, const middle_candidate_lists &midd
 
 }  // namespace
 
+namespace {
+
+// The printed circle's width as a share of the scan's: 20 page units of the
+// 795 printed across 93 % of the paper.
+constexpr double kCircleShareOfWidth = 0.0234;
+
+// A circle a thin dark line runs into (a staple's shadow, a stroke): the
+// filter joins them into one shape that is no circle. Opened with a disc of
+// two fifths of the printed circle's width, the line goes and the circle
+// stays as it was printed; `freed` is it, when it is one.
+bool circle_freed_of_lines(const cv::Mat &filtered, const mark_candidate &joined, mark_candidate &freed)
+{
+    const double diameter = kCircleShareOfWidth * filtered.cols;
+    const cv::Rect e = candidate_extent(joined);
+    const cv::Rect roi = cv::Rect(e.x - 2, e.y - 2, e.width + 4, e.height + 4) & cv::Rect(0, 0, filtered.cols, filtered.rows);
+    if (roi.empty() || diameter < 8)
+        return false;
+    cv::Mat first;
+    cv::extractChannel(filtered(roi), first, 0);
+    const int side = std::max(3, 2 * int(std::lround(0.2 * diameter)) + 1);
+    cv::Mat opened;
+    cv::morphologyEx(first < 150, opened, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(side, side)));
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(opened, labels, stats, centroids, 8, CV_32S);
+    int largest = 0;
+    for (int k = 1; k < count; ++k)
+        if (largest == 0 || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+            largest = k;
+    if (largest == 0)
+        return false;
+    long long sx = 0, sy = 0;
+    int n = 0;
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x)
+            if (labels.at<int>(y, x) == largest) {
+                sx += x;
+                sy += y;
+                ++n;
+            }
+    freed = mark_candidate{};
+    freed.count = n;
+    freed.mean_x = int(sx / n) + roi.x;
+    freed.mean_y = int(sy / n) + roi.y;
+    freed.min_x = stats.at<int>(largest, cv::CC_STAT_LEFT) + roi.x;
+    freed.min_y = stats.at<int>(largest, cv::CC_STAT_TOP) + roi.y;
+    freed.width = stats.at<int>(largest, cv::CC_STAT_WIDTH) - 1;
+    freed.height = stats.at<int>(largest, cv::CC_STAT_HEIGHT) - 1;
+    freed.max_x = freed.min_x + freed.width;
+    freed.max_y = freed.min_y + freed.height;
+    cv::Mat disc = cv::Mat::zeros(labels.size(), CV_8U);
+    cv::circle(disc, cv::Point(freed.mean_x - roi.x, freed.mean_y - roi.y),
+               int(std::lround((freed.width + freed.height + 2) / 4.0)), cv::Scalar(255), cv::FILLED);
+    const cv::Mat shape = labels == largest;
+    const int either = cv::countNonZero(shape | disc);
+    freed.disc_overlap = either > 0 ? int(std::lround(1000.0 * cv::countNonZero(shape & disc) / either)) : 0;
+    return looks_like_circle(circle_of(freed), diameter);
+}
+
+}  // namespace
+
 corner_misfit three_corner_misfit(const cv::Point &corner, const cv::Point &across, const cv::Point &down)
 {
     const double lh = distance(corner, across), lv = distance(corner, down);
@@ -208,26 +268,53 @@ recovered_marks recover_marks(const cv::Mat &scan)
                 zones.fitted[size_t(z)].push_back(fitted);
             }
         }
-    int seen_whole = 0;
-    bool all_held = true;
-    for (int z = 0; z < 4; ++z) {
-        found.zones[size_t(z)].candidates = zones.of(z);
-        seen_whole += !zones.whole[size_t(z)].empty();
-        all_held = all_held && zones.holds(z);
-    }
-
+    // A corner with no circle but a shape that is none: a thin line may have
+    // run into its circle. Freed of it, it stands only among four circles
+    // that make the sheet; else the sheet is recovered as it always was.
+    zone_circles freed_zones = zones;
+    bool any_freed = false;
+    for (int z = 0; z < 4; ++z)
+        if (zones.whole[size_t(z)].empty())
+            for (const mark_candidate &c : found.zones[size_t(z)].candidates) {
+                mark_candidate freed;
+                if (!broken(c) && !round_and_filled(circle_of(c)) && circle_freed_of_lines(work, c, freed)) {
+                    freed_zones.whole[size_t(z)].push_back(freed);
+                    any_freed = true;
+                }
+            }
     // Four circles, whole or fitted from their outline: the sheet in perspective.
-    attempt chosen;
-    if (all_held) {
+    auto from_four = [&](const zone_circles &circles_of_zones) {
+        attempt a;
+        bool held = true;
+        for (int z = 0; z < 4; ++z) {
+            found.zones[size_t(z)].candidates = circles_of_zones.of(z);
+            held = held && circles_of_zones.holds(z);
+        }
+        if (!held)
+            return a;
         const std::array<int, 4> choice = choose_corner_combination(found.zones);
         chosen_circles circles;
         for (int z = 0; z < 4; ++z)
             circles[size_t(z)] = circle_of(found.zones[size_t(z)].candidates[size_t(choice[size_t(z)])]);
         if (circles_make_a_tilted_sheet(circles)) {
             bool upside_down = false;
-            chosen.code = orient_marks(circles, found.middle, work, chosen.marks, upside_down);
+            a.code = orient_marks(circles, found.middle, work, a.marks, upside_down);
         }
+        return a;
+    };
+    attempt chosen;
+    if (any_freed) {
+        // The orientation check draws on the work image: a failed try leaves it as it was.
+        const cv::Mat kept = work.clone();
+        chosen = from_four(freed_zones);
+        if (chosen.code < 0)
+            kept.copyTo(work);
     }
+    int seen_whole = 0;
+    for (int z = 0; z < 4; ++z)
+        seen_whole += !zones.whole[size_t(z)].empty();
+    if (chosen.code < 0)
+        chosen = from_four(zones);
     // A circle missing, or four that do not make a sheet: the best three,
     // a circle cut by the edge standing in for one not seen whole.
     if (chosen.code < 0)

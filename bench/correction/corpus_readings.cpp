@@ -2,7 +2,7 @@
 // per-sheet correction: one line a scan with what the correction made of it,
 // so that two builds' outputs can be compared with diff.
 //
-//   bench_correction_corpus_readings OUT.txt [BOX_DIR] [--piles NAME,...] [--dpi N]
+//   bench_correction_corpus_readings OUT.txt [BOX_DIR] [--piles NAME,...] [--dpi N] [--threads N]
 //                                    [--form colour-jpeg|grey-jpeg|colour-png|grey-png] [--own-size]
 //
 // A line: file, alignment code, corner taken from the others, skipped,
@@ -15,7 +15,8 @@
 // counts of flagged, lost and wrong cells.
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent) are read. --dpi and --form scan every sheet at
+// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent, punched, staple,
+// onebit) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -83,15 +84,18 @@ int main(int argc, char **argv)
         args.remove(at, 2);
         return true;
     };
-    QString dpi_text, form;
+    QString dpi_text, form, threads_text;
     const bool dpi_set = take_option("--dpi", dpi_text), form_set = take_option("--form", form);
+    const int threads = take_option("--threads", threads_text) ? std::max(1, threads_text.toInt()) : 0;
+    if (threads > 0)
+        cv::setNumThreads(threads);
     const int dpi = dpi_text.toInt();
     const bool own_size = args.removeAll(QStringLiteral("--own-size")) > 0;
     const QStringList forms = {"colour-jpeg", "grey-jpeg", "colour-png", "grey-png"};
     if (args.size() < 2 || args.size() > 3 || (dpi_set && (dpi < 50 || dpi > 1200)) ||
         (form_set && !forms.contains(form))) {
         std::fprintf(stderr,
-                     "usage: %s OUT.txt [BOX_DIR] [--piles NAME,...] [--dpi N] [--form %s] [--own-size]\n",
+                     "usage: %s OUT.txt [BOX_DIR] [--piles NAME,...] [--dpi N] [--threads N] [--form %s] [--own-size]\n",
                      argv[0], qPrintable(forms.join('|')));
         return 2;
     }
@@ -125,6 +129,11 @@ int main(int argc, char **argv)
             corpus.push_back({&captures.fixtures, &s, pile});
     for (const pile_scan &s : bent.scans)
         corpus.push_back({&bent.fixtures, &s, "bent"});
+    const paper_pile paper = paper_cases(true);
+    for (const auto &[list, pile] : {std::pair{&paper.punched, "punched"}, std::pair{&paper.stapled, "staple"},
+                                     std::pair{&paper.one_bit, "onebit"}})
+        for (const pile_scan &s : *list)
+            corpus.push_back({&paper.fixtures, &s, pile});
 
     if (!only.isEmpty())
         corpus.erase(std::remove_if(corpus.begin(), corpus.end(),
@@ -163,7 +172,7 @@ int main(int argc, char **argv)
         return 1;
     }
     // The scans are drawn a batch at a time on every core; corrected one by one.
-    const size_t batch = std::max(1u, std::thread::hardware_concurrency());
+    const size_t batch = threads > 0 ? size_t(threads) : std::max(1u, std::thread::hardware_concurrency());
     for (size_t from = 0; from < corpus.size(); from += batch) {
         std::vector<std::future<cv::Mat>> drawn;
         for (size_t i = from; i < std::min(corpus.size(), from + batch); ++i)
@@ -177,10 +186,18 @@ int main(int argc, char **argv)
             const corpus_entry &e = corpus[i];
             const QString name = QString::fromStdString(e.pile + "_" + e.scan->name);
             const test_fixture &fixture = (*e.fixtures)[size_t(e.scan->fixture)];
-            sheet_corrector &corrector = corrector_for(fixture);
-            const sheet_outcome_seen seen = correct_as_loaded(corrector, drawn[i - from].get(),
-                                                              e.scan->options.jpeg_quality, name, scans.path(),
-                                                              own_size);
+            // A sheet of another test is corrected as the test it is not.
+            const bool foreign = e.scan->read_as >= 0;
+            sheet_corrector &corrector = corrector_for((*e.fixtures)[size_t(foreign ? e.scan->read_as : e.scan->fixture)]);
+            // A black-and-white scan goes as the file a copier leaves.
+            const bool bilevel = (e.scan->options.bilevel > 0 || e.scan->options.dither) &&
+                                 e.scan->options.jpeg_quality <= 0 && !own_size;
+            const sheet_outcome_seen seen =
+                bilevel ? correct_from_png(corrector, drawn[i - from].get(),
+                                           e.scan->one_bit_file ? png_file::one_bit : png_file::eight_bit, name,
+                                           scans.path())
+                        : correct_as_loaded(corrector, drawn[i - from].get(), e.scan->options.jpeg_quality, name,
+                                            scans.path(), own_size);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +
                               QByteArray::number(seen.estimated_mark) + " skipped " +
                               QByteArray::number(int(seen.skipped)) + " error " +
@@ -190,11 +207,16 @@ int main(int argc, char **argv)
             line += " boxes " + digest_of(seen.boxes, keep.isEmpty() ? QString() : keep + name + ".aio");
             line += " image " + digest_of(seen.image, QString());
             line += " row " + seen.row.trimmed();
+            if (seen.code_covered)
+                line += " covered";
             const reading_check check =
                 check_reading(row_marked(fixture, e.scan->sheet, name, corrector.state().cells), seen);
-            line += " verdict " + check.verdict() + " flagged " + QByteArray::number(check.flagged) + " lost " +
-                    QByteArray::number(check.lost) + " wrong " + QByteArray::number(check.wrong);
-            if (!check.first_fault.isEmpty())
+            if (foreign)
+                line += seen.corrected ? " verdict WRONG (another test's sheet read)" : " verdict right (another test's)";
+            else
+                line += " verdict " + check.verdict() + " flagged " + QByteArray::number(check.flagged) + " lost " +
+                        QByteArray::number(check.lost) + " wrong " + QByteArray::number(check.wrong);
+            if (!foreign && !check.first_fault.isEmpty())
                 line += " (" + check.first_fault + ")";
             line += "\n";
             text.write(line);

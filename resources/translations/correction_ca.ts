@@ -104,6 +104,14 @@
         <translation>Si us plau, seleccioneu la plantilla de test correcta o un camí correcte per als tests!!!</translation>
     </message>
     <message>
+        <source>The sheet is not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</source>
+        <translation>El full no s&apos;ha corregit: un forat perforat tapa els seus quadrats de codi, així que no es pot saber si és un full d&apos;aquest test.</translation>
+    </message>
+    <message>
+        <source>Please, scan it again on a white lid, or on a white sheet laid behind it.</source>
+        <translation>Si us plau, escanegeu-lo de nou amb una tapa blanca, o amb un full blanc al darrere.</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>Tests corregits!!!</translation>
     </message>
@@ -402,6 +410,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
         <translation>Alineada amb tres marques de referència (la quarta està tallada o amagada): reviseu-ne la lectura.</translation>
+    </message>
+    <message>
+        <source>Not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</source>
+        <translation>No corregit: un forat perforat tapa els seus quadrats de codi, així que no es pot saber si és un full d&apos;aquest test.</translation>
     </message>
     <message>
         <source>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</source>

@@ -80,6 +80,14 @@
         <translation>Please, select the correct test template to analyze, or a correct path for the exams!!!</translation>
     </message>
     <message>
+        <source>The sheet is not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</source>
+        <translation>The sheet is not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</translation>
+    </message>
+    <message>
+        <source>Please, scan it again on a white lid, or on a white sheet laid behind it.</source>
+        <translation>Please, scan it again on a white lid, or on a white sheet laid behind it.</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>Tests corrected!!!</translation>
     </message>
@@ -300,6 +308,10 @@
     <message>
         <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
         <translation>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</translation>
+    </message>
+    <message>
+        <source>Not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</source>
+        <translation>Not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</translation>
     </message>
     <message>
         <source>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</source>

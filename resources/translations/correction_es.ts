@@ -104,6 +104,14 @@
         <translation>¡¡¡Por favor, seleccione la plantilla de test correcta o una ruta correcta para los tests!!!</translation>
     </message>
     <message>
+        <source>The sheet is not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</source>
+        <translation>La hoja no se ha corregido: un agujero perforado tapa sus cuadrados de código, así que no se puede saber si es una hoja de este test.</translation>
+    </message>
+    <message>
+        <source>Please, scan it again on a white lid, or on a white sheet laid behind it.</source>
+        <translation>Por favor, escanéela de nuevo con una tapa blanca, o con una hoja blanca detrás.</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>¡¡¡Tests corregidos!!!</translation>
     </message>
@@ -402,6 +410,10 @@ p, li { white-space: pre-wrap; }
     <message>
         <source>Aligned from three reference marks (the fourth is cut off or hidden): check its reading.</source>
         <translation>Alineada con tres marcas de referencia (la cuarta está cortada u oculta): revise su lectura.</translation>
+    </message>
+    <message>
+        <source>Not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</source>
+        <translation>No corregido: un agujero perforado tapa sus cuadrados de código, así que no se puede saber si es una hoja de este test.</translation>
     </message>
     <message>
         <source>Not corrected: its name holds characters that the result file can not hold, and it could not be renamed.</source>

@@ -33,6 +33,8 @@ std::vector<int> random_digits(cv::RNG &rng, int count)
     return digits;
 }
 
+}  // namespace
+
 marked_sheet random_sheet(cv::RNG &rng, const test_fixture &f)
 {
     marked_sheet s;
@@ -80,8 +82,6 @@ scan_sim::scan_options everyday_scan(cv::RNG &rng, int index)
     o.seed = unsigned(1000 + index);
     return o;
 }
-
-}  // namespace
 
 scan_pile clean_pile()
 {
@@ -1052,6 +1052,10 @@ cv::Mat scanned(const std::vector<test_fixture> &fixtures, const pile_scan &scan
         scan_sim::draw_blot(paper, b, scan.dpi, scan.options.seed + 7);
     for (size_t i = 0; i < scan.smudges.size(); ++i)
         scan_sim::draw_smudge(paper, scan.smudges[i], scan.dpi, scan.options.seed + 11 + unsigned(i));
+    for (const scan_sim::punched_hole &h : scan.holes)
+        scan_sim::punch_hole(paper, h, scan.dpi);
+    for (const scan_sim::staple &st : scan.staples)
+        scan_sim::draw_staple(paper, st, scan.dpi);
     if (scan.moved_corner >= 0)
         scan_sim::move_circle(paper, scan_sim::sheet_corner(scan.moved_corner), scan.moved_by, scan.dpi);
     if (scan.bend_mm > 0)
@@ -1112,6 +1116,24 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
     return correct_as_loaded(corrector, std::move(scan), jpeg_quality, name, folder, std::vector<bool>{own_size})[0];
 }
 
+sheet_outcome_seen correct_from_png(sheet_corrector &corrector, const cv::Mat &scan, png_file kind,
+                                    const QString &name, const QString &folder)
+{
+    if (kind == png_file::none)
+        return correct_as_loaded(corrector, scan, 0, name, folder);
+    QString file = name + QStringLiteral(".scan.png");
+    const QString path = as_folder(folder) + file;
+    cv::imwrite(QFile::encodeName(path).toStdString(), scan,
+                {cv::IMWRITE_PNG_COMPRESSION, 1, cv::IMWRITE_PNG_BILEVEL, kind == png_file::one_bit ? 1 : 0});
+    double file_scale = 1.0;
+    cv::Mat reading;
+    const cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false, &file_scale, nullptr, &reading);
+    corrector.read_at_scan_size(false);
+    sheet_outcome_seen seen = corrector.correct(loaded, name, file_scale, reading);
+    QFile::remove(path);
+    return seen;
+}
+
 sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &output_folder)
     : fixture_(fixture), engine_(make_recognition_engine())
 {
@@ -1148,6 +1170,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, d
     seen.detection_error = state_.b_detection_error;
     seen.roi = state_.i32_roi_status;
     seen.estimated_mark = state_.i32_estimated_mark;
+    seen.code_covered = state_.b_code_covered;
     seen.row = state_.held_row;
     seen.boxes = state_.held_boxes;
     seen.image = state_.held_image;

@@ -53,6 +53,13 @@ struct pile_scan {
     // The print bent (scan_sim::bend_print) by `bend_mm` before the scan, when set.
     scan_sim::bend_kind bend = scan_sim::bend_kind::bulge;
     double bend_mm = 0;
+    std::vector<scan_sim::punched_hole> holes;  // punched through the paper
+    std::vector<scan_sim::staple> staples;
+    // Corrected against this fixture of the pile, not its own (a sheet of
+    // another test, which must be set aside), when set.
+    int read_as = -1;
+    // A black-and-white scan written as a 1-bit PNG (else as an 8-bit one).
+    bool one_bit_file = false;
 };
 
 // Realistic scans without the hard cases: every one read without trouble by
@@ -128,6 +135,21 @@ struct capture_pile {
 };
 capture_pile real_captures(bool many);
 
+// Paper as a class hands it in (sheet_corpus_paper.cpp): pre-punched with
+// two or four holes over the code squares, scanned on a dark lid; stapled
+// near a top circle; and scanned by a copier in black and white (thresholded
+// at 128 to 160, or dithered) beside its grey twin. The fixtures are the
+// clean pile's four tests, then two exams laid out as the first whose codes
+// differ from its code in one square: under the first hole, and far from it.
+struct paper_pile {
+    std::vector<test_fixture> fixtures;
+    std::vector<pile_scan> punched, stapled, one_bit;
+};
+paper_pile paper_cases(bool many);
+// The random sheets and everyday scans of the clean pile.
+marked_sheet random_sheet(cv::RNG &rng, const test_fixture &f);
+scan_sim::scan_options everyday_scan(cv::RNG &rng, int index);
+
 // The row a sheet's marks should give: each question its letter, blank, or
 // "?" when marked twice; the digits as written.
 // `cells` is a survey's (the corrector's state holds them).
@@ -153,6 +175,7 @@ struct sheet_outcome_seen {
     QByteArray row;  // the result-file row of a corrected sheet
     QByteArray boxes, image;  // its box file and corrected image, as they would be written
     std::vector<cv::Point> points;
+    bool code_covered = false;  // set aside: its code squares are covered
 };
 
 // The correction's per-sheet step over one test, its sheet drawn once; rows
@@ -183,6 +206,11 @@ private:
 // reduction to the reading's size may cost.
 sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality, const QString &name,
                                      const QString &folder, bool own_size = false);
+// A lossless scan written as a PNG file and loaded as the run loads it (a
+// black-and-white one: as a 1-bit file, or 8-bit).
+enum class png_file { none, eight_bit, one_bit };
+sheet_outcome_seen correct_from_png(sheet_corrector &corrector, const cv::Mat &scan, png_file kind,
+                                    const QString &name, const QString &folder);
 // The same, read once for each of `own_sizes` (own_size above), the scan's
 // file written once.
 std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,

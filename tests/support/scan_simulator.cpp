@@ -586,6 +586,61 @@ void draw_smudge(cv::Mat &paper, const smudge &s, int dpi, unsigned seed)
                s.colour[0] >= 0 ? s.colour : cv::Vec3i::all(s.grey), false, scale, seed);
 }
 
+void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi)
+{
+    const double k = dpi / 25.4;
+    // Drawn at 16 times the pixel, for a soft edge as a lens gives it.
+    const int shift = 4;
+    const cv::Point centre(int(std::lround(hole.centre_mm.x * k * 16)), int(std::lround(hole.centre_mm.y * k * 16)));
+    cv::circle(paper, centre, int(std::lround(hole.diameter_mm / 2 * k * 16)), cv::Scalar::all(hole.lid_grey),
+               cv::FILLED, cv::LINE_AA, shift);
+}
+
+void draw_staple(cv::Mat &paper, const staple &s, int dpi)
+{
+    const double k = dpi / 25.4;
+    const double a = s.angle_degrees * CV_PI / 180;
+    const cv::Point2d along(std::cos(a), std::sin(a)), across(-std::sin(a), std::cos(a));
+    const cv::Point2d c = s.centre_mm * k;
+    const double half = s.length_mm / 2 * k, wire = std::max(1.0, 0.7 * k);
+    auto strip = [&](const cv::Point2d &offset, double width, int grey) {
+        const cv::Point2d m = c + offset;
+        const cv::Point2d p[4] = {m - along * half - across * width / 2, m + along * half - across * width / 2,
+                                  m + along * half + across * width / 2, m - along * half + across * width / 2};
+        std::vector<cv::Point> poly;
+        for (const cv::Point2d &q : p)
+            poly.emplace_back(int(std::lround(q.x * 16)), int(std::lround(q.y * 16)));
+        cv::fillConvexPoly(paper, poly, cv::Scalar::all(grey), cv::LINE_AA, 4);
+    };
+    strip(across * (wire / 2 + s.shadow_mm * k / 2), s.shadow_mm * k, s.shadow_grey);
+    strip({0, 0}, wire, s.metal_grey);
+}
+
+namespace {
+// Floyd-Steinberg error diffusion of a grey image about 128, in place.
+void dither_grey(cv::Mat &grey)
+{
+    cv::Mat_<float> f;
+    grey.convertTo(f, CV_32F);
+    for (int y = 0; y < f.rows; ++y)
+        for (int x = 0; x < f.cols; ++x) {
+            const float old = f(y, x), now = old < 128 ? 0.f : 255.f;
+            const float e = old - now;
+            f(y, x) = now;
+            if (x + 1 < f.cols)
+                f(y, x + 1) += e * 7 / 16;
+            if (y + 1 < f.rows) {
+                if (x > 0)
+                    f(y + 1, x - 1) += e * 3 / 16;
+                f(y + 1, x) += e * 5 / 16;
+                if (x + 1 < f.cols)
+                    f(y + 1, x + 1) += e * 1 / 16;
+            }
+        }
+    f.convertTo(grey, CV_8U);
+}
+}  // namespace
+
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
 {
     const cv::Matx33d map = scan_map(paper.size(), o);
@@ -632,12 +687,16 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         const int cx = int(std::lround(std::fabs(o.crop.x) * scan.cols)), cy = int(std::lround(std::fabs(o.crop.y) * scan.rows));
         scan = scan(cv::Rect(o.crop.x > 0 ? cx : 0, o.crop.y > 0 ? cy : 0, scan.cols - cx, scan.rows - cy)).clone();
     }
-    if (o.grey)
+    if (o.grey || o.bilevel > 0 || o.dither)
         cv::cvtColor(scan, scan, cv::COLOR_BGR2GRAY);
+    if (o.dither)
+        dither_grey(scan);
+    else if (o.bilevel > 0)
+        cv::threshold(scan, scan, o.bilevel - 1, 255, cv::THRESH_BINARY);
     if (o.jpeg_quality > 0) {
         std::vector<uchar> bytes;
         codecs_imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, o.jpeg_quality});
-        scan = codecs_imdecode(bytes, o.grey ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
+        scan = codecs_imdecode(bytes, scan.channels() == 1 ? cv::IMREAD_GRAYSCALE : cv::IMREAD_COLOR);
     }
     return scan;
 }

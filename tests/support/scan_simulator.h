@@ -105,10 +105,37 @@ struct scan_options {
     double vignette = 0;
     double table_margin = 0;
     int table_grey = 95;
+    // A copier's black-and-white mode: the grey scan thresholded at this
+    // level (a pixel below it black, else white), when set; with `dither`,
+    // error-diffused (Floyd-Steinberg) about it instead. The scan is then
+    // one channel of 0 and 255.
+    int bilevel = 0;
+    bool dither = false;
 };
 // The scan of a printed page, the same size as the page unless cropped (one
 // channel when in grey).
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &options);
+
+// A hole punched through the paper, which shows the scanner's lid (of
+// `lid_grey`) where it is: `centre_mm` from the paper's top-left corner.
+struct punched_hole {
+    cv::Point2d centre_mm;
+    double diameter_mm = 6;
+    int lid_grey = 40;
+};
+void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi);
+// A staple through the paper near its top-left corner: a shiny metal strip
+// `length_mm` long at `angle_degrees` about `centre_mm` (from the paper's
+// top-left corner), with the dark shadow it casts on the paper along one side.
+struct staple {
+    cv::Point2d centre_mm{14, 14};
+    double length_mm = 12;
+    double angle_degrees = -45;
+    int metal_grey = 170;
+    int shadow_grey = 60;
+    double shadow_mm = 0.6;
+};
+void draw_staple(cv::Mat &paper, const staple &s, int dpi);
 
 // Where a point of the page layout lands in the scan of a page of `paper_size`.
 cv::Point2d scanned_point(const cv::Point2d &page_point, int dpi, const cv::Size &paper_size,

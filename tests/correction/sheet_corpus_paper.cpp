@@ -1,0 +1,152 @@
+#include "tests/correction/sheet_corpus.h"
+#include <cstdio>
+
+namespace {
+
+// Holes of a two-hole punch (80 mm apart about the paper's middle) and of a
+// four-hole one (80 mm apart), their centres from the paper's top.
+const std::vector<double> kTwoHoles = {108.5, 188.5};
+const std::vector<double> kFourHoles = {28.5, 108.5, 188.5, 268.5};
+
+// The holes as a punch leaves them: 12 mm from the left edge (within a
+// millimetre), 6 mm across (within half of one), the paper laid against
+// the punch's guide `shift_mm` off its middle; the lid behind them dark.
+std::vector<scan_sim::punched_hole> punched(const std::vector<double> &at, double shift_mm, cv::RNG &rng)
+{
+    std::vector<scan_sim::punched_hole> holes;
+    const double x = rng.uniform(11.0, 13.0), d = rng.uniform(5.5, 6.5);
+    const int lid = rng.uniform(20, 80);
+    for (const double y : at)
+        holes.push_back({{x, y + shift_mm}, d, lid});
+    return holes;
+}
+
+std::string named(const char *format, int i, int dpi, bool jpeg)
+{
+    char text[80];
+    std::snprintf(text, sizeof text, format, i, dpi);
+    return std::string(text) + (jpeg ? ".jpg" : ".png");
+}
+
+std::vector<pile_scan> punched_cases(const std::vector<test_fixture> &fixtures, bool many)
+{
+    std::vector<pile_scan> cases;
+    cv::RNG rng(20261217);
+    const int dpis[3] = {150, 200, 300};
+    const int count = many ? 60 : 12;
+    for (int i = 0; i < count; ++i) {
+        pile_scan s;
+        s.fixture = i % 4;
+        s.dpi = dpis[i % 3];
+        s.sheet = random_sheet(rng, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(rng, 9000 + i);
+        s.options.dark_border = true;  // the lid shows round the paper too
+        // Laid against the guide's mark, or up to a centimetre off it.
+        const double shift = i % 3 == 0 ? 0.0 : rng.uniform(-10.0, 10.0);
+        s.holes = punched(i % 2 ? kFourHoles : kTwoHoles, shift, rng);
+        s.name = named(i % 2 ? "h4_%d_%d" : "h2_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
+    // Sheets of the two other exams, punched and not, corrected as the
+    // first's, and the first's corrected as theirs: none is read.
+    for (int i = 0; i < (many ? 16 : 8); ++i) {
+        pile_scan s;
+        const bool theirs = i % 2 == 0;
+        const int other = 4 + (i / 2) % 2;
+        s.fixture = theirs ? other : 0;
+        s.read_as = theirs ? 0 : other;
+        s.dpi = dpis[i % 3];
+        s.sheet = random_sheet(rng, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(rng, 9100 + i);
+        s.options.dark_border = true;
+        // The first hole right over the square that tells the codes apart, or anywhere.
+        if (i % 4 < 3)
+            s.holes = punched(i % 8 < 4 ? kTwoHoles : kFourHoles, i % 4 == 0 ? 0.0 : rng.uniform(-10.0, 10.0), rng);
+        s.name = named(s.holes.empty() ? "other_%d_%d" : "other_h_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
+    return cases;
+}
+
+// A staple through the top-left corner, its shadow beside it, within a few
+// millimetres of the circle; some sheets fed upside down, so that it lies
+// by the scan's bottom-right circle.
+std::vector<pile_scan> stapled_cases(const std::vector<test_fixture> &fixtures, bool many)
+{
+    std::vector<pile_scan> cases;
+    cv::RNG rng(20261218);
+    const int dpis[3] = {150, 200, 300};
+    for (int i = 0; i < (many ? 60 : 12); ++i) {
+        pile_scan s;
+        s.fixture = i % 4;
+        s.dpi = dpis[i % 3];
+        s.sheet = random_sheet(rng, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(rng, 9200 + i);
+        scan_sim::staple st;
+        st.centre_mm = {rng.uniform(9.0, 20.0), rng.uniform(6.0, 18.0)};
+        st.angle_degrees = i % 3 == 0 ? 0.0 : rng.uniform(-60.0, -30.0);
+        st.length_mm = rng.uniform(10.0, 13.0);
+        st.metal_grey = rng.uniform(120, 210);
+        st.shadow_grey = rng.uniform(30, 110);
+        st.shadow_mm = rng.uniform(0.3, 1.0);
+        s.staples.push_back(st);
+        s.name = named("st_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
+    return cases;
+}
+
+// Black-and-white copies of the clean pile and of the pens pile's sheets, at
+// 200 and 300 dpi, every third on grey paper: thresholded at 128 to 160 (as a
+// 1-bit PNG and as an 8-bit one holding only black and white), dithered, and
+// the grey twin they were made from, lossless.
+std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const std::vector<hard_scan> &pens)
+{
+    std::vector<pile_scan> sources(clean.begin(), clean.end());
+    sources.insert(sources.end(), pens.begin(), pens.end());
+    std::vector<pile_scan> cases;
+    int i = 0;
+    for (const pile_scan &from : sources)
+        for (const int dpi : {200, 300}) {
+            const std::string stem = from.name.substr(0, from.name.find('.')) + "_" + std::to_string(dpi);
+            pile_scan s = from;
+            s.dpi = dpi;
+            // Every third on grey (recycled) paper, which a dither turns to dots.
+            if (i % 3 == 1)
+                s.options.brighten = -0.15;
+            s.options.jpeg_quality = 0;
+            s.options.grey = true;
+            s.name = stem + "_grey.png";
+            cases.push_back(s);
+            s.options.bilevel = 128 + 8 * (i % 5);
+            s.one_bit_file = i % 2 == 0;
+            s.name = stem + "_t" + std::to_string(s.options.bilevel) + (s.one_bit_file ? "_1bit.png" : "_8bit.png");
+            cases.push_back(s);
+            s.options.bilevel = 0;
+            s.options.dither = true;
+            s.one_bit_file = true;
+            s.name = stem + "_dither.png";
+            cases.push_back(s);
+            ++i;
+        }
+    return cases;
+}
+
+}  // namespace
+
+paper_pile paper_cases(bool many)
+{
+    paper_pile pile;
+    pile.fixtures = clean_pile().fixtures;
+    // 1234 with bit 2 (the square under a two-hole punch's first hole) set,
+    // and with bit 10 cleared.
+    pile.fixtures.push_back(make_exam_fixture("1238", 40, 5));
+    pile.fixtures.push_back(make_exam_fixture("210", 40, 5));
+    pile.punched = punched_cases(pile.fixtures, many);
+    pile.stapled = stapled_cases(pile.fixtures, many);
+    // The pens pile's exam is the clean pile's first.
+    pile.one_bit = one_bit_cases(clean_pile().scans, real_captures(many).pens);
+    if (!many)
+        pile.one_bit.resize(std::min<size_t>(pile.one_bit.size(), 24));
+    return pile;
+}
