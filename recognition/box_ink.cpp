@@ -414,7 +414,8 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     }
     // Read dark on the page yet adding no more than the empty boxes do in
     // the page's tone (a darkened scan's paper near the threshold): blank.
-    if (tone.added > (dark ? sheet.empty : std::max(sheet.empty, kGhost * sheet.ink)))
+    // A faint rub-out is blank, faint strokes across the box are not.
+    if (tone.added > (dark || crosses ? sheet.empty : std::max(sheet.empty, kGhost * sheet.ink)))
         return box_verdict::uncertain;
     return box_verdict::blank;
 }
