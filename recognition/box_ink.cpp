@@ -427,6 +427,6 @@ void compare_within_question(std::vector<box_verdict> &verdicts, const std::vect
         if (verdicts[i] == box_verdict::mark)
             strongest = std::max(strongest, tones[i].added);
     for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
-        if (strongest > 0 && tones[i].added < kErasedShare * strongest)
+        if (verdicts[i] == box_verdict::uncertain && tones[i].added < kErasedShare * strongest)
             verdicts[i] = box_verdict::blank;
 }

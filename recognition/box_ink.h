@@ -68,6 +68,7 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 // pencil beside a pen) may be or not; one as light as the empty boxes is blank.
 enum class box_verdict { blank, uncertain, mark };
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet);
-// The boxes of one question (or digit column), judged each: one far lighter
-// than another that is a mark is what was rubbed out beside it, blank.
+// The boxes of one question (or digit column), judged each: one that may be
+// a mark but is far lighter than another that is one is what was rubbed out
+// beside it, blank; two marks stay marks, however different.
 void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones);

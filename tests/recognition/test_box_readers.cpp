@@ -706,6 +706,46 @@ private slots:
         QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
     }
 
+    // A question answered in pen at A holding something else at C: a mark
+    // rubbed out (far lighter than A) is blank, a second mark of any shape
+    // makes the question "?".
+    void question_with_two_boxes_inked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a pen fill rubbed out, a third left") << "fill 190" << "A";
+        QTest::newRow("a pen fill rubbed out, two fifths left") << "fill 170" << "A";
+        QTest::newRow("a second pen fill") << "fill 50" << "?";
+        QTest::newRow("an HB pencil fill") << "fill 110" << "?";
+        QTest::newRow("a pen's half box") << "half 50" << "?";
+        QTest::newRow("a pen's stroke across the box") << "stroke 50" << "?";
+    }
+    void question_with_two_boxes_inked()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        pen_sheet p(50);
+        const BoxRect &b = p.s.answers[0][2];
+        const int grey = how.split(' ')[1].toInt();
+        if (how.startsWith("fill"))
+            p.ink(b, grey);
+        else if (how.startsWith("half"))
+            ink_over(p.s, p.tone, cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)), grey);
+        else
+            for (const auto &[m, on, width] : {std::tuple{&p.s.page, 20, 3}, std::tuple{&p.tone, grey, 2}})
+                cv::line(*m, {b.x1 + 2, b.y2 - 2}, {b.x2 - 2, b.y1 + 2}, cv::Scalar::all(on), width);
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c)
+            p.ink(p.s.id[size_t(digits[c])][c], 50);
+        p.s.encode(p.s.reference, 1);
+        cv::Mat printed;
+        cv::cvtColor(p.s.page, printed, cv::COLOR_BGR2GRAY);
+        printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(p.tone(cv::Rect(0, 0, 60, kSheetHeight)));
+        const reading r = read_exam(p.s, 1, false, 8, p.tone);
+        QCOMPARE(QString::fromStdString(r.answers[0]), expected);
+        QCOMPARE(r.id, digits);
+    }
+
     // A darkened scan: the paper near the page's threshold, an empty box of
     // a digit column and of a question left blank read dark on the page
     // while the tone shows them as empty (`tone` 255) or smeared.
