@@ -337,8 +337,10 @@ constexpr double kBeyondShare = 0.25;
 // question's is what was rubbed out there (a quarter to two fifths of its
 // darkness left, under 0.46 of it with the scan's noise).
 constexpr double kErasedShare = 0.5;
-// A rub-out left with no more than about a tenth of the pupil's ink is none.
-constexpr double kGhost = 0.1;
+// A rub-out left with no more than about a tenth of the pupil's ink is none
+// (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
+// grey 190, 0.096 and more).
+constexpr double kGhost = 0.08;
 
 }  // namespace
 
