@@ -277,6 +277,9 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
                 const std::ptrdiff_t half = std::ptrdiff_t(values.size() / 2);
                 std::nth_element(values.begin() + k, values.begin() + half, values.end());
                 bt.middle = std::max(0, paper - int(values[size_t(half)])) / range;
+                const std::ptrdiff_t fifth = std::ptrdiff_t(values.size() * 4 / 5);
+                std::nth_element(values.begin() + half, values.begin() + fifth, values.end());
+                bt.lightest = std::max(0, paper - int(values[size_t(fifth)])) / range;
                 bt.spread = darkness_spread(tone, least, paper);
                 ink_reach(tone, least, paper, std::max(int(std::lround(bt.ink * range / 2)), kInkFloor), bt.across,
                           bt.down);
@@ -334,9 +337,12 @@ constexpr double kCrosses = 0.7;
 // runs on past a side with a good share of its darkness.
 constexpr double kBeyondShare = 0.25;
 // A box whose added darkness is under this share of another mark of its
-// question's is what was rubbed out there (a quarter to two fifths of its
-// darkness left, under 0.46 of it with the scan's noise).
+// question's, and that covers its inside as the fill rubbed out did (its
+// lightest fifth at least this share of its middle's darkness), is what was
+// rubbed out there (a quarter to two fifths of its darkness left, under 0.46
+// of it with the scan's noise); faint strokes beside a mark may be a second one.
 constexpr double kErasedShare = 0.5;
+constexpr double kCovered = 0.5;
 // A rub-out left with no more than about a tenth of the pupil's ink is none
 // (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
 // grey 190, 0.096 and more).
@@ -429,6 +435,7 @@ void compare_within_question(std::vector<box_verdict> &verdicts, const std::vect
         if (verdicts[i] == box_verdict::mark)
             strongest = std::max(strongest, tones[i].added);
     for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
-        if (verdicts[i] == box_verdict::uncertain && tones[i].added < kErasedShare * strongest)
+        if (verdicts[i] == box_verdict::uncertain && tones[i].added < kErasedShare * strongest &&
+            tones[i].lightest >= kCovered * tones[i].middle)
             verdicts[i] = box_verdict::blank;
 }

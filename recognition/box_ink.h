@@ -12,6 +12,7 @@ struct box_tone {
     double cover = 0;  // the inside's mean darkness
     double ink = 0;    // the darkness of its darkest twentieth: the ink's own, where it lies
     double middle = 0;  // the darkness of its middle pixel: a fill's covers it, strokes' do not
+    double lightest = 0;  // the darkness of its lightest fifth: a fill leaves no paper clear
     // The cover over that of the empty boxes of its row (measure_sheet_ink):
     // resampling prints a row's outlines thicker or thinner, and a box a unit
     // off its outline takes some of it inside.
@@ -69,6 +70,7 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 enum class box_verdict { blank, uncertain, mark };
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet);
 // The boxes of one question (or digit column), judged each: one that may be
-// a mark but is far lighter than another that is one is what was rubbed out
-// beside it, blank; two marks stay marks, however different.
+// a mark, far lighter than another that is one and covering its box as a
+// fill does, is what was rubbed out beside it, blank; two marks stay marks,
+// however different, and faint strokes beside a mark stay "?".
 void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones);
