@@ -9,6 +9,9 @@ namespace {
 // edge; the box within this far of its outline.
 constexpr int kInset = 2;
 constexpr int kShift = 1;
+// Grey levels under the paper below which a pixel holds no ink (noise, the
+// paper's own grain).
+constexpr int kInkFloor = 24;
 
 // The median tone within `r` (on the tone), or -1 when `r` holds no pixel.
 int median_tone(const cv::Mat &tone, const cv::Rect &r)
@@ -44,6 +47,61 @@ double darkness_spread(const cv::Mat &tone, const cv::Rect &r, int paper)
         return 0;
     const double mx = sx / sum, my = sy / sum;
     return std::sqrt(std::max(0.0, sxx / sum - mx * mx + syy / sum - my * my) / double(r.area()));
+}
+
+// The ink's reach across `r` (on the tone) and down it (box_tone::across,
+// down): pixels darker than `least` (in grey levels under the paper), from
+// the twentieth of them nearest one side to the twentieth nearest the other.
+void ink_reach(const cv::Mat &tone, const cv::Rect &r, int paper, int least, double &across, double &down)
+{
+    thread_local std::vector<int> columns, rows;
+    columns.assign(size_t(r.width), 0);
+    rows.assign(size_t(r.height), 0);
+    int count = 0;
+    for (int y = 0; y < r.height; ++y) {
+        const uchar *v = tone.ptr<uchar>(r.y + y) + r.x;
+        for (int x = 0; x < r.width; ++x)
+            if (paper - int(v[x]) >= least) {
+                ++columns[size_t(x)];
+                ++rows[size_t(y)];
+                ++count;
+            }
+    }
+    auto reach = [count](const std::vector<int> &along) {
+        if (count == 0)
+            return 0.0;
+        const int cut = count / 20;
+        int first = 0, last = int(along.size()) - 1;
+        for (int seen = 0; first < last && (seen += along[size_t(first)]) <= cut;)
+            ++first;
+        for (int seen = 0; last > first && (seen += along[size_t(last)]) <= cut;)
+            --last;
+        return double(last - first + 1) / double(along.size());
+    };
+    across = reach(columns);
+    down = reach(rows);
+}
+
+// The darkness in the strips kStrip wide that lie kGap outside the sides of
+// `b` moved by `by`: the darkest side's mean (off the page counted as paper).
+constexpr int kGap = 2, kStrip = 3;
+double darkness_beyond(const cv::Mat &tone, const BoxRect &b, cv::Point by, int paper)
+{
+    const int x1 = b.x1 + by.x, x2 = b.x2 + by.x, y1 = b.y1 + by.y, y2 = b.y2 + by.y;
+    const cv::Rect page(0, 0, tone.cols, tone.rows);
+    auto mean = [&](const cv::Rect &strip) {
+        const cv::Rect on = strip & page;
+        double sum = 0;
+        for (int y = on.y; y < on.br().y; ++y) {
+            const uchar *v = tone.ptr<uchar>(y);
+            for (int x = on.x; x < on.br().x; ++x)
+                sum += std::max(0, paper - int(v[x]));
+        }
+        return strip.area() > 0 ? sum / double(strip.area()) : 0.0;
+    };
+    const int w = x2 - x1 + 1, h = y2 - y1 + 1;
+    return std::max({mean({x1, y1 - kGap - kStrip, w, kStrip}), mean({x1, y2 + kGap + 1, w, kStrip}),
+                     mean({x1 - kGap - kStrip, y1, kStrip, h}), mean({x2 + kGap + 1, y1, kStrip, h})});
 }
 
 // How far a box may lie off its printed outline: a bent sheet's boxes lie up
@@ -189,7 +247,8 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
             box_tone bt;
             cv::Rect least;
             double cover = -1;
-            const cv::Rect inside = box_inside(b) + outline_offset(tone, b, paper);
+            const cv::Point offset = outline_offset(tone, b, paper);
+            const cv::Rect inside = box_inside(b) + offset;
             for (int dy = -kShift; dy <= kShift; ++dy)
                 for (int dx = -kShift; dx <= kShift; ++dx) {
                     const cv::Rect r = (inside + cv::Point(dx, dy)) & page;
@@ -215,7 +274,16 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
                 const std::ptrdiff_t k = std::ptrdiff_t(values.size() / 20);
                 std::nth_element(values.begin(), values.begin() + k, values.end());
                 bt.ink = std::max(0, paper - int(values[size_t(k)])) / range;
+                const std::ptrdiff_t half = std::ptrdiff_t(values.size() / 2);
+                std::nth_element(values.begin() + k, values.begin() + half, values.end());
+                bt.middle = std::max(0, paper - int(values[size_t(half)])) / range;
+                const std::ptrdiff_t fifth = std::ptrdiff_t(values.size() * 4 / 5);
+                std::nth_element(values.begin() + half, values.begin() + fifth, values.end());
+                bt.lightest = std::max(0, paper - int(values[size_t(fifth)])) / range;
                 bt.spread = darkness_spread(tone, least, paper);
+                ink_reach(tone, least, paper, std::max(int(std::lround(bt.ink * range / 2)), kInkFloor), bt.across,
+                          bt.down);
+                bt.beyond = darkness_beyond(tone, b, offset, paper) / range;
             }
             tones[j].push_back(bt);
         }
@@ -250,6 +318,35 @@ constexpr double kSpotShare = 0.25;
 constexpr double kNoMarks = 0.8;
 constexpr size_t kFewestMarks = 3;
 constexpr size_t kRowEmpties = 3;     // light boxes a row needs to tell its own empty boxes
+// The same on every sheet, paper 0 and the print's black 1: the ink of a
+// clear pencil (an HB pencil's 0.56-0.6), and the darkness an even fill of
+// it adds (0.45-0.52, where a pen's fill rubbed out to 45 % adds 0.38 and
+// less, a light pencil's 0.37 and less). A sheet's own marks may lower the
+// ink a mark needs below this pencil's, never raise it above.
+constexpr double kClearPencil = 0.55;
+constexpr double kPencilFill = 0.42;
+// A fill covers its box evenly, its middle pixel nearly as dark as its ink;
+// strokes leave the paper between them.
+constexpr double kEven = 0.5;
+// A stroke that crosses the inside (a tick, a diagonal, a cross, a ring)
+// reaches over this much of its width and of its height: a spot, a dot, a
+// tick on a corner or a smear over one side do not, nor a smear over it
+// that lies on past its outline.
+constexpr double kCrosses = 0.7;
+// Strokes through a box stay inside its outline; a smear that crosses it
+// runs on past a side with a good share of its darkness.
+constexpr double kBeyondShare = 0.25;
+// A box whose added darkness is under this share of another mark of its
+// question's, and that covers its inside as the fill rubbed out did (its
+// lightest fifth at least this share of its middle's darkness), is what was
+// rubbed out there (a quarter to two fifths of its darkness left, under 0.46
+// of it with the scan's noise); faint strokes beside a mark may be a second one.
+constexpr double kErasedShare = 0.5;
+constexpr double kCovered = 0.5;
+// A rub-out left with no more than about a tenth of the pupil's ink is none
+// (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
+// grey 190, 0.096 and more).
+constexpr double kGhost = 0.08;
 
 }  // namespace
 
@@ -307,9 +404,38 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
 {
     const bool dark = mean < t;
     const double share = !dark ? kInkedShare : tone.spread < kSpotSpread ? kSpotShare : kDarkShare;
-    if (tone.ink >= kAsDark * sheet.ink && tone.added >= share * sheet.ink)
+    const bool crosses =
+        tone.across >= kCrosses && tone.down >= kCrosses && tone.beyond < kBeyondShare * tone.ink;
+    // As dark as the pupil's own marks: over as much of the box as a mark is.
+    if (tone.ink >= kAsDark * sheet.ink &&
+        (tone.added >= share * sheet.ink || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;
-    if (dark || tone.added > sheet.empty)
+    // Lighter than the pupil's marks, as dark as a clear pencil's (another
+    // pen or pencil than the sheet's, or a mark rubbed out): an even fill is
+    // a mark when it adds what a pencil's fill does, strokes when they
+    // cross the box.
+    const double pencil = std::min(sheet.ink, kClearPencil);
+    if (tone.ink >= kAsDark * pencil) {
+        const bool even = tone.middle >= kEven * tone.ink;
+        if (even ? tone.added >= kPencilFill : crosses && tone.added >= kDarkShare * pencil)
+            return box_verdict::mark;
+    }
+    // Read dark on the page yet adding no more than the empty boxes do in
+    // the page's tone (a darkened scan's paper near the threshold): blank.
+    // A faint rub-out is blank, faint strokes across the box are not.
+    if (tone.added > (dark || crosses ? sheet.empty : std::max(sheet.empty, kGhost * sheet.ink)))
         return box_verdict::uncertain;
     return box_verdict::blank;
+}
+
+void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones)
+{
+    double strongest = -1;
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
+        if (verdicts[i] == box_verdict::mark)
+            strongest = std::max(strongest, tones[i].added);
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
+        if (verdicts[i] == box_verdict::uncertain && tones[i].added < kErasedShare * strongest &&
+            tones[i].lightest >= kCovered * tones[i].middle)
+            verdicts[i] = box_verdict::blank;
 }

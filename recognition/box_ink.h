@@ -11,6 +11,8 @@
 struct box_tone {
     double cover = 0;  // the inside's mean darkness
     double ink = 0;    // the darkness of its darkest twentieth: the ink's own, where it lies
+    double middle = 0;  // the darkness of its middle pixel: a fill's covers it, strokes' do not
+    double lightest = 0;  // the darkness of its lightest fifth: a fill leaves no paper clear
     // The cover over that of the empty boxes of its row (measure_sheet_ink):
     // resampling prints a row's outlines thicker or thinner, and a box a unit
     // off its outline takes some of it inside.
@@ -18,6 +20,15 @@ struct box_tone {
     // How far its darkness lies about its own centre, over the inside's
     // size: a mark runs across its box, a spot of dirt gathers.
     double spread = 0;
+    // How far the ink (pixels at least half as dark as the box's ink) reaches
+    // across the inside's width and down its height, from the twentieth of
+    // it nearest one side to the twentieth nearest the other, over the
+    // inside's size: a stroke through the box crosses it, a spot or a smear
+    // over one side does not.
+    double across = 0, down = 0;
+    // The darkness just outside the printed outline, on the darkest of the
+    // four sides: a smear or a fill run on past the box lies there.
+    double beyond = 0;
 };
 using box_tones = std::vector<std::vector<box_tone>>;
 
@@ -51,9 +62,15 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 
 // Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on
 // the page or inked over a good part of its inside (a spot gathered in it,
-// over more of it than strokes across it), is a mark; one darker
-// than the empty boxes but clearly lighter than the marks (dirt, a mark
-// rubbed out, a light pencil beside a pen) may be or not; one as light as
-// the empty boxes is blank.
+// over more of it than strokes across it), is a mark; so is one as dark as
+// a clear pencil whatever the sheet's other marks, filling its box as a
+// pencil does or crossing it. One darker than the empty boxes (and than a
+// faint rub-out) but lighter than that (dirt, a mark rubbed out, a light
+// pencil beside a pen) may be or not; one as light as the empty boxes is blank.
 enum class box_verdict { blank, uncertain, mark };
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet);
+// The boxes of one question (or digit column), judged each: one that may be
+// a mark, far lighter than another that is one and covering its box as a
+// fill does, is what was rubbed out beside it, blank; two marks stay marks,
+// however different, and faint strokes beside a mark stay "?".
+void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones);

@@ -69,10 +69,19 @@ std::vector<int> judged_digit_columns(const box_means &means, const box_tones &t
     std::vector<int> digits;
     for (size_t i = 0; !means.empty() && i < means[0].size(); ++i) {
         int found = -1, count = 0, doubtful = -1, doubts = 0;
-        for (size_t j = 0; j < means.size(); ++j) {
-            if (i >= means[j].size() || i >= tones[j].size())
-                continue;
-            const box_verdict v = judge_box(tones[j][i], means[j][i], t, ink);
+        std::vector<size_t> rows;
+        std::vector<box_verdict> verdicts;
+        std::vector<box_tone> column;
+        for (size_t j = 0; j < means.size(); ++j)
+            if (i < means[j].size() && i < tones[j].size()) {
+                rows.push_back(j);
+                verdicts.push_back(judge_box(tones[j][i], means[j][i], t, ink));
+                column.push_back(tones[j][i]);
+            }
+        compare_within_question(verdicts, column);
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const size_t j = rows[k];
+            const box_verdict v = verdicts[k];
             if (v == box_verdict::mark) {
                 found = int(j);
                 ++count;
@@ -152,8 +161,12 @@ row_marks marks_of_row(const std::vector<int> &dark, const std::vector<double> &
 {
     row_marks marks;
     if (ink.known && tones.size() == means.size()) {
+        std::vector<box_verdict> verdicts;
         for (size_t i = 0; i < means.size(); ++i)
-            switch (judge_box(tones[i], means[i], t, ink)) {
+            verdicts.push_back(judge_box(tones[i], means[i], t, ink));
+        compare_within_question(verdicts, tones);
+        for (size_t i = 0; i < means.size(); ++i)
+            switch (verdicts[i]) {
             case box_verdict::mark: marks.dark.push_back(int(i)); break;
             case box_verdict::uncertain: marks.uncertain.push_back(int(i)); break;
             case box_verdict::blank: break;

@@ -12,11 +12,12 @@
 // "verdict" right, warned (aligned from three circles), flagged (a "?" where
 // the marks say otherwise), lost (a mark read blank), WRONG (an answer or a
 // digit read as certain and not as marked) or aside (skipped), with the
-// counts of flagged, lost and wrong cells.
+// counts of flagged, lost and wrong cells, and of the flagged cells marked
+// once (a letter or a digit read "?").
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
-// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent, punched, staple,
-// onebit) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
+// faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears,
+// ghosts, punched, staple, onebit) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -70,7 +71,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched,
-    // tornmoved, smudge, pens, dirt, bent).
+    // tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears, ghosts, punched, staple, onebit).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -129,6 +130,12 @@ int main(int argc, char **argv)
             corpus.push_back({&captures.fixtures, &s, pile});
     for (const pile_scan &s : bent.scans)
         corpus.push_back({&bent.fixtures, &s, "bent"});
+    const mixed_pile mixed = mixed_captures(true);
+    for (const auto &[list, pile] : {std::pair{&mixed.instruments, "mixed"}, std::pair{&mixed.changed, "changed"},
+                                     std::pair{&mixed.shapes, "shapes"}, std::pair{&mixed.smears, "smears"},
+                                     std::pair{&mixed.ghosts, "ghosts"}})
+        for (const hard_scan &s : *list)
+            corpus.push_back({&mixed.fixtures, &s, pile});
     const paper_pile paper = paper_cases(true);
     for (const auto &[list, pile] : {std::pair{&paper.punched, "punched"}, std::pair{&paper.stapled, "staple"},
                                      std::pair{&paper.one_bit, "onebit"}})
@@ -215,7 +222,8 @@ int main(int argc, char **argv)
                 line += seen.corrected ? " verdict WRONG (another test's sheet read)" : " verdict right (another test's)";
             else
                 line += " verdict " + check.verdict() + " flagged " + QByteArray::number(check.flagged) + " lost " +
-                        QByteArray::number(check.lost) + " wrong " + QByteArray::number(check.wrong);
+                        QByteArray::number(check.lost) + " wrong " + QByteArray::number(check.wrong) + " doubted " +
+                        QByteArray::number(check.doubted);
             if (!foreign && !check.first_fault.isEmpty())
                 line += " (" + check.first_fault + ")";
             line += "\n";

@@ -994,8 +994,10 @@ reading_check check_reading(const QByteArray &truth, const sheet_outcome_seen &s
     for (const int digits : {1, 4, 5})
         for (int i = 0; i < std::max(want.value(digits).size(), got.value(digits).size()); ++i) {
             const char w = want.value(digits).at(i), g = got.value(digits).at(i);
-            if (g == '?' && w != '?')
+            if (g == '?' && w != '?') {
                 ++check.flagged;
+                check.doubted += w != 0;
+            }
             else if (g != w)
                 fault(check.wrong, "digit cell " + QByteArray::number(digits) + " at " + QByteArray::number(i));
         }
@@ -1003,8 +1005,10 @@ reading_check check_reading(const QByteArray &truth, const sheet_outcome_seen &s
         const QByteArray w = want.value(c), g = got.value(c);
         if (g == w)
             continue;
-        if (g == "?")
+        if (g == "?") {
             ++check.flagged;
+            check.doubted += !w.isEmpty();
+        }
         else if (g.isEmpty())
             fault(check.lost, "answer " + QByteArray::number(c - 5) + " marked " + w + ", read blank");
         else
@@ -1037,6 +1041,8 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
         m.ink_left = r.ink_left;
         marks.push_back(m);
     }
+    for (const marked_sheet::stray_mark &m : sheet.strays)
+        marks.push_back({f.answer_boxes[size_t(m.row)][size_t(m.box)], 1.0, m.style, m.grey});
     scan_sim::draw_pen_marks(paper, marks, dpi, sheet.pen, seed);
     if (sheet.stray_dots > 0)
         scan_sim::draw_stray_dots(paper, sheet.stray_dots, seed + 1);

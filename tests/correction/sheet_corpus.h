@@ -34,6 +34,14 @@ struct marked_sheet {
         double ink_left = 0.3;
     };
     std::vector<rubbed_mark> rubbed;
+    // What a pen leaves on or by a box that is no answer (a tick on its
+    // corner, a dot, a line beside it), at `grey` when set.
+    struct stray_mark {
+        int row = 0, box = 0;
+        scan_sim::mark_style style = scan_sim::mark_style::dot;
+        int grey = -1;
+    };
+    std::vector<stray_mark> strays;
 };
 
 // One scan of a pile: the test, the sheet and how it was scanned.
@@ -135,6 +143,19 @@ struct capture_pile {
 };
 capture_pile real_captures(bool many);
 
+// Sheets a class marks with more than one instrument, mark by mark, on the
+// hard pile's exam (fixture 0) and a survey (fixture 1): HB pencil answers
+// beside pen ones in several shares, a pen pressed lightly beside a bold
+// one, an ID in pen above pencil answers, pen answers on a pencil sheet;
+// answers changed (the first rubbed out to a quarter to two fifths of its
+// ink); ticks, single strokes, crosses and rings beside ticks on a corner,
+// dots and lines beside a box; smears of grey 100 past each side of empty
+// boxes in grey scans; very light rub-outs on questions left blank.
+struct mixed_pile {
+    std::vector<test_fixture> fixtures;
+    std::vector<hard_scan> instruments, changed, shapes, smears, ghosts;
+};
+mixed_pile mixed_captures(bool many);
 // Paper as a class hands it in (sheet_corpus_paper.cpp): pre-punched with
 // two or four holes over the code squares, scanned on a dark lid; stapled
 // near a top circle; and scanned by a copier in black and white (thresholded
@@ -222,6 +243,7 @@ struct reading_check {
     bool set_aside = false;  // skipped
     bool warned = false;     // aligned from three circles
     int flagged = 0;         // cells read "?" where the marks say otherwise
+    int doubted = 0;         // of those, cells marked once (a letter, a digit) read "?"
     int lost = 0;            // answers marked, read blank
     int wrong = 0;           // answers or digits read as certain and not as marked
     QByteArray first_fault;  // where the first lost or wrong cell is

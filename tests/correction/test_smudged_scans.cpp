@@ -54,6 +54,7 @@ class TestSmudgedScans : public QObject {
     Q_OBJECT
     const capture_pile captures_ = real_captures(true);
     const test_fixture &exam_ = captures_.fixtures[0];
+    const mixed_pile mixed_ = mixed_captures(false);
 
     static hard_scan rescanned(hard_scan h, int dpi, bool grey, int jpeg_quality)
     {
@@ -167,6 +168,78 @@ private slots:
         QFETCH(int, jpeg_quality);
         const std::vector<hard_scan> &scans = pile == "pens" ? captures_.pens : captures_.dirt;
         read_as_marked(rescanned(scans[size_t(index)], dpi, grey, jpeg_quality));
+    }
+
+    // Both sides on sheets of mixed instruments, changed answers, marks of
+    // every shape and dirt: every mark read as marked, a pencil's beside a
+    // pen's too, a changed answer as its new mark, the ID and digits as
+    // written; a box rubbed out to under a tenth, a tick on a corner, a dot or
+    // a line beside a box blank, a smear past a box's side blank or "?".
+    void marks_and_what_is_no_mark_data()
+    {
+        QTest::addColumn<QString>("pile");
+        QTest::addColumn<int>("index");  // into the pile of mixed_captures(false)
+        QTest::addColumn<int>("dpi");    // 0: its own, in its own file
+        QTest::addColumn<bool>("grey");
+        QTest::addColumn<int>("jpeg_quality");
+        for (size_t i = 0; i < mixed_.instruments.size(); ++i)
+            QTest::addRow("%s", mixed_.instruments[i].title.c_str()) << "instruments" << int(i) << 0 << false << 0;
+        QTest::addRow("HB pencil beside pen, 150 dpi grey JPEG") << "instruments" << 1 << 150 << true << 85;
+        QTest::addRow("a pen pressed lightly, 300 dpi colour JPEG") << "instruments" << 3 << 300 << false << 85;
+        QTest::addRow("ID in pen, answers in HB pencil, 600 dpi grey") << "instruments" << 4 << 600 << true << 0;
+        const struct {
+            const char *pile, *title;
+        } others[4] = {{"changed", "answers changed"},
+                       {"shapes", "ticks, strokes, crosses, rings; a tick on a corner, a dot, a line beside"},
+                       {"smears", "grey 100 smears past each side of empty boxes"},
+                       {"ghosts", "very light rub-outs on questions left blank"}};
+        for (const auto &o : others)
+            for (int i = 0; i < 4; ++i) {
+                const int dpi = 150 + 50 * i;
+                QTest::addRow("%s, sheet %d", o.title, i) << o.pile << i << 0 << false << 0;
+                QTest::addRow("%s, sheet %d, %d dpi grey", o.title, i, dpi) << o.pile << i << dpi << true << 0;
+            }
+        QTest::addRow("HB pencil ticks and strokes, 150 dpi colour JPEG") << "shapes" << 2 << 150 << false << 85;
+    }
+    void marks_and_what_is_no_mark()
+    {
+        QFETCH(QString, pile);
+        QFETCH(int, index);
+        QFETCH(int, dpi);
+        QFETCH(bool, grey);
+        QFETCH(int, jpeg_quality);
+        const std::vector<hard_scan> &list = pile == "instruments" ? mixed_.instruments
+                                             : pile == "changed"   ? mixed_.changed
+                                             : pile == "shapes"    ? mixed_.shapes
+                                             : pile == "smears"    ? mixed_.smears
+                                                                   : mixed_.ghosts;
+        const hard_scan h = rescanned(list[size_t(index)], dpi, grey, jpeg_quality);
+        const test_fixture &fixture = mixed_.fixtures[size_t(h.fixture)];
+        QTemporaryDir dir;
+        sheet_corrector corrector(fixture, dir.path());
+        const QString name = QString::fromStdString(h.name);
+        const sheet_outcome_seen seen = correct_as_loaded(corrector, scanned(mixed_.fixtures, h),
+                                                          h.options.jpeg_quality, name, dir.path());
+        QVERIFY(seen.corrected);
+        const QList<QByteArray> want = row_marked(fixture, h.sheet, name, corrector.state().cells).split(','),
+                                cells = seen.row.split(',');
+        QCOMPARE(cells.size(), want.size());
+        for (int c = 0; c < want.size(); ++c) {
+            // A smear over the question's row may leave a "?", and a mark
+            // rubbed out to near a tenth (as dark as a faint pencil's half box).
+            const int q = c - 6;
+            bool doubtful = std::any_of(h.sheet.rubbed.begin(), h.sheet.rubbed.end(),
+                                        [&](const marked_sheet::rubbed_mark &r) { return r.row == q && r.ink_left >= 0.08; });
+            if (q >= 0 && !fixture.survey && size_t(q) < fixture.answer_boxes.size()) {
+                const BoxRect &b = fixture.answer_boxes[size_t(q)][0];
+                for (const scan_sim::smudge &m : h.smudges)
+                    doubtful = doubtful || (m.centre.y + m.radius > b.y1 - 2 && m.centre.y - m.radius < b.y2 + 2);
+            }
+            if (doubtful && want[c].isEmpty() && cells[c] == "?")
+                continue;
+            QVERIFY2(cells[c] == want[c], qPrintable(QString("cell %1 marked '%2', read '%3'")
+                                                         .arg(c).arg(QString(want[c]), QString(cells[c]))));
+        }
     }
 
     // Every answer marked so, on a sheet with no dirt: read as marked, as before the stain rule.

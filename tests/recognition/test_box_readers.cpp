@@ -478,7 +478,7 @@ private slots:
         QTest::newRow("light pencil on a light pencil sheet") << 150 << "fill 150" << "C";
         QTest::newRow("light pencil half box on a light pencil sheet") << 150 << "half 150" << "C";
         // Darker than the empty boxes, clearly lighter than the pupil's marks.
-        QTest::newRow("light pencil beside pen marks") << 50 << "fill 150" << "?";
+        QTest::newRow("light pencil beside pen marks") << 50 << "fill 165" << "?";
         QTest::newRow("highlighter beside pen marks") << 50 << "fill 185" << "?";
         QTest::newRow("a pen mark rubbed out, a third left") << 50 << "fill 190" << "?";
         QTest::newRow("a grey smear inside") << 50 << "smear 110" << "?";
@@ -501,7 +501,7 @@ private slots:
         QTest::newRow("empty, printed 3 units above") << 50 << "off 0 -3" << "";
         QTest::newRow("empty, printed 4 units left and 2 below") << 50 << "off -4 2" << "";
         QTest::newRow("pen fill, printed 3 units above") << 50 << "off 0 -3 fill 50" << "C";
-        QTest::newRow("light pencil beside pen marks, printed 3 units above") << 50 << "off 0 -3 fill 150" << "?";
+        QTest::newRow("light pencil beside pen marks, printed 3 units above") << 50 << "off 0 -3 fill 165" << "?";
     }
     void box_judged_against_its_sheet()
     {
@@ -585,8 +585,9 @@ private slots:
     // C of the rows in `smeared`, or a pen's fill rubbed out (tone 190) there
     // when `smeared` starts with "r"; `expected` the answers. Under three
     // marks the digits written beside them tell the pupil's pen; with none, a
-    // pencil's cannot be told from dirt by its darkness: "?", never dirt read
-    // as certain.
+    // light pencil's (tone 165: the darkness its fill adds on a scan) cannot
+    // be told from dirt or a rub-out by its darkness: "?", never dirt read as
+    // certain. An HB pencil's fill is a mark on every sheet.
     void sheet_with_few_marks_or_other_digits_data()
     {
         QTest::addColumn<int>("marked");
@@ -600,15 +601,15 @@ private slots:
         QTest::newRow("two HB pencil answers") << 2 << 110 << 110 << "" << "A,B,,,," << false;
         QTest::newRow("one light pencil answer") << 1 << 150 << 150 << "" << "A,,,,," << false;
         QTest::newRow("two light pencil answers") << 2 << 150 << 150 << "" << "A,B,,,," << false;
-        QTest::newRow("one HB pencil answer, ID in pen") << 1 << 110 << 50 << "" << "?,,,,," << false;
+        QTest::newRow("one HB pencil answer, ID in pen") << 1 << 110 << 50 << "" << "A,,,,," << false;
         QTest::newRow("one pen answer, no ID") << 1 << 50 << 255 << "" << "A,,,,," << false;
-        QTest::newRow("one HB pencil answer, no ID") << 1 << 110 << 255 << "" << "?,,,,," << false;
-        QTest::newRow("two light pencil answers, no ID") << 2 << 150 << 255 << "" << "?,?,,,," << false;
+        QTest::newRow("one HB pencil answer, no ID") << 1 << 110 << 255 << "" << "A,,,,," << false;
+        QTest::newRow("two light pencil answers, no ID") << 2 << 165 << 255 << "" << "?,?,,,," << false;
         QTest::newRow("no answer, one smear") << 0 << 50 << 50 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, one smear, ID in HB pencil") << 0 << 110 << 110 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, one smear, ID in light pencil") << 0 << 150 << 150 << "3" << ",,,?,," << false;
         QTest::newRow("one light pencil answer, one smear, ID in light pencil") << 1 << 150 << 150 << "3" << "A,,,?,," << false;
-        QTest::newRow("one pencil answer, ID in pen, survey") << 1 << 110 << 50 << "" << "?,,,,," << true;
+        QTest::newRow("one pencil answer, ID in pen, survey") << 1 << 110 << 50 << "" << "A,,,,," << true;
         QTest::newRow("no answer, one smear, no ID") << 0 << 50 << 255 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, two smears") << 0 << 50 << 50 << "3,5" << ",,,?,,?" << false;
         QTest::newRow("no answer, a mark rubbed out, ID in light pencil") << 0 << 150 << 150 << "r3" << ",,,?,,"
@@ -679,17 +680,106 @@ private slots:
     }
 
     // A digit column holding a mark rubbed out beside the digit written
-    // reads no digit; the others read as written.
-    void digit_rubbed_out_reads_no_digit()
+    // (`rubbed`, its tone) reads the digit when the rub-out is far lighter
+    // than it, no digit when it may be a second mark; the others read as written.
+    void digit_beside_a_rub_out_data()
     {
+        QTest::addColumn<int>("rubbed");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a third of the pen's darkness left") << 190 << 4;
+        QTest::newRow("two fifths left") << 170 << 4;
+        QTest::newRow("as dark as an HB pencil: a second digit") << 110 << -1;
+    }
+    void digit_beside_a_rub_out()
+    {
+        QFETCH(int, rubbed);
+        QFETCH(int, expected);
         pen_sheet p(50);
         std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
         for (size_t c = 0; c < digits.size(); ++c)
             p.ink(p.s.id[size_t(digits[c])][c], 50);
-        p.ink(p.s.id[7][2], 190);
-        QCOMPARE(read_exam(p.s, 0).id[2], 4);
-        digits[2] = -1;
+        p.ink(p.s.id[7][2], rubbed);
+        // Without the tone, only the digit is dark on the page.
+        if (rubbed >= 190)
+            QCOMPARE(read_exam(p.s, 0).id[2], 4);
+        digits[2] = expected;
         QCOMPARE(read_exam(p.s, 0, false, 8, p.tone).id, digits);
+    }
+
+    // A question answered in pen at A holding something else at C: a mark
+    // rubbed out (far lighter than A) is blank, a second mark of any shape
+    // makes the question "?".
+    void question_with_two_boxes_inked_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a pen fill rubbed out, a third left") << "fill 190" << "A";
+        QTest::newRow("a pen fill rubbed out, two fifths left") << "fill 170" << "A";
+        QTest::newRow("a second pen fill") << "fill 50" << "?";
+        QTest::newRow("an HB pencil fill") << "fill 110" << "?";
+        QTest::newRow("a pen's half box") << "half 50" << "?";
+        QTest::newRow("a pen's stroke across the box") << "stroke 50" << "?";
+    }
+    void question_with_two_boxes_inked()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        pen_sheet p(50);
+        const BoxRect &b = p.s.answers[0][2];
+        const int grey = how.split(' ')[1].toInt();
+        if (how.startsWith("fill"))
+            p.ink(b, grey);
+        else if (how.startsWith("half"))
+            ink_over(p.s, p.tone, cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)), grey);
+        else
+            for (const auto &[m, on, width] : {std::tuple{&p.s.page, 20, 3}, std::tuple{&p.tone, grey, 2}})
+                cv::line(*m, {b.x1 + 2, b.y2 - 2}, {b.x2 - 2, b.y1 + 2}, cv::Scalar::all(on), width);
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c)
+            p.ink(p.s.id[size_t(digits[c])][c], 50);
+        p.s.encode(p.s.reference, 1);
+        cv::Mat printed;
+        cv::cvtColor(p.s.page, printed, cv::COLOR_BGR2GRAY);
+        printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(p.tone(cv::Rect(0, 0, 60, kSheetHeight)));
+        const reading r = read_exam(p.s, 1, false, 8, p.tone);
+        QCOMPARE(QString::fromStdString(r.answers[0]), expected);
+        QCOMPARE(r.id, digits);
+    }
+
+    // A darkened scan: the paper near the page's threshold, an empty box of
+    // a digit column and of a question left blank read dark on the page
+    // while the tone shows them as empty (`tone` 255) or smeared.
+    void box_dark_on_the_page_only_data()
+    {
+        QTest::addColumn<int>("tone");
+        QTest::addColumn<QString>("answer");  // of row 5, left blank
+        QTest::newRow("empty in the tone") << 255 << "";
+        QTest::newRow("a grey smear in the tone") << 200 << "?";
+    }
+    void box_dark_on_the_page_only()
+    {
+        QFETCH(int, tone);
+        QFETCH(QString, answer);
+        synthetic_sheet s;
+        cv::Mat t;
+        cv::cvtColor(s.page, t, cv::COLOR_BGR2GRAY);
+        for (size_t row = 0; row < 4; ++row)
+            ink_over(s, t, inside_outline(s.answers[row][row]), 50);
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c)
+            ink_over(s, t, inside_outline(s.id[size_t(digits[c])][c]), 50);
+        for (const BoxRect *b : {&s.id[7][2], &s.answers[5][1]}) {
+            s.page(inside_outline(*b)).setTo(cv::Scalar::all(90));
+            t(inside_outline(*b)).setTo(cv::Scalar(tone));
+        }
+        s.encode(s.reference, 1);
+        cv::Mat printed;
+        cv::cvtColor(s.page, printed, cv::COLOR_BGR2GRAY);
+        printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(t(cv::Rect(0, 0, 60, kSheetHeight)));
+        const reading r = read_exam(s, 1, false, 8, t);
+        QCOMPARE(r.id, digits);
+        QCOMPARE(QString::fromStdString(r.answers[5]), answer);
+        QCOMPARE(QString::fromStdString(r.answers[4]), QString());
     }
 
     // Outlines printed light in the tone (a low resolution's blur) beside a

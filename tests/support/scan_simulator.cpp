@@ -156,10 +156,25 @@ void draw_pen_strokes(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scal
         lines = {{at(0.12, 0.12), at(0.88, 0.88)}, {at(0.12, 0.88), at(0.88, 0.12)}};
     else if (m.style == mark_style::scribble)
         lines = {{at(0.1, 0.2), at(0.3, 0.85), at(0.45, 0.15), at(0.65, 0.85), at(0.8, 0.15), at(0.9, 0.8)}};
+    else if (m.style == mark_style::stroke)
+        lines = {{at(0.1, 0.88), at(0.9, 0.12)}};
+    else if (m.style == mark_style::ring)
+        for (int k = 0; k <= 16; ++k) {
+            if (lines.empty())
+                lines.emplace_back();
+            const double a = CV_PI * k / 8;
+            lines[0].push_back(at(0.5 + 0.33 * std::cos(a), 0.5 + 0.33 * std::sin(a)));
+        }
+    else if (m.style == mark_style::corner_tick)
+        lines = {{at(-0.1, 0.72), at(0.04, 0.98), at(0.2, 0.74)}};
+    else if (m.style == mark_style::line_beside)
+        lines = {{at(0.05, 1.3), at(0.95, 1.3)}};
+    else if (m.style == mark_style::dot)
+        lines = {{at(0.5, 0.5), at(0.53, 0.5)}};
     else
         lines = {{at(0.15, 0.5), at(0.4, 0.85), at(0.9, 0.1)}};
     const int thickness = std::max(1, int(std::lround(stroke_mm / 25.4 * dpi)));
-    cv::polylines(paper, lines, false, colour, thickness, cv::LINE_AA);
+    cv::polylines(paper, lines, m.style == mark_style::ring, colour, thickness, cv::LINE_AA);
 }
 
 void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar &colour, cv::RNG &rng,

@@ -28,8 +28,11 @@ cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
 // a pen stroke about 0.4 mm wide (`fill` not used), a cross from corner to
 // corner, a scribble to and fro across the box, or a tick; or, hurriedly,
 // one half of the box filled and the fill run on 2 to 3 units past its
-// edge there (the side drawn from the seed).
-enum class mark_style { filled, sparse_strokes, cross, scribble, tick, half_past_edge };
+// edge there (the side drawn from the seed). In the same pen stroke: one
+// diagonal stroke across the box, or a ring inside it; and what is no mark:
+// a tick on a corner of the box, a dot in it, a line beside it.
+enum class mark_style { filled, sparse_strokes, cross, scribble, tick, half_past_edge, stroke, ring, corner_tick, dot,
+                        line_beside };
 // One box to mark, in page units. `grey`, when set (0..255), is the grey the
 // pen leaves in place of its ink's colour (a faint pencil is about 145).
 // With `grain`, that grey is the mean of a pencil's graphite on the paper's
