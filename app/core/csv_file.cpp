@@ -380,9 +380,16 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
     size_t title = 0;
     while (title < a.records.size() && a.records[title].start == a.records[title].end)
         ++title;
-    if (title < a.records.size()) {
-        w.title_fields = fields_unpadded(span_of(a.records[title]), delimiter);
-        w.title_raw = field_count(span_of(a.records[title]), delimiter);
+    // A line of one field above the rows ("Class 1A") is a caption: the
+    // first record of more fields gives the file's.
+    size_t widest = title;
+    while (widest < a.records.size() && fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
+        ++widest;
+    if (widest == a.records.size())
+        widest = title;
+    if (widest < a.records.size()) {
+        w.title_fields = fields_unpadded(span_of(a.records[widest]), delimiter);
+        w.title_raw = field_count(span_of(a.records[widest]), delimiter);
     }
     // A record on one line reads alike both ways: the records over lines
     // tell, each with the title's fields where the standard reading is right.

@@ -373,6 +373,9 @@ private slots:
             << QList<QStringList>{{"Class 1A", "", ""}, {"Name", "Notes", "Group"},
                                   {"Pepe", "Falta; tarda\nJustificada; si", "1A"}}
             << QList<int>{};
+        QTest::newRow("a title of one field above the heading, a two-line cell")
+            << QByteArray("Class 1A\nName;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\n") << ";"
+            << QList<QStringList>{{"Class 1A"}, middle[0], middle[1], middle[2]} << QList<int>{};
         // Neither reading: the line of a cell over lines that has not the
         // title's fields, beside a stray quote, is named, not guessed.
         QTest::newRow("neither reading")
