@@ -380,12 +380,17 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
     size_t title = 0;
     while (title < a.records.size() && a.records[title].start == a.records[title].end)
         ++title;
-    // A line of one field above the rows ("Class 1A") is a caption: the
-    // first record of more fields gives the file's.
+    const auto over_lines = [&](size_t k) {
+        return (k + 1 < a.records.size() ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1) > a.record_lines[k];
+    };
+    // Lines of one field above the rows ("Class 1A") are captions: the first
+    // record of more fields after them gives the file's, unless a record over
+    // lines comes first (a file of one column).
     size_t widest = title;
-    while (widest < a.records.size() && fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
+    while (widest < a.records.size() && !over_lines(widest) &&
+           fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
         ++widest;
-    if (widest == a.records.size())
+    if (widest == a.records.size() || fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
         widest = title;
     if (widest < a.records.size()) {
         w.title_fields = fields_unpadded(span_of(a.records[widest]), delimiter);
@@ -397,10 +402,8 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
     // stay, to be read again at the delimiter the import takes.
     bool fit = a.quotes_as_standard && (!delimiter.isEmpty() || a.records.size() == a.lines.size());
     for (size_t k = title; k < a.records.size() && fit; ++k) {
-        const bool over_lines =
-            (k + 1 < a.records.size() ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1) > a.record_lines[k];
         const QStringView record = span_of(a.records[k]);
-        fit = !over_lines || field_count(record, delimiter) == w.title_raw ||
+        fit = !over_lines(k) || field_count(record, delimiter) == w.title_raw ||
               fields_unpadded(record, delimiter) == w.title_fields;
     }
     w.clean = fit || (a.quotes_as_standard && a.own_form && a.crlf_seen);

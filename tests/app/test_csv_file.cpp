@@ -376,6 +376,9 @@ private slots:
         QTest::newRow("a title of one field above the heading, a two-line cell")
             << QByteArray("Class 1A\nName;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\n") << ";"
             << QList<QStringList>{{"Class 1A"}, middle[0], middle[1], middle[2]} << QList<int>{};
+        QTest::newRow("one column, a cell over two lines, a later line of two fields")
+            << QByteArray("Notes\n\"Falta\ntarda\"\nx;y\n") << ";"
+            << QList<QStringList>{{"Notes"}, {"Falta\ntarda"}, {"x", "y"}} << QList<int>{};
         // Neither reading: the line of a cell over lines that has not the
         // title's fields, beside a stray quote, is named, not guessed.
         QTest::newRow("neither reading")
