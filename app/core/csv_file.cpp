@@ -569,7 +569,7 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
 QString csv_delimiter_guess(const QStringList &lines, int longer_than)
 {
     const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
-    long fields[3] = {0, 0, 0}, in_place[3] = {0, 0, 0}, counted = 0;
+    long fields[3] = {0, 0, 0}, in_place[3] = {0, 0, 0}, of_tidy_lines[3] = {0, 0, 0}, counted = 0;
     bool tidy[3] = {true, true, true};
     for (const QString &line : lines) {
         if (line.size() <= longer_than)
@@ -581,7 +581,10 @@ QString csv_delimiter_guess(const QStringList &lines, int longer_than)
             if (n > 1)
                 fields[k] += long(n);
             const standard_reading r = read_standard(line, candidates[k]);
-            tidy[k] = tidy[k] && r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+            const bool line_tidy = r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+            tidy[k] = tidy[k] && line_tidy;
+            if (line_tidy && n > 1)
+                of_tidy_lines[k] += long(n);
         }
     }
     // Among the delimiters at which every counted line's quotes stand in
@@ -589,5 +592,9 @@ QString csv_delimiter_guess(const QStringList &lines, int longer_than)
     const bool any_tidy = tidy[0] || tidy[1] || tidy[2];
     for (int k = 0; k < 3; ++k)
         in_place[k] = tidy[k] || !any_tidy ? fields[k] : 0;
-    return delimiter_of_means(in_place, counted);
+    const QString guess = delimiter_of_means(in_place, counted);
+    // None of those splits the lines (a quote typed in a cell after a comma
+    // leaves the comma alone in place): each delimiter by the lines whose
+    // quotes stand in place at it.
+    return guess.isEmpty() && any_tidy ? delimiter_of_means(of_tidy_lines, counted) : guess;
 }

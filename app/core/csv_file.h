@@ -94,5 +94,6 @@ QStringList split_csv_line(const QString &line, const QString &delimiter);
 // larger mean, ";" on a tie; when neither does, "," on the same rule; else
 // empty. Only the delimiters at which every such line's quotes stand in
 // place (a quote opening a field, closing it, or doubled inside it) count,
-// when there is one.
+// when there is one; when those give none, each delimiter counts the fields
+// of the lines whose quotes stand in place at it.
 QString csv_delimiter_guess(const QStringList &lines, int longer_than);

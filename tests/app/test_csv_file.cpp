@@ -562,6 +562,10 @@ private slots:
                                                  << ";";
         // Quotes out of place at every delimiter: the fields as before.
         QTest::newRow("an inch mark") << QStringList{"Item;Size", "Disk;5\" wide"} << 2 << ";";
+        QTest::newRow("a quote typed after a comma ending a line")
+            << QStringList{"Nom;Grup;Notes", "Ana Ruiz;1A;bona,\"excel\xC2\xB7lent\"", "Eva Gil;1B;x"} << 9 << ";";
+        QTest::newRow("the program's form, a cell of commas and tabs, a quoted cell alone")
+            << QStringList{"a;\"1,2,3,4\t5\t6\n7\"", "\"'=x\"\"q\"\"-\""} << 0 << "";
     }
     void delimiter_guess()
     {
