@@ -441,9 +441,13 @@ private:
     QString QS_edit_path;
     int i32_edit_place = 0;
     bool is_edit_row(const QTreeWidgetItem *item) const;
+    // Whether the edit fields hold what the teacher typed for that row: a box
+    // ticked, or forced marks other than the ones stored for it.
+    bool edit_pending() const;
     // Drops what the edit fields hold, when the row they were for is gone from
-    // the file (`gone`) or is no longer the current one, and says so.
-    void drop_pending_edit(bool gone);
+    // the file (`gone`) or is no longer the current one, and says so when
+    // they held an edit (`pending`).
+    void drop_pending_edit(bool gone, bool pending);
     static constexpr int kRowReadRole = Qt::UserRole + 1;
     // Its place among the rows of its scan in the file (two runs may leave two).
     static constexpr int kRowPlaceRole = Qt::UserRole + 2;

@@ -117,7 +117,7 @@ void correction_results::modify_result()
         return;
     // The fields are for the row they were filled for, never another one.
     if (!is_edit_row(first_selected(treeWidget))) {
-        drop_pending_edit(false);
+        drop_pending_edit(false, edit_pending());
         show_exam2();
         return;
     }
@@ -182,7 +182,7 @@ void correction_results::modify_result_manual_marks()
         return;
     QTreeWidgetItem *item = first_selected(treeWidget);
     if (item && !is_edit_row(item)) {
-        drop_pending_edit(false);
+        drop_pending_edit(false, edit_pending());
         show_exam2();
         return;
     }

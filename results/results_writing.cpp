@@ -211,6 +211,8 @@ void correction_results::refresh_rows_from_file()
     // again give it, and the edit fields stay with it.
     const QString path = QS_edit_path;
     const int place = i32_edit_place;
+    // Before the forced marks stored are read again.
+    const bool pending = edit_pending();
     QTreeWidgetItem *kept = nullptr;
     {
         const QSignalBlocker quiet(treeWidget);
@@ -235,7 +237,7 @@ void correction_results::refresh_rows_from_file()
         return;
     }
     if (!path.isEmpty())
-        drop_pending_edit(true);
+        drop_pending_edit(true, pending);
     if (QTreeWidgetItem *first = treeWidget->topLevelItem(0)) {
         {
             const QSignalBlocker quiet(treeWidget);
@@ -251,13 +253,31 @@ bool correction_results::is_edit_row(const QTreeWidgetItem *item) const
            item->data(kColumnTestPath, kRowPlaceRole).toInt() == i32_edit_place;
 }
 
-void correction_results::drop_pending_edit(bool gone)
+bool correction_results::edit_pending() const
 {
-    bool pending = false;
-    for (const QCheckBox *b : {checkBox_mod_res, checkBox_mod_id, checkBox_mod_code, checkBox_mod_group,
-                               checkBox_mod_num_correct_boxes, checkBox_mod_num_blank_boxes,
-                               checkBox_mod_num_wrong_boxes, checkBox_mod_final_mark})
-        pending = pending || b->isChecked();
+    for (const QCheckBox *b : {checkBox_mod_res, checkBox_mod_id, checkBox_mod_code, checkBox_mod_group})
+        if (b->isChecked())
+            return true;
+    // The forced marks' fields show what is stored for the row until the teacher changes them.
+    struct_force_manual_marks stored;
+    for (const struct_force_manual_marks &r : vec_force_manual_marks)
+        if (r.QS_test_path == QS_edit_path) {
+            stored = r;
+            break;
+        }
+    const auto differs = [](const QCheckBox *box, int shown, int kept) {
+        return box->isChecked() != (kept >= 0) || (box->isChecked() && shown != kept);
+    };
+    const bool final_kept = stored.QS_final_mark != QLatin1String("-1");
+    return differs(checkBox_mod_num_correct_boxes, spinBox_num_correct->value(), stored.i32_num_correct) ||
+           differs(checkBox_mod_num_blank_boxes, spinBox_num_blank->value(), stored.i32_num_blank) ||
+           differs(checkBox_mod_num_wrong_boxes, spinBox_num_wrong->value(), stored.i32_num_wrong) ||
+           checkBox_mod_final_mark->isChecked() != final_kept ||
+           (final_kept && lineEdit_mod_final_mark->text() != stored.QS_final_mark);
+}
+
+void correction_results::drop_pending_edit(bool gone, bool pending)
+{
     // The scan's name, as the teacher knows the sheet.
     QString sheet = QS_edit_path.section(QLatin1Char('/'), -1);
     if (sheet.endsWith(QLatin1String("_corrected.jpg")))

@@ -380,9 +380,21 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
     size_t title = 0;
     while (title < a.records.size() && a.records[title].start == a.records[title].end)
         ++title;
-    if (title < a.records.size()) {
-        w.title_fields = fields_unpadded(span_of(a.records[title]), delimiter);
-        w.title_raw = field_count(span_of(a.records[title]), delimiter);
+    const auto over_lines = [&](size_t k) {
+        return (k + 1 < a.records.size() ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1) > a.record_lines[k];
+    };
+    // Lines of one field above the rows ("Class 1A") are captions: the first
+    // record of more fields after them gives the file's, unless a record over
+    // lines comes first (a file of one column).
+    size_t widest = title;
+    while (widest < a.records.size() && !over_lines(widest) &&
+           fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
+        ++widest;
+    if (widest == a.records.size() || fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
+        widest = title;
+    if (widest < a.records.size()) {
+        w.title_fields = fields_unpadded(span_of(a.records[widest]), delimiter);
+        w.title_raw = field_count(span_of(a.records[widest]), delimiter);
     }
     // A record on one line reads alike both ways: the records over lines
     // tell, each with the title's fields where the standard reading is right.
@@ -390,10 +402,8 @@ whole_reading read_whole(const QString &text, QStringView delimiter)
     // stay, to be read again at the delimiter the import takes.
     bool fit = a.quotes_as_standard && (!delimiter.isEmpty() || a.records.size() == a.lines.size());
     for (size_t k = title; k < a.records.size() && fit; ++k) {
-        const bool over_lines =
-            (k + 1 < a.records.size() ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1) > a.record_lines[k];
         const QStringView record = span_of(a.records[k]);
-        fit = !over_lines || field_count(record, delimiter) == w.title_raw ||
+        fit = !over_lines(k) || field_count(record, delimiter) == w.title_raw ||
               fields_unpadded(record, delimiter) == w.title_fields;
     }
     w.clean = fit || (a.quotes_as_standard && a.own_form && a.crlf_seen);
@@ -559,7 +569,7 @@ QStringList split_csv_line(const QString &line, const QString &delimiter)
 QString csv_delimiter_guess(const QStringList &lines, int longer_than)
 {
     const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
-    long fields[3] = {0, 0, 0}, in_place[3] = {0, 0, 0}, counted = 0;
+    long fields[3] = {0, 0, 0}, in_place[3] = {0, 0, 0}, of_tidy_lines[3] = {0, 0, 0}, counted = 0;
     bool tidy[3] = {true, true, true};
     for (const QString &line : lines) {
         if (line.size() <= longer_than)
@@ -571,7 +581,10 @@ QString csv_delimiter_guess(const QStringList &lines, int longer_than)
             if (n > 1)
                 fields[k] += long(n);
             const standard_reading r = read_standard(line, candidates[k]);
-            tidy[k] = tidy[k] && r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+            const bool line_tidy = r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+            tidy[k] = tidy[k] && line_tidy;
+            if (line_tidy && n > 1)
+                of_tidy_lines[k] += long(n);
         }
     }
     // Among the delimiters at which every counted line's quotes stand in
@@ -579,5 +592,9 @@ QString csv_delimiter_guess(const QStringList &lines, int longer_than)
     const bool any_tidy = tidy[0] || tidy[1] || tidy[2];
     for (int k = 0; k < 3; ++k)
         in_place[k] = tidy[k] || !any_tidy ? fields[k] : 0;
-    return delimiter_of_means(in_place, counted);
+    const QString guess = delimiter_of_means(in_place, counted);
+    // None of those splits the lines (a quote typed in a cell after a comma
+    // leaves the comma alone in place): each delimiter by the lines whose
+    // quotes stand in place at it.
+    return guess.isEmpty() && any_tidy ? delimiter_of_means(of_tidy_lines, counted) : guess;
 }

@@ -48,8 +48,10 @@ struct csv_reading {
 // not doubled right before the delimiter, a line end or the end (a quote that
 // closes nowhere so is a character of its field). It is taken when every
 // quote that opens a field closes so and every record it runs over lines has
-// the fields of the file's title (its first record that is not blank; by
-// count, or by count without the empty fields a spreadsheet pads a line with),
+// the fields of the file's title (its first record that is not blank, past
+// the lines of one field above the rows, "Class 1A", when a record of more
+// follows them before any record over lines; by count, or by count without
+// the empty fields a spreadsheet pads a line with),
 // and always for a file in the program's own form (every quote as standard,
 // every line ending in CR LF, a line break inside a quoted field a bare line
 // feed). Else every line is one record, quotes quoting only within it (a
@@ -94,5 +96,6 @@ QStringList split_csv_line(const QString &line, const QString &delimiter);
 // larger mean, ";" on a tie; when neither does, "," on the same rule; else
 // empty. Only the delimiters at which every such line's quotes stand in
 // place (a quote opening a field, closing it, or doubled inside it) count,
-// when there is one.
+// when there is one; when those give none, each delimiter counts the fields
+// of the lines whose quotes stand in place at it.
 QString csv_delimiter_guess(const QStringList &lines, int longer_than);

@@ -21,8 +21,10 @@ bool is_reserved_by_windows(const QString &stem)
                                      QStringLiteral("NUL")};
     if (devices.contains(stem))
         return true;
+    // Windows takes the superscripts 1, 2 and 3 for digits of a port too.
+    static const QString digits = QStringLiteral("123456789\u00B9\u00B2\u00B3");
     return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
-           stem.at(3) >= QLatin1Char('1') && stem.at(3) <= QLatin1Char('9');
+           digits.contains(stem.at(3));
 }
 }  // namespace
 

@@ -373,6 +373,12 @@ private slots:
             << QList<QStringList>{{"Class 1A", "", ""}, {"Name", "Notes", "Group"},
                                   {"Pepe", "Falta; tarda\nJustificada; si", "1A"}}
             << QList<int>{};
+        QTest::newRow("a title of one field above the heading, a two-line cell")
+            << QByteArray("Class 1A\nName;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\nEva;x;1B\n") << ";"
+            << QList<QStringList>{{"Class 1A"}, middle[0], middle[1], middle[2]} << QList<int>{};
+        QTest::newRow("one column, a cell over two lines, a later line of two fields")
+            << QByteArray("Notes\n\"Falta\ntarda\"\nx;y\n") << ";"
+            << QList<QStringList>{{"Notes"}, {"Falta\ntarda"}, {"x", "y"}} << QList<int>{};
         // Neither reading: the line of a cell over lines that has not the
         // title's fields, beside a stray quote, is named, not guessed.
         QTest::newRow("neither reading")
@@ -556,6 +562,10 @@ private slots:
                                                  << ";";
         // Quotes out of place at every delimiter: the fields as before.
         QTest::newRow("an inch mark") << QStringList{"Item;Size", "Disk;5\" wide"} << 2 << ";";
+        QTest::newRow("a quote typed after a comma ending a line")
+            << QStringList{"Nom;Grup;Notes", "Ana Ruiz;1A;bona,\"excel\xC2\xB7lent\"", "Eva Gil;1B;x"} << 9 << ";";
+        QTest::newRow("the program's form, a cell of commas and tabs, a quoted cell alone")
+            << QStringList{"a;\"1,2,3,4\t5\t6\n7\"", "\"'=x\"\"q\"\"-\""} << 0 << "";
     }
     void delimiter_guess()
     {

@@ -191,6 +191,8 @@ private slots:
         QTest::newRow("device with an extension") << "nul.csv" << true << "nul_.csv";
         QTest::newRow("device, blank before the extension") << "Com1 .jpg" << true << "Com1_ .jpg";
         QTest::newRow("printer port") << "LPT9.tar.gz" << true << "LPT9_.tar.gz";
+        QTest::newRow("port of a superscript digit") << "COM\u00B9" << true << "COM\u00B9_";
+        QTest::newRow("printer port of a superscript digit") << "lpt\u00B3.csv" << true << "lpt\u00B3_.csv";
         QTest::newRow("not a device: longer") << "CONSOLE.csv" << true << "CONSOLE.csv";
         QTest::newRow("not a device: COM0") << "COM0.csv" << true << "COM0.csv";
         QTest::newRow("not a device: inside") << "a.CON" << true << "a.CON";

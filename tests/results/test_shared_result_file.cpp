@@ -290,14 +290,18 @@ private slots:
     {
         QTest::addColumn<int>("order");
         QTest::addColumn<bool>("row_gone");
-        QTest::newRow("sorted by path, ascending") << int(Qt::AscendingOrder) << false;
-        QTest::newRow("sorted by path, descending") << int(Qt::DescendingOrder) << false;
-        QTest::newRow("its row gone meanwhile") << int(Qt::DescendingOrder) << true;
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("sorted by path, ascending") << int(Qt::AscendingOrder) << false << true;
+        QTest::newRow("sorted by path, descending") << int(Qt::DescendingOrder) << false << true;
+        QTest::newRow("its row gone meanwhile") << int(Qt::DescendingOrder) << true << true;
+        // Her forced mark as stored fills the fields: no edit of hers to drop.
+        QTest::newRow("its row gone meanwhile, nothing typed") << int(Qt::DescendingOrder) << true << false;
     }
     void pending_edit_stays_on_its_pupil_when_a_run_ends()
     {
         QFETCH(int, order);
         QFETCH(bool, row_gone);
+        QFETCH(bool, typed);
         const QString out = folder(), file = result_of(out);
         writer_process run;
         run.start({"run", forty_, out, "a"}, false);
@@ -317,9 +321,15 @@ private slots:
             if (w->treeWidget->topLevelItem(i)->text(kColumnTestPath).endsWith("/a01.png_corrected.jpg"))
                 chosen = w->treeWidget->topLevelItem(i);
         QVERIFY(chosen);
+        struct_force_manual_marks stored;
+        stored.QS_test_path = chosen->text(kColumnTestPath);
+        stored.QS_final_mark = QStringLiteral("9");
+        w->vec_force_manual_marks.push_back(stored);
         w->treeWidget->setCurrentItem(chosen);
-        w->checkBox_mod_code->setChecked(true);
-        w->lineEdit_mod_code->setText("7");
+        QVERIFY(w->checkBox_mod_final_mark->isChecked());
+        w->checkBox_mod_code->setChecked(typed);
+        if (typed)
+            w->lineEdit_mod_code->setText("7");
         if (row_gone)
             QVERIFY(change_result_file(file, [](QByteArray &content, QString *) {
                 QByteArray kept;
@@ -338,8 +348,9 @@ private slots:
         QTreeWidgetItem *current = w->treeWidget->currentItem();
         QVERIFY(current);
         if (row_gone) {
-            QCOMPARE(said.size(), 1);
-            QVERIFY2(said.first().contains("The sheet a01.png is no longer"), qPrintable(said.first()));
+            QCOMPARE(said.size(), typed ? 1 : 0);
+            if (typed)
+                QVERIFY2(said.first().contains("The sheet a01.png is no longer"), qPrintable(said.first()));
             QVERIFY(!w->checkBox_mod_code->isChecked());
         } else {
             QVERIFY(said.isEmpty());
