@@ -210,6 +210,16 @@ int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet>
                      why);
         return -2;
     case recorrection_end::files_unwritable:
+        // The sheet's lock kept by a live holder: not a fault of the disk.
+        if (const QString holder = notes.empty() ? QString() : holder_named_in(notes.back().error); !holder.isEmpty()) {
+            show_box(QObject::tr("The corrected image or the box file of the sheet could not be written, so it is "
+                                 "not corrected."),
+                     QObject::tr("Another writer kept the files of the sheet for more than %1 seconds: they are "
+                                 "held by %2. Please, try again once it has ended.")
+                         .arg(kHolderWaitSeconds)
+                         .arg(holder_for_teacher(holder)));
+            return -2;
+        }
         show_box(QObject::tr("The corrected image or the box file of the sheet could not be written, so it is "
                              "not corrected."),
                  QObject::tr("Please, check that the output folder can be written and that there is enough space "

@@ -1,4 +1,5 @@
 #include "results/result_merge.h"
+#include "app/core/lock_holder.h"
 #include "app/core/safe_name.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
@@ -33,6 +34,10 @@ const char kClash[] =
 const char kOutputUnwritable[] =
     QT_TRANSLATE_NOOP("combine_results", "Could not open the output file. Please, check that you have "
                                          "permissions to write in the selected folder, and try again!!");
+const char kOutputHeld[] =
+    QT_TRANSLATE_NOOP("combine_results", "Another writer kept the output file for more than %1 seconds: it is held by "
+                                         "%2. Nothing was written. Please, try again once it has ended.\n Error in "
+                                         "file: ");
 
 // A line without its line end; false at the end of the file.
 bool next_line(QIODevice &f, QByteArray &line)
@@ -257,16 +262,20 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
         }
     }
     // Under the lock every writer of a result file takes.
-    QString why;
+    QString why, held_by;
     if (!change_result_lines(
             output_path,
             [&merged](QByteArray &content, QString *) {
                 content = merged;
                 return true;
             },
-            &why)) {
+            &why, &held_by)) {
         out.result = merge_outcome::output_unwritable;
-        out.message = tr_combine(kOutputUnwritable) + QStringLiteral("\n") + why;
+        // Kept by a live holder: not a fault of the folder's permissions.
+        out.message = held_by.isEmpty()
+                          ? tr_combine(kOutputUnwritable) + QStringLiteral("\n") + why
+                          : tr_combine(kOutputHeld).arg(kHolderWaitSeconds).arg(holder_for_teacher(held_by)) +
+                                output_path;
         return out;
     }
     for (const planned_copy &c : copies)

@@ -40,6 +40,10 @@
         <translation>Un altre programa ha retingut el fitxer de resultats més de %1 segons: el té %2. Torneu-ho a provar quan hagi acabat.</translation>
     </message>
     <message>
+        <source>Another writer kept the files of the sheet for more than %1 seconds: they are held by %2. Please, try again once it has ended.</source>
+        <translation>Un altre programa ha retingut els fitxers del full més de %1 segons: els té %2. Torneu-ho a provar quan hagi acabat.</translation>
+    </message>
+    <message>
         <source>Error saving correction_info!</source>
         <translation>Error en desar correction_info!</translation>
     </message>

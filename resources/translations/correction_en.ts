@@ -24,6 +24,10 @@
         <translation>Another writer kept the result file for more than %1 seconds: it is held by %2. Please, try again once it has ended.</translation>
     </message>
     <message>
+        <source>Another writer kept the files of the sheet for more than %1 seconds: they are held by %2. Please, try again once it has ended.</source>
+        <translation>Another writer kept the files of the sheet for more than %1 seconds: they are held by %2. Please, try again once it has ended.</translation>
+    </message>
+    <message>
         <source>Couldn't open the input directory!!!</source>
         <translation>Couldn't open the input directory!!!</translation>
     </message>

@@ -40,6 +40,10 @@
         <translation>Otro programa ha retenido el archivo de resultados más de %1 segundos: lo tiene %2. Vuelva a intentarlo cuando haya terminado.</translation>
     </message>
     <message>
+        <source>Another writer kept the files of the sheet for more than %1 seconds: they are held by %2. Please, try again once it has ended.</source>
+        <translation>Otro programa ha retenido los archivos de la hoja más de %1 segundos: los tiene %2. Vuelva a intentarlo cuando haya terminado.</translation>
+    </message>
+    <message>
         <source>Error saving correction_info!</source>
         <translation>¡Error al guardar correction_info!</translation>
     </message>

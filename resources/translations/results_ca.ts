@@ -1072,6 +1072,12 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>No s&apos;ha pogut obrir el fitxer de sortida. Si us plau, comproveu que teniu permisos d&apos;escriptura a la carpeta seleccionada i torneu-ho a provar!!</translation>
     </message>
     <message>
+        <source>Another writer kept the output file for more than %1 seconds: it is held by %2. Nothing was written. Please, try again once it has ended.
+ Error in file: </source>
+        <translation>Un altre programa ha retingut el fitxer de sortida més de %1 segons: el té %2. No s&apos;ha escrit res. Torneu-ho a provar quan hagi acabat.
+ Error al fitxer: </translation>
+    </message>
+    <message>
         <source>combined_results</source>
         <translation>resultats_combinats</translation>
     </message>

@@ -1047,6 +1047,12 @@ Please, modify again the permutation results in order to have the correct number
         <source>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</source>
         <translation>Could not open the output file. Please, check that you have permissions to write in the selected folder, and try again!!</translation>
     </message>
+    <message>
+        <source>Another writer kept the output file for more than %1 seconds: it is held by %2. Nothing was written. Please, try again once it has ended.
+ Error in file: </source>
+        <translation>Another writer kept the output file for more than %1 seconds: it is held by %2. Nothing was written. Please, try again once it has ended.
+ Error in file: </translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>

@@ -1072,6 +1072,12 @@ Please, modify again the permutation results in order to have the correct number
         <translation>No se ha podido abrir el archivo de salida. ¡Por favor, compruebe que tiene permisos de escritura en la carpeta seleccionada y vuelva a intentarlo!!</translation>
     </message>
     <message>
+        <source>Another writer kept the output file for more than %1 seconds: it is held by %2. Nothing was written. Please, try again once it has ended.
+ Error in file: </source>
+        <translation>Otro programa ha retenido el archivo de salida más de %1 segundos: lo tiene %2. No se ha escrito nada. Vuelva a intentarlo cuando haya terminado.
+ Error en el archivo: </translation>
+    </message>
+    <message>
         <source>combined_results</source>
         <translation>resultados_combinados</translation>
     </message>

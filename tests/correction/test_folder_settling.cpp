@@ -294,6 +294,37 @@ private slots:
         QCOMPARE(read_all(out + "s.png_corrected.aio"), box_file);
     }
 
+    // A sheet's files kept by a live writer (another process of this
+    // program) past the wait: the re-correction names it and the wait, and
+    // blames neither the disk nor the result file.
+    void recorrection_of_a_sheet_held_by_a_live_writer()
+    {
+        QTemporaryDir run;
+        const QString in = run.filePath("in/"), out = run.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+        QVERIFY(write_scan(exam_.scan(student(1), kDpi, options(5)), in + "s.png"));
+        SilentProgress progress;
+        const folder_run_outcome first = run_exam_folder(in, exam_.exam, out, progress, nullptr, 1);
+        QCOMPARE(first.vec_corrected, std::vector<QString>{"s.png"});
+        holding_process holder;
+        const QString lock = out + ".s.png_corrected.lock";
+        QVERIFY(holder.start("lock", lock));
+        const QString words = holder_words(read_all(lock));
+        QVERIFY(!words.isEmpty());
+        captured_messages boxes;
+        std::vector<QString> corrected, skipped;
+        std::vector<cv::Point> points;
+        qint32 count = 0;
+        QCOMPARE(recorrect_exam_test(in + "s.png", exam_.exam, out, count, first.QS_File_zorvik, true, corrected,
+                                     skipped, points),
+                 -2);
+        QCOMPARE(boxes.informatives.size(), 1);
+        const QString said = boxes.informatives[0];
+        QVERIFY2(said.contains(words) && said.contains(QString::number(kHolderWaitSeconds)) &&
+                     !said.contains("enough space") && !said.contains("result file"),
+                 qPrintable(said));
+    }
+
     // The old image stays through a re-correction and through the folder run
     // after it (a file the disk will not let go): once it can go, settling
     // removes it, and the run's own image stays in place.

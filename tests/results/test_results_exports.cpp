@@ -2,8 +2,11 @@
 // corrected sheets, through their dialogs, and the merging of result files
 // with the Combine Results window, on the files of real correction runs.
 #include "app/core/globals.h"
+#include "app/core/file_replace.h"
+#include "app/core/lock_holder.h"
 #include "app/file_chooser.h"
 #include "correction/result_file.h"
+#include "correction/result_file_change.h"
 #include "mainwindow/window_factory.h"
 #include "results/combine_results.h"
 #include "results/correction_results.h"
@@ -298,6 +301,27 @@ private slots:
         QCOMPARE(c.result, result);
         QCOMPARE(c.has_header, result == 1 && header);
         QCOMPARE(c.message.isEmpty(), result == 1);
+    }
+
+    // An output whose lock a live writer keeps past the wait: the merge
+    // names that writer and the wait, not the folder's permissions, and
+    // writes nothing.
+    void merging_into_a_file_a_live_writer_holds()
+    {
+        const QString first = runs_.copy_run(runs_.exam_run);
+        const QString out_folder = runs_.folder();
+        const QString out = out_folder + "merged.xm";
+        writer_lock holder;
+        QVERIFY(holder.try_take(result_lock_path(out), true));
+        const QString words = holder_words(read_all(result_lock_path(out)));
+        QVERIFY(!words.isEmpty());
+        const merge_outcome m =
+            merge_result_files({{first, QFileInfo(first).absolutePath() + "/", true}}, out, out_folder);
+        QCOMPARE(int(m.result), int(merge_outcome::output_unwritable));
+        QVERIFY2(m.message.contains(words) && m.message.contains(QString::number(kHolderWaitSeconds)) &&
+                     !m.message.contains("permissions"),
+                 qPrintable(m.message));
+        QVERIFY(!QFile::exists(out));
     }
 
     void merging_result_files()
