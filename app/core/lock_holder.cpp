@@ -336,6 +336,21 @@ bool stale_by_folder_clock(const QString &path, qint64 seconds)
 }
 
 namespace {
+// A stamp carries the folder's own time, not this computer's: a share whose
+// client sets the time it is given (SMB) would otherwise put this clock's
+// distance from the folder's between a stamp and the reading of it.
+void stamp_by_folder_clock(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const qint64 now = folder_now(path);
+    if (now < 0) {
+        ::utimensat(AT_FDCWD, name.constData(), nullptr, 0);
+        return;
+    }
+    const struct timespec times[2] = {{time_t(now), 0}, {time_t(now), 0}};
+    ::utimensat(AT_FDCWD, name.constData(), times, 0);
+}
+
 // One thread stamps every file this process holds.
 struct refresher {
     std::mutex mutex;
@@ -376,7 +391,7 @@ void refresh_forever(refresher *r)
         }
         for (auto f = files.cbegin(); f != files.cend(); ++f)
             if (f->identity.isEmpty() || holder_file_names(f.key(), f->identity))
-                ::utimensat(AT_FDCWD, QFile::encodeName(f.key()).constData(), nullptr, 0);
+                stamp_by_folder_clock(f.key());
     }
 }
 }  // namespace
