@@ -384,15 +384,21 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
         refusal.detail = QStringLiteral("%1 x %2").arg(scan.cols).arg(scan.rows);
         return cv::Mat();
     }
-    // Told before the file is turned or narrowed (and so written over as it
-    // is), and brought to grey after: the file keeps its black and white.
-    const bool black_and_white = one_bit_image_file(folder + name) || holds_only_black_and_white(scan);
+    // Told before the file is turned (and so written over as it is), and
+    // brought to grey after: a turned file keeps its black and white. One
+    // too wide is grey before it is narrowed, as narrowing leaves greys:
+    // the file written over then holds what is read, and is read alike again.
+    bool black_and_white = one_bit_image_file(folder + name) || holds_only_black_and_white(scan);
     // A file the decoder had to fill in (cut short or corrupt), or could not
     // vouch for, is turned and narrowed for the reading only, never written over.
     if (scan.rows < scan.cols)
         scan = unsure ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
-    if (scan.cols > __i32_max_image_width)
+    if (scan.cols > __i32_max_image_width) {
+        if (black_and_white)
+            black_and_white_to_grey(scan);
+        black_and_white = false;
         scan = unsure ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
+    }
     if (black_and_white)
         black_and_white_to_grey(scan);
     return scan;

@@ -5,6 +5,7 @@
 // shadow run into a corner circle leaves it a circle. Black-and-white
 // copies (thresholded or dithered, in a 1-bit or an 8-bit file) are read as
 // their grey twins are.
+#include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/recorrection.h"
 #include "recognition/bilevel_scan.h"
@@ -232,6 +233,42 @@ private slots:
         const cv::Mat before = bgr.clone();
         QCOMPARE(grey_if_black_and_white(bgr, path), black_and_white);
         QCOMPARE(cv::norm(bgr, before, cv::NORM_INF) == 0, !black_and_white);
+    }
+
+    // A black-and-white scan turned or narrowed is written over: loaded
+    // again (corrected again, or in the next run) it is read as it was the
+    // first time.
+    void black_and_white_read_alike_once_written_over_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("landscape");
+        QTest::addColumn<bool>("dither");
+        QTest::newRow("dithered, narrowed") << 400 << false << true;
+        QTest::newRow("thresholded, narrowed") << 400 << false << false;
+        QTest::newRow("dithered, turned") << 200 << true << true;
+        QTest::newRow("dithered, turned and narrowed") << 400 << true << true;
+    }
+    void black_and_white_read_alike_once_written_over()
+    {
+        QFETCH(int, dpi);
+        QFETCH(bool, landscape);
+        QFETCH(bool, dither);
+        pile_scan s = paper_.one_bit[0];
+        s.dpi = dpi;
+        s.options.dither = dither;
+        s.options.bilevel = dither ? 0 : 144;
+        cv::Mat drawn = scanned(paper_.fixtures, s);
+        if (landscape)
+            cv::rotate(drawn, drawn, cv::ROTATE_90_COUNTERCLOCKWISE);
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QLatin1Char('/');
+        QVERIFY(cv::imwrite(QFile::encodeName(folder + "bw.png").toStdString(), drawn, {cv::IMWRITE_PNG_BILEVEL, 1}));
+        QString name = QStringLiteral("bw.png");
+        const cv::Mat first = load_scan_for_correction(folder, name, false);
+        const cv::Mat again = load_scan_for_correction(folder, name, false);
+        QVERIFY(!first.empty());
+        QCOMPARE(QSize(again.cols, again.rows), QSize(first.cols, first.rows));
+        QCOMPARE(cv::norm(first, again, cv::NORM_INF), 0.0);
     }
 
     // A copier's black-and-white scan reads its ID digits as its grey twin
