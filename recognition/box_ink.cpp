@@ -336,6 +336,9 @@ constexpr double kCrosses = 0.7;
 // Strokes through a box stay inside its outline; a smear that crosses it
 // runs on past a side with a good share of its darkness.
 constexpr double kBeyondShare = 0.25;
+// A fill run on a unit or four past its outline shows up to two thirds of
+// its darkness just outside it; a smear over the box from beyond a side, all.
+constexpr double kRunOnShare = 0.75;
 // A box whose added darkness is under this share of another mark of its
 // question's, and that covers its inside as the fill rubbed out did (its
 // lightest fifth at least this share of its middle's darkness), is what was
@@ -417,7 +420,8 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     const double pencil = std::min(sheet.ink, kClearPencil);
     if (tone.ink >= kAsDark * pencil) {
         const bool even = tone.middle >= kEven * tone.ink;
-        if (even ? tone.added >= kPencilFill : crosses && tone.added >= kDarkShare * pencil)
+        if (even ? tone.added >= kPencilFill && tone.beyond < kRunOnShare * tone.ink
+                 : crosses && tone.added >= kDarkShare * pencil)
             return box_verdict::mark;
     }
     // Read dark on the page yet adding no more than the empty boxes do in

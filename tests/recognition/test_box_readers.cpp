@@ -477,12 +477,19 @@ private slots:
         QTest::newRow("lower half past the bottom edge") << 50 << "low fill 50" << "C";
         QTest::newRow("light pencil on a light pencil sheet") << 150 << "fill 150" << "C";
         QTest::newRow("light pencil half box on a light pencil sheet") << 150 << "half 150" << "C";
+        QTest::newRow("HB pencil fill beside pen marks") << 50 << "fill 110" << "C";
+        QTest::newRow("HB pencil fill run on past every side, beside pen marks") << 50 << "over 110" << "C";
+        QTest::newRow("HB pencil fill run on 4 units past its bottom side, beside pen marks") << 50 << "spill 110" << "C";
         // Darker than the empty boxes, clearly lighter than the pupil's marks.
         QTest::newRow("light pencil beside pen marks") << 50 << "fill 165" << "?";
         QTest::newRow("highlighter beside pen marks") << 50 << "fill 185" << "?";
         QTest::newRow("a pen mark rubbed out, a third left") << 50 << "fill 190" << "?";
         QTest::newRow("a grey smear inside") << 50 << "smear 110" << "?";
         QTest::newRow("a grey smear over a corner") << 50 << "corner 110" << "?";
+        // As dark as an HB pencil's fill and as even, yet lying on past
+        // the box's outline: a smear over it, not a fill run on a little.
+        QTest::newRow("a grey smear over the box from past its left side") << 50 << "side 100" << "?";
+        QTest::newRow("a grey smear over the box and past every side") << 50 << "blot 120" << "?";
         // As dark as the pupil's marks and over as much of the box: a spot
         // gathered in its middle is dirt, strokes across it a mark.
         QTest::newRow("a spot as dark as the pen's in the middle") << 50 << "spot 50" << "?";
@@ -563,6 +570,16 @@ private slots:
                     for (const int dy : {-1, 1})
                         cv::line(*m, {b.x1 + 2, c.y - 3 * dy}, {b.x2 - 2, c.y + 3 * dy}, cv::Scalar::all(on),
                                  m == &tone ? 1 : 3);
+        } else if (parts[0] == "side") {
+            for (const auto &[m, on] : {std::pair{&s.page, 20}, std::pair{&tone, grey}})
+                cv::ellipse(*m, {b.x1 + 6, (b.y1 + b.y2) / 2}, {15, 8}, 0, 0, 360, cv::Scalar::all(on), cv::FILLED);
+        } else if (parts[0] == "over") {
+            ink(cv::Rect(cv::Point(b.x1 - 3, b.y1 - 3), cv::Point(b.x2 + 4, b.y2 + 4)), grey);
+        } else if (parts[0] == "spill") {
+            ink(cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x2, b.y2 + 5)), grey);
+        } else if (parts[0] == "blot") {
+            for (const auto &[m, on] : {std::pair{&s.page, 20}, std::pair{&tone, grey}})
+                cv::circle(*m, {(b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2}, 16, cv::Scalar::all(on), cv::FILLED);
         } else if (parts[0] == "corner") {
             cv::circle(s.page, {b.x2, b.y2}, 12, cv::Scalar::all(20), cv::FILLED);
             cv::circle(tone, {b.x2, b.y2}, 12, cv::Scalar(grey), cv::FILLED);
