@@ -229,7 +229,8 @@ int recorrection_result(recorrection_end end, const std::vector<unwritten_sheet>
     case recorrection_end::code_covered:
         show_box(QObject::tr("The sheet is not corrected: a punched hole covers its code squares, so it can not be "
                              "told whether it is a sheet of this test."),
-                 QObject::tr("Please, scan it again on a white lid, or on a white sheet laid behind it."));
+                 QObject::tr("Please, check by hand which test it belongs to: on a white lid the hole would read as a "
+                             "white square."));
         return -2;
     case recorrection_end::not_this_test:
         break;

@@ -112,8 +112,8 @@
         <translation>El full no s&apos;ha corregit: un forat perforat tapa els seus quadrats de codi, així que no es pot saber si és un full d&apos;aquest test.</translation>
     </message>
     <message>
-        <source>Please, scan it again on a white lid, or on a white sheet laid behind it.</source>
-        <translation>Si us plau, escanegeu-lo de nou amb una tapa blanca, o amb un full blanc al darrere.</translation>
+        <source>Please, check by hand which test it belongs to: on a white lid the hole would read as a white square.</source>
+        <translation>Si us plau, comproveu a mà a quin test pertany: amb una tapa blanca el forat es llegiria com un quadrat blanc.</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>

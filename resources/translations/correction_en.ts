@@ -88,8 +88,8 @@
         <translation>The sheet is not corrected: a punched hole covers its code squares, so it can not be told whether it is a sheet of this test.</translation>
     </message>
     <message>
-        <source>Please, scan it again on a white lid, or on a white sheet laid behind it.</source>
-        <translation>Please, scan it again on a white lid, or on a white sheet laid behind it.</translation>
+        <source>Please, check by hand which test it belongs to: on a white lid the hole would read as a white square.</source>
+        <translation>Please, check by hand which test it belongs to: on a white lid the hole would read as a white square.</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>

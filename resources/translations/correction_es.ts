@@ -112,8 +112,8 @@
         <translation>La hoja no se ha corregido: un agujero perforado tapa sus cuadrados de código, así que no se puede saber si es una hoja de este test.</translation>
     </message>
     <message>
-        <source>Please, scan it again on a white lid, or on a white sheet laid behind it.</source>
-        <translation>Por favor, escanéela de nuevo con una tapa blanca, o con una hoja blanca detrás.</translation>
+        <source>Please, check by hand which test it belongs to: on a white lid the hole would read as a white square.</source>
+        <translation>Por favor, compruebe a mano a qué test pertenece: con una tapa blanca el agujero se leería como un cuadrado blanco.</translation>
     </message>
     <message>
         <source>Tests corrected!!!</source>
