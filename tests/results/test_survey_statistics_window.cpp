@@ -61,6 +61,25 @@ bool same_pixels(QImage a, QImage b)
 {
     return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
 }
+
+// Two sheets of the survey, each box row marked in turn, scanned at 150 dpi into `in`.
+bool write_two_sheets(const test_fixture &survey, const QString &in, unsigned seed)
+{
+    for (int n = 0; n < 2; ++n) {
+        student_sheet s;
+        s.id = {1, 2, 3, 4, 5, 6, 7, n};
+        s.code = {0};
+        s.group = {0, 0};
+        for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
+            s.marks.push_back({int((k + size_t(n)) % 3)});
+        scan_sim::scan_options o;
+        o.seed = seed + unsigned(n);
+        if (!write_scan(survey.scan(s, 150, o), in + QStringLiteral("r%1.png").arg(n)))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 class TestSurveyStatisticsWindow : public QObject {
@@ -198,17 +217,7 @@ private slots:
         const QString in = dir_.filePath("accents_in/"), out = dir_.filePath("accents_out/");
         QDir().mkpath(in);
         QDir().mkpath(out);
-        for (int n = 0; n < 2; ++n) {
-            student_sheet s;
-            s.id = {1, 2, 3, 4, 5, 6, 7, n};
-            s.code = {0};
-            s.group = {0, 0};
-            for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
-                s.marks.push_back({int((k + size_t(n)) % 3)});
-            scan_sim::scan_options o;
-            o.seed = unsigned(11 + n);
-            QVERIFY(write_scan(survey.scan(s, 150, o), in + QStringLiteral("r%1.png").arg(n)));
-        }
+        QVERIFY(write_two_sheets(survey, in, 11));
         SilentProgress progress;
         QCOMPARE(run_encuesta_folder(in, survey.encuesta, out, survey.texts, progress).end, run_end::corrected);
         const QString file = out + "68" + kResultFileSuffix;
@@ -275,17 +284,7 @@ private slots:
         const QString in = dir_.filePath("coded_in/"), out = dir_.filePath("coded_out/");
         QDir().mkpath(in);
         QDir().mkpath(out);
-        for (int n = 0; n < 2; ++n) {
-            student_sheet s;
-            s.id = {1, 2, 3, 4, 5, 6, 7, n};
-            s.code = {0};
-            s.group = {0, 0};
-            for (size_t k = 0; k < survey.answer_boxes.size(); ++k)
-                s.marks.push_back({int((k + size_t(n)) % 3)});
-            scan_sim::scan_options o;
-            o.seed = unsigned(7 + n);
-            QVERIFY(write_scan(survey.scan(s, 150, o), in + QStringLiteral("r%1.png").arg(n)));
-        }
+        QVERIFY(write_two_sheets(survey, in, 7));
         SilentProgress progress;
         QCOMPARE(run_encuesta_folder(in, survey.encuesta, out, survey.texts, progress).end, run_end::corrected);
         encuesta_parameters record = survey.encuesta;
