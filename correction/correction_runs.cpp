@@ -94,6 +94,12 @@ void show_end_message(const folder_run_outcome &out, bool survey)
                                       "the tests are correctly scanned and the circunference marks appear correctly "
                                       "in the corner of the images!!!"));
         return;
+    case run_end::codes_covered:
+        show_box(QObject::tr("No sheet is corrected: on some sheets a punched hole covers the code squares, so it "
+                             "can not be told whether they are sheets of this test."),
+                 QObject::tr("They are listed among the skipped images, each with the reason. Please, check by hand "
+                             "which test they belong to: on a white lid the hole would read as a white square."));
+        return;
     case run_end::wrong_template:
         show_box(survey ? QObject::tr("Test images inside the folder don't correspond to the selected test template!!!")
                         : QObject::tr("The test images inside the folder don't correspond to the selected test "
@@ -162,6 +168,7 @@ void save_run_info(const folder_run_outcome &out, const QString &output)
 bool ends_in_summary(run_end end)
 {
     return end == run_end::no_images || end == run_end::detection_error || end == run_end::wrong_template ||
+           end == run_end::codes_covered ||
            end == run_end::corrected || end == run_end::sheets_unwritten;
 }
 

@@ -194,6 +194,11 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         out.end = run_end::sheets_unwritten;
     else if (state.i32_corrected_count > 0)
         out.end = run_end::corrected;
+    else if (std::any_of(out.vec_image_marks.begin(), out.vec_image_marks.end(),
+                         [](const struct_image_marks &m) { return m.b_code_covered; }))
+        // Those may well be this test's: saying the folder holds another
+        // test's sheets would send her to pick another test.
+        out.end = run_end::codes_covered;
     else if (state.b_detection_error)
         out.end = run_end::detection_error;
     else

@@ -21,6 +21,7 @@ enum class run_end {
     engine_missing,      // the sheet could not be drawn
     cancelled,
     sheets_unwritten,    // some sheets read could not be written, so were not corrected
+    codes_covered,       // nothing corrected, punched holes hide some sheets' code squares
     detection_error,     // nothing corrected, some marks not found
     wrong_template,      // nothing corrected otherwise
     corrected,

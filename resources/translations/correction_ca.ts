@@ -116,6 +116,14 @@
         <translation>Si us plau, comproveu a mà a quin test pertany: amb una tapa blanca el forat es llegiria com un quadrat blanc.</translation>
     </message>
     <message>
+        <source>No sheet is corrected: on some sheets a punched hole covers the code squares, so it can not be told whether they are sheets of this test.</source>
+        <translation>No s&apos;ha corregit cap full: en alguns un forat perforat tapa els quadrats de codi, així que no es pot saber si són fulls d&apos;aquest test.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Please, check by hand which test they belong to: on a white lid the hole would read as a white square.</source>
+        <translation>Apareixen a la llista d&apos;imatges omeses, cadascun amb el motiu. Si us plau, comproveu a mà a quin test pertanyen: amb una tapa blanca el forat es llegiria com un quadrat blanc.</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>Tests corregits!!!</translation>
     </message>

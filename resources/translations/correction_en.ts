@@ -92,6 +92,14 @@
         <translation>Please, check by hand which test it belongs to: on a white lid the hole would read as a white square.</translation>
     </message>
     <message>
+        <source>No sheet is corrected: on some sheets a punched hole covers the code squares, so it can not be told whether they are sheets of this test.</source>
+        <translation>No sheet is corrected: on some sheets a punched hole covers the code squares, so it can not be told whether they are sheets of this test.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Please, check by hand which test they belong to: on a white lid the hole would read as a white square.</source>
+        <translation>They are listed among the skipped images, each with the reason. Please, check by hand which test they belong to: on a white lid the hole would read as a white square.</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>Tests corrected!!!</translation>
     </message>

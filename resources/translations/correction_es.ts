@@ -116,6 +116,14 @@
         <translation>Por favor, compruebe a mano a qué test pertenece: con una tapa blanca el agujero se leería como un cuadrado blanco.</translation>
     </message>
     <message>
+        <source>No sheet is corrected: on some sheets a punched hole covers the code squares, so it can not be told whether they are sheets of this test.</source>
+        <translation>No se ha corregido ninguna hoja: en algunas un agujero perforado tapa los cuadrados de código, así que no se puede saber si son hojas de este test.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Please, check by hand which test they belong to: on a white lid the hole would read as a white square.</source>
+        <translation>Aparecen en la lista de imágenes omitidas, cada una con el motivo. Por favor, compruebe a mano a qué test pertenecen: con una tapa blanca el agujero se leería como un cuadrado blanco.</translation>
+    </message>
+    <message>
         <source>Tests corrected!!!</source>
         <translation>¡¡¡Tests corregidos!!!</translation>
     </message>

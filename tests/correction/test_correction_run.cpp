@@ -14,6 +14,7 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/hostile_images.h"
 #include "tests/support/read_only_folder.h"
+#include "tests/support/captured_messages.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -60,19 +61,6 @@ cv::Mat noise_photo(int w, int h)
     cv::GaussianBlur(photo, photo, cv::Size(9, 9), 3);
     return photo;
 }
-
-struct captured_messages {
-    QStringList texts;
-    int answer = QMessageBox::Ok;
-    captured_messages()
-    {
-        set_message_hook([this](const MessageRequest &s) {
-            texts << s.text;
-            return answer;
-        });
-    }
-    ~captured_messages() { set_message_hook(nullptr); }
-};
 
 // Every file of `from`, hidden ones included, copied into `to` (emptied first).
 void copy_folder(const QString &from, const QString &to)

@@ -12,6 +12,7 @@
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
 #include "tests/support/test_files.h"
+#include "tests/support/captured_messages.h"
 #include <QApplication>
 #include <QAtomicInt>
 #include <QDir>
@@ -87,18 +88,6 @@ int hold_for_the_parent(const QString &what)
     return 0;
 }
 
-struct captured_messages {
-    QStringList texts, informatives;
-    captured_messages()
-    {
-        set_message_hook([this](const MessageRequest &r) {
-            texts << r.text;
-            informatives << r.informative;
-            return int(QMessageBox::Ok);
-        });
-    }
-    ~captured_messages() { set_message_hook(nullptr); }
-};
 }  // namespace
 
 class TestFolderSettling : public QObject {

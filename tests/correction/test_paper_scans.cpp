@@ -5,11 +5,15 @@
 // shadow run into a corner circle leaves it a circle. Black-and-white
 // copies (thresholded or dithered, in a 1-bit or an 8-bit file) are read as
 // their grey twins are.
+#include "correction/correction_log.h"
+#include "correction/correction_runs.h"
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/recorrection.h"
 #include "recognition/bilevel_scan.h"
 #include "tests/correction/sheet_corpus.h"
+#include "tests/support/captured_messages.h"
+#include <QApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -167,6 +171,52 @@ private slots:
         QCOMPARE(int(recorrect_exam_sheet(request, paper_.fixtures[size_t(s.fixture)].exam, corrected, skipped, points,
                                           progress)),
                  int(recorrection_end::code_covered));
+    }
+
+    // A folder run that corrects nothing because holes hide the squares ends
+    // saying so, beside another test's sheet too; one sheet read is a run
+    // that corrected.
+    void a_folder_of_covered_sheets_ends_saying_so_data()
+    {
+        QTest::addColumn<QStringList>("sheets");
+        QTest::addColumn<QString>("message");
+        const QString covered = "No sheet is corrected: on some sheets a punched hole covers the code squares, so it "
+                                "can not be told whether they are sheets of this test.";
+        QTest::newRow("covered") << QStringList{"covered"} << covered;
+        QTest::newRow("covered and another test's") << QStringList{"covered", "other"} << covered;
+        QTest::newRow("another test's") << QStringList{"other"}
+                                        << "The test images inside the folder don't correspond to the selected test "
+                                           "template!!!";
+        QTest::newRow("covered and read") << QStringList{"covered", "read"} << "Tests corrected!!!";
+    }
+    void a_folder_of_covered_sheets_ends_saying_so()
+    {
+        QFETCH(QStringList, sheets);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString in = dir.filePath("in/"), out = dir.filePath("out/");
+        QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
+        const int fixture = paper_.punched[0].fixture;
+        for (const QString &kind : sheets) {
+            pile_scan s = paper_.punched[0];
+            s.dpi = 200;
+            s.options.jpeg_quality = 0;
+            if (kind == "other")
+                s.fixture = 5;  // test 210's sheet
+            const cv::Point2d at = square_centre_mm(paper_.fixtures[size_t(s.fixture)], 2, s.dpi);
+            s.holes = kind == "covered" ? std::vector<scan_sim::punched_hole>{{at, 6.5, 40}}
+                                        : std::vector<scan_sim::punched_hole>{};
+            QVERIFY(write_scanner_file(paper_.fixtures, s, in + kind + ".png"));
+        }
+        captured_messages boxes;
+        qint32 count = -1;
+        QCOMPARE(correct_exams(in, paper_.fixtures[size_t(fixture)].exam, out, count, {}, {1.0, 0.3333, 0.0}, {}, false,
+                               nullptr),
+                 0);
+        QCOMPARE(count, sheets.contains("read") ? 1 : 0);
+        QCOMPARE(boxes.texts.value(0), message);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            delete qobject_cast<correction_log *>(w);
     }
 
     // A staple's shadow run into the top-left circle (and, fed upside down,
