@@ -376,6 +376,9 @@ constexpr double kRunOnShare = 0.75;
 // of it with the scan's noise); faint strokes beside a mark may be a second one.
 constexpr double kErasedShare = 0.5;
 constexpr double kCovered = 0.5;
+// What an eraser left streaked over the whole box is no second mark up to
+// this share of the mark beside it (rubbed out to half, 0.55 of it at most).
+constexpr double kStreakedShare = 0.65;
 // A rub-out left with no more than about a tenth of the pupil's ink is none
 // (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
 // grey 190, 0.096 and more).
@@ -517,8 +520,12 @@ void compare_within_question(std::vector<box_verdict> &verdicts, const std::vect
             verdicts[doubtful] = box_verdict::mark;
         return;
     }
-    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
-        if (verdicts[i] == box_verdict::uncertain && tones[i].added < kErasedShare * strongest &&
-            (tones[i].lightest >= kCovered * tones[i].middle || (!fills_evenly(tones[i]) && !leaves_paper(tones[i]))))
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i) {
+        const box_tone &t = tones[i];
+        const bool streaked = !fills_evenly(t) && !leaves_paper(t);
+        if (verdicts[i] == box_verdict::uncertain &&
+            ((t.added < kErasedShare * strongest && t.lightest >= kCovered * t.middle) ||
+             (streaked && t.added < kStreakedShare * strongest)))
             verdicts[i] = box_verdict::blank;
+    }
 }
