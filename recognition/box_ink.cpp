@@ -404,8 +404,9 @@ constexpr double kOnPaper = 0.33;
 constexpr double kStrokeInk = 0.9;
 // Alone on its question, an even fill that adds this much is a light
 // pencil's mark (a light HB's near grey 150 adds 0.31-0.41, as much as a
-// mark rubbed out to half, but evenly).
-constexpr double kLightFill = 0.28;
+// mark rubbed out to half, but evenly; a pen's fill rubbed out evenly to a
+// third, grey 190, 0.28).
+constexpr double kLightFill = 0.3;
 
 bool fills_evenly(const box_tone &tone)
 {
@@ -522,7 +523,9 @@ void compare_within_question(std::vector<box_verdict> &verdicts, const std::vect
     }
     for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i) {
         const box_tone &t = tones[i];
-        const bool streaked = !fills_evenly(t) && !leaves_paper(t);
+        // Over the whole box, its middle inked: faint strokes beside the
+        // mark leave paper in its lightest fifth or in its middle.
+        const bool streaked = !fills_evenly(t) && t.lightest > kPaperLeft * t.ink && t.middle > kOnPaper * t.ink;
         if (verdicts[i] == box_verdict::uncertain &&
             ((t.added < kErasedShare * strongest && t.lightest >= kCovered * t.middle) ||
              (streaked && t.added < kStreakedShare * strongest)))
