@@ -82,6 +82,35 @@ void ink_reach(const cv::Mat &tone, const cv::Rect &r, int paper, int least, dou
     down = reach(rows);
 }
 
+// The spread of the mean darkness of the cells of `r` (on the tone) over
+// their mean (box_tone::patchy): the middle part of `r`, clear of where a
+// hand's fill may stop short of its sides, in kCells by kCells cells.
+constexpr int kCells = 4;
+double cell_spread(const cv::Mat &tone, const cv::Rect &r, int paper)
+{
+    const int mx = std::max(1, r.width / 8), my = std::max(1, r.height / 8);
+    const cv::Rect middle(r.x + mx, r.y + my, r.width - 2 * mx, r.height - 2 * my);
+    if (middle.width < kCells || middle.height < kCells)
+        return 0;
+    double sum = 0, squares = 0;
+    for (int cy = 0; cy < kCells; ++cy)
+        for (int cx = 0; cx < kCells; ++cx) {
+            const int x1 = middle.x + middle.width * cx / kCells, x2 = middle.x + middle.width * (cx + 1) / kCells;
+            const int y1 = middle.y + middle.height * cy / kCells, y2 = middle.y + middle.height * (cy + 1) / kCells;
+            double cell = 0;
+            for (int y = y1; y < y2; ++y) {
+                const uchar *v = tone.ptr<uchar>(y);
+                for (int x = x1; x < x2; ++x)
+                    cell += std::max(0, paper - int(v[x]));
+            }
+            cell /= double((x2 - x1) * (y2 - y1));
+            sum += cell;
+            squares += cell * cell;
+        }
+    const double n = kCells * kCells, mean = sum / n;
+    return mean > 0 ? std::sqrt(std::max(0.0, squares / n - mean * mean)) / mean : 0;
+}
+
 // The darkness in the strips kStrip wide that lie kGap outside the sides of
 // `b` moved by `by`: the darkest side's mean (off the page counted as paper).
 constexpr int kGap = 2, kStrip = 3;
@@ -284,6 +313,7 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
                 ink_reach(tone, least, paper, std::max(int(std::lround(bt.ink * range / 2)), kInkFloor), bt.across,
                           bt.down);
                 bt.beyond = darkness_beyond(tone, b, offset, paper) / range;
+                bt.patchy = cell_spread(tone, least, paper);
             }
             tones[j].push_back(bt);
         }
@@ -346,10 +376,47 @@ constexpr double kRunOnShare = 0.75;
 // of it with the scan's noise); faint strokes beside a mark may be a second one.
 constexpr double kErasedShare = 0.5;
 constexpr double kCovered = 0.5;
+// What an eraser left streaked over the whole box is no second mark up to
+// this share of the mark beside it (rubbed out to half, 0.55 of it at most).
+constexpr double kStreakedShare = 0.65;
 // A rub-out left with no more than about a tenth of the pupil's ink is none
 // (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
 // grey 190, 0.096 and more).
 constexpr double kGhost = 0.08;
+// A fill covers its inside evenly: its cells' darkness spreads under this
+// share of their mean (a pen's or an HB's fill 0.01-0.13, a light HB's
+// grain 0.03-0.11 at 150 to 600 dpi, JPEG or not), where what an eraser
+// leaves, streaked and patchy, spreads 0.12-0.64; or its middle pixel is as
+// dark as its ink, as a fill's flat ink is (a rub-out's 0.81 of it at most),
+// a hand's edge showing in a cell.
+constexpr double kPatchy = 0.12;
+constexpr double kFlat = 0.9;
+// Strokes through a box leave paper between them: its lightest fifth at
+// most this share of its ink (an eraser leaves 0.12 of it and more, but
+// where it took a streak away, less), and its middle pixel on paper or
+// near it (a stroke's blurred edge at 150 dpi 0.3 of its ink; where an
+// eraser left streaks, 0.35 and more).
+constexpr double kPaperLeft = 0.1;
+constexpr double kOnPaper = 0.33;
+// The darkest twentieth of the pupil's strokes lies at 0.9 of the pupil's
+// ink and more (0.995 in the middle); of what an eraser left, 0.8-0.98
+// (0.84 in the middle).
+constexpr double kStrokeInk = 0.9;
+// Alone on its question, an even fill that adds this much is a light
+// pencil's mark (a light HB's near grey 150 adds 0.31-0.41, as much as a
+// mark rubbed out to half, but evenly; a pen's fill rubbed out evenly to a
+// third, grey 190, 0.28).
+constexpr double kLightFill = 0.3;
+
+bool fills_evenly(const box_tone &tone)
+{
+    return tone.middle >= kEven * tone.ink && (tone.patchy < kPatchy || tone.middle >= kFlat * tone.ink);
+}
+
+bool leaves_paper(const box_tone &tone)
+{
+    return tone.lightest <= kPaperLeft * tone.ink && tone.middle <= kOnPaper * tone.ink;
+}
 
 }  // namespace
 
@@ -409,19 +476,24 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     const double share = !dark ? kInkedShare : tone.spread < kSpotSpread ? kSpotShare : kDarkShare;
     const bool crosses =
         tone.across >= kCrosses && tone.down >= kCrosses && tone.beyond < kBeyondShare * tone.ink;
-    // As dark as the pupil's own marks: over as much of the box as a mark is.
-    if (tone.ink >= kAsDark * sheet.ink &&
+    // As dark as the pupil's own marks: over as much of the box as a mark is;
+    // but what an eraser left of one, over the whole box yet neither even
+    // nor strokes, its darkest streaks short of the pupil's strokes, is not.
+    const bool erased =
+        !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink && tone.ink < kStrokeInk * sheet.ink;
+    if (tone.ink >= kAsDark * sheet.ink && !erased &&
         (tone.added >= share * sheet.ink || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;
     // Lighter than the pupil's marks, as dark as a clear pencil's (another
     // pen or pencil than the sheet's, or a mark rubbed out): an even fill is
     // a mark when it adds what a pencil's fill does, strokes when they
-    // cross the box.
+    // cross the box; what an eraser leaves, streaked and patchy over the
+    // whole box, is neither.
     const double pencil = std::min(sheet.ink, kClearPencil);
     if (tone.ink >= kAsDark * pencil) {
-        const bool even = tone.middle >= kEven * tone.ink;
-        if (even ? tone.added >= kPencilFill && tone.beyond < kRunOnShare * tone.ink
-                 : crosses && tone.added >= kDarkShare * pencil)
+        if (fills_evenly(tone) ? tone.added >= kPencilFill && tone.beyond < kRunOnShare * tone.ink
+                               : tone.middle < kEven * tone.ink && crosses && leaves_paper(tone) &&
+                                     tone.added >= kDarkShare * pencil)
             return box_verdict::mark;
     }
     // Read dark on the page yet adding no more than the empty boxes do in
@@ -435,11 +507,28 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
 void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones)
 {
     double strongest = -1;
-    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
+    size_t uncertain = 0, doubtful = verdicts.size();
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i) {
         if (verdicts[i] == box_verdict::mark)
             strongest = std::max(strongest, tones[i].added);
-    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
-        if (verdicts[i] == box_verdict::uncertain && tones[i].added < kErasedShare * strongest &&
-            tones[i].lightest >= kCovered * tones[i].middle)
+        if (verdicts[i] == box_verdict::uncertain)
+            ++uncertain, doubtful = i;
+    }
+    // Alone on its question: a light pencil's even fill is its answer.
+    if (strongest < 0 && uncertain == 1) {
+        const box_tone &t = tones[doubtful];
+        if (fills_evenly(t) && t.added >= kLightFill && t.beyond < kRunOnShare * t.ink)
+            verdicts[doubtful] = box_verdict::mark;
+        return;
+    }
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i) {
+        const box_tone &t = tones[i];
+        // Over the whole box, its middle inked: faint strokes beside the
+        // mark leave paper in its lightest fifth or in its middle.
+        const bool streaked = !fills_evenly(t) && t.lightest > kPaperLeft * t.ink && t.middle > kOnPaper * t.ink;
+        if (verdicts[i] == box_verdict::uncertain &&
+            ((t.added < kErasedShare * strongest && t.lightest >= kCovered * t.middle) ||
+             (streaked && t.added < kStreakedShare * strongest)))
             verdicts[i] = box_verdict::blank;
+    }
 }

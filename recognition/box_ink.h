@@ -29,6 +29,11 @@ struct box_tone {
     // The darkness just outside the printed outline, on the darkest of the
     // four sides: a smear or a fill run on past the box lies there.
     double beyond = 0;
+    // How unevenly the darkness covers the inside: the spread of the mean
+    // darkness of its cells (a quarter of its middle part across) over their
+    // mean. A fill, a pen's or a pencil's with its grain, covers them alike;
+    // what an eraser leaves lies in streaks along its strokes and patches.
+    double patchy = 0;
 };
 using box_tones = std::vector<std::vector<box_tone>>;
 
@@ -71,6 +76,9 @@ enum class box_verdict { blank, uncertain, mark };
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet);
 // The boxes of one question (or digit column), judged each: one that may be
 // a mark, far lighter than another that is one and covering its box as a
-// fill does, is what was rubbed out beside it, blank; two marks stay marks,
-// however different, and faint strokes beside a mark stay "?".
+// fill does or as an eraser leaves it, is what was rubbed out beside it,
+// blank; two marks stay marks, however different, and faint strokes beside
+// a mark stay "?". One alone on its question that fills its box evenly as
+// dark as a light pencil's is that pencil's mark; streaked or patchy, it may
+// be a mark rubbed out, and stays "?".
 void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones);

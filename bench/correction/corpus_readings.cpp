@@ -17,7 +17,7 @@
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
 // faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears,
-// ghosts, punched, staple, onebit) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
+// ghosts, punched, staple, onebit, rubbed) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -71,7 +71,7 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched,
-    // tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears, ghosts, punched, staple, onebit).
+    // tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears, ghosts, punched, staple, onebit, rubbed).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -136,6 +136,9 @@ int main(int argc, char **argv)
                                      std::pair{&mixed.ghosts, "ghosts"}})
         for (const hard_scan &s : *list)
             corpus.push_back({&mixed.fixtures, &s, pile});
+    const std::vector<hard_scan> rubbed = rubbed_captures(true);
+    for (const hard_scan &s : rubbed)
+        corpus.push_back({&mixed.fixtures, &s, "rubbed"});
     const paper_pile paper = paper_cases(true);
     for (const auto &[list, pile] : {std::pair{&paper.punched, "punched"}, std::pair{&paper.stapled, "staple"},
                                      std::pair{&paper.one_bit, "onebit"}})

@@ -1035,10 +1035,12 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
                 q < sheet.styles.size() && k < sheet.styles[q].size() ? sheet.styles[q][k] : sheet.style;
             marks.push_back({f.answer_boxes[q][size_t(sheet.boxes[q][k])], fill, style, own >= 0 ? own : sheet.grey,
                              sheet.grain});
+            marks.back().graphite = sheet.graphite;
         }
     for (const marked_sheet::rubbed_mark &r : sheet.rubbed) {
         scan_sim::pen_mark m{f.answer_boxes[size_t(r.row)][size_t(r.box)]};
         m.ink_left = r.ink_left;
+        m.streaked = r.streaked;
         marks.push_back(m);
     }
     for (const marked_sheet::stray_mark &m : sheet.strays)

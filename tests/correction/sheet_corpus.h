@@ -27,11 +27,13 @@ struct marked_sheet {
     // The same shape as `boxes`, when given: per box how it is marked.
     std::vector<std::vector<scan_sim::mark_style>> styles;
     bool grain = false;  // the faint pencil's graphite grain shows (scan_sim::pen_mark)
+    int graphite = -1;   // the grain's graphite grey, when set (scan_sim::pen_mark)
     // Marks rubbed out, in the pen's ink, filled: not answers. `ink_left` of
     // their ink is left (scan_sim::pen_mark).
     struct rubbed_mark {
         int row = 0, box = 0;
         double ink_left = 0.3;
+        bool streaked = false;  // as an eraser leaves it (scan_sim::pen_mark)
     };
     std::vector<rubbed_mark> rubbed;
     // What a pen leaves on or by a box that is no answer (a tick on its
@@ -156,6 +158,14 @@ struct mixed_pile {
     std::vector<hard_scan> instruments, changed, shapes, smears, ghosts;
 };
 mixed_pile mixed_captures(bool many);
+// Where darkness alone does not tell a light pencil fill from a mark rubbed
+// out (sheet_corpus_rubbed.cpp), on the mixed pile's exam: light HB fills
+// near grey 150 alone on their questions, marks rubbed out as an eraser
+// leaves them (streaked and patchy, a fifth to a half of their ink left) on
+// questions left blank, and answers changed with the first mark rubbed out
+// so; on pen and pencil sheets, at 150 to 300 dpi, colour and grey, JPEG and
+// lossless.
+std::vector<hard_scan> rubbed_captures(bool many);
 // Paper as a class hands it in (sheet_corpus_paper.cpp): pre-punched with
 // two or four holes over the code squares, scanned on a dark lid; stapled
 // near a top circle; and scanned by a copier in black and white (thresholded

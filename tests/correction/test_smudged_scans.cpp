@@ -55,6 +55,7 @@ class TestSmudgedScans : public QObject {
     const capture_pile captures_ = real_captures(true);
     const test_fixture &exam_ = captures_.fixtures[0];
     const mixed_pile mixed_ = mixed_captures(false);
+    const std::vector<hard_scan> rubbed_ = rubbed_captures(false);
 
     static hard_scan rescanned(hard_scan h, int dpi, bool grey, int jpeg_quality)
     {
@@ -200,6 +201,22 @@ private slots:
                 QTest::addRow("%s, sheet %d, %d dpi grey", o.title, i, dpi) << o.pile << i << dpi << true << 0;
             }
         QTest::addRow("HB pencil ticks and strokes, 150 dpi colour JPEG") << "shapes" << 2 << 150 << false << 85;
+        // Light HB fills alone on their questions read as marks, marks
+        // rubbed out as an eraser leaves them never do, at every resolution
+        // and in every form: a JPEG's blocks and a 150-dpi scan neither make
+        // a fill patchy nor a streaked rub-out even.
+        for (size_t i = 0; i < rubbed_.size(); ++i)
+            QTest::addRow("%s", rubbed_[i].title.c_str()) << "rubbed" << int(i) << 0 << false << 0;
+        const struct {
+            int sheet, dpi;
+            bool grey;
+            int jpeg_quality;
+        } rubbed_forms[] = {{0, 150, true, 85}, {1, 200, false, 85}, {2, 300, true, 0}, {3, 600, false, 85},
+                            {4, 600, true, 0}, {5, 150, false, 0}};
+        for (const auto &f : rubbed_forms)
+            QTest::addRow("light HB fills and streaked rub-outs, sheet %d, %d dpi %s %s", f.sheet, f.dpi,
+                          f.grey ? "grey" : "colour", f.jpeg_quality ? "JPEG" : "PNG")
+                << "rubbed" << f.sheet << f.dpi << f.grey << f.jpeg_quality;
     }
     void marks_and_what_is_no_mark()
     {
@@ -212,6 +229,7 @@ private slots:
                                              : pile == "changed"   ? mixed_.changed
                                              : pile == "shapes"    ? mixed_.shapes
                                              : pile == "smears"    ? mixed_.smears
+                                             : pile == "rubbed"    ? rubbed_
                                                                    : mixed_.ghosts;
         const hard_scan h = rescanned(list[size_t(index)], dpi, grey, jpeg_quality);
         const test_fixture &fixture = mixed_.fixtures[size_t(h.fixture)];

@@ -480,8 +480,9 @@ private slots:
         QTest::newRow("HB pencil fill beside pen marks") << 50 << "fill 110" << "C";
         QTest::newRow("HB pencil fill run on past every side, beside pen marks") << 50 << "over 110" << "C";
         QTest::newRow("HB pencil fill run on 4 units past its bottom side, beside pen marks") << 50 << "spill 110" << "C";
+        // A light pencil's even fill alone on its question is its mark.
+        QTest::newRow("light pencil beside pen marks") << 50 << "fill 165" << "C";
         // Darker than the empty boxes, clearly lighter than the pupil's marks.
-        QTest::newRow("light pencil beside pen marks") << 50 << "fill 165" << "?";
         QTest::newRow("highlighter beside pen marks") << 50 << "fill 185" << "?";
         QTest::newRow("a pen mark rubbed out, a third left") << 50 << "fill 190" << "?";
         QTest::newRow("a grey smear inside") << 50 << "smear 110" << "?";
@@ -508,7 +509,7 @@ private slots:
         QTest::newRow("empty, printed 3 units above") << 50 << "off 0 -3" << "";
         QTest::newRow("empty, printed 4 units left and 2 below") << 50 << "off -4 2" << "";
         QTest::newRow("pen fill, printed 3 units above") << 50 << "off 0 -3 fill 50" << "C";
-        QTest::newRow("light pencil beside pen marks, printed 3 units above") << 50 << "off 0 -3 fill 165" << "?";
+        QTest::newRow("light pencil beside pen marks, printed 3 units above") << 50 << "off 0 -3 fill 165" << "C";
     }
     void box_judged_against_its_sheet()
     {
@@ -621,7 +622,7 @@ private slots:
         QTest::newRow("one HB pencil answer, ID in pen") << 1 << 110 << 50 << "" << "A,,,,," << false;
         QTest::newRow("one pen answer, no ID") << 1 << 50 << 255 << "" << "A,,,,," << false;
         QTest::newRow("one HB pencil answer, no ID") << 1 << 110 << 255 << "" << "A,,,,," << false;
-        QTest::newRow("two light pencil answers, no ID") << 2 << 165 << 255 << "" << "?,?,,,," << false;
+        QTest::newRow("two light pencil answers, no ID") << 2 << 165 << 255 << "" << "A,B,,,," << false;
         QTest::newRow("no answer, one smear") << 0 << 50 << 50 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, one smear, ID in HB pencil") << 0 << 110 << 110 << "3" << ",,,?,," << false;
         QTest::newRow("no answer, one smear, ID in light pencil") << 0 << 150 << 150 << "3" << ",,,?,," << false;

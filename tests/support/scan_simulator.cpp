@@ -106,7 +106,8 @@ constexpr double kToothMm = 0.05;
 // A filled polygon of pencil grain: over the polygon, specks of graphite on
 // a grid of the tooth's size, drawn finely (at 1200 dpi or more) and averaged
 // into the paper's pixels, covering the share of the paper that gives `grey`.
-void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey, int dpi, cv::RNG &rng)
+void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey, int dpi, cv::RNG &rng,
+                int graphite = kGraphiteGrey)
 {
     const cv::Rect box = cv::boundingRect(polygon) & cv::Rect(0, 0, paper.cols, paper.rows);
     if (box.empty())
@@ -118,7 +119,7 @@ void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey,
     cv::fillConvexPoly(mask, local, cv::Scalar(255), cv::LINE_AA);
     const int fine = std::max(1, int(std::ceil(1200.0 / dpi)));
     const double tooth = kToothMm / 25.4 * dpi * fine;  // fine pixels a tooth
-    const double share = std::clamp((255.0 - grey) / (255.0 - kGraphiteGrey), 0.0, 1.0);
+    const double share = std::clamp((255.0 - grey) / (255.0 - graphite), 0.0, 1.0);
     const cv::Size cells(int(std::ceil(box.width * fine / tooth)) + 1, int(std::ceil(box.height * fine / tooth)) + 1);
     cv::Mat specks(cells, CV_32FC1);
     for (int y = 0; y < cells.height; ++y)
@@ -135,7 +136,7 @@ void draw_grain(cv::Mat &paper, const std::vector<cv::Point> &polygon, int grey,
         for (int x = 0; x < box.width; ++x) {
             const float k = c[x] * m[x] / 255.f;
             for (int ch = 0; ch < 3; ++ch)
-                row[x][ch] = cv::saturate_cast<uchar>(row[x][ch] + k * (kGraphiteGrey - row[x][ch]));
+                row[x][ch] = cv::saturate_cast<uchar>(row[x][ch] + k * (graphite - row[x][ch]));
         }
     }
 }
@@ -211,7 +212,7 @@ void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar 
         polygon.emplace_back(int(std::lround(p.x)), int(std::lround(p.y)));
     }
     if (m.grain && m.grey >= 0)
-        draw_grain(paper, polygon, m.grey, dpi, rng);
+        draw_grain(paper, polygon, m.grey, dpi, rng, m.graphite >= 0 ? m.graphite : kGraphiteGrey);
     else
         cv::fillConvexPoly(paper, polygon, colour, cv::LINE_AA);
 }
@@ -219,6 +220,47 @@ void draw_pen_mark(cv::Mat &paper, const pen_mark &m, int dpi, const cv::Scalar 
 }  // namespace
 
 namespace {
+
+// The share of a mark's ink an eraser leaves over `size` pixels about a box
+// `box` pixels high: `left` on average, more along some of its strokes (at
+// `angle`, bands a third to a tenth of the box wide) and in patches a third
+// of the box across, less along others.
+cv::Mat eraser_left(const cv::Size &size, double box, double left, cv::RNG &rng)
+{
+    const double angle = rng.uniform(-0.5, 0.5) + (rng.uniform(0, 2) ? CV_PI / 2 : 0.0);
+    const double band = box / rng.uniform(3.0, 10.0);
+    const double reach = std::hypot(size.width, size.height) / 2;
+    const int bands = int(std::ceil(2 * reach / band)) + 2;
+    std::vector<double> streak(static_cast<size_t>(bands));
+    for (double &b : streak)
+        b = rng.uniform(-1.0, 1.0);
+    const cv::Size coarse(std::max(2, int(std::ceil(size.width * 3 / box)) + 1),
+                          std::max(2, int(std::ceil(size.height * 3 / box)) + 1));
+    cv::Mat patches(coarse, CV_32FC1);
+    for (int y = 0; y < coarse.height; ++y)
+        for (int x = 0; x < coarse.width; ++x)
+            patches.at<float>(y, x) = float(rng.uniform(-1.0, 1.0));
+    cv::resize(patches, patches, size, 0, 0, cv::INTER_LINEAR);
+    cv::Mat share(size, CV_32FC1);
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            // Across the eraser's strokes, the bands joined smoothly.
+            const double u = ((x - size.width / 2.0) * -s + (y - size.height / 2.0) * c + reach) / band;
+            const int k = std::clamp(int(u), 0, bands - 2);
+            const double f = std::clamp(u - k, 0.0, 1.0);
+            const double v = 0.55 * (streak[size_t(k)] * (1 - f) + streak[size_t(k) + 1] * f) +
+                             0.45 * patches.at<float>(y, x);
+            share.at<float>(y, x) = float(left * (1 + 1.6 * v));
+        }
+    // The mean brought back to `left` within 0..1.
+    for (int round = 0; round < 3; ++round) {
+        cv::min(cv::max(share, 0.0), 1.0, share);
+        share *= left / std::max(1e-6, cv::mean(share)[0]);
+    }
+    cv::min(share, 1.0, share);
+    return share;
+}
 
 // The colour each ink leaves on white paper (blue, green, red).
 cv::Scalar ink_colour(ink pen)
@@ -272,7 +314,19 @@ void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi,
         } else {
             draw_pen_mark(paper, m, dpi, colour, rng, stroke_mm);
         }
-        if (!under.empty()) {
+        if (!under.empty() && m.streaked) {
+            const double box = paper_point(0, m.box.y2, dpi).y - paper_point(0, m.box.y1, dpi).y;
+            const cv::Mat left = eraser_left(area.size(), box, m.ink_left, rng);
+            cv::Mat drawn = paper(area);
+            for (int y = 0; y < area.height; ++y) {
+                cv::Vec3b *d = drawn.ptr<cv::Vec3b>(y);
+                const cv::Vec3b *u = under.ptr<cv::Vec3b>(y);
+                const float *k = left.ptr<float>(y);
+                for (int x = 0; x < area.width; ++x)
+                    for (int ch = 0; ch < 3; ++ch)
+                        d[x][ch] = cv::saturate_cast<uchar>(u[x][ch] + k[x] * (d[x][ch] - u[x][ch]));
+            }
+        } else if (!under.empty()) {
             cv::Mat drawn = paper(area);
             cv::addWeighted(drawn, m.ink_left, under, 1 - m.ink_left, 0, drawn);
         }

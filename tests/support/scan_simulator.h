@@ -46,6 +46,14 @@ struct pen_mark {
     bool grain = false;
     // Below 1, the mark was rubbed out: this share of its ink is left.
     double ink_left = 1.0;
+    // Rubbed out as an eraser leaves it: that share is the mean of what is
+    // left, in streaks along the eraser's strokes and patches where more ink
+    // stayed (varying across the box at a third to a tenth of its size), not
+    // the same share everywhere.
+    bool streaked = false;
+    // The grey of the graphite on the paper's tooth, when set (a light HB
+    // fill: the HB's own grey over part of the tooth); else a faint pencil's.
+    int graphite = -1;
 };
 // What a class marks with: a blue or black ballpoint, a pencil of grey 95,
 // a red, green or light blue gel pen, a black felt-tip (strokes twice as
