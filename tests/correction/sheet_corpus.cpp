@@ -1123,18 +1123,19 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
 }
 
 sheet_outcome_seen correct_from_png(sheet_corrector &corrector, const cv::Mat &scan, png_file kind,
-                                    const QString &name, const QString &folder)
+                                    const QString &name, const QString &folder, bool own_size)
 {
     if (kind == png_file::none)
-        return correct_as_loaded(corrector, scan, 0, name, folder);
+        return correct_as_loaded(corrector, scan, 0, name, folder, own_size);
     QString file = name + QStringLiteral(".scan.png");
     const QString path = as_folder(folder) + file;
     cv::imwrite(QFile::encodeName(path).toStdString(), scan,
                 {cv::IMWRITE_PNG_COMPRESSION, 1, cv::IMWRITE_PNG_BILEVEL, kind == png_file::one_bit ? 1 : 0});
     double file_scale = 1.0;
     cv::Mat reading;
-    const cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false, &file_scale, nullptr, &reading);
-    corrector.read_at_scan_size(false);
+    const cv::Mat loaded =
+        load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale, nullptr, &reading);
+    corrector.read_at_scan_size(own_size);
     sheet_outcome_seen seen = corrector.correct(loaded, name, file_scale, reading);
     QFile::remove(path);
     return seen;

@@ -231,7 +231,7 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
 // black-and-white one: as a 1-bit file, or 8-bit).
 enum class png_file { none, eight_bit, one_bit };
 sheet_outcome_seen correct_from_png(sheet_corrector &corrector, const cv::Mat &scan, png_file kind,
-                                    const QString &name, const QString &folder);
+                                    const QString &name, const QString &folder, bool own_size = false);
 // The same, read once for each of `own_sizes` (own_size above), the scan's
 // file written once.
 std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,
