@@ -353,7 +353,7 @@ constexpr double kGhost = 0.08;
 
 }  // namespace
 
-sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
+sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, bool thresholded)
 {
     sheet_ink sheet;
     auto light = [&](size_t j, size_t i) { return j < means.size() && i < means[j].size() && means[j][i] >= t; };
@@ -383,7 +383,7 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
         const auto lead = std::max_element(row.begin(), row.end(),
                                            [](const box_tone &a, const box_tone &b) { return a.added < b.added; });
         if (lead != row.end() && lead->added > sheet.empty)
-            sheet.leads.push_back(lead->ink);
+            sheet.leads.push_back(thresholded ? lead->added : lead->ink);
     }
     take_pupil_ink(sheet, sheet.leads);
     sheet.known = true;

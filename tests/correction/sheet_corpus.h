@@ -206,8 +206,10 @@ public:
     sheet_corrector(const test_fixture &fixture, const QString &output_folder);
     ~sheet_corrector();
     // `file_scale`: the file's pixels per pixel of a scan decoded reduced,
-    // `reading` its reading luminance (load_scan_for_correction).
-    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0, cv::Mat reading = {});
+    // `reading` its reading luminance, `thresholded` whether it was a
+    // thresholded black-and-white scan (load_scan_for_correction).
+    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0, cv::Mat reading = {},
+                               bool thresholded = false);
     const correction_run_state &state() const { return state_; }
     // Scans read at their own size, never reduced (to measure the reduction).
     void read_at_scan_size(bool own) { state_.b_read_at_scan_size = own; }
