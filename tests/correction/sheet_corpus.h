@@ -159,7 +159,8 @@ mixed_pile mixed_captures(bool many);
 // Paper as a class hands it in (sheet_corpus_paper.cpp): pre-punched with
 // two or four holes over the code squares, scanned on a dark lid; stapled
 // near a top circle; and scanned by a copier in black and white (thresholded
-// at 128 to 160, or dithered) beside its grey twin. The fixtures are the
+// at 128 to 160, or dithered) beside its grey twin, the dirt pile's and the
+// very light rub-outs' sheets too (at the end). The fixtures are the
 // clean pile's four tests, then two exams laid out as the first whose codes
 // differ from its code in one square: under the first hole, and far from it.
 struct paper_pile {
