@@ -4,7 +4,7 @@
 // hole hides wholly leaves the sheet set aside, saying why. A staple's
 // shadow run into a corner circle leaves it a circle. Black-and-white
 // copies (thresholded or dithered, in a 1-bit or an 8-bit file) are read as
-// their grey twins are, light fills thresholded too.
+// their grey twins are.
 #include "correction/folder_run.h"
 #include "correction/image_marks.h"
 #include "correction/recorrection.h"
