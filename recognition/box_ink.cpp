@@ -386,6 +386,7 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, 
             sheet.leads.push_back(thresholded ? lead->added : lead->ink);
     }
     take_pupil_ink(sheet, sheet.leads);
+    sheet.thresholded = thresholded;
     sheet.known = true;
     return sheet;
 }
@@ -417,8 +418,10 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     // pen or pencil than the sheet's, or a mark rubbed out): an even fill is
     // a mark when it adds what a pencil's fill does, strokes when they
     // cross the box.
+    // A threshold leaves every kept pixel black: no lighter pen to tell,
+    // and a stain as dark as a pencil is as black as the pen.
     const double pencil = std::min(sheet.ink, kClearPencil);
-    if (tone.ink >= kAsDark * pencil) {
+    if (!sheet.thresholded && tone.ink >= kAsDark * pencil) {
         const bool even = tone.middle >= kEven * tone.ink;
         if (even ? tone.added >= kPencilFill && tone.beyond < kRunOnShare * tone.ink
                  : crosses && tone.added >= kDarkShare * pencil)

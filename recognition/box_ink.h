@@ -58,6 +58,9 @@ struct sheet_ink {
     double empty = 0;    // added darkness over which a box is darker than the empty boxes
     double ink = 1;      // the pupil's marks' ink
     bool measured = false;  // that ink from marks of its own, not the default of a sheet with too few
+    // A thresholded black-and-white scan: its ink is the marks' share of black
+    // (measure_sheet_ink), and no box is lighter than the pupil's pen.
+    bool thresholded = false;
     std::vector<double> leads;  // the ink of each row's leading box, darker than the empty ones
 };
 sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, bool thresholded = false);
