@@ -353,19 +353,22 @@ private slots:
         QTest::addColumn<int>("threshold");
         QTest::addColumn<bool>("one_bit_file");
         QTest::addColumn<bool>("ink_left");
-        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true;
-        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true;
-        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true;
-        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true;
-        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true;
-        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true;
-        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false;
-        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false;
-        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true;
-        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true;
-        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true;
-        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true;
-        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true;
+        QTest::addColumn<bool>("grey_paper");
+        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false;
+        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false;
+        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false;
+        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false;
+        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false;
+        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false;
+        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false;
+        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false;
+        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false;
+        QTest::newRow("dirt crossing a box, black pen, grey paper, 200 dpi, threshold 128")
+            << 14 << 200 << 128 << true << true << true;
+        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false;
+        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false;
     }
     void thresholded_light_fills_read_as_grey()
     {
@@ -374,8 +377,11 @@ private slots:
         QFETCH(int, threshold);
         QFETCH(bool, one_bit_file);
         QFETCH(bool, ink_left);
+        QFETCH(bool, grey_paper);
         pile_scan twin = light_[size_t(sheet)];
         twin.dpi = dpi;
+        if (grey_paper)
+            twin.options.brighten = -0.15;
         twin.options.jpeg_quality = 0;
         twin.options.grey = true;
         pile_scan s = twin;
