@@ -385,8 +385,8 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, 
         if (lead != row.end() && lead->added > sheet.empty)
             sheet.leads.push_back(thresholded ? lead->added : lead->ink);
     }
-    take_pupil_ink(sheet, sheet.leads);
     sheet.thresholded = thresholded;
+    take_pupil_ink(sheet, sheet.leads);
     sheet.known = true;
     return sheet;
 }
@@ -394,9 +394,13 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, 
 void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks)
 {
     // The upper quartile: a sheet may hold more dirt than marks, on its
-    // questions left blank.
+    // questions left blank. Shares of black (a thresholded scan) the
+    // largest: a pen's marks there fill their boxes all but whole, and a
+    // stain as black as they are must add what they add.
     sheet.measured = inks.size() >= kFewestMarks;
-    if (sheet.measured) {
+    if (sheet.measured && sheet.thresholded) {
+        sheet.ink = *std::max_element(inks.begin(), inks.end());
+    } else if (sheet.measured) {
         std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
         sheet.ink = inks[inks.size() * 3 / 4];
     } else {

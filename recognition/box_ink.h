@@ -65,7 +65,7 @@ struct sheet_ink {
 };
 sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, bool thresholded = false);
 // The pupil's ink from the leading boxes' `inks`: their upper quartile when
-// there are marks enough to tell.
+// there are marks enough to tell (on a thresholded scan their largest).
 void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 
 // Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on
