@@ -74,6 +74,9 @@ struct correction_run_state {
     // reading's size (row_reducer::reading), from its decode or its
     // reduction; let go once the sheet is aligned.
     cv::Mat image_reading;
+    // The sheet's scan was a thresholded black-and-white one brought back to
+    // grey: its boxes are judged by the share of them left black (box_ink.h).
+    bool b_thresholded = false;
     bool b_detection_error = false;
     // Sheets read but not written, each also in vec_skipped.
     std::vector<unwritten_sheet> vec_unwritten;

@@ -351,12 +351,15 @@ cv::Mat decode_scan(const QString &path, bool may_reduce, double &file_scale, de
 }  // namespace
 
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename, double *file_scale,
-                                 decode_buffers *buffers, cv::Mat *reading, unread_file *why)
+                                 decode_buffers *buffers, cv::Mat *reading, unread_file *why,
+                                 bool *thresholded)
 {
     unread_file own_why;
     unread_file &refusal = why ? *why : own_why;
     if (reading)
         reading->release();
+    if (thresholded)
+        *thresholded = false;
     if (allow_rename && name_breaks_rows(name)) {
         const QMutexLocker lock(&renaming);
         QString renamed;
@@ -393,18 +396,21 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
     // brought to grey after: a turned file keeps its black and white. One
     // too wide is grey before it is narrowed, as narrowing leaves greys:
     // the file written over then holds what is read, and is read alike again.
-    bool black_and_white = one_bit_image_file(folder + name) || holds_only_black_and_white(scan);
+    bool bilevel = one_bit_image_file(folder + name) || holds_only_black_and_white(scan);
     // A file the decoder had to fill in (cut short or corrupt), or could not
     // vouch for, is turned and narrowed for the reading only, never written over.
     if (scan.rows < scan.cols)
         scan = unsure ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
+    // One narrowed is grey from then on (its file too), and judged as grey.
     if (scan.cols > __i32_max_image_width) {
-        if (black_and_white)
+        if (bilevel)
             black_and_white_to_grey(scan);
-        black_and_white = false;
+        bilevel = false;
         scan = unsure ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
     }
-    if (black_and_white)
+    if (thresholded)
+        *thresholded = bilevel && thresholded_not_dithered(scan);
+    if (bilevel)
         black_and_white_to_grey(scan);
     return scan;
 }

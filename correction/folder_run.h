@@ -78,9 +78,12 @@ folder_run_outcome run_encuesta_folder(const QString &QS_path_input, const encue
 // With `buffers` a JPEG is decoded into them (scan_jpeg.h). `reading`, when
 // given, receives the reading luminance of a JPEG decoded reduced, else an
 // empty image. `why`, when given, receives why a scan passed over was.
+// `thresholded`, when given, receives whether the scan was a thresholded
+// black-and-white one brought back to grey (bilevel_scan.h).
 cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allow_rename,
                                  double *file_scale = nullptr, decode_buffers *buffers = nullptr,
-                                 cv::Mat *reading = nullptr, unread_file *why = nullptr);
+                                 cv::Mat *reading = nullptr, unread_file *why = nullptr,
+                                 bool *thresholded = nullptr);
 
 // A scan of the folder decoded whole as it is, nothing written: empty, with
 // why in `why`, when it is no scan's kind, past the decode limits, cannot be

@@ -40,7 +40,8 @@ recorrection_end recorrect(const recorrection_request &request, const run_kind &
     state.b_hold_row = true;
 
     double file_scale = 1.0;
-    cv::Mat scan = load_scan_for_correction(folder, name, false, &file_scale, nullptr, &state.image_reading);
+    cv::Mat scan = load_scan_for_correction(folder, name, false, &file_scale, nullptr, &state.image_reading, nullptr,
+                                            &state.b_thresholded);
     vec_points = no_marks_found();
     const bool loaded = !scan.empty();
     if (loaded) {

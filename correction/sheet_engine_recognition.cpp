@@ -138,7 +138,8 @@ public:
                                          state.test_code, state.b_correction_file, found.code_squares, found.id,
                                          found.code, found.group, state.grid_answers,
                                          state.image_marked, out.id_digits, out.group_digits, out.code_digits,
-                                         answers, state.id_columns, faint_shares_of(state), align_buffers_.tone);
+                                         answers, state.id_columns, faint_shares_of(state), align_buffers_.tone,
+                                         state.b_thresholded);
         out.answers = as_char_lists(answers);
         return unless_refused(state, read);
     }
@@ -152,7 +153,8 @@ public:
             state.image_page, state.mask, state.use_id, state.use_group, state.use_code, state.test_code,
             state.b_correction_file, found.code_squares, found.id, found.code, found.group, state.grid_answers,
             found.sheet_number, state.image_marked, page_id, out.id_digits,
-            out.group_digits, out.code_digits, answers, state.id_columns, faint_shares_of(state), align_buffers_.tone);
+            out.group_digits, out.code_digits, answers, state.id_columns, faint_shares_of(state), align_buffers_.tone,
+            state.b_thresholded);
         out.answers = as_char_lists(answers);
         out.sheet_number = page_id;
         return unless_refused(state, read);

@@ -193,7 +193,8 @@ sheet_result sheet_workers::load_and_recognise(size_t worker, qsizetype index)
         double file_scale = 1.0;
         unread_file why;
         cv::Mat scan = load_scan_for_correction(input_, name, true, &file_scale, &decoders_[worker],
-                                                &states_[worker].image_reading, &why);
+                                                &states_[worker].image_reading, &why,
+                                                &states_[worker].b_thresholded);
         if (scan.empty()) {
             result.name = name;
             result.unread = why;

@@ -33,6 +33,27 @@ bool holds_only_black_and_white(const cv::Mat &image)
     return true;
 }
 
+bool thresholded_not_dithered(const cv::Mat &image)
+{
+    if (image.empty() || image.depth() != CV_8U)
+        return false;
+    const int step = image.channels();
+    long black = 0, alone = 0;
+    for (int y = 1; y + 1 < image.rows; ++y) {
+        const uchar *above = image.ptr<uchar>(y - 1), *row = image.ptr<uchar>(y), *below = image.ptr<uchar>(y + 1);
+        for (int x = 1; x + 1 < image.cols; ++x) {
+            const int at = x * step;
+            if (row[at] >= 128)
+                continue;
+            ++black;
+            if (above[at] >= 128 && below[at] >= 128 && row[at - step] >= 128 && row[at + step] >= 128)
+                ++alone;
+        }
+    }
+    // One black pixel in twenty alone.
+    return black > 0 && alone * 20 < black;
+}
+
 void black_and_white_to_grey(cv::Mat &scan)
 {
     if (scan.empty())

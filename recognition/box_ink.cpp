@@ -420,7 +420,7 @@ bool leaves_paper(const box_tone &tone)
 
 }  // namespace
 
-sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
+sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, bool thresholded)
 {
     sheet_ink sheet;
     auto light = [&](size_t j, size_t i) { return j < means.size() && i < means[j].size() && means[j][i] >= t; };
@@ -450,8 +450,9 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
         const auto lead = std::max_element(row.begin(), row.end(),
                                            [](const box_tone &a, const box_tone &b) { return a.added < b.added; });
         if (lead != row.end() && lead->added > sheet.empty)
-            sheet.leads.push_back(lead->ink);
+            sheet.leads.push_back(thresholded ? lead->added : lead->ink);
     }
+    sheet.thresholded = thresholded;
     take_pupil_ink(sheet, sheet.leads);
     sheet.known = true;
     return sheet;
@@ -460,9 +461,13 @@ sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t)
 void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks)
 {
     // The upper quartile: a sheet may hold more dirt than marks, on its
-    // questions left blank.
+    // questions left blank. Shares of black (a thresholded scan) the
+    // largest: a pen's marks there fill their boxes all but whole, and a
+    // stain as black as they are must add what they add.
     sheet.measured = inks.size() >= kFewestMarks;
-    if (sheet.measured) {
+    if (sheet.measured && sheet.thresholded) {
+        sheet.ink = *std::max_element(inks.begin(), inks.end());
+    } else if (sheet.measured) {
         std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
         sheet.ink = inks[inks.size() * 3 / 4];
     } else {
@@ -489,8 +494,10 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     // a mark when it adds what a pencil's fill does, strokes when they
     // cross the box; what an eraser leaves, streaked and patchy over the
     // whole box, is neither.
+    // A threshold leaves every kept pixel black: no lighter pen to tell,
+    // and a stain as dark as a pencil is as black as the pen.
     const double pencil = std::min(sheet.ink, kClearPencil);
-    if (tone.ink >= kAsDark * pencil) {
+    if (!sheet.thresholded && tone.ink >= kAsDark * pencil) {
         if (fills_evenly(tone) ? tone.added >= kPencilFill && tone.beyond < kRunOnShare * tone.ink
                                : tone.middle < kEven * tone.ink && crosses && leaves_paper(tone) &&
                                      tone.added >= kDarkShare * pencil)

@@ -53,16 +53,24 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
 // row a box is darker than they are (their spread), and how dark the
 // pupil's clear marks are (the upper quartile of the ink of the boxes that
 // lead their rows, darker than the empty ones). Sets each box's added darkness.
+// In a `thresholded` black-and-white scan every pixel the copier's threshold
+// kept is as black as the print, whatever the pen: there the marks' ink is
+// the share of their box left black (their added darkness); a fill lighter
+// than the threshold leaves black only what it darkened past it (the printed
+// label under it, a fringe of the outline), where the empty boxes hold none.
 struct sheet_ink {
     bool known = false;  // a tone, and boxes enough to tell
     double empty = 0;    // added darkness over which a box is darker than the empty boxes
     double ink = 1;      // the pupil's marks' ink
     bool measured = false;  // that ink from marks of its own, not the default of a sheet with too few
+    // A thresholded black-and-white scan: its ink is the marks' share of black
+    // (measure_sheet_ink), and no box is lighter than the pupil's pen.
+    bool thresholded = false;
     std::vector<double> leads;  // the ink of each row's leading box, darker than the empty ones
 };
-sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t);
+sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, bool thresholded = false);
 // The pupil's ink from the leading boxes' `inks`: their upper quartile when
-// there are marks enough to tell.
+// there are marks enough to tell (on a thresholded scan their largest).
 void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 
 // Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on

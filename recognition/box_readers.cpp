@@ -60,6 +60,7 @@ struct sheet_tone {
     cv::Mat tone;
     int paper = -1, black = 0;
     sheet_ink pupil;
+    bool thresholded = false;
 };
 
 // Per digit column, the row of its only mark when no other box of it may
@@ -111,7 +112,7 @@ digit_grid measure_digit_grid(const box_grid &grid, const cv::Mat &grey, const s
     digit_grid d;
     d.means = grid_mean_luminance(grid, grey);
     d.tones = grid_tones(grid, page.tone, page.paper, page.black);
-    d.ink = measure_sheet_ink(d.tones, d.means, t);
+    d.ink = measure_sheet_ink(d.tones, d.means, t, page.thresholded);
     return d;
 }
 
@@ -221,7 +222,7 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
                const box_grid &group_grid, const box_grid &answer_boxes, const box_grid *page_squares,
                cv::Mat &corrected_image, int *page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
                std::vector<int> &code_marks, answer_list &answers, int id_digits, const faint_shares &faint,
-               const cv::Mat &tone)
+               const cv::Mat &tone, bool thresholded)
 {
     cv::Mat grey;
     if (!stretched_page(scan, mask, grey))
@@ -240,11 +241,11 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
     if (variant.survey && page_squares && page_id)
         *page_id = bits_to_number(13, boxes_to_bits_by_row(grid_mean_luminance(*page_squares, grey), t));
     // The pupil's marks are measured on the answers, and judge the digits too.
-    sheet_tone page{tone, -1, print_black(tone, reference_squares, reference), {}};
+    sheet_tone page{tone, -1, print_black(tone, reference_squares, reference), {}, thresholded};
     const box_means answer_means = grid_mean_luminance(answer_boxes, grey);
     page.paper = paper_tone(tone, answer_boxes, answer_means, t);
     box_tones answer_tones = grid_tones(answer_boxes, tone, page.paper, page.black);
-    page.pupil = measure_sheet_ink(answer_tones, answer_means, t);
+    page.pupil = measure_sheet_ink(answer_tones, answer_means, t, thresholded);
     const digit_grid id = DNI_ID ? measure_digit_grid(id_grid, grey, page, t) : digit_grid{};
     const digit_grid group = GROUP_ID ? measure_digit_grid(group_grid, grey, page, t) : digit_grid{};
     const digit_grid code = CODI_ID ? measure_digit_grid(code_grid, grey, page, t) : digit_grid{};
@@ -279,12 +280,13 @@ int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int
                     const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
                     const box_grid &answer_boxes, cv::Mat &corrected_image, std::vector<int> &id_marks,
                     std::vector<int> &group_marks, std::vector<int> &code_marks, answer_list &answers,
-                    const int &id_digits, const faint_shares &faint, const cv::Mat &tone)
+                    const int &id_digits, const faint_shares &faint, const cv::Mat &tone, bool thresholded)
 {
     const reading_variant exam{false, 8, id_digits, true};
     return read_sheet(exam, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
                       reference_squares, id_grid, code_grid, group_grid, answer_boxes, nullptr, corrected_image,
-                      nullptr, id_marks, group_marks, code_marks, answers, id_digits, faint, tone);
+                      nullptr, id_marks, group_marks, code_marks, answers, id_digits, faint, tone,
+                      thresholded);
 }
 
 int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
@@ -293,10 +295,11 @@ int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID,
                         const box_grid &answer_boxes, const box_grid &page_squares, cv::Mat &corrected_image,
                         int &page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
                         std::vector<int> &code_marks, answer_list &answers, const int &id_digits,
-                        const faint_shares &faint, const cv::Mat &tone)
+                        const faint_shares &faint, const cv::Mat &tone, bool thresholded)
 {
     const reading_variant survey{true, id_digits, 8, false};
     return read_sheet(survey, scan, mask, DNI_ID, GROUP_ID, CODI_ID, test_reference, correct_option,
                       reference_squares, id_grid, code_grid, group_grid, answer_boxes, &page_squares,
-                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits, faint, tone);
+                      corrected_image, &page_id, id_marks, group_marks, code_marks, answers, id_digits, faint, tone,
+                      thresholded);
 }

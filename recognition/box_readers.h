@@ -23,13 +23,15 @@ inline constexpr int kCodeSquaresCovered = -1;
 // places the level of faint marks (box_luminance.h) where there is no
 // `tone`; the tone, the page before its dark pixels were blackened
 // (alignment_buffers::tone), judges every box against the sheet's own empty
-// boxes and marks (box_ink.h).
+// boxes and marks (box_ink.h); `thresholded` when the scan was a
+// thresholded black-and-white one brought back to grey.
 int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
                     int test_reference, bool correct_option, const box_grid &reference_squares,
                     const box_grid &id_grid, const box_grid &code_grid, const box_grid &group_grid,
                     const box_grid &answer_boxes, cv::Mat &corrected_image, std::vector<int> &id_marks,
                     std::vector<int> &group_marks, std::vector<int> &code_marks, answer_list &answers,
-                    const int &id_digits, const faint_shares &faint = {}, const cv::Mat &tone = cv::Mat());
+                    const int &id_digits, const faint_shares &faint = {}, const cv::Mat &tone = cv::Mat(),
+                    bool thresholded = false);
 
 // The survey variant: also reads the 13 page squares into `page_id`; leading
 // identification columns are read as marked, not forced to 0.
@@ -39,4 +41,5 @@ int read_encuesta_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID,
                         const box_grid &answer_boxes, const box_grid &page_squares, cv::Mat &corrected_image,
                         int &page_id, std::vector<int> &id_marks, std::vector<int> &group_marks,
                         std::vector<int> &code_marks, answer_list &answers, const int &id_digits,
-                        const faint_shares &faint = {}, const cv::Mat &tone = cv::Mat());
+                        const faint_shares &faint = {}, const cv::Mat &tone = cv::Mat(),
+                        bool thresholded = false);

@@ -199,13 +199,13 @@ int main(int argc, char **argv)
             // A sheet of another test is corrected as the test it is not.
             const bool foreign = e.scan->read_as >= 0;
             sheet_corrector &corrector = corrector_for((*e.fixtures)[size_t(foreign ? e.scan->read_as : e.scan->fixture)]);
-            // A black-and-white scan goes as the file a copier leaves.
+            // A black-and-white scan goes as the file a copier leaves, at its own size too.
             const bool bilevel = (e.scan->options.bilevel > 0 || e.scan->options.dither) &&
-                                 e.scan->options.jpeg_quality <= 0 && !own_size;
+                                 e.scan->options.jpeg_quality <= 0;
             const sheet_outcome_seen seen =
                 bilevel ? correct_from_png(corrector, drawn[i - from].get(),
                                            e.scan->one_bit_file ? png_file::one_bit : png_file::eight_bit, name,
-                                           scans.path())
+                                           scans.path(), own_size)
                         : correct_as_loaded(corrector, drawn[i - from].get(), e.scan->options.jpeg_quality, name,
                                             scans.path(), own_size);
             QByteArray line = name.toUtf8() + " roi " + QByteArray::number(seen.roi) + " estimated " +

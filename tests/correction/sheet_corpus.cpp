@@ -1101,10 +1101,11 @@ std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv
         for (const bool own_size : own_sizes) {
             double file_scale = 1.0;
             cv::Mat reading;
-            cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false,
-                                                      own_size ? nullptr : &file_scale, nullptr, &reading);
+            bool thresholded = false;
+            cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale,
+                                                      nullptr, &reading, nullptr, &thresholded);
             corrector.read_at_scan_size(own_size);
-            seen.push_back(corrector.correct(loaded, name, file_scale, reading));
+            seen.push_back(corrector.correct(loaded, name, file_scale, reading, thresholded));
         }
         QFile::remove(path);
         return seen;
@@ -1125,19 +1126,21 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
 }
 
 sheet_outcome_seen correct_from_png(sheet_corrector &corrector, const cv::Mat &scan, png_file kind,
-                                    const QString &name, const QString &folder)
+                                    const QString &name, const QString &folder, bool own_size)
 {
     if (kind == png_file::none)
-        return correct_as_loaded(corrector, scan, 0, name, folder);
+        return correct_as_loaded(corrector, scan, 0, name, folder, own_size);
     QString file = name + QStringLiteral(".scan.png");
     const QString path = as_folder(folder) + file;
     cv::imwrite(QFile::encodeName(path).toStdString(), scan,
                 {cv::IMWRITE_PNG_COMPRESSION, 1, cv::IMWRITE_PNG_BILEVEL, kind == png_file::one_bit ? 1 : 0});
     double file_scale = 1.0;
     cv::Mat reading;
-    const cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false, &file_scale, nullptr, &reading);
-    corrector.read_at_scan_size(false);
-    sheet_outcome_seen seen = corrector.correct(loaded, name, file_scale, reading);
+    bool thresholded = false;
+    const cv::Mat loaded = load_scan_for_correction(as_folder(folder), file, false, own_size ? nullptr : &file_scale,
+                                                    nullptr, &reading, nullptr, &thresholded);
+    corrector.read_at_scan_size(own_size);
+    sheet_outcome_seen seen = corrector.correct(loaded, name, file_scale, reading, thresholded);
     QFile::remove(path);
     return seen;
 }
@@ -1159,7 +1162,8 @@ sheet_corrector::sheet_corrector(const test_fixture &fixture, const QString &out
 
 sheet_corrector::~sheet_corrector() = default;
 
-sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale, cv::Mat reading)
+sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, double file_scale, cv::Mat reading,
+                                            bool thresholded)
 {
     sheet_outcome_seen seen;
     if (!engine_)
@@ -1168,6 +1172,7 @@ sheet_outcome_seen sheet_corrector::correct(cv::Mat scan, const QString &name, d
     state_.held_row.clear();
     state_.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
     state_.image_reading = reading;
+    state_.b_thresholded = thresholded;
     seen.points = no_marks_found();
     if (fixture_.survey)
         correct_encuesta_test(state_, *engine_, scan, name, progress_, seen.points, file_scale);

@@ -169,7 +169,8 @@ std::vector<hard_scan> rubbed_captures(bool many);
 // Paper as a class hands it in (sheet_corpus_paper.cpp): pre-punched with
 // two or four holes over the code squares, scanned on a dark lid; stapled
 // near a top circle; and scanned by a copier in black and white (thresholded
-// at 128 to 160, or dithered) beside its grey twin. The fixtures are the
+// at 128 to 160, or dithered) beside its grey twin, the dirt pile's and the
+// very light rub-outs' sheets too (at the end). The fixtures are the
 // clean pile's four tests, then two exams laid out as the first whose codes
 // differ from its code in one square: under the first hole, and far from it.
 struct paper_pile {
@@ -216,8 +217,10 @@ public:
     sheet_corrector(const test_fixture &fixture, const QString &output_folder);
     ~sheet_corrector();
     // `file_scale`: the file's pixels per pixel of a scan decoded reduced,
-    // `reading` its reading luminance (load_scan_for_correction).
-    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0, cv::Mat reading = {});
+    // `reading` its reading luminance, `thresholded` whether it was a
+    // thresholded black-and-white scan (load_scan_for_correction).
+    sheet_outcome_seen correct(cv::Mat scan, const QString &name, double file_scale = 1.0, cv::Mat reading = {},
+                               bool thresholded = false);
     const correction_run_state &state() const { return state_; }
     // Scans read at their own size, never reduced (to measure the reduction).
     void read_at_scan_size(bool own) { state_.b_read_at_scan_size = own; }
@@ -241,7 +244,7 @@ sheet_outcome_seen correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, i
 // black-and-white one: as a 1-bit file, or 8-bit).
 enum class png_file { none, eight_bit, one_bit };
 sheet_outcome_seen correct_from_png(sheet_corrector &corrector, const cv::Mat &scan, png_file kind,
-                                    const QString &name, const QString &folder);
+                                    const QString &name, const QString &folder, bool own_size = false);
 // The same, read once for each of `own_sizes` (own_size above), the scan's
 // file written once.
 std::vector<sheet_outcome_seen> correct_as_loaded(sheet_corrector &corrector, cv::Mat scan, int jpeg_quality,

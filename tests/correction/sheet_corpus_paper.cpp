@@ -145,8 +145,19 @@ paper_pile paper_cases(bool many)
     pile.punched = punched_cases(pile.fixtures, many);
     pile.stapled = stapled_cases(pile.fixtures, many);
     // The pens pile's exam is the clean pile's first.
-    pile.one_bit = one_bit_cases(clean_pile().scans, real_captures(many).pens);
+    const capture_pile captures = real_captures(many);
+    pile.one_bit = one_bit_cases(clean_pile().scans, captures.pens);
     if (!many)
         pile.one_bit.resize(std::min<size_t>(pile.one_bit.size(), 24));
+    // Then the dirt pile's and the very light rub-outs' sheets, copied alike
+    // (their exam the same): a threshold must not make a certain answer of
+    // a stain or a rub-out.
+    if (many) {
+        std::vector<hard_scan> stained(captures.dirt);
+        const std::vector<hard_scan> ghosts = mixed_captures(true).ghosts;
+        stained.insert(stained.end(), ghosts.begin(), ghosts.end());
+        const std::vector<pile_scan> copies = one_bit_cases({}, stained);
+        pile.one_bit.insert(pile.one_bit.end(), copies.begin(), copies.end());
+    }
     return pile;
 }

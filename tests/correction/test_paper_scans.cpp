@@ -59,9 +59,24 @@ double least_square_left(const test_fixture &f, const pile_scan &s)
 
 }  // namespace
 
+// Sheets of the exam of the paper pile's first test: the pens pile's (whole
+// boxes: 5 light blue gel pen, 6 HB pencil, 7 pencil pressed lightly, 8
+// pink highlighter), then the dirt pile's (from 9), then very light
+// rub-outs (from 15: blue, black, felt-tip, HB pencil).
+std::vector<pile_scan> light_and_stained_sheets()
+{
+    const capture_pile captures = real_captures(false);
+    std::vector<pile_scan> sheets(captures.pens.begin(), captures.pens.end());
+    sheets.insert(sheets.end(), captures.dirt.begin(), captures.dirt.end());
+    const mixed_pile mixed = mixed_captures(false);
+    sheets.insert(sheets.end(), mixed.ghosts.begin(), mixed.ghosts.end());
+    return sheets;
+}
+
 class TestPaperScans : public QObject {
     Q_OBJECT
     const paper_pile paper_ = paper_cases(false);
+    const std::vector<pile_scan> light_ = light_and_stained_sheets();
 
     // The sheet through the correction of the test it is read as; `truth`,
     // when given, receives the row its marks should give.
@@ -244,25 +259,33 @@ private slots:
     }
 
     // Black and white told from the file's bit depth, else from its pixels
-    // alone; a grey scan, however contrasted, is not.
+    // alone; a grey scan, however contrasted, is not. A dither's greys are
+    // dots; a threshold keeps shapes whole.
     void black_and_white_is_told_data()
     {
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("one_bit_file");
         QTest::addColumn<bool>("black_and_white");
-        QTest::newRow("1-bit PNG") << "png1" << true << true;
-        QTest::newRow("1-bit BMP") << "bmp1" << true << true;
-        QTest::newRow("8-bit PNG of black and white") << "png8" << false << true;
-        QTest::newRow("8-bit PNG of grey") << "grey" << false << false;
-        QTest::newRow("8-bit PNG of black, white and one grey pixel") << "almost" << false << false;
+        QTest::addColumn<bool>("thresholded");
+        QTest::newRow("1-bit PNG") << "png1" << true << true << true;
+        QTest::newRow("1-bit BMP") << "bmp1" << true << true << true;
+        QTest::newRow("8-bit PNG of black and white") << "png8" << false << true << true;
+        QTest::newRow("1-bit PNG of a grey dithered") << "dots" << true << true << false;
+        QTest::newRow("8-bit PNG of grey") << "grey" << false << false << false;
+        QTest::newRow("8-bit PNG of black, white and one grey pixel") << "almost" << false << false << false;
     }
     void black_and_white_is_told()
     {
         QFETCH(QString, form);
         QFETCH(bool, one_bit_file);
         QFETCH(bool, black_and_white);
+        QFETCH(bool, thresholded);
         cv::Mat image(40, 30, CV_8UC1, cv::Scalar(255));
         image(cv::Rect(5, 5, 10, 10)).setTo(0);
+        if (form == "dots")
+            for (int y = 20; y < 40; ++y)
+                for (int x = y % 2; x < 30; x += 2)
+                    image.at<uchar>(y, x) = 0;
         if (form == "grey")
             image(cv::Rect(0, 20, 30, 20)).setTo(128);
         if (form == "almost")
@@ -275,34 +298,42 @@ private slots:
                 memcpy(mono.scanLine(y), image.ptr(y), size_t(image.cols));
             QVERIFY(mono.convertToFormat(QImage::Format_Mono).save(path, "BMP"));
         } else {
-            QVERIFY(cv::imwrite(path.toStdString(), image, {cv::IMWRITE_PNG_BILEVEL, form == "png1" ? 1 : 0}));
+            QVERIFY(cv::imwrite(path.toStdString(), image,
+                                {cv::IMWRITE_PNG_BILEVEL, form == "png1" || form == "dots" ? 1 : 0}));
         }
         QCOMPARE(one_bit_image_file(path), one_bit_file);
         cv::Mat bgr = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
         QVERIFY(!bgr.empty());
         const cv::Mat before = bgr.clone();
+        if (black_and_white)
+            QCOMPARE(thresholded_not_dithered(before), thresholded);
         QCOMPARE(grey_if_black_and_white(bgr, path), black_and_white);
         QCOMPARE(cv::norm(bgr, before, cv::NORM_INF) == 0, !black_and_white);
     }
 
     // A black-and-white scan turned or narrowed is written over: loaded
     // again (corrected again, or in the next run) it is read as it was the
-    // first time.
+    // first time, judged as thresholded only while it is one (a narrowed
+    // one is grey from then on).
     void black_and_white_read_alike_once_written_over_data()
     {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<bool>("dither");
-        QTest::newRow("dithered, narrowed") << 400 << false << true;
-        QTest::newRow("thresholded, narrowed") << 400 << false << false;
-        QTest::newRow("dithered, turned") << 200 << true << true;
-        QTest::newRow("dithered, turned and narrowed") << 400 << true << true;
+        QTest::addColumn<bool>("judged_thresholded");
+        QTest::newRow("dithered, narrowed") << 400 << false << true << false;
+        QTest::newRow("thresholded, narrowed") << 400 << false << false << false;
+        QTest::newRow("dithered, turned") << 200 << true << true << false;
+        QTest::newRow("dithered, turned and narrowed") << 400 << true << true << false;
+        QTest::newRow("thresholded, turned") << 200 << true << false << true;
+        QTest::newRow("thresholded") << 300 << false << false << true;
     }
     void black_and_white_read_alike_once_written_over()
     {
         QFETCH(int, dpi);
         QFETCH(bool, landscape);
         QFETCH(bool, dither);
+        QFETCH(bool, judged_thresholded);
         pile_scan s = paper_.one_bit[0];
         s.dpi = dpi;
         s.options.dither = dither;
@@ -314,9 +345,14 @@ private slots:
         const QString folder = dir.path() + QLatin1Char('/');
         QVERIFY(cv::imwrite(QFile::encodeName(folder + "bw.png").toStdString(), drawn, {cv::IMWRITE_PNG_BILEVEL, 1}));
         QString name = QStringLiteral("bw.png");
-        const cv::Mat first = load_scan_for_correction(folder, name, false);
-        const cv::Mat again = load_scan_for_correction(folder, name, false);
+        bool thresholded_first = !judged_thresholded, thresholded_again = !judged_thresholded;
+        const cv::Mat first =
+            load_scan_for_correction(folder, name, false, nullptr, nullptr, nullptr, nullptr, &thresholded_first);
+        const cv::Mat again =
+            load_scan_for_correction(folder, name, false, nullptr, nullptr, nullptr, nullptr, &thresholded_again);
         QVERIFY(!first.empty());
+        QCOMPARE(thresholded_first, judged_thresholded);
+        QCOMPARE(thresholded_again, judged_thresholded);
         QCOMPARE(QSize(again.cols, again.rows), QSize(first.cols, first.rows));
         QCOMPARE(cv::norm(first, again, cv::NORM_INF), 0.0);
     }
@@ -350,6 +386,69 @@ private slots:
         QVERIFY(grey.corrected);
         QVERIFY2(seen.corrected, "set aside");
         QCOMPARE(digits_cell(seen.row), digits_cell(grey.row));
+        const reading_check c = check_reading(truth, seen);
+        QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
+    }
+
+    // A copier's threshold keeps of a fill lighter than it only what the
+    // fill darkened past it (the box's printed label, a fringe of its
+    // outline), where the empty boxes keep nothing: such ID digits read as
+    // on the grey twin. Where no black pixel is left the digit is unread,
+    // never another; a stain or a rub-out thresholded is never a certain
+    // answer, nor is a mark rubbed out beside the new one.
+    void thresholded_light_fills_read_as_grey_data()
+    {
+        QTest::addColumn<int>("sheet");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<bool>("one_bit_file");
+        QTest::addColumn<bool>("ink_left");
+        QTest::addColumn<bool>("grey_paper");
+        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false;
+        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false;
+        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false;
+        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false;
+        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false;
+        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false;
+        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false;
+        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false;
+        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false;
+        QTest::newRow("dirt crossing a box, black pen, grey paper, 200 dpi, threshold 128")
+            << 14 << 200 << 128 << true << true << true;
+        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false;
+        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false;
+    }
+    void thresholded_light_fills_read_as_grey()
+    {
+        QFETCH(int, sheet);
+        QFETCH(int, dpi);
+        QFETCH(int, threshold);
+        QFETCH(bool, one_bit_file);
+        QFETCH(bool, ink_left);
+        QFETCH(bool, grey_paper);
+        pile_scan twin = light_[size_t(sheet)];
+        twin.dpi = dpi;
+        if (grey_paper)
+            twin.options.brighten = -0.15;
+        twin.options.jpeg_quality = 0;
+        twin.options.grey = true;
+        pile_scan s = twin;
+        s.options.bilevel = threshold;
+        const test_fixture &fixture = paper_.fixtures[size_t(s.fixture)];
+        QTemporaryDir dir;
+        sheet_corrector corrector(fixture, dir.path());
+        const QByteArray truth = row_marked(fixture, s.sheet, "bw", corrector.state().cells);
+        const sheet_outcome_seen grey = correct_as_loaded(corrector, scanned(paper_.fixtures, twin), 0, "twin", dir.path());
+        const sheet_outcome_seen seen = correct_from_png(corrector, scanned(paper_.fixtures, s),
+                                                         one_bit_file ? png_file::one_bit : png_file::eight_bit, "bw",
+                                                         dir.path());
+        QVERIFY(grey.corrected);
+        QVERIFY2(seen.corrected, "set aside");
+        const QByteArray digits = digits_cell(grey.row);
+        QVERIFY(!digits.isEmpty() && !digits.contains('?'));
+        QCOMPARE(digits_cell(seen.row), ink_left ? digits : QByteArray(digits.size(), '?'));
         const reading_check c = check_reading(truth, seen);
         QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
     }

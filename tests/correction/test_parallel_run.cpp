@@ -301,7 +301,8 @@ private slots:
             state.b_hold_row = true;
             double file_scale = 1.0;
             QString name = c.name;
-            cv::Mat scan = load_scan_for_correction(alone, name, false, &file_scale, nullptr, &state.image_reading);
+            cv::Mat scan = load_scan_for_correction(alone, name, false, &file_scale, nullptr, &state.image_reading,
+                                                    nullptr, &state.b_thresholded);
             state.image_page = cv::Mat(kSheetHeight, kSheetWidth, CV_8UC3, cv::Scalar::all(255));
             std::vector<cv::Point> points;
             SilentProgress q;
