@@ -23,6 +23,7 @@ constexpr double kClearMargin = 0.4;
 // by more than a JPEG's noise over a hole's lid).
 constexpr double kPrintThrough = 0.3;
 constexpr double kLeastPrintThrough = 10;
+constexpr size_t kLeastToneSample = 12;
 
 uchar median_of(std::vector<uchar> values)
 {
@@ -216,7 +217,8 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
                 if (!by_a_square)
                     tones.push_back(tone.at<uchar>(y, x));
             }
-        own_tone.push_back(tones.empty() ? -1.0 : double(median_of(tones)));
+        // Too few pixels beside the squares tell no tone.
+        own_tone.push_back(tones.size() < kLeastToneSample ? -1.0 : double(median_of(tones)));
     }
     for (size_t k = 0; k < squares.size(); ++k) {
         if (!touched[k])
