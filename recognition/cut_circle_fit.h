@@ -24,8 +24,9 @@ bool fit_cut_circle(const cv::Mat &filtered, const cv::Mat &outside, const mark_
 // circle. The printed circle, about `diameter` across near `expected` (where
 // the other three circles put it), is the circle of that size that most of
 // the dark shapes' outlines there follow, within a pixel, round at least
-// kVisibleArcDegrees of it, its inside dark; a straight bar's edges follow
-// no such circle. On true `crossed` is it as a candidate, as fit_cut_circle
-// gives one.
+// kVisibleArcDegrees of it, its inside dark, and what differs from that
+// disc about it lying in one straight band at most about half its width (the
+// staple); a bar's edges follow no such circle. On true `crossed` is it as a
+// candidate, as fit_cut_circle gives one, its overlap counted beside the band.
 bool fit_crossed_circle(const cv::Mat &filtered, const cv::Point2d &expected, double diameter,
                         mark_candidate &crossed);
