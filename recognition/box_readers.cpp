@@ -232,7 +232,7 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
     const box_means reference = grid_mean_luminance(reference_squares, grey);
     const double t = marks_threshold(reference);
     cross_dark_boxes(reference_squares, reference, corrected_image, t, variant.reference_crosses);
-    switch (match_code(read_code_squares(reference_squares, reference, t, grey), test_reference)) {
+    switch (match_code(read_code_squares(reference_squares, reference, t, grey, tone), test_reference)) {
     case code_match::this_test: break;
     case code_match::another_test: return 0;
     case code_match::covered: return kCodeSquaresCovered;

@@ -19,6 +19,17 @@ constexpr double kClearOfEdge = 1.5;
 // share of it and their mean lies this share of t clear of t (print or paper).
 constexpr double kLeastClearShare = 0.08;
 constexpr double kClearMargin = 0.4;
+// Print under a stain shows this share of the stain's own tone darker (and
+// by more than a JPEG's noise over a hole's lid).
+constexpr double kPrintThrough = 0.3;
+constexpr double kLeastPrintThrough = 10;
+constexpr size_t kLeastToneSample = 12;
+
+uchar median_of(std::vector<uchar> values)
+{
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
 
 // The circle through `points` (algebraic least squares); radius 0 when none fits.
 punched_hole_seen fit_circle(const std::vector<cv::Point2d> &points)
@@ -125,7 +136,7 @@ std::vector<punched_hole_seen> holes_over_squares(const box_grid &squares, const
 }
 
 std::vector<square_bit> read_code_squares(const box_grid &squares, const box_means &means, double t,
-                                          const cv::Mat &grey)
+                                          const cv::Mat &grey, const cv::Mat &tone)
 {
     std::vector<square_bit> bits;
     for (size_t k = 0; k < squares.size(); ++k)
@@ -181,15 +192,52 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
             box.y = int(std::lround(line_through(ys, double(k))));
         }
         box &= cv::Rect(0, 0, page.cols, page.rows);
+        boxes[k] = box;
+    }
+    // What each disc shows clear of the squares, in the page's own tones (the
+    // stretch that levels the page blackens a stain with the lid): a hole the
+    // lid, a stain its own tone over the paper.
+    const bool toned = !tone.empty() && tone.type() == CV_8UC1 && tone.size() == page.size();
+    std::vector<double> own_tone;
+    for (const punched_hole_seen &h : holes) {
+        if (!toned) {
+            own_tone.push_back(-1);
+            continue;
+        }
+        std::vector<uchar> tones;
+        const double r = h.radius - kClearOfEdge;
+        for (int y = int(h.centre.y - r); y <= int(h.centre.y + r); ++y)
+            for (int x = int(h.centre.x - r); x <= int(h.centre.x + r); ++x) {
+                if (x < 0 || y < 0 || x >= page.cols || y >= page.rows ||
+                    std::hypot(x + 0.5 - h.centre.x, y + 0.5 - h.centre.y) >= r)
+                    continue;
+                bool by_a_square = false;
+                for (const cv::Rect &b : boxes)
+                    by_a_square = by_a_square || (b.x - 2 <= x && x < b.br().x + 2 && b.y - 2 <= y && y < b.br().y + 2);
+                if (!by_a_square)
+                    tones.push_back(tone.at<uchar>(y, x));
+            }
+        // Too few pixels beside the squares tell no tone.
+        own_tone.push_back(tones.size() < kLeastToneSample ? -1.0 : double(median_of(tones)));
+    }
+    for (size_t k = 0; k < squares.size(); ++k) {
+        if (!touched[k])
+            continue;
+        const cv::Rect box = boxes[k];
         int covered = 0, clear = 0;
         double sum = 0;
+        // The square's pixels well inside each disc.
+        std::vector<std::vector<uchar>> within(holes.size());
         for (int y = box.y; y < box.br().y; ++y)
             for (int x = box.x; x < box.br().x; ++x) {
                 bool under = false, near = false;
-                for (const punched_hole_seen &h : holes) {
+                for (size_t j = 0; j < holes.size(); ++j) {
+                    const punched_hole_seen &h = holes[j];
                     const double d = std::hypot(x + 0.5 - h.centre.x, y + 0.5 - h.centre.y);
                     under = under || d < h.radius;
                     near = near || d < h.radius + kClearOfEdge;
+                    if (toned && d < h.radius - kClearOfEdge)
+                        within[j].push_back(tone.at<uchar>(y, x));
                 }
                 covered += under ? 1 : 0;
                 if (!near) {
@@ -197,6 +245,21 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
                     sum += page.at<uchar>(y, x);
                 }
             }
+        // Print seen through the disc, darker than what it shows beside the
+        // square: a stain over a printed square, which is dark. A hole shows
+        // the lid alike over a square and beside it.
+        bool print_through = false;
+        for (size_t j = 0; j < holes.size(); ++j) {
+            if (own_tone[j] < 0 || within[j].size() < kLeastClearShare * box.area())
+                continue;
+            const double square_tone = median_of(within[j]);
+            print_through =
+                print_through || square_tone < own_tone[j] - std::max(kLeastPrintThrough, kPrintThrough * own_tone[j]);
+        }
+        if (print_through) {
+            bits[k] = square_bit::dark;
+            continue;
+        }
         if (covered == 0) {
             // Clear of the hole where it is printed: read there.
             bits[k] = clear > 0 && sum / clear < t ? square_bit::dark : square_bit::light;

@@ -23,9 +23,12 @@ std::vector<punched_hole_seen> holes_over_squares(const box_grid &squares, const
 
 // Per square (box 0 of each row of `squares`): dark when its mean lies
 // below `t`; one a hole covers is read from its pixels clear of the hole,
-// or unknown when too few are.
+// or unknown when too few are. A dark disc through which the print shows
+// (darker over the square than beside it, in the page's unstretched `tone`,
+// 8-bit one channel; none when empty) is a stain over a printed square:
+// the square is dark.
 std::vector<square_bit> read_code_squares(const box_grid &squares, const box_means &means, double t,
-                                          const cv::Mat &grey);
+                                          const cv::Mat &grey, const cv::Mat &tone);
 
 // What the squares say of the sheet: the test's (every square as the test's
 // code has it), another test's (a square that is known differs), or not to

@@ -58,6 +58,7 @@ struct attempt {
     std::vector<cv::Point> marks;
     int estimated = -1;
     double score = 1e9;
+    chosen_circle guess;  // the estimated corner's circle
 };
 
 // Per zone, the candidates a recovery may align from: the circles seen whole,
@@ -111,6 +112,7 @@ attempt from_three(const zone_circles &zones, const middle_candidate_lists &midd
     bool upside_down = false;
     best.code = orient_marks(circles, middle, work, best.marks, upside_down);
     best.estimated = missing;
+    best.guess = circles[size_t(missing)];
     return best;
 }
 
@@ -317,6 +319,9 @@ recovered_marks recover_marks(const cv::Mat &scan)
         chosen = from_four(zones);
     // A circle missing, or four that do not make a sheet: the best three,
     // a circle cut by the edge standing in for one not seen whole.
+    // The orientation check draws over the missing corner: its circle is
+    // looked for where the three put it in the image as the filter left it.
+    const cv::Mat filtered = chosen.code < 0 ? work.clone() : cv::Mat();
     if (chosen.code < 0)
         for (int z = 0; z < 4; ++z) {
             bool others = true;
@@ -328,6 +333,21 @@ recovered_marks recover_marks(const cv::Mat &scan)
             if (a.code >= 0 && (chosen.code < 0 || a.score < chosen.score))
                 chosen = a;
         }
+    // A staple across the missing corner's circle: the circle its outline
+    // still shows there, with the other three, when the four make a sheet.
+    mark_candidate crossed;
+    if (chosen.estimated >= 0 && zones.whole[size_t(chosen.estimated)].empty() &&
+        fit_crossed_circle(filtered, chosen.guess.centroid, (chosen.guess.width + chosen.guess.height) / 2.0 + 1,
+                           crossed)) {
+        zone_circles with = zones;
+        with.whole[size_t(chosen.estimated)] = {crossed};
+        const cv::Mat kept = work.clone();
+        const attempt four = from_four(with);
+        if (four.code >= 0)
+            chosen = four;
+        else
+            kept.copyTo(work);
+    }
     if (chosen.code < 0)
         return result;
     result.code = chosen.code;

@@ -1,4 +1,5 @@
 #include "tests/correction/sheet_corpus.h"
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -65,6 +66,29 @@ std::vector<pile_scan> punched_cases(const std::vector<test_fixture> &fixtures, 
         s.name = named(s.holes.empty() ? "other_%d_%d" : "other_h_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
         cases.push_back(s);
     }
+    // A round dark stain (ink, coffee) over a code square, as large as a hole
+    // or a little smaller, the print showing through it: over a square the
+    // test's code has dark, read; over the square that tells 1234 from 1238,
+    // the sheet of either read as the other never is.
+    cv::RNG stains(20261219);
+    for (int i = 0; i < (many ? 24 : 8); ++i) {
+        pile_scan s;
+        const int kind = i % 4;  // 0, 1: own, dark square; 2: 1234 as 1238; 3: 1238 as 1234
+        s.fixture = kind == 3 ? 4 : kind == 1 && i % 8 == 5 ? 4 : 0;
+        s.read_as = kind == 2 ? 4 : kind == 3 ? 0 : -1;
+        s.dpi = dpis[i % 3];
+        s.sheet = random_sheet(stains, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(stains, 9300 + i);
+        const int square = kind >= 2 ? 2 : i % 8 < 4 ? 4 : 1;
+        const BoxRect &b = fixtures[size_t(s.fixture)].reference_squares[size_t(square)][0];
+        scan_sim::smudge m;
+        m.centre = {(b.x1 + b.x2) / 2.0 + stains.uniform(-4.0, 4.0), (b.y1 + b.y2) / 2.0 + stains.uniform(-3.0, 3.0)};
+        m.radius = stains.uniform(8.0, 17.0);
+        m.grey = stains.uniform(40, 111);
+        s.smudges.push_back(m);
+        s.name = named(s.read_as >= 0 ? "stain_other_%d_%d" : "stain_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
     return cases;
 }
 
@@ -91,6 +115,30 @@ std::vector<pile_scan> stapled_cases(const std::vector<test_fixture> &fixtures, 
         st.shadow_mm = rng.uniform(0.3, 1.0);
         s.staples.push_back(st);
         s.name = named("st_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
+    // The staple right over the top-left circle (its centre 2.4 mm from the
+    // paper's corner, 9.5 page units in), the metal across it.
+    cv::RNG over(20261220);
+    for (int i = 0; i < (many ? 24 : 8); ++i) {
+        pile_scan s;
+        s.fixture = i % 4;
+        s.dpi = dpis[i % 3];
+        s.sheet = random_sheet(over, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(over, 9400 + i);
+        const cv::Point2d circle = scan_sim::paper_point(9.5, 9.5, s.dpi) * (25.4 / s.dpi);
+        scan_sim::staple st;
+        st.angle_degrees = i % 3 == 0 ? 0.0 : over.uniform(-60.0, -30.0);
+        const double a = st.angle_degrees * CV_PI / 180;
+        // Lengthwise anywhere over it, across it within 1.8 mm of its centre.
+        const double along = over.uniform(-4.0, 4.0), across = over.uniform(-1.8, 1.8);
+        st.centre_mm = circle + cv::Point2d(std::cos(a), std::sin(a)) * along + cv::Point2d(-std::sin(a), std::cos(a)) * across;
+        st.length_mm = over.uniform(10.0, 13.0);
+        st.metal_grey = over.uniform(120, 210);
+        st.shadow_grey = over.uniform(30, 110);
+        st.shadow_mm = over.uniform(0.3, 1.0);
+        s.staples.push_back(st);
+        s.name = named("st_over_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
         cases.push_back(s);
     }
     return cases;

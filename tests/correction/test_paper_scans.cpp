@@ -1,8 +1,9 @@
 // Paper as a class hands it in, through the correction: pre-punched sheets
 // whose holes lie over the code squares are read with their own test's
 // code, and a sheet of another test, punched or not, never is; a square a
-// hole hides wholly leaves the sheet set aside, saying why. A staple's
-// shadow run into a corner circle leaves it a circle. Black-and-white
+// hole hides wholly leaves the sheet set aside, saying why; a stain over a
+// square shows its print and is no hole. A staple's shadow run into a corner
+// circle, or the staple across it, leaves it a circle. Black-and-white
 // copies (thresholded or dithered, in a 1-bit or an 8-bit file) are read as
 // their grey twins are.
 #include "correction/correction_log.h"
@@ -164,6 +165,64 @@ private slots:
         QCOMPARE(seen.code_covered, covered);
     }
 
+    // A round dark stain over a code square, as large as a hole, is no hole:
+    // the print shows through it. A dark square under it is read as dark,
+    // and the sheet is read; a white one is never read as dark, so a sheet
+    // whose code differs from the test's only there is never read as its.
+    // Holes over the same squares stay covered.
+    void a_stain_over_a_code_square_shows_the_print_data()
+    {
+        QTest::addColumn<int>("fixture");
+        QTest::addColumn<int>("read_as");
+        QTest::addColumn<int>("square");
+        QTest::addColumn<double>("radius");  // page units
+        QTest::addColumn<int>("grey");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<bool>("jpeg");
+        QTest::addColumn<bool>("read");
+        // 1234 has squares 1 and 4 black, square 2 white; 1238 square 2 black.
+        QTest::newRow("over black square 4, r 14") << 0 << -1 << 4 << 14.0 << 70 << 200 << false << true;
+        QTest::newRow("over black square 1, r 17, 150 dpi JPEG") << 0 << -1 << 1 << 17.0 << 50 << 150 << true << true;
+        QTest::newRow("over black square 2 of 1238, r 12, 300 dpi") << 4 << -1 << 2 << 12.0 << 100 << 300 << true << true;
+        QTest::newRow("over black square 4, r 8") << 0 << -1 << 4 << 8.0 << 70 << 200 << true << true;
+        QTest::newRow("over white square 2 of 1234 read as 1238") << 0 << 4 << 2 << 14.0 << 70 << 200 << false << false;
+        QTest::newRow("over white square 2 of 1234 read as 1238, JPEG") << 0 << 4 << 2 << 16.0 << 45 << 150 << true << false;
+        QTest::newRow("over black square 2 of 1238 read as 1234") << 4 << 0 << 2 << 14.0 << 70 << 200 << false << false;
+    }
+    void a_stain_over_a_code_square_shows_the_print()
+    {
+        QFETCH(int, fixture);
+        QFETCH(int, read_as);
+        QFETCH(int, square);
+        QFETCH(double, radius);
+        QFETCH(int, grey);
+        QFETCH(int, dpi);
+        QFETCH(bool, jpeg);
+        QFETCH(bool, read);
+        pile_scan s = paper_.punched[0];
+        s.fixture = fixture;
+        s.read_as = read_as;
+        s.dpi = dpi;
+        s.holes.clear();
+        cv::RNG rng(11);
+        s.sheet = random_sheet(rng, paper_.fixtures[size_t(fixture)]);
+        s.options.jpeg_quality = jpeg ? 85 : 0;
+        const BoxRect &b = paper_.fixtures[size_t(fixture)].reference_squares[size_t(square)][0];
+        scan_sim::smudge stain;
+        stain.centre = {(b.x1 + b.x2) / 2.0 + 1, (b.y1 + b.y2) / 2.0 - 1};
+        stain.radius = radius;
+        stain.grey = grey;
+        s.smudges = {stain};
+        QTemporaryDir dir;
+        QByteArray truth;
+        const sheet_outcome_seen seen = corrected(s, dir.path(), &truth);
+        QCOMPARE(seen.corrected, read);
+        if (read) {
+            const reading_check c = check_reading(truth, seen);
+            QVERIFY2(c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
+        }
+    }
+
     // A covered sheet corrected again on its own says so, not that it is another test's.
     void a_covered_sheet_corrected_again_says_so()
     {
@@ -236,12 +295,18 @@ private slots:
 
     // A staple's shadow run into the top-left circle (and, fed upside down,
     // the scan's bottom-right one) leaves the circle a circle: the sheet is
-    // read through its four, with no warning.
+    // read through its four, with no warning. So does a staple lying across
+    // the circle, its metal light or dark, where the circle's outline shows
+    // round most of it (the last sheets of the pile).
     void a_staple_shadow_leaves_the_circle_data()
     {
         QTest::addColumn<int>("index");
         for (const int i : {13, 25, 35, 55})
             QTest::newRow(std::to_string(i).c_str()) << i;
+        for (const int i : {0, 1, 4, 18, 21, 26, 38, 41})
+            QTest::newRow(("shadow into it, " + std::to_string(i)).c_str()) << i;
+        for (const int i : {0, 3, 7, 8, 12, 14, 15, 18, 21})
+            QTest::newRow(("across it, " + std::to_string(i)).c_str()) << 60 + i;
     }
     void a_staple_shadow_leaves_the_circle()
     {
