@@ -158,6 +158,8 @@ struct mixed_pile {
     std::vector<hard_scan> instruments, changed, shapes, smears, ghosts;
 };
 mixed_pile mixed_captures(bool many);
+// The questions of `s` marked with one box, in a random order drawn from `rng`.
+std::vector<int> marked_once(const marked_sheet &s, cv::RNG &rng);
 // Where darkness alone does not tell a light pencil fill from a mark rubbed
 // out (sheet_corpus_rubbed.cpp), on the mixed pile's exam: light HB fills
 // near grey 150 alone on their questions, marks rubbed out as an eraser

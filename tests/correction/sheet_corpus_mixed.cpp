@@ -4,6 +4,17 @@
 #include <algorithm>
 #include <cstdio>
 
+std::vector<int> marked_once(const marked_sheet &s, cv::RNG &rng)
+{
+    std::vector<int> rows;
+    for (size_t q = 0; q < s.boxes.size(); ++q)
+        if (s.boxes[q].size() == 1)
+            rows.push_back(int(q));
+    for (size_t k = rows.size(); k > 1; --k)
+        std::swap(rows[k - 1], rows[size_t(rng.uniform(0, int(k)))]);
+    return rows;
+}
+
 namespace {
 
 using scan_sim::ink;
@@ -49,18 +60,6 @@ void other_instrument(marked_sheet &s, cv::RNG &rng, double share, int other)
         const bool take = rng.uniform(0.0, 1.0) < share;
         s.greys.push_back(std::vector<int>(boxes.size(), take ? other : -1));
     }
-}
-
-// Questions of `s` marked with one box, in a random order.
-std::vector<int> marked_once(const marked_sheet &s, cv::RNG &rng)
-{
-    std::vector<int> rows;
-    for (size_t q = 0; q < s.boxes.size(); ++q)
-        if (s.boxes[q].size() == 1)
-            rows.push_back(int(q));
-    for (size_t k = rows.size(); k > 1; --k)
-        std::swap(rows[k - 1], rows[size_t(rng.uniform(0, int(k)))]);
-    return rows;
 }
 
 std::vector<hard_scan> instrument_cases(bool many, const std::vector<test_fixture> &fixtures)

@@ -92,6 +92,18 @@ std::vector<pile_scan> punched_cases(const std::vector<test_fixture> &fixtures, 
     return cases;
 }
 
+// `s` with the staple `st`, its length, metal and shadow drawn from `rng`.
+pile_scan stapled(pile_scan s, scan_sim::staple st, cv::RNG &rng, const std::string &name)
+{
+    st.length_mm = rng.uniform(10.0, 13.0);
+    st.metal_grey = rng.uniform(120, 210);
+    st.shadow_grey = rng.uniform(30, 110);
+    st.shadow_mm = rng.uniform(0.3, 1.0);
+    s.staples.push_back(st);
+    s.name = name;
+    return s;
+}
+
 // A staple through the top-left corner, its shadow beside it, within a few
 // millimetres of the circle; some sheets fed upside down, so that it lies
 // by the scan's bottom-right circle.
@@ -109,13 +121,7 @@ std::vector<pile_scan> stapled_cases(const std::vector<test_fixture> &fixtures, 
         scan_sim::staple st;
         st.centre_mm = {rng.uniform(9.0, 20.0), rng.uniform(6.0, 18.0)};
         st.angle_degrees = i % 3 == 0 ? 0.0 : rng.uniform(-60.0, -30.0);
-        st.length_mm = rng.uniform(10.0, 13.0);
-        st.metal_grey = rng.uniform(120, 210);
-        st.shadow_grey = rng.uniform(30, 110);
-        st.shadow_mm = rng.uniform(0.3, 1.0);
-        s.staples.push_back(st);
-        s.name = named("st_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
-        cases.push_back(s);
+        cases.push_back(stapled(s, st, rng, named("st_%d_%d", i, s.dpi, s.options.jpeg_quality > 0)));
     }
     // The staple right over the top-left circle (its centre 2.4 mm from the
     // paper's corner, 9.5 page units in), the metal across it.
@@ -133,13 +139,7 @@ std::vector<pile_scan> stapled_cases(const std::vector<test_fixture> &fixtures, 
         // Lengthwise anywhere over it, across it within 1.8 mm of its centre.
         const double along = over.uniform(-4.0, 4.0), across = over.uniform(-1.8, 1.8);
         st.centre_mm = circle + cv::Point2d(std::cos(a), std::sin(a)) * along + cv::Point2d(-std::sin(a), std::cos(a)) * across;
-        st.length_mm = over.uniform(10.0, 13.0);
-        st.metal_grey = over.uniform(120, 210);
-        st.shadow_grey = over.uniform(30, 110);
-        st.shadow_mm = over.uniform(0.3, 1.0);
-        s.staples.push_back(st);
-        s.name = named("st_over_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
-        cases.push_back(s);
+        cases.push_back(stapled(s, st, over, named("st_over_%d_%d", i, s.dpi, s.options.jpeg_quality > 0)));
     }
     return cases;
 }

@@ -24,12 +24,7 @@ std::vector<hard_scan> rubbed_captures(bool many)
         s.pen = pens[i % 4];
         // Questions marked once, in a random order: four light HB fills
         // alone on theirs, four rubbed out and left blank, four changed.
-        std::vector<int> rows;
-        for (size_t q = 0; q < s.boxes.size(); ++q)
-            if (s.boxes[q].size() == 1)
-                rows.push_back(int(q));
-        for (size_t k = rows.size(); k > 1; --k)
-            std::swap(rows[k - 1], rows[size_t(rng.uniform(0, int(k)))]);
+        const std::vector<int> rows = marked_once(s, rng);
         s.greys.assign(s.boxes.size(), {});
         for (size_t q = 0; q < s.boxes.size(); ++q)
             s.greys[q].assign(s.boxes[q].size(), -1);
