@@ -425,6 +425,12 @@ private slots:
         shots.save_next_modal(QStringLiteral("correction_done_box"));
         show_success(nullptr, QObject::tr("Tests corrected!!!"),
                      QObject::tr("Press continue to see a summary of the results."));
+        shots.save_next_modal(QStringLiteral("correction_covered_box"));
+        show_warning(nullptr,
+                     QObject::tr("No sheet is corrected: on some sheets a punched hole covers the code squares, so it "
+                                 "can not be told whether they are sheets of this test."),
+                     QObject::tr("They are listed among the skipped images, each with the reason. Please, check by "
+                                 "hand which test they belong to: on a white lid the hole would read as a white square."));
         {
             correction_log log({}, f.out + "9_zorvik_result_global.xm", exam_parameters{}, {}, 0, {"a.png", "b.png"},
                                {"c.png"}, f.out, f.in, f.marks(), nullptr);
