@@ -483,9 +483,13 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
         tone.across >= kCrosses && tone.down >= kCrosses && tone.beyond < kBeyondShare * tone.ink;
     // As dark as the pupil's own marks: over as much of the box as a mark is;
     // but what an eraser left of one, over the whole box yet neither even
-    // nor strokes, its darkest streaks short of the pupil's strokes, is not.
-    const bool erased =
-        !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink && tone.ink < kStrokeInk * sheet.ink;
+    // nor strokes, is not: its darkest streaks short of the pupil's strokes,
+    // or, where a streak kept the pen's ink, its middle under half that ink
+    // with its lightest fifth still half as dark as the middle (a residue,
+    // 0.66 of it; strokes close enough to leave no paper, 0.23-0.3).
+    const bool erased = !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink &&
+                        (tone.ink < kStrokeInk * sheet.ink ||
+                         (tone.middle < kEven * tone.ink && tone.lightest >= kCovered * tone.middle));
     if (tone.ink >= kAsDark * sheet.ink && !erased &&
         (tone.added >= share * sheet.ink || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;

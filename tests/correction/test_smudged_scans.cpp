@@ -55,7 +55,7 @@ class TestSmudgedScans : public QObject {
     const capture_pile captures_ = real_captures(true);
     const test_fixture &exam_ = captures_.fixtures[0];
     const mixed_pile mixed_ = mixed_captures(false);
-    const std::vector<hard_scan> rubbed_ = rubbed_captures(false);
+    const std::vector<hard_scan> rubbed_ = rubbed_captures(true);
 
     static hard_scan rescanned(hard_scan h, int dpi, bool grey, int jpeg_quality)
     {
@@ -205,8 +205,10 @@ private slots:
         // rubbed out as an eraser leaves them never do, at every resolution
         // and in every form: a JPEG's blocks and a 150-dpi scan neither make
         // a fill patchy nor a streaked rub-out even.
-        for (size_t i = 0; i < rubbed_.size(); ++i)
+        for (size_t i = 0; i < 6; ++i)
             QTest::addRow("%s", rubbed_[i].title.c_str()) << "rubbed" << int(i) << 0 << false << 0;
+        // A rub-out with a streak left at the pen's own ink over its residue.
+        QTest::addRow("%s, a streak left at the pen's ink", rubbed_[16].title.c_str()) << "rubbed" << 16 << 0 << false << 0;
         const struct {
             int sheet, dpi;
             bool grey;

@@ -484,6 +484,11 @@ private slots:
         QTest::newRow("light pencil beside pen marks") << 50 << "fill 165" << "C";
         // Darker than the empty boxes, clearly lighter than the pupil's marks.
         QTest::newRow("highlighter beside pen marks") << 50 << "fill 185" << "?";
+        // Rubbed out leaving one streak of the pen's own ink over a grey
+        // residue: no certain mark, where the pen's own stroke down the box
+        // over clean paper is no rub-out.
+        QTest::newRow("a pen mark rubbed out, one streak left at the pen's ink") << 50 << "streak 50 200" << "?";
+        QTest::newRow("a pen's bar down the middle of the box, half its width") << 50 << "streak 50 255" << "C";
         QTest::newRow("a pen mark rubbed out, a third left") << 50 << "fill 190" << "?";
         QTest::newRow("a grey smear inside") << 50 << "smear 110" << "?";
         QTest::newRow("a grey smear over a corner") << 50 << "corner 110" << "?";
@@ -551,7 +556,10 @@ private slots:
         const int grey = parts.value(parts.size() - 1).toInt();
         if (parts[0] == "fill")
             ink(inside(b), grey);
-        else if (parts[0] == "half")
+        else if (parts[0] == "streak") {
+            ink(inside(b), parts[2].toInt());
+            ink(cv::Rect(cv::Point(b.x1 + 6, b.y1 + 1), cv::Point(b.x1 + 14, b.y2)), parts[1].toInt());
+        } else if (parts[0] == "half")
             ink(cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)), grey);
         else if (parts[0] == "low")
             ink(cv::Rect(cv::Point(b.x1 + 1, b.y1 + 5), cv::Point(b.x2, b.y2 + 3)), grey);
