@@ -377,8 +377,11 @@ constexpr double kRunOnShare = 0.75;
 constexpr double kErasedShare = 0.5;
 constexpr double kCovered = 0.5;
 // What an eraser left streaked over the whole box is no second mark up to
-// this share of the mark beside it (rubbed out to half, 0.55 of it at most).
+// this share of the mark beside it (rubbed out to half, 0.55 of it at most),
+// when its cells spread at least this share of their mean: an HB laid on
+// unevenly, a second answer, spreads up to 0.2.
 constexpr double kStreakedShare = 0.65;
+constexpr double kStreakedPatchy = 0.2;
 // A rub-out left with no more than about a tenth of the pupil's ink is none
 // (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
 // grey 190, 0.096 and more).
@@ -539,7 +542,7 @@ void compare_within_question(std::vector<box_verdict> &verdicts, const std::vect
         const bool streaked = !fills_evenly(t) && t.lightest > kPaperLeft * t.ink && t.middle > kOnPaper * t.ink;
         if (verdicts[i] == box_verdict::uncertain &&
             ((t.added < kErasedShare * strongest && t.lightest >= kCovered * t.middle) ||
-             (streaked && t.added < kStreakedShare * strongest)))
+             (streaked && t.patchy >= kStreakedPatchy && t.added < kStreakedShare * strongest)))
             verdicts[i] = box_verdict::blank;
     }
 }

@@ -745,6 +745,8 @@ private slots:
         QTest::newRow("an HB pencil fill") << "fill 110" << "?";
         QTest::newRow("a pen's half box") << "half 50" << "?";
         QTest::newRow("a pen's stroke across the box") << "stroke 50" << "?";
+        // Dark graphite laid on unevenly, darker on one half: a second answer, no rub-out.
+        QTest::newRow("an HB fill darker on one half") << "halves 100" << "?";
     }
     void question_with_two_boxes_inked()
     {
@@ -755,7 +757,11 @@ private slots:
         const int grey = how.split(' ')[1].toInt();
         if (how.startsWith("fill"))
             p.ink(b, grey);
-        else if (how.startsWith("half"))
+        else if (how.startsWith("halves")) {
+            const cv::Rect in = inside_outline(b);
+            p.ink(b, grey + 40);
+            ink_over(p.s, p.tone, cv::Rect(in.x, in.y, in.width / 2, in.height), grey);
+        } else if (how.startsWith("half"))
             ink_over(p.s, p.tone, cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)), grey);
         else
             for (const auto &[m, on, width] : {std::tuple{&p.s.page, 20, 3}, std::tuple{&p.tone, grey, 2}})
