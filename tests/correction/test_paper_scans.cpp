@@ -134,13 +134,22 @@ private slots:
         QTest::addColumn<int>("hole_over");  // square, or -1: the holes below the squares
         QTest::addColumn<bool>("read");
         QTest::addColumn<bool>("covered");
+        QTest::addColumn<int>("lid");
+        QTest::addColumn<int>("ribs");  // the lid's bands, grey levels either way
         // 1234 has square 2 white, 1238 black (fixtures 0 and 4).
-        QTest::newRow("white square covered") << 0 << -1 << 2 << false << true;
-        QTest::newRow("black square covered") << 4 << -1 << 2 << false << true;
-        QTest::newRow("1234 read as 1238, covered") << 0 << 4 << 2 << false << true;
-        QTest::newRow("1238 read as 1234, covered") << 4 << 0 << 2 << false << true;
-        QTest::newRow("1234 read as 210, covered") << 0 << 5 << 2 << false << false;
-        QTest::newRow("holes clear of the squares") << 0 << -1 << -1 << true << false;
+        QTest::newRow("white square covered") << 0 << -1 << 2 << false << true << 40 << 0;
+        QTest::newRow("black square covered") << 4 << -1 << 2 << false << true << 40 << 0;
+        QTest::newRow("1234 read as 1238, covered") << 0 << 4 << 2 << false << true << 40 << 0;
+        QTest::newRow("1238 read as 1234, covered") << 4 << 0 << 2 << false << true << 40 << 0;
+        QTest::newRow("1234 read as 210, covered") << 0 << 5 << 2 << false << false << 40 << 0;
+        QTest::newRow("holes clear of the squares") << 0 << -1 << -1 << true << false << 40 << 0;
+        // A lid that is not even (a ribbed or worn mat, grey or black): its
+        // darker band across the hole over the square is no print showing
+        // through a stain.
+        QTest::newRow("1234 read as 1238, ribbed black lid") << 0 << 4 << 2 << false << true << 40 << 15;
+        QTest::newRow("1234 read as 1238, ribbed grey lid") << 0 << 4 << 2 << false << true << 90 << 30;
+        QTest::newRow("white square covered, ribbed black lid") << 0 << -1 << 2 << false << true << 40 << 15;
+        QTest::newRow("black square covered, ribbed grey lid") << 4 << -1 << 2 << false << true << 90 << 30;
     }
     void a_square_wholly_covered_sets_the_sheet_aside()
     {
@@ -149,6 +158,8 @@ private slots:
         QFETCH(int, hole_over);
         QFETCH(bool, read);
         QFETCH(bool, covered);
+        QFETCH(int, lid);
+        QFETCH(int, ribs);
         pile_scan s = paper_.punched[0];
         s.fixture = fixture;
         s.read_as = read_as;
@@ -158,7 +169,13 @@ private slots:
         s.options.jpeg_quality = 0;
         const cv::Point2d at = hole_over >= 0 ? square_centre_mm(paper_.fixtures[0], hole_over, s.dpi)
                                               : cv::Point2d(12, 200);
-        s.holes = {{at, 6.5, 40}, {at + cv::Point2d(0, 80), 6.5, 40}};
+        s.holes = {{at, 6.5, lid}, {at + cv::Point2d(0, 80), 6.5, lid}};
+        for (scan_sim::punched_hole &h : s.holes) {
+            // Bands 6 mm apart across the page, the darkest over the hole's middle.
+            h.texture_grey = ribs;
+            h.texture_mm = 6;
+            h.texture_phase = -CV_PI / 2 - 2 * CV_PI * h.centre_mm.y / h.texture_mm;
+        }
         QTemporaryDir dir;
         const sheet_outcome_seen seen = corrected(s, dir.path());
         QCOMPARE(seen.corrected, read);
