@@ -150,6 +150,8 @@ private slots:
         QTest::newRow("1234 read as 1238, ribbed grey lid") << 0 << 4 << 2 << false << true << 90 << 30;
         QTest::newRow("white square covered, ribbed black lid") << 0 << -1 << 2 << false << true << 40 << 15;
         QTest::newRow("black square covered, ribbed grey lid") << 4 << -1 << 2 << false << true << 90 << 30;
+        QTest::newRow("1234 read as 1238, grey lid") << 0 << 4 << 2 << false << true << 110 << 0;
+        QTest::newRow("1234 read as 1238, lid of 50 ribbed by 20") << 0 << 4 << 2 << false << true << 50 << 20;
     }
     void a_square_wholly_covered_sets_the_sheet_aside()
     {
