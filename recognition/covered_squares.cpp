@@ -20,10 +20,16 @@ constexpr double kClearOfEdge = 1.5;
 constexpr double kLeastClearShare = 0.08;
 constexpr double kClearMargin = 0.4;
 // Print under a stain shows this share of the stain's own tone darker (and
-// by more than a JPEG's noise over a hole's lid).
-constexpr double kPrintThrough = 0.3;
+// by more than a JPEG's noise over a hole's lid): under a stain, which
+// darkens what it lies on, the print keeps its own darkness, a few hundredths
+// of the paper's; an uneven lid's darker band is half the lid's tone or more.
+constexpr double kPrintThrough = 0.7;
 constexpr double kLeastPrintThrough = 10;
 constexpr size_t kLeastToneSample = 12;
+// The ring round a square's outline that tells a stain's tone, and the
+// square's inside, each this many pixels clear of the outline's blur.
+constexpr int kRingIn = 2;
+constexpr int kRingOut = 5;
 
 uchar median_of(std::vector<uchar> values)
 {
@@ -194,32 +200,30 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
         box &= cv::Rect(0, 0, page.cols, page.rows);
         boxes[k] = box;
     }
-    // What each disc shows clear of the squares, in the page's own tones (the
-    // stretch that levels the page blackens a stain with the lid): a hole the
-    // lid, a stain its own tone over the paper.
+    // What each disc shows round a square's outline, in the page's own tones
+    // (the stretch that levels the page blackens a stain with the lid): a
+    // stain its own tone over the paper, a hole the lid. Only the print has
+    // an edge at the outline; an uneven lid changes little across a few pixels.
     const bool toned = !tone.empty() && tone.type() == CV_8UC1 && tone.size() == page.size();
-    std::vector<double> own_tone;
-    for (const punched_hole_seen &h : holes) {
-        if (!toned) {
-            own_tone.push_back(-1);
-            continue;
-        }
+    auto ring_tone = [&](const punched_hole_seen &h, const cv::Rect &box) {
         std::vector<uchar> tones;
         const double r = h.radius - kClearOfEdge;
-        for (int y = int(h.centre.y - r); y <= int(h.centre.y + r); ++y)
-            for (int x = int(h.centre.x - r); x <= int(h.centre.x + r); ++x) {
+        const cv::Rect outer(box.x - kRingOut, box.y - kRingOut, box.width + 2 * kRingOut, box.height + 2 * kRingOut);
+        for (int y = outer.y; y < outer.br().y; ++y)
+            for (int x = outer.x; x < outer.br().x; ++x) {
                 if (x < 0 || y < 0 || x >= page.cols || y >= page.rows ||
                     std::hypot(x + 0.5 - h.centre.x, y + 0.5 - h.centre.y) >= r)
                     continue;
                 bool by_a_square = false;
                 for (const cv::Rect &b : boxes)
-                    by_a_square = by_a_square || (b.x - 2 <= x && x < b.br().x + 2 && b.y - 2 <= y && y < b.br().y + 2);
+                    by_a_square = by_a_square || (b.x - kRingIn <= x && x < b.br().x + kRingIn && b.y - kRingIn <= y &&
+                                                  y < b.br().y + kRingIn);
                 if (!by_a_square)
                     tones.push_back(tone.at<uchar>(y, x));
             }
-        // Too few pixels beside the squares tell no tone.
-        own_tone.push_back(tones.size() < kLeastToneSample ? -1.0 : double(median_of(tones)));
-    }
+        // Too few pixels beside the square tell no tone.
+        return tones.size() < kLeastToneSample ? -1.0 : double(median_of(tones));
+    };
     for (size_t k = 0; k < squares.size(); ++k) {
         if (!touched[k])
             continue;
@@ -228,6 +232,7 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
         double sum = 0;
         // The square's pixels well inside each disc.
         std::vector<std::vector<uchar>> within(holes.size());
+        const cv::Rect core(box.x + kRingIn, box.y + kRingIn, box.width - 2 * kRingIn, box.height - 2 * kRingIn);
         for (int y = box.y; y < box.br().y; ++y)
             for (int x = box.x; x < box.br().x; ++x) {
                 bool under = false, near = false;
@@ -236,7 +241,7 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
                     const double d = std::hypot(x + 0.5 - h.centre.x, y + 0.5 - h.centre.y);
                     under = under || d < h.radius;
                     near = near || d < h.radius + kClearOfEdge;
-                    if (toned && d < h.radius - kClearOfEdge)
+                    if (toned && d < h.radius - kClearOfEdge && core.contains(cv::Point(x, y)))
                         within[j].push_back(tone.at<uchar>(y, x));
                 }
                 covered += under ? 1 : 0;
@@ -245,16 +250,17 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
                     sum += page.at<uchar>(y, x);
                 }
             }
-        // Print seen through the disc, darker than what it shows beside the
+        // Print seen through the disc, darker than what it shows round the
         // square: a stain over a printed square, which is dark. A hole shows
-        // the lid alike over a square and beside it.
+        // the lid alike over a square and round it.
         bool print_through = false;
-        for (size_t j = 0; j < holes.size(); ++j) {
-            if (own_tone[j] < 0 || within[j].size() < kLeastClearShare * box.area())
+        for (size_t j = 0; j < holes.size() && toned; ++j) {
+            if (within[j].size() < kLeastClearShare * box.area())
                 continue;
+            const double own = ring_tone(holes[j], box);
             const double square_tone = median_of(within[j]);
-            print_through =
-                print_through || square_tone < own_tone[j] - std::max(kLeastPrintThrough, kPrintThrough * own_tone[j]);
+            print_through = print_through ||
+                            (own >= 0 && square_tone < own - std::max(kLeastPrintThrough, kPrintThrough * own));
         }
         if (print_through) {
             bits[k] = square_bit::dark;

@@ -134,13 +134,24 @@ private slots:
         QTest::addColumn<int>("hole_over");  // square, or -1: the holes below the squares
         QTest::addColumn<bool>("read");
         QTest::addColumn<bool>("covered");
+        QTest::addColumn<int>("lid");
+        QTest::addColumn<int>("ribs");  // the lid's bands, grey levels either way
         // 1234 has square 2 white, 1238 black (fixtures 0 and 4).
-        QTest::newRow("white square covered") << 0 << -1 << 2 << false << true;
-        QTest::newRow("black square covered") << 4 << -1 << 2 << false << true;
-        QTest::newRow("1234 read as 1238, covered") << 0 << 4 << 2 << false << true;
-        QTest::newRow("1238 read as 1234, covered") << 4 << 0 << 2 << false << true;
-        QTest::newRow("1234 read as 210, covered") << 0 << 5 << 2 << false << false;
-        QTest::newRow("holes clear of the squares") << 0 << -1 << -1 << true << false;
+        QTest::newRow("white square covered") << 0 << -1 << 2 << false << true << 40 << 0;
+        QTest::newRow("black square covered") << 4 << -1 << 2 << false << true << 40 << 0;
+        QTest::newRow("1234 read as 1238, covered") << 0 << 4 << 2 << false << true << 40 << 0;
+        QTest::newRow("1238 read as 1234, covered") << 4 << 0 << 2 << false << true << 40 << 0;
+        QTest::newRow("1234 read as 210, covered") << 0 << 5 << 2 << false << false << 40 << 0;
+        QTest::newRow("holes clear of the squares") << 0 << -1 << -1 << true << false << 40 << 0;
+        // A lid that is not even (a ribbed or worn mat, grey or black): its
+        // darker band across the hole over the square is no print showing
+        // through a stain.
+        QTest::newRow("1234 read as 1238, ribbed black lid") << 0 << 4 << 2 << false << true << 40 << 15;
+        QTest::newRow("1234 read as 1238, ribbed grey lid") << 0 << 4 << 2 << false << true << 90 << 30;
+        QTest::newRow("white square covered, ribbed black lid") << 0 << -1 << 2 << false << true << 40 << 15;
+        QTest::newRow("black square covered, ribbed grey lid") << 4 << -1 << 2 << false << true << 90 << 30;
+        QTest::newRow("1234 read as 1238, grey lid") << 0 << 4 << 2 << false << true << 110 << 0;
+        QTest::newRow("1234 read as 1238, lid of 50 ribbed by 20") << 0 << 4 << 2 << false << true << 50 << 20;
     }
     void a_square_wholly_covered_sets_the_sheet_aside()
     {
@@ -149,6 +160,8 @@ private slots:
         QFETCH(int, hole_over);
         QFETCH(bool, read);
         QFETCH(bool, covered);
+        QFETCH(int, lid);
+        QFETCH(int, ribs);
         pile_scan s = paper_.punched[0];
         s.fixture = fixture;
         s.read_as = read_as;
@@ -158,7 +171,13 @@ private slots:
         s.options.jpeg_quality = 0;
         const cv::Point2d at = hole_over >= 0 ? square_centre_mm(paper_.fixtures[0], hole_over, s.dpi)
                                               : cv::Point2d(12, 200);
-        s.holes = {{at, 6.5, 40}, {at + cv::Point2d(0, 80), 6.5, 40}};
+        s.holes = {{at, 6.5, lid}, {at + cv::Point2d(0, 80), 6.5, lid}};
+        for (scan_sim::punched_hole &h : s.holes) {
+            // Bands 6 mm apart across the page, the darkest over the hole's middle.
+            h.texture_grey = ribs;
+            h.texture_mm = 6;
+            h.texture_phase = -CV_PI / 2 - 2 * CV_PI * h.centre_mm.y / h.texture_mm;
+        }
         QTemporaryDir dir;
         const sheet_outcome_seen seen = corrected(s, dir.path());
         QCOMPARE(seen.corrected, read);
@@ -180,14 +199,25 @@ private slots:
         QTest::addColumn<int>("dpi");
         QTest::addColumn<bool>("jpeg");
         QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("ink");   // 0 grey, 1 blue ink, 2 coffee, on a colour scan
+        QTest::addColumn<double>("dy");  // the stain's centre below the square's, page units (a pitch is 26)
         // 1234 has squares 1 and 4 black, square 2 white; 1238 square 2 black.
-        QTest::newRow("over black square 4, r 14") << 0 << -1 << 4 << 14.0 << 70 << 200 << false << true;
-        QTest::newRow("over black square 1, r 17, 150 dpi JPEG") << 0 << -1 << 1 << 17.0 << 50 << 150 << true << true;
-        QTest::newRow("over black square 2 of 1238, r 12, 300 dpi") << 4 << -1 << 2 << 12.0 << 100 << 300 << true << true;
-        QTest::newRow("over black square 4, r 8") << 0 << -1 << 4 << 8.0 << 70 << 200 << true << true;
-        QTest::newRow("over white square 2 of 1234 read as 1238") << 0 << 4 << 2 << 14.0 << 70 << 200 << false << false;
-        QTest::newRow("over white square 2 of 1234 read as 1238, JPEG") << 0 << 4 << 2 << 16.0 << 45 << 150 << true << false;
-        QTest::newRow("over black square 2 of 1238 read as 1234") << 4 << 0 << 2 << 14.0 << 70 << 200 << false << false;
+        QTest::newRow("over black square 4, r 14") << 0 << -1 << 4 << 14.0 << 70 << 200 << false << true << 0 << 0.0;
+        QTest::newRow("over black square 1, r 17, 150 dpi JPEG") << 0 << -1 << 1 << 17.0 << 50 << 150 << true << true << 0 << 0.0;
+        QTest::newRow("over black square 2 of 1238, r 12, 300 dpi") << 4 << -1 << 2 << 12.0 << 100 << 300 << true << true << 0 << 0.0;
+        QTest::newRow("over black square 4, r 8") << 0 << -1 << 4 << 8.0 << 70 << 200 << true << true << 0 << 0.0;
+        QTest::newRow("over white square 2 of 1234 read as 1238") << 0 << 4 << 2 << 14.0 << 70 << 200 << false << false << 0 << 0.0;
+        QTest::newRow("over white square 2 of 1234 read as 1238, JPEG") << 0 << 4 << 2 << 16.0 << 45 << 150 << true << false << 0 << 0.0;
+        QTest::newRow("over black square 2 of 1238 read as 1234") << 4 << 0 << 2 << 14.0 << 70 << 200 << false << false << 0 << 0.0;
+        // Coloured ink or coffee, the darkest channel dark: the print shows.
+        QTest::newRow("blue ink over black square 4, 150 dpi JPEG") << 0 << -1 << 4 << 14.0 << 0 << 150 << true << true << 1 << 0.0;
+        QTest::newRow("coffee over black square 1, 200 dpi JPEG") << 0 << -1 << 1 << 15.0 << 0 << 200 << true << true << 2 << 0.0;
+        QTest::newRow("blue ink over white square 2 of 1234 read as 1238") << 0 << 4 << 2 << 14.0 << 0 << 150 << true << false << 1 << 0.0;
+        // Over two squares (between 1 and 2) or half off the column.
+        QTest::newRow("over black squares 1 and 2 of 1238") << 4 << -1 << 1 << 17.0 << 60 << 200 << true << true << 0 << 13.0;
+        QTest::newRow("over squares 1 and 2 of 1238 read as 1234") << 4 << 0 << 1 << 17.0 << 60 << 200 << true << false << 0 << 13.0;
+        QTest::newRow("over squares 1 and 2 of 1234 read as 1238") << 0 << 4 << 1 << 17.0 << 60 << 150 << true << false << 0 << 13.0;
+        QTest::newRow("half over black square 4") << 0 << -1 << 4 << 13.0 << 60 << 300 << true << true << 0 << 9.0;
     }
     void a_stain_over_a_code_square_shows_the_print()
     {
@@ -199,6 +229,8 @@ private slots:
         QFETCH(int, dpi);
         QFETCH(bool, jpeg);
         QFETCH(bool, read);
+        QFETCH(int, ink);
+        QFETCH(double, dy);
         pile_scan s = paper_.punched[0];
         s.fixture = fixture;
         s.read_as = read_as;
@@ -209,9 +241,13 @@ private slots:
         s.options.jpeg_quality = jpeg ? 85 : 0;
         const BoxRect &b = paper_.fixtures[size_t(fixture)].reference_squares[size_t(square)][0];
         scan_sim::smudge stain;
-        stain.centre = {(b.x1 + b.x2) / 2.0 + 1, (b.y1 + b.y2) / 2.0 - 1};
+        stain.centre = {(b.x1 + b.x2) / 2.0 + 1, (b.y1 + b.y2) / 2.0 - 1 + dy};
         stain.radius = radius;
         stain.grey = grey;
+        if (ink > 0) {
+            s.options.grey = false;
+            stain.colour = ink == 1 ? cv::Vec3i(190, 70, 25) : cv::Vec3i(45, 75, 120);
+        }
         s.smudges = {stain};
         QTemporaryDir dir;
         QByteArray truth;

@@ -661,8 +661,31 @@ void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi)
     // Drawn at 16 times the pixel, for a soft edge as a lens gives it.
     const int shift = 4;
     const cv::Point centre(int(std::lround(hole.centre_mm.x * k * 16)), int(std::lround(hole.centre_mm.y * k * 16)));
-    cv::circle(paper, centre, int(std::lround(hole.diameter_mm / 2 * k * 16)), cv::Scalar::all(hole.lid_grey),
-               cv::FILLED, cv::LINE_AA, shift);
+    if (hole.texture_grey == 0) {
+        cv::circle(paper, centre, int(std::lround(hole.diameter_mm / 2 * k * 16)), cv::Scalar::all(hole.lid_grey),
+                   cv::FILLED, cv::LINE_AA, shift);
+        return;
+    }
+    // The lid's bands, laid in through the hole's soft-edged disc.
+    cv::Mat disc = cv::Mat::zeros(paper.size(), CV_8U);
+    cv::circle(disc, centre, int(std::lround(hole.diameter_mm / 2 * k * 16)), cv::Scalar(255), cv::FILLED, cv::LINE_AA,
+               shift);
+    const double a = hole.texture_degrees * CV_PI / 180;
+    const cv::Rect around = cv::boundingRect(disc);
+    for (int y = around.y; y < around.br().y; ++y)
+        for (int x = around.x; x < around.br().x; ++x) {
+            const double w = disc.at<uchar>(y, x) / 255.0;
+            if (w <= 0)
+                continue;
+            const double along = (-std::sin(a) * x + std::cos(a) * y) / k;
+            const double lid = std::clamp(
+                hole.lid_grey + hole.texture_grey * std::sin(2 * CV_PI * along / hole.texture_mm + hole.texture_phase),
+                0.0, 255.0);
+            for (int c = 0; c < paper.channels(); ++c) {
+                uchar &v = paper.ptr<uchar>(y)[x * paper.channels() + c];
+                v = cv::saturate_cast<uchar>(v * (1 - w) + lid * w);
+            }
+        }
 }
 
 void draw_staple(cv::Mat &paper, const staple &s, int dpi)

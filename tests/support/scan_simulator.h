@@ -133,6 +133,12 @@ struct punched_hole {
     cv::Point2d centre_mm;
     double diameter_mm = 6;
     int lid_grey = 40;
+    // A lid that is not even: bands `texture_mm` apart (at `texture_degrees`,
+    // 0 across the page) that darken or lighten it by `texture_grey`.
+    int texture_grey = 0;
+    double texture_mm = 3;
+    double texture_degrees = 0;
+    double texture_phase = 0;
 };
 void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi);
 // A staple through the paper near its top-left corner: a shiny metal strip
