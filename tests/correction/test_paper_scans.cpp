@@ -378,8 +378,8 @@ private slots:
 
     // A black-and-white scan turned or narrowed is written over: loaded
     // again (corrected again, or in the next run) it is read as it was the
-    // first time, judged as thresholded only while it is one (a narrowed
-    // one is grey from then on).
+    // first time, judged as thresholded only while it is one (a dithered one
+    // narrowed is grey from then on; a thresholded one stays thresholded).
     void black_and_white_read_alike_once_written_over_data()
     {
         QTest::addColumn<int>("dpi");
@@ -387,7 +387,9 @@ private slots:
         QTest::addColumn<bool>("dither");
         QTest::addColumn<bool>("judged_thresholded");
         QTest::newRow("dithered, narrowed") << 400 << false << true << false;
-        QTest::newRow("thresholded, narrowed") << 400 << false << false << false;
+        QTest::newRow("thresholded, narrowed") << 400 << false << false << true;
+        QTest::newRow("thresholded, 600 dpi, narrowed") << 600 << false << false << true;
+        QTest::newRow("thresholded, turned and narrowed") << 400 << true << false << true;
         QTest::newRow("dithered, turned") << 200 << true << true << false;
         QTest::newRow("dithered, turned and narrowed") << 400 << true << true << false;
         QTest::newRow("thresholded, turned") << 200 << true << false << true;
@@ -469,21 +471,27 @@ private slots:
         QTest::addColumn<bool>("one_bit_file");
         QTest::addColumn<bool>("ink_left");
         QTest::addColumn<bool>("grey_paper");
-        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false;
-        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false;
-        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false;
-        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false;
-        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false;
-        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false;
-        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false;
-        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false;
-        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false;
-        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false;
-        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false;
+        QTest::addColumn<int>("specks");  // lone black pixels per 10000 (dust on the glass)
+        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false << 0;
+        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false << 0;
+        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false << 0;
+        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false << 0;
+        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false << 0;
+        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false << 0;
+        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false << 0;
+        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false << 0;
+        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false << 0;
+        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false << 0;
+        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false << 0;
         QTest::newRow("dirt crossing a box, black pen, grey paper, 200 dpi, threshold 128")
-            << 14 << 200 << 128 << true << true << true;
-        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false;
-        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false;
+            << 14 << 200 << 128 << true << true << true << 0;
+        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false << 0;
+        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false << 0;
+        // A copier at 400 dpi and more: narrowed, still thresholded.
+        QTest::newRow("highlighter, 400 dpi, threshold 160, narrowed") << 8 << 400 << 160 << true << true << false << 0;
+        QTest::newRow("dirt, black pen, 400 dpi, threshold 160, narrowed") << 12 << 400 << 160 << true << true << false << 0;
+        QTest::newRow("light rub-outs, blue pen, 400 dpi, threshold 160, narrowed")
+            << 15 << 400 << 160 << false << true << false << 0;
     }
     void thresholded_light_fills_read_as_grey()
     {
@@ -493,6 +501,7 @@ private slots:
         QFETCH(bool, one_bit_file);
         QFETCH(bool, ink_left);
         QFETCH(bool, grey_paper);
+        QFETCH(int, specks);
         pile_scan twin = light_[size_t(sheet)];
         twin.dpi = dpi;
         if (grey_paper)
@@ -506,7 +515,11 @@ private slots:
         sheet_corrector corrector(fixture, dir.path());
         const QByteArray truth = row_marked(fixture, s.sheet, "bw", corrector.state().cells);
         const sheet_outcome_seen grey = correct_as_loaded(corrector, scanned(paper_.fixtures, twin), 0, "twin", dir.path());
-        const sheet_outcome_seen seen = correct_from_png(corrector, scanned(paper_.fixtures, s),
+        cv::Mat copy = scanned(paper_.fixtures, s);
+        cv::RNG dust(7);
+        for (int n = int(copy.total() * size_t(specks) / 10000); n > 0; --n)
+            copy.at<uchar>(dust.uniform(0, copy.rows), dust.uniform(0, copy.cols)) = 0;
+        const sheet_outcome_seen seen = correct_from_png(corrector, copy,
                                                          one_bit_file ? png_file::one_bit : png_file::eight_bit, "bw",
                                                          dir.path());
         QVERIFY(grey.corrected);
