@@ -386,14 +386,17 @@ private slots:
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<bool>("dither");
         QTest::addColumn<bool>("judged_thresholded");
-        QTest::newRow("dithered, narrowed") << 400 << false << true << false;
-        QTest::newRow("thresholded, narrowed") << 400 << false << false << true;
-        QTest::newRow("thresholded, 600 dpi, narrowed") << 600 << false << false << true;
-        QTest::newRow("thresholded, turned and narrowed") << 400 << true << false << true;
-        QTest::newRow("dithered, turned") << 200 << true << true << false;
-        QTest::newRow("dithered, turned and narrowed") << 400 << true << true << false;
-        QTest::newRow("thresholded, turned") << 200 << true << false << true;
-        QTest::newRow("thresholded") << 300 << false << false << true;
+        QTest::addColumn<bool>("clean_white");  // a scanner that whitens the paper, no noise on it
+        QTest::newRow("dithered, narrowed") << 400 << false << true << false << false;
+        QTest::newRow("thresholded, narrowed") << 400 << false << false << true << false;
+        QTest::newRow("thresholded, 600 dpi, narrowed") << 600 << false << false << true << false;
+        QTest::newRow("thresholded, turned and narrowed") << 400 << true << false << true << false;
+        QTest::newRow("dithered, turned") << 200 << true << true << false << false;
+        QTest::newRow("dithered, turned and narrowed") << 400 << true << true << false << false;
+        QTest::newRow("thresholded, turned") << 200 << true << false << true << false;
+        QTest::newRow("thresholded") << 300 << false << false << true << false;
+        QTest::newRow("dithered, clean white paper") << 300 << false << true << false << true;
+        QTest::newRow("thresholded, clean white paper") << 300 << false << false << true << true;
     }
     void black_and_white_read_alike_once_written_over()
     {
@@ -401,8 +404,13 @@ private slots:
         QFETCH(bool, landscape);
         QFETCH(bool, dither);
         QFETCH(bool, judged_thresholded);
+        QFETCH(bool, clean_white);
         pile_scan s = paper_.one_bit[0];
         s.dpi = dpi;
+        if (clean_white) {
+            s.options.noise_sigma = 0;
+            s.options.brighten = 0.1;
+        }
         s.options.dither = dither;
         s.options.bilevel = dither ? 0 : 144;
         cv::Mat drawn = scanned(paper_.fixtures, s);
@@ -471,27 +479,26 @@ private slots:
         QTest::addColumn<bool>("one_bit_file");
         QTest::addColumn<bool>("ink_left");
         QTest::addColumn<bool>("grey_paper");
-        QTest::addColumn<int>("specks");  // lone black pixels per 10000 (dust on the glass)
-        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false << 0;
-        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false << 0;
-        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false << 0;
-        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false << 0;
-        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false << 0;
-        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false << 0;
-        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false << 0;
-        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false << 0;
-        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false << 0;
-        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false << 0;
-        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false << 0;
+        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false;
+        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false;
+        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false;
+        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false;
+        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false;
+        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false;
+        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false;
+        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false;
+        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false;
         QTest::newRow("dirt crossing a box, black pen, grey paper, 200 dpi, threshold 128")
-            << 14 << 200 << 128 << true << true << true << 0;
-        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false << 0;
-        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false << 0;
+            << 14 << 200 << 128 << true << true << true;
+        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false;
+        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false;
         // A copier at 400 dpi and more: narrowed, still thresholded.
-        QTest::newRow("highlighter, 400 dpi, threshold 160, narrowed") << 8 << 400 << 160 << true << true << false << 0;
-        QTest::newRow("dirt, black pen, 400 dpi, threshold 160, narrowed") << 12 << 400 << 160 << true << true << false << 0;
+        QTest::newRow("highlighter, 400 dpi, threshold 160, narrowed") << 8 << 400 << 160 << true << true << false;
+        QTest::newRow("dirt, black pen, 400 dpi, threshold 160, narrowed") << 12 << 400 << 160 << true << true << false;
         QTest::newRow("light rub-outs, blue pen, 400 dpi, threshold 160, narrowed")
-            << 15 << 400 << 160 << false << true << false << 0;
+            << 15 << 400 << 160 << false << true << false;
     }
     void thresholded_light_fills_read_as_grey()
     {
@@ -501,7 +508,6 @@ private slots:
         QFETCH(bool, one_bit_file);
         QFETCH(bool, ink_left);
         QFETCH(bool, grey_paper);
-        QFETCH(int, specks);
         pile_scan twin = light_[size_t(sheet)];
         twin.dpi = dpi;
         if (grey_paper)
@@ -515,11 +521,7 @@ private slots:
         sheet_corrector corrector(fixture, dir.path());
         const QByteArray truth = row_marked(fixture, s.sheet, "bw", corrector.state().cells);
         const sheet_outcome_seen grey = correct_as_loaded(corrector, scanned(paper_.fixtures, twin), 0, "twin", dir.path());
-        cv::Mat copy = scanned(paper_.fixtures, s);
-        cv::RNG dust(7);
-        for (int n = int(copy.total() * size_t(specks) / 10000); n > 0; --n)
-            copy.at<uchar>(dust.uniform(0, copy.rows), dust.uniform(0, copy.cols)) = 0;
-        const sheet_outcome_seen seen = correct_from_png(corrector, copy,
+        const sheet_outcome_seen seen = correct_from_png(corrector, scanned(paper_.fixtures, s),
                                                          one_bit_file ? png_file::one_bit : png_file::eight_bit, "bw",
                                                          dir.path());
         QVERIFY(grey.corrected);
