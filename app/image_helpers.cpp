@@ -120,26 +120,26 @@ cv::Size reduced_image_size(const cv::Size &scan)
     return cv::Size(__i32_reduced_image_width, nh);
 }
 
-cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved)
+cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved, int interpolation)
 {
     if (image.cols <= __i32_max_image_width) {
         if (saved)
             *saved = false;
         return image;
     }
-    return reduce_decoded_width(image, image.size(), file_name, cv::Mat(), saved);
+    return reduce_decoded_width(image, image.size(), file_name, cv::Mat(), saved, interpolation);
 }
 
-cv::Mat narrowed_image(const cv::Mat &decoded, const cv::Size &scan, cv::Mat out)
+cv::Mat narrowed_image(const cv::Mat &decoded, const cv::Size &scan, cv::Mat out, int interpolation)
 {
-    cv::resize(decoded, out, reduced_image_size(scan), 0, 0, cv::INTER_LINEAR);
+    cv::resize(decoded, out, reduced_image_size(scan), 0, 0, interpolation);
     return out;
 }
 
 cv::Mat reduce_decoded_width(const cv::Mat &decoded, const cv::Size &scan, const QString &file_name, cv::Mat out,
-                             bool *saved)
+                             bool *saved, int interpolation)
 {
-    out = narrowed_image(decoded, scan, out);
+    out = narrowed_image(decoded, scan, out, interpolation);
     const bool ok = write_scan(out, file_name);
     if (saved)
         *saved = ok;

@@ -6,6 +6,7 @@
 #include <QString>
 #include "app/core/wire_constants.h"
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 class QImageReader;
 
@@ -41,7 +42,9 @@ cv::Mat rotate_90_clockwise(const cv::Mat &image);
 // Both write over the scan through write_over_scan (its original kept first);
 // `saved` tells whether the file now holds the new image.
 cv::Mat computeImageRotation90(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
-cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved = nullptr);
+// `interpolation` as cv::resize takes it (nearest keeps a black-and-white scan so).
+cv::Mat reduce_image_width(const cv::Mat &image, const QString &file_name, bool *saved = nullptr,
+                           int interpolation = cv::INTER_LINEAR);
 // The size reduce_image_width gives a scan of `scan` size.
 cv::Size reduced_image_size(const cv::Size &scan);
 // reduce_image_width for a scan of `scan` size decoded at a fraction of it
@@ -49,10 +52,11 @@ cv::Size reduced_image_size(const cv::Size &scan);
 // written over the file alike. Into `out` when that holds the size already,
 // so that kept bytes serve sheet after sheet.
 cv::Mat reduce_decoded_width(const cv::Mat &decoded, const cv::Size &scan, const QString &file_name,
-                             cv::Mat out = cv::Mat(), bool *saved = nullptr);
+                             cv::Mat out = cv::Mat(), bool *saved = nullptr, int interpolation = cv::INTER_LINEAR);
 // The image reduce_decoded_width gives, not written anywhere: for a scan
 // that must not be written over its file.
-cv::Mat narrowed_image(const cv::Mat &decoded, const cv::Size &scan, cv::Mat out = cv::Mat());
+cv::Mat narrowed_image(const cv::Mat &decoded, const cv::Size &scan, cv::Mat out = cv::Mat(),
+                       int interpolation = cv::INTER_LINEAR);
 
 void ipl_to_qimage(const cv::Mat &source, QImage &target);
 // An 8-bit four-channel matrix (B, G, R, 0); empty, with the error shown, when

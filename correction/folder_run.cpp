@@ -393,23 +393,29 @@ cv::Mat load_scan_for_correction(const QString &folder, QString &name, bool allo
         return cv::Mat();
     }
     // Told before the file is turned (and so written over as it is), and
-    // brought to grey after: a turned file keeps its black and white. One
-    // too wide is grey before it is narrowed, as narrowing leaves greys:
-    // the file written over then holds what is read, and is read alike again.
+    // brought to grey after: a turned file keeps its black and white. A
+    // dithered one too wide is grey before it is narrowed, as narrowing
+    // leaves greys: the file written over then holds what is read, and is
+    // read alike again.
     bool bilevel = one_bit_image_file(folder + name) || holds_only_black_and_white(scan);
     // A file the decoder had to fill in (cut short or corrupt), or could not
     // vouch for, is turned and narrowed for the reading only, never written over.
     if (scan.rows < scan.cols)
         scan = unsure ? rotate_90_clockwise(scan) : computeImageRotation90(scan, folder + name);
-    // One narrowed is grey from then on (its file too), and judged as grey.
+    // A thresholded one is narrowed pixel by pixel, still a threshold (its
+    // file too, judged alike again: copiers scan black and white at 400 and
+    // 600 dpi); a dithered one is grey from then on, and judged as grey.
+    const bool threshold = bilevel && thresholded_not_dithered(scan);
     if (scan.cols > __i32_max_image_width) {
-        if (bilevel)
+        const int kept = threshold ? cv::INTER_NEAREST : cv::INTER_LINEAR;
+        if (bilevel && !threshold)
             black_and_white_to_grey(scan);
-        bilevel = false;
-        scan = unsure ? narrowed_image(scan, scan.size()) : reduce_image_width(scan, folder + name);
+        bilevel = threshold;
+        scan = unsure ? narrowed_image(scan, scan.size(), cv::Mat(), kept)
+                      : reduce_image_width(scan, folder + name, nullptr, kept);
     }
     if (thresholded)
-        *thresholded = bilevel && thresholded_not_dithered(scan);
+        *thresholded = threshold;
     if (bilevel)
         black_and_white_to_grey(scan);
     return scan;

@@ -414,20 +414,25 @@ private slots:
 
     // A black-and-white scan turned or narrowed is written over: loaded
     // again (corrected again, or in the next run) it is read as it was the
-    // first time, judged as thresholded only while it is one (a narrowed
-    // one is grey from then on).
+    // first time, judged as thresholded only while it is one (a dithered one
+    // narrowed is grey from then on; a thresholded one stays thresholded).
     void black_and_white_read_alike_once_written_over_data()
     {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<bool>("landscape");
         QTest::addColumn<bool>("dither");
         QTest::addColumn<bool>("judged_thresholded");
-        QTest::newRow("dithered, narrowed") << 400 << false << true << false;
-        QTest::newRow("thresholded, narrowed") << 400 << false << false << false;
-        QTest::newRow("dithered, turned") << 200 << true << true << false;
-        QTest::newRow("dithered, turned and narrowed") << 400 << true << true << false;
-        QTest::newRow("thresholded, turned") << 200 << true << false << true;
-        QTest::newRow("thresholded") << 300 << false << false << true;
+        QTest::addColumn<bool>("clean_white");  // a scanner that whitens the paper, no noise on it
+        QTest::newRow("dithered, narrowed") << 400 << false << true << false << false;
+        QTest::newRow("thresholded, narrowed") << 400 << false << false << true << false;
+        QTest::newRow("thresholded, 600 dpi, narrowed") << 600 << false << false << true << false;
+        QTest::newRow("thresholded, turned and narrowed") << 400 << true << false << true << false;
+        QTest::newRow("dithered, turned") << 200 << true << true << false << false;
+        QTest::newRow("dithered, turned and narrowed") << 400 << true << true << false << false;
+        QTest::newRow("thresholded, turned") << 200 << true << false << true << false;
+        QTest::newRow("thresholded") << 300 << false << false << true << false;
+        QTest::newRow("dithered, clean white paper") << 300 << false << true << false << true;
+        QTest::newRow("thresholded, clean white paper") << 300 << false << false << true << true;
     }
     void black_and_white_read_alike_once_written_over()
     {
@@ -435,8 +440,13 @@ private slots:
         QFETCH(bool, landscape);
         QFETCH(bool, dither);
         QFETCH(bool, judged_thresholded);
+        QFETCH(bool, clean_white);
         pile_scan s = paper_.one_bit[0];
         s.dpi = dpi;
+        if (clean_white) {
+            s.options.noise_sigma = 0;
+            s.options.brighten = 0.1;
+        }
         s.options.dither = dither;
         s.options.bilevel = dither ? 0 : 144;
         cv::Mat drawn = scanned(paper_.fixtures, s);
@@ -520,6 +530,11 @@ private slots:
             << 14 << 200 << 128 << true << true << true;
         QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false;
         QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false;
+        // A copier at 400 dpi and more: narrowed, still thresholded.
+        QTest::newRow("highlighter, 400 dpi, threshold 160, narrowed") << 8 << 400 << 160 << true << true << false;
+        QTest::newRow("dirt, black pen, 400 dpi, threshold 160, narrowed") << 12 << 400 << 160 << true << true << false;
+        QTest::newRow("light rub-outs, blue pen, 400 dpi, threshold 160, narrowed")
+            << 15 << 400 << 160 << false << true << false;
     }
     void thresholded_light_fills_read_as_grey()
     {
