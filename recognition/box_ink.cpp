@@ -338,6 +338,9 @@ constexpr double kAsDark = 0.8;       // a mark's ink, of the pupil's (theirs 0.
 // over a corner or a side no more than 0.22.
 constexpr double kInkedShare = 0.35;
 constexpr double kDarkShare = 0.2;
+// On a thresholded scan, of the pupil's typical mark: her fills add 0.63 of
+// it and more, a smear blackened over part of a box 0.47 at most.
+constexpr double kTypicalShare = 0.6;
 // A spot gathered about a point (dirt inside a box: spread 0.22-0.26, adding
 // 0.18-0.24) needs more than a dark box's share: marks spread 0.29 and more,
 // or add 0.26 and more (a third or half of a box filled from its side).
@@ -467,12 +470,16 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks)
     sheet.measured = inks.size() >= kFewestMarks;
     if (sheet.measured && sheet.thresholded) {
         sheet.ink = *std::max_element(inks.begin(), inks.end());
+        std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() / 2), inks.end());
+        sheet.typical = inks[inks.size() / 2];
     } else if (sheet.measured) {
         std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
         sheet.ink = inks[inks.size() * 3 / 4];
     } else {
         sheet.ink = kNoMarks;
     }
+    if (!sheet.measured || !sheet.thresholded)
+        sheet.typical = sheet.ink;
 }
 
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet)
@@ -486,8 +493,12 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     // nor strokes, its darkest streaks short of the pupil's strokes, is not.
     const bool erased =
         !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink && tone.ink < kStrokeInk * sheet.ink;
+    // A threshold blackens a grey smear over part of the box to a pen's
+    // black: there a box that does not cross its inside is a mark only as a
+    // fill like the pupil's, adding what her typical mark does.
+    const bool like_pupil = !sheet.thresholded || tone.added >= kTypicalShare * sheet.typical;
     if (tone.ink >= kAsDark * sheet.ink && !erased &&
-        (tone.added >= share * sheet.ink || (crosses && tone.added >= kDarkShare * sheet.ink)))
+        ((tone.added >= share * sheet.ink && like_pupil) || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;
     // Lighter than the pupil's marks, as dark as a clear pencil's (another
     // pen or pencil than the sheet's, or a mark rubbed out): an even fill is
