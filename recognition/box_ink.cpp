@@ -338,9 +338,11 @@ constexpr double kAsDark = 0.8;       // a mark's ink, of the pupil's (theirs 0.
 // over a corner or a side no more than 0.22.
 constexpr double kInkedShare = 0.35;
 constexpr double kDarkShare = 0.2;
-// On a thresholded scan, of the pupil's typical mark: her fills add 0.63 of
-// it and more, a smear blackened over part of a box 0.47 at most.
-constexpr double kTypicalShare = 0.6;
+// On a thresholded scan, of the pupil's typical mark: her fills add 0.56 of
+// it and more, a smear blackened over part of a box 0.21-0.47; where the
+// threshold left her marks whole (her typical mark adding kInkedShare and
+// more): a light pen's specks spread too widely to tell.
+constexpr double kTypicalShare = 0.5;
 // A spot gathered about a point (dirt inside a box: spread 0.22-0.26, adding
 // 0.18-0.24) needs more than a dark box's share: marks spread 0.29 and more,
 // or add 0.26 and more (a third or half of a box filled from its side).
@@ -496,7 +498,8 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     // A threshold blackens a grey smear over part of the box to a pen's
     // black: there a box that does not cross its inside is a mark only as a
     // fill like the pupil's, adding what her typical mark does.
-    const bool like_pupil = !sheet.thresholded || tone.added >= kTypicalShare * sheet.typical;
+    const bool like_pupil =
+        !sheet.thresholded || sheet.typical < kInkedShare || tone.added >= kTypicalShare * sheet.typical;
     if (tone.ink >= kAsDark * sheet.ink && !erased &&
         ((tone.added >= share * sheet.ink && like_pupil) || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;
