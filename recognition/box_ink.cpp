@@ -338,6 +338,11 @@ constexpr double kAsDark = 0.8;       // a mark's ink, of the pupil's (theirs 0.
 // over a corner or a side no more than 0.22.
 constexpr double kInkedShare = 0.35;
 constexpr double kDarkShare = 0.2;
+// On a thresholded scan, of the pupil's typical mark: her fills add 0.56 of
+// it and more, a smear blackened over part of a box 0.21-0.47; where the
+// threshold left her marks whole (her typical mark adding kInkedShare and
+// more): a light pen's specks spread too widely to tell.
+constexpr double kTypicalShare = 0.5;
 // A spot gathered about a point (dirt inside a box: spread 0.22-0.26, adding
 // 0.18-0.24) needs more than a dark box's share: marks spread 0.29 and more,
 // or add 0.26 and more (a third or half of a box filled from its side).
@@ -379,9 +384,10 @@ constexpr double kCovered = 0.5;
 // What an eraser left streaked over the whole box is no second mark up to
 // this share of the mark beside it (rubbed out to half, 0.55 of it at most),
 // when its cells spread at least this share of their mean: an HB laid on
-// unevenly, a second answer, spreads up to 0.2.
+// unevenly, a second answer, spreads up to 0.12-0.13; an eraser's streaks
+// 0.15 and more.
 constexpr double kStreakedShare = 0.65;
-constexpr double kStreakedPatchy = 0.2;
+constexpr double kStreakedPatchy = 0.14;
 // A rub-out left with no more than about a tenth of the pupil's ink is none
 // (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,
 // grey 190, 0.096 and more).
@@ -470,12 +476,16 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks)
     sheet.measured = inks.size() >= kFewestMarks;
     if (sheet.measured && sheet.thresholded) {
         sheet.ink = *std::max_element(inks.begin(), inks.end());
+        std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() / 2), inks.end());
+        sheet.typical = inks[inks.size() / 2];
     } else if (sheet.measured) {
         std::nth_element(inks.begin(), inks.begin() + std::ptrdiff_t(inks.size() * 3 / 4), inks.end());
         sheet.ink = inks[inks.size() * 3 / 4];
     } else {
         sheet.ink = kNoMarks;
     }
+    if (!sheet.measured || !sheet.thresholded)
+        sheet.typical = sheet.ink;
 }
 
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet)
@@ -493,9 +503,18 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     const bool erased = !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink &&
                         (tone.ink < kStrokeInk * sheet.ink ||
                          (tone.middle < kEven * tone.ink && tone.lightest >= kCovered * tone.middle));
+    // A threshold blackens a grey smear over part of the box to a pen's
+    // black: there a box that does not cross its inside is a mark only as a
+    // fill like the pupil's, adding what her typical mark does.
+    const bool like_pupil =
+        !sheet.thresholded || sheet.typical < kInkedShare || tone.added >= kTypicalShare * sheet.typical;
     if (tone.ink >= kAsDark * sheet.ink && !erased &&
-        (tone.added >= share * sheet.ink || (crosses && tone.added >= kDarkShare * sheet.ink)))
+        ((tone.added >= share * sheet.ink && like_pupil) || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;
+    // As much black as her marks, yet no fill like hers: a smear or a mark
+    // the threshold thinned, not to be told; never blank.
+    if (!like_pupil && tone.ink >= kAsDark * sheet.ink && !erased && tone.added >= share * sheet.ink)
+        return box_verdict::uncertain;
     // Lighter than the pupil's marks, as dark as a clear pencil's (another
     // pen or pencil than the sheet's, or a mark rubbed out): an even fill is
     // a mark when it adds what a pencil's fill does, strokes when they

@@ -66,11 +66,15 @@ struct sheet_ink {
     // A thresholded black-and-white scan: its ink is the marks' share of black
     // (measure_sheet_ink), and no box is lighter than the pupil's pen.
     bool thresholded = false;
+    // There, the share of black the pupil's own marks typically add (the
+    // leading boxes' median): a fill like hers adds about as much.
+    double typical = 1;
     std::vector<double> leads;  // the ink of each row's leading box, darker than the empty ones
 };
 sheet_ink measure_sheet_ink(box_tones &tones, const box_means &means, double t, bool thresholded = false);
 // The pupil's ink from the leading boxes' `inks`: their upper quartile when
-// there are marks enough to tell (on a thresholded scan their largest).
+// there are marks enough to tell (on a thresholded scan their largest, and
+// their median the typical mark's).
 void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 
 // Mark, "?" or blank: a box about as dark as the pupil's marks, read dark on

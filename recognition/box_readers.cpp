@@ -124,8 +124,10 @@ std::vector<int> read_digit_grid(const box_grid &grid, digit_grid d, cv::Mat &co
         return read_digit_columns(d.means, t);
     // A grid with digits enough has its own pen (an ID in pencil beside
     // answers in pen); a column or two is written as the answers are.
-    if (!d.ink.measured)
+    if (!d.ink.measured) {
         d.ink.ink = page.pupil.ink;
+        d.ink.typical = page.pupil.typical;
+    }
     return judged_digit_columns(d.means, d.tones, t, d.ink);
 }
 

@@ -206,6 +206,14 @@ paper_pile paper_cases(bool many)
         stained.insert(stained.end(), ghosts.begin(), ghosts.end());
         const std::vector<pile_scan> copies = one_bit_cases({}, stained);
         pile.one_bit.insert(pile.one_bit.end(), copies.begin(), copies.end());
+        // Then the shapes pile's ticks, strokes, crosses and rings, and the
+        // smears pile's smears past a box's side: a threshold keeps the one
+        // reading and blackens the other to a pen's black.
+        const mixed_pile mixed = mixed_captures(true);
+        std::vector<hard_scan> shaped(mixed.shapes);
+        shaped.insert(shaped.end(), mixed.smears.begin(), mixed.smears.end());
+        const std::vector<pile_scan> shape_copies = one_bit_cases({}, shaped);
+        pile.one_bit.insert(pile.one_bit.end(), shape_copies.begin(), shape_copies.end());
     }
     return pile;
 }

@@ -71,6 +71,8 @@ std::vector<pile_scan> light_and_stained_sheets()
     sheets.insert(sheets.end(), captures.dirt.begin(), captures.dirt.end());
     const mixed_pile mixed = mixed_captures(false);
     sheets.insert(sheets.end(), mixed.ghosts.begin(), mixed.ghosts.end());
+    sheets.insert(sheets.end(), mixed.shapes.begin(), mixed.shapes.end());
+    sheets.insert(sheets.end(), mixed.smears.begin(), mixed.smears.end());
     return sheets;
 }
 
@@ -515,26 +517,45 @@ private slots:
         QTest::addColumn<bool>("one_bit_file");
         QTest::addColumn<bool>("ink_left");
         QTest::addColumn<bool>("grey_paper");
-        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false;
-        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false;
-        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false;
-        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false;
-        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false;
-        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false;
-        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false;
-        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false;
-        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false;
-        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false;
-        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false;
+        // Ticks, strokes, crosses and rings: every answer marked once read.
+        QTest::addColumn<bool>("marks_read");
+        QTest::newRow("highlighter, 200 dpi, threshold 128") << 8 << 200 << 128 << true << true << false << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 136, 8-bit") << 8 << 300 << 136 << false << true << false << false;
+        QTest::newRow("highlighter, 300 dpi, threshold 160") << 8 << 300 << 160 << true << true << false << false;
+        QTest::newRow("light gel pen, 200 dpi, threshold 160") << 5 << 200 << 160 << true << true << false << false;
+        QTest::newRow("light pencil, 300 dpi, threshold 160, 8-bit") << 7 << 300 << 160 << false << true << false << false;
+        QTest::newRow("HB pencil, 300 dpi, threshold 128, 8-bit") << 6 << 300 << 128 << false << true << false << false;
+        QTest::newRow("light gel pen, 300 dpi, threshold 128: none left") << 5 << 300 << 128 << false << false << false << false;
+        QTest::newRow("light pencil, 200 dpi, threshold 128: none left") << 7 << 200 << 128 << true << false << false << false;
+        QTest::newRow("dirt, blue pen, 200 dpi, threshold 160") << 9 << 200 << 160 << true << true << false << false;
+        QTest::newRow("dirt, black pen, 300 dpi, threshold 160") << 12 << 300 << 160 << true << true << false << false;
+        QTest::newRow("dirt, blue pen, 300 dpi, threshold 128") << 10 << 300 << 128 << false << true << false << false;
         QTest::newRow("dirt crossing a box, black pen, grey paper, 200 dpi, threshold 128")
-            << 14 << 200 << 128 << true << true << true;
-        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false;
-        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false;
+            << 14 << 200 << 128 << true << true << true << false;
+        QTest::newRow("light rub-outs, blue pen, 200 dpi, threshold 160") << 15 << 200 << 160 << true << true << false << false;
+        QTest::newRow("light rub-outs, HB pencil, 300 dpi, threshold 160") << 18 << 300 << 160 << false << true << false << false;
+        // A threshold blackens a grey smear over part of an empty box to a
+        // pen's black, adding what a third of a box filled does: "?", where
+        // the pupil fills her boxes whole.
+        QTest::newRow("smears, blue pen, grey paper, 200 dpi, threshold 160")
+            << 11 << 200 << 160 << true << true << true << false;
+        QTest::newRow("smears, blue pen, 300 dpi, threshold 128, 8-bit") << 11 << 300 << 128 << false << true << false << false;
+        QTest::newRow("smears, blue pen, grey paper, 300 dpi, threshold 144, 8-bit")
+            << 12 << 300 << 144 << false << true << true << false;
+        QTest::newRow("smears past a side at grey 100, 200 dpi, threshold 136") << 24 << 200 << 136 << true << true << false << false;
+        // Strokes through a box keep reading, as do their pupils' fills.
+        QTest::newRow("ticks and strokes, blue pen, 200 dpi, threshold 128") << 19 << 200 << 128 << true << true << false << true;
+        QTest::newRow("ticks and strokes, black pen, 300 dpi, threshold 152, 8-bit")
+            << 20 << 300 << 152 << false << true << false << true;
+        QTest::newRow("ticks and strokes, HB pencil, grey paper, 200 dpi, threshold 160")
+            << 21 << 200 << 160 << true << true << true << true;
+        QTest::newRow("ticks and strokes, red pen, grey paper, 300 dpi, threshold 144, 8-bit")
+            << 22 << 300 << 144 << false << true << true << true;
         // A copier at 400 dpi and more: narrowed, still thresholded.
-        QTest::newRow("highlighter, 400 dpi, threshold 160, narrowed") << 8 << 400 << 160 << true << true << false;
-        QTest::newRow("dirt, black pen, 400 dpi, threshold 160, narrowed") << 12 << 400 << 160 << true << true << false;
+        QTest::newRow("highlighter, 400 dpi, threshold 160, narrowed") << 8 << 400 << 160 << true << true << false << false;
+        QTest::newRow("dirt, black pen, 400 dpi, threshold 160, narrowed") << 12 << 400 << 160 << true << true << false << false;
         QTest::newRow("light rub-outs, blue pen, 400 dpi, threshold 160, narrowed")
-            << 15 << 400 << 160 << false << true << false;
+            << 15 << 400 << 160 << false << true << false << false;
     }
     void thresholded_light_fills_read_as_grey()
     {
@@ -544,6 +565,7 @@ private slots:
         QFETCH(bool, one_bit_file);
         QFETCH(bool, ink_left);
         QFETCH(bool, grey_paper);
+        QFETCH(bool, marks_read);
         pile_scan twin = light_[size_t(sheet)];
         twin.dpi = dpi;
         if (grey_paper)
@@ -567,6 +589,8 @@ private slots:
         QCOMPARE(digits_cell(seen.row), ink_left ? digits : QByteArray(digits.size(), '?'));
         const reading_check c = check_reading(truth, seen);
         QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
+        if (marks_read)
+            QCOMPARE(c.doubted, 0);
     }
 };
 

@@ -88,11 +88,12 @@ struct reading {
 };
 
 reading read_exam(const synthetic_sheet &s, int reference, bool correct_option = false, int id_digits = 8,
-                  const cv::Mat &tone = cv::Mat())
+                  const cv::Mat &tone = cv::Mat(), bool thresholded = false)
 {
     reading r;
     r.result = read_exam_boxes(s.page, s.mask, 1, 1, 1, reference, correct_option, s.reference, s.id, s.code,
-                               s.group, s.answers, r.corrected, r.id, r.group, r.code, r.answers, id_digits, {}, tone);
+                               s.group, s.answers, r.corrected, r.id, r.group, r.code, r.answers, id_digits, {}, tone,
+                               thresholded);
     return r;
 }
 
@@ -598,6 +599,61 @@ private slots:
         cv::cvtColor(s.page, printed, cv::COLOR_BGR2GRAY);
         printed(cv::Rect(0, 0, 60, kSheetHeight)).copyTo(tone(cv::Rect(0, 0, 60, kSheetHeight)));
         const reading r = read_exam(s, 1, false, 8, tone);
+        QCOMPARE(QString::fromStdString(r.answers[2]), expected);
+        for (size_t row = 0; row < r.answers.size(); ++row)
+            if (row != 2)
+                QCOMPARE(r.answers[row], std::string(1, char('A' + row % 5)));
+        QCOMPARE(r.id, digits);
+    }
+
+    // A thresholded scan: every kept pixel black, the pupil's marks filling
+    // their boxes whole (or half); box C of the third row holds `how`. A
+    // smear blackened over a side adds what part of a box filled does: "?"
+    // beside whole fills; strokes across the box and a fill like the
+    // pupil's are marks.
+    void thresholded_box_judged_against_the_pupils_fills_data()
+    {
+        QTest::addColumn<bool>("half_fills");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a smear over the left side, beside whole fills") << false << "side" << "?";
+        QTest::newRow("a smear over the left side, beside half fills") << true << "side" << "C";
+        QTest::newRow("a cross, beside whole fills") << false << "cross" << "C";
+        QTest::newRow("a whole fill, beside whole fills") << false << "fill" << "C";
+        QTest::newRow("a half fill, beside half fills") << true << "half" << "C";
+    }
+    void thresholded_box_judged_against_the_pupils_fills()
+    {
+        QFETCH(bool, half_fills);
+        QFETCH(QString, how);
+        QFETCH(QString, expected);
+        synthetic_sheet s;
+        cv::Mat tone;
+        cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
+        auto half = [](const BoxRect &b) { return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)); };
+        for (size_t row = 0; row < s.answers.size(); ++row)
+            if (row != 2) {
+                const BoxRect &b = s.answers[row][row % 5];
+                ink_over(s, tone, half_fills ? half(b) : inside_outline(b), 0);
+            }
+        const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
+        for (size_t c = 0; c < digits.size(); ++c)
+            ink_over(s, tone, inside_outline(s.id[size_t(digits[c])][c]), 0);
+        s.encode(s.reference, 1);
+        const BoxRect b = s.answers[2][2];
+        const cv::Point c((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+        if (how == "fill")
+            ink_over(s, tone, inside_outline(b), 0);
+        else if (how == "half")
+            ink_over(s, tone, half(b), 0);
+        for (cv::Mat *m : {&s.page, &tone}) {
+            if (how == "side")
+                cv::ellipse(*m, {b.x1 - 2, c.y}, {12, 8}, 0, 0, 360, cv::Scalar::all(0), cv::FILLED);
+            else if (how == "cross")
+                for (const int dy : {-1, 1})
+                    cv::line(*m, {b.x1 + 2, c.y - 5 * dy}, {b.x2 - 2, c.y + 5 * dy}, cv::Scalar::all(0), 2);
+        }
+        const reading r = read_exam(s, 1, false, 8, tone, true);
         QCOMPARE(QString::fromStdString(r.answers[2]), expected);
         for (size_t row = 0; row < r.answers.size(); ++row)
             if (row != 2)
