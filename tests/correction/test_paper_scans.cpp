@@ -300,6 +300,8 @@ private slots:
                                         << "The test images inside the folder don't correspond to the selected test "
                                            "template!!!";
         QTest::newRow("covered and read") << QStringList{"covered", "read"} << "Tests corrected!!!";
+        // Circles not found on another: the covered one still says why.
+        QTest::newRow("covered and circles not found") << QStringList{"covered", "blank"} << covered;
     }
     void a_folder_of_covered_sheets_ends_saying_so()
     {
@@ -310,6 +312,12 @@ private slots:
         QVERIFY(QDir().mkpath(in) && QDir().mkpath(out));
         const int fixture = paper_.punched[0].fixture;
         for (const QString &kind : sheets) {
+            if (kind == "blank") {
+                QImage white(1700, 2200, QImage::Format_Grayscale8);
+                white.fill(255);
+                QVERIFY(white.save(in + kind + ".png"));
+                continue;
+            }
             pile_scan s = paper_.punched[0];
             s.dpi = 200;
             s.options.jpeg_quality = 0;
