@@ -613,28 +613,43 @@ private slots:
     // pupil's are marks.
     void thresholded_box_judged_against_the_pupils_fills_data()
     {
-        QTest::addColumn<bool>("half_fills");
+        QTest::addColumn<QString>("pupil");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("a smear over the left side, beside whole fills") << false << "side" << "?";
-        QTest::newRow("a smear over the left side, beside half fills") << true << "side" << "C";
-        QTest::newRow("a cross, beside whole fills") << false << "cross" << "C";
-        QTest::newRow("a whole fill, beside whole fills") << false << "fill" << "C";
-        QTest::newRow("a half fill, beside half fills") << true << "half" << "C";
+        QTest::newRow("a smear over the left side, beside whole fills") << "whole" << "side" << "?";
+        QTest::newRow("a smear over the left side, beside half fills") << "half" << "side" << "C";
+        QTest::newRow("a cross, beside whole fills") << "whole" << "cross" << "C";
+        QTest::newRow("a whole fill, beside whole fills") << "whole" << "fill" << "C";
+        QTest::newRow("a half fill, beside half fills") << "half" << "half" << "C";
+        // Her fills are read whatever her other marks are, and with two
+        // rows marked (too few to measure her) a smear is still "?".
+        QTest::newRow("a half fill, beside whole and half fills") << "mixed" << "half" << "C";
+        QTest::newRow("a whole fill, beside crosses") << "cross" << "fill" << "C";
+        QTest::newRow("a whole fill, two rows marked") << "few" << "fill" << "C";
+        QTest::newRow("a smear over the left side, two rows marked") << "few" << "side" << "?";
     }
     void thresholded_box_judged_against_the_pupils_fills()
     {
-        QFETCH(bool, half_fills);
+        QFETCH(QString, pupil);
         QFETCH(QString, how);
         QFETCH(QString, expected);
         synthetic_sheet s;
         cv::Mat tone;
         cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
         auto half = [](const BoxRect &b) { return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)); };
+        std::vector<size_t> rows;
         for (size_t row = 0; row < s.answers.size(); ++row)
-            if (row != 2) {
+            if (row != 2 && (pupil != "few" || row < 2)) {
+                rows.push_back(row);
                 const BoxRect &b = s.answers[row][row % 5];
-                ink_over(s, tone, half_fills ? half(b) : inside_outline(b), 0);
+                if (pupil == "cross") {
+                    const cv::Point c((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+                    for (cv::Mat *m : {&s.page, &tone})
+                        for (const int dy : {-1, 1})
+                            cv::line(*m, {b.x1 + 2, c.y - 5 * dy}, {b.x2 - 2, c.y + 5 * dy}, cv::Scalar::all(0), 2);
+                } else
+                    ink_over(s, tone, pupil == "half" || (pupil == "mixed" && row % 2) ? half(b) : inside_outline(b),
+                             0);
             }
         const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
         for (size_t c = 0; c < digits.size(); ++c)
@@ -655,9 +670,8 @@ private slots:
         }
         const reading r = read_exam(s, 1, false, 8, tone, true);
         QCOMPARE(QString::fromStdString(r.answers[2]), expected);
-        for (size_t row = 0; row < r.answers.size(); ++row)
-            if (row != 2)
-                QCOMPARE(r.answers[row], std::string(1, char('A' + row % 5)));
+        for (size_t row : rows)
+            QCOMPARE(r.answers[row], std::string(1, char('A' + row % 5)));
         QCOMPARE(r.id, digits);
     }
 
@@ -826,7 +840,10 @@ private slots:
             const cv::Rect in = inside_outline(b);
             p.ink(b, grey + 50);
             ink_over(p.s, p.tone, cv::Rect(in.x, in.y, in.width / 2, in.height / 2), grey);
-            ink_over(p.s, p.tone, cv::Rect(in.x + in.width / 2, in.y + in.height / 2, in.width - in.width / 2, in.height - in.height / 2), grey);
+            ink_over(p.s, p.tone,
+                     cv::Rect(in.x + in.width / 2, in.y + in.height / 2, in.width - in.width / 2,
+                              in.height - in.height / 2),
+                     grey);
         } else if (how.startsWith("gap")) {
             const cv::Rect in = inside_outline(b);
             p.ink(b, grey);
