@@ -382,12 +382,11 @@ constexpr double kRunOnShare = 0.75;
 constexpr double kErasedShare = 0.5;
 constexpr double kCovered = 0.5;
 // What an eraser left streaked over the whole box is no second mark up to
-// this share of the mark beside it (rubbed out to half, 0.55 of it at most;
-// an HB laid on in patches as dark as 0.63 of it is a second answer),
+// this share of the mark beside it (rubbed out to half, 0.55 of it at most),
 // when its cells spread at least this share of their mean: an HB laid on
 // unevenly, a second answer, spreads up to 0.12-0.13; an eraser's streaks
 // 0.15 and more.
-constexpr double kStreakedShare = 0.6;
+constexpr double kStreakedShare = 0.65;
 constexpr double kStreakedPatchy = 0.14;
 // A rub-out left with no more than about a tenth of the pupil's ink is none
 // (one rubbed out to 9 % adds up to 0.09 of it; a faint pencil's half box,

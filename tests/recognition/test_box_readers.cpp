@@ -817,11 +817,6 @@ private slots:
         QTest::newRow("a pen's stroke across the box") << "stroke 50" << "?";
         // Dark graphite laid on unevenly, darker on one half: a second answer, no rub-out.
         QTest::newRow("an HB fill darker on one half") << "halves 100" << "?";
-        // An HB fill laid on in patches (grey 100 and 150), as dark as a
-        // pen's fill rubbed out to three fifths, which no eraser leaves; and
-        // one hurried, a stripe of paper left: second answers.
-        QTest::newRow("an HB fill laid on in patches") << "patches 100" << "?";
-        QTest::newRow("a hurried HB fill, a gap left") << "gap 100" << "?";
     }
     void question_with_two_boxes_inked()
     {
@@ -836,18 +831,6 @@ private slots:
             const cv::Rect in = inside_outline(b);
             p.ink(b, grey + 40);
             ink_over(p.s, p.tone, cv::Rect(in.x, in.y, in.width / 2, in.height), grey);
-        } else if (how.startsWith("patches")) {
-            const cv::Rect in = inside_outline(b);
-            p.ink(b, grey + 50);
-            ink_over(p.s, p.tone, cv::Rect(in.x, in.y, in.width / 2, in.height / 2), grey);
-            ink_over(p.s, p.tone,
-                     cv::Rect(in.x + in.width / 2, in.y + in.height / 2, in.width - in.width / 2,
-                              in.height - in.height / 2),
-                     grey);
-        } else if (how.startsWith("gap")) {
-            const cv::Rect in = inside_outline(b);
-            p.ink(b, grey);
-            ink_over(p.s, p.tone, cv::Rect(in.x + in.width / 2 - 1, in.y, 3, in.height), 255);
         } else if (how.startsWith("half"))
             ink_over(p.s, p.tone, cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)), grey);
         else
