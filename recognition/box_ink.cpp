@@ -506,8 +506,13 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     // A threshold blackens a grey smear over part of the box to a pen's
     // black: there a box that does not cross its inside is a mark only as a
     // fill like the pupil's, adding what her typical mark does.
+    // Nor, whatever her marks, as black beyond one side as within while
+    // short of the far side: a smear from past the outline (a fill run on
+    // past it still reaches across).
+    const bool runs_past = tone.beyond >= kRunOnShare * tone.ink && (tone.across < kCrosses || tone.down < kCrosses);
     const bool like_pupil =
-        !sheet.thresholded || sheet.typical < kInkedShare || tone.added >= kTypicalShare * sheet.typical;
+        !sheet.thresholded ||
+        ((sheet.typical < kInkedShare || tone.added >= kTypicalShare * sheet.typical) && !runs_past);
     if (tone.ink >= kAsDark * sheet.ink && !erased &&
         ((tone.added >= share * sheet.ink && like_pupil) || (crosses && tone.added >= kDarkShare * sheet.ink)))
         return box_verdict::mark;

@@ -608,21 +608,24 @@ private slots:
 
     // A thresholded scan: every kept pixel black, the pupil's marks filling
     // their boxes whole (or half); box C of the third row holds `how`. A
-    // smear blackened over a side adds what part of a box filled does: "?"
-    // beside whole fills; strokes across the box and a fill like the
-    // pupil's are marks.
+    // smear blackened over a side adds what part of a box filled does, and
+    // is as black past the side as within: "?" beside any of her marks;
+    // strokes across the box and a fill like the pupil's are marks.
     void thresholded_box_judged_against_the_pupils_fills_data()
     {
         QTest::addColumn<QString>("pupil");
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("expected");
         QTest::newRow("a smear over the left side, beside whole fills") << "whole" << "side" << "?";
-        QTest::newRow("a smear over the left side, beside half fills") << "half" << "side" << "C";
+        QTest::newRow("a smear over the left side, beside half fills") << "half" << "side" << "?";
         QTest::newRow("a cross, beside whole fills") << "whole" << "cross" << "C";
         QTest::newRow("a whole fill, beside whole fills") << "whole" << "fill" << "C";
         QTest::newRow("a half fill, beside half fills") << "half" << "half" << "C";
-        // Her fills are read whatever her other marks are, and with two
-        // rows marked (too few to measure her) a smear is still "?".
+        // Whatever her marks, a smear as black past the side as within is
+        // "?"; her fills are read, and with two rows marked (too few to
+        // measure her) a smear is still "?".
+        QTest::newRow("a smear over the left side, beside whole and half fills") << "mixed" << "side" << "?";
+        QTest::newRow("a smear over the left side, beside crosses") << "cross" << "side" << "?";
         QTest::newRow("a half fill, beside whole and half fills") << "mixed" << "half" << "C";
         QTest::newRow("a whole fill, beside crosses") << "cross" << "fill" << "C";
         QTest::newRow("a whole fill, two rows marked") << "few" << "fill" << "C";
