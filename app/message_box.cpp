@@ -35,12 +35,8 @@ struct pointer_for_box {
 };
 }  // namespace
 
-int show_message(QWidget *parent, const MessageRequest &request)
+void fill_message_box(QMessageBox &box, const MessageRequest &request)
 {
-    const pointer_for_box pointer;
-    if (hook())
-        return hook()(request);
-    QMessageBox box(parent);
     box.setWindowTitle(request.title);
     box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
     switch (request.kind) {
@@ -59,6 +55,15 @@ int show_message(QWidget *parent, const MessageRequest &request)
             b->setText(text);
     if (request.default_button != QMessageBox::NoButton)
         box.setDefaultButton(request.default_button);
+}
+
+int show_message(QWidget *parent, const MessageRequest &request)
+{
+    const pointer_for_box pointer;
+    if (hook())
+        return hook()(request);
+    QMessageBox box(parent);
+    fill_message_box(box, request);
     return box.exec();
 }
 

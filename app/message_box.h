@@ -25,6 +25,8 @@ struct MessageRequest {
 // Shows the box modally and returns the button pressed; over it the pointer
 // is never the busy one of a window still opening.
 int show_message(QWidget *parent, const MessageRequest &request);
+// `box` titled, iconed, worded and buttoned as show_message shows `request`.
+void fill_message_box(QMessageBox &box, const MessageRequest &request);
 int show_warning(QWidget *parent, const QString &text, const QString &informative = QString());
 int show_success(QWidget *parent, const QString &text, const QString &informative = QString());
 // An information box with its own title: the windows' About entries.

@@ -171,21 +171,7 @@ void shoot_messages(ScreenlessAnswers *answers, const QString &name)
                                                                  : int(QMessageBox::Ok);
         // The box as the program builds it, shot once it is up, then answered.
         QMessageBox box;
-        box.setWindowTitle(request.title);
-        box.setWindowIcon(QIcon(QStringLiteral(":/myresources/IconZorvik.png")));
-        switch (request.kind) {
-        case MessageRequest::Success: box.setIconPixmap(QPixmap(QStringLiteral(":/myresources/IconOK.png"))); break;
-        case MessageRequest::Information: box.setIcon(QMessageBox::Information); break;
-        case MessageRequest::Question: box.setIcon(QMessageBox::Question); break;
-        case MessageRequest::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MessageRequest::Plain: break;
-        }
-        box.setText(request.text);
-        box.setInformativeText(request.informative);
-        box.setStandardButtons(request.buttons);
-        for (const auto &[button, text] : request.button_texts)
-            if (QAbstractButton *b = box.button(button))
-                b->setText(text);
+        fill_message_box(box, request);
         box.show();
         QTest::qWaitForWindowExposed(&box);
         window_shots::save(&box, path);
