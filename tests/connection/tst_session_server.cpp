@@ -41,6 +41,21 @@ struct Client {
     }
     void use_logos() { __QS_path_logos = logos.path() + QLatin1Char('/'); }
     void login() { session.check_user(); }
+    // The server answers one connection's requests in order: once this
+    // round trip's answer is here, every request sent before it was handled.
+    bool requests_handled()
+    {
+        bool answered = false;
+        const auto seen = QObject::connect(&connection, &ClientConnection::newMessage,
+                                           [&](ClientConnection *, const QString &command, const QString &) {
+                                               if (command == QLatin1String("GETLABELS"))
+                                                   answered = true;
+                                           });
+        connection.sendMessage(add_end_marker(QStringLiteral("ASKLABELS:") + view.user_box + QStringLiteral("---")));
+        const bool in_time = QTest::qWaitFor([&] { return answered; }, 10000);
+        QObject::disconnect(seen);
+        return in_time;
+    }
 };
 }  // namespace
 
@@ -218,8 +233,9 @@ private slots:
             QVERIFY(check_number_of_logos());
             add_logo_image(&list, &desk.connection, nullptr);
             QCOMPARE(list.currentItem()->text(), QStringLiteral("crest.png"));
-            QVERIFY(!__b_logo_download_messages_enabled);
-            QTRY_VERIFY_WITH_TIMEOUT(__b_logo_download_messages_enabled, 10000);  // LOGO_UPLOADED
+            // The upload's own progress loop may already have taken LOGO_UPLOADED:
+            // only the flag's end state is the server's answer.
+            QTRY_VERIFY_WITH_TIMEOUT(__b_logo_download_messages_enabled, 10000);
             desk.session.reset_all_parameters();
         }
         set_chooser_hook(nullptr);
@@ -247,7 +263,7 @@ private slots:
         remove_logo(&list, QStringLiteral("ana"), &laptop.connection);
         QVERIFY(!QFile::exists(__QS_path_logos + QStringLiteral("crest.png")));
         QCOMPARE(list.count(), 0);
-        QTest::qWait(200);
+        QVERIFY(laptop.requests_handled());
         laptop.session.reset_all_parameters();
 
         Client third(server, QStringLiteral("ana"), QStringLiteral("pw"));
@@ -284,7 +300,7 @@ private slots:
         upload_statement_images(names, &c.connection);
         remove_statement_images_client(names, QStringLiteral("ana"), &c.connection);
         QVERIFY(!QFile::exists(__QS_path_user_statement_images + QStringLiteral("fig1.png")));
-        QTest::qWait(200);
+        QVERIFY(c.requests_handled());
         QVERIFY(c.connection.isConnected());  // the server took both without closing
         QVERIFY(boxes.boxes.empty());
     }
