@@ -91,18 +91,9 @@ void for_each_student_line(int DNI_ID, int CODI_ID, int GROUP_ID, const QString 
 
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
 
-// Whether `text` drawn in `font` on a device of `dpi` dots an inch (the
-// page's picture, 72; its PDF, 120) stays on the one line its box shows,
-// `width` wide: a line it wraps to lies below the box, cut off.
 bool shows_whole(const QString &text, const QFont &font, int dpi, qreal width)
 {
-    QImage device(1, 1, QImage::Format_Mono);
-    const int per_metre = qRound(dpi / 0.0254);
-    device.setDotsPerMeterX(per_metre);
-    device.setDotsPerMeterY(per_metre);
-    const QFontMetricsF metrics(font, &device);
-    const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1000), kLabelFlags, text);
-    return used.width() <= width + 0.01 && used.height() <= metrics.height() + 0.01;
+    return text_shows_whole(text, font, dpi, width, kLabelFlags);
 }
 
 // The label's font: `font`, made smaller half a point at a time where the
