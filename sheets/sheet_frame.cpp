@@ -100,7 +100,7 @@ std::pair<int, int> grid_caption_room(student_field field, int DNI_ID, int CODI_
 
 bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits)
 {
-    if (!student_caption_fits(title, big_letters))
+    if (!student_caption_fits(title, big_letters, field))
         return false;
     if (field != field_id && field != field_code && field != field_group)
         return true;

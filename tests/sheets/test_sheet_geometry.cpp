@@ -28,6 +28,7 @@ private slots:
     void student_captions_that_fit();
     void grid_captions_keep_their_rooms_data();
     void grid_captions_keep_their_rooms();
+    void sheets_to_look_at();
     void reference_squares_data();
     void reference_squares();
     void right_square_column();
@@ -367,9 +368,33 @@ void test_sheet_geometry::grid_captions_keep_their_rooms()
         QVERIFY2(ink.first >= room.first * sx - 1 && ink.second <= room.second * sx + 1,
                  qPrintable(seen + QStringLiteral(", room %1-%2").arg(room.first).arg(room.second)));
     }
+    // In the student box the GROUP title, beside the CODE field, ends short of its own line.
+    const int top = id == 1 ? 85 + 4 * 26 : 85 + 26;
+    exam_sheet_case titled = c;
+    titled.group_title = utf8_as_latin1(group);
+    const std::pair<int, int> in_box =
+        caption_ink(sheet_page(titled, pdf), bare, QRect(int(165 * sx), int(top * sy), int(135 * sx), int(12 * sy)));
+    QVERIFY2(in_box.first >= 0 && in_box.second < 235 * sx, qPrintable(QString::number(in_box.second)));
     // Beside the ID grid's room, which starts at most where the code's does.
     if (id == 1)
         QCOMPARE(grid_caption_room(field_id, 1, 1, 1, 8).second, grid_caption_room(field_code, 1, 1, 1, 8).first);
+}
+
+// The sheet's head with long titles, as the picture and the PDF draw it.
+void test_sheet_geometry::sheets_to_look_at()
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_SHEET_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set ZORVIK_SHEET_SHOTS to a folder to save the sheets");
+    exam_sheet_case c;
+    c.code_title = utf8_as_latin1(QString::fromUtf8("C\u00f3digo de la"));
+    c.group_title = utf8_as_latin1(QStringLiteral("Grupo de la"));
+    c.id_title = utf8_as_latin1(QStringLiteral("Identificador"));
+    for (const bool pdf : {false, true}) {
+        const QImage page = sheet_page(c, pdf);
+        QVERIFY(page.copy(0, 0, page.width(), page.height() / 4)
+                    .save(folder + (pdf ? QStringLiteral("/sheet_head_pdf.png") : QStringLiteral("/sheet_head.png"))));
+    }
 }
 
 void test_sheet_geometry::student_box_fields_data()

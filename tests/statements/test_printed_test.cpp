@@ -594,7 +594,7 @@ private slots:
             t.title_html = o.QS_title;
             t.name_caption = QStringLiteral("Name");
             t.surname_caption = QStringLiteral("Surname");
-            t.date_caption = QStringLiteral("Date");
+            t.date_caption = QStringLiteral("Data i hora");
             t.id_title = QStringLiteral("ID");
             t.code_title = QStringLiteral("Code");
             t.group_title = QStringLiteral("Group");
