@@ -194,16 +194,18 @@ bool encode_as_named(const QImage &image, QString &suffix, QByteArray &bytes)
     return encode_qimage(image, QStringLiteral("x.") + suffix, png ? -1 : 97, bytes);
 }
 
-// Whether an image of `kind` (as its content says), decoded at its own size
+// Whether `image` of `kind` (as its content says), decoded at its own size
 // (`whole`), can be stored as the bytes it came as under the name `came_as`
 // gives it: a PNG or a JPEG named as one, holding no colour profile (whose
-// pixels are kept in sRGB).
-bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole, const QByteArray &own)
+// pixels are kept in sRGB); a JPEG whose pixels reach the server whole.
+bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole, const QByteArray &own,
+                     const QImage &image)
 {
     const QString suffix = stored_suffix(came_as).toLower();
     return whole && inspect_image(own).icc_bytes == 0 &&
            ((kind == "png" && suffix == QLatin1String("png")) ||
-                     (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))));
+            (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) &&
+             uploads_whole(image)));
 }
 
 // The kind a name's suffix (stored_suffix) gives its file: a bitmap goes as JPEG.
@@ -279,7 +281,7 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
         QFile file(image_path);
         if (file.open(QIODevice::ReadOnly))
             own = file.readAll();
-        if (!keeps_own_bytes(kind, fi.suffix(), true, own))
+        if (!keeps_own_bytes(kind, fi.suffix(), true, own, image))
             own.clear();
     }
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
@@ -354,7 +356,8 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
         return statement_image_intake::unreadable;
-    const QByteArray own = keeps_own_bytes(kind, suffix, image.size() == own_size, bytes) ? bytes : QByteArray();
+    const QByteArray own =
+        keeps_own_bytes(kind, suffix, image.size() == own_size, bytes, image) ? bytes : QByteArray();
     QString path;
     return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, own, path, file_name)
                ? statement_image_intake::stored

@@ -1,4 +1,5 @@
 #include "app/statement_image_budget.h"
+#include "app/core/wire_constants.h"
 #include <QBuffer>
 #include <QColorSpace>
 #include <QPainter>
@@ -28,6 +29,19 @@ bool encode(const QImage &image, const char *format, int quality, QByteArray &by
 constexpr std::initializer_list<int> kGoodQualities{92, 85, 78};
 constexpr std::initializer_list<int> kLastQualities{65, 50, 35, 20};
 
+// The size within `size`, in its proportions, whose pixels travel to the
+// server within its image block: an upload goes as a PNG, which may hold
+// every byte of its pixels (`depth` a pixel) whatever they are.
+QSize within_upload(const QSize &size, int depth)
+{
+    constexpr qint64 kRoom = wire::max_image_block_bytes - 512 * 1024;  // the PNG's own bytes, its name
+    const qint64 bytes = qint64(size.width()) * size.height() * depth + size.height();
+    if (bytes <= kRoom)
+        return size;
+    const qreal factor = std::sqrt(qreal(kRoom) / bytes);
+    return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+}
+
 QImage on_white(const QImage &image)
 {
     QImage paper(image.size(), QImage::Format_RGB32);
@@ -38,31 +52,39 @@ QImage on_white(const QImage &image)
     return paper;
 }
 
-// Tries the encodings `kinds` allows at the image's size; `smallest` takes the
-// fewest bytes any of them came to.
+int pixel_depth(const QImage &image)
+{
+    return image.hasAlphaChannel() ? 4 : image.format() == QImage::Format_Grayscale8 ? 1 : 3;
+}
+
+// Tries the encodings `kinds` allows at the image's size (a JPEG no larger
+// than uploads whole); `smallest` takes the fewest bytes any of them came to.
 bool fits(const QImage &image, bool transparent, budget_kinds kinds, std::initializer_list<int> qualities,
           bool png, qint64 budget, budget_encoding &out, qint64 &smallest, qint64 *png_bytes)
 {
     QByteArray bytes;
-    const auto take = [&](const char *format) {
+    const auto take = [&](const char *format, const QSize &size) {
         smallest = std::min(smallest, qint64(bytes.size()));
         if (bytes.isEmpty() || bytes.size() > budget)
             return false;
         out.bytes = bytes;
         out.format = format;
-        out.size = image.size();
+        out.size = size;
         return true;
     };
     if (png && kinds != budget_kinds::jpeg_only && encode(image, "png", -1, bytes)) {
         if (png_bytes)
             *png_bytes = bytes.size();
-        if (take("png"))
+        if (take("png", image.size()))
             return true;
     }
     if (transparent || kinds == budget_kinds::png_only)
         return false;
+    const QSize travels = within_upload(image.size(), pixel_depth(image));
+    const QImage jpeg =
+        travels == image.size() ? image : image.scaled(travels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (const int q : qualities)
-        if (encode(image, "jpg", q, bytes) && take("jpg"))
+        if (encode(jpeg, "jpg", q, bytes) && take("jpg", travels))
             return true;
     return false;
 }
@@ -83,6 +105,8 @@ void pixels_in_srgb(QImage &image)
     // An sRGB profile says nothing the pixels do not: it is never written.
     image.setColorSpace(QColorSpace());
 }
+
+bool uploads_whole(const QImage &image) { return within_upload(image.size(), pixel_depth(image)) == image.size(); }
 
 bool has_transparency(const QImage &image)
 {
@@ -130,9 +154,13 @@ bool encode_within_budget(const QImage &source, const QSize &floor_in, qint64 bu
         }
         if (size == floor || smallest == std::numeric_limits<qint64>::max())
             break;
+        // From the size the fewest bytes came at: a JPEG's, where it was tried.
+        const QSize tried = transparent || kinds == budget_kinds::png_only
+                                ? size
+                                : within_upload(size, pixel_depth(image));
         const qreal factor = std::min(0.97, 0.97 * std::sqrt(qreal(budget) / smallest));
-        size = QSize(std::max(floor.width(), int(size.width() * factor)),
-                     std::max(floor.height(), int(size.height() * factor)));
+        size = QSize(std::max(floor.width(), int(tried.width() * factor)),
+                     std::max(floor.height(), int(tried.height() * factor)));
     }
     // At the size it shows: a lower quality, a transparent picture on its paper.
     qint64 smallest = std::numeric_limits<qint64>::max();

@@ -22,6 +22,12 @@ QSize print_resolution_size(const QSize &own, qreal page_width);
 // turned into the pixels, and none is kept to be written with them.
 void pixels_in_srgb(QImage &image);
 
+// Whether the image's pixels reach the server whole as the JPEG a statement
+// stores: its upload carries them as a PNG within the server's image block,
+// which may hold every byte of them. A PNG stored within the statement's
+// bytes always does.
+bool uploads_whole(const QImage &image);
+
 // Whether any pixel lets the paper through.
 bool has_transparency(const QImage &image);
 
@@ -36,6 +42,7 @@ struct budget_encoding {
 // transparency), else JPEG at a good quality; made smaller only when
 // neither fits, never below `floor` (the size it shows) while a lower JPEG
 // quality, or a transparent picture laid on white paper as it prints, fits
-// there. False when it cannot be encoded at all.
+// there. Never more pixels as a JPEG than reach the server whole
+// (uploads_whole). False when it cannot be encoded.
 bool encode_within_budget(const QImage &image, const QSize &floor, qint64 budget, budget_encoding &out,
                           budget_kinds kinds = budget_kinds::any);

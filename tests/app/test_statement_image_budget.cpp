@@ -3,10 +3,12 @@
 // statement within its bytes, as sharp on the printed page as those allow.
 #include "app/core/decode_limits.h"
 #include "app/core/globals.h"
+#include "app/core/wire_constants.h"
 #include "app/file_helpers.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "app/statement_image_budget.h"
+#include <QBuffer>
 #include <QColorSpace>
 #include <QColorTransform>
 #include <QDir>
@@ -175,6 +177,13 @@ void TestStatementImageBudget::pictures_within_the_budget()
           (qint64(kept_bytes.size()) + 999) / 1000, qPrintable(image_kind_name(inspect_image(kept_bytes).kind)), ppi);
     QVERIFY(kept_bytes.size() <= kStatementImageBytes);
     QCOMPARE(inspect_image(kept_bytes).icc_bytes, 0);
+    // Its upload, a PNG of its pixels with its name, fits the server's image block.
+    QByteArray upload;
+    QBuffer device(&upload);
+    QImage named = kept;
+    named.setText(QStringLiteral("name"), name);
+    QVERIFY(device.open(QIODevice::WriteOnly) && named.save(&device, "PNG"));
+    QVERIFY2(upload.size() + 64 <= wire::max_image_block_bytes, qPrintable(QString::number(upload.size())));
     QVERIFY2(kept.width() >= shown.width() && kept.height() >= shown.height(), "stored smaller than it shows");
     QVERIFY2(ppi >= least_ppi, qPrintable(QString::number(ppi)));
     // Never more than print resolution, nor its own pixels.
