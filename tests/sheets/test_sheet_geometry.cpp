@@ -5,6 +5,7 @@
 #include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "sheets/sheet_frame.h"
+#include "tests/support/longest_title.h"
 #include "sheets/sheet_state.h"
 #include "sheets/sheet_text.h"
 #include "sheets/student_box.h"
@@ -271,15 +272,6 @@ void test_sheet_geometry::student_captions_that_fit()
 }
 
 namespace {
-// The longest start of `title` the typing rule lets through as that field's.
-QString longest_typed(student_field field, const QString &title)
-{
-    QString typed;
-    while (typed.size() < title.size() && title_fits_where_printed(field, title.left(typed.size() + 1), false, 8))
-        typed = title.left(typed.size() + 1);
-    return typed;
-}
-
 // The columns (x from, x to) where the sheet leaves ink in the band of the
 // grids' captions that it leaves with no captions; empty when none.
 std::pair<int, int> caption_ink(const QImage &sheet, const QImage &bare, const QRect &band)
@@ -321,7 +313,7 @@ void test_sheet_geometry::grid_captions_keep_their_rooms_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<bool>("pdf");
     const QString code_es = QString::fromUtf8("C\u00f3digo de la clase"), group_es = QStringLiteral("Grupo de la clase");
-    const QString code_typed = longest_typed(field_code, code_es), group_typed = longest_typed(field_group, group_es);
+    const QString code_typed = longest_title_typed(field_code, code_es), group_typed = longest_title_typed(field_group, group_es);
     // Both sides of the rule: its longest titles pass, one letter more does not.
     QVERIFY(!code_typed.isEmpty() && !title_fits_where_printed(field_code, code_es.left(code_typed.size() + 1), false, 8));
     QVERIFY(!title_fits_where_printed(field_group, group_es.left(group_typed.size() + 1), false, 8));

@@ -2,7 +2,7 @@
 // headers and the sheet with its three entry points.
 #include "app/core/records.h"
 #include "app/pdf_export.h"
-#include "sheets/sheet_frame.h"
+#include "tests/support/longest_title.h"
 #include "statements/block_composer.h"
 #include "statements/random_index.h"
 #include "statements/sheet_headers.h"
@@ -387,20 +387,13 @@ private slots:
     // takes, "Data i hora" among them, in a real PDF read back.
     void box_id_titles_print_whole_where_the_sheet_takes_them()
     {
-        const auto longest = [](student_field field, const QString &title) {
-            QString typed;
-            while (typed.size() < title.size() &&
-                   title_fits_where_printed(field, title.left(typed.size() + 1), false, 8))
-                typed = title.left(typed.size() + 1);
-            return typed;
-        };
         statements::header_texts t = header_texts();
-        t.name_caption = longest(field_name, QStringLiteral("Nom i cognoms de l'alumne"));
-        t.surname_caption = longest(field_surname, QStringLiteral("Segon cognom de l'alumne"));
+        t.name_caption = longest_title_typed(field_name, QStringLiteral("Nom i cognoms de l'alumne"));
+        t.surname_caption = longest_title_typed(field_surname, QStringLiteral("Segon cognom de l'alumne"));
         t.date_caption = QStringLiteral("Data i hora");
-        t.id_title = longest(field_id, QStringLiteral("Document d'identitat"));
-        t.code_title = longest(field_code, QString::fromUtf8("C\u00f3digo de la clase"));
-        t.group_title = longest(field_group, QStringLiteral("Grup de la classe"));
+        t.id_title = longest_title_typed(field_id, QStringLiteral("Document d'identitat"));
+        t.code_title = longest_title_typed(field_code, QString::fromUtf8("C\u00f3digo de la clase"));
+        t.group_title = longest_title_typed(field_group, QStringLiteral("Grup de la classe"));
         QVERIFY(title_fits_where_printed(field_date, t.date_caption, false, 8));
         const QStringList titles{t.name_caption, t.surname_caption, t.date_caption, t.id_title, t.code_title,
                                  t.group_title};
