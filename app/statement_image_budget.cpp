@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 
@@ -40,6 +41,27 @@ QSize within_upload(const QSize &size, int depth)
         return size;
     const qreal factor = std::sqrt(qreal(kRoom) / bytes);
     return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+}
+
+// The bytes the image's PNG comes to, judged from eight strips across it
+// (an eighth of its rows); the PNG's own where the image is small.
+qint64 png_guess(const QImage &image)
+{
+    constexpr int kStrips = 8;
+    const int strip = std::max(8, image.height() / (8 * kStrips));
+    QByteArray bytes;
+    if (image.height() < 4 * kStrips * strip) {
+        encode(image, "png", -1, bytes);
+        return bytes.size();
+    }
+    QImage sample(image.width(), kStrips * strip, image.format());
+    for (int i = 0; i < kStrips; ++i) {
+        const int from = int(qint64(image.height() - strip) * i / (kStrips - 1));
+        for (int y = 0; y < strip; ++y)
+            std::memcpy(sample.scanLine(i * strip + y), image.constScanLine(from + y), size_t(image.bytesPerLine()));
+    }
+    encode(sample, "png", -1, bytes);
+    return qint64(bytes.size()) * image.height() / sample.height();
 }
 
 QImage on_white(const QImage &image)
@@ -83,10 +105,16 @@ bool fits(const QImage &image, bool transparent, budget_kinds kinds, std::initia
     const QSize travels = within_upload(image.size(), pixel_depth(image));
     const QImage jpeg =
         travels == image.size() ? image : image.scaled(travels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The lowest quality first: where it does not fit, no higher one does.
+    const int lowest = *(qualities.end() - 1);
+    if (!encode(jpeg, "jpg", lowest, bytes) || !take("jpg", travels))
+        return false;
+    const budget_encoding fallback = out;
     for (const int q : qualities)
-        if (encode(jpeg, "jpg", q, bytes) && take("jpg", travels))
+        if (q != lowest && encode(jpeg, "jpg", q, bytes) && take("jpg", travels))
             return true;
-    return false;
+    out = fallback;
+    return true;
 }
 }  // namespace
 
@@ -141,6 +169,12 @@ bool encode_within_budget(const QImage &source, const QSize &floor_in, qint64 bu
     qint64 png_bytes = 0;
     qint64 png_pixels = 0;
     QSize size = image.size();
+    // An opaque picture whose PNG is far past the budget (a photo, a scan) is
+    // known so from strips of it, without encoding it whole.
+    if (!transparent && kinds != budget_kinds::png_only) {
+        png_bytes = png_guess(image);
+        png_pixels = png_bytes > 2 * budget ? qint64(size.width()) * size.height() : 0;
+    }
     for (;;) {
         const qint64 pixels = qint64(size.width()) * size.height();
         const bool png = png_pixels == 0 || qreal(png_bytes) * pixels / png_pixels <= 1.2 * budget;
