@@ -7,6 +7,7 @@
 #include "app/file_helpers.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include "app/pdf_export.h"
 #include "app/statement_image_budget.h"
 #include "tests/support/teacher_pictures.h"
 #include <QBuffer>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QtEndian>
 #include <QtTest>
 
@@ -139,6 +141,17 @@ void TestStatementImageBudget::pictures_within_the_budget()
     QVERIFY(kept.width() <= statement_image_size(own).width());
     QCOMPARE(kept.hasAlphaChannel() && has_transparency(kept), transparent);
     QCOMPARE(qAbs(qreal(kept.width()) / kept.height() - qreal(own.width()) / own.height()) < 0.01, true);
+    // Printed as a statement shows it, for a look (ZORVIK_PICTURE_SHOTS).
+    const QString shots = qEnvironmentVariable("ZORVIK_PICTURE_SHOTS");
+    if (!shots.isEmpty()) {
+        QTextDocument page;
+        page.setHtml(QStringLiteral("<p>%1</p><p><img src=\"%2\" width=\"%3\" height=\"%4\" /></p>")
+                         .arg(QString::fromLatin1(QTest::currentDataTag()), stored)
+                         .arg(shown.width())
+                         .arg(shown.height()));
+        QVERIFY(print_document_pdf(page, shots + QLatin1Char('/') +
+                                             QString::fromLatin1(QTest::currentDataTag()).left(20) + ".pdf"));
+    }
     QVERIFY(QFile::remove(stored));
 }
 
