@@ -5,6 +5,8 @@
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
+#include "app/statement_image_budget.h"
+#include "app/core/decode_limits.h"
 #include "app/window_helpers.h"
 #include <QBuffer>
 #include <QDir>
@@ -67,18 +69,28 @@ QString create_test_folders(QWidget *, const QString &code, const QString &name,
     return folder;
 }
 
-bool limit_image_file_size(const QString &image_file, const quint32 &limit)
+bool limit_image_file_size(const QString &image_file, const quint32 &limit, const QSize &shown)
 {
     const QFileInfo fi(image_file);
     if (!fi.exists() || static_cast<quint64>(fi.size()) <= limit)
         return true;
-    QImage image(image_file);
+    // The file keeps its name, and so its kind: a PNG or a JPEG.
+    const QString suffix = fi.suffix().toLower();
+    const bool png = suffix == QLatin1String("png");
+    QImage image;
+    if (png || suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        image = QImage(image_file);
     bool fits = false;
     if (!image.isNull()) {
-        scale_image_to_pixel_budget(image, limit);
-        QByteArray bytes;
-        fits = encode_qimage(image, image_file, -1, bytes) && static_cast<quint64>(bytes.size()) <= limit &&
-               write_file_replacing(image_file, bytes);
+        pixels_in_srgb(image);
+        const QSize floor = shown.isValid() ? shown : statement_image_shown(image.size());
+        // No more pixels than print it sharp where it shows.
+        const QSize sharp = print_resolution_size(image.size(), floor.width());
+        if (sharp != image.size())
+            image = image.scaled(sharp, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        budget_encoding kept;
+        fits = encode_within_budget(image, floor, limit, kept, png ? budget_kinds::png_only : budget_kinds::jpeg_only) &&
+               write_file_replacing(image_file, kept.bytes);
     }
     show_warning(nullptr,
                  QObject::tr("Image file exceeds the limit of") + QStringLiteral(" ") +
@@ -89,7 +101,6 @@ bool limit_image_file_size(const QString &image_file, const quint32 &limit)
 }
 
 namespace {
-constexpr qint64 kStatementImageBytes = 500000;
 
 // What of an image is past what a statement keeps whole: its file's bytes,
 // its pixels (read from its header, before it is decoded) past a printed
@@ -100,10 +111,25 @@ struct statement_image_excess {
     bool any() const { return bytes || pixels; }
 };
 
+// The bytes of the image's colour profile, which a statement turns into its
+// pixels and never keeps (pixels_in_srgb).
+qint64 profile_bytes(QImageReader &reader)
+{
+    QIODevice *device = reader.device();
+    if (!device || device->isSequential() || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
+        return 0;
+    const qint64 at = device->pos();
+    if (!device->seek(0))
+        return 0;
+    const qint64 icc = inspect_image(device->read(device->size())).icc_bytes;
+    device->seek(at);
+    return icc;
+}
+
 statement_image_excess statement_excess(QImageReader &reader, qint64 bytes)
 {
     statement_image_excess e;
-    e.bytes = bytes > kStatementImageBytes;
+    e.bytes = bytes - profile_bytes(reader) > kStatementImageBytes;
     e.pixels = !kept_whole_in_statement(decoded_image_size(reader));
     return e;
 }
@@ -157,56 +183,60 @@ QString stored_suffix(const QString &suffix)
     return QStringLiteral("png");
 }
 
-// The image encoded as `suffix` names; with `compact`, an opaque one that
-// would go as PNG goes as JPEG when that is smaller (a photograph), `suffix`
-// changed to it.
-bool encode_compactly(const QImage &image, bool compact, QString &suffix, QByteArray &bytes)
+// The image encoded as `suffix` names (a bitmap as JPEG).
+bool encode_as_named(const QImage &image, QString &suffix, QByteArray &bytes)
 {
     // A bitmap goes as JPEG, under that suffix whatever name it ends up with.
     if (suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0)
         suffix = QStringLiteral("jpg");
     // A PNG's quality is its compression: the default packs it.
     const bool png = suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-    if (!encode_qimage(image, QStringLiteral("x.") + suffix, png ? -1 : 97, bytes))
-        return false;
-    if (!compact || !png || image.hasAlphaChannel())
-        return true;
-    QByteArray jpeg;
-    if (encode_qimage(image, QString(), 90, jpeg, "jpg") && jpeg.size() < bytes.size()) {
-        bytes = jpeg;
-        suffix = QStringLiteral("jpg");
-    }
-    return true;
+    return encode_qimage(image, QStringLiteral("x.") + suffix, png ? -1 : 97, bytes);
 }
 
-// Whether an image of `kind` (as its content says), decoded at its own size
+// Whether `image` of `kind` (as its content says), decoded at its own size
 // (`whole`), can be stored as the bytes it came as under the name `came_as`
-// gives it: a PNG or a JPEG named as one.
-bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole)
+// gives it: a PNG or a JPEG named as one, holding no colour profile (whose
+// pixels are kept in sRGB); a JPEG whose pixels reach the server whole.
+bool keeps_own_bytes(const QByteArray &kind, const QString &came_as, bool whole, const QByteArray &own,
+                     const QImage &image)
 {
     const QString suffix = stored_suffix(came_as).toLower();
-    return whole && ((kind == "png" && suffix == QLatin1String("png")) ||
-                     (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))));
+    return whole && inspect_image(own).icc_bytes == 0 &&
+           ((kind == "png" && suffix == QLatin1String("png")) ||
+            (kind == "jpeg" && (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) &&
+             uploads_whole(image)));
 }
 
-// The image encoded as encode_compactly says; one the teacher agreed to
-// scale made smaller again while its file still passes the statement images'
-// bytes (a drawing with transparency, which cannot go as JPEG), so that the
-// scaling agreed to is never stored past them.
-bool encode_for_statement(QImage image, statement_image_fit fit, const QString &came_as, QString &suffix,
-                          QByteArray &bytes)
+// The kind a name's suffix (stored_suffix) gives its file: a bitmap goes as JPEG.
+budget_kinds named_kind(const QString &suffix)
 {
-    for (;;) {
-        suffix = stored_suffix(came_as);
-        if (!encode_compactly(image, fit != statement_image_fit::as_is, suffix, bytes))
-            return false;
-        if (fit != statement_image_fit::scaled || bytes.size() <= kStatementImageBytes ||
-            (image.width() == 1 && image.height() == 1))
-            return true;
-        const qreal factor = 0.9 * std::sqrt(qreal(kStatementImageBytes) / bytes.size());
-        image = image.scaled(std::max(1, int(image.width() * factor)), std::max(1, int(image.height() * factor)),
-                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    return suffix.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? budget_kinds::png_only
+                                                                          : budget_kinds::jpeg_only;
+}
+
+// A copy of a statement's own file as it is named; any other image within
+// the statement images' bytes, with as many pixels as fit and never fewer
+// than it shows (`own`: the pixels it came with): of the kind its name
+// gives it where it is taken whole, of the kind that keeps the most where
+// the teacher agreed to have it scaled.
+bool encode_for_statement(const QImage &image, statement_image_fit fit, const QSize &own, const QString &came_as,
+                          QString &suffix, QByteArray &bytes)
+{
+    suffix = stored_suffix(came_as);
+    if (fit == statement_image_fit::as_is)
+        return encode_as_named(image, suffix, bytes);
+    budget_encoding kept;
+    if (!encode_within_budget(image, statement_image_shown(own.isValid() ? own : image.size()), kStatementImageBytes,
+                              kept, fit == statement_image_fit::scaled ? budget_kinds::any : named_kind(suffix)))
+        return false;
+    bytes = kept.bytes;
+    // Its name's own spelling where it keeps its kind ("UP.PNG", "cell.jpeg").
+    const bool png = named_kind(suffix) == budget_kinds::png_only;
+    const bool bitmap = suffix.compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0;
+    if (bitmap || png != (kept.format == "png"))
+        suffix = QString::fromLatin1(kept.format);
+    return true;
 }
 
 // Saves the image into the statement images folder under a name of its own
@@ -214,13 +244,13 @@ bool encode_for_statement(QImage image, statement_image_fit fit, const QString &
 // `own`, the bytes it came as where it keeps them (keeps_own_bytes), goes in
 // place of an encoding no smaller: a JPEG encoded again grows, past the bytes
 // it was taken within.
-bool store_statement_image(const QImage &image, statement_image_fit fit, const QString &base,
+bool store_statement_image(const QImage &image, statement_image_fit fit, const QSize &own_size, const QString &base,
                            const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
 {
     const QString folder = __QS_path_user_statement_images;
     QString suffix;
     QByteArray bytes;
-    if (!encode_for_statement(image, fit, came_as, suffix, bytes))
+    if (!encode_for_statement(image, fit, own_size, came_as, suffix, bytes))
         return false;
     if (!own.isEmpty() && own.size() <= bytes.size()) {
         bytes = own;
@@ -247,13 +277,15 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
         return false;
     const QFileInfo fi(image_path);
     QByteArray own;
-    if (keeps_own_bytes(kind, fi.suffix(), image.size() == own_size)) {
+    if (image.size() == own_size) {
         QFile file(image_path);
         if (file.open(QIODevice::ReadOnly))
             own = file.readAll();
+        if (!keeps_own_bytes(kind, fi.suffix(), true, own, image))
+            own.clear();
     }
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
-    return store_statement_image(image, fit, fi.baseName(), fi.suffix(), own, image_path, file_name);
+    return store_statement_image(image, fit, own_size, fi.baseName(), fi.suffix(), own, image_path, file_name);
 }
 }  // namespace
 
@@ -324,9 +356,10 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     const QImage image = read_statement_image(reader, fit);
     if (image.isNull())
         return statement_image_intake::unreadable;
-    const QByteArray own = keeps_own_bytes(kind, suffix, image.size() == own_size) ? bytes : QByteArray();
+    const QByteArray own =
+        keeps_own_bytes(kind, suffix, image.size() == own_size, bytes, image) ? bytes : QByteArray();
     QString path;
-    return store_statement_image(image, fit, QStringLiteral("pasted_image"), suffix, own, path, file_name)
+    return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, own, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }

@@ -6,6 +6,8 @@
 #include "app/jpeg_encoding.h"
 #include "app/message_box.h"
 #include "app/opencv_codecs.h"
+#include "app/pdf_export.h"
+#include "app/statement_image_budget.h"
 #include <QBuffer>
 #include <QImageReader>
 #include <QFile>
@@ -29,16 +31,9 @@ void scale_image_to_pixel_budget(QImage &image, const quint32 &budget)
     image = image.scaled(nw, nh, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-static_assert(kStatementImagePixels < qint64(kPagePixelsAcross) * kPagePixelsDown);
+QSize statement_image_size(const QSize &own) { return print_resolution_size(own, printed_text_width()); }
 
-QSize statement_image_size(const QSize &own)
-{
-    const qreal pixels = qreal(own.width()) * own.height();
-    if (own.isEmpty() || pixels <= kStatementImagePixels)
-        return own;
-    const qreal factor = std::sqrt(kStatementImagePixels / pixels);
-    return QSize(std::max(1, int(own.width() * factor)), std::max(1, int(own.height() * factor)));
-}
+QSize statement_image_shown(const QSize &own) { return shown_on_page(own, printed_text_width()); }
 
 bool kept_whole_in_statement(const QSize &own)
 {
@@ -63,6 +58,7 @@ QImage read_statement_image(QImageReader &reader, statement_image_fit fit)
     // A kind that tells no size before it is read: scaled once read.
     if (!own.isValid() && !image.isNull() && kept(image.size()) != image.size())
         image = image.scaled(kept(image.size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixels_in_srgb(image);
     return image;
 }
 

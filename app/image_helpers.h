@@ -13,14 +13,16 @@ class QImageReader;
 void scale_image_to_pixel_budget(QImage &image, const quint32 &budget);
 void scale_logo_image(QImage &image);
 
-// The pixels a statement scales a large image down to (the size uploads scale to).
-inline constexpr qint64 kStatementImagePixels = 500000;
 // A printed page at print resolution (A4 at 300 dots an inch), in pixels:
 // a picture within it, either way round, prints at its own sharpness.
 inline constexpr int kPagePixelsAcross = 2480;
 inline constexpr int kPagePixelsDown = 3508;
-// An image of `own` pixels scaled down to kStatementImagePixels; never larger than its own.
+// The pixels a statement keeps of an image of `own` pixels it scales: those
+// that print it at print resolution as wide as it shows on the page
+// (statement_image_budget.h); never more than its own.
 QSize statement_image_size(const QSize &own);
+// The size, in the printed page's points, an image of `own` pixels shows at.
+QSize statement_image_shown(const QSize &own);
 // Whether a statement keeps an image of `own` pixels whole: it lies within a
 // printed page (a full-HD screenshot, a page scanned at 300 dpi).
 bool kept_whole_in_statement(const QSize &own);
@@ -28,7 +30,8 @@ bool kept_whole_in_statement(const QSize &own);
 // its own file), all of them where it keeps them whole and else the scaled
 // size, or the scaled size (the teacher agreed to scale it).
 enum class statement_image_fit { as_is, whole_within_limit, scaled };
-// The image `reader` holds, decoded at the size `fit` keeps: the size comes
+// The image `reader` holds, decoded at the size `fit` keeps, in sRGB with
+// its colour profile turned into its pixels (pixels_in_srgb): the size comes
 // from the file's header first, so that an image of many pixels is never
 // decoded whole where its reader can decode it scaled. Null when it cannot
 // be read.

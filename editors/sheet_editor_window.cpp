@@ -10,6 +10,7 @@
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/message_box.h"
+#include "sheets/sheet_frame.h"
 #include "sheets/student_box.h"
 #include "app/window_helpers.h"
 #include "connection/client_connection.h"
@@ -112,12 +113,11 @@ void sheet_editor_window::connect_shared_fields()
                          w_.lineEdit_test_logo})
         connect(e, &QLineEdit::textChanged, this, &W::preview_mask_label);
     connect(w_.textEdit_instructions, &QTextEdit::textChanged, this, &W::preview_mask_label);
-    // The titles of the student box are printed in boxes of a fixed width:
-    // one that would be cut there is refused as it is typed.
+    // The titles are printed in boxes of a fixed width, in the student box
+    // and the grids' above theirs: one that would be cut in any of them is
+    // refused as it is typed.
     for (QLineEdit *e : student_title_fields())
-        limit_printed_text(e, [this](const QString &text) {
-            return student_caption_fits(text, w_.checkBox_big_letters->isChecked());
-        });
+        limit_printed_text(e, [this, e](const QString &text) { return title_fits(e, text, w_.checkBox_big_letters->isChecked()); });
     connect(w_.button_add_logo, &QPushButton::clicked, this, &W::add_logo);
     connect(w_.button_del_logo, &QPushButton::clicked, this, &W::removeLogo);
 }
@@ -181,6 +181,15 @@ std::array<QLineEdit *, 6> sheet_editor_window::student_title_fields() const
             w_.lineEdit_field_name, w_.lineEdit_field_surname, w_.lineEdit_field_date};
 }
 
+bool sheet_editor_window::title_fits(const QLineEdit *edit, const QString &text, bool big_letters) const
+{
+    const std::array<QLineEdit *, 6> fields = student_title_fields();
+    const std::array<student_field, 6> printed{field_id, field_code, field_group, field_name, field_surname, field_date};
+    const auto at = std::find(fields.begin(), fields.end(), edit);
+    return title_fits_where_printed(printed[std::size_t(at - fields.begin()) % printed.size()], text, big_letters,
+                                    w_.spinBox_num_id_cols->value());
+}
+
 void sheet_editor_window::set_big_letters(int state)
 {
     i32_big_letters = state != 0 ? 1 : 0;
@@ -189,7 +198,7 @@ void sheet_editor_window::set_big_letters(int state)
     // Bigger letters may cut a title that fitted: said, never cut silently.
     QStringList cut;
     for (QLineEdit *e : student_title_fields())
-        if (!e->text().isEmpty() && !student_caption_fits(e->text(), true))
+        if (!e->text().isEmpty() && !title_fits(e, e->text(), true))
             cut << tr("\"%1\"").arg(e->text());
     if (!cut.isEmpty())
         show_warning(nullptr, tr("With big letters these titles do not fit where the sheet prints them: %1.")

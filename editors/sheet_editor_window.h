@@ -236,6 +236,8 @@ private:
 
     // The titles the student box prints in boxes of a fixed width.
     std::array<QLineEdit *, 6> student_title_fields() const;
+    // Whether `text` typed into one of those fields prints whole everywhere the sheet prints it.
+    bool title_fits(const QLineEdit *edit, const QString &text, bool big_letters) const;
     shared_widgets w_{};
     server_test_copy read_copy;
     bool read_copy_known = false;

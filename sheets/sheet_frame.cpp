@@ -1,4 +1,5 @@
 #include "sheets/sheet_frame.h"
+#include "app/core/globals.h"
 #include "app/core/text_helpers.h"
 #include "sheets/code_squares.h"
 #include "sheets/digit_grid.h"
@@ -12,6 +13,9 @@
 #include <array>
 
 namespace {
+// The point size of the grids' captions on the page's picture (the PDF's is one larger).
+constexpr int kGridCaptionSize = 12;
+
 // Drawn through the sheet texts' lookup, as every text of the sheet.
 const QString kBrand = QStringLiteral(QT_TRANSLATE_NOOP("QObject", "Powered by Zorvik"));
 
@@ -52,10 +56,13 @@ struct digit_grid_place {
     int caption_left, caption_right;  // caption from y 45 to 65
 };
 
+// Each caption's room is its own grid's outline; the CODE grid's, narrow,
+// reaches as far again on a side whose neighbouring grid is off. No two rooms
+// overlap, so no caption is ever drawn over another.
 std::array<digit_grid_place, 3> digit_grid_places(const frame_layout &f, int id_digits)
 {
     return {{{f.id_on, 332, 8, 12, id_digits, f.L, 613, f.L, 613},
-             {f.code_on, 624, 1, 10, 8, 613, 659, 593, 679},
+             {f.code_on, 624, 1, 10, 8, 613, 659, f.id_on ? 613 : 593, f.group_on ? 659 : 679},
              {f.group_on, 672, 2, 10, 8, 659, 737, 659, 737}}};
 }
 
@@ -82,6 +89,27 @@ void draw_outline(QPainter &painter, const QRectF &rect)
     painter.setBrush(brush);
 }
 }  // namespace
+
+std::pair<int, int> grid_caption_room(student_field field, int DNI_ID, int CODI_ID, int GROUP_ID, int id_digits)
+{
+    const std::array<digit_grid_place, 3> places =
+        digit_grid_places(layout_of(DNI_ID, CODI_ID, GROUP_ID, id_digits), id_digits);
+    const digit_grid_place &d = places[field == field_id ? 0 : field == field_code ? 1 : 2];
+    return {d.caption_left, d.caption_right};
+}
+
+bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits)
+{
+    if (!student_caption_fits(title, big_letters, field))
+        return false;
+    if (field != field_id && field != field_code && field != field_group)
+        return true;
+    // Above its grid, in the room it has beside every other grid: the
+    // narrowest it is ever drawn in.
+    const std::pair<int, int> room = grid_caption_room(field, 1, 1, 1, id_digits);
+    return text_shows_whole(sheet_text(utf8_as_latin1(title)), sheet_font(kGridCaptionSize + __i32_font_size_offset, false),
+                            72, room.second - room.first, Qt::AlignHCenter | Qt::TextWordWrap);
+}
 
 int id_grid_outline_left(int id_digits)
 {
@@ -124,7 +152,7 @@ void draw_sheet_frame(QPainter &painter, sheet_mask &mask, const int &p, const i
                             d.printed);
             draw_outline(painter,
                          QRect(d.outline_left, 65, d.outline_right - d.outline_left, 147));
-            draw_caption_text(painter, caption, d.caption_left, 45, d.caption_right, 65, 12,
+            draw_caption_text(painter, caption, d.caption_left, 45, d.caption_right, 65, kGridCaptionSize,
                               Qt::black, false);
         });
 
@@ -192,7 +220,7 @@ void draw_sheet_frame_pdf(QPainter &painter, const double &sx, const double &sy,
             draw_outline(painter, QRectF(d.outline_left * sx, 65 * sy,
                                          (d.outline_right - d.outline_left) * sx, 147 * sy));
             draw_caption_text_pdf(painter, caption, d.caption_left * sx, 45 * sy,
-                                  d.caption_right * sx, 65 * sy, 13, Qt::black, false);
+                                  d.caption_right * sx, 65 * sy, kGridCaptionSize + 1, Qt::black, false);
         });
 
     draw_caption_text_pdf(painter, reference_text(test_reference), 0, 1070 * sy, 200 * sx,

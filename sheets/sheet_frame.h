@@ -4,9 +4,21 @@
 // test reference as code squares on the left and the mask-only square column
 // on the right.
 #include "sheets/sheet_boxes.h"
+#include "sheets/student_box.h"
 #include <QString>
+#include <utility>
 
 class QPainter;
+
+// The room, from left to right in page units, the caption of the ID, CODE
+// or GROUP grid is drawn in with these grids on, from y 45 to 65; no two
+// overlap. A caption that does not fit its room is drawn smaller.
+std::pair<int, int> grid_caption_room(student_field field, int DNI_ID, int CODI_ID, int GROUP_ID, int id_digits);
+// Whether a field's title as typed shows whole, on one line, everywhere the
+// sheet's picture prints it: in the student box (student_caption_fits) and,
+// for the ID, CODE and GROUP titles, above their grids in the room each has
+// beside all the others (with `id_digits` ID columns printed).
+bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits);
 
 // Left edge of the ID grid's outline for that many printed digit columns.
 int id_grid_outline_left(int id_digits);

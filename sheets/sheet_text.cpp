@@ -15,6 +15,17 @@ QFont sheet_font(double point_size, bool bold)
     return font;
 }
 
+bool text_shows_whole(const QString &text, const QFont &font, int dpi, qreal width, int flags)
+{
+    QImage device(1, 1, QImage::Format_Mono);
+    const int per_metre = qRound(dpi / 0.0254);
+    device.setDotsPerMeterX(per_metre);
+    device.setDotsPerMeterY(per_metre);
+    const QFontMetricsF metrics(font, &device);
+    const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1000), flags, text);
+    return used.width() <= width + 0.01 && used.height() <= metrics.height() + 0.01;
+}
+
 namespace {
 constexpr int kCentred = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
 constexpr int kLeft = Qt::AlignLeft | Qt::TextWordWrap;

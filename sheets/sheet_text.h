@@ -12,6 +12,11 @@ class QPainter;
 // "Arial" (the program's own, app/core/own_fonts.h) at a point size (never below 1) and weight.
 QFont sheet_font(double point_size, bool bold);
 
+// Whether `text` drawn in `font` with `flags` on a device of `dpi` dots an
+// inch (the page's picture, 72; its PDF, 120) stays on one line `width`
+// wide: a line it wraps to lies below its box, cut off or over another text.
+bool text_shows_whole(const QString &text, const QFont &font, int dpi, qreal width, int flags);
+
 void draw_caption_text(QPainter &painter, const QString &text, int x1, int y1, int x2, int y2,
                        int base_size, const QColor &color, bool bold);
 void draw_caption_text_pdf(QPainter &painter, const QString &text, double x1, double y1,

@@ -44,14 +44,16 @@ struct line_geometry {
     int label_x;
     int line_x1;
     int line_x2;
+    int label_room;  // ending short of the line
 };
 
+// The GROUP title beside the CODE field's line has the room up to its own line.
 line_geometry geometry_of(field_span span)
 {
     switch (span) {
-    case span_left: return {41, 122, 160};
-    case span_right: return {175, 235, 283};
-    default: return {41, 122, 283};
+    case span_left: return {41, 122, 160, 68};
+    case span_right: return {175, 235, 283, 58};
+    default: return {41, 122, 283, 68};
     }
 }
 
@@ -91,18 +93,9 @@ void for_each_student_line(int DNI_ID, int CODI_ID, int GROUP_ID, const QString 
 
 constexpr int kLabelFlags = Qt::AlignLeft | Qt::TextWordWrap;
 
-// Whether `text` drawn in `font` on a device of `dpi` dots an inch (the
-// page's picture, 72; its PDF, 120) stays on the one line its box shows,
-// `width` wide: a line it wraps to lies below the box, cut off.
 bool shows_whole(const QString &text, const QFont &font, int dpi, qreal width)
 {
-    QImage device(1, 1, QImage::Format_Mono);
-    const int per_metre = qRound(dpi / 0.0254);
-    device.setDotsPerMeterX(per_metre);
-    device.setDotsPerMeterY(per_metre);
-    const QFontMetricsF metrics(font, &device);
-    const QRectF used = metrics.boundingRect(QRectF(0, 0, width, 1000), kLabelFlags, text);
-    return used.width() <= width + 0.01 && used.height() <= metrics.height() + 0.01;
+    return text_shows_whole(text, font, dpi, width, kLabelFlags);
 }
 
 // The label's font: `font`, made smaller half a point at a time where the
@@ -116,12 +109,14 @@ QFont label_font(const QString &label, QFont font, const QPaintDevice *device, q
 }
 }  // namespace
 
-bool student_caption_fits(const QString &caption, bool big_letters)
+bool student_caption_fits(const QString &caption, bool big_letters, student_field field)
 {
+    // The GROUP title is narrowest beside the CODE field.
+    const int room = geometry_of(field == field_group ? span_right : span_full).label_room;
     // The PDF makes a title smaller where its larger letters would cut it.
     // The caption as typed reaches the sheet as its wire text ("ó" as its UTF-8 bytes).
     return shows_whole(sheet_text(utf8_as_latin1(caption)),
-                       sheet_font(12 + __i32_font_size_offset + (big_letters ? 1 : 0), false), 72, 68);
+                       sheet_font(12 + __i32_font_size_offset + (big_letters ? 1 : 0), false), 72, room);
 }
 
 void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI_ID, int CODI_ID,
@@ -138,8 +133,8 @@ void draw_student_box(QPainter &painter, int x1, int y1, int x2, int y2, int DNI
         DNI_ID, CODI_ID, GROUP_ID, id_caption, code_caption, group_caption, name_rect,
         surname_rect, date_rect, id_rect, code_rect, group_rect,
         [&](int top, const line_geometry &g, const QString &label, BoxRect &field) {
-            painter.setFont(label_font(label, font, painter.device(), 68));
-            painter.drawText(QRect(g.label_x, top, 68, 16), kLabelFlags, label);
+            painter.setFont(label_font(label, font, painter.device(), g.label_room));
+            painter.drawText(QRect(g.label_x, top, g.label_room, 16), kLabelFlags, label);
             painter.drawLine(g.line_x1, top + 13, g.line_x2, top + 13);
             field = BoxRect{g.line_x1, top, g.line_x2, top + 13};
         });
@@ -165,8 +160,8 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
             // Its letters are larger than the picture's for the same box: a
             // title the picture shows whole is made smaller to stay on its
             // line, and drawn whole, its foot below the box's lower edge.
-            painter.setFont(label_font(label, font, painter.device(), 68 * sx));
-            painter.drawText(QRectF(g.label_x * sx, top * sy, 68 * sx, 15 * sy), kLabelFlags | Qt::TextDontClip,
+            painter.setFont(label_font(label, font, painter.device(), g.label_room * sx));
+            painter.drawText(QRectF(g.label_x * sx, top * sy, g.label_room * sx, 15 * sy), kLabelFlags | Qt::TextDontClip,
                              label);
             painter.setFont(font);
             const double lx1 = g.line_x1 * sx, lx2 = g.line_x2 * sx;

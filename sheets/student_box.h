@@ -41,5 +41,6 @@ void draw_student_box_pdf(QPainter &painter, double sx, double sy, double x1, do
 // Whether a caption of the student box as typed (a field's title: name, surname,
 // date, ID, code, group) shows whole in its box, on one line, as the sheet
 // draws it on the page's picture, with letters big or not; the PDF, whose
-// letters are larger, makes such a caption smaller to keep it whole.
-bool student_caption_fits(const QString &caption, bool big_letters);
+// letters are larger, makes such a caption smaller to keep it whole. The
+// GROUP title's box is the one beside the CODE field's line, short of its own.
+bool student_caption_fits(const QString &caption, bool big_letters, student_field field = field_name);

@@ -1,4 +1,11 @@
 #include "statements/sheet_headers.h"
+#include "app/core/own_fonts.h"
+#include <QFont>
+#include <QFontMetricsF>
+#include <QStringList>
+#include <algorithm>
+#include <QRegularExpression>
+#include <cmath>
 
 namespace statements {
 namespace {
@@ -77,6 +84,36 @@ QString info_opening_tag(const header_texts &t, const header_options &o)
     return end < 0 ? QString() : t.student_info_html.mid(start, end - start + 1);
 }
 
+// The font the sample's run gives the titles: the document's own where it
+// names none.
+QFont title_font(const QString &tag)
+{
+    static const QRegularExpression size(QStringLiteral("font-size:\\s*([0-9.]+)pt"));
+    static const QRegularExpression family(QStringLiteral("font-family:\\s*'?([^;'\"]+)"));
+    static const QRegularExpression weight(QStringLiteral("font-weight:\\s*([0-9]+)"));
+    QFont font;
+    if (const QRegularExpressionMatch m = size.match(tag); m.hasMatch())
+        font.setPointSizeF(m.captured(1).toDouble());
+    if (const QRegularExpressionMatch m = family.match(tag); m.hasMatch())
+        font.setFamily(own_family(m.captured(1).trimmed()));
+    if (const QRegularExpressionMatch m = weight.match(tag); m.hasMatch())
+        font.setWeight(m.captured(1).toInt() >= 600 ? QFont::Bold : QFont::Normal);
+    font.setItalic(tag.contains(QLatin1String("font-style:italic")));
+    return font;
+}
+
+// The width of the titles' cells in the Box ID table, in the document's
+// units: each title measured with its colon as the document lays it out, so
+// that the widest prints whole on its line.
+int title_cell_width(const QString &tag, const QStringList &titles)
+{
+    const QFontMetricsF metrics(title_font(tag));
+    qreal widest = 0;
+    for (const QString &title : titles)
+        widest = std::max(widest, metrics.horizontalAdvance(title + QLatin1Char(':')));
+    return int(std::ceil(widest)) + 2;
+}
+
 struct field {
     bool on;
     const QString *caption;
@@ -136,12 +173,19 @@ QString write_header_1(const header_texts &t, header_options o)
                             {o.date, &t.date_caption, &t.date, nullptr},   {o.id, &t.id_title, &t.id, nullptr},
                             {o.code, &t.code_title, &t.code, nullptr},     {o.group, &t.group_title, &t.group, nullptr}};
     const QString tag = info_opening_tag(t, o);
+    QStringList titles;
+    for (const field &f : fields)
+        if (f.on)
+            titles << *f.caption;
+    const int title_cell = title_cell_width(tag, titles);
     html += red_blank() + table_open(0, 0, 0) + QStringLiteral("<tr><td width=\"40%\">") + table_open(1, 1, 10) +
             QStringLiteral("<tr><td>") + table_open(0, 3, 0);
     for (const field &f : fields) {
         if (!f.on)
             continue;
-        QString caption = f.caption->left(10).toHtmlEscaped() + QStringLiteral(":\t");
+        // Whole: the sheet's rule decides how long a title may be, never a
+        // count of letters, and its cell is as wide as the widest.
+        QString caption = f.caption->toHtmlEscaped() + QStringLiteral(":\t");
         if (!tag.isEmpty())
             caption = tag + caption + QStringLiteral("</span>");
         const QString value =
@@ -149,8 +193,8 @@ QString write_header_1(const header_texts &t, header_options o)
                 ? paragraph(kSpaced, QStringLiteral("_________________________"))
                 : paragraph(kSpaced, QStringLiteral("<span style=\" font-weight:600;\">%1</span>").arg(f.value->toHtmlEscaped()),
                             QStringLiteral("center"));
-        html += QStringLiteral("<tr><td width=\"30%\">") + paragraph(kZeroMargins, caption) +
-                QStringLiteral("</td><td width=\"70%\">") + value + QStringLiteral("</td></tr>");
+        html += QStringLiteral("<tr><td width=\"%1\">").arg(title_cell) + paragraph(kZeroMargins, caption) +
+                QStringLiteral("</td><td>") + value + QStringLiteral("</td></tr>");
     }
     html += QStringLiteral("</table></td></tr></table></td><td width=\"60%\">") +
             paragraph(kSpaced, t.instructions_html) + QStringLiteral("</td></tr></table>");

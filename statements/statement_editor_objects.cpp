@@ -7,6 +7,7 @@
 #include "app/file_helpers.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
+#include "app/statement_image_budget.h"
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
 #include "statements/statement_document.h"
@@ -22,6 +23,7 @@
 #include <QStringDecoder>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QtMath>
 
 namespace {
 void warn_no_parent(const QString &text)
@@ -200,7 +202,11 @@ void statement_editor::edit_image_at_cursor()
     if (!edited.isValid() || !edited.isImageFormat())
         return;
     const QString path = context_image_format.name();
-    limit_image_file_size(path, 500000);
+    // Never fewer pixels than the picture now shows.
+    limit_image_file_size(path, quint32(kStatementImageBytes),
+                          edited.width() > 0 && edited.height() > 0
+                              ? QSize(qCeil(edited.width()), qCeil(edited.height()))
+                              : QSize());
     // The image character is the one the format was read from: before the
     // cursor, or after it at the start of a block.
     QTextCursor c = context_cursor;

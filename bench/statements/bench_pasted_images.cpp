@@ -1,10 +1,13 @@
 // What a paste of images costs in the statement editor: HTML holding one
 // small "data:" image of 5600 x 5600 pixels (stored scaled once the question
-// is answered), and HTML holding 1000, 2000 and 4000 images of which five
-// are kept. Each reports the peak memory of its pastes alone (the process's
+// is answered), the pictures a teacher has (a 300-dpi page scan of 1.6 MB, a
+// camera's 6000 x 6000 photo, a transparent drawing past 500 KB: each stored
+// within the statement's bytes at the most pixels that fit), and HTML
+// holding 1000, 2000 and 4000 images of which five are kept. Each reports the peak memory of its pastes alone (the process's
 // peak, reset before each paste).
 #include "app/core/globals.h"
 #include "tests/support/image_data_source.h"
+#include "tests/support/teacher_pictures.h"
 #include "app/message_box.h"
 #include "bench/window_opening.h"
 #include "statements/my_text_edit.h"
@@ -91,6 +94,18 @@ static void BM_paste_huge_pixels(benchmark::State &state)
     paste_runs(state, html);
 }
 BENCHMARK(BM_paste_huge_pixels)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 0: the page scan, 1: the photo, 2: the drawing.
+static void BM_paste_teacher_picture(benchmark::State &state)
+{
+    const int which = int(state.range(0));
+    const QImage picture = which == 0 ? page_scan(11) : which == 1 ? photo(6000, 6000, 40) : transparent_drawing(1800, 1300);
+    const QString html = QStringLiteral("<p>See <img src=\"%1\" /></p>")
+                             .arg(which == 2 ? image_data_source(picture) : image_data_source(picture, "JPG", which == 0 ? 92 : 90));
+    state.counters["html_KiB"] = html.size() / 1024.0;
+    paste_runs(state, html);
+}
+BENCHMARK(BM_paste_teacher_picture)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void BM_paste_many_images(benchmark::State &state)
 {

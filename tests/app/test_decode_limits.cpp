@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!kept_whole_in_statement(decoded_image_size(reader)));
         const QImage image = read_statement_image(reader, statement_image_fit::whole_within_limit);
         QVERIFY(!image.isNull());
-        QVERIFY(qint64(image.width()) * image.height() <= kStatementImagePixels);
+        QCOMPARE(image.size(), statement_image_size(QSize(5000, 5000)));
     }
 
     // A large ordinary photo (6000 x 4000) is read for a statement at the size it keeps.

@@ -309,13 +309,17 @@ private slots:
     void file_size_limit_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("shown");  // in points; invalid: as inserted
         QTest::addColumn<bool>("fits");
-        QTest::newRow("jpeg scales within the limit") << "big.jpg" << true;
-        QTest::newRow("bitmap cannot") << "big.bmp" << false;
+        QTest::newRow("jpeg scales within the limit") << "big.jpg" << QSize() << true;
+        QTest::newRow("jpeg shown 400 points wide") << "big.jpg" << QSize(400, 400) << true;
+        QTest::newRow("png shown 300 points wide") << "big.png" << QSize(300, 300) << true;
+        QTest::newRow("bitmap cannot") << "big.bmp" << QSize() << false;
     }
     void file_size_limit()
     {
         QFETCH(QString, name);
+        QFETCH(QSize, shown);
         QFETCH(bool, fits);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
@@ -327,8 +331,17 @@ private slots:
         const qint64 before = QFileInfo(path).size();
         QVERIFY(before > 500000);
         const quint32 limit = 500000;
-        QCOMPARE(limit_image_file_size(path, limit), fits);
+        QCOMPARE(limit_image_file_size(path, limit, shown), fits);
         QCOMPARE(QFileInfo(path).size() <= limit, fits);
+        if (fits) {
+            // Of its own kind, no fewer pixels than it shows, no more than print it sharp there.
+            QImageReader kept(path);
+            kept.setDecideFormatFromContent(true);
+            QCOMPARE(kept.format(), QByteArray(name.endsWith(".png") ? "png" : "jpeg"));
+            const int at_least = shown.isValid() ? shown.width() : statement_image_shown(img.size()).width();
+            QVERIFY2(kept.size().width() >= at_least && kept.size().width() <= at_least * 300 / 72 + 1,
+                     qPrintable(QString::number(kept.size().width())));
+        }
         if (!fits)
             QCOMPARE(QFileInfo(path).size(), before);  // left as it was
         QCOMPARE(messages.size(), 1);

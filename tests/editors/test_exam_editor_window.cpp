@@ -26,6 +26,7 @@
 #include <QTextTable>
 #include "app/elided_combo_box.h"
 #include "app/printed_page_view.h"
+#include "sheets/sheet_frame.h"
 #include "sheets/student_box.h"
 #include "app/pdf_export.h"
 #include <QScrollBar>
@@ -372,6 +373,20 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
     QTest::keyClick(date, Qt::Key_Backspace);
     QCOMPARE(date->text(), QStringLiteral("Fecha de ho"));
     QCOMPARE(answers->boxes.size(), size_t(0));
+    // The code's title is measured above its narrow grid too, where the
+    // student box's line alone would let more through.
+    answers->boxes.clear();
+    const QString code_title = QStringLiteral("Codigo de la");
+    QVERIFY(student_caption_fits(code_title, false));
+    QLineEdit *code = e.lineEdit_CODE;
+    code->clear();
+    QTest::keyClicks(code, code_title);
+    const QString code_kept = code->text();
+    // (Letters typed on after a refusal that fit still go in: a blank.)
+    QVERIFY2(code_kept.startsWith(QStringLiteral("Codigo")) && !code_kept.contains(QStringLiteral("de")),
+             qPrintable(code_kept));
+    QVERIFY(title_fits_where_printed(field_code, code_kept, false, e.spinBox_num_id_cols->value()));
+    QVERIFY(!answers->boxes.empty());
     // A title that fits with plain letters, but not big ones.
     date->setText(QStringLiteral("Apellidos"));
     QVERIFY(student_caption_fits(date->text(), false));

@@ -15,6 +15,8 @@ struct exam_sheet_case {
     int big_letters = 0;
     QString title = QStringLiteral("Physics");
     QString logo;
+    // As the drawer takes them: their UTF-8 bytes one per character.
+    QString id_title = QStringLiteral("ID"), code_title = QStringLiteral("CODE"), group_title = QStringLiteral("GROUP");
 };
 
 struct exam_sheet_result {
@@ -30,8 +32,8 @@ inline exam_sheet_result draw_exam(const exam_sheet_case &c)
 {
     exam_sheet_result r;
     r.result = create_exam_mask_main(
-        r.image, r.mask, c.questions, c.answers, c.id, c.code, c.group, "ID", "CODE", "GROUP",
-        c.title, "Use a dark pen.", "NamE", "SurnamE", "DatE", c.logo, c.correction, c.reference,
+        r.image, r.mask, c.questions, c.answers, c.id, c.code, c.group, c.id_title, c.code_title,
+        c.group_title, c.title, "Use a dark pen.", "NamE", "SurnamE", "DatE", c.logo, c.correction, c.reference,
         c.big_letters, r.columns, r.reference_squares, r.id_grid, r.code_grid, r.group_grid,
         r.answer_boxes, r.right_square_column, r.rects[0], r.rects[1], r.rects[2], r.rects[3],
         r.rects[4], r.rects[5], c.id_digits);

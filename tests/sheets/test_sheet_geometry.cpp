@@ -3,6 +3,9 @@
 #include "sheet_fixture.h"
 #include "sheets/plantilla_entry_points.h"
 #include "app/core/globals.h"
+#include "app/core/text_helpers.h"
+#include "sheets/sheet_frame.h"
+#include "tests/support/longest_title.h"
 #include "sheets/sheet_state.h"
 #include "sheets/sheet_text.h"
 #include "sheets/student_box.h"
@@ -24,6 +27,9 @@ private slots:
     void student_box_fields();
     void student_captions_that_fit_data();
     void student_captions_that_fit();
+    void grid_captions_keep_their_rooms_data();
+    void grid_captions_keep_their_rooms();
+    void sheets_to_look_at();
     void reference_squares_data();
     void reference_squares();
     void right_square_column();
@@ -263,6 +269,124 @@ void test_sheet_geometry::student_captions_that_fit()
                                                                 : caption.chopped(1);
     for (const bool pdf : {false, true})
         QVERIFY2(drawn(pdf, caption) != drawn(pdf, shorter), pdf ? "PDF" : "picture");
+}
+
+namespace {
+// The columns (x from, x to) where the sheet leaves ink in the band of the
+// grids' captions that it leaves with no captions; empty when none.
+std::pair<int, int> caption_ink(const QImage &sheet, const QImage &bare, const QRect &band)
+{
+    int from = -1, to = -1;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x)
+            if (qGray(sheet.pixel(x, y)) < 160 && qGray(bare.pixel(x, y)) >= 160) {
+                from = from < 0 ? x : std::min(from, x);
+                to = std::max(to, x);
+            }
+    return {from, to};
+}
+
+// The sheet's page drawn as the picture draws it, or as its PDF does at 120 dpi.
+QImage sheet_page(const exam_sheet_case &c, bool pdf)
+{
+    if (!pdf)
+        return draw_exam(c).image;
+    QImage page(992, 1403, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(120 / 0.0254));
+    page.setDotsPerMeterY(qRound(120 / 0.0254));
+    page.fill(Qt::white);
+    QPainter p(&page);
+    box_grid_f g[6];
+    BoxRectF r[6];
+    create_exam_mask_pdf(p, c.questions, c.answers, c.id, c.code, c.group, c.id_title, c.code_title, c.group_title,
+                         c.title, "Use a dark pen.", "NamE", "SurnamE", "DatE", c.correction, c.reference,
+                         c.big_letters, c.logo, g[0], g[1], g[2], g[3], g[4], g[5], r[0], r[1], r[2], r[3], r[4],
+                         r[5], c.id_digits);
+    return page;
+}
+}  // namespace
+
+void test_sheet_geometry::grid_captions_keep_their_rooms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("pdf");
+    const QString code_es = QString::fromUtf8("C\u00f3digo de la clase"), group_es = QStringLiteral("Grupo de la clase");
+    const QString code_typed = longest_title_typed(field_code, code_es), group_typed = longest_title_typed(field_group, group_es);
+    // Both sides of the rule: its longest titles pass, one letter more does not.
+    QVERIFY(!code_typed.isEmpty() && !title_fits_where_printed(field_code, code_es.left(code_typed.size() + 1), false, 8));
+    QVERIFY(!title_fits_where_printed(field_group, group_es.left(group_typed.size() + 1), false, 8));
+    // The student box's line alone lets more through than the code grid's room.
+    QVERIFY(student_caption_fits(code_es.left(code_typed.size() + 1), false));
+    for (const bool pdf : {false, true})
+        for (const int id : {1, 0}) {
+            const char *where = pdf ? "PDF" : "picture";
+            QTest::addRow("longest typed, ID %d, %s", id, where) << code_typed << group_typed << id << pdf;
+            QTest::addRow("stored long, ID %d, %s", id, where) << code_es << group_es << id << pdf;
+            QTest::addRow("defaults, ID %d, %s", id, where) << QString::fromUtf8("C\u00f3digo") << "Grupo" << id << pdf;
+        }
+}
+
+// The CODE and GROUP captions above their grids each stay in their own room,
+// drawn smaller where they would not fit: never over one another, nor over
+// the ID grid's, with the longest titles the typing rule lets through and
+// with titles stored longer.
+void test_sheet_geometry::grid_captions_keep_their_rooms()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, group);
+    QFETCH(int, id);
+    QFETCH(bool, pdf);
+    const qreal sx = pdf ? sheet_sx : 1.0, sy = pdf ? sheet_sy : 1.0;
+    exam_sheet_case c;
+    c.id = id;
+    c.id_title = c.code_title = c.group_title = QStringLiteral(" ");
+    const QImage bare = sheet_page(c, pdf);
+    const QRect band(0, int(40 * sy), int(795 * sx) - 1, int(26 * sy));
+    const auto ink_of = [&](student_field field, const QString &title) {
+        exam_sheet_case one = c;
+        (field == field_code ? one.code_title : one.group_title) = utf8_as_latin1(title);
+        return caption_ink(sheet_page(one, pdf), bare, band);
+    };
+    const std::pair<int, int> code_ink = ink_of(field_code, code), group_ink = ink_of(field_group, group);
+    QVERIFY(code_ink.first >= 0 && group_ink.first >= 0);
+    const QString seen = QStringLiteral("code %1-%2, group %3-%4").arg(code_ink.first).arg(code_ink.second)
+                             .arg(group_ink.first).arg(group_ink.second);
+    QVERIFY2(code_ink.second < group_ink.first, qPrintable(seen));
+    for (const student_field field : {field_code, field_group}) {
+        const std::pair<int, int> room = grid_caption_room(field, id, 1, 1, 8);
+        const std::pair<int, int> ink = field == field_code ? code_ink : group_ink;
+        QVERIFY2(ink.first >= room.first * sx - 1 && ink.second <= room.second * sx + 1,
+                 qPrintable(seen + QStringLiteral(", room %1-%2").arg(room.first).arg(room.second)));
+    }
+    // In the student box the GROUP title, beside the CODE field, ends short of its own line.
+    const int top = id == 1 ? 85 + 4 * 26 : 85 + 26;
+    exam_sheet_case titled = c;
+    titled.group_title = utf8_as_latin1(group);
+    const std::pair<int, int> in_box =
+        caption_ink(sheet_page(titled, pdf), bare, QRect(int(165 * sx), int(top * sy), int(135 * sx), int(12 * sy)));
+    QVERIFY2(in_box.first >= 0 && in_box.second < 235 * sx, qPrintable(QString::number(in_box.second)));
+    // Beside the ID grid's room, which starts at most where the code's does.
+    if (id == 1)
+        QCOMPARE(grid_caption_room(field_id, 1, 1, 1, 8).second, grid_caption_room(field_code, 1, 1, 1, 8).first);
+}
+
+// The sheet's head with long titles, as the picture and the PDF draw it.
+void test_sheet_geometry::sheets_to_look_at()
+{
+    const QString folder = qEnvironmentVariable("ZORVIK_SHEET_SHOTS");
+    if (folder.isEmpty())
+        QSKIP("set ZORVIK_SHEET_SHOTS to a folder to save the sheets");
+    exam_sheet_case c;
+    c.code_title = utf8_as_latin1(QString::fromUtf8("C\u00f3digo de la"));
+    c.group_title = utf8_as_latin1(QStringLiteral("Grupo de la"));
+    c.id_title = utf8_as_latin1(QStringLiteral("Identificador"));
+    for (const bool pdf : {false, true}) {
+        const QImage page = sheet_page(c, pdf);
+        QVERIFY(page.copy(0, 0, page.width(), page.height() / 4)
+                    .save(folder + (pdf ? QStringLiteral("/sheet_head_pdf.png") : QStringLiteral("/sheet_head.png"))));
+    }
 }
 
 void test_sheet_geometry::student_box_fields_data()

@@ -2,6 +2,7 @@
 // headers and the sheet with its three entry points.
 #include "app/core/records.h"
 #include "app/pdf_export.h"
+#include "tests/support/longest_title.h"
 #include "statements/block_composer.h"
 #include "statements/random_index.h"
 #include "statements/sheet_headers.h"
@@ -366,7 +367,7 @@ private slots:
         QTextDocument d;
         d.setHtml(statements::write_header_1(t, o));
         const QStringList blocks = block_texts(d);
-        QVERIFY2(blocks.contains(QStringLiteral("Student na: ")), qPrintable(blocks.join(QLatin1Char('|'))));
+        QVERIFY2(blocks.contains(QStringLiteral("Student name: ")), qPrintable(blocks.join(QLatin1Char('|'))));
         QVERIFY(blocks.contains(QString(25, QLatin1Char('_'))));  // the empty name
         // A person's value is text, even when it looks like markup.
         QVERIFY(blocks.contains(QStringLiteral("<img src=\"x.png\"> & co")));
@@ -379,6 +380,56 @@ private slots:
             if (b.text().trimmed().isEmpty() && (b.blockFormat().alignment() & Qt::AlignHCenter))
                 ++blank_rows;
         QCOMPARE(blank_rows, 1);
+    }
+
+    // Every title the sheet's rule lets through prints whole on the printed
+    // test, on its one line: the longest start of a long title each field
+    // takes, "Data i hora" among them, in a real PDF read back.
+    void box_id_titles_print_whole_where_the_sheet_takes_them()
+    {
+        statements::header_texts t = header_texts();
+        t.name_caption = longest_title_typed(field_name, QStringLiteral("Nom i cognoms de l'alumne"));
+        t.surname_caption = longest_title_typed(field_surname, QStringLiteral("Segon cognom de l'alumne"));
+        t.date_caption = QStringLiteral("Data i hora");
+        t.id_title = longest_title_typed(field_id, QStringLiteral("Document d'identitat"));
+        t.code_title = longest_title_typed(field_code, QString::fromUtf8("C\u00f3digo de la clase"));
+        t.group_title = longest_title_typed(field_group, QStringLiteral("Grup de la classe"));
+        QVERIFY(title_fits_where_printed(field_date, t.date_caption, false, 8));
+        const QStringList titles{t.name_caption, t.surname_caption, t.date_caption, t.id_title, t.code_title,
+                                 t.group_title};
+        for (const QString &title : titles)
+            QVERIFY2(title.size() > 4, qPrintable(title));
+        // In the sheet's letters, and in a larger style the teacher chose.
+        for (const int style : {0, 15}) {
+            statements::header_options o;
+            o.show_logo = false;
+            o.info_style = style > 0;
+            t.student_info_html = QStringLiteral("<p><span style=\" font-size:%1pt; font-style:italic;\">x</span></p>").arg(style);
+            QTextDocument d;
+            d.setHtml(statements::write_header_1(t, o));
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("header.pdf"));
+            QVERIFY(print_document_pdf(d, file));
+            const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+            QVERIFY(pdf && pdf->numPages() == 1);
+            const std::unique_ptr<Poppler::Page> page = pdf->page(0);
+            // The page's words in reading order, each line's on one text line.
+            QStringList lines;
+            QList<qreal> tops;
+            for (const std::unique_ptr<Poppler::TextBox> &word : page->textList()) {
+                const qreal top = word->boundingBox().top();
+                if (tops.isEmpty() || qAbs(tops.last() - top) > 2) {
+                    tops << top;
+                    lines << word->text();
+                } else {
+                    lines.last() += QLatin1Char(' ') + word->text();
+                }
+            }
+            for (const QString &title : titles)
+                QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                                     [&](const QString &line) { return line.startsWith(title + QLatin1Char(':')); }),
+                         qPrintable(QStringLiteral("%1 at %2 pt in ").arg(title).arg(style) + lines.join(QLatin1Char('|'))));
+        }
     }
 
     void logo_beside_or_above_the_title()
@@ -536,7 +587,7 @@ private slots:
             t.title_html = o.QS_title;
             t.name_caption = QStringLiteral("Name");
             t.surname_caption = QStringLiteral("Surname");
-            t.date_caption = QStringLiteral("Date");
+            t.date_caption = QStringLiteral("Data i hora");
             t.id_title = QStringLiteral("ID");
             t.code_title = QStringLiteral("Code");
             t.group_title = QStringLiteral("Group");

@@ -10,6 +10,7 @@
 #include "app/input_dialogs.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
+#include "app/image_helpers.h"
 #include "app/print_dialog.h"
 #include "connection/statement_images.h"
 #include "app/printed_page_view.h"
@@ -1700,17 +1701,16 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
             QCOMPARE(image_names(e->textEdit->document()), QStringList{stored});
             const QSize kept = QImageReader(stored).size();
             const QString got = row + QStringLiteral(": %1 x %2").arg(kept.width()).arg(kept.height());
-            // A bitmap's pixels fit the bytes as a JPEG; a transparent
-            // drawing's, which cannot go as one, are made fewer until they do.
+            // Asked: as many pixels as print it sharp where it shows and fit
+            // the bytes, never fewer than it shows, in its proportions.
             if (!asks || (own <= 500000 && !transparent)) {
                 QCOMPARE(kept, size);
             } else {
-                // As many pixels as the scaled size holds, in the image's proportions.
-                QVERIFY2(qint64(kept.width()) * kept.height() <= 500000 &&
-                             (transparent || qint64(kept.width() + 1) * (kept.height() + 1) > 500000),
+                const QSize shown = statement_image_shown(size), sharp = statement_image_size(size);
+                QVERIFY2(kept.width() >= shown.width() && kept.height() >= shown.height() &&
+                             kept.width() <= sharp.width() && kept.height() <= sharp.height(),
                          qPrintable(got));
-                QVERIFY2(kept.width() < size.width() &&
-                             qAbs(qreal(kept.width()) / kept.height() - qreal(size.width()) / size.height()) < 0.01,
+                QVERIFY2(qAbs(qreal(kept.width()) / kept.height() - qreal(size.width()) / size.height()) < 0.01,
                          qPrintable(got));
             }
             QVERIFY2(QFileInfo(stored).size() <= 500000, qPrintable(got));
