@@ -11,8 +11,10 @@ constexpr int kBaseCharacters = 64;
 
 QString own_statement_image_name(const QString &base, const QString &suffix)
 {
+    // A copy of a picture stored so is named as the picture, drawn anew.
+    static const QRegularExpression earlier_draw(QStringLiteral("_[0-9a-f]{%1}$").arg(kDigits));
     const quint64 drawn = QRandomGenerator::system()->generate64();
-    return base.left(kBaseCharacters) + QLatin1Char('_') +
+    return QString(base).remove(earlier_draw).left(kBaseCharacters) + QLatin1Char('_') +
            QStringLiteral("%1").arg(drawn, kDigits, 16, QLatin1Char('0')) + QLatin1Char('.') + suffix;
 }
 

@@ -6,7 +6,7 @@
 // picture.
 #include <QString>
 
-// A name of its own: `base` (shortened), "_", 16 hex digits drawn at
+// A name of its own: `base` (shortened, without a part drawn before), "_", 16 hex digits drawn at
 // random, ".", `suffix`. Drawn, not made from the picture's content: one
 // picture put into two statements, on one computer or two, gets two names,
 // so that removing one statement never takes the other's picture.

@@ -1,6 +1,7 @@
 // The statement editor window without a server: its three opening modes,
 // the tag guard through the real text edit, labels, tables and images, the
 // keys, the context menu, the preview and its PDF.
+#include "tests/support/picture_names.h"
 #include "app/core/globals.h"
 #include "tests/support/image_data_source.h"
 #include "app/core/image_sources.h"
@@ -563,9 +564,10 @@ void TestStatementEditor::duplicate_opens_modified()
     QCOMPARE(e->lineEdit_name->text(), QStringLiteral("Avogadro_copy"));
     QVERIFY(e->actionSave->isEnabled());
     QVERIFY(e->_b_duplicate && e->_b_modifications_done);
-    QCOMPARE(e->_QS_list_images_in_text_at_beginning, QStringList{"cell_0.png"});
-    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("cell_0.png")));
-    QVERIFY(e->QS_statement_html.contains(QLatin1String("cell_0.png")));
+    QCOMPARE(undrawn(e->_QS_list_images_in_text_at_beginning), QStringList{"cell.png"});
+    const QString copy = e->_QS_list_images_in_text_at_beginning.value(0);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + copy));
+    QVERIFY(e->QS_statement_html.contains(QLatin1String("/") + copy));
     QVERIFY(!e->QS_statement_html.contains(QLatin1String("/cell.png")));
     QVERIFY(e->fileSave());
     const QStringList fields = e->_QS_msg_statement.split(QStringLiteral("|-|++++"));
@@ -923,7 +925,7 @@ void TestStatementEditor::paste_of_no_text()
     QCOMPARE(block_texts(edit->document()), expected);
     QStringList images;
     get_images_list_from_statement(edit->toHtml(), images);
-    QCOMPARE(images, image ? QStringList{"pasted_image.png"} : QStringList());
+    QCOMPARE(undrawn(images), image ? QStringList{"pasted_image.png"} : QStringList());
     QCOMPARE(QDir(__QS_path_user_statement_images).entryList(QDir::Files), images);
 }
 
@@ -1565,7 +1567,7 @@ void TestStatementEditor::images_at_most_five()
     for (const QString &part : e->QS_list_parts_html)
         names << QString::number(part.count(QLatin1String("<img")));
     QCOMPARE(names.join(','), QStringLiteral("0,5,0"));
-    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("dot_3.png")));
+    QCOMPARE(QDir(__QS_path_user_statement_images).entryList(QDir::Files).size(), 5);
     e->actionInsertImage->trigger();
     QCOMPARE(message_texts(), QStringList{"Number of images exceed the limit of 5  images per statement. Please "
                                           "remove a previous image to insert a new one."});
@@ -2001,7 +2003,7 @@ void TestStatementEditor::context_menu()
     place(e, kStatement, 0);
     e->actionInsertImage->trigger();
     e->RContext(QPoint());
-    QCOMPARE(texts(e->menu_image), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
+    QCOMPARE(undrawn(texts(e->menu_image)), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
     e->context_menu->hide();
 }
 
@@ -2101,11 +2103,18 @@ void TestStatementEditor::images_from_elsewhere_become_own_files()
     QApplication::clipboard()->setMimeData(other);
     e->textEdit->paste();
     QCOMPARE(message_texts(), QStringList());
-    const QStringList pasted{folder + "own.png", folder + "other_0.png"};
-    QCOMPARE(sources(), at_opening + pasted);
+    QCOMPARE(undrawn(sources()), at_opening + QStringList({folder + "own.png", folder + "other.png"}));
+    QVERIFY(sources().constLast() != folder + "other.png");
     QVERIFY(e->fileSave());
     QCOMPARE(message_texts(), QStringList());
-    QVERIFY(e->_statement_out.QS_statement.contains(QLatin1String("/elsewhere/old.png")));
+    // Saved: the file it opened with, named as an earlier version named it,
+    // goes as one copy under a name of its own; the one missing here stays.
+    const QStringList saved = saved_sources(e);
+    QCOMPARE(undrawn(saved), at_opening);
+    QVERIFY(saved[1] != folder + "own.png" && QFile::exists(saved[1]));
+    QStringList answers;
+    get_images_list_from_text(e->QS_list_parts_html, answers);
+    QCOMPARE(answers.count(QFileInfo(saved[1]).fileName()), 2);
 
     // The HTML code: a file and a remote link; Save takes the file, leaves the link out.
     e->textEdit_preview2->setPlainText(opened_with + QStringLiteral("<p><img src=\"") +
@@ -2114,8 +2123,8 @@ void TestStatementEditor::images_from_elsewhere_become_own_files()
     e->set_html_code_to_textEdit();
     QVERIFY(e->fileSave());
     QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
-    QCOMPARE(saved_sources(e), at_opening + QStringList{folder + "outside.png"});
-    QVERIFY(QFile::exists(folder + "outside.png"));
+    QCOMPARE(undrawn(saved_sources(e)), at_opening + QStringList{folder + "outside.png"});
+    QVERIFY(QFile::exists(saved_sources(e).constLast()));
 }
 
 // A readable image is stored whatever suffix its file has: pasted from a
@@ -2164,8 +2173,8 @@ void TestStatementEditor::any_readable_image_is_stored()
     QApplication::clipboard()->setMimeData(page);
     e->textEdit->paste();
     QCOMPARE(message_texts(), QStringList());
-    QCOMPARE(sources(e), QStringList{folder + stored});
-    QVERIFY(!QImage(folder + stored).isNull());
+    QCOMPARE(undrawn(sources(e)), QStringList{folder + stored});
+    QVERIFY(!QImage(sources(e).constFirst()).isNull());
 
     // Inserted from the file dialog, which offers the same kinds.
     place(e, kWrong, 0);
@@ -2204,7 +2213,7 @@ void TestStatementEditor::image_handed_over_in_several_kinds()
     QCOMPARE(message_texts(), QStringList());
     QStringList images;
     get_images_list_from_statement(e->textEdit->toHtml(), images);
-    QCOMPARE(images, QStringList{"pasted_image.png"});
+    QCOMPARE(undrawn(images), QStringList{"pasted_image.png"});
     QCOMPARE(QImage(__QS_path_user_statement_images + images[0]).size(), picture.size());
 }
 
@@ -2225,16 +2234,18 @@ void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
     e->lineEdit_name->setText(QStringLiteral("Mended"));
     QVERIFY(e->fileSave());
     QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
-    QCOMPARE(saved_sources(e), (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
-    QVERIFY(QFile::exists(folder + QStringLiteral("chart 1.png")));
-    // Sent: the new file uploaded; nothing of the links' names removed (the
+    // Its own file, named as an earlier version named it, goes under a name
+    // of its own.
+    QCOMPARE(undrawn(saved_sources(e)), (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
+    QVERIFY(QFile::exists(saved_sources(e).constLast()));
+    // Sent: the new files uploaded; nothing of the links' names removed (the
     // folder's "x.png" may be another statement's).
     QStringList current;
     get_images_list_from_text(e->QS_list_parts_html, current);
     const image_changes changes =
         statement_image_changes(current, e->_QS_list_images_in_text_at_beginning, false, {});
-    QCOMPARE(changes.upload, QStringList{"chart 1.png"});
-    QCOMPARE(changes.remove, QStringList());
+    QCOMPARE(undrawn(changes.upload), (QStringList{"own.png", "chart 1.png"}));
+    QCOMPARE(changes.remove, QStringList{"own.png"});
 }
 
 // Rich text whose text holds a "~" (a statement of the old program, a web
@@ -2266,7 +2277,7 @@ void TestStatementEditor::pasted_rich_text_with_a_tilde_keeps_its_images()
     QApplication::clipboard()->setMimeData(page);
     e->textEdit->paste();
     QCOMPARE(message_texts(), QStringList());
-    QCOMPARE(images(), (QStringList{"own.png", "own.png", "outside.png"}));
+    QCOMPARE(undrawn(images()), (QStringList{"own.png", "own.png", "outside.png"}));
     const QStringList blocks = block_texts(e->textEdit->document());
     const QChar image(QChar::ObjectReplacementCharacter);
     QVERIFY2(blocks.contains(QStringLiteral("About -5 moles ") + image + QStringLiteral("3.14")), qPrintable(blocks.join('|')));

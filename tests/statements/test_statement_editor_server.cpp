@@ -2,6 +2,7 @@
 // through a relay that keeps the program's messages, the editor opened on its
 // connection and lists as the bank opens it, and the server's replies and
 // store read back.
+#include "tests/support/picture_names.h"
 #include "../editors/editor_session.h"
 #include "app/core/globals.h"
 #include "app/core/image_sources.h"
@@ -207,6 +208,14 @@ int colour_pixels(const QTextDocument &document, const QColor &colour)
     return n;
 }
 
+// The names of a statement's pictures, in text order.
+QStringList picture_names(const struct_statement &statement)
+{
+    QStringList names;
+    get_images_list_from_text({statement.QS_statement, statement.QS_answers}, names);
+    return names;
+}
+
 bool shows_both(const QTextDocument &document)
 {
     return colour_pixels(document, kPasted) > 500 && colour_pixels(document, kInserted) > 500;
@@ -245,7 +254,7 @@ void TestStatementEditorServer::pictures_on_a_first_computer(const QString &user
     QVERIFY(e->_b_statement_saved);
     QVERIFY(e->close());
     const auto held = [&] {
-        QStringList list = server_images(user);
+        QStringList list = undrawn(server_images(user));
         list.sort();
         return list;
     };
@@ -271,15 +280,14 @@ void TestStatementEditorServer::second_computer(const QString &user, const QStri
 void TestStatementEditorServer::pictures_reach_a_second_home_folder()
 {
     pictures_on_a_first_computer(QStringLiteral("kim"));
-    const QString graph = QStringLiteral("kim-graph.png");
     second_computer(QStringLiteral("kim"), QStringLiteral("data2"));
     const QString here = __QS_path_user_statement_images;
-    const auto both_here = [&] {
-        return QFile::exists(here + QStringLiteral("pasted_image.png")) && QFile::exists(here + graph);
-    };
+    const QStringList names = picture_names(window->session()->vec_statements[0]);
+    QCOMPARE(undrawn(names), (QStringList{"pasted_image.png", "kim-graph.png"}));
+    const auto both_here = [&] { return QFile::exists(here + names[0]) && QFile::exists(here + names[1]); };
     const auto forget_them = [&] {
-        QFile::remove(here + QStringLiteral("pasted_image.png"));
-        QFile::remove(here + graph);
+        for (const QString &name : names)
+            QFile::remove(here + name);
     };
     QVERIFY(!both_here());
 
@@ -319,11 +327,13 @@ void TestStatementEditorServer::pictures_reach_a_second_home_folder()
     QStringList sources;
     for (const image_source &source : image_sources(back.QS_statement + back.QS_answers))
         sources << source.value;
-    QCOMPARE(sources, (QStringList{here + QStringLiteral("pasted_image.png"), here + graph}));
+    QCOMPARE(sources, (QStringList{here + names[0], here + names[1]}));
     QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
     QStringList held = server_images(QStringLiteral("kim"));
     held.sort();
-    QCOMPARE(held, (QStringList{"kim-graph.png", "pasted_image.png"}));
+    QStringList both = names;
+    both.sort();
+    QCOMPARE(held, both);
     QCOMPARE(answers->count_containing(QStringLiteral("could not be had")), 0);
 }
 
@@ -335,17 +345,17 @@ void TestStatementEditorServer::earlier_server_leaves_pictures_missing()
     const auto restore = qScopeGuard([this] { proxy.keep_back(QByteArray()); });
     second_computer(QStringLiteral("lu"), QStringLiteral("data3"));
     const QString here = __QS_path_user_statement_images;
+    const QStringList names = picture_names(window->session()->vec_statements[0]);
     proxy.clear();
     window->actionStatements->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait);
     set_statements *bank = shown_window<set_statements>();
     bank->table_data->setCurrentCell(0, 4);
     // Missing as before, and the teacher told which.
-    QVERIFY(!QFile::exists(here + QStringLiteral("pasted_image.png")));
-    QVERIFY(!QFile::exists(here + QStringLiteral("lu-graph.png")));
+    QVERIFY(!QFile::exists(here + names[0]) && !QFile::exists(here + names[1]));
     QCOMPARE(answers->count_containing(QStringLiteral("These pictures of the statements are not on this computer "
-                                                      "and could not be had from the server: pasted_image.png, "
-                                                      "lu-graph.png")),
+                                                      "and could not be had from the server: ") +
+                                       names.join(QStringLiteral(", "))),
              1);
     QVERIFY(answers->informatives.last().contains(QLatin1String("does not send statement pictures back")));
     // Once per login: shown again, printed, opened, nothing more is said or asked.
@@ -509,7 +519,11 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     select_block(e, kStatement);
     QTest::keyClicks(e->textEdit, QStringLiteral("See "));
     e->actionInsertImage->trigger();
-    const QString local = __QS_path_user_statement_images + QStringLiteral("graph.png");
+    QStringList inserted;
+    get_images_list_from_statement(e->textEdit->toHtml(), inserted);
+    QCOMPARE(undrawn(inserted), QStringList{"graph.png"});
+    const QString graph = inserted[0];
+    const QString local = __QS_path_user_statement_images + graph;
     QVERIFY(QFile::exists(local));
     e->actionSave->trigger();
     QVERIFY(e->close());
@@ -517,7 +531,7 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}).size(), 2);
     QVERIFY(messages_of(proxy, {"ADD_STATEMENT:", "IMP:"})[1].startsWith(QLatin1String("IMP:")));
     struct_statement with_image = stored(QStringLiteral("With image"));
-    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{"graph.png"}, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{graph}, kWait);
 
     // Edited in place: uploaded again, nothing removed first.
     proxy.clear();
@@ -533,7 +547,7 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
         }
     });
     edit->edit_object_at_cursor();
-    QCOMPARE(edit->_QS_list_images_removed_after_image_edition, QStringList{"graph.png"});
+    QCOMPARE(edit->_QS_list_images_removed_after_image_edition, QStringList{graph});
     edit->actionSave->trigger();
     QVERIFY(edit->close());
     settle();
@@ -547,13 +561,22 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     // Duplicated: the copy is a file of its own, sent as such.
     proxy.clear();
     statement_editor *dup = open(with_image, false);
-    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("graph_0.png")));
+    const QString copy = dup->_QS_list_images_in_text_at_beginning.value(0);
+    QVERIFY(undrawn(copy) == QLatin1String("graph.png") && copy != graph);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + copy));
     dup->actionSave->trigger();
     QVERIFY(dup->close());
     settle();
     QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}).size(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), (QStringList{"graph.png", "graph_0.png"}), kWait);
-    QVERIFY(stored(QStringLiteral("With image_copy")).QS_statement.contains(QLatin1String("graph_0.png")));
+    const auto held = [this] {
+        QStringList list = server_images(QStringLiteral("dana"));
+        list.sort();
+        return list;
+    };
+    QStringList both{graph, copy};
+    both.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(held(), both, kWait);
+    QVERIFY(stored(QStringLiteral("With image_copy")).QS_statement.contains(copy));
 
     // Deleted from the edited statement: removed here and on the server.
     proxy.clear();
@@ -568,9 +591,9 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     QVERIFY(del->close());
     settle();
     QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}),
-             (QStringList{messages_of(proxy, {"ADD_STATEMENT:"})[0], "REM_IM_STATEMENT:dana+|-+|-graph.png"}));
+             (QStringList{messages_of(proxy, {"ADD_STATEMENT:"})[0], "REM_IM_STATEMENT:dana+|-+|-" + graph}));
     QVERIFY(!QFile::exists(local));
-    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{"graph_0.png"}, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{copy}, kWait);
 }
 
 void TestStatementEditorServer::separators_keep_their_fields()
@@ -723,19 +746,23 @@ void TestStatementEditorServer::saved_statement_outlives_a_server_restart()
 // is the name uploaded, and the name a fresh data folder reads back.
 void TestStatementEditorServer::image_named_with_html_characters_reaches_the_server()
 {
-    const QString name = QStringLiteral("Q&A <1>.png");
+    const QString chosen = QStringLiteral("Q&A <1>.png");
     login(QStringLiteral("eloy"));
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    answers->open_file = home.filePath(name);
+    answers->open_file = home.filePath(chosen);
     QVERIFY(picture.save(answers->open_file));
     statement_editor *e = open();
     e->lineEdit_name->setText(QStringLiteral("Entities"));
     select_block(e, kStatement);
     e->actionInsertImage->trigger();
+    QStringList inserted;
+    get_images_list_from_statement(e->textEdit->toHtml(), inserted);
+    QCOMPARE(undrawn(inserted), QStringList{chosen});
+    const QString name = inserted[0];
     const QString local = __QS_path_user_statement_images + name;
     QVERIFY(QFile::exists(local));
-    QVERIFY(e->textEdit->toHtml().contains(QLatin1String("Q&amp;A &lt;1&gt;.png")));
+    QVERIFY(e->textEdit->toHtml().contains(QLatin1String("Q&amp;A &lt;1&gt;_")));
     e->actionSave->trigger();
     QVERIFY(e->close());
     settle();
@@ -877,7 +904,7 @@ void TestStatementEditorServer::pasted_images_stored_with_the_statement()
     // On the server: the five taken, under the names of the statement's folder.
     const QStringList names{"a b.png", "b.png", "more3.png", "more4.png", "pasted_image.png"};
     const auto held = [this] {
-        QStringList list = server_images(QStringLiteral("jo"));
+        QStringList list = undrawn(server_images(QStringLiteral("jo")));
         list.sort();
         return list;
     };
