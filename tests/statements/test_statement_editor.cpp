@@ -318,6 +318,8 @@ private slots:
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
     void image_handed_over_in_several_kinds();
+    void pasted_drawing_said_to_be_one_data();
+    void pasted_drawing_said_to_be_one();
     void pasted_images_kept_whole_or_scaled_data();
     void pasted_images_kept_whole_or_scaled();
     void inserted_files_that_are_no_picture_data();
@@ -2215,6 +2217,58 @@ void TestStatementEditor::image_handed_over_in_several_kinds()
     get_images_list_from_statement(e->textEdit->toHtml(), images);
     QCOMPARE(undrawn(images), QStringList{"pasted_image.png"});
     QCOMPARE(QImage(__QS_path_user_statement_images + images[0]).size(), picture.size());
+}
+
+// An SVG drawing pasted (a file, a link to it, its data) is left out as the
+// drawing it is, beside a picture taken; handed over with a picture of
+// itself, that picture is taken and nothing said.
+void TestStatementEditor::pasted_drawing_said_to_be_one_data()
+{
+    QTest::addColumn<QString>("source");  // %1: the drawing's file
+    QTest::addColumn<bool>("with_picture");
+    QTest::addColumn<QStringList>("told");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect "
+                           "width=\"30\" height=\"20\" fill=\"green\"/></svg>";
+    const QStringList drawing{"Images left out: 1. They are SVG drawings, which a statement cannot hold; a statement "
+                              "keeps PNG, JPEG, BMP and GIF pictures."};
+    QTest::newRow("file") << "%1" << false << drawing;
+    QTest::newRow("file: link") << "file://%1" << false << drawing;
+    QTest::newRow("data") << "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64()) << false << drawing;
+    QTest::newRow("with a picture of itself") << "%1" << true << QStringList();
+}
+
+void TestStatementEditor::pasted_drawing_said_to_be_one()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, with_picture);
+    QFETCH(QStringList, told);
+    const QString drawing = dir->filePath(QStringLiteral("drawing.svg"));
+    QFile file(drawing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect width=\"30\" "
+               "height=\"20\" fill=\"green\"/></svg>");
+    file.close();
+    const QString picture = dir->filePath(QStringLiteral("beside.png"));
+    save_picture(picture);
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    auto *data = new QMimeData;
+    if (with_picture) {
+        QImage png(30, 20, QImage::Format_RGB32);
+        png.fill(Qt::darkGreen);
+        data->setImageData(png);
+        data->setHtml(QStringLiteral("<img src=\"%1\">").arg(source.arg(drawing)));
+    } else {
+        data->setHtml(QStringLiteral("<img src=\"%1\"><img src=\"%2\">").arg(source.arg(drawing), picture));
+    }
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), told);
+    QStringList images;
+    get_images_list_from_statement(e->textEdit->toHtml(), images);
+    // The picture beside it, or the one it came with.
+    QCOMPARE(images.size(), 1);
+    QVERIFY(images[0].endsWith(QLatin1String(".png")));
 }
 
 // A statement stored pointing at a teacher's file or a remote image (as

@@ -9,9 +9,11 @@
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/message_box.h"
+#include "connection/client_connection.h"
 #include "connection/statement_image_fetch.h"
 #include "connection/statement_images.h"
 #include "connection/user_session.h"
+#include "connection/wire_messages.h"
 #include "mainwindow/ventana_principal.h"
 #include "server/user_store.h"
 #include "statements/my_text_edit.h"
@@ -19,6 +21,8 @@
 #include "statements/set_statements.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_editor_windows.h"
+#include "statements/statement_record.h"
+#include "statements/statement_table.h"
 #include "statements/statements_windows.h"
 #include "statements/test_sheet_writer.h"
 #include "mainwindow/user_folders.h"
@@ -154,7 +158,8 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu", "mo", "ned", "ola"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu", "mo", "ned", "ola",
+                      "pia", "quim"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -173,6 +178,8 @@ private slots:
     void pasted_images_stored_with_the_statement();
     void pictures_reach_a_second_home_folder();
     void earlier_server_leaves_pictures_missing();
+    void each_statement_keeps_its_own_picture_everywhere();
+    void pictures_earlier_versions_stored_alike();
     void picture_names_asked_of_the_server_data();
     void picture_names_asked_of_the_server();
 
@@ -182,6 +189,11 @@ private:
     // `second`, logged in through `port` (the relay by default).
     void pictures_on_a_first_computer(const QString &user);
     void second_computer(const QString &user, const QString &second, quint16 port = 0);
+    // The program started on the home folder `folder` (its own data), logged in as `user`.
+    void on_computer(const QString &user, const QString &folder);
+    QString computer;  // the home folder on_computer started on
+    // The bank open, and the pixels of each colour its preview of the statement draws.
+    QList<int> shown_colours(const QString &statement, const QList<QColor> &colours);
 };
 
 namespace {
@@ -945,5 +957,180 @@ void TestStatementEditorServer::pasted_images_stored_with_the_statement()
     QVERIFY(again->close());
 }
 
+void TestStatementEditorServer::on_computer(const QString &user, const QString &folder)
+{
+    close_session();
+    // The other computers' folders are not on this one.
+    QDir dir(home.path());
+    if (!computer.isEmpty())
+        QVERIFY(dir.rename(computer, computer + QStringLiteral(".elsewhere")));
+    if (dir.exists(folder + QStringLiteral(".elsewhere")))
+        QVERIFY(dir.rename(folder + QStringLiteral(".elsewhere"), folder));
+    computer = folder;
+    qputenv("XDG_DATA_HOME", home.filePath(folder).toLocal8Bit());
+    choose_configuration_folder();
+    login(user);
+    QVERIFY(__QS_path_user_statement_images.startsWith(home.filePath(folder)));
+}
+
+QList<int> TestStatementEditorServer::shown_colours(const QString &statement, const QList<QColor> &colours)
+{
+    set_statements *bank = shown_window<set_statements>();
+    if (!bank) {
+        window->actionStatements->trigger();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait); }();
+        bank = shown_window<set_statements>();
+    }
+    QList<int> counts;
+    if (!bank)
+        return counts;
+    for (int row = 0; row < bank->table_data->rowCount(); ++row)
+        if (bank->table_data->item(row, statements::col_name)->text() == statement)
+            bank->table_data->setCurrentCell(row, statements::col_name);
+    for (const QColor &colour : colours)
+        counts << colour_pixels(*bank->preview()->document(), colour);
+    return counts;
+}
+
+// One account on three computers, each with a home folder of its own: the
+// first two paste a picture of their own, each the first of its folder,
+// into a statement of their own. Every statement shows, prints and is saved
+// with its own picture on every computer.
+void TestStatementEditorServer::each_statement_keeps_its_own_picture_everywhere()
+{
+    const QString user = QStringLiteral("pia");
+    // "Red" and "blue": a pink and a teal no text of the editor draws.
+    const QColor red(220, 40, 220), blue(30, 200, 190);
+    const QList<std::pair<QString, QColor>> written{{QStringLiteral("pc-red"), red}, {QStringLiteral("pc-blue"), blue}};
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        statement_editor *e = open();
+        e->lineEdit_name->setText(folder);
+        select_block(e, kStatement);
+        e->textEdit->paste();
+        e->actionSave->trigger();
+        QVERIFY(e->close());
+        settle();
+    }
+    QStringList stored_names = undrawn(server_images(user));
+    QCOMPARE(stored_names, (QStringList{"pasted_image.png", "pasted_image.png"}));
+
+    for (const QString &folder : {"pc-red", "pc-blue", "pc-third"}) {
+        on_computer(user, folder);
+        QCOMPARE(window->session()->vec_statements.size(), size_t(2));
+        // Shown: each its own colour only.
+        QCOMPARE(shown_colours(QStringLiteral("pc-red"), {red, blue}).value(1), 0);
+        QVERIFY(shown_colours(QStringLiteral("pc-red"), {red, blue}).value(0) > 500);
+        QCOMPARE(shown_colours(QStringLiteral("pc-blue"), {red, blue}).value(0), 0);
+        QVERIFY(shown_colours(QStringLiteral("pc-blue"), {red, blue}).value(1) > 500);
+        // Printed: the bank's test sheet draws both.
+        QTextEdit sheet;
+        statements::write_test_sheet({}, 100, 100, shown_window<set_statements>()->table_data,
+                                     statements::start_sheet_options("T", "I"), {}, true, -1, &sheet);
+        QVERIFY(colour_pixels(*sheet.document(), red) > 500 && colour_pixels(*sheet.document(), blue) > 500);
+        QVERIFY(shown_window<set_statements>()->close());
+        QCOMPARE(answers->count_containing(QStringLiteral("Check the pictures")), 0);
+        // Saved here: it keeps the picture it came with.
+        const std::vector<struct_statement> listed = window->session()->vec_statements;
+        for (const struct_statement &s : listed) {
+            statement_editor *e = open(s, true);
+            const QColor own = s.QS_name == QLatin1String("pc-red") ? red : blue;
+            const QColor other = own == red ? blue : red;
+            QVERIFY(colour_pixels(*e->textEdit->document(), own) > 500);
+            QCOMPARE(colour_pixels(*e->textEdit->document(), other), 0);
+            e->textEdit_description->setPlainText(QStringLiteral("Saved on ") + folder);
+            e->actionSave->trigger();
+            QVERIFY(e->close());
+            QCOMPARE(picture_names(stored(s.QS_name)), picture_names(s));
+        }
+    }
+}
+
+// Statements written by an earlier version on two computers, each with the
+// first paste of its folder under the same name, the server holding one of
+// the two: each shows its own picture where it was written and none where
+// that cannot be told, and the teacher is told which; saved where it was
+// written, it takes a name of its own and shows its picture everywhere.
+void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
+{
+    const QString user = QStringLiteral("quim");
+    // "Red" and "blue": a pink and a teal no text of the editor draws.
+    const QColor red(220, 40, 220), blue(30, 200, 190);
+    const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red}, {QStringLiteral("old-blue"), blue}};
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+        statement_fields f;
+        f.name = folder;
+        f.statement_html = QStringLiteral("<p>Which? <img src=\"%1pasted_image.png\" /></p>")
+                               .arg(__QS_path_user_statement_images);
+        f.answers_html = QStringList{QStringLiteral("<p>A</p>"), QStringLiteral("<p>B</p>")};
+        f.creation_date = QStringLiteral("NOW");
+        window->connection_ptr()->sendMessage(
+            add_end_marker(add_statement_text(user, statement_wire_text(statement_record(f)))));
+        upload_statement_images({QStringLiteral("pasted_image.png")}, window->connection_ptr());
+        settle();
+    }
+    QCOMPARE(server_images(user), QStringList{"pasted_image.png"});
+    const QString check = QStringLiteral("Check the pictures of these statements: ");
+    const auto told = [&] { return answers->count_containing(check); };
+    const auto told_of = [&](const QString &names) { return answers->count_containing(check + names + "."); };
+
+    // Where each was written: its own; the other, none; told of that one only.
+    on_computer(user, QStringLiteral("old-red"));
+    QVERIFY(shown_colours(QStringLiteral("old-red"), {red})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {blue})[0], 0);
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red, blue}), (QList<int>{0, 0}));
+    QCOMPARE(told(), 1);
+    QCOMPARE(told_of(QStringLiteral("old-blue")), 1);
+    on_computer(user, QStringLiteral("old-blue"));
+    QVERIFY(shown_colours(QStringLiteral("old-blue"), {blue})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red})[0], 0);
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {red, blue}), (QList<int>{0, 0}));
+    QCOMPARE(told_of(QStringLiteral("old-red")), 1);
+    // A third computer: neither, both told, once a login; printing fetches nothing.
+    on_computer(user, QStringLiteral("old-third"));
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {red, blue}), (QList<int>{0, 0}));
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red, blue}), (QList<int>{0, 0}));
+    QTextEdit sheet;
+    statements::write_test_sheet({}, 100, 100, shown_window<set_statements>()->table_data,
+                                 statements::start_sheet_options("T", "I"), {}, true, -1, &sheet);
+    QCOMPARE(colour_pixels(*sheet.document(), red) + colour_pixels(*sheet.document(), blue), 0);
+    QCOMPARE(told(), 1);
+    QCOMPARE(told_of(QStringLiteral("old-red, old-blue")), 1);
+    QVERIFY(!QFile::exists(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+
+    // Saved where each was written: under a name of its own, its own picture everywhere.
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        const std::vector<struct_statement> listed = window->session()->vec_statements;
+        for (const struct_statement &s : listed)
+            if (s.QS_name == folder) {
+                statement_editor *e = open(s, true);
+                select_block(e, QStringLiteral("A"));
+                QTest::keyClicks(e->textEdit, QStringLiteral("A."));
+                e->actionSave->trigger();
+                QVERIFY(e->close());
+                const QStringList names = picture_names(stored(folder));
+                QCOMPARE(undrawn(names), QStringList{"pasted_image.png"});
+                QVERIFY(names[0] != QLatin1String("pasted_image.png"));
+            }
+    }
+    on_computer(user, QStringLiteral("old-third"));
+    QCOMPARE(told(), 0);
+    QVERIFY(shown_colours(QStringLiteral("old-red"), {red})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {blue})[0], 0);
+    QVERIFY(shown_colours(QStringLiteral("old-blue"), {blue})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red})[0], 0);
+}
+
 QTEST_MAIN(TestStatementEditorServer)
 #include "test_statement_editor_server.moc"
+
