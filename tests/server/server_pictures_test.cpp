@@ -4,8 +4,6 @@
 #include "server/uploaded_png.h"
 #include "server_fixture.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
@@ -15,32 +13,15 @@
 #include <zlib.h>
 
 namespace {
-QByteArray png_of(const QImage &picture, const QString &name)
-{
-    QImage image = picture;
-    image.setText(QStringLiteral("name"), name);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QByteArray coloured(const QColor &colour, const QString &name)
 {
-    QImage image(40, 30, QImage::Format_RGB32);
-    image.fill(colour);
-    return png_of(image, name);
+    return png_named(name, 40, 30, colour.rgb());
 }
 
 // A picture as large as the limits let through, in a few hundred KB.
 const QByteArray &large_png()
 {
-    static const QByteArray png = [] {
-        QImage image(10000, 10000, QImage::Format_RGB32);
-        image.fill(qRgb(30, 90, 200));
-        return png_of(image, QStringLiteral("large.png"));
-    }();
+    static const QByteArray png = png_named(QStringLiteral("large.png"), 10000, 10000, qRgb(30, 90, 200));
     return png;
 }
 
@@ -74,7 +55,7 @@ private slots:
         changed[changed.indexOf("IDAT") + 8] = char(changed[changed.indexOf("IDAT") + 8] ^ 0x20);
         QTest::newRow("a pixel byte changed") << changed << QString();
         QTest::newRow("cut before its end") << small.left(small.size() - 12) << QString();
-        QTest::newRow("no name") << png_of(QImage(4, 4, QImage::Format_RGB32), QString()) << QString();
+        QTest::newRow("no name") << png_named(QString()) << QString();
         QTest::newRow("a JPEG") << QByteArray("\xff\xd8\xff\xe0 not a png") << QString();
     }
 

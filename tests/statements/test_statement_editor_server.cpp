@@ -199,6 +199,9 @@ private:
 namespace {
 const QColor kPasted(200, 30, 30);
 const QColor kInserted(30, 160, 40);
+// The pictures of two computers, "red" and "blue": a pink and a teal no text of the editor draws.
+const QColor kRed(220, 40, 220);
+const QColor kBlue(30, 200, 190);
 
 // Pixels of about that colour in the document as it draws.
 int colour_pixels(const QTextDocument &document, const QColor &colour)
@@ -969,7 +972,11 @@ void TestStatementEditorServer::on_computer(const QString &user, const QString &
     computer = folder;
     qputenv("XDG_DATA_HOME", home.filePath(folder).toLocal8Bit());
     choose_configuration_folder();
-    login(user);
+    answers = std::make_unique<ScreenlessAnswers>();
+    shoot_messages(answers.get(), folder);
+    log_in(window, proxy.port(), user, QStringLiteral("pw"), kWait);
+    settle();
+    proxy.clear();
     QVERIFY(__QS_path_user_statement_images.startsWith(home.filePath(folder)));
 }
 
@@ -999,8 +1006,7 @@ QList<int> TestStatementEditorServer::shown_colours(const QString &statement, co
 void TestStatementEditorServer::each_statement_keeps_its_own_picture_everywhere()
 {
     const QString user = QStringLiteral("pia");
-    // "Red" and "blue": a pink and a teal no text of the editor draws.
-    const QColor red(220, 40, 220), blue(30, 200, 190);
+    const QColor red = kRed, blue = kBlue;
     const QList<std::pair<QString, QColor>> written{{QStringLiteral("pc-red"), red}, {QStringLiteral("pc-blue"), blue}};
     for (const auto &[folder, colour] : written) {
         on_computer(user, folder);
@@ -1058,9 +1064,8 @@ void TestStatementEditorServer::each_statement_keeps_its_own_picture_everywhere(
 // written, it takes a name of its own and shows its picture everywhere.
 void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
 {
+    const QColor red = kRed, blue = kBlue;
     const QString user = QStringLiteral("quim");
-    // "Red" and "blue": a pink and a teal no text of the editor draws.
-    const QColor red(220, 40, 220), blue(30, 200, 190);
     const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red}, {QStringLiteral("old-blue"), blue}};
     for (const auto &[folder, colour] : written) {
         on_computer(user, folder);
