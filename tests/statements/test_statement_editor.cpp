@@ -2481,6 +2481,28 @@ void TestStatementEditor::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(labelled));
     QTest::qWait(300);
     window_shots::save(labelled, folder + QStringLiteral("/statement_editor_labels") + suffix);
+    // A pasted SVG drawing: the box that says what it is.
+    QFile svg(dir->filePath(QStringLiteral("drawing.svg")));
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"/>");
+    svg.close();
+    set_message_hook([&](const MessageRequest &m) {
+        QMessageBox box;
+        fill_message_box(box, m);
+        box.show();
+        if (QTest::qWaitForWindowExposed(&box))
+            window_shots::save(&box, folder + QStringLiteral("/statement_svg_left_out") + suffix);
+        return int(QMessageBox::Ok);
+    });
+    statement_editor *drawing = open();
+    // Into the statement's text, named in any language.
+    QTextCursor into(drawing->textEdit->document()->findBlockByNumber(1));
+    into.movePosition(QTextCursor::EndOfBlock);
+    drawing->textEdit->setTextCursor(into);
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<img src=\"%1\">").arg(svg.fileName()));
+    QApplication::clipboard()->setMimeData(data);
+    drawing->textEdit->paste();
     QApplication::removeTranslator(&translator);
 }
 
