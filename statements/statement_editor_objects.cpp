@@ -200,9 +200,10 @@ void statement_editor::tell_images_left_out(const pasted_image_counts &counts)
                           "unreadable file); a statement keeps only the images stored with it.")
                            .arg(counts.left_out));
     if (counts.drawings > 0)
-        show_warning(nullptr, tr("Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement "
-                          "keeps PNG, JPEG, BMP and GIF pictures.")
-                                     .arg(counts.drawings),
+        show_warning(nullptr,
+                     tr("Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement "
+                        "keeps PNG, JPEG, BMP and GIF pictures.")
+                         .arg(counts.drawings),
                      tr("Export each from the drawing program as a PNG picture and insert that."));
 }
 

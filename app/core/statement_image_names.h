@@ -6,10 +6,11 @@
 // picture.
 #include <QString>
 
-// A name of its own: `base` (shortened, without a part drawn before), "_", 16 hex digits drawn at
-// random, ".", `suffix`. Drawn, not made from the picture's content: one
-// picture put into two statements, on one computer or two, gets two names,
-// so that removing one statement never takes the other's picture.
+// A name of its own: `base` (shortened, less a part drawn before), "_", 16
+// hex digits drawn at random, ".", `suffix`. Drawn, not made from the
+// picture's content: one picture put into two statements, on one computer
+// or two, gets two names, so that removing one statement never takes the
+// other's picture.
 QString own_statement_image_name(const QString &base, const QString &suffix);
 // Whether a name is one of those; false for a name an earlier version gave.
 bool is_own_statement_image_name(const QString &name);

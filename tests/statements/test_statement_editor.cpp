@@ -2005,7 +2005,8 @@ void TestStatementEditor::context_menu()
     place(e, kStatement, 0);
     e->actionInsertImage->trigger();
     e->RContext(QPoint());
-    QCOMPARE(undrawn(texts(e->menu_image)), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
+    QCOMPARE(undrawn(texts(e->menu_image)),
+             (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
     e->context_menu->hide();
 }
 

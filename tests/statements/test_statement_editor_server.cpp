@@ -1007,7 +1007,8 @@ void TestStatementEditorServer::each_statement_keeps_its_own_picture_everywhere(
 {
     const QString user = QStringLiteral("pia");
     const QColor red = kRed, blue = kBlue;
-    const QList<std::pair<QString, QColor>> written{{QStringLiteral("pc-red"), red}, {QStringLiteral("pc-blue"), blue}};
+    const QList<std::pair<QString, QColor>> written{{QStringLiteral("pc-red"), red},
+                                                    {QStringLiteral("pc-blue"), blue}};
     for (const auto &[folder, colour] : written) {
         on_computer(user, folder);
         QImage picture(40, 30, QImage::Format_RGB32);
@@ -1066,7 +1067,8 @@ void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
 {
     const QColor red = kRed, blue = kBlue;
     const QString user = QStringLiteral("quim");
-    const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red}, {QStringLiteral("old-blue"), blue}};
+    const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red},
+                                                    {QStringLiteral("old-blue"), blue}};
     for (const auto &[folder, colour] : written) {
         on_computer(user, folder);
         QImage picture(40, 30, QImage::Format_RGB32);
@@ -1111,6 +1113,21 @@ void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
     QCOMPARE(told(), 1);
     QCOMPARE(told_of(QStringLiteral("old-red, old-blue")), 1);
     QVERIFY(!QFile::exists(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+    // Saved here, it still names the picture it was written with.
+    QVERIFY(shown_window<set_statements>()->close());
+    const struct_statement before = window->session()->vec_statements[0];
+    const auto sources = [](const struct_statement &statement) {
+        QStringList out;
+        for (const image_source &source : image_sources(statement.QS_statement))
+            out << source.value;
+        return out;
+    };
+    statement_editor *third = open(before, true);
+    third->textEdit_description->setPlainText(QStringLiteral("Saved on the third"));
+    third->actionSave->trigger();
+    QVERIFY(third->close());
+    QCOMPARE(sources(stored(before.QS_name)), sources(before));
+    QCOMPARE(sources(before).size(), 1);
 
     // Saved where each was written: under a name of its own, its own picture everywhere.
     for (const auto &[folder, colour] : written) {
