@@ -70,6 +70,13 @@ QString picture_elsewhere(const QString &source)
 }
 
 bool in_folder(const QString &name) { return QFileInfo::exists(__QS_path_user_statement_images + name); }
+
+void remove_from_folder(const QStringList &names)
+{
+    for (const QString &name : names)
+        if (is_safe_path_component(name))
+            QFile::remove(__QS_path_user_statement_images + name);
+}
 }  // namespace
 
 QStringList missing_statement_images(const QStringList &texts)
@@ -192,9 +199,20 @@ void remove_statement_images_client(const QStringList &names, const QString &use
 {
     if (names.isEmpty())
         return;
-    for (const QString &name : names)
-        if (is_safe_path_component(name))
-            QFile::remove(__QS_path_user_statement_images + name);
+    remove_from_folder(names);
+    remove_statement_images_from_server(names, user_name, connection);
+}
+
+void remove_pictures_of_statement(const QString &html, const QString &user_name, ClientConnection *connection)
+{
+    QStringList names, here;
+    for (const image_source &source : image_sources(html)) {
+        const QString name = image_source_file_name(source.value);
+        names << name;
+        if (!named_alike(name_elsewhere(source.value)))
+            here << name;
+    }
+    remove_from_folder(here);
     remove_statement_images_from_server(names, user_name, connection);
 }
 

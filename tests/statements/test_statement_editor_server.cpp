@@ -1069,22 +1069,29 @@ void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
     const QString user = QStringLiteral("quim");
     const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red},
                                                     {QStringLiteral("old-blue"), blue}};
-    for (const auto &[folder, colour] : written) {
-        on_computer(user, folder);
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(colour);
-        QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+    // A statement as an earlier version sent it, its picture in this computer's folder.
+    const auto send_earlier = [&](const QString &name) {
         statement_fields f;
-        f.name = folder;
+        f.name = name;
         f.statement_html = QStringLiteral("<p>Which? <img src=\"%1pasted_image.png\" /></p>")
                                .arg(__QS_path_user_statement_images);
         f.answers_html = QStringList{QStringLiteral("<p>A</p>"), QStringLiteral("<p>B</p>")};
         f.creation_date = QStringLiteral("NOW");
         window->connection_ptr()->sendMessage(
             add_end_marker(add_statement_text(user, statement_wire_text(statement_record(f)))));
+    };
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+        send_earlier(folder);
         upload_statement_images({QStringLiteral("pasted_image.png")}, window->connection_ptr());
         settle();
     }
+    // A second statement of the same picture where the last was written.
+    send_earlier(QStringLiteral("old-blue copy"));
+    settle();
     QCOMPARE(server_images(user), QStringList{"pasted_image.png"});
     const QString check = QStringLiteral("Check the pictures of these statements: ");
     const auto told = [&] { return answers->count_containing(check); };
@@ -1096,7 +1103,17 @@ void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
     QCOMPARE(shown_colours(QStringLiteral("old-red"), {blue})[0], 0);
     QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red, blue}), (QList<int>{0, 0}));
     QCOMPARE(told(), 1);
-    QCOMPARE(told_of(QStringLiteral("old-blue")), 1);
+    QCOMPARE(told_of(QStringLiteral("old-blue, old-blue copy")), 1);
+    // Removing one of those leaves this computer's own file of that name.
+    set_statements *bank = shown_window<set_statements>();
+    QCOMPARE(shown_colours(QStringLiteral("old-blue copy"), {red, blue}), (QList<int>{0, 0}));
+    answers->button = QMessageBox::Ok;
+    bank->do_removeRow();
+    answers->button = 0;
+    settle();
+    QCOMPARE(bank->table_data->rowCount(), 2);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+    QVERIFY(shown_colours(QStringLiteral("old-red"), {red})[0] > 500);
     on_computer(user, QStringLiteral("old-blue"));
     QVERIFY(shown_colours(QStringLiteral("old-blue"), {blue})[0] > 500);
     QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red})[0], 0);
