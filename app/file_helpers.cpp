@@ -1,7 +1,9 @@
 #include "app/file_helpers.h"
+#include "app/core/decode_limits.h"
 #include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
+#include "app/core/statement_image_names.h"
 #include "app/file_chooser.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
@@ -239,15 +241,25 @@ bool encode_for_statement(const QImage &image, statement_image_fit fit, const QS
     return true;
 }
 
+// A path of the statement images folder under a name of its own.
+QString unused_statement_image_path(const QString &base, const QString &suffix)
+{
+    QString path;
+    do
+        path = __QS_path_user_statement_images + own_statement_image_name(base, suffix);
+    while (QFile::exists(path));
+    return path;
+}
+
 // Saves the image into the statement images folder under a name of its own
-// made from `base` and the kind `came_as` names (encode_for_statement).
+// (own_statement_image_name) made from `base` and the kind `came_as` names
+// (encode_for_statement).
 // `own`, the bytes it came as where it keeps them (keeps_own_bytes), goes in
 // place of an encoding no smaller: a JPEG encoded again grows, past the bytes
 // it was taken within.
 bool store_statement_image(const QImage &image, statement_image_fit fit, const QSize &own_size, const QString &base,
                            const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
 {
-    const QString folder = __QS_path_user_statement_images;
     QString suffix;
     QByteArray bytes;
     if (!encode_for_statement(image, fit, own_size, came_as, suffix, bytes))
@@ -256,9 +268,7 @@ bool store_statement_image(const QImage &image, statement_image_fit fit, const Q
         bytes = own;
         suffix = stored_suffix(came_as);
     }
-    QString candidate = folder + base + QLatin1Char('.') + suffix;
-    for (int n = 0; QFile::exists(candidate); ++n)
-        candidate = folder + base + QLatin1Char('_') + QString::number(n) + QLatin1Char('.') + suffix;
+    const QString candidate = unused_statement_image_path(base, suffix);
     if (!write_file_replacing(candidate, bytes))
         return false;
     image_path = candidate;
@@ -297,14 +307,12 @@ bool add_statement_image(QWidget *parent, QString &file_name, QSize *own_size)
         return false;
     const statement_image_intake took = take_statement_image_file(path, file_name, own_size);
     const QString name = QDir::toNativeSeparators(path);
-    if (took == statement_image_intake::unreadable)
-        show_warning(parent,
-                     is_svg_drawing(path)
-                         ? QObject::tr("%1 is an SVG drawing, which a statement cannot hold.").arg(name)
-                         : QObject::tr("%1 could not be read as a picture.").arg(name),
-                     is_svg_drawing(path)
-                         ? QObject::tr("Export it from the drawing program as a PNG picture and insert that.")
-                         : QObject::tr("A statement takes PNG, JPEG, BMP and GIF pictures."));
+    if (took == statement_image_intake::drawing)
+        show_warning(parent, QObject::tr("%1 is an SVG drawing, which a statement cannot hold.").arg(name),
+                     QObject::tr("Export it from the drawing program as a PNG picture and insert that."));
+    else if (took == statement_image_intake::unreadable)
+        show_warning(parent, QObject::tr("%1 could not be read as a picture.").arg(name),
+                     QObject::tr("A statement takes PNG, JPEG, BMP and GIF pictures."));
     return took == statement_image_intake::stored;
 }
 
@@ -313,7 +321,11 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
     QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     // One past the decode limits is refused before the teacher is asked anything.
-    if (!QFileInfo(path).isFile() || is_svg_drawing(path) || !reader.canRead() || !reader_within_limits(reader))
+    if (!QFileInfo(path).isFile())
+        return statement_image_intake::unreadable;
+    if (is_svg_drawing(path))
+        return statement_image_intake::drawing;
+    if (!reader.canRead() || !reader_within_limits(reader))
         return statement_image_intake::unreadable;
     const qint64 bytes = QFileInfo(path).size();
     const statement_image_excess excess = statement_excess(reader, bytes);
@@ -333,6 +345,8 @@ statement_image_intake take_statement_image_file(const QString &path, QString &f
 
 statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name, QSize *came_with)
 {
+    if (inspect_image(bytes).kind == image_kind::svg)
+        return statement_image_intake::drawing;
     QBuffer buffer;
     buffer.setData(bytes);
     QImageReader reader(&buffer);
@@ -340,7 +354,7 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
         return statement_image_intake::unreadable;
     const QByteArray kind = reader.format();
     if (kind.startsWith("svg"))
-        return statement_image_intake::unreadable;
+        return statement_image_intake::drawing;
     QString suffix = QString::fromLatin1(kind).toLower();
     if (suffix == QLatin1String("jpeg"))
         suffix = QStringLiteral("jpg");
@@ -362,6 +376,24 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, own, path, file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
+}
+
+statement_image_intake copy_statement_image_file(const QString &path, QString &file_name, QSize *own_size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return statement_image_intake::unreadable;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return statement_image_intake::unreadable;
+    const QFileInfo fi(path);
+    const QString candidate = unused_statement_image_path(fi.baseName(), fi.suffix());
+    if (!write_file_replacing(candidate, bytes))
+        return statement_image_intake::unreadable;
+    if (own_size)
+        *own_size = QImageReader(candidate).size();
+    file_name = QFileInfo(candidate).fileName();
+    return statement_image_intake::stored;
 }
 
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name)

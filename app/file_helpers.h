@@ -22,7 +22,8 @@ bool limit_image_file_size(const QString &image_file, const quint32 &limit, cons
 // that could not be read said why (an SVG drawing, or no picture).
 bool add_statement_image(QWidget *parent, QString &file_name, QSize *own_size = nullptr);
 // What became of an image offered to a statement.
-enum class statement_image_intake { stored, declined, unreadable };
+// An SVG drawing is never taken (`drawing`): a statement keeps pictures.
+enum class statement_image_intake { stored, declined, unreadable, drawing };
 // An image for a statement from a file, or from the bytes handed over (a
 // paste, a drop), kept whole; one whose file passes 500000 bytes, or whose
 // pixels pass a printed page's (kept_whole_in_statement), is decoded at
@@ -32,8 +33,11 @@ enum class statement_image_intake { stored, declined, unreadable };
 // profile; else encode_within_budget) in the statement images folder under
 // a name of its own (`file_name`, without the folder).
 // `own_size`: the pixels it came with, which a scaled one is shown as wide
-// as on the page. An SVG drawing is never taken (unreadable).
+// as on the page.
 statement_image_intake take_statement_image_file(const QString &path, QString &file_name, QSize *own_size = nullptr);
 statement_image_intake take_statement_image_data(const QByteArray &bytes, QString &file_name,
                                                  QSize *own_size = nullptr);
+// A statement's picture file copied byte for byte into the folder under a
+// name of its own; `own_size`: its pixels.
+statement_image_intake copy_statement_image_file(const QString &path, QString &file_name, QSize *own_size = nullptr);
 bool statement_image_copy_to_folder(bool scale, QString &image_path, QString &file_name);

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
+#include <QFileInfo>
 #include <QSignalBlocker>
 #include <QTcpSocket>
 
@@ -233,6 +234,10 @@ QString ClientConnection::storeStatementImage(const QByteArray &data)
     if (!QDir().mkpath(QDir::toNativeSeparators(__QS_path_user_statement_images)))
         return {};
     const QString path = __QS_path_user_statement_images + name;
+    // A file of that name here stays: under a name an earlier version gave,
+    // it may be this computer's own picture, another than the server's.
+    if (QFileInfo::exists(path))
+        return name;
     // A suffix no writer takes (a GIF) keeps the picture as the server sent it: readers go by its content.
     if (!save_qimage_replacing(image, path) && !write_file_replacing(path, data))
         return {};

@@ -30,6 +30,8 @@ void StatementImageFetch::logged_in(const QString &login_user)
 {
     user = login_user;
     unavailable.clear();
+    alike.clear();
+    told.clear();
     program_fetch() = this;
 }
 

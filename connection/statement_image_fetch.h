@@ -34,6 +34,12 @@ public:
     // connection ended.
     picture_fetch_outcome fetch(const QStringList &names);
     bool known_unavailable(const QString &name) const { return unavailable.contains(name); }
+    // Picture names of two computers' pictures (pictures_named_alike) in
+    // this login: never asked for, nor shown from the folder.
+    void set_named_alike(const QSet<QString> &names) { alike = names; }
+    bool named_alike(const QString &name) const { return alike.contains(name); }
+    // True the first time in this login a statement is spoken of.
+    bool first_word_on(quint32 statement) { return !told.contains(statement) && (told.insert(statement), true); }
     // How long one answer may take before the rest are given up.
     void set_answer_wait_ms(int ms) { answer_wait_ms = ms; }
 
@@ -41,6 +47,8 @@ private:
     ClientConnection *con;
     QString user;
     QSet<QString> unavailable;
+    QSet<QString> alike;
+    QSet<quint32> told;
     bool running = false;
     int answer_wait_ms = 30000;
 };

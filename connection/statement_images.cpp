@@ -2,6 +2,7 @@
 #include "app/core/globals.h"
 #include "app/core/image_sources.h"
 #include "app/core/safe_name.h"
+#include "app/core/statement_image_names.h"
 #include "connection/client_connection.h"
 #include "app/message_box.h"
 #include "connection/logo_transfer.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QUrl>
 #include <QObject>
 
@@ -42,7 +44,7 @@ QString source_path(const QString &source)
 
 // The picture's name when its source names a file this computer lacks (a
 // statement saved on another computer names that one's folder); empty otherwise.
-QString picture_elsewhere(const QString &source)
+QString name_elsewhere(const QString &source)
 {
     const QString path = source_path(source);
     if (path.isEmpty() || QFileInfo::exists(path))
@@ -51,7 +53,30 @@ QString picture_elsewhere(const QString &source)
     return is_safe_path_component(name) ? name : QString();
 }
 
+bool named_alike(const QString &name)
+{
+    const StatementImageFetch *fetch = StatementImageFetch::current();
+    return fetch && fetch->named_alike(name);
+}
+
+// That name, unless two computers' pictures were stored under it
+// (pictures_named_alike): the folder's or the server's file of that name is
+// then perhaps another statement's picture, and this one's is not fetched
+// nor shown from it.
+QString picture_elsewhere(const QString &source)
+{
+    const QString name = name_elsewhere(source);
+    return named_alike(name) ? QString() : name;
+}
+
 bool in_folder(const QString &name) { return QFileInfo::exists(__QS_path_user_statement_images + name); }
+
+void remove_from_folder(const QStringList &names)
+{
+    for (const QString &name : names)
+        if (is_safe_path_component(name))
+            QFile::remove(__QS_path_user_statement_images + name);
+}
 }  // namespace
 
 QStringList missing_statement_images(const QStringList &texts)
@@ -99,6 +124,54 @@ void bring_statement_images(const QStringList &texts)
                  why);
 }
 
+QSet<QString> pictures_named_alike(const QStringList &texts)
+{
+    QHash<QString, QSet<QString>> folders;
+    for (const QString &text : texts)
+        for (const image_source &source : image_sources(text)) {
+            // A folder of Windows, however its separators were written.
+            const QString path = source_path(source.value).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const QString name = image_source_file_name(path);
+            if (!path.isEmpty() && !is_own_statement_image_name(name))
+                folders[name].insert(path.left(path.size() - name.size()));
+        }
+    QSet<QString> alike;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+        if (it->size() > 1)
+            alike.insert(it.key());
+    return alike;
+}
+
+void check_statement_pictures(const std::vector<struct_statement> &statements)
+{
+    StatementImageFetch *fetch = StatementImageFetch::current();
+    if (!fetch)
+        return;
+    QStringList texts;
+    for (const struct_statement &s : statements)
+        texts << s.QS_statement << s.QS_answers;
+    fetch->set_named_alike(pictures_named_alike(texts));
+    QStringList check;
+    for (const struct_statement &s : statements) {
+        bool in_doubt = false;
+        for (const QString &text : {s.QS_statement, s.QS_answers})
+            for (const image_source &source : image_sources(text))
+                in_doubt = in_doubt || named_alike(name_elsewhere(source.value));
+        if (in_doubt && fetch->first_word_on(s.ui32_statement_id))
+            check << s.QS_name;
+    }
+    if (check.isEmpty())
+        return;
+    show_warning(nullptr,
+                 QObject::tr("Check the pictures of these statements: %1. An earlier version stored each under the "
+                             "name of a picture of another statement, inserted on another computer, and this "
+                             "computer cannot tell which of the two is theirs, so it shows neither.")
+                     .arg(check.join(QStringLiteral(", "))),
+                 QObject::tr("Open each on the computer where it was written and save it there: it shows its own "
+                             "picture there, and the save gives the picture a name of its own on every computer. "
+                             "Where that computer is not at hand, insert the picture again."));
+}
+
 QString statement_images_here(const QString &html)
 {
     QString out;
@@ -126,9 +199,20 @@ void remove_statement_images_client(const QStringList &names, const QString &use
 {
     if (names.isEmpty())
         return;
-    for (const QString &name : names)
-        if (is_safe_path_component(name))
-            QFile::remove(__QS_path_user_statement_images + name);
+    remove_from_folder(names);
+    remove_statement_images_from_server(names, user_name, connection);
+}
+
+void remove_pictures_of_statement(const QString &html, const QString &user_name, ClientConnection *connection)
+{
+    QStringList names, here;
+    for (const image_source &source : image_sources(html)) {
+        const QString name = image_source_file_name(source.value);
+        names << name;
+        if (!named_alike(name_elsewhere(source.value)))
+            here << name;
+    }
+    remove_from_folder(here);
     remove_statement_images_from_server(names, user_name, connection);
 }
 

@@ -14,6 +14,7 @@
 #include "connection/payload_parsers.h"
 #include "connection/session_view.h"
 #include "connection/statement_image_fetch.h"
+#include "connection/statement_images.h"
 #include "connection/wire_messages.h"
 #include <QCoreApplication>
 #include <QTimer>
@@ -478,11 +479,13 @@ void UserSession::handle_list_reply(const QString &comando, const QString &mensa
             load_tests_id_columns(mensaje, vec_test_id_columns);
     } else if (comando == QLatin1String("STATEMENTS")) {
         load_statements(latin1_as_utf8(mensaje), vec_statements);
+        check_statement_pictures(vec_statements);
         if (_b_set_statements_asked)
             view->open_set_statements();
         _b_set_statements_asked = false;
     } else if (comando == QLatin1String("STATEMENTS2")) {
         merge_changed_statement(latin1_as_utf8(mensaje), vec_statements);
+        check_statement_pictures(vec_statements);
     } else if (comando == QLatin1String("USER_EXAMS_STATEMENTS")) {
         if (!mensaje.isEmpty())
             load_tests_statements(mensaje, vec_test_statements);

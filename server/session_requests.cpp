@@ -2,16 +2,15 @@
 // Session::handle_request opened; a failed store call marks it for rollback.
 #include "server/session.h"
 
+#include "app/core/statement_image_names.h"
 #include "app/core/wire_constants.h"
 #include "server/user_lists.h"
+#include "server/uploaded_png.h"
 #include "server/user_store.h"
 #include "server/wire_payload.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QHash>
-#include <QImageReader>
-#include "app/core/decode_limits.h"
 
 #include <algorithm>
 
@@ -22,25 +21,6 @@ constexpr int kStatementDate = 12;
 QByteArray now_text()
 {
     return QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
-}
-
-// The file name a client put into the PNG's "name" text, or empty when the
-// bytes are not a readable PNG.
-QString png_name(const QByteArray &png)
-{
-    if (!png.startsWith("\x89PNG\r\n\x1a\n"))
-        return {};
-    QByteArray copy = png;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    // Its pixels within the decode limits: the PNG may declare any size.
-    if (!decode_allowed(inspect_image(png), false))
-        return {};
-    const QString name = reader.text(QStringLiteral("name"));
-    if (reader.read().isNull())
-        return {};
-    return name;
 }
 }  // namespace
 
@@ -334,7 +314,7 @@ void Session::handle_image(const wire_item &item)
 {
     const bool logo = item.tag == "IMG:";
     const char *request = logo ? "IMG block" : "IMP block";
-    const QString name = png_name(item.png);
+    const QString name = uploaded_png_name(item.png);
     if (!wire_payload::is_plain_name(name)) {
         refuse(request, QStringLiteral("not a PNG carrying a plain file name"));
         return;
@@ -344,6 +324,15 @@ void Session::handle_image(const wire_item &item)
     const bool latin1 = std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() <= 0xFF; });
     if (!latin1 || (logo && name.contains(QLatin1String("+++")))) {
         refuse(request, QStringLiteral("a name the client could not ask for again"));
+        return;
+    }
+    // A statement's picture is never replaced by another's. A name of its own
+    // is one picture's, edited; a name an earlier client gave may be the first
+    // paste of another computer's: the picture stored first stays.
+    QByteArray held;
+    if (!logo && !is_own_statement_image_name(name) && _store.image(_user, ImageKind::Statement, name, held)) {
+        if (held != item.png)
+            refuse(request, QStringLiteral("another picture is stored under %1: it is kept").arg(name));
         return;
     }
     if (!_store.begin()) {

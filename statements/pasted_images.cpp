@@ -221,16 +221,23 @@ pasted_image_counts take_pasted_images(QTextDocument &document, int from, int to
         QByteArray bytes = path.isEmpty() ? data_source_bytes(source) : QByteArray();
         if (path.isEmpty() && bytes.isEmpty() && taken.size() == 1)
             bytes = rules.handed_over;
-        bool declined = false;
+        image_refusal why = image_refusal::none;
         QString stored;
         QSize own;
         if (!path.isEmpty() || !bytes.isEmpty())
-            stored = rules.store(path, bytes, declined, own);
-        if (stored.isEmpty() && taken.size() == 1 && !declined && !rules.handed_over.isEmpty() &&
-            bytes != rules.handed_over)
-            stored = rules.store(QString(), rules.handed_over, declined, own);
+            stored = rules.store(path, bytes, why, own);
+        // A drawing may come with a picture of itself: that one is taken.
+        if (stored.isEmpty() && taken.size() == 1 && why != image_refusal::declined &&
+            !rules.handed_over.isEmpty() && bytes != rules.handed_over) {
+            image_refusal again = image_refusal::none;
+            stored = rules.store(QString(), rules.handed_over, again, own);
+            if (again != image_refusal::none || why == image_refusal::none)
+                why = again;
+        }
         if (stored.isEmpty()) {
-            ++(declined ? counts.declined : counts.left_out);
+            ++(why == image_refusal::declined  ? counts.declined
+               : why == image_refusal::drawing ? counts.drawings
+                                               : counts.left_out);
             changes.append({image.position, true, {}});
             continue;
         }

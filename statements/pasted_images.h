@@ -30,14 +30,18 @@ void fit_image_to_page(QTextImageFormat &format, const QSize &intrinsic, qreal p
 // size it came with, unless the format gives one of its own.
 void keep_shown_size(QTextImageFormat &format, const QSize &own, const QSize &stored);
 
+// Why an image was not stored, beyond its not being readable.
+enum class image_refusal { none, declined, drawing };
+
 struct pasted_image_rules {
     // A source the statement holds as it is (a file of its own): counted, not read.
     std::function<bool(const QString &source)> keep;
     // Stores an image read from the file `path`, or from `bytes` when the
-    // path is empty; the stored file's path, or empty with `declined` set
-    // when the teacher did not want it, or not set when it could not be read.
+    // path is empty; the stored file's path, or empty with `why` set to
+    // declined when the teacher did not want it, to drawing for an SVG
+    // drawing, or left at none when it could not be read.
     // `own`: the pixels it came with (a scaled one is shown as wide as they).
-    std::function<QString(const QString &path, const QByteArray &bytes, bool &declined, QSize &own)> store;
+    std::function<QString(const QString &path, const QByteArray &bytes, image_refusal &why, QSize &own)> store;
     QString base;            // the folder of relative sources, if any
     QByteArray handed_over;  // the data's own image: for the one image of the range that cannot be read
     int limit = 5;           // images per statement
@@ -50,6 +54,7 @@ struct pasted_image_counts {
     int left_out = 0;    // could not be read
     int over_limit = 0;  // past the limit
     int declined = 0;
+    int drawings = 0;    // SVG drawings, which a statement cannot hold
 };
 
 // How many images the document holds outside `from`..`to`.

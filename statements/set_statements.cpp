@@ -354,9 +354,7 @@ void set_statements::do_removeRow()
     }
     set_sorting_paused(true);
     if (!local_copy) {
-        QStringList images;
-        get_images_list_from_statement(textEdit_statement->toHtml(), images);
-        remove_statement_images_client(images, QS_user, client_connection);
+        remove_pictures_of_statement(textEdit_statement->toHtml(), QS_user, client_connection);
         client_connection->sendMessage(add_end_marker(QStringLiteral("REM_STATEMENT:") + QS_user + __QS_sep_user + id));
     }
     table_data->removeRow(i32_current_row);

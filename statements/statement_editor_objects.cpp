@@ -3,6 +3,7 @@
 #include "app/core/globals.h"
 #include "app/core/image_sources.h"
 #include "app/core/safe_name.h"
+#include "app/core/statement_image_names.h"
 #include "app/file_chooser.h"
 #include "app/file_helpers.h"
 #include "app/message_box.h"
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QHash>
 #include <QMenu>
 #include <QMimeData>
 #include <QStringDecoder>
@@ -144,21 +146,42 @@ pasted_image_counts statement_editor::take_images_in(int from, int to, const QBy
     // was stored here or the rest of the statement shows it; another
     // statement's file is copied, so that removing it there keeps it here.
     // A link it was stored with is taken as a pasted one.
+    // At a save, a file of its own here under a name an earlier version
+    // gave, which a picture of another computer may have too, is copied as
+    // it is under a name of its own, one for each file.
+    QHash<QString, QString> renamed;
     rules.keep = [&](const QString &source) {
         const QString name = image_source_file_name(source);
         const bool own = _QS_list_images_in_text_at_beginning.contains(name) ||
                          _QS_list_images_stored_here.contains(name) || elsewhere.contains(name);
-        return (source == folder + name && own) ||
-               (_QS_list_image_sources_at_beginning.contains(source) && !source_is_link(source));
+        const bool kept = (source == folder + name && own) ||
+                          (_QS_list_image_sources_at_beginning.contains(source) && !source_is_link(source));
+        if (kept && whole && !is_own_statement_image_name(name) && !source_is_link(source) &&
+            QFileInfo(source).isFile()) {
+            renamed.insert(source, renamed.value(source));
+            return false;
+        }
+        return kept;
     };
-    rules.store = [this, folder](const QString &path, const QByteArray &bytes, bool &declined, QSize &own) {
+    rules.store = [this, folder, &renamed](const QString &path, const QByteArray &bytes, image_refusal &why,
+                                           QSize &own) {
+        if (const auto copy = renamed.constFind(path); copy != renamed.cend() && !copy->isEmpty()) {
+            own = QImageReader(*copy).size();
+            return *copy;
+        }
         QString name;
-        const statement_image_intake took = path.isEmpty() ? take_statement_image_data(bytes, name, &own)
-                                                           : take_statement_image_file(path, name, &own);
-        declined = took == statement_image_intake::declined;
+        const statement_image_intake took =
+            renamed.contains(path) ? copy_statement_image_file(path, name, &own)
+            : path.isEmpty()       ? take_statement_image_data(bytes, name, &own)
+                                   : take_statement_image_file(path, name, &own);
+        why = took == statement_image_intake::declined  ? image_refusal::declined
+              : took == statement_image_intake::drawing ? image_refusal::drawing
+                                                        : image_refusal::none;
         if (took != statement_image_intake::stored)
             return QString();
         _QS_list_images_stored_here << name;
+        if (renamed.contains(path))
+            renamed[path] = folder + name;
         return folder + name;
     };
     rules.base = base;
@@ -178,6 +201,12 @@ void statement_editor::tell_images_left_out(const pasted_image_counts &counts)
         warn_no_parent(tr("Images left out: %1. They could not be read (a link to another computer, or a missing or "
                           "unreadable file); a statement keeps only the images stored with it.")
                            .arg(counts.left_out));
+    if (counts.drawings > 0)
+        show_warning(nullptr,
+                     tr("Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement "
+                        "keeps PNG, JPEG, BMP and GIF pictures.")
+                         .arg(counts.drawings),
+                     tr("Export each from the drawing program as a PNG picture and insert that."));
 }
 
 void statement_editor::edit_object_at_cursor()

@@ -205,5 +205,13 @@
         <source>The server does not hold them.</source>
         <translation>El servidor no les té.</translation>
     </message>
+    <message>
+        <source>Check the pictures of these statements: %1. An earlier version stored each under the name of a picture of another statement, inserted on another computer, and this computer cannot tell which of the two is theirs, so it shows neither.</source>
+        <translation>Reviseu les imatges d&apos;aquests enunciats: %1. Una versió anterior va desar cada una amb el nom d&apos;una imatge d&apos;un altre enunciat, inserida en un altre ordinador, i aquest ordinador no pot saber quina de les dues és la seva, així que no en mostra cap.</translation>
+    </message>
+    <message>
+        <source>Open each on the computer where it was written and save it there: it shows its own picture there, and the save gives the picture a name of its own on every computer. Where that computer is not at hand, insert the picture again.</source>
+        <translation>Obriu cada un a l&apos;ordinador on es va escriure i deseu-lo allà: allà mostra la seva pròpia imatge, i en desar-lo la imatge rep un nom propi a tots els ordinadors. Si aquell ordinador no és a mà, torneu a inserir la imatge.</translation>
+    </message>
 </context>
 </TS>

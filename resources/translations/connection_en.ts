@@ -189,5 +189,13 @@
         <source>The server does not hold them.</source>
         <translation>The server does not hold them.</translation>
     </message>
+    <message>
+        <source>Check the pictures of these statements: %1. An earlier version stored each under the name of a picture of another statement, inserted on another computer, and this computer cannot tell which of the two is theirs, so it shows neither.</source>
+        <translation>Check the pictures of these statements: %1. An earlier version stored each under the name of a picture of another statement, inserted on another computer, and this computer cannot tell which of the two is theirs, so it shows neither.</translation>
+    </message>
+    <message>
+        <source>Open each on the computer where it was written and save it there: it shows its own picture there, and the save gives the picture a name of its own on every computer. Where that computer is not at hand, insert the picture again.</source>
+        <translation>Open each on the computer where it was written and save it there: it shows its own picture there, and the save gives the picture a name of its own on every computer. Where that computer is not at hand, insert the picture again.</translation>
+    </message>
 </context>
 </TS>

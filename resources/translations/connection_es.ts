@@ -205,5 +205,13 @@
         <source>The server does not hold them.</source>
         <translation>El servidor no las tiene.</translation>
     </message>
+    <message>
+        <source>Check the pictures of these statements: %1. An earlier version stored each under the name of a picture of another statement, inserted on another computer, and this computer cannot tell which of the two is theirs, so it shows neither.</source>
+        <translation>Revise las imágenes de estos enunciados: %1. Una versión anterior guardó cada una con el nombre de una imagen de otro enunciado, insertada en otro ordenador, y este ordenador no puede saber cuál de las dos es la suya, así que no muestra ninguna.</translation>
+    </message>
+    <message>
+        <source>Open each on the computer where it was written and save it there: it shows its own picture there, and the save gives the picture a name of its own on every computer. Where that computer is not at hand, insert the picture again.</source>
+        <translation>Abra cada uno en el ordenador donde se escribió y guárdelo allí: allí muestra su propia imagen, y al guardarlo la imagen recibe un nombre propio en todos los ordenadores. Si ese ordenador no está a mano, vuelva a insertar la imagen.</translation>
+    </message>
 </context>
 </TS>

@@ -220,6 +220,14 @@ Voleu desar els canvis?</translation>
             <source>Undo the last changes until every line with tags is back in its place, then save again.</source>
             <translation>Desfeu els últims canvis fins que cada línia amb etiquetes torni al seu lloc i deseu de nou.</translation>
         </message>
+        <message>
+            <source>Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement keeps PNG, JPEG, BMP and GIF pictures.</source>
+            <translation>Imatges omeses: %1. Són dibuixos SVG, que un enunciat no pot contenir; un enunciat desa imatges PNG, JPEG, BMP i GIF.</translation>
+        </message>
+        <message>
+            <source>Export each from the drawing program as a PNG picture and insert that.</source>
+            <translation>Exporteu-ne cada un des del programa de dibuix com a imatge PNG i inseriu aquesta.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

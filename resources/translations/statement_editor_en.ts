@@ -220,6 +220,14 @@ Do you want to save your changes?</translation>
             <source>Undo the last changes until every line with tags is back in its place, then save again.</source>
             <translation>Undo the last changes until every line with tags is back in its place, then save again.</translation>
         </message>
+        <message>
+            <source>Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement keeps PNG, JPEG, BMP and GIF pictures.</source>
+            <translation>Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement keeps PNG, JPEG, BMP and GIF pictures.</translation>
+        </message>
+        <message>
+            <source>Export each from the drawing program as a PNG picture and insert that.</source>
+            <translation>Export each from the drawing program as a PNG picture and insert that.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

@@ -220,6 +220,14 @@ Do you want to save your changes?</source>
             <source>Undo the last changes until every line with tags is back in its place, then save again.</source>
             <translation>Deshaga los últimos cambios hasta que cada línea con etiquetas vuelva a su sitio y guarde de nuevo.</translation>
         </message>
+        <message>
+            <source>Images left out: %1. They are SVG drawings, which a statement cannot hold; a statement keeps PNG, JPEG, BMP and GIF pictures.</source>
+            <translation>Imágenes omitidas: %1. Son dibujos SVG, que un enunciado no puede contener; un enunciado guarda imágenes PNG, JPEG, BMP y GIF.</translation>
+        </message>
+        <message>
+            <source>Export each from the drawing program as a PNG picture and insert that.</source>
+            <translation>Exporte cada uno desde el programa de dibujo como imagen PNG e inserte esa.</translation>
+        </message>
     </context>
     <context>
         <name>statement_editor_DLG</name>

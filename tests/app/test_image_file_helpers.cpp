@@ -1,5 +1,6 @@
 // Image sizes and conversions, folder listings, test folders, statement images,
 // and that a failed overwrite leaves a scan as it was.
+#include "tests/support/picture_names.h"
 #include "app/core/globals.h"
 #include "app/file_helpers.h"
 #include "app/image_helpers.h"
@@ -275,11 +276,13 @@ private slots:
         QVERIFY(solid(10, 10).save(src.filePath("a.b.png")));
         QString path = src.filePath("pic.bmp"), name;
         QVERIFY(statement_image_copy_to_folder(false, path, name));
-        QCOMPARE(name, QStringLiteral("pic.jpg"));
+        QCOMPARE(undrawn(name), QStringLiteral("pic.jpg"));
+        const QString first = name;
         // A second one under a name of its own, holding the JPEG its suffix names.
         path = src.filePath("pic.bmp");
         QVERIFY(statement_image_copy_to_folder(false, path, name));
-        QCOMPARE(name, QStringLiteral("pic_0.jpg"));
+        QCOMPARE(undrawn(name), QStringLiteral("pic.jpg"));
+        QVERIFY(name != first);
         QImageReader second(path);
         second.setDecideFormatFromContent(true);
         QCOMPARE(second.format(), QByteArray("jpeg"));
@@ -295,12 +298,12 @@ private slots:
         QVERIFY(photo.save(src.filePath("photo.png")));
         path = src.filePath("photo.png");
         QVERIFY(statement_image_copy_to_folder(false, path, name));
-        QCOMPARE(name, QStringLiteral("photo.png"));
+        QCOMPARE(undrawn(name), QStringLiteral("photo.png"));
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), photo);
         path = src.filePath("a.b.png");
         QVERIFY(statement_image_copy_to_folder(true, path, name));
-        QCOMPARE(name, QStringLiteral("a.png"));
-        QCOMPARE(path, store.path() + "/a.png");
+        QCOMPARE(undrawn(name), QStringLiteral("a.png"));
+        QCOMPARE(path, store.path() + "/" + name);
         path = src.filePath("missing.png");
         QVERIFY(!statement_image_copy_to_folder(false, path, name));
         __QS_path_user_statement_images.clear();

@@ -116,6 +116,30 @@ private slots:
         QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/evil.png")));
     }
 
+    // A statement picture from the server never replaces a file of its name
+    // here: under a name an earlier version gave, it may be this computer's
+    // own picture, another than the server's; a missing one is stored.
+    void received_picture_keeps_the_file_here()
+    {
+        const QString folder = dir.path() + QStringLiteral("/statement-images/");
+        __QS_path_user_statement_images = folder;
+        QVERIFY(QDir().mkpath(folder));
+        QImage own(6, 4, QImage::Format_RGB32), sent(6, 4, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        sent.fill(Qt::blue);
+        QVERIFY(own.save(folder + QStringLiteral("pasted_image.png")));
+        LocalPeer peer;
+        ClientConnection c;
+        open(c, peer);
+        QSignalSpy answers(&c, &ClientConnection::statementImageAnswer);
+        peer.write(build_image_block("IMP:", sent, QStringLiteral("pasted_image.png")) +
+                   build_image_block("IMP:", sent, QStringLiteral("graph_0123456789abcdef.png")));
+        QTRY_COMPARE(answers.size(), 2);
+        QCOMPARE(QImage(folder + QStringLiteral("pasted_image.png")).pixel(0, 0), own.pixel(0, 0));
+        QCOMPARE(QImage(folder + QStringLiteral("graph_0123456789abcdef.png")).pixel(0, 0), sent.pixel(0, 0));
+        __QS_path_user_statement_images.clear();
+    }
+
     void framer_limit_does_not_depend_on_read_boundaries()
     {
         // A message whose text exactly meets the limit, cut at every byte.

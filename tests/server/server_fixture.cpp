@@ -372,10 +372,10 @@ QByteArray last_command(const QList<wire_item> &items)
     return items.isEmpty() ? QByteArray() : commands_of({items.last()}).first();
 }
 
-QByteArray png_named(const QString &name, int width, int height)
+QByteArray png_named(const QString &name, int width, int height, QRgb colour)
 {
     QImage image(width, height, QImage::Format_RGB32);
-    image.fill(qRgb(200, 40, 90));
+    image.fill(colour);
     image.setText(QStringLiteral("name"), name);
     QByteArray bytes;
     QBuffer buffer(&bytes);

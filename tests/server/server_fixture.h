@@ -4,6 +4,7 @@
 #include "server/frame_reader.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QList>
 #include <QObject>
 #include <QProcess>
@@ -148,5 +149,5 @@ QList<QByteArray> commands_of(const QList<wire_item> &items);
 int count_of(const QByteArray &text, const QByteArray &what);
 // The command of the last item, or an empty array when nothing came.
 QByteArray last_command(const QList<wire_item> &items);
-// A small PNG whose "name" text is `name`.
-QByteArray png_named(const QString &name, int width = 24, int height = 12);
+// A small PNG of one colour whose "name" text is `name`.
+QByteArray png_named(const QString &name, int width = 24, int height = 12, QRgb colour = qRgb(200, 40, 90));

@@ -1,6 +1,7 @@
 // The statement editor window without a server: its three opening modes,
 // the tag guard through the real text edit, labels, tables and images, the
 // keys, the context menu, the preview and its PDF.
+#include "tests/support/picture_names.h"
 #include "app/core/globals.h"
 #include "tests/support/image_data_source.h"
 #include "app/core/image_sources.h"
@@ -318,6 +319,8 @@ private slots:
     void any_readable_image_is_stored_data();
     void any_readable_image_is_stored();
     void image_handed_over_in_several_kinds();
+    void pasted_drawing_said_to_be_one_data();
+    void pasted_drawing_said_to_be_one();
     void pasted_images_kept_whole_or_scaled_data();
     void pasted_images_kept_whole_or_scaled();
     void inserted_files_that_are_no_picture_data();
@@ -564,9 +567,10 @@ void TestStatementEditor::duplicate_opens_modified()
     QCOMPARE(e->lineEdit_name->text(), QStringLiteral("Avogadro_copy"));
     QVERIFY(e->actionSave->isEnabled());
     QVERIFY(e->_b_duplicate && e->_b_modifications_done);
-    QCOMPARE(e->_QS_list_images_in_text_at_beginning, QStringList{"cell_0.png"});
-    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("cell_0.png")));
-    QVERIFY(e->QS_statement_html.contains(QLatin1String("cell_0.png")));
+    QCOMPARE(undrawn(e->_QS_list_images_in_text_at_beginning), QStringList{"cell.png"});
+    const QString copy = e->_QS_list_images_in_text_at_beginning.value(0);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + copy));
+    QVERIFY(e->QS_statement_html.contains(QLatin1String("/") + copy));
     QVERIFY(!e->QS_statement_html.contains(QLatin1String("/cell.png")));
     QVERIFY(e->fileSave());
     const QStringList fields = e->_QS_msg_statement.split(QStringLiteral("|-|++++"));
@@ -924,7 +928,7 @@ void TestStatementEditor::paste_of_no_text()
     QCOMPARE(block_texts(edit->document()), expected);
     QStringList images;
     get_images_list_from_statement(edit->toHtml(), images);
-    QCOMPARE(images, image ? QStringList{"pasted_image.png"} : QStringList());
+    QCOMPARE(undrawn(images), image ? QStringList{"pasted_image.png"} : QStringList());
     QCOMPARE(QDir(__QS_path_user_statement_images).entryList(QDir::Files), images);
 }
 
@@ -1566,7 +1570,7 @@ void TestStatementEditor::images_at_most_five()
     for (const QString &part : e->QS_list_parts_html)
         names << QString::number(part.count(QLatin1String("<img")));
     QCOMPARE(names.join(','), QStringLiteral("0,5,0"));
-    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("dot_3.png")));
+    QCOMPARE(QDir(__QS_path_user_statement_images).entryList(QDir::Files).size(), 5);
     e->actionInsertImage->trigger();
     QCOMPARE(message_texts(), QStringList{"Number of images exceed the limit of 5  images per statement. Please "
                                           "remove a previous image to insert a new one."});
@@ -2001,7 +2005,8 @@ void TestStatementEditor::context_menu()
     place(e, kStatement, 0);
     e->actionInsertImage->trigger();
     e->RContext(QPoint());
-    QCOMPARE(texts(e->menu_image), (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
+    QCOMPARE(undrawn(texts(e->menu_image)),
+             (QStringList{"Insert &Image", "Image edit \"blue.png\" width - height"}));
     e->context_menu->hide();
 }
 
@@ -2101,11 +2106,18 @@ void TestStatementEditor::images_from_elsewhere_become_own_files()
     QApplication::clipboard()->setMimeData(other);
     e->textEdit->paste();
     QCOMPARE(message_texts(), QStringList());
-    const QStringList pasted{folder + "own.png", folder + "other_0.png"};
-    QCOMPARE(sources(), at_opening + pasted);
+    QCOMPARE(undrawn(sources()), at_opening + QStringList({folder + "own.png", folder + "other.png"}));
+    QVERIFY(sources().constLast() != folder + "other.png");
     QVERIFY(e->fileSave());
     QCOMPARE(message_texts(), QStringList());
-    QVERIFY(e->_statement_out.QS_statement.contains(QLatin1String("/elsewhere/old.png")));
+    // Saved: the file it opened with, named as an earlier version named it,
+    // goes as one copy under a name of its own; the one missing here stays.
+    const QStringList saved = saved_sources(e);
+    QCOMPARE(undrawn(saved), at_opening);
+    QVERIFY(saved[1] != folder + "own.png" && QFile::exists(saved[1]));
+    QStringList answers;
+    get_images_list_from_text(e->QS_list_parts_html, answers);
+    QCOMPARE(answers.count(QFileInfo(saved[1]).fileName()), 2);
 
     // The HTML code: a file and a remote link; Save takes the file, leaves the link out.
     e->textEdit_preview2->setPlainText(opened_with + QStringLiteral("<p><img src=\"") +
@@ -2114,8 +2126,8 @@ void TestStatementEditor::images_from_elsewhere_become_own_files()
     e->set_html_code_to_textEdit();
     QVERIFY(e->fileSave());
     QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
-    QCOMPARE(saved_sources(e), at_opening + QStringList{folder + "outside.png"});
-    QVERIFY(QFile::exists(folder + "outside.png"));
+    QCOMPARE(undrawn(saved_sources(e)), at_opening + QStringList{folder + "outside.png"});
+    QVERIFY(QFile::exists(saved_sources(e).constLast()));
 }
 
 // A readable image is stored whatever suffix its file has: pasted from a
@@ -2164,8 +2176,8 @@ void TestStatementEditor::any_readable_image_is_stored()
     QApplication::clipboard()->setMimeData(page);
     e->textEdit->paste();
     QCOMPARE(message_texts(), QStringList());
-    QCOMPARE(sources(e), QStringList{folder + stored});
-    QVERIFY(!QImage(folder + stored).isNull());
+    QCOMPARE(undrawn(sources(e)), QStringList{folder + stored});
+    QVERIFY(!QImage(sources(e).constFirst()).isNull());
 
     // Inserted from the file dialog, which offers the same kinds.
     place(e, kWrong, 0);
@@ -2204,8 +2216,60 @@ void TestStatementEditor::image_handed_over_in_several_kinds()
     QCOMPARE(message_texts(), QStringList());
     QStringList images;
     get_images_list_from_statement(e->textEdit->toHtml(), images);
-    QCOMPARE(images, QStringList{"pasted_image.png"});
+    QCOMPARE(undrawn(images), QStringList{"pasted_image.png"});
     QCOMPARE(QImage(__QS_path_user_statement_images + images[0]).size(), picture.size());
+}
+
+// An SVG drawing pasted (a file, a link to it, its data) is left out as the
+// drawing it is, beside a picture taken; handed over with a picture of
+// itself, that picture is taken and nothing said.
+void TestStatementEditor::pasted_drawing_said_to_be_one_data()
+{
+    QTest::addColumn<QString>("source");  // %1: the drawing's file
+    QTest::addColumn<bool>("with_picture");
+    QTest::addColumn<QStringList>("told");
+    const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect "
+                           "width=\"30\" height=\"20\" fill=\"green\"/></svg>";
+    const QStringList drawing{"Images left out: 1. They are SVG drawings, which a statement cannot hold; a statement "
+                              "keeps PNG, JPEG, BMP and GIF pictures."};
+    QTest::newRow("file") << "%1" << false << drawing;
+    QTest::newRow("file: link") << "file://%1" << false << drawing;
+    QTest::newRow("data") << "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64()) << false << drawing;
+    QTest::newRow("with a picture of itself") << "%1" << true << QStringList();
+}
+
+void TestStatementEditor::pasted_drawing_said_to_be_one()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, with_picture);
+    QFETCH(QStringList, told);
+    const QString drawing = dir->filePath(QStringLiteral("drawing.svg"));
+    QFile file(drawing);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"><rect width=\"30\" "
+               "height=\"20\" fill=\"green\"/></svg>");
+    file.close();
+    const QString picture = dir->filePath(QStringLiteral("beside.png"));
+    save_picture(picture);
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    auto *data = new QMimeData;
+    if (with_picture) {
+        QImage png(30, 20, QImage::Format_RGB32);
+        png.fill(Qt::darkGreen);
+        data->setImageData(png);
+        data->setHtml(QStringLiteral("<img src=\"%1\">").arg(source.arg(drawing)));
+    } else {
+        data->setHtml(QStringLiteral("<img src=\"%1\"><img src=\"%2\">").arg(source.arg(drawing), picture));
+    }
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), told);
+    QStringList images;
+    get_images_list_from_statement(e->textEdit->toHtml(), images);
+    // The picture beside it, or the one it came with.
+    QCOMPARE(images.size(), 1);
+    QVERIFY(images[0].endsWith(QLatin1String(".png")));
 }
 
 // A statement stored pointing at a teacher's file or a remote image (as
@@ -2225,16 +2289,18 @@ void TestStatementEditor::links_a_statement_was_stored_with_become_own_files()
     e->lineEdit_name->setText(QStringLiteral("Mended"));
     QVERIFY(e->fileSave());
     QCOMPARE(message_texts(), QStringList{kOneImageLeftOut});
-    QCOMPARE(saved_sources(e), (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
-    QVERIFY(QFile::exists(folder + QStringLiteral("chart 1.png")));
-    // Sent: the new file uploaded; nothing of the links' names removed (the
+    // Its own file, named as an earlier version named it, goes under a name
+    // of its own.
+    QCOMPARE(undrawn(saved_sources(e)), (QStringList{folder + "own.png", "own.png", folder + "chart 1.png"}));
+    QVERIFY(QFile::exists(saved_sources(e).constLast()));
+    // Sent: the new files uploaded; nothing of the links' names removed (the
     // folder's "x.png" may be another statement's).
     QStringList current;
     get_images_list_from_text(e->QS_list_parts_html, current);
     const image_changes changes =
         statement_image_changes(current, e->_QS_list_images_in_text_at_beginning, false, {});
-    QCOMPARE(changes.upload, QStringList{"chart 1.png"});
-    QCOMPARE(changes.remove, QStringList());
+    QCOMPARE(undrawn(changes.upload), (QStringList{"own.png", "chart 1.png"}));
+    QCOMPARE(changes.remove, QStringList{"own.png"});
 }
 
 // Rich text whose text holds a "~" (a statement of the old program, a web
@@ -2266,7 +2332,7 @@ void TestStatementEditor::pasted_rich_text_with_a_tilde_keeps_its_images()
     QApplication::clipboard()->setMimeData(page);
     e->textEdit->paste();
     QCOMPARE(message_texts(), QStringList());
-    QCOMPARE(images(), (QStringList{"own.png", "own.png", "outside.png"}));
+    QCOMPARE(undrawn(images()), (QStringList{"own.png", "own.png", "outside.png"}));
     const QStringList blocks = block_texts(e->textEdit->document());
     const QChar image(QChar::ObjectReplacementCharacter);
     QVERIFY2(blocks.contains(QStringLiteral("About -5 moles ") + image + QStringLiteral("3.14")), qPrintable(blocks.join('|')));
@@ -2416,6 +2482,28 @@ void TestStatementEditor::screenshots()
     QVERIFY(QTest::qWaitForWindowExposed(labelled));
     QTest::qWait(300);
     window_shots::save(labelled, folder + QStringLiteral("/statement_editor_labels") + suffix);
+    // A pasted SVG drawing: the box that says what it is.
+    QFile svg(dir->filePath(QStringLiteral("drawing.svg")));
+    QVERIFY(svg.open(QIODevice::WriteOnly));
+    svg.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"/>");
+    svg.close();
+    set_message_hook([&](const MessageRequest &m) {
+        QMessageBox box;
+        fill_message_box(box, m);
+        box.show();
+        if (QTest::qWaitForWindowExposed(&box))
+            window_shots::save(&box, folder + QStringLiteral("/statement_svg_left_out") + suffix);
+        return int(QMessageBox::Ok);
+    });
+    statement_editor *drawing = open();
+    // Into the statement's text, named in any language.
+    QTextCursor into(drawing->textEdit->document()->findBlockByNumber(1));
+    into.movePosition(QTextCursor::EndOfBlock);
+    drawing->textEdit->setTextCursor(into);
+    auto *data = new QMimeData;
+    data->setHtml(QStringLiteral("<img src=\"%1\">").arg(svg.fileName()));
+    QApplication::clipboard()->setMimeData(data);
+    drawing->textEdit->paste();
     QApplication::removeTranslator(&translator);
 }
 

@@ -2,15 +2,18 @@
 // through a relay that keeps the program's messages, the editor opened on its
 // connection and lists as the bank opens it, and the server's replies and
 // store read back.
+#include "tests/support/picture_names.h"
 #include "../editors/editor_session.h"
 #include "app/core/globals.h"
 #include "app/core/image_sources.h"
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/message_box.h"
+#include "connection/client_connection.h"
 #include "connection/statement_image_fetch.h"
 #include "connection/statement_images.h"
 #include "connection/user_session.h"
+#include "connection/wire_messages.h"
 #include "mainwindow/ventana_principal.h"
 #include "server/user_store.h"
 #include "statements/my_text_edit.h"
@@ -18,6 +21,8 @@
 #include "statements/set_statements.h"
 #include "statements/statement_editor.h"
 #include "statements/statement_editor_windows.h"
+#include "statements/statement_record.h"
+#include "statements/statement_table.h"
 #include "statements/statements_windows.h"
 #include "statements/test_sheet_writer.h"
 #include "mainwindow/user_folders.h"
@@ -153,7 +158,8 @@ class TestStatementEditorServer : public QObject, public EditorSession {
 private slots:
     void initTestCase()
     {
-        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu", "mo", "ned", "ola"});
+        start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu", "mo", "ned", "ola",
+                      "pia", "quim"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -172,6 +178,8 @@ private slots:
     void pasted_images_stored_with_the_statement();
     void pictures_reach_a_second_home_folder();
     void earlier_server_leaves_pictures_missing();
+    void each_statement_keeps_its_own_picture_everywhere();
+    void pictures_earlier_versions_stored_alike();
     void picture_names_asked_of_the_server_data();
     void picture_names_asked_of_the_server();
 
@@ -181,11 +189,19 @@ private:
     // `second`, logged in through `port` (the relay by default).
     void pictures_on_a_first_computer(const QString &user);
     void second_computer(const QString &user, const QString &second, quint16 port = 0);
+    // The program started on the home folder `folder` (its own data), logged in as `user`.
+    void on_computer(const QString &user, const QString &folder);
+    QString computer;  // the home folder on_computer started on
+    // The bank open, and the pixels of each colour its preview of the statement draws.
+    QList<int> shown_colours(const QString &statement, const QList<QColor> &colours);
 };
 
 namespace {
 const QColor kPasted(200, 30, 30);
 const QColor kInserted(30, 160, 40);
+// The pictures of two computers, "red" and "blue": a pink and a teal no text of the editor draws.
+const QColor kRed(220, 40, 220);
+const QColor kBlue(30, 200, 190);
 
 // Pixels of about that colour in the document as it draws.
 int colour_pixels(const QTextDocument &document, const QColor &colour)
@@ -205,6 +221,14 @@ int colour_pixels(const QTextDocument &document, const QColor &colour)
             n += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) + qAbs(p.blue() - colour.blue()) < 30;
         }
     return n;
+}
+
+// The names of a statement's pictures, in text order.
+QStringList picture_names(const struct_statement &statement)
+{
+    QStringList names;
+    get_images_list_from_text({statement.QS_statement, statement.QS_answers}, names);
+    return names;
 }
 
 bool shows_both(const QTextDocument &document)
@@ -245,7 +269,7 @@ void TestStatementEditorServer::pictures_on_a_first_computer(const QString &user
     QVERIFY(e->_b_statement_saved);
     QVERIFY(e->close());
     const auto held = [&] {
-        QStringList list = server_images(user);
+        QStringList list = undrawn(server_images(user));
         list.sort();
         return list;
     };
@@ -271,15 +295,14 @@ void TestStatementEditorServer::second_computer(const QString &user, const QStri
 void TestStatementEditorServer::pictures_reach_a_second_home_folder()
 {
     pictures_on_a_first_computer(QStringLiteral("kim"));
-    const QString graph = QStringLiteral("kim-graph.png");
     second_computer(QStringLiteral("kim"), QStringLiteral("data2"));
     const QString here = __QS_path_user_statement_images;
-    const auto both_here = [&] {
-        return QFile::exists(here + QStringLiteral("pasted_image.png")) && QFile::exists(here + graph);
-    };
+    const QStringList names = picture_names(window->session()->vec_statements[0]);
+    QCOMPARE(undrawn(names), (QStringList{"pasted_image.png", "kim-graph.png"}));
+    const auto both_here = [&] { return QFile::exists(here + names[0]) && QFile::exists(here + names[1]); };
     const auto forget_them = [&] {
-        QFile::remove(here + QStringLiteral("pasted_image.png"));
-        QFile::remove(here + graph);
+        for (const QString &name : names)
+            QFile::remove(here + name);
     };
     QVERIFY(!both_here());
 
@@ -319,11 +342,13 @@ void TestStatementEditorServer::pictures_reach_a_second_home_folder()
     QStringList sources;
     for (const image_source &source : image_sources(back.QS_statement + back.QS_answers))
         sources << source.value;
-    QCOMPARE(sources, (QStringList{here + QStringLiteral("pasted_image.png"), here + graph}));
+    QCOMPARE(sources, (QStringList{here + names[0], here + names[1]}));
     QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
     QStringList held = server_images(QStringLiteral("kim"));
     held.sort();
-    QCOMPARE(held, (QStringList{"kim-graph.png", "pasted_image.png"}));
+    QStringList both = names;
+    both.sort();
+    QCOMPARE(held, both);
     QCOMPARE(answers->count_containing(QStringLiteral("could not be had")), 0);
 }
 
@@ -335,17 +360,17 @@ void TestStatementEditorServer::earlier_server_leaves_pictures_missing()
     const auto restore = qScopeGuard([this] { proxy.keep_back(QByteArray()); });
     second_computer(QStringLiteral("lu"), QStringLiteral("data3"));
     const QString here = __QS_path_user_statement_images;
+    const QStringList names = picture_names(window->session()->vec_statements[0]);
     proxy.clear();
     window->actionStatements->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait);
     set_statements *bank = shown_window<set_statements>();
     bank->table_data->setCurrentCell(0, 4);
     // Missing as before, and the teacher told which.
-    QVERIFY(!QFile::exists(here + QStringLiteral("pasted_image.png")));
-    QVERIFY(!QFile::exists(here + QStringLiteral("lu-graph.png")));
+    QVERIFY(!QFile::exists(here + names[0]) && !QFile::exists(here + names[1]));
     QCOMPARE(answers->count_containing(QStringLiteral("These pictures of the statements are not on this computer "
-                                                      "and could not be had from the server: pasted_image.png, "
-                                                      "lu-graph.png")),
+                                                      "and could not be had from the server: ") +
+                                       names.join(QStringLiteral(", "))),
              1);
     QVERIFY(answers->informatives.last().contains(QLatin1String("does not send statement pictures back")));
     // Once per login: shown again, printed, opened, nothing more is said or asked.
@@ -509,7 +534,11 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     select_block(e, kStatement);
     QTest::keyClicks(e->textEdit, QStringLiteral("See "));
     e->actionInsertImage->trigger();
-    const QString local = __QS_path_user_statement_images + QStringLiteral("graph.png");
+    QStringList inserted;
+    get_images_list_from_statement(e->textEdit->toHtml(), inserted);
+    QCOMPARE(undrawn(inserted), QStringList{"graph.png"});
+    const QString graph = inserted[0];
+    const QString local = __QS_path_user_statement_images + graph;
     QVERIFY(QFile::exists(local));
     e->actionSave->trigger();
     QVERIFY(e->close());
@@ -517,7 +546,7 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}).size(), 2);
     QVERIFY(messages_of(proxy, {"ADD_STATEMENT:", "IMP:"})[1].startsWith(QLatin1String("IMP:")));
     struct_statement with_image = stored(QStringLiteral("With image"));
-    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{"graph.png"}, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{graph}, kWait);
 
     // Edited in place: uploaded again, nothing removed first.
     proxy.clear();
@@ -533,7 +562,7 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
         }
     });
     edit->edit_object_at_cursor();
-    QCOMPARE(edit->_QS_list_images_removed_after_image_edition, QStringList{"graph.png"});
+    QCOMPARE(edit->_QS_list_images_removed_after_image_edition, QStringList{graph});
     edit->actionSave->trigger();
     QVERIFY(edit->close());
     settle();
@@ -547,13 +576,22 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     // Duplicated: the copy is a file of its own, sent as such.
     proxy.clear();
     statement_editor *dup = open(with_image, false);
-    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("graph_0.png")));
+    const QString copy = dup->_QS_list_images_in_text_at_beginning.value(0);
+    QVERIFY(undrawn(copy) == QLatin1String("graph.png") && copy != graph);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + copy));
     dup->actionSave->trigger();
     QVERIFY(dup->close());
     settle();
     QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}).size(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), (QStringList{"graph.png", "graph_0.png"}), kWait);
-    QVERIFY(stored(QStringLiteral("With image_copy")).QS_statement.contains(QLatin1String("graph_0.png")));
+    const auto held = [this] {
+        QStringList list = server_images(QStringLiteral("dana"));
+        list.sort();
+        return list;
+    };
+    QStringList both{graph, copy};
+    both.sort();
+    QTRY_COMPARE_WITH_TIMEOUT(held(), both, kWait);
+    QVERIFY(stored(QStringLiteral("With image_copy")).QS_statement.contains(copy));
 
     // Deleted from the edited statement: removed here and on the server.
     proxy.clear();
@@ -568,9 +606,9 @@ void TestStatementEditorServer::images_inserted_deleted_edited_and_duplicated()
     QVERIFY(del->close());
     settle();
     QCOMPARE(messages_of(proxy, {"ADD_STATEMENT:", "IMP:", "REM_IM_STATEMENT:"}),
-             (QStringList{messages_of(proxy, {"ADD_STATEMENT:"})[0], "REM_IM_STATEMENT:dana+|-+|-graph.png"}));
+             (QStringList{messages_of(proxy, {"ADD_STATEMENT:"})[0], "REM_IM_STATEMENT:dana+|-+|-" + graph}));
     QVERIFY(!QFile::exists(local));
-    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{"graph_0.png"}, kWait);
+    QTRY_COMPARE_WITH_TIMEOUT(server_images("dana"), QStringList{copy}, kWait);
 }
 
 void TestStatementEditorServer::separators_keep_their_fields()
@@ -723,19 +761,23 @@ void TestStatementEditorServer::saved_statement_outlives_a_server_restart()
 // is the name uploaded, and the name a fresh data folder reads back.
 void TestStatementEditorServer::image_named_with_html_characters_reaches_the_server()
 {
-    const QString name = QStringLiteral("Q&A <1>.png");
+    const QString chosen = QStringLiteral("Q&A <1>.png");
     login(QStringLiteral("eloy"));
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
-    answers->open_file = home.filePath(name);
+    answers->open_file = home.filePath(chosen);
     QVERIFY(picture.save(answers->open_file));
     statement_editor *e = open();
     e->lineEdit_name->setText(QStringLiteral("Entities"));
     select_block(e, kStatement);
     e->actionInsertImage->trigger();
+    QStringList inserted;
+    get_images_list_from_statement(e->textEdit->toHtml(), inserted);
+    QCOMPARE(undrawn(inserted), QStringList{chosen});
+    const QString name = inserted[0];
     const QString local = __QS_path_user_statement_images + name;
     QVERIFY(QFile::exists(local));
-    QVERIFY(e->textEdit->toHtml().contains(QLatin1String("Q&amp;A &lt;1&gt;.png")));
+    QVERIFY(e->textEdit->toHtml().contains(QLatin1String("Q&amp;A &lt;1&gt;_")));
     e->actionSave->trigger();
     QVERIFY(e->close());
     settle();
@@ -877,7 +919,7 @@ void TestStatementEditorServer::pasted_images_stored_with_the_statement()
     // On the server: the five taken, under the names of the statement's folder.
     const QStringList names{"a b.png", "b.png", "more3.png", "more4.png", "pasted_image.png"};
     const auto held = [this] {
-        QStringList list = server_images(QStringLiteral("jo"));
+        QStringList list = undrawn(server_images(QStringLiteral("jo")));
         list.sort();
         return list;
     };
@@ -918,5 +960,216 @@ void TestStatementEditorServer::pasted_images_stored_with_the_statement()
     QVERIFY(again->close());
 }
 
+void TestStatementEditorServer::on_computer(const QString &user, const QString &folder)
+{
+    close_session();
+    // The other computers' folders are not on this one.
+    QDir dir(home.path());
+    if (!computer.isEmpty())
+        QVERIFY(dir.rename(computer, computer + QStringLiteral(".elsewhere")));
+    if (dir.exists(folder + QStringLiteral(".elsewhere")))
+        QVERIFY(dir.rename(folder + QStringLiteral(".elsewhere"), folder));
+    computer = folder;
+    qputenv("XDG_DATA_HOME", home.filePath(folder).toLocal8Bit());
+    choose_configuration_folder();
+    answers = std::make_unique<ScreenlessAnswers>();
+    shoot_messages(answers.get(), folder);
+    log_in(window, proxy.port(), user, QStringLiteral("pw"), kWait);
+    settle();
+    proxy.clear();
+    QVERIFY(__QS_path_user_statement_images.startsWith(home.filePath(folder)));
+}
+
+QList<int> TestStatementEditorServer::shown_colours(const QString &statement, const QList<QColor> &colours)
+{
+    set_statements *bank = shown_window<set_statements>();
+    if (!bank) {
+        window->actionStatements->trigger();
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(shown_window<set_statements>(), kWait); }();
+        bank = shown_window<set_statements>();
+    }
+    QList<int> counts;
+    if (!bank)
+        return counts;
+    for (int row = 0; row < bank->table_data->rowCount(); ++row)
+        if (bank->table_data->item(row, statements::col_name)->text() == statement)
+            bank->table_data->setCurrentCell(row, statements::col_name);
+    for (const QColor &colour : colours)
+        counts << colour_pixels(*bank->preview()->document(), colour);
+    return counts;
+}
+
+// One account on three computers, each with a home folder of its own: the
+// first two paste a picture of their own, each the first of its folder,
+// into a statement of their own. Every statement shows, prints and is saved
+// with its own picture on every computer.
+void TestStatementEditorServer::each_statement_keeps_its_own_picture_everywhere()
+{
+    const QString user = QStringLiteral("pia");
+    const QColor red = kRed, blue = kBlue;
+    const QList<std::pair<QString, QColor>> written{{QStringLiteral("pc-red"), red},
+                                                    {QStringLiteral("pc-blue"), blue}};
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        auto *data = new QMimeData;
+        data->setImageData(picture);
+        QApplication::clipboard()->setMimeData(data);
+        statement_editor *e = open();
+        e->lineEdit_name->setText(folder);
+        select_block(e, kStatement);
+        e->textEdit->paste();
+        e->actionSave->trigger();
+        QVERIFY(e->close());
+        settle();
+    }
+    QStringList stored_names = undrawn(server_images(user));
+    QCOMPARE(stored_names, (QStringList{"pasted_image.png", "pasted_image.png"}));
+
+    for (const QString &folder : {"pc-red", "pc-blue", "pc-third"}) {
+        on_computer(user, folder);
+        QCOMPARE(window->session()->vec_statements.size(), size_t(2));
+        // Shown: each its own colour only.
+        QCOMPARE(shown_colours(QStringLiteral("pc-red"), {red, blue}).value(1), 0);
+        QVERIFY(shown_colours(QStringLiteral("pc-red"), {red, blue}).value(0) > 500);
+        QCOMPARE(shown_colours(QStringLiteral("pc-blue"), {red, blue}).value(0), 0);
+        QVERIFY(shown_colours(QStringLiteral("pc-blue"), {red, blue}).value(1) > 500);
+        // Printed: the bank's test sheet draws both.
+        QTextEdit sheet;
+        statements::write_test_sheet({}, 100, 100, shown_window<set_statements>()->table_data,
+                                     statements::start_sheet_options("T", "I"), {}, true, -1, &sheet);
+        QVERIFY(colour_pixels(*sheet.document(), red) > 500 && colour_pixels(*sheet.document(), blue) > 500);
+        QVERIFY(shown_window<set_statements>()->close());
+        QCOMPARE(answers->count_containing(QStringLiteral("Check the pictures")), 0);
+        // Saved here: it keeps the picture it came with.
+        const std::vector<struct_statement> listed = window->session()->vec_statements;
+        for (const struct_statement &s : listed) {
+            statement_editor *e = open(s, true);
+            const QColor own = s.QS_name == QLatin1String("pc-red") ? red : blue;
+            const QColor other = own == red ? blue : red;
+            QVERIFY(colour_pixels(*e->textEdit->document(), own) > 500);
+            QCOMPARE(colour_pixels(*e->textEdit->document(), other), 0);
+            e->textEdit_description->setPlainText(QStringLiteral("Saved on ") + folder);
+            e->actionSave->trigger();
+            QVERIFY(e->close());
+            QCOMPARE(picture_names(stored(s.QS_name)), picture_names(s));
+        }
+    }
+}
+
+// Statements written by an earlier version on two computers, each with the
+// first paste of its folder under the same name, the server holding one of
+// the two: each shows its own picture where it was written and none where
+// that cannot be told, and the teacher is told which; saved where it was
+// written, it takes a name of its own and shows its picture everywhere.
+void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
+{
+    const QColor red = kRed, blue = kBlue;
+    const QString user = QStringLiteral("quim");
+    const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red},
+                                                    {QStringLiteral("old-blue"), blue}};
+    // A statement as an earlier version sent it, its picture in this computer's folder.
+    const auto send_earlier = [&](const QString &name) {
+        statement_fields f;
+        f.name = name;
+        f.statement_html = QStringLiteral("<p>Which? <img src=\"%1pasted_image.png\" /></p>")
+                               .arg(__QS_path_user_statement_images);
+        f.answers_html = QStringList{QStringLiteral("<p>A</p>"), QStringLiteral("<p>B</p>")};
+        f.creation_date = QStringLiteral("NOW");
+        window->connection_ptr()->sendMessage(
+            add_end_marker(add_statement_text(user, statement_wire_text(statement_record(f)))));
+    };
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(colour);
+        QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+        send_earlier(folder);
+        upload_statement_images({QStringLiteral("pasted_image.png")}, window->connection_ptr());
+        settle();
+    }
+    // A second statement of the same picture where the last was written.
+    send_earlier(QStringLiteral("old-blue copy"));
+    settle();
+    QCOMPARE(server_images(user), QStringList{"pasted_image.png"});
+    const QString check = QStringLiteral("Check the pictures of these statements: ");
+    const auto told = [&] { return answers->count_containing(check); };
+    const auto told_of = [&](const QString &names) { return answers->count_containing(check + names + "."); };
+
+    // Where each was written: its own; the other, none; told of that one only.
+    on_computer(user, QStringLiteral("old-red"));
+    QVERIFY(shown_colours(QStringLiteral("old-red"), {red})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {blue})[0], 0);
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red, blue}), (QList<int>{0, 0}));
+    QCOMPARE(told(), 1);
+    QCOMPARE(told_of(QStringLiteral("old-blue, old-blue copy")), 1);
+    // Removing one of those leaves this computer's own file of that name.
+    set_statements *bank = shown_window<set_statements>();
+    QCOMPARE(shown_colours(QStringLiteral("old-blue copy"), {red, blue}), (QList<int>{0, 0}));
+    answers->button = QMessageBox::Ok;
+    bank->do_removeRow();
+    answers->button = 0;
+    settle();
+    QCOMPARE(bank->table_data->rowCount(), 2);
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+    QVERIFY(shown_colours(QStringLiteral("old-red"), {red})[0] > 500);
+    on_computer(user, QStringLiteral("old-blue"));
+    QVERIFY(shown_colours(QStringLiteral("old-blue"), {blue})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red})[0], 0);
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {red, blue}), (QList<int>{0, 0}));
+    QCOMPARE(told_of(QStringLiteral("old-red")), 1);
+    // A third computer: neither, both told, once a login; printing fetches nothing.
+    on_computer(user, QStringLiteral("old-third"));
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {red, blue}), (QList<int>{0, 0}));
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red, blue}), (QList<int>{0, 0}));
+    QTextEdit sheet;
+    statements::write_test_sheet({}, 100, 100, shown_window<set_statements>()->table_data,
+                                 statements::start_sheet_options("T", "I"), {}, true, -1, &sheet);
+    QCOMPARE(colour_pixels(*sheet.document(), red) + colour_pixels(*sheet.document(), blue), 0);
+    QCOMPARE(told(), 1);
+    QCOMPARE(told_of(QStringLiteral("old-red, old-blue")), 1);
+    QVERIFY(!QFile::exists(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+    // Saved here, it still names the picture it was written with.
+    QVERIFY(shown_window<set_statements>()->close());
+    const struct_statement before = window->session()->vec_statements[0];
+    const auto sources = [](const struct_statement &statement) {
+        QStringList out;
+        for (const image_source &source : image_sources(statement.QS_statement))
+            out << source.value;
+        return out;
+    };
+    statement_editor *third = open(before, true);
+    third->textEdit_description->setPlainText(QStringLiteral("Saved on the third"));
+    third->actionSave->trigger();
+    QVERIFY(third->close());
+    QCOMPARE(sources(stored(before.QS_name)), sources(before));
+    QCOMPARE(sources(before).size(), 1);
+
+    // Saved where each was written: under a name of its own, its own picture everywhere.
+    for (const auto &[folder, colour] : written) {
+        on_computer(user, folder);
+        const std::vector<struct_statement> listed = window->session()->vec_statements;
+        for (const struct_statement &s : listed)
+            if (s.QS_name == folder) {
+                statement_editor *e = open(s, true);
+                select_block(e, QStringLiteral("A"));
+                QTest::keyClicks(e->textEdit, QStringLiteral("A."));
+                e->actionSave->trigger();
+                QVERIFY(e->close());
+                const QStringList names = picture_names(stored(folder));
+                QCOMPARE(undrawn(names), QStringList{"pasted_image.png"});
+                QVERIFY(names[0] != QLatin1String("pasted_image.png"));
+            }
+    }
+    on_computer(user, QStringLiteral("old-third"));
+    QCOMPARE(told(), 0);
+    QVERIFY(shown_colours(QStringLiteral("old-red"), {red})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-red"), {blue})[0], 0);
+    QVERIFY(shown_colours(QStringLiteral("old-blue"), {blue})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red})[0], 0);
+}
+
 QTEST_MAIN(TestStatementEditorServer)
 #include "test_statement_editor_server.moc"
+

@@ -1,0 +1,25 @@
+#include "app/core/statement_image_names.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+namespace {
+constexpr int kDigits = 16;
+// Room for the drawn part within a file system's 255 bytes a name.
+constexpr int kBaseCharacters = 64;
+}  // namespace
+
+QString own_statement_image_name(const QString &base, const QString &suffix)
+{
+    // A copy of a picture stored so is named as the picture, drawn anew.
+    static const QRegularExpression earlier_draw(QStringLiteral("_[0-9a-f]{%1}$").arg(kDigits));
+    const quint64 drawn = QRandomGenerator::system()->generate64();
+    return QString(base).remove(earlier_draw).left(kBaseCharacters) + QLatin1Char('_') +
+           QStringLiteral("%1").arg(drawn, kDigits, 16, QLatin1Char('0')) + QLatin1Char('.') + suffix;
+}
+
+bool is_own_statement_image_name(const QString &name)
+{
+    static const QRegularExpression own(QStringLiteral("_[0-9a-f]{%1}\\.[^.]+$").arg(kDigits));
+    return own.match(name).hasMatch();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The names statement pictures are stored under. Every computer of an
+// account stores into its own folder and uploads to one server, so a name
+// must never be given twice anywhere: earlier versions gave the first paste
+// of every computer the same name, and one statement then showed another's
+// picture.
+#include <QString>
+
+// A name of its own: `base` (shortened, less a part drawn before), "_", 16
+// hex digits drawn at random, ".", `suffix`. Drawn, not made from the
+// picture's content: one picture put into two statements, on one computer
+// or two, gets two names, so that removing one statement never takes the
+// other's picture.
+QString own_statement_image_name(const QString &base, const QString &suffix);
+// Whether a name is one of those; false for a name an earlier version gave.
+bool is_own_statement_image_name(const QString &name);
