@@ -5,6 +5,7 @@
 #include "app/core/file_replace.h"
 #include "app/core/lock_holder.h"
 #include "app/file_chooser.h"
+#include "app/message_box.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include "mainwindow/window_factory.h"
@@ -20,6 +21,7 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/test_files.h"
 #include <QDir>
+#include <QMessageBox>
 #include <QStyledItemDelegate>
 #include <QTranslator>
 #include <QtTest>
@@ -556,6 +558,29 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(shots.save(&w, "combine"));
+        {
+            // What Combine says of the sheets its inputs hold twice, and of an address typed as the output.
+            const QString twice = older_form_file(runs_.folder(), "a.png");
+            QVERIFY(write_all(QFileInfo(twice).absolutePath() + "/a.png_corrected.aio", "9,9,9,9\r\n"));
+            const QString first = w.QS_list_path_files_in.value(0);
+            const merge_outcome m = merge_result_files(
+                {{first, QFileInfo(first).absolutePath() + "/", true}, {twice, QFileInfo(twice).absolutePath() + "/", false}},
+                runs_.folder() + "x.xm", runs_.folder());
+            QStringList said{m.message};
+            answered_boxes boxes;
+            w.lineEdit_output->setText("https://example.com/merged.xm");
+            w.pushButton_do->click();
+            said << boxes.texts;
+            for (int k = 0; k < said.size(); ++k) {
+                QMessageBox box(&w);
+                MessageRequest request;
+                request.text = said[k];
+                fill_message_box(box, request);
+                box.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&box));
+                QVERIFY(shots.save(&box, QStringLiteral("combine_said_%1").arg(k + 1)));
+            }
+        }
         auto r = open(runs_.copy_run(runs_.exam_run));
         r->treeWidget->setCurrentItem(row_of(*r, "12345678"));
         pick.answer = shots.file("exported").chopped(4) + ".jpg";
