@@ -50,16 +50,21 @@ public:
             edit_->setProperty(kLimitProperty, limit_);
             edit_->setMaxLength(kNoLimit);
         }
-        // An edit says textEdited before textChanged; a text set by a program says only the latter.
+        // An edit says textEdited before textChanged; a text set by a
+        // program says only the latter, and ends any typing.
         connect(edit_, &QLineEdit::textChanged, this, [this] {
             last_ = edit_->text();
-            if (!typing_)
+            if (!in_edit_) {
+                typing_ = false;
                 before_typing_ = last_;
+            }
+            in_edit_ = false;
         });
         connect(edit_, &QLineEdit::textEdited, this, [this](const QString &text) {
             if (!typing_)
                 before_typing_ = last_;
             typing_ = true;
+            in_edit_ = true;
             edited(text);
         });
         connect(edit_, &QLineEdit::editingFinished, this, [this] {
@@ -108,6 +113,7 @@ private:
     // The text before the teacher began typing, kept until the typing ends.
     QString before_typing_;
     bool typing_ = false;
+    bool in_edit_ = false;  // from textEdited to the textChanged that follows it
 };
 
 class text_length_guard : public QObject {
@@ -133,10 +139,11 @@ private:
     {
         const QString now = edit_->toPlainText();
         // Only what the teacher types in a box on screen; a stored longer text stays whole.
-        if (!edit_->hasFocus())
-            before_typing_ = now;
         if (!edit_->isVisible() || now.size() <= limit_ || now.size() <= last_.size()) {
             last_ = now;
+            // Without the focus no typing goes on: the text taken is the one to come back to.
+            if (!edit_->hasFocus())
+                before_typing_ = now;
             return;
         }
         const QString kept = before_typing_;

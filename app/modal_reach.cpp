@@ -26,8 +26,11 @@ protected:
         if (!w || !w->isWindow())
             return false;
         if (blocks_the_others(w) && t == QEvent::WindowStateChange) {
+            // Restored itself (from the task bar): those it took down come back with it.
             if (w->isMinimized())
                 take_down_with(w);
+            else if (!taken_.empty())
+                bring_back(w);
             return false;
         }
         QWidget *modal = modal_window_blocking(w);

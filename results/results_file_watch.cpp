@@ -5,6 +5,7 @@
 #include "correction/result_file_change.h"
 #include "results/correction_results.h"
 #include "results/settings_merge.h"
+#include <QApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +39,10 @@ bool correction_results::file_replaced() const
 
 void correction_results::look_at_file_again()
 {
+    // Never under a box or a dialog this window waits on: the handler that
+    // opened it still holds its rows. Closed, it hands the front back here.
+    if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+        return;
     // A run still writing: its end reads the file again.
     if (b_run_watched || !file_replaced())
         return;

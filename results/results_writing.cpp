@@ -8,6 +8,7 @@
 #include "correction/result_file_change.h"
 #include "results/correction_results.h"
 #include "results/settings_merge.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QSignalBlocker>
@@ -216,6 +217,9 @@ void correction_results::watch_run_writing()
     setWindowTitle(title + tr(" - a correction run is still writing this file: the results are not complete yet"));
     auto *watch = new QTimer(this);
     connect(watch, &QTimer::timeout, this, [this, watch, title] {
+        // Not under a box this window waits on: its handler still holds the rows.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+            return;
         if (result_file_being_written(QS_path_results_file))
             return;
         watch->deleteLater();
