@@ -244,9 +244,9 @@ void correction_results::refresh_rows_from_file()
     {
         const QSignalBlocker quiet(treeWidget);
         reload_results_from_file();
-        if (const std::vector<QString> now = vec_QS_header_read, kept_typed =
-                                                                     merged_settings_header(read_before, typed, now);
-            kept_typed != now) {
+        const std::vector<QString> now = vec_QS_header_read;
+        const std::vector<QString> kept_typed = merged_settings_header(read_before, typed, now);
+        if (kept_typed != now) {
             set_up_menu_configuration(kept_typed);
             vec_QS_header_read = now;
         }

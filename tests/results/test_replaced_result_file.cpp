@@ -108,7 +108,8 @@ private slots:
     // program's run replaces the file with its own scoring (0.3333) and other
     // answers. Waiting, the window reads it again; applying an edit at once,
     // it writes the edit into the run's file and takes the run's scoring. A
-    // code typed for s1.png and not applied stays on her row either way.
+    // code typed for s1.png and not applied stays on her row either way, and
+    // a pass text typed and not applied stays typed (written with the edit).
     void window_on_a_file_another_run_replaced_data()
     {
         QTest::addColumn<bool>("apply_at_once");
@@ -135,6 +136,8 @@ private slots:
         w->treeWidget->setCurrentItem(hers);
         w->checkBox_mod_code->setChecked(true);
         w->lineEdit_mod_code->setText("7");
+        // A setting typed here and not applied: hers, over the run's.
+        w->lineEdit_approved->setText("Apte");
         const QMap<QString, QString> before = marks_shown(*w);
 
         run_elsewhere(second_, out);
@@ -161,6 +164,8 @@ private slots:
             // Read again, the window wrote nothing.
             QCOMPARE(read_all(file), run_wrote);
         }
+        QCOMPARE(w->lineEdit_approved->text(), QString("Apte"));
+        QCOMPARE(read_all(file).contains("TEXT_APPROVED:Apte\r\n"), apply_at_once);
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(w->close());
         // A window opened afresh on the file shows what this one showed.
