@@ -29,11 +29,11 @@ G *guard_of(const QObject *owner)
     return nullptr;
 }
 
-// `kept`: the text the field holds again, as it was before the refused edit.
+// `kept`: the text the field holds again, as it was before the typing.
 void say_too_long(QWidget *field, int limit, const QString &kept)
 {
-    show_warning(field->window(), tr_field("This field holds at most %1 characters.").arg(limit),
-                 field_after_message(kept));
+    show_typing_warning(field->window(), tr_field("This field holds at most %1 characters.").arg(limit),
+                        field_after_message(kept));
 }
 
 // A line edit's limit kept by us, so that a longer paste is refused whole
@@ -43,33 +43,59 @@ public:
     // What the sheet can print of the text: an edit it could not is taken back.
     std::function<bool(const QString &)> fits;
 
-    line_guard(QLineEdit *edit, int limit) : QObject(edit), edit_(edit), limit_(limit), last_(edit->text())
+    line_guard(QLineEdit *edit, int limit)
+        : QObject(edit), edit_(edit), limit_(limit), last_(edit->text()), before_typing_(edit->text())
     {
         if (limit_ > 0) {
             edit_->setProperty(kLimitProperty, limit_);
             edit_->setMaxLength(kNoLimit);
         }
-        connect(edit_, &QLineEdit::textChanged, this, [this] { last_ = edit_->text(); });
-        connect(edit_, &QLineEdit::textEdited, this, [this](const QString &text) { edited(text); });
+        // An edit says textEdited before textChanged; a text set by a
+        // program says only the latter, and ends any typing.
+        connect(edit_, &QLineEdit::textChanged, this, [this] {
+            last_ = edit_->text();
+            if (!in_edit_) {
+                typing_ = false;
+                before_typing_ = last_;
+            }
+            in_edit_ = false;
+        });
+        connect(edit_, &QLineEdit::textEdited, this, [this](const QString &text) {
+            if (!typing_)
+                before_typing_ = last_;
+            typing_ = true;
+            in_edit_ = true;
+            edited(text);
+        });
+        connect(edit_, &QLineEdit::editingFinished, this, [this] {
+            typing_ = false;
+            before_typing_ = edit_->text();
+        });
     }
 
 private:
+    // A refused edit puts back the text from before the typing, not only
+    // the last key's: what the typing made so far is not what she meant.
     void edited(QString text)
     {
         const int cursor = edit_->cursorPosition();
         if (limit_ > 0 && text.size() > limit_ && text.size() > last_.size()) {
-            put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
-            say_too_long(edit_, limit_, last_);
+            refuse(tr_field("This field holds at most %1 characters.").arg(limit_), cursor);
         } else if (fits && !fits(text) && (text.size() > last_.size() || fits(last_))) {
             // A text made longer, or wider than one that fitted: one stored
             // that does not fit may still be shortened.
-            put_back(last_, std::max(0, cursor - int(text.size() - last_.size())));
-            show_warning(edit_->window(),
-                         tr_field("\"%1\" does not fit where the sheet prints this field.").arg(text),
-                         field_after_message(last_));
+            refuse(tr_field("\"%1\" does not fit where the sheet prints this field.").arg(text), cursor);
         } else if (text.contains(QLatin1Char('\t'))) {
             put_back(text.replace(QLatin1Char('\t'), QLatin1Char(' ')), cursor);
         }
+    }
+
+    void refuse(const QString &why, int cursor)
+    {
+        const QString kept = before_typing_;
+        put_back(kept, cursor);
+        typing_ = false;
+        show_typing_warning(edit_->window(), why, field_after_message(kept));
     }
 
     // Quietly: the change that brought us here still reaches the others, who read this text.
@@ -84,13 +110,28 @@ private:
     QLineEdit *edit_;
     int limit_;
     QString last_;
+    // The text before the teacher began typing, kept until the typing ends.
+    QString before_typing_;
+    bool typing_ = false;
+    bool in_edit_ = false;  // from textEdited to the textChanged that follows it
 };
 
 class text_length_guard : public QObject {
 public:
-    text_length_guard(QTextEdit *edit, int limit) : QObject(edit), edit_(edit), limit_(limit), last_(edit->toPlainText())
+    text_length_guard(QTextEdit *edit, int limit)
+        : QObject(edit), edit_(edit), limit_(limit), last_(edit->toPlainText()), before_typing_(last_)
     {
         connect(edit_, &QTextEdit::textChanged, this, [this] { changed(); });
+        edit_->installEventFilter(this);
+    }
+
+protected:
+    // The typing runs from the focus coming in to its going out.
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            before_typing_ = edit_->toPlainText();
+        return false;
     }
 
 private:
@@ -100,23 +141,29 @@ private:
         // Only what the teacher types in a box on screen; a stored longer text stays whole.
         if (!edit_->isVisible() || now.size() <= limit_ || now.size() <= last_.size()) {
             last_ = now;
+            // Without the focus no typing goes on: the text taken is the one to come back to.
+            if (!edit_->hasFocus())
+                before_typing_ = now;
             return;
         }
+        const QString kept = before_typing_;
         const int cursor = std::max(0, edit_->textCursor().position() - int(now.size() - last_.size()));
         {
             // Quietly: the change that brought us here still reaches the others, who read this text.
             const QSignalBlocker quiet(edit_);
-            edit_->setPlainText(last_);
+            edit_->setPlainText(kept);
             QTextCursor c = edit_->textCursor();
-            c.setPosition(std::min(cursor, int(last_.size())));
+            c.setPosition(std::min(cursor, int(kept.size())));
             edit_->setTextCursor(c);
         }
-        say_too_long(edit_, limit_, last_);
+        last_ = kept;
+        say_too_long(edit_, limit_, kept);
     }
 
     QTextEdit *edit_;
     int limit_;
     QString last_;
+    QString before_typing_;
 };
 
 // A table's cell editors appear one at a time: each gets the guard of a line edit.

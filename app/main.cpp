@@ -1,3 +1,4 @@
+#include "app/modal_reach.h"
 #include "app/qt_catalogue.h"
 #include "app/screen_fit.h"
 #include "editors/editors_windows.h"
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
         use_qt_catalogue(QLocale::system().name());
         // However a window opens, it fits the screen it opens on.
         fit_windows_to_screens();
+        // A window that blocks the others never hides behind them, minimised or not.
+        keep_modal_windows_in_reach();
         install_results_windows();
         install_texttools_windows();
         install_editors_windows();

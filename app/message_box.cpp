@@ -1,5 +1,8 @@
 #include "app/message_box.h"
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QIcon>
@@ -57,13 +60,53 @@ void fill_message_box(QMessageBox &box, const MessageRequest &request)
         box.setDefaultButton(request.default_button);
 }
 
+namespace {
+// Keeps the typing that went on when the box opened out of it.
+class typing_kept_out : public QObject {
+public:
+    explicit typing_kept_out(QMessageBox *box) : QObject(box), box_(box) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type t = event->type();
+        if (t != QEvent::KeyPress && t != QEvent::KeyRelease && t != QEvent::ShortcutOverride)
+            return false;
+        auto *w = qobject_cast<QWidget *>(watched);
+        if (!w || (w != box_ && !box_->isAncestorOf(w)))
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+            return false;
+        const QString text = key->text();
+        // Enter and Escape answer the box; what a key writes does not.
+        return !text.isEmpty() && text.at(0).isPrint();
+    }
+
+private:
+    QMessageBox *box_;
+};
+}  // namespace
+
 int show_message(QWidget *parent, const MessageRequest &request)
 {
     const pointer_for_box pointer;
+    if (request.holds_while && !request.holds_while())
+        return kMessageOutdated;
     if (hook())
         return hook()(request);
     QMessageBox box(parent);
     fill_message_box(box, request);
+    if (request.about_typing)
+        new typing_kept_out(&box);
+    if (request.holds_while) {
+        auto *watch = new QTimer(&box);
+        QObject::connect(watch, &QTimer::timeout, &box, [&box, &request] {
+            if (!request.holds_while())
+                box.done(kMessageOutdated);
+        });
+        watch->start(250);
+    }
     return box.exec();
 }
 
@@ -87,6 +130,16 @@ int show_warning(QWidget *parent, const QString &text, const QString &informativ
     s.kind = MessageRequest::Warning;
     s.text = text;
     s.informative = informative;
+    return show_message(parent, s);
+}
+
+int show_typing_warning(QWidget *parent, const QString &text, const QString &informative)
+{
+    MessageRequest s;
+    s.kind = MessageRequest::Warning;
+    s.text = text;
+    s.informative = informative;
+    s.about_typing = true;
     return show_message(parent, s);
 }
 

@@ -98,8 +98,8 @@ void say_refused(QWidget *owner, const QString &typed, typed_number_fault fault,
     QTimer::singleShot(0, owner, [=] {
         const QPointer<QWidget> alive = owner;  // `pending` is the owner's: it may close while the message is shown
         const QString shown = after();
-        show_warning(owner->window(), refusal_text(typed, fault, minimum, maximum, whole),
-                     field_after_message(shown, before ? shown != *before : changed));
+        show_typing_warning(owner->window(), refusal_text(typed, fault, minimum, maximum, whole),
+                            field_after_message(shown, before ? shown != *before : changed));
         if (pending && alive)
             *pending = false;
     });
@@ -178,14 +178,15 @@ QValidator::State number_spin_box<Box>::validate(QString &text, int &pos) const
     if (typed_number_unfinished(r.typed, this->minimum(), this->maximum()))
         return QValidator::Intermediate;
     auto *self = const_cast<number_spin_box *>(this);
-    // The line edit puts back the text it showed before this edit, and the
+    // The box goes back to what it held before the typing, never to what
+    // the typing made so far ("15" of "150" in a field up to 100); the
     // typing may end before the message shows: it names the text shown then.
-    // What the typing made so far ("15" of "150" in a field up to 100) may
-    // stay: the message says so when it is not what the box held before it.
+    const QString before = shown_text(typing_ ? before_typing_ : this->value());
     say_refused(self, r.typed, r.fault, textFromValue(this->minimum()), textFromValue(this->maximum()),
-                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, false,
-                shown_text(typing_ ? before_typing_ : this->value()));
-    return QValidator::Invalid;
+                self->shown_later(), &self->refusal_pending_, places_of(*this) < 0, false, before);
+    text = before;
+    pos = int(before.size());
+    return QValidator::Acceptable;
 }
 
 template <class Box>
@@ -211,9 +212,17 @@ template <class Box>
 QString number_spin_box<Box>::textFromValue(value_type value) const
 {
     if constexpr (std::is_same_v<value_type, double>)
-        return QLocale::c().toString(value, 'f', this->decimals());
+        return QLocale::c().toString(value, 'f', this->decimals()).replace(QLatin1Char('.'), decimal_mark_);
     else
         return QString::number(value);
+}
+
+template <class Box>
+void number_spin_box<Box>::set_decimal_mark(const QString &mark)
+{
+    decimal_mark_ = mark.isEmpty() ? QStringLiteral(".") : mark;
+    // The text shown follows at once.
+    this->setValue(this->value());
 }
 
 template <class Box>

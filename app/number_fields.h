@@ -1,6 +1,7 @@
 #pragma once
 // Fields where a teacher types a number: it takes a decimal comma or a
-// decimal point alike, whatever the machine's locale, and shows with a point;
+// decimal point alike, whatever the machine's locale, and shows with a point
+// (or the comma it is told to show);
 // it never becomes 0 unasked. The spin boxes are those of every form: what
 // can not become a number of the box's range is refused as it is typed, with
 // a message; a number left unfinished when the typing ends is refused with a
@@ -39,6 +40,9 @@ public:
     // Runs when the typing ends on a text the box cannot take: back to the
     // value before the typing, shown as the box showed it.
     void fixup(QString &input) const override;
+    // The box shows its value with `mark` (",", or "." as it does unless
+    // told); it reads a comma or a point alike all the same.
+    void set_decimal_mark(const QString &mark);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -58,6 +62,7 @@ private:
     // While an edit of the text by the teacher is turned into a value.
     bool text_edited_ = false;
     mutable bool refusal_pending_ = false;
+    QString decimal_mark_ = QStringLiteral(".");
     // While a key that only takes text away is handled: a part of the
     // special value's word it leaves is nothing yet, not typing.
     bool erasing_ = false;

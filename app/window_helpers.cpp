@@ -241,7 +241,10 @@ std::optional<int> ctrl_wheel_steps(const QObject *watched, const QEvent *event,
 namespace {
 class edge_eliding_delegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    edge_eliding_delegate(QObject *parent, std::function<QString(const QModelIndex &)> shown)
+        : QStyledItemDelegate(parent), shown_(std::move(shown))
+    {
+    }
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
@@ -254,14 +257,27 @@ public:
         shown.rect.setRight(view->viewport()->rect().right());
         QStyledItemDelegate::paint(painter, shown, index);
     }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!shown_)
+            return;
+        if (const QString text = shown_(index); !text.isNull())
+            option->text = text;
+    }
+
+private:
+    std::function<QString(const QModelIndex &)> shown_;
 };
 }  // namespace
 
-void elide_at_view_edge(QAbstractItemView *view)
+void elide_at_view_edge(QAbstractItemView *view, std::function<QString(const QModelIndex &)> shown)
 {
     if (!view)
         return;
-    view->setItemDelegate(new edge_eliding_delegate(view));
+    view->setItemDelegate(new edge_eliding_delegate(view, std::move(shown)));
     view->setProperty("elides_at_edge", true);
 }
 

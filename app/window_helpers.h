@@ -7,10 +7,12 @@
 #include <QSize>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
 class QEvent;
+class QModelIndex;
 class QObject;
 class QWidget;
 class QGraphicsView;
@@ -48,8 +50,10 @@ void fit_columns_to_texts(QTreeWidget *tree, const QList<int> &columns);
 // The cells of `view` that run past its edge show what fits of their text
 // with "…", as a column too narrow for its text does, never a part of it
 // that reads as a whole value ("5.8" of "5.88"). The view's property
-// "elides_at_edge" says so.
-void elide_at_view_edge(QAbstractItemView *view);
+// "elides_at_edge" says so. With `shown`, a cell shows the text it gives
+// for the cell (a null text: the cell's own).
+void elide_at_view_edge(QAbstractItemView *view,
+                        std::function<QString(const QModelIndex &)> shown = nullptr);
 
 // Shows `window` (a progress box) and has it drawn, text and all, before the
 // work it stands for takes the event loop: a box mapped but not yet painted

@@ -42,73 +42,83 @@ QString held_text(const folder_run_outcome &out)
     return held_words(out.QS_held_by) + QLatin1Char('\n') + out.QS_File_zorvik;
 }
 
-void show_end_message(const folder_run_outcome &out, bool survey)
+// Which run a box is about: two programs' end boxes may stand side by side.
+QString run_named(const QString &test_name, const QString &code, const QString &input)
 {
+    return QObject::tr("Test %1, scans of %2.")
+        .arg(test_name.trimmed().isEmpty() ? code : test_name, QDir::toNativeSeparators(input));
+}
+
+void show_end_message(const folder_run_outcome &out, bool survey, const QString &run)
+{
+    const auto say = [&run](const QString &text, const QString &informative, bool success = false) {
+        show_box(text, informative.isEmpty() ? run : run + QLatin1Char('\n') + informative, success);
+    };
     switch (out.end) {
     case run_end::input_missing:
-        show_box(survey ? QObject::tr("Couldn't open the input directory!!!")
-                        : QObject::tr("The input directory can't be openned!!!"),
-                 QObject::tr("Please, select a correct path!!!."));
+        say(survey ? QObject::tr("Couldn't open the input directory!!!")
+                   : QObject::tr("The input directory can't be openned!!!"),
+            QObject::tr("Please, select a correct path!!!."));
         return;
     case run_end::no_images:
-        show_box(QObject::tr("No test images found in the folder."), QObject::tr("Please, select a correct path!!!"));
+        say(QObject::tr("No test images found in the folder."), QObject::tr("Please, select a correct path!!!"));
         return;
     case run_end::result_unwritable:
-        show_box(QObject::tr("The result file could not be written."),
-                 out.QS_held_by.isEmpty()
-                     ? QObject::tr("Please, check that the output folder can be written and that there is enough "
-                                   "space in the disc: ") +
-                           out.QS_File_zorvik
-                     : held_text(out));
+        say(QObject::tr("The result file could not be written."),
+            out.QS_held_by.isEmpty()
+                ? QObject::tr("Please, check that the output folder can be written and that there is enough "
+                              "space in the disc: ") +
+                      out.QS_File_zorvik
+                : held_text(out));
         return;
     case run_end::sheets_unwritten:
-        show_box(QObject::tr("Some sheets were read but could not be written, so they are not corrected: %1.")
-                     .arg(out.vec_unwritten.size()),
-                 out.QS_held_by.isEmpty()
-                     ? QObject::tr("They are listed among the skipped images, each with the reason. Please, check "
-                                   "that the output folder can be written and that there is enough space in the "
-                                   "disc: ") +
-                           as_folder(QFileInfo(out.QS_File_zorvik).path())
-                     : held_text(out));
+        say(QObject::tr("Some sheets were read but could not be written, so they are not corrected: %1.")
+                .arg(out.vec_unwritten.size()),
+            out.QS_held_by.isEmpty()
+                ? QObject::tr("They are listed among the skipped images, each with the reason. Please, check "
+                              "that the output folder can be written and that there is enough space in the "
+                              "disc: ") +
+                      as_folder(QFileInfo(out.QS_File_zorvik).path())
+                : held_text(out));
         return;
     case run_end::engine_missing:
-        show_box(QObject::tr("The answer sheet of the test could not be prepared for the correction."), QString());
+        say(QObject::tr("The answer sheet of the test could not be prepared for the correction."), QString());
         return;
     case run_end::cancelled:
-        show_box(QObject::tr("The correction was cancelled. Sheets corrected before the cancel: %1.")
-                     .arg(out.vec_corrected.size()),
-                 QObject::tr("The result file holds only those sheets: ") + out.QS_File_zorvik);
+        say(QObject::tr("The correction was cancelled. Sheets corrected before the cancel: %1.")
+                .arg(out.vec_corrected.size()),
+            QObject::tr("The result file holds only those sheets: ") + out.QS_File_zorvik);
         return;
     case run_end::detection_error:
-        show_box(QObject::tr("Errors while detecting the test images."),
-                 survey ? QObject::tr("Maybe the images inside the input folder are not tests to correct, or there "
-                                      "are some errors in the scanning process that produce miss detection of the "
-                                      "circunference marks. But no tests corresponding to this folder have been "
-                                      "found. Please, check that the folder contains test images. If so, check that "
-                                      "the tests are correctly scanned and the circunference marks appear correctly "
-                                      "in the corner of the images!!!")
-                        : QObject::tr("Maybe the images inside the input folder are not tests to correct, or there "
-                                      "are some errors in the scanning process that produce miss detection of the "
-                                      "circumference marks. But no tests corresponding to this template have been "
-                                      "found. Please, check that the folder contains test images. If so, check that "
-                                      "the tests are correctly scanned and the circunference marks appear correctly "
-                                      "in the corner of the images!!!"));
+        say(QObject::tr("Errors while detecting the test images."),
+            survey ? QObject::tr("Maybe the images inside the input folder are not tests to correct, or there "
+                                 "are some errors in the scanning process that produce miss detection of the "
+                                 "circunference marks. But no tests corresponding to this folder have been "
+                                 "found. Please, check that the folder contains test images. If so, check that "
+                                 "the tests are correctly scanned and the circunference marks appear correctly "
+                                 "in the corner of the images!!!")
+                   : QObject::tr("Maybe the images inside the input folder are not tests to correct, or there "
+                                 "are some errors in the scanning process that produce miss detection of the "
+                                 "circumference marks. But no tests corresponding to this template have been "
+                                 "found. Please, check that the folder contains test images. If so, check that "
+                                 "the tests are correctly scanned and the circunference marks appear correctly "
+                                 "in the corner of the images!!!"));
         return;
     case run_end::codes_covered:
-        show_box(QObject::tr("No sheet is corrected: on some sheets a punched hole covers the code squares, so it "
-                             "can not be told whether they are sheets of this test."),
-                 QObject::tr("They are listed among the skipped images, each with the reason. Please, check by hand "
-                             "which test they belong to: on a white lid the hole would read as a white square."));
+        say(QObject::tr("No sheet is corrected: on some sheets a punched hole covers the code squares, so it "
+                        "can not be told whether they are sheets of this test."),
+            QObject::tr("They are listed among the skipped images, each with the reason. Please, check by hand "
+                        "which test they belong to: on a white lid the hole would read as a white square."));
         return;
     case run_end::wrong_template:
-        show_box(survey ? QObject::tr("Test images inside the folder don't correspond to the selected test template!!!")
-                        : QObject::tr("The test images inside the folder don't correspond to the selected test "
-                                      "template!!!"),
-                 QObject::tr("Please, select the correct test template to analyze, or a correct path for the exams!!!"));
+        say(survey ? QObject::tr("Test images inside the folder don't correspond to the selected test template!!!")
+                   : QObject::tr("The test images inside the folder don't correspond to the selected test "
+                                 "template!!!"),
+            QObject::tr("Please, select the correct test template to analyze, or a correct path for the exams!!!"));
         return;
     case run_end::corrected:
-        show_box(QObject::tr("Tests corrected!!!"), QObject::tr("Press continue to see a summary of the results."),
-                 true);
+        say(QObject::tr("Tests corrected!!!"), QObject::tr("Press continue to see a summary of the results."),
+            true);
         return;
     }
 }
@@ -119,34 +129,45 @@ bool ask_result_replacing(const QString &input, const QString &output, const QSt
                           std::optional<QByteArray> &agreed)
 {
     const QString result = result_file_path(as_folder(output), code);
-    // What she agrees to replace is the file as it is now, and only that:
-    // settled first, as the run settles it before it starts the file.
-    if (QFileInfo::exists(result))
-        settle_sheet_commits(result);
-    agreed = result_record_digest_of(result);
-    if (!QFileInfo::exists(result) || !QDir(input).exists() || test_image_names(as_folder(input)).isEmpty())
-        return true;
-    MessageRequest s;
-    s.kind = MessageRequest::Question;
-    s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    s.default_button = QMessageBox::Cancel;
-    QString holder;
-    if (result_file_run_at_work(result, holder)) {
-        // Not a record to replace: a correction at work keeps its rows.
-        s.text = QObject::tr("A correction is still writing the result file of this test in the output folder: ") +
-                 result;
-        const QString by = holder.isEmpty()
-                               ? QString()
-                               : QObject::tr("It is written by %1.").arg(holder_for_teacher(holder)) + QLatin1Char('\n');
-        s.informative = by + QObject::tr("Press OK to add the sheets of this correction to it, or Cancel to choose "
-                                         "another output folder.");
-        agreed = QByteArray();
+    // Asked again when the run a question was about ends meanwhile: the file it left is a record.
+    for (;;) {
+        // What she agrees to replace is the file as it is now, and only that:
+        // settled first, as the run settles it before it starts the file.
+        if (QFileInfo::exists(result))
+            settle_sheet_commits(result);
+        agreed = result_record_digest_of(result);
+        if (!QFileInfo::exists(result) || !QDir(input).exists() || test_image_names(as_folder(input)).isEmpty())
+            return true;
+        MessageRequest s;
+        s.kind = MessageRequest::Question;
+        s.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        s.default_button = QMessageBox::Cancel;
+        QString holder;
+        if (result_file_run_at_work(result, holder)) {
+            // Not a record to replace: a correction at work keeps its rows.
+            s.text = QObject::tr("A correction is still writing the result file of this test in the output folder: ") +
+                     result;
+            const QString by = holder.isEmpty() ? QString()
+                                                : QObject::tr("It is written by %1.").arg(holder_for_teacher(holder)) +
+                                                      QLatin1Char('\n');
+            s.informative = by + QObject::tr("Press OK to add the sheets of this correction to it, or Cancel to "
+                                             "choose another output folder.");
+            // True only while that run writes: its end closes the question.
+            s.holds_while = [result] {
+                QString still;
+                return result_file_run_at_work(result, still);
+            };
+            const int answer = show_message(nullptr, s);
+            if (answer == kMessageOutdated)
+                continue;
+            agreed = QByteArray();
+            return answer == QMessageBox::Ok;
+        }
+        s.text = QObject::tr("The output folder already holds a result file of this test: ") + result;
+        s.informative = QObject::tr("It is the only record of the earlier correction. Press OK to replace it, or "
+                                    "Cancel to choose another output folder.");
         return show_message(nullptr, s) == QMessageBox::Ok;
     }
-    s.text = QObject::tr("The output folder already holds a result file of this test: ") + result;
-    s.informative = QObject::tr("It is the only record of the earlier correction. Press OK to replace it, or "
-                                "Cancel to choose another output folder.");
-    return show_message(nullptr, s) == QMessageBox::Ok;
 }
 
 namespace {
@@ -265,7 +286,7 @@ int correct_exams(const QString &QS_path_input, const exam_parameters &exam_para
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))
         save_run_info(out, path_output);
-    show_end_message(out, false);
+    show_end_message(out, false, run_named(exam_params.QS_test_name, exam_params.QS_code_in, QS_path_input));
     if (!ends_in_summary(out.end))
         return out.end == run_end::cancelled ? -1 : 0;
     show_summary(new correction_log(vec_permutations, out.QS_File_zorvik, exam_params, vec_students, 0,
@@ -293,7 +314,8 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))
         save_run_info(out, path_output);
-    show_end_message(out, true);
+    show_end_message(out, true,
+                     run_named(encuesta_params.QS_test_name, encuesta_params.QS_code_in, QS_path_input));
     if (!ends_in_summary(out.end))
         return out.end == run_end::cancelled ? -1 : 0;
     show_summary(new correction_log(vec_permutations, out.QS_File_zorvik, encuesta_params, vec_students, 0,

@@ -416,6 +416,12 @@ bool write_result_file(const QString &path, const std::vector<QString> &lines, c
     });
 }
 
+QByteArray result_file_digest(const QByteArray &bytes)
+{
+    // As every writer sees the file (change_result_lines).
+    return QCryptographicHash::hash(result_lines_in_latin1(bytes), QCryptographicHash::Sha256);
+}
+
 result_file_status read_result_file(const QString &path, result_file_contents &contents)
 {
     contents = result_file_contents();
@@ -427,6 +433,7 @@ result_file_status read_result_file(const QString &path, result_file_contents &c
         return result_file_status::read_failed;
     if (all.isEmpty())
         return result_file_status::empty;
+    contents.digest = result_file_digest(all);
     const QList<QByteArray> lines = split_lines(all);
     contents.kind = first_line_has_yaml(lines.first()) ? 1 : 0;
     qsizetype first_row = 2;

@@ -104,7 +104,11 @@ struct result_file_contents {
     std::vector<QString> header_lines;
     bool has_results_line = false;
     std::vector<QStringList> rows;
+    QByteArray digest;  // of the bytes read (result_file_digest)
 };
+// The digest that tells a file's lines, as every writer sees them in
+// Latin-1, from any others.
+QByteArray result_file_digest(const QByteArray &bytes);
 enum class result_file_status { read, cannot_open, empty, read_failed };
 result_file_status read_result_file(const QString &path, result_file_contents &contents);
 

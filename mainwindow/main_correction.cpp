@@ -206,11 +206,7 @@ void VentanaPrincipal::do_correction()
     // and the field keeps what she typed.
     for (QLineEdit *field : {lineEdit, lineEdit_2}) {
         if (!names_local_place(field->text())) {
-            warn_box(this, tr("Not a folder of this computer"),
-                     tr("%1 is not a folder of this computer. A folder field takes a folder of this computer, as a "
-                        "path (%2) or as a file: URL (%3).")
-                         .arg(field->text().trimmed(), QDir::toNativeSeparators(QDir::homePath() + "/scans"),
-                              QUrl::fromLocalFile(QDir::homePath() + "/scans").toString()));
+            warn_box(this, not_a_local_folder_title(), not_a_local_folder_text(field->text()));
             return;
         }
     }

@@ -164,7 +164,8 @@ void VentanaPrincipal::open_results()
     const QString answers = survey ? encuesta_param.QS_num_answers : exam_param.QS_num_answers;
     result_file_values values;
     const bool matches = result_file_matches(path, header == 0 ? 0 : 1, code, questions, answers, values);
-    if (matches && b_template_shown) {
+    // The file is judged by what it holds, whichever view is in front.
+    if (matches) {
         window_request r;
         r.kind = survey ? window_kind::results_survey : window_kind::results_exam;
         r.result_file = path;

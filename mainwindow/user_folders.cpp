@@ -1,4 +1,6 @@
 #include "mainwindow/user_folders.h"
+#include <QUrl>
+#include <QCoreApplication>
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include "app/core/typed_path.h"
@@ -134,6 +136,21 @@ QString typed_folder(const QString &text)
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
+}
+
+QString not_a_local_folder_text(const QString &typed)
+{
+    // The main window's words, wherever a folder is typed.
+    return QCoreApplication::translate("VentanaPrincipal",
+                                       "%1 is not a folder of this computer. A folder field takes a folder of this "
+                                       "computer, as a path (%2) or as a file: URL (%3).")
+        .arg(typed.trimmed(), QDir::toNativeSeparators(QDir::homePath() + "/scans"),
+             QUrl::fromLocalFile(QDir::homePath() + "/scans").toString());
+}
+
+QString not_a_local_folder_title()
+{
+    return QCoreApplication::translate("VentanaPrincipal", "Not a folder of this computer");
 }
 
 bool names_a_file(const QString &folder)

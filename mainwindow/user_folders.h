@@ -34,6 +34,10 @@ QString test_folder_path(const QString &code, const QString &name);
 // the workspace, where the test folders are, never in the program's working
 // folder. Empty for a text that names no place of this computer (names_local_place).
 QString typed_folder(const QString &text);
+// Why a typed text that names no place of this computer (a web address,
+// another computer's) is refused from a folder field, and the box's title.
+QString not_a_local_folder_text(const QString &typed);
+QString not_a_local_folder_title();
 // Whether `folder` (with or without its trailing "/") is there but is no folder.
 bool names_a_file(const QString &folder);
 // "<day>_<month>_<year>" of a date, without leading zeros.

@@ -1,6 +1,7 @@
 #include "preferences/preference_general.h"
 #include "app/field_guards.h"
 #include "app/core/globals.h"
+#include "app/core/typed_path.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
@@ -71,6 +72,22 @@ void preference_general::pushButton_restore()
 
 void preference_general::save_and_close()
 {
+    // A folder is taken as typed or pasted (as the file dialogs read it); a
+    // web address or another computer's is refused with a word, and the
+    // window stays open with what she typed.
+    for (QLineEdit *field : {lineEdit_import_save_test, lineEdit_path_logos}) {
+        if (field->text().trimmed().isEmpty())
+            continue;
+        if (!names_local_place(field->text())) {
+            MessageRequest refused;
+            refused.title = not_a_local_folder_title();
+            refused.text = not_a_local_folder_text(field->text());
+            show_message(this, refused);
+            field->setFocus();
+            return;
+        }
+        field->setText(typed_folder(field->text()));
+    }
     const QString new_logos = lineEdit_path_logos->text();
     carry_logos(__QS_path_logos, new_logos);
     __QS_path_workspace = lineEdit_import_save_test->text();

@@ -1,5 +1,6 @@
 #include "results/combine_results.h"
 #include "app/core/globals.h"
+#include "app/core/typed_path.h"
 #include "app/file_chooser.h"
 #include "app/message_box.h"
 #include "app/window_helpers.h"
@@ -120,14 +121,49 @@ void combine_results::get_path_output()
     QS_path_file_out = QDir::fromNativeSeparators(chosen);
     QS_folder_file_out = folder_of(QS_path_file_out);
     lineEdit_output->setText(QS_path_file_out.section(QLatin1Char('/'), -1));
+    lineEdit_output->setToolTip(QDir::toNativeSeparators(QS_path_file_out));
+}
+
+bool combine_results::take_typed_output()
+{
+    const QString typed = lineEdit_output->text().trimmed();
+    // The name the button put there stands for the file it chose.
+    if (!QS_path_file_out.isEmpty() && typed == QS_path_file_out.section(QLatin1Char('/'), -1))
+        return true;
+    if (!names_local_place(typed)) {
+        show_warning(this, tr("%1 is not a file of this computer. Please, type a path of this computer, or choose "
+                              "the output file with the button.")
+                               .arg(typed));
+        return false;
+    }
+    QString path = QDir::fromNativeSeparators(expanded_typed_path(typed));
+    // A name alone goes beside the output chosen before, else beside the first input.
+    if (QDir::isRelativePath(path)) {
+        const QString beside = !QS_folder_file_out.isEmpty() ? QS_folder_file_out : QS_list_folder_files_in.value(0);
+        path = QDir::cleanPath(QDir(beside).absoluteFilePath(path));
+    }
+    if (QFileInfo(path).isDir() || path.endsWith(QLatin1Char('/'))) {
+        show_warning(this, tr("%1 is a folder. Please, type the output file's name after it.")
+                               .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    if (!path.endsWith(QLatin1String(".xm"), Qt::CaseInsensitive))
+        path += QStringLiteral(".xm");
+    QS_path_file_out = path;
+    QS_folder_file_out = folder_of(path);
+    lineEdit_output->setText(path.section(QLatin1Char('/'), -1));
+    lineEdit_output->setToolTip(QDir::toNativeSeparators(path));
+    return true;
 }
 
 void combine_results::doSomething()
 {
-    if (lineEdit_output->text().isEmpty()) {
+    if (lineEdit_output->text().trimmed().isEmpty()) {
         show_warning(this, tr("Output file is empty. Please, select one !!"));
         return;
     }
+    if (QS_list_path_files_in.size() >= 2 && !take_typed_output())
+        return;
     if (QS_list_path_files_in.size() < 2) {
         show_warning(this, tr("Please, select at least 2 input files to merge!!"));
         return;

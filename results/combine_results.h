@@ -42,4 +42,9 @@ public:
     std::vector<bool> vec_b_yaml_files;
     QString QS_path_first_selected;
     QWidget *w_parent = nullptr;
+
+private:
+    // A path typed into the output field is the output, as one chosen with
+    // the button is; false, with a word, when it names no file here.
+    bool take_typed_output();
 };

@@ -7,6 +7,7 @@
 #include "app/message_box.h"
 #include "app/window_helpers.h"
 #include "results/custom_marks_table.h"
+#include "results/decimal_mark.h"
 #include "results/inspector_scene.h"
 #include "results/mark_computation.h"
 #include "results/results_layout.h"
@@ -209,6 +210,9 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
         score->setRange(0.0, 1.0);
         score->setSingleStep(0.0001);
     }
+    for (decimal_spin_box *box :
+         {spin_box_correct, spin_box_wrong, spin_box_blank, spin_box_threshold, doubleSpinBox_max_mark})
+        box->set_decimal_mark(__QS_decimal_point);
     spin_box_correct->setValue(1.0);
     spin_box_wrong->setValue(0.3333);
     spin_box_blank->setValue(0.0);
@@ -320,7 +324,11 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
         toolBox->setItemEnabled(1, false);
     // A flat list of sheets: no room kept for branches.
     treeWidget->setRootIsDecorated(false);
-    elide_at_view_edge(treeWidget);
+    // Marks read with the decimal mark the reports write.
+    elide_at_view_edge(treeWidget, [](const QModelIndex &cell) {
+        return cell.column() == kColumnMark ? with_decimal_mark(cell.data().toString(), __QS_decimal_point)
+                                            : QString();
+    });
     fit_section_titles(treeWidget->header());
     // Names as wide as they read, up to 120 pixels each.
     fit_columns_to_texts(treeWidget, {kColumnName, kColumnSurname});
@@ -372,6 +380,7 @@ void correction_results::build(std::vector<permutations_answers> &versions, cons
     tabWidget->raise();
     vec_QS_header_written = header_lines();
     watch_run_writing();
+    watch_file_replaced();
 }
 
 void correction_results::take_versions(std::vector<permutations_answers> &versions, const test_fields &t)

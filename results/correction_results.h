@@ -96,6 +96,8 @@ public:
     bool b_use_manual_marks = false;
     QWidget *main_window = nullptr;
     struct_correction exam_params;
+    // The mark the inspected sheet's header shows, as it shows it.
+    QString QS_sheet_mark_shown;
     // Drawing buffers of the inspected sheet and its exports.
     QImage Qim_corrected, Qim_corrected_mask;
     QImage Qim_marks, Qim_marks_mask, Qim_info, Qim_info_mask;
@@ -407,6 +409,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // Coming to the front, the window looks whether its file was replaced
+    // (a share may tell no watcher of another computer's change).
+    void changeEvent(QEvent *event) override;
 
 private:
     friend class MyGraphicsScene_inspector;
@@ -431,10 +436,21 @@ private:
     void remember_row_read(QTreeWidgetItem *item, QHash<QString, int> &places) const;
     std::vector<QString> header_lines();
     std::vector<QString> vec_QS_header_written;
+    // The header as the window last read or wrote it, and the digest of the
+    // file's bytes then: a change since is another writer's.
+    std::vector<QString> vec_QS_header_read;
+    QByteArray QBA_file_digest;
+    // The last write found the file replaced since the window read it.
+    bool b_file_replaced_at_write = false;
     QString QS_write_error;
     // A run of this program still writing the file: the title says so until it ends, and the rows are read again.
     void watch_run_writing();
+    bool b_run_watched = false;
     void refresh_rows_from_file();
+    // The file another writer replaced is read again (results_file_watch.cpp).
+    void watch_file_replaced();
+    void look_at_file_again();
+    bool file_replaced() const;
     // The scan (its corrected image's path and its place among that scan's
     // rows) the edit fields are filled for: the row shown. Apply writes to
     // that row only.

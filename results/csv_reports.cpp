@@ -1,4 +1,5 @@
 #include "results/csv_reports.h"
+#include "results/decimal_mark.h"
 #include "results/sheet_identity.h"
 #include <QCoreApplication>
 #include <algorithm>
@@ -35,7 +36,7 @@ QStringList shown_cells(const report_context &c, QStringList cells)
 QStringList sheet_row(const report_context &c, QStringList row)
 {
     if (c.marked && kMarkColumn < row.size())
-        row[kMarkColumn].replace(QLatin1Char('.'), c.decimal_point);
+        row[kMarkColumn] = with_decimal_mark(row[kMarkColumn], c.decimal_point);
     return terminated(shown_cells(c, row));
 }
 
@@ -45,7 +46,7 @@ void add_header(const report_context &c, std::vector<QStringList> &rows)
     rows.push_back({});
     if (!c.marked)
         return;
-    const QString threshold = QString::number(c.threshold, 'g', 6).replace(QLatin1Char('.'), c.decimal_point);
+    const QString threshold = with_decimal_mark(QString::number(c.threshold, 'g', 6), c.decimal_point);
     rows.push_back({tr_results(QT_TRANSLATE_NOOP("correction_results", "Threshold mark pass/fail: ")) + threshold});
     rows.push_back({});
 }

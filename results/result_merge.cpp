@@ -31,6 +31,11 @@ const char kClash[] =
     QT_TRANSLATE_NOOP("combine_results", "Two sheets of the inputs would leave different files under one name in the "
                                          "output folder. Nothing was written. Please, choose another output "
                                          "folder!!\n Error in file: ");
+// Sheets found in two inputs: another output folder would clash the same.
+const char kSheetsTwice[] = QT_TRANSLATE_NOOP(
+    "combine_results", "These sheets are in more than one input file, each time with its own corrected picture: %1. "
+                       "The output folder can hold only one picture of each sheet, so nothing was written. Please, "
+                       "leave out of the list one of the input files that hold them, then combine again.");
 const char kOutputUnwritable[] =
     QT_TRANSLATE_NOOP("combine_results", "Could not open the output file. Please, check that you have "
                                          "permissions to write in the selected folder, and try again!!");
@@ -194,6 +199,7 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
     std::vector<qint64> titles(inputs.size(), 1);
     std::vector<planned_copy> copies;
     QHash<QString, QString> planned;  // destination -> source
+    QStringList twice;                // sheets two inputs bring different pictures of
     bool header_pending = true;
     for (size_t n = 0; n < inputs.size(); ++n) {
         const merge_input &in = inputs[n];
@@ -227,9 +233,14 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
                     continue;
                 }
                 const auto earlier = planned.constFind(to_key);
-                const bool differs = earlier != planned.constEnd() ? !same_bytes(*earlier, from)
-                                                                   : QFileInfo::exists(to) && !same_bytes(to, from);
-                if (differs) {
+                if (earlier != planned.constEnd() && !same_bytes(*earlier, from)) {
+                    // Named by its scan and its pupil's ID, once.
+                    const QString sheet = QStringLiteral("%1 (ID %2)").arg(name, QString::fromLatin1(cells[1]));
+                    if (!twice.contains(sheet))
+                        twice << sheet;
+                    continue;
+                }
+                if (earlier == planned.constEnd() && QFileInfo::exists(to) && !same_bytes(to, from)) {
                     out.result = merge_outcome::clash;
                     out.message = tr_combine(kClash) + to;
                     return out;
@@ -240,6 +251,12 @@ merge_outcome merge_result_files(const std::vector<merge_input> &inputs, const Q
                 }
             }
         }
+    }
+
+    if (!twice.isEmpty()) {
+        out.result = merge_outcome::clash;
+        out.message = tr_combine(kSheetsTwice).arg(twice.join(QStringLiteral(", ")));
+        return out;
     }
 
     QByteArray merged;

@@ -1,6 +1,7 @@
 // Editing one sheet's answers and fields, and forced marks. Every change is
 // written into the sheet's row, the result file rewritten from the tree and,
-// after answers and forced marks, read back and every mark recomputed.
+// after answers, a code, a group and forced marks, read back and every mark
+// recomputed.
 #include "app/core/text_helpers.h"
 #include "app/field_guards.h"
 #include "app/message_box.h"
@@ -167,10 +168,18 @@ void correction_results::modify_result()
             item->setText(kColumnGroup, lineEdit_mod_group->text());
             changed = identity_changed = true;
         }
-        if (changed)
-            save_text_results();
-        if (identity_changed)
+        // A sheet's code and group choose the solutions its mark is counted
+        // against: the mark the file holds follows them at once.
+        if (identity_changed) {
+            if (save_and_reload()) {
+                if (b_permutations_available)
+                    init_mark_vectors();
+                recompute_marks();
+            }
             show_exam2();
+        } else if (changed) {
+            save_text_results();
+        }
     }
     setCursor(Qt::ArrowCursor);
 }

@@ -1,11 +1,13 @@
 // The inspected sheet: its corrected image on the layer the display buttons
 // choose, with the results painted on it (sheet_painting.h), the checks of
 // its version, answer changes on the image and the image viewer.
+#include "app/core/globals.h"
 #include "app/core/typed_number.h"
 #include "app/image_helpers.h"
 #include "app/message_box.h"
 #include "correction/box_file.h"
 #include "results/correction_results.h"
+#include "results/decimal_mark.h"
 #include "results/inspector_scene.h"
 #include "results/mark_computation.h"
 #include "results/sheet_identity.h"
@@ -171,7 +173,7 @@ top_legend correction_results::legend_of(const mark_outcome &mark) const
     l.wrong = mark.counts.wrong;
     l.correct = mark.counts.correct;
     l.blank = mark.counts.blank;
-    l.mark_text = mark.text;
+    l.mark_text = with_decimal_mark(mark.text, __QS_decimal_point);
     l.passes = mark.passes;
     l.approved = lineEdit_approved->text();
     l.failed = lineEdit_failed->text();
@@ -209,6 +211,7 @@ void correction_results::change_all_results_exam(QTreeWidgetItem *item_exam)
     QPainter painter(layer);
     const sheet_paint_result painted = paint_exam_answers(painter, in);
     const mark_outcome mark = inspected_mark(item_exam->text(kColumnTestPath), painted.counts);
+    QS_sheet_mark_shown = legend_of(mark).mark_text;
     QFont font;
     QPen pen;
     qint32 record = painted.discard_record;

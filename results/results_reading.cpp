@@ -34,6 +34,7 @@ int correction_results::read_file_results(const QString &file_in)
         quint32 header_lines = 0;
         read_menu_configuration(contents, header_lines);
     }
+    QBA_file_digest = contents.digest;
     // A header cut short before "TEST RESULTS:" may have lost rows: such a
     // file is shown but never written back.
     b_file_read_whole = contents.kind == 0 || contents.has_results_line;
@@ -47,6 +48,7 @@ int correction_results::read_file_results(const QString &file_in)
     }
     exam_params.num_overall_exams = rows;
     exam_params.num_overall_exams_has_permutation = matching;
+    vec_QS_header_read = header_lines();
     return 1;
 }
 

@@ -204,7 +204,11 @@ bool correction_results::save_and_reload()
     // A file that could not be written is not read back: the tree keeps the edit.
     if (!save_text_results())
         return false;
-    reload_results_from_file();
+    // Found replaced by another writer: its rows are read again too, the edit kept on its pupil.
+    if (b_file_replaced_at_write)
+        refresh_rows_from_file();
+    else
+        reload_results_from_file();
     return true;
 }
 

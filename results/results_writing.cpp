@@ -7,6 +7,8 @@
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include "results/correction_results.h"
+#include "results/settings_merge.h"
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QSignalBlocker>
@@ -115,25 +117,41 @@ bool correction_results::write_results_file(bool only_when_changed)
     if (!lost.isEmpty())
         show_warning(nullptr, tr("Some characters cannot be kept in the result file and are written as \"?\": ") + lost,
                      QS_path_results_file);
-    std::vector<QByteArray> header;
-    header.reserve(lines.size());
-    for (const QString &l : lines)
-        header.push_back(to_latin1_bytes(l));
+    // Settings another writer changed in the file since it was read stay
+    // the file's, but for those the teacher changed here.
+    std::vector<QString> merged;
+    QByteArray digest;
+    bool replaced = false;
     const bool written = change_result_lines(
         QS_path_results_file,
         [&](QByteArray &content, QString *why) {
+            // Unchanged since it was read, the file takes the window's settings as they stand.
+            replaced = result_file_digest(content) != QBA_file_digest;
+            merged = replaced ? merged_settings_header(vec_QS_header_read, lines, settings_header_of(content)) : lines;
+            std::vector<QByteArray> header;
+            header.reserve(merged.size());
+            for (const QString &l : merged)
+                header.push_back(to_latin1_bytes(l));
             const QByteArray out = with_changed_rows(content, header, changed, why);
             if (out.isEmpty())
                 return false;
             content = out;
+            digest = result_file_digest(out);
             return true;
         },
         &QS_write_error);
     if (!written)
         return false;
+    b_file_replaced_at_write = replaced;
+    QBA_file_digest = digest;
+    if (merged != lines) {
+        // The controls show the settings the file holds now.
+        set_up_menu_configuration(merged);
+    }
+    vec_QS_header_read = header_lines();
     for (size_t k = 0; k < changed_items.size(); ++k)
         changed_items[k]->setData(kColumnTestPath, kRowReadRole, changed[k].row);
-    vec_QS_header_written = lines;
+    vec_QS_header_written = vec_QS_header_read;
     return true;
 }
 
@@ -192,13 +210,20 @@ void correction_results::watch_run_writing()
             setWindowTitle(windowTitle() + tr(" - the result file is held by %1").arg(holder_for_teacher(holder)));
         return;
     }
+    if (b_run_watched)
+        return;
+    b_run_watched = true;
     const QString title = windowTitle();
     setWindowTitle(title + tr(" - a correction run is still writing this file: the results are not complete yet"));
     auto *watch = new QTimer(this);
     connect(watch, &QTimer::timeout, this, [this, watch, title] {
+        // Not under a box this window waits on: its handler still holds the rows.
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != this)
+            return;
         if (result_file_being_written(QS_path_results_file))
             return;
         watch->deleteLater();
+        b_run_watched = false;
         refresh_rows_from_file();
         setWindowTitle(title);
     });
@@ -213,10 +238,18 @@ void correction_results::refresh_rows_from_file()
     const int place = i32_edit_place;
     // Before the forced marks stored are read again.
     const bool pending = edit_pending();
+    // Settings typed here and not yet written stay typed over the file's.
+    const std::vector<QString> typed = header_lines(), read_before = vec_QS_header_read;
     QTreeWidgetItem *kept = nullptr;
     {
         const QSignalBlocker quiet(treeWidget);
         reload_results_from_file();
+        const std::vector<QString> now = vec_QS_header_read;
+        const std::vector<QString> kept_typed = merged_settings_header(read_before, typed, now);
+        if (kept_typed != now) {
+            set_up_menu_configuration(kept_typed);
+            vec_QS_header_read = now;
+        }
         treeWidget->setSortingEnabled(false);
         treeWidget->clear();
         add_tree_rows();

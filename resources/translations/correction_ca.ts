@@ -163,6 +163,10 @@
         <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>S'eliminarà la propera vegada que s'obrin els resultats de la carpeta o s'hi corregeixi un full. Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc.</translation>
     </message>
+    <message>
+        <source>Test %1, scans of %2.</source>
+        <translation>Test %1, fulls escanejats de %2.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

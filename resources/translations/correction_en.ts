@@ -139,6 +139,10 @@
         <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</translation>
     </message>
+    <message>
+        <source>Test %1, scans of %2.</source>
+        <translation>Test %1, scans of %2.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

@@ -163,6 +163,10 @@
         <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>Se eliminará la próxima vez que se abran los resultados de la carpeta o se corrija una hoja en ella. Por favor, compruebe que se puede escribir en la carpeta de salida y que hay espacio suficiente en el disco.</translation>
     </message>
+    <message>
+        <source>Test %1, scans of %2.</source>
+        <translation>Test %1, hojas escaneadas de %2.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

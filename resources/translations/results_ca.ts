@@ -1081,6 +1081,18 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <source>combined_results</source>
         <translation>resultats_combinats</translation>
     </message>
+    <message>
+        <source>%1 is not a file of this computer. Please, type a path of this computer, or choose the output file with the button.</source>
+        <translation>%1 no és un fitxer d&apos;aquest ordinador. Si us plau, escriviu un camí d&apos;aquest ordinador o trieu el fitxer de sortida amb el botó.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please, type the output file&apos;s name after it.</source>
+        <translation>%1 és una carpeta. Si us plau, escriviu-hi al darrere el nom del fitxer de sortida.</translation>
+    </message>
+    <message>
+        <source>These sheets are in more than one input file, each time with its own corrected picture: %1. The output folder can hold only one picture of each sheet, so nothing was written. Please, leave out of the list one of the input files that hold them, then combine again.</source>
+        <translation>Aquests fulls són en més d&apos;un fitxer d&apos;entrada, cada vegada amb la seva pròpia imatge corregida: %1. La carpeta de sortida només pot guardar una imatge de cada full, així que no s&apos;ha escrit res. Si us plau, traieu de la llista un dels fitxers d&apos;entrada que els contenen i torneu a combinar.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>

@@ -1053,6 +1053,18 @@ Please, modify again the permutation results in order to have the correct number
         <translation>Another writer kept the output file for more than %1 seconds: it is held by %2. Nothing was written. Please, try again once it has ended.
  Error in file: </translation>
     </message>
+    <message>
+        <source>%1 is not a file of this computer. Please, type a path of this computer, or choose the output file with the button.</source>
+        <translation>%1 is not a file of this computer. Please, type a path of this computer, or choose the output file with the button.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please, type the output file&apos;s name after it.</source>
+        <translation>%1 is a folder. Please, type the output file&apos;s name after it.</translation>
+    </message>
+    <message>
+        <source>These sheets are in more than one input file, each time with its own corrected picture: %1. The output folder can hold only one picture of each sheet, so nothing was written. Please, leave out of the list one of the input files that hold them, then combine again.</source>
+        <translation>These sheets are in more than one input file, each time with its own corrected picture: %1. The output folder can hold only one picture of each sheet, so nothing was written. Please, leave out of the list one of the input files that hold them, then combine again.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>

@@ -1081,6 +1081,18 @@ Please, modify again the permutation results in order to have the correct number
         <source>combined_results</source>
         <translation>resultados_combinados</translation>
     </message>
+    <message>
+        <source>%1 is not a file of this computer. Please, type a path of this computer, or choose the output file with the button.</source>
+        <translation>%1 no es un archivo de este ordenador. Por favor, escriba una ruta de este ordenador o elija el archivo de salida con el botón.</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Please, type the output file&apos;s name after it.</source>
+        <translation>%1 es una carpeta. Por favor, escriba detrás el nombre del archivo de salida.</translation>
+    </message>
+    <message>
+        <source>These sheets are in more than one input file, each time with its own corrected picture: %1. The output folder can hold only one picture of each sheet, so nothing was written. Please, leave out of the list one of the input files that hold them, then combine again.</source>
+        <translation>Estas hojas están en más de un archivo de entrada, cada vez con su propia imagen corregida: %1. La carpeta de salida solo puede guardar una imagen de cada hoja, así que no se ha escrito nada. Por favor, quite de la lista uno de los archivos de entrada que las contienen y vuelva a combinar.</translation>
+    </message>
 </context>
 <context>
     <name>combine_resultsDLG</name>

@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("informative");
         struct texts {
-            QString range, whole, letter, length, kept60, kept25, kept_text, empty, range150, holds15;
+            QString range, whole, letter, length, kept60, kept25, kept_text, range150;
         };
         const texts en{"\"2\" is outside the range of this field, from 10 to 100.",
                        "This field needs a whole number.",
@@ -77,21 +77,19 @@ private slots:
                        "This field holds at most 10 characters.",
                        "The field keeps \"60%\".",
                        "The field keeps \"25%\".",
-                       QString::fromUtf8("The field keeps \"Matemàtiqu\"."),
-                       "The field stays empty.",
-                       "\"150\" is outside the range of this field, from 10 to 100.",
-                       "The field now holds \"15%\"."};
+                       QString::fromUtf8("The field keeps \"Física\"."),
+                       "\"150\" is outside the range of this field, from 10 to 100."};
         const texts es{QString::fromUtf8("«2» está fuera del intervalo de este campo, de 10 a 100."),
                        QString::fromUtf8("Este campo necesita un número entero."),
                        QString::fromUtf8("«x» no es un número entero. Este campo solo admite dígitos, como en 25."),
                        QString::fromUtf8("Este campo admite como máximo 10 caracteres."),
                        QString::fromUtf8("El campo conserva «60%»."),
                        QString::fromUtf8("El campo conserva «25%»."),
-                       QString::fromUtf8("El campo conserva «Matemàtiqu»."),
-                       QString::fromUtf8("El campo sigue vacío."),
-                       QString::fromUtf8("«150» está fuera del intervalo de este campo, de 10 a 100."),
-                       QString::fromUtf8("El campo contiene ahora «15%».")};
-        const QString subject = QString::fromUtf8("Matemàtiques");
+                       QString::fromUtf8("El campo conserva «Física»."),
+                       QString::fromUtf8("«150» está fuera del intervalo de este campo, de 10 a 100.")};
+        // One letter past the limit: the field goes back to the "Física" it held before the typing.
+        const QString subject = QString::fromUtf8("Matemàtique");
+        const QString held = QString::fromUtf8("Física");
         for (const auto &[language, t] : {std::pair{QStringLiteral("en"), en}, std::pair{QStringLiteral("es"), es}}) {
             for (const auto &[how, name] : {std::pair{leave::tab, "Tab"}, std::pair{leave::click, "click"},
                                             std::pair{leave::enter, "Enter"}}) {
@@ -102,20 +100,18 @@ private slots:
                 // A typed value is kept, however the box was left.
                 QTest::addRow("%s: typed, then emptied", at.constData())
                     << language << "width" << "25" << how << true << "25%" << t.whole << t.kept25;
-                // The typing made the 15 that stays: not what the field held before it.
+                // Not the 15 the typing made so far: what the field held before it.
                 QTest::addRow("%s: the digit past the range", at.constData())
-                    << language << "width" << "150" << how << false << "15%" << t.range150 << t.holds15;
+                    << language << "width" << "150" << how << false << "60%" << t.range150 << t.kept60;
                 QTest::addRow("%s: a letter", at.constData())
                     << language << "width" << "x" << how << false << "60%" << t.letter << t.kept60;
                 QTest::addRow("%s: a line too long", at.constData())
-                    << language << "line" << subject << how << false << QString::fromUtf8("Matemàtiqu") << t.length
-                    << t.kept_text;
+                    << language << "line" << subject << how << false << held << t.length << t.kept_text;
                 if (how != leave::enter)  // Enter is a new line in a text box
                     QTest::addRow("%s: a text too long", at.constData())
-                        << language << "text" << subject << how << false << QString::fromUtf8("Matemàtiqu")
-                        << t.length << t.kept_text;
-                QTest::addRow("%s: a paste too long into an empty line", at.constData())
-                    << language << "line" << "paste:" + subject << how << false << QString() << t.length << t.empty;
+                        << language << "text" << subject << how << false << held << t.length << t.kept_text;
+                QTest::addRow("%s: a paste too long", at.constData())
+                    << language << "line" << "paste:" + subject << how << false << held << t.length << t.kept_text;
             }
         }
     }
@@ -138,9 +134,10 @@ private slots:
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
         whole_spin_box *width = table_width_box();
-        auto *line = new QLineEdit;
+        auto *line = new QLineEdit(QString::fromUtf8("Física"));
         line->setMaxLength(10);
         auto *text = new QTextEdit;
+        text->setPlainText(QString::fromUtf8("Física"));
         make_single_line(text);
         limit_text_length(text, 10);
         auto *other = new QLineEdit;
@@ -162,6 +159,10 @@ private slots:
         QTRY_VERIFY(box->hasFocus());
         if (box == width)
             width->selectAll();
+        else if (box == line && !typed.startsWith(QLatin1String("paste:")))
+            line->selectAll();
+        else if (box == text)
+            text->selectAll();
         if (typed.startsWith(QLatin1String("paste:"))) {
             QApplication::clipboard()->setText(typed.mid(6));
             line->paste();
@@ -189,7 +190,7 @@ private slots:
         }
         QCOMPARE(shown_now(), shown);
         if (box == width)
-            QCOMPARE(width->value(), emptied ? 25 : shown == QLatin1String("15%") ? 15 : 60);
+            QCOMPARE(width->value(), emptied ? 25 : 60);
         QApplication::removeTranslator(&translator);
     }
 
@@ -202,8 +203,8 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("informative");
         QTest::newRow("unfinished, then a letter") << "2x" << "60%" << "The field keeps \"60%\".";
-        // The 25 the typing made stays: not what the box held before it.
-        QTest::newRow("a number, then a letter") << "25x" << "25%" << "The field now holds \"25%\".";
+        // Not the 25 the typing made so far: what the box held before it.
+        QTest::newRow("a number, then a letter") << "25x" << "60%" << "The field keeps \"60%\".";
         QTest::newRow("a letter alone") << "x" << "60%" << "The field keeps \"60%\".";
     }
     void a_box_that_takes_the_focus()
@@ -239,6 +240,49 @@ private slots:
         QCOMPARE(said.size(), 1);
         QCOMPARE(width->text(), shown);
         QCOMPARE(said[0], informative);
+    }
+
+    // Typing on while the refusal's box opens: what the keys write reaches
+    // neither the box (no letter, space or sign presses its button) nor the
+    // field behind it; Enter answers it, and the field holds what it held
+    // before the typing.
+    void typing_on_does_not_reach_the_box()
+    {
+        QWidget form;
+        auto *layout = new QVBoxLayout(&form);
+        auto *line = new QLineEdit(QStringLiteral("Data"));
+        line->setMaxLength(10);
+        layout->addWidget(line);
+        layout->addWidget(new QLineEdit);
+        guard_field_limits(&form);
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        line->setFocus();
+        QTRY_VERIFY(line->hasFocus());
+        line->selectAll();
+        QStringList said;
+        bool open_after_typing = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &form, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isActiveWindow() || !said.isEmpty())
+                return;
+            said << box->informativeText();
+            QWidget *focus = QApplication::focusWidget();
+            // "D" and "O" are what the OK button's caption starts with in ca and en.
+            for (const Qt::Key key : {Qt::Key_L, Qt::Key_Space, Qt::Key_D, Qt::Key_O, Qt::Key_Apostrophe})
+                QTest::keyClick(focus ? focus : box, key);
+            open_after_typing = box->isVisible();
+            QTest::keyClick(focus ? focus : box, Qt::Key_Return);
+        });
+        poll.start(10);
+        type(line, QStringLiteral("Data i hora"));
+        QTRY_COMPARE(said.size(), 1);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QVERIFY(open_after_typing);
+        QCOMPARE(said[0], QStringLiteral("The field keeps \"Data\"."));
+        QCOMPARE(line->text(), QStringLiteral("Data"));
     }
 
     // The one rule's four sentences.

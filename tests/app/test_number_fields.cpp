@@ -160,10 +160,11 @@ private slots:
                                << "0.3333";
         QTest::newRow("above, then unfinished") << false << "1,5e2" << "\"1,5\" is outside the range" << "0.3333";
         QTest::newRow("unfinished exponent") << false << "0,5e" << "\"0,5e\" is not a number." << "0.3333";
-        QTest::newRow("a part of a whole number") << true << "2,5" << "\"2,5\" is not a whole number." << "2%";
+        // Back to what the box held before the typing, not to the "2" or "10" it made so far.
+        QTest::newRow("a part of a whole number") << true << "2,5" << "\"2,5\" is not a whole number." << "40%";
         QTest::newRow("beyond a whole range") << true << "101" << "\"101\" is outside the range of this field, from 0 "
                                                                   "to 100."
-                                              << "10%";
+                                              << "40%";
     }
     void refusals()
     {

@@ -207,6 +207,10 @@ private slots:
         QCOMPARE(boxes.texts, (QStringList{"The output folder already holds a result file of this test: " + output_ +
                                                "1234_zorvik_result_global.xm",
                                            "Tests corrected!!!"}));
+        // The end box says which run it is about: the test and its scans' folder.
+        const QString test = exam_.exam.QS_test_name.isEmpty() ? exam_.exam.QS_code_in : exam_.exam.QS_test_name;
+        QCOMPARE(boxes.informatives.last(), "Test " + test + ", scans of " + QDir::toNativeSeparators(input_) +
+                                                ".\nPress continue to see a summary of the results.");
         const QByteArray info = "Corrected Tests: 4\na_first.png\nb_second.jpg\nc_upside.png\ng_landscape.png\n\n \n \n"
                                 "Skipped images: 3\nd_other.png\ne_photo.png\n"
                                 "f_small.png: smaller than an answer sheet: 600 x 800 pixels\n\n";

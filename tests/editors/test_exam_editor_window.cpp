@@ -341,15 +341,23 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
     QTest::keyClicks(date, QStringLiteral("Fecha"));
     QCOMPARE(date->text(), QStringLiteral("Fecha"));
     QCOMPARE(answers->boxes.size(), size_t(0));
-    QTest::keyClicks(date, QStringLiteral(" de hoy"));
+    // Enter ends that typing. Typed on, up to the letter refused: the field
+    // holds again what it held before this typing, never a part of it ("Fecha de ho").
+    QTest::keyClick(date, Qt::Key_Return);
+    QString typed = date->text();
+    for (const QChar c : QStringLiteral(" de hoy")) {
+        QTest::keyClick(date, c.toLatin1());
+        typed += c;
+        if (!answers->boxes.empty())
+            break;
+    }
     QVERIFY(!answers->boxes.empty());
-    const QString kept = date->text();
-    QVERIFY2(QStringLiteral("Fecha de hoy").startsWith(kept) && kept.size() < 12, qPrintable(kept));
-    QVERIFY(student_caption_fits(kept, false));
+    QVERIFY(!student_caption_fits(typed, false));
+    QVERIFY(student_caption_fits(typed.chopped(1), false));
+    QCOMPARE(date->text(), QStringLiteral("Fecha"));
     const MessageRequest &said = answers->boxes.front();
-    QCOMPARE(said.text, QStringLiteral("\"%1\" does not fit where the sheet prints this field.")
-                            .arg(QStringLiteral("Fecha de hoy").left(kept.size() + 1)));
-    QCOMPARE(said.informative, QStringLiteral("The field keeps \"%1\".").arg(kept));
+    QCOMPARE(said.text, QStringLiteral("\"%1\" does not fit where the sheet prints this field.").arg(typed));
+    QCOMPARE(said.informative, QStringLiteral("The field keeps \"Fecha\"."));
     // A paste that would not fit is refused whole.
     answers->boxes.clear();
     e.lineEdit_field_name->selectAll();

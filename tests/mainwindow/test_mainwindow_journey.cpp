@@ -722,16 +722,24 @@ void TestMainWindowJourney::result_file_refused()
         QVERIFY2(answers->texts.last().contains(expected), qPrintable(answers->texts.last()));
     }
     QCOMPARE(factory.count(window_kind::results_exam), 0);
-    // A matching file opens the results window; with the panel shown it is refused.
+    // A matching file opens the results window, with the correction panel in front too.
     write("%YAML:1.0\nTEST_CODE:1201\nNUM_QUESTIONS:10\nNUM_ANSWERS:4\n");
     window->actionOpenResults->trigger();
     QCOMPARE(factory.count(window_kind::results_exam), 1);
     QCOMPARE(factory.requests.back().result_file, path);
     window->actionCorrect->trigger();
+    QVERIFY(!window->template_shown());
     answers->texts.clear();
     window->actionOpenResults->trigger();
-    QVERIFY(answers->texts.last().startsWith(QStringLiteral("Answers file doesn't match with the test you want")));
-    QCOMPARE(factory.count(window_kind::results_exam), 1);
+    QCOMPARE(factory.count(window_kind::results_exam), 2);
+    QCOMPARE(factory.requests.back().result_file, path);
+    QCOMPARE(answers->texts.size(), 1);  // the question before the file dialog, no refusal
+    // And a file of another test is refused there as well.
+    write("%YAML:1.0\nTEST_CODE:1300\nNUM_QUESTIONS:10\nNUM_ANSWERS:4\n");
+    answers->texts.clear();
+    window->actionOpenResults->trigger();
+    QVERIFY2(answers->texts.last().contains("test reference"), qPrintable(answers->texts.last()));
+    QCOMPARE(factory.count(window_kind::results_exam), 2);
 }
 
 void TestMainWindowJourney::reference_mark_check()

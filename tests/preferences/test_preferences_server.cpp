@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtTest>
 
 using namespace test_files;
@@ -242,6 +243,30 @@ private slots:
         }
         g->close();
         QTRY_VERIFY(g.isNull());
+    }
+
+    // Typed folders on "Save": a web address is refused with a word and the
+    // window stays with what was typed; a file: URL is taken as its folder.
+    void general_folders_typed()
+    {
+        login(QStringLiteral("alice"));
+        const QString workspace = __QS_path_workspace;
+        QPointer<preference_general> g = open_general();
+        QVERIFY(g);
+        for (const QString &typed : {QStringLiteral("https://example.com/tests"), QStringLiteral("smb://server/x")}) {
+            g->lineEdit_import_save_test->setText(typed);
+            const int before = answers_->count_containing(QStringLiteral("is not a folder of this computer"));
+            g->pushButton_do->click();
+            QCOMPARE(answers_->count_containing(QStringLiteral("is not a folder of this computer")), before + 1);
+            QVERIFY(g && g->isVisible());
+            QCOMPARE(g->lineEdit_import_save_test->text(), typed);
+            QCOMPARE(__QS_path_workspace, workspace);
+        }
+        const QString tests = folder(QStringLiteral("typed_tests"));
+        g->lineEdit_import_save_test->setText(QUrl::fromLocalFile(tests).toString());
+        g->pushButton_do->click();
+        QTRY_VERIFY(g.isNull());
+        QCOMPARE(__QS_path_workspace, tests + QLatin1Char('/'));
     }
 
     void general_saved_with_the_logos()

@@ -5,10 +5,13 @@
 #include "app/core/file_replace.h"
 #include "app/core/lock_holder.h"
 #include "app/file_chooser.h"
+#include "app/message_box.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
 #include "mainwindow/window_factory.h"
+#include "app/core/typed_number.h"
 #include "results/combine_results.h"
+#include "results/decimal_mark.h"
 #include "results/correction_results.h"
 #include "results/print_excel_results.h"
 #include "results/print_image_results.h"
@@ -18,6 +21,8 @@
 #include "tests/support/full_disk.h"
 #include "tests/support/test_files.h"
 #include <QDir>
+#include <QMessageBox>
+#include <QStyledItemDelegate>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -211,6 +216,82 @@ private slots:
         QVERIFY(boxes.texts.isEmpty());
     }
 
+    // A code or a group changed by Apply marks the row at once: the table,
+    // the sheet's header and the CSV show the mark the file now holds, with
+    // the decimal mark the report writes.
+    void edited_code_and_group_mark_the_row_data()
+    {
+        QTest::addColumn<QString>("decimal_point");
+        QTest::newRow("point") << ".";
+        QTest::newRow("comma") << ",";
+    }
+    void edited_code_and_group_mark_the_row()
+    {
+        QFETCH(QString, decimal_point);
+        __QS_decimal_point = decimal_point;
+        // Version (1, 02) is answered all right; (2, 02) has only the second
+        // answer right: 10/5 (1 - 4 * 0.3333) = -0.67.
+        std::vector<permutations_answers> versions = kVersions;
+        versions.push_back({1, 2, 2, {'B', 'B', 'B', 'B', 'B'}});
+        const QByteArray lone = ",44444444,s4.png," + result_link("s4.png") + ",1,03,1,2,3,4,1";
+        const QString path = runs_.exam_file({lone, row("55555555", "s5.png")});
+        correction_results w(versions, path, runs_.exam.exam, {}, 1, nullptr);
+        QTreeWidgetItem *item = row_of(w, "44444444");
+        QVERIFY(item);
+        QCOMPARE(item->text(kColumnMark), QString(" "));  // group 03 has no version
+        chooser pick;
+        answered_boxes boxes;
+        using peek = QStyledItemDelegate;
+        struct shown : peek {
+            static QString of(QTreeWidget *tree, QTreeWidgetItem *cell, int column)
+            {
+                auto *d = qobject_cast<peek *>(tree->itemDelegateForIndex(tree->indexFromItem(cell, column)));
+                QStyleOptionViewItem o;
+                (d->*(&shown::initStyleOption))(&o, tree->indexFromItem(cell, column));
+                return o.text;
+            }
+        };
+        const auto apply = [&](QCheckBox *box, QLineEdit *edit, const QString &text) {
+            w.treeWidget->setCurrentItem(item);
+            box->setChecked(true);
+            edit->setEnabled(true);
+            edit->setText(text);
+            w.button_edit_res_apply->click();
+            box->setChecked(false);
+            item = row_of(w, "44444444");
+        };
+        const struct {
+            const char *what;
+            QCheckBox *box;
+            QLineEdit *edit;
+            QString typed, mark;
+        } steps[] = {{"group to 02", w.checkBox_mod_group, w.lineEdit_mod_group, "02", "10.00"},
+                     {"code to 2", w.checkBox_mod_code, w.lineEdit_mod_code, "2", "-0.67"},
+                     {"group to 11", w.checkBox_mod_group, w.lineEdit_mod_group, "11", " "}};
+        for (const auto &step : steps) {
+            apply(step.box, step.edit, step.typed);
+            QVERIFY2(item, step.what);
+            const QString mark = with_decimal_mark(step.mark, decimal_point);
+            // The sheet's header computes its mark from its cells afresh.
+            if (step.mark != " ")
+                QCOMPARE(w.QS_sheet_mark_shown, mark);
+            // The table shows the number the report writes.
+            const QString table = shown::of(w.treeWidget, item, kColumnMark);
+            QVERIFY2(step.mark == " " ? table.trimmed().isEmpty()
+                                      : parse_typed_number(table) == parse_typed_number(step.mark),
+                     qPrintable(QString(step.what) + ": " + table));
+            pick.answer = runs_.folder() + "report.csv";
+            QCOMPARE(w.print_csv_results_one_file(), 1);
+            QByteArray line;
+            for (const QByteArray &l : read_all(pick.answer).split('\n'))
+                if (l.startsWith("44444444;"))
+                    line = l;
+            QCOMPARE(line.split(';').value(5).replace('"', ""), table.toLatin1());
+        }
+        // The file holds the last code and group.
+        QVERIFY(read_all(path).contains(",s4.png,") && read_all(path).contains(",2,11,1,2,3,4,1"));
+    }
+
     void images_of_corrected_sheets()
     {
         const QString path = runs_.copy_run(runs_.exam_run);
@@ -362,6 +443,11 @@ private slots:
         m = merge_result_files({{first, first_folder, true}, {other, QFileInfo(other).absolutePath() + "/", false}},
                                runs_.folder() + "x.xm", runs_.folder());
         QCOMPARE(int(m.result), int(merge_outcome::clash));
+        // Named, with what to do: another output folder would clash the same.
+        QVERIFY2(m.message.startsWith("These sheets are in more than one input file") &&
+                     m.message.contains(": a.png (ID 33333333).") && m.message.contains("leave out of the list one of the input files") &&
+                     !m.message.contains("another output folder"),
+                 qPrintable(m.message));
 
         // The output may not be one of the inputs; an input gone at merge time writes nothing.
         QCOMPARE(int(merge_result_files(inputs, older, out_folder).result), int(merge_outcome::output_is_input));
@@ -419,6 +505,23 @@ private slots:
         w->pushButton_do->click();
         QCOMPARE(boxes.texts, QStringList{"Files correctly combined!!!"});
         QCOMPARE(rows_of(out + ".xm").size(), 3);
+        // A path typed into the field is the output: a name alone beside the last one, a web address refused.
+        w->lineEdit_output->setText("typed");
+        boxes.texts.clear();
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts, QStringList{"Files correctly combined!!!"});
+        QCOMPARE(rows_of(QFileInfo(out).absolutePath() + "/typed.xm").size(), 3);
+        QCOMPARE(w->lineEdit_output->text(), QString("typed.xm"));
+        const QString elsewhere = runs_.folder() + "elsewhere.xm";
+        w->lineEdit_output->setText(QDir::toNativeSeparators(elsewhere));
+        w->pushButton_do->click();
+        QCOMPARE(rows_of(elsewhere).size(), 3);
+        w->lineEdit_output->setText("https://example.com/merged.xm");
+        boxes.texts.clear();
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY2(boxes.texts.first().startsWith("https://example.com/merged.xm is not a file of this computer."),
+                 qPrintable(boxes.texts.first()));
         // The output chosen as one of the inputs is refused.
         pick.answer = older;
         w->pushButton_browse_output->click();
@@ -455,6 +558,29 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(shots.save(&w, "combine"));
+        {
+            // What Combine says of the sheets its inputs hold twice, and of an address typed as the output.
+            const QString twice = older_form_file(runs_.folder(), "a.png");
+            QVERIFY(write_all(QFileInfo(twice).absolutePath() + "/a.png_corrected.aio", "9,9,9,9\r\n"));
+            const QString first = w.QS_list_path_files_in.value(0);
+            const merge_outcome m = merge_result_files(
+                {{first, QFileInfo(first).absolutePath() + "/", true}, {twice, QFileInfo(twice).absolutePath() + "/", false}},
+                runs_.folder() + "x.xm", runs_.folder());
+            QStringList said{m.message};
+            answered_boxes boxes;
+            w.lineEdit_output->setText("https://example.com/merged.xm");
+            w.pushButton_do->click();
+            said << boxes.texts;
+            for (int k = 0; k < said.size(); ++k) {
+                QMessageBox box(&w);
+                MessageRequest request;
+                request.text = said[k];
+                fill_message_box(box, request);
+                box.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&box));
+                QVERIFY(shots.save(&box, QStringLiteral("combine_said_%1").arg(k + 1)));
+            }
+        }
         auto r = open(runs_.copy_run(runs_.exam_run));
         r->treeWidget->setCurrentItem(row_of(*r, "12345678"));
         pick.answer = shots.file("exported").chopped(4) + ".jpg";

@@ -7,6 +7,7 @@
 #include "correction/folder_run.h"
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
+#include "mainwindow/user_config.h"
 #include "results/correction_results.h"
 #include "results/results_layout.h"
 #include "tests/correction/correction_fixture.h"
@@ -21,6 +22,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QWheelEvent>
+#include <QScopeGuard>
 #include <QtTest>
 #include <memory>
 
@@ -755,6 +757,10 @@ private slots:
         if (!shots.active())
             QSKIP("no folder for screenshots");
         QVERIFY(shots.translated());
+        // Marks with the decimal mark of the shots' language, as the program would show them.
+        const QString language = qEnvironmentVariable("ZORVIK_RESULTS_LANGUAGE", QStringLiteral("en"));
+        __QS_decimal_point = language_decimal_point(language);
+        const auto restore = qScopeGuard([] { __QS_decimal_point = QStringLiteral("."); });
         const auto shot = [&](QWidget *w, const QString &name, QSize size) {
             w->resize(size);
             w->show();
