@@ -388,13 +388,21 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
     QVERIFY(student_caption_fits(code_title, false));
     QLineEdit *code = e.lineEdit_CODE;
     code->clear();
-    QTest::keyClicks(code, code_title);
-    const QString code_kept = code->text();
-    // (Letters typed on after a refusal that fit still go in: a blank.)
-    QVERIFY2(code_kept.startsWith(QStringLiteral("Codigo")) && !code_kept.contains(QStringLiteral("de")),
-             qPrintable(code_kept));
-    QVERIFY(title_fits_where_printed(field_code, code_kept, false, e.spinBox_num_id_cols->value()));
+    code->setFocus();
+    QString typed_code;
+    for (const QChar c : code_title) {
+        typed_code += c;
+        QTest::keyClick(code, c.toLatin1());
+        if (!answers->boxes.empty())
+            break;
+    }
+    // Refused at the first letter that would not print whole above the grid;
+    // the field goes back to what it held before the typing.
     QVERIFY(!answers->boxes.empty());
+    QVERIFY(typed_code.size() < code_title.size());
+    QVERIFY(!title_fits_where_printed(field_code, typed_code, false, e.spinBox_num_id_cols->value()));
+    QVERIFY(title_fits_where_printed(field_code, typed_code.chopped(1), false, e.spinBox_num_id_cols->value()));
+    QCOMPARE(code->text(), QString());
     // A title that fits with plain letters, but not big ones.
     date->setText(QStringLiteral("Apellidos"));
     QVERIFY(student_caption_fits(date->text(), false));
