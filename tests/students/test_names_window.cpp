@@ -747,17 +747,21 @@ void TestNamesWindow::names_import_cells_over_lines_data()
                               {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
                               {"Eva", "Gil\"", "00000002", "1", "01", " ", " "}}
         << QString();
-    // A two-line cell beside a stray quote: the file is no standard one, so
-    // each line is read as one; the cell's line that has not the title's
-    // fields is named and left out.
+    // A two-line cell beside a stray quote: the stray quote is its own
+    // line's, the cell reads whole and every person is imported.
     QTest::newRow("a two-line cell beside a stray quote")
         << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
                       "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
-        << ";"
-        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", "\"3 May", " 2nd call"},
-                              {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "},
-                              eva}
-        << QStringLiteral("Line 3: its quotes do not show where its fields end, so it was not split.");
+        << ";" << QList<QStringList>{ana, {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva}
+        << QString();
+    // A quote whose cell would have the title's fields over no lines: the
+    // lines it runs over are named and left out, the people around them kept.
+    QTest::newRow("the lines of a cell that fits no reading")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es;x\n"
+                      "Eva;Gil;2;1;01;;e@x.es\n")
+        << ";" << QList<QStringList>{eva}
+        << QStringLiteral("Line 2: its quotes do not show where its fields end, so it was not split.\nLine 3: its "
+                          "quotes do not show where its fields end, so it was not split.");
     // A quote that opens a line's last field and never closes: that line is
     // named, by the line the quote is on; the two-line cell reads whole.
     QTest::newRow("a quote that never closes: its line named")
