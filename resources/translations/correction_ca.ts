@@ -163,6 +163,14 @@
         <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>S'eliminarà la propera vegada que s'obrin els resultats de la carpeta o s'hi corregeixi un full. Si us plau, comproveu que es pot escriure a la carpeta de sortida i que hi ha prou espai al disc.</translation>
     </message>
+    <message>
+        <source>None of the files in the folder is a scan this program reads. Files not read: %1.</source>
+        <translation>Cap dels fitxers de la carpeta no és un escaneig que aquest programa llegeixi. Fitxers no llegits: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</source>
+        <translation>Apareixen a la llista d&apos;imatges omeses, cadascun amb el motiu. Els escanejos es llegeixen de fitxers PNG, JPEG i BMP.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

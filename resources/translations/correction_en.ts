@@ -139,6 +139,14 @@
         <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</translation>
     </message>
+    <message>
+        <source>None of the files in the folder is a scan this program reads. Files not read: %1.</source>
+        <translation>None of the files in the folder is a scan this program reads. Files not read: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</source>
+        <translation>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

@@ -163,6 +163,14 @@
         <source>It is removed the next time the results of the folder are opened or a sheet is corrected there. Please, check that the output folder can be written and that there is enough space in the disc.</source>
         <translation>Se eliminará la próxima vez que se abran los resultados de la carpeta o se corrija una hoja en ella. Por favor, compruebe que se puede escribir en la carpeta de salida y que hay espacio suficiente en el disco.</translation>
     </message>
+    <message>
+        <source>None of the files in the folder is a scan this program reads. Files not read: %1.</source>
+        <translation>Ninguno de los archivos de la carpeta es un escaneo que este programa lea. Archivos no leídos: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</source>
+        <translation>Aparecen en la lista de imágenes omitidas, cada una con el motivo. Los escaneos se leen de archivos PNG, JPEG y BMP.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>
