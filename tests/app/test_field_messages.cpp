@@ -241,6 +241,72 @@ private slots:
         QCOMPARE(said[0], informative);
     }
 
+    // The refusal of characters a Latin-1 field cannot hold names them and
+    // advises in the teacher's language, each kind as she can follow it: a
+    // Greek letter by its name, a letter written apart typed again, an
+    // invisible character deleted where it stands, a dash as a hyphen.
+    void characters_outside_latin1_named_and_advised_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("advice");
+        const QString beta = QString::fromUtf8("Ángulo β"), apart = QString::fromUtf8("Que\u0301 tal"),
+                      hidden = QString::fromUtf8("Matem\u200Báticas"), dash = QString::fromUtf8("1A – 1B"),
+                      mu = QString::fromUtf8("5 μm"), latin1 = QString::fromUtf8("Ñandú, «Física» 5 µm");
+        QTest::newRow("en: a Greek letter") << "en" << beta << QString::fromUtf8("\"β\" (Greek letter beta)")
+                                            << QString::fromUtf8("Latin-1 has no Greek letters: write \"beta\" for \"β\".");
+        QTest::newRow("en: mu, which Latin-1 has as the micro sign")
+            << "en" << mu << QString::fromUtf8("\"μ\" (Greek letter mu)")
+            << QString::fromUtf8("Latin-1 has no Greek letters: write \"µ\" for \"μ\".");
+        QTest::newRow("en: a letter and its accent written apart")
+            << "en" << apart << QString::fromUtf8("\"e\u0301\" (a letter and its accent written apart)")
+            << QString::fromUtf8("Delete \"e\u0301\" and type it again as one letter: it looks like \"é\" but is "
+                                 "written as a letter and its accent apart, as some computers keep it.");
+        QTest::newRow("en: an invisible character")
+            << "en" << hidden << QString::fromUtf8("an invisible character (zero width space) after \"Matem\"")
+            << QString::fromUtf8("Delete the invisible character after \"Matem\": it shows nothing but is there.");
+        QTest::newRow("en: an invisible character first")
+            << "en" << QChar(0xFEFF) + QStringLiteral("Nom") << "an invisible character (zero width no-break space) at the "
+                                                          "start of the field"
+            << "Delete the invisible character at the start of the field: it shows nothing but is there.";
+        QTest::newRow("en: Latin-1's own letters and signs") << "en" << latin1 << QString() << QString();
+        QTest::newRow("es: a Greek letter") << "es" << beta << QString::fromUtf8("«β» (letra griega beta)")
+                                            << QString::fromUtf8("Latin-1 no tiene letras griegas: escriba «beta» en "
+                                                                 "lugar de «β».");
+        QTest::newRow("es: an invisible character")
+            << "es" << hidden
+            << QString::fromUtf8("un carácter invisible (espacio de ancho cero) después de «Matem»")
+            << QString::fromUtf8("Borre el carácter invisible después de «Matem»: no se ve, pero está ahí.");
+        QTest::newRow("es: an en dash") << "es" << dash << QString::fromUtf8("«–» (semirraya)")
+                                        << QString::fromUtf8("Escriba «-» en lugar de «–».");
+        QTest::newRow("ca: a letter and its accent written apart")
+            << "ca" << apart << QString::fromUtf8("«e\u0301» (una lletra i el seu accent escrits per separat)")
+            << QString::fromUtf8("Esborreu «e\u0301» i torneu-la a escriure com una sola lletra: sembla «é», però "
+                                 "està escrita com una lletra i el seu accent per separat, com la guarden alguns "
+                                 "ordinadors.");
+        QTest::newRow("ca: an invisible character and an en dash")
+            << "ca" << hidden + QString::fromUtf8(" – 2n")
+            << QString::fromUtf8("un caràcter invisible (espai d'amplada zero) després de «Matem», «–» (guió mitjà)")
+            << QString::fromUtf8("Escriviu «-» en lloc de «–». Esborreu el caràcter invisible després de «Matem»: "
+                                 "no es veu, però hi és.");
+    }
+    void characters_outside_latin1_named_and_advised()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QFETCH(QString, advice);
+        QTranslator translator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
+            QApplication::installTranslator(&translator);
+        }
+        QCOMPARE(unsavable_characters(text), named);
+        QCOMPARE(latin1_advice(text), advice);
+        QApplication::removeTranslator(&translator);
+    }
+
     // The one rule's four sentences.
     void the_sentence_after()
     {
