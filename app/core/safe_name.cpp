@@ -1,5 +1,7 @@
 #include "app/core/safe_name.h"
+#include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <QStringList>
 
 namespace {
@@ -89,4 +91,33 @@ QString path_in_folder(const QString &folder, const QString &name)
     if (ends && starts)
         return folder + name.mid(1);
     return ends || starts ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+int file_name_bytes(const QString &name) { return int(QFile::encodeName(name).size()); }
+
+QString cut_to_bytes(const QString &text, int bytes, bool from_start)
+{
+    if (file_name_bytes(text) <= bytes)
+        return text;
+    // Whole characters as the reader sees them: the boundaries of graphemes.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    QString best;
+    if (from_start) {
+        graphemes.toEnd();
+        for (qsizetype at = graphemes.position(); at >= 0; at = graphemes.toPreviousBoundary()) {
+            const QString rest = text.mid(at);
+            if (file_name_bytes(rest) > bytes)
+                break;
+            best = rest;
+        }
+    } else {
+        graphemes.toStart();
+        for (qsizetype at = graphemes.position(); at >= 0; at = graphemes.toNextBoundary()) {
+            const QString part = text.left(at);
+            if (file_name_bytes(part) > bytes)
+                break;
+            best = part;
+        }
+    }
+    return best;
 }

@@ -22,3 +22,12 @@ bool lies_within(const QString &path, const QString &folder);
 // `name` inside `folder`, with one '/' between them whether or not the
 // folder ends with a separator.
 QString path_in_folder(const QString &folder, const QString &name);
+
+// The longest file name a file system of a school takes, in bytes of the
+// name as the system gets it (UTF-8 here; FAT32's 255 characters are no fewer).
+inline constexpr int kFileNameBytes = 255;
+// The bytes of `name` as a file name.
+int file_name_bytes(const QString &name);
+// `text` cut to at most `bytes` bytes as a file name, at whole characters (a
+// letter and its accents stay together); `from_start` cuts its start instead of its end.
+QString cut_to_bytes(const QString &text, int bytes, bool from_start = false);
