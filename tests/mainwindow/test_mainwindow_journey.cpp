@@ -5,6 +5,7 @@
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/pdf_export.h"
+#include "app/message_box.h"
 #include "app/my_qscrollarea.h"
 #include "viewers/pdf_viewer.h"
 #include "connection/client_connection.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -591,6 +593,24 @@ void TestMainWindowJourney::earlier_decimal_point_asked_once()
     conf.write(settings);
     conf.close();
     answers->button = answer;
+    // With ZORVIK_MAINWINDOW_SHOTS set, the question as the program builds it, and the screen it is up on.
+    if (const QString shots = qEnvironmentVariable("ZORVIK_MAINWINDOW_SHOTS"); !shots.isEmpty())
+        set_message_hook([this, shots](const MessageRequest &request) {
+            answers->texts << request.text;
+            answers->informatives << request.informative;
+            QMessageBox box;
+            fill_message_box(box, request);
+            box.show();
+            QTest::qWaitForWindowExposed(&box);
+            QTest::qWait(500);
+            static int n = 0;
+            const QString name = shots + QStringLiteral("/decimal_question_") +
+                                 QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0) +
+                                 QStringLiteral("_%1").arg(++n);
+            window_shots::save(&box, name + QStringLiteral(".png"));
+            box.screen()->grabWindow(0).save(name + QStringLiteral("_screen.png"));
+            return answers->button ? answers->button : int(QMessageBox::Ok);
+        });
     login(QStringLiteral("bob"), QStringLiteral("bob-pass"));
     const QString question = QCoreApplication::translate("VentanaPrincipal", "Which decimal mark should your exports use?");
     QCOMPARE(answers->texts.count(question), asked ? 1 : 0);
