@@ -2,6 +2,7 @@
 // names it, and the field holds just that, however the teacher left the box
 // (Tab, a click elsewhere, Enter), in English and in Spanish.
 #include "app/field_guards.h"
+#include "app/message_box.h"
 #include "app/number_fields.h"
 #include "tests/support/test_files.h"
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -304,6 +306,22 @@ private slots:
         }
         QCOMPARE(unsavable_characters(text), named);
         QCOMPARE(latin1_advice(text), advice);
+        // With ZORVIK_MESSAGE_SHOTS set, the refusal's box as a window shows it, to look at.
+        if (const QString shots = qEnvironmentVariable("ZORVIK_MESSAGE_SHOTS"); !shots.isEmpty() && !named.isEmpty()) {
+            MessageRequest r;
+            r.text = named;
+            r.informative = advice;
+            QMessageBox box;
+            fill_message_box(box, r);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QTest::qWait(300);
+            QString tag = QString::fromLatin1(QTest::currentDataTag());
+            for (QChar &c : tag)
+                if (!c.isLetterOrNumber())
+                    c = QLatin1Char('_');
+            box.screen()->grabWindow(0).save(shots + QStringLiteral("/latin1_") + tag + QStringLiteral(".png"));
+        }
         QApplication::removeTranslator(&translator);
     }
 
