@@ -218,6 +218,12 @@ QString name_in_language(const QString &text, qsizetype at)
     return character_name_at(text, at);
 }
 
+void add_once(QStringList &list, const QString &one)
+{
+    if (!list.contains(one))
+        list << one;
+}
+
 // Where an invisible character stands: after the few characters before it.
 QString place_of(const QString &text, const latin1_fault &f)
 {
@@ -231,10 +237,7 @@ QString place_of(const QString &text, const latin1_fault &f)
 QString unsavable_characters(const QString &text)
 {
     QStringList named;
-    const auto add = [&named](const QString &one) {
-        if (!named.contains(one))
-            named << one;
-    };
+    const auto add = [&named](const QString &one) { add_once(named, one); };
     for (const latin1_fault &f : latin1_faults(text)) {
         const QString written = text.mid(f.at, f.length);
         switch (f.kind) {
@@ -262,10 +265,7 @@ QString unsavable_characters(const QString &text)
 QString latin1_advice(const QString &text)
 {
     QStringList pairs, sentences;
-    const auto add = [](QStringList &list, const QString &one) {
-        if (!list.contains(one))
-            list << one;
-    };
+    const auto add = add_once;
     for (const latin1_fault &f : latin1_faults(text)) {
         const QString written = text.mid(f.at, f.length);
         switch (f.kind) {

@@ -99,25 +99,18 @@ QString cut_to_bytes(const QString &text, int bytes, bool from_start)
 {
     if (file_name_bytes(text) <= bytes)
         return text;
-    // Whole characters as the reader sees them: the boundaries of graphemes.
+    // Whole characters as the reader sees them: the boundaries of graphemes,
+    // from the end the piece keeps.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    QString best;
-    if (from_start) {
+    if (from_start)
         graphemes.toEnd();
-        for (qsizetype at = graphemes.position(); at >= 0; at = graphemes.toPreviousBoundary()) {
-            const QString rest = text.mid(at);
-            if (file_name_bytes(rest) > bytes)
-                break;
-            best = rest;
-        }
-    } else {
-        graphemes.toStart();
-        for (qsizetype at = graphemes.position(); at >= 0; at = graphemes.toNextBoundary()) {
-            const QString part = text.left(at);
-            if (file_name_bytes(part) > bytes)
-                break;
-            best = part;
-        }
+    QString best;
+    for (qsizetype at = graphemes.position(); at >= 0;
+         at = from_start ? graphemes.toPreviousBoundary() : graphemes.toNextBoundary()) {
+        const QString piece = from_start ? text.mid(at) : text.left(at);
+        if (file_name_bytes(piece) > bytes)
+            break;
+        best = piece;
     }
     return best;
 }

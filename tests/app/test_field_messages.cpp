@@ -48,6 +48,15 @@ class TestFieldMessages : public QObject {
         }
     }
 
+    // The program's catalogue of `language` installed; English needs none.
+    static bool speak(QTranslator &translator, const QString &language)
+    {
+        if (language == QLatin1String("en"))
+            return true;
+        return translator.load(QStringLiteral(":/myresources/trans_") + language) &&
+               QApplication::installTranslator(&translator);
+    }
+
     // A table's width in %, 10 to 100, set to 60 with its signals blocked, as a dialog fills it.
     static whole_spin_box *table_width_box()
     {
@@ -132,10 +141,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, informative);
         QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
-            QApplication::installTranslator(&translator);
-        }
+        QVERIFY(speak(translator, language));
         test_files::answered_boxes boxes;
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
@@ -300,10 +306,7 @@ private slots:
         QFETCH(QString, named);
         QFETCH(QString, advice);
         QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
-            QApplication::installTranslator(&translator);
-        }
+        QVERIFY(speak(translator, language));
         QCOMPARE(unsavable_characters(text), named);
         QCOMPARE(latin1_advice(text), advice);
         // With ZORVIK_MESSAGE_SHOTS set, the refusal's box as a window shows it, to look at.
