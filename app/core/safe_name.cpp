@@ -54,6 +54,13 @@ QString safe_path_component(const QString &name)
     QString out = safe_name_characters(name);
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QStringLiteral("_");
+    // Past the file system's limit: the stem cut, a short extension kept.
+    if (file_name_bytes(out) > kFileNameBytes) {
+        const qsizetype dot = out.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot > 0 && out.size() - dot <= 16 ? out.mid(dot) : QString();
+        out = cut_to_bytes(out.left(out.size() - extension.size()), kFileNameBytes - file_name_bytes(extension)) +
+              extension;
+    }
     // Windows drops trailing dots and blanks, so two names would meet.
     for (qsizetype i = out.size() - 1; i >= 0 && (out.at(i) == QLatin1Char('.') || out.at(i) == QLatin1Char(' '));
          --i)

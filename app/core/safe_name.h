@@ -14,7 +14,8 @@ bool is_safe_path_component(const QString &name);
 // (< > : " | ? *) and the trailing dots and blanks replaced by '_', and a
 // name Windows keeps for a device (CON, PRN, AUX, NUL, COM1-9, LPT1-9, the
 // ports also of a superscript 1, 2 or 3; with or without an extension) given
-// a '_' after it; "" becomes "_".
+// a '_' after it; "" becomes "_". A name past kFileNameBytes is cut at whole
+// characters before its extension.
 QString safe_path_component(const QString &name);
 // Whether `path` is `folder` or lies inside it, links resolved; a path not
 // written yet counts by its folder. False when either is empty.
