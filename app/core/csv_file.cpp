@@ -502,9 +502,10 @@ namespace {
 // The delimiter of a text, chosen from the fields its reading at each of ";",
 // the tab and "," gives (csv_read_records), never from the characters of a
 // quoted cell: by the rule of csv_delimiter_guess over its records, among
-// the delimiters at which the file reads best: the standard way with every
-// quote in its place, else the standard way, else any; among those, else
-// the one whose reading gives most fields; else none.
+// the delimiters at which the file reads best (every quote in its place,
+// else no faulty quote's lines guessed), else among those that read it
+// less well; else, of the best, the one whose reading gives most fields;
+// else none.
 QString delimiter_read(const QString &text)
 {
     const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
@@ -530,10 +531,12 @@ QString delimiter_read(const QString &text)
             f[c] = rank[c] >= least_rank && counted[c] ? fields[c] * 1000 / counted[c] : 0;
         return delimiter_of_means(f, 1000);
     };
-    // Only the readings of the best rank count: the others misread quotes.
+    // The readings of the best rank first: the others misread quotes; where
+    // none of those splits the records, one that guessed a faulty quote's lines.
     const int best = std::max({rank[0], rank[1], rank[2]});
-    if (const QString guess = choose(best); !guess.isEmpty())
-        return guess;
+    for (int least = best; least >= 0; --least)
+        if (const QString guess = choose(least); !guess.isEmpty())
+            return guess;
     long t[3];
     for (int c = 0; c < 3; ++c)
         t[c] = rank[c] == best ? total[c] : 0;

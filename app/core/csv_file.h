@@ -66,8 +66,8 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter);
 // The records of a text read at its delimiter (";", the tab or ","), chosen
 // from the fields each reading gives, never from the characters of a quoted
 // cell: the rule of csv_delimiter_guess over the records of the readings in
-// which every quote stands in place, else of those the standard reading is
-// taken in, else of all (see csv_read_records).
+// which every quote stands in place, else of those that guessed no faulty
+// quote's lines, else of all (see csv_read_records).
 QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
 // delimiter the first reading took: to read them again at another. Each

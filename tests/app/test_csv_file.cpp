@@ -175,6 +175,11 @@ private slots:
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
         // Lines ending either way (some added in another editor): a bare line
         // feed that ends a line is a line end throughout.
+        // A faulty quote's lines beside a cell over lines: the delimiter is
+        // still found, so the cell reads whole.
+        QTest::newRow("a faulty quote's lines, a cell over lines after them")
+            << "Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A;x;y\nEva;\"Just\nsi\";1C\n"
+            << QStringList{"Name;Notes;Group", "Pepe;\"Falta; tarda", "segona\";1A;x;y", "Eva;\"Just\nsi\";1C"};
         QTest::newRow("stray quote in lines ending either way")
             << "Ana;Ruiz;1\r\n\"Pepe;Gil\nEva;Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil", "Eva;Sanz;3"};
     }
