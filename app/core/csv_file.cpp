@@ -447,11 +447,13 @@ records_read read_records(const QString &text, const QString &delimiter)
     records_read out;
     csv_reading &read = out.reading;
     int line = 1;  // of the text, from 1
-    const auto add = [&](const QString &record, bool named) {
+    const auto add = [&](const QString &record, bool named, bool quote_read) {
         read.records << record;
         read.first_lines.push_back(line);
         if (named)
             read.unsplit_lines.push_back(line);
+        else if (quote_read)
+            read.quote_lines.push_back(line);
     };
     for (qsizetype at = 0; at < scanner.size();) {
         const record_scan r = scanner.scan(at);
@@ -467,7 +469,7 @@ records_read read_records(const QString &text, const QString &delimiter)
                 record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
                 record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
             }
-            add(record, r.unclosed);
+            add(record, r.unclosed, !r.in_place);
             line += int(r.lines.size());
             at = r.next;
             continue;
@@ -477,13 +479,14 @@ records_read read_records(const QString &text, const QString &delimiter)
             return !delimiter.isEmpty() && title.fits(span_of(l), delimiter);
         });
         if (rows) {
-            add(span_of(r.lines.front()), false);
+            // Its opening quote read as a character.
+            add(span_of(r.lines.front()), false, true);
             ++line;
             at = r.lines[1].start;
             continue;
         }
         for (const text_span &l : r.lines) {
-            add(span_of(l), true);
+            add(span_of(l), true, false);
             ++line;
         }
         at = r.next;

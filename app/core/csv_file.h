@@ -41,6 +41,10 @@ struct csv_reading {
     QStringList records;             // each without its line end; a cell's own line break is a line feed
     std::vector<int> first_lines;    // the line of the text each record starts on, from 1
     std::vector<int> unsplit_lines;  // lines that no reading splits as the file shows: not to be taken
+    // Records taken on one line where a quote opens a field and closes it in
+    // no place (before the delimiter or the line's end): the quote is read as
+    // a character, which the import says.
+    std::vector<int> quote_lines;
 };
 // Each record is read on its own, so that a faulty quote reaches no record
 // beyond its own. The standard reading (RFC 4180): a quote at a field's start

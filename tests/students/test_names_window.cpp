@@ -746,14 +746,22 @@ void TestNamesWindow::names_import_cells_over_lines_data()
         << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
                               {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
                               {"Eva", "Gil\"", "00000002", "1", "01", " ", " "}}
-        << QString();
+        << QStringLiteral("Imported, to be checked:\nLine 2: %1").arg("a quote opens a field there and closes it nowhere, so it was read as a character.");
     // A two-line cell beside a stray quote: the stray quote is its own
     // line's, the cell reads whole and every person is imported.
     QTest::newRow("a two-line cell beside a stray quote")
         << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
                       "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
         << ";" << QList<QStringList>{ana, {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva}
-        << QString();
+        << QStringLiteral("Imported, to be checked:\nLine 4: %1").arg("a quote opens a field there and closes it nowhere, so it was read as a character.");
+    // A line typed by hand after notes over two lines: the notes whole, the
+    // typed line taken as written and named to be checked.
+    QTest::newRow("a hand-typed stray quote after notes over two lines")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\r\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\r\n"
+                      "Eva;Gil;2;1;01;;e@x.es\r\nLuis;Mas;3;1;01;\"Top\" student, keep an eye;\r\n")
+        << ";"
+        << QList<QStringList>{ana, eva, {"Luis", "Mas", "00000003", "1", "01", "\"Top\" student, keep an eye", " "}}
+        << QStringLiteral("Imported, to be checked:\nLine 5: %1").arg("a quote opens a field there and closes it nowhere, so it was read as a character.");
     // A quote whose cell would have the title's fields over no lines: the
     // lines it runs over are named and left out, the people around them kept.
     QTest::newRow("the lines of a cell that fits no reading")
@@ -789,8 +797,12 @@ void TestNamesWindow::names_import_cells_over_lines()
     if (left_out.isEmpty()) {
         QVERIFY(answers->informatives.filter(QStringLiteral("Line ")).isEmpty());
     } else {
-        QCOMPARE(answers->texts.last(),
-                 QStringLiteral("People imported: %1. These lines of the file were not imported:").arg(rows.size()));
+        // Lines taken with a quote read as a character are to be checked; the others were left out.
+        QCOMPARE(answers->texts.last(), (left_out.startsWith(QLatin1String("Imported, to be checked"))
+                                             ? QStringLiteral("People imported: %1. Please check these lines of the file:")
+                                             : QStringLiteral("People imported: %1. These lines of the file were not "
+                                                              "imported:"))
+                                            .arg(rows.size()));
         QCOMPARE(answers->informatives.last(), left_out);
     }
 }
