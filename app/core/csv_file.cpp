@@ -444,6 +444,7 @@ records_read read_records(const QString &text, const QString &delimiter)
     const record_scanner scanner(text, delimiter);
     const title_fields title = title_of(text, scanner, delimiter);
     const auto span_of = [&](const text_span &span) { return text.mid(span.start, span.end - span.start); };
+    const bool crlf_lines = text.contains(QLatin1String("\r\n"));
     records_read out;
     csv_reading &read = out.reading;
     int line = 1;  // of the text, from 1
@@ -461,7 +462,7 @@ records_read read_records(const QString &text, const QString &delimiter)
         const bool whole =
             !r.over_lines() ||
             (!delimiter.isEmpty() && r.in_place && !r.quote_inside_later &&
-             (title.fits(span_of(r.record), delimiter) || (r.own_form && text.contains(QLatin1String("\r\n")))));
+             (title.fits(span_of(r.record), delimiter) || (r.own_form && crlf_lines)));
         if (whole) {
             QString record = span_of(r.record);
             if (r.over_lines()) {
@@ -475,12 +476,14 @@ records_read read_records(const QString &text, const QString &delimiter)
             continue;
         }
         out.clean = false;
-        const bool rows = std::all_of(r.lines.begin(), r.lines.end(), [&](const text_span &l) {
-            return !delimiter.isEmpty() && title.fits(span_of(l), delimiter);
-        });
+        // Without a delimiter nothing tells: the lines stay, to be read again
+        // at the delimiter the import takes.
+        const bool rows = delimiter.isEmpty() || std::all_of(r.lines.begin(), r.lines.end(), [&](const text_span &l) {
+                              return title.fits(span_of(l), delimiter);
+                          });
         if (rows) {
             // Its opening quote read as a character.
-            add(span_of(r.lines.front()), false, true);
+            add(span_of(r.lines.front()), false, !delimiter.isEmpty());
             ++line;
             at = r.lines[1].start;
             continue;
