@@ -155,6 +155,7 @@ private slots:
     void rows_edited_sorted_and_removed();
     void sheet_image_marks();
     void sheets_exported_one_file_and_several();
+    void long_names_each_in_a_file();
     void statement_pages();
     void print_dialog();
     void previews_in_windows();
@@ -314,6 +315,28 @@ void TestNamesWindow::sheet_image_marks()
     QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[3]), (std::vector<int>{-1, -1}));
     QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[2]), (std::vector<int>{7}));
     QCOMPARE(w->_print_personal_fields.b_print_id, false);
+}
+
+// A person of a 95 + 95-letter name gets a file whose name the file system
+// takes, cut at whole characters; the others' files are written beside it.
+void TestNamesWindow::long_names_each_in_a_file()
+{
+    names_setup s;
+    s.people = {student(QString(95, QChar(0xE1)), QString(95, QChar(0xF1)), "00000123", 1, 5),
+                student("Ann", "Lee", "00000456", 3, 42)};
+    auto w = names_window(s);
+    QVERIFY(QDir().mkpath(folders.path("long")));
+    answers->save_file = folders.path("long/exam.pdf");
+    w->export_personalized_tests_several_pdfs();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    QStringList files = QDir(folders.path("long")).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.removeOne(QStringLiteral("exam_Ann_Lee_00000456_tests_2.pdf")));
+    const QString cut = files[0];
+    QVERIFY2(QFile::encodeName(cut).size() <= 255, qPrintable(cut));
+    QVERIFY(cut.startsWith("exam_" + QString(95, QChar(0xE1)) + "_" + QString(10, QChar(0xF1))));
+    QVERIFY(cut.endsWith(QStringLiteral("_tests_1.pdf")));
+    QCOMPARE(pdf_pages(folders.path("long/" + cut)), 1);
 }
 
 void TestNamesWindow::sheets_exported_one_file_and_several()
