@@ -213,6 +213,9 @@ QString name_in_language(const QString &text, qsizetype at)
     case 0x200B: return tr_field("zero width space");
     case 0xFEFF: return tr_field("zero width no-break space");
     case 0x202F: return tr_field("narrow no-break space");
+    case 0x0300: return tr_field("combining grave accent");
+    case 0x0301: return tr_field("combining acute accent");
+    case 0x0308: return tr_field("combining diaeresis");
     default: break;
     }
     return character_name_at(text, at);
@@ -224,7 +227,7 @@ void add_once(QStringList &list, const QString &one)
         list << one;
 }
 
-// Where an invisible character stands: after the few characters before it.
+// Where an invisible character or an accent apart stands: after the few characters before it.
 QString place_of(const QString &text, const latin1_fault &f)
 {
     constexpr qsizetype kShown = 12;
@@ -246,6 +249,9 @@ QString unsavable_characters(const QString &text)
             break;
         case latin1_fault::invisible:
             add(tr_field("an invisible character (%1) %2").arg(name_in_language(text, f.at), place_of(text, f)));
+            break;
+        case latin1_fault::accent:
+            add(tr_field("an accent written apart (%1) %2").arg(name_in_language(text, f.at), place_of(text, f)));
             break;
         case latin1_fault::greek:
             add(tr_field("%1 (Greek letter %2)").arg(quoted(written), character_name_at(text, f.at)
@@ -276,6 +282,10 @@ QString latin1_advice(const QString &text)
             break;
         case latin1_fault::invisible:
             add(sentences, tr_field("Delete the invisible character %1: it shows nothing but is there.")
+                               .arg(place_of(text, f)));
+            break;
+        case latin1_fault::accent:
+            add(sentences, tr_field("Delete the accent written apart %1: Latin-1 has no such letter.")
                                .arg(place_of(text, f)));
             break;
         case latin1_fault::greek:

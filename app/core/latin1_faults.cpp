@@ -83,8 +83,8 @@ std::vector<latin1_fault> latin1_faults(const QString &text)
         } else if (length == 1 && !nearest_latin1(text[k]).isEmpty()) {
             f.nearest = nearest_latin1(text[k]);
         } else if (text[k].category() == QChar::Mark_NonSpacing) {
-            // An accent with no letter before it to join.
-            f.kind = latin1_fault::invisible;
+            // An accent that makes no Latin-1 letter with the one before it: the letter stays without it.
+            f.kind = latin1_fault::accent;
         } else {
             f.kind = latin1_fault::unmatched;
             const QString name = name_of(code);

@@ -10,6 +10,7 @@ struct latin1_fault {
     enum kind_t {
         decomposed,  // a letter with its accent written apart (as a Mac may keep it); `nearest` the one letter
         invisible,   // a character that shows nothing (a zero width space); `nearest` empty: it goes
+        accent,      // an accent written apart that makes no Latin-1 letter with the one before; `nearest` empty
         greek,       // a Greek letter; `nearest` its name ("beta"), "µ" for "μ"
         other,       // `nearest` its usual typing ("-" for "–", "EUR" for "€") or Latin letters ("L" for "Ł")
         unmatched,   // nothing in Latin-1 stands for it; `nearest` its name in brackets, "[grinning face]"

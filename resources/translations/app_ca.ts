@@ -318,6 +318,26 @@
         <source>Latin-1 has no Greek letters: write %1 for %2.</source>
         <translation>El Latin-1 no té lletres gregues: escriviu %1 en lloc de %2.</translation>
     </message>
+    <message>
+        <source>an accent written apart (%1) %2</source>
+        <translation>un accent escrit per separat (%1) %2</translation>
+    </message>
+    <message>
+        <source>Delete the accent written apart %1: Latin-1 has no such letter.</source>
+        <translation>Esborreu l'accent escrit per separat %1: el Latin-1 no té aquesta lletra.</translation>
+    </message>
+    <message>
+        <source>combining grave accent</source>
+        <translation>accent greu combinable</translation>
+    </message>
+    <message>
+        <source>combining acute accent</source>
+        <translation>accent agut combinable</translation>
+    </message>
+    <message>
+        <source>combining diaeresis</source>
+        <translation>dièresi combinable</translation>
+    </message>
 </context>
 <context>
     <name>file_chooser</name>

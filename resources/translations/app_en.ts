@@ -235,5 +235,25 @@
         <source>Latin-1 has no Greek letters: write %1 for %2.</source>
         <translation>Latin-1 has no Greek letters: write %1 for %2.</translation>
     </message>
+    <message>
+        <source>an accent written apart (%1) %2</source>
+        <translation>an accent written apart (%1) %2</translation>
+    </message>
+    <message>
+        <source>Delete the accent written apart %1: Latin-1 has no such letter.</source>
+        <translation>Delete the accent written apart %1: Latin-1 has no such letter.</translation>
+    </message>
+    <message>
+        <source>combining grave accent</source>
+        <translation>combining grave accent</translation>
+    </message>
+    <message>
+        <source>combining acute accent</source>
+        <translation>combining acute accent</translation>
+    </message>
+    <message>
+        <source>combining diaeresis</source>
+        <translation>combining diaeresis</translation>
+    </message>
 </context>
 </TS>

@@ -318,6 +318,26 @@
         <source>Latin-1 has no Greek letters: write %1 for %2.</source>
         <translation>Latin-1 no tiene letras griegas: escriba %1 en lugar de %2.</translation>
     </message>
+    <message>
+        <source>an accent written apart (%1) %2</source>
+        <translation>un acento escrito por separado (%1) %2</translation>
+    </message>
+    <message>
+        <source>Delete the accent written apart %1: Latin-1 has no such letter.</source>
+        <translation>Borre el acento escrito por separado %1: Latin-1 no tiene esa letra.</translation>
+    </message>
+    <message>
+        <source>combining grave accent</source>
+        <translation>acento grave combinable</translation>
+    </message>
+    <message>
+        <source>combining acute accent</source>
+        <translation>acento agudo combinable</translation>
+    </message>
+    <message>
+        <source>combining diaeresis</source>
+        <translation>diéresis combinable</translation>
+    </message>
 </context>
 <context>
     <name>file_chooser</name>

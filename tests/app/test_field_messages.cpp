@@ -278,6 +278,9 @@ private slots:
             << "en" << QChar(0xFEFF) + QStringLiteral("Nom") << "an invisible character (zero width no-break space) at the "
                                                           "start of the field"
             << "Delete the invisible character at the start of the field: it shows nothing but is there.";
+        QTest::newRow("en: an accent apart that makes no Latin-1 letter")
+            << "en" << QString::fromUtf8("x\u0301 = 2") << "an accent written apart (combining acute accent) after \"x\""
+            << "Delete the accent written apart after \"x\": Latin-1 has no such letter.";
         QTest::newRow("en: Latin-1's own letters and signs") << "en" << latin1 << QString() << QString();
         QTest::newRow("es: a Greek letter") << "es" << beta << QString::fromUtf8("«β» (letra griega beta)")
                                             << QString::fromUtf8("Latin-1 no tiene letras griegas: escriba «beta» en "
