@@ -459,10 +459,11 @@ records_read read_records(const QString &text, const QString &delimiter)
     for (qsizetype at = 0; at < scanner.size();) {
         const record_scan r = scanner.scan(at);
         out.tidy = out.tidy && r.in_place && !r.quote_inside && !r.unclosed;
-        const bool whole =
-            !r.over_lines() ||
-            (!delimiter.isEmpty() && r.in_place && !r.quote_inside_later &&
-             (title.fits(span_of(r.record), delimiter) || (r.own_form && crlf_lines)));
+        // Without a delimiter only the program's own form tells a cell over lines.
+        const bool whole = !r.over_lines() ||
+                           (r.in_place && !r.quote_inside_later &&
+                            ((!delimiter.isEmpty() && title.fits(span_of(r.record), delimiter)) ||
+                             (r.own_form && crlf_lines)));
         if (whole) {
             QString record = span_of(r.record);
             if (r.over_lines()) {
@@ -509,9 +510,9 @@ namespace {
 // the tab and "," gives (csv_read_records), never from the characters of a
 // quoted cell: by the rule of csv_delimiter_guess over its records, among
 // the delimiters at which the file reads best (every quote in its place,
-// else no faulty quote's lines guessed), else among those that read it
-// less well; else, of the best, the one whose reading gives most fields;
-// else none.
+// else no faulty quote's lines guessed); else, of those, the one whose
+// reading gives most fields; else by the rule among those that read it
+// less well; else none.
 QString delimiter_read(const QString &text)
 {
     const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
@@ -537,17 +538,21 @@ QString delimiter_read(const QString &text)
             f[c] = rank[c] >= least_rank && counted[c] ? fields[c] * 1000 / counted[c] : 0;
         return delimiter_of_means(f, 1000);
     };
-    // The readings of the best rank first: the others misread quotes; where
-    // none of those splits the records, one that guessed a faulty quote's lines.
+    // Only the readings of the best rank count: the others misread quotes.
     const int best = std::max({rank[0], rank[1], rank[2]});
-    for (int least = best; least >= 0; --least)
-        if (const QString guess = choose(least); !guess.isEmpty())
-            return guess;
+    if (const QString guess = choose(best); !guess.isEmpty())
+        return guess;
     long t[3];
     for (int c = 0; c < 3; ++c)
         t[c] = rank[c] == best ? total[c] : 0;
     const int most = t[1] > t[0] && t[1] >= t[2] ? 1 : t[2] > t[0] ? 2 : 0;
-    return t[most] > 0 ? candidates[most] : QString();
+    if (t[most] > 0)
+        return candidates[most];
+    // None of those splits a record: one that guessed a faulty quote's lines may.
+    for (int least = best - 1; least >= 0; --least)
+        if (const QString guess = choose(least); !guess.isEmpty())
+            return guess;
+    return QString();
 }
 }  // namespace
 

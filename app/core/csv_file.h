@@ -71,7 +71,8 @@ csv_reading csv_read_records(const QString &text, const QString &delimiter);
 // from the fields each reading gives, never from the characters of a quoted
 // cell: the rule of csv_delimiter_guess over the records of the readings in
 // which every quote stands in place, else of those that guessed no faulty
-// quote's lines, else of all (see csv_read_records).
+// quote's lines (else the one of them giving most fields), else of all (see
+// csv_read_records).
 QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
 // delimiter the first reading took: to read them again at another. Each

@@ -175,6 +175,14 @@ private slots:
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
         // Lines ending either way (some added in another editor): a bare line
         // feed that ends a line is a line end throughout.
+        // No delimiter splits anything: the program's own form still tells its cell over lines.
+        QTest::newRow("the program's form, one cell of a separator and line breaks")
+            << QString::fromUtf8(csv_content({{"Nom;x\n\ny"}}).mid(3)) << QStringList{"\"Nom;x\n\ny\""};
+        // The delimiter of the readings with every quote in place, though their
+        // records average under two fields; not the comma a quoted cell holds.
+        QTest::newRow("the program's form, cells over lines, a cell of commas")
+            << QString::fromUtf8(csv_content({{"6\n7"}, {"=x", "", "1,1,2,3,4\t5\t6\n7"}, {"y", "1,2,3A2,3A"}}).mid(3))
+            << QStringList{"\"6\n7\"", "'=x;;\"1,1,2,3,4\t5\t6\n7\"", "y;\"1,2,3A2,3A\""};
         // A faulty quote's lines beside a cell over lines: the delimiter is
         // still found, so the cell reads whole.
         QTest::newRow("a faulty quote's lines, a cell over lines after them")
