@@ -1,5 +1,5 @@
 #include "app/field_guards.h"
-#include "app/core/latin_letters.h"
+#include "app/core/latin1_faults.h"
 #include "app/message_box.h"
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -241,67 +241,115 @@ QString field_after_message(const QString &shown, bool changed)
 }
 
 namespace {
-QString outside_latin1(const QString &text)
+QString quoted(const QString &text) { return tr_field("\"%1\"").arg(text); }
+
+// The teacher's name of a character she may well have typed; the system's
+// English one for the others.
+QString name_in_language(const QString &text, qsizetype at)
 {
-    QString found;
-    for (const QChar c : text)
-        if (c.unicode() > 0xFF && !c.isSurrogate() && !found.contains(c))
-            found += c;
-    return found;
+    switch (text[at].unicode()) {
+    case 0x2013: return tr_field("en dash");
+    case 0x2014: return tr_field("em dash");
+    case 0x2018: return tr_field("left single quotation mark");
+    case 0x2019: return tr_field("right single quotation mark");
+    case 0x201C: return tr_field("left double quotation mark");
+    case 0x201D: return tr_field("right double quotation mark");
+    case 0x2026: return tr_field("horizontal ellipsis");
+    case 0x20AC: return tr_field("euro sign");
+    case 0x2022: return tr_field("bullet");
+    case 0x200B: return tr_field("zero width space");
+    case 0xFEFF: return tr_field("zero width no-break space");
+    case 0x202F: return tr_field("narrow no-break space");
+    case 0x0300: return tr_field("combining grave accent");
+    case 0x0301: return tr_field("combining acute accent");
+    case 0x0308: return tr_field("combining diaeresis");
+    default: break;
+    }
+    return character_name_at(text, at);
 }
 
-QString quoted(const QString &text) { return tr_field("\"%1\"").arg(text); }
+void add_once(QStringList &list, const QString &one)
+{
+    if (!list.contains(one))
+        list << one;
+}
+
+// Where an invisible character or an accent apart stands: after the few characters before it.
+QString place_of(const QString &text, const latin1_fault &f)
+{
+    constexpr qsizetype kShown = 12;
+    const qsizetype from = std::max<qsizetype>(0, f.at - kShown);
+    const QString before = text.mid(from, f.at - from).trimmed();
+    return before.isEmpty() ? tr_field("at the start of the field") : tr_field("after %1").arg(quoted(before));
+}
 }  // namespace
 
 QString unsavable_characters(const QString &text)
 {
     QStringList named;
-    for (const QChar c : outside_latin1(text)) {
-        const QString name = character_name(c);
-        named << (name.isEmpty() ? quoted(c) : tr_field("%1 (%2)").arg(quoted(c), name));
-    }
-    // A character beyond the first 65536 comes as two halves: named by its code.
-    for (qsizetype k = 0; k + 1 < text.size(); ++k)
-        if (text[k].isHighSurrogate() && text[k + 1].isLowSurrogate()) {
-            const QString one = text.mid(k, 2);
-            const QString code = QString::number(QChar::surrogateToUcs4(text[k], text[k + 1]), 16).toUpper();
-            const QString shown = tr_field("%1 (%2)").arg(quoted(one), QStringLiteral("U+") + code);
-            if (!named.contains(shown))
-                named << shown;
-            ++k;
+    const auto add = [&named](const QString &one) { add_once(named, one); };
+    for (const latin1_fault &f : latin1_faults(text)) {
+        const QString written = text.mid(f.at, f.length);
+        switch (f.kind) {
+        case latin1_fault::decomposed:
+            add(tr_field("%1 (a letter and its accent written apart)").arg(quoted(written)));
+            break;
+        case latin1_fault::invisible:
+            add(tr_field("an invisible character (%1) %2").arg(name_in_language(text, f.at), place_of(text, f)));
+            break;
+        case latin1_fault::accent:
+            add(tr_field("an accent written apart (%1) %2").arg(name_in_language(text, f.at), place_of(text, f)));
+            break;
+        case latin1_fault::greek:
+            add(tr_field("%1 (Greek letter %2)").arg(quoted(written), character_name_at(text, f.at)
+                                                                          .section(QLatin1String("letter "), 1)));
+            break;
+        case latin1_fault::other:
+        case latin1_fault::unmatched: {
+            const QString name = name_in_language(text, f.at);
+            add(name.isEmpty() ? quoted(written) : tr_field("%1 (%2)").arg(quoted(written), name));
+            break;
         }
+        }
+    }
     return named.join(QStringLiteral(", "));
 }
 
 QString latin1_advice(const QString &text)
 {
-    QStringList pairs;
-    const auto add = [&pairs](const QString &nearest, const QString &written) {
-        const QString pair = tr_field("%1 for %2").arg(quoted(nearest), quoted(written));
-        if (!pairs.contains(pair))
-            pairs << pair;
-    };
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        // A letter with its accent written apart (as a Mac may keep it)
-        // looks like the one letter they make: that letter is its nearest.
-        qsizetype end = k + 1;
-        while (end < text.size() && text[end].category() == QChar::Mark_NonSpacing)
-            ++end;
-        const QString written = text.mid(k, end - k);
-        const QString one = written.normalized(QString::NormalizationForm_C);
-        if (end > k + 1 && one.size() == 1 && one[0].unicode() <= 0xFF) {
-            add(one, written);
-            k = end - 1;
-            continue;
+    QStringList pairs, sentences;
+    const auto add = add_once;
+    for (const latin1_fault &f : latin1_faults(text)) {
+        const QString written = text.mid(f.at, f.length);
+        switch (f.kind) {
+        case latin1_fault::decomposed:
+            add(sentences, tr_field("Delete %1 and type it again as one letter: it looks like %2 but is written "
+                                    "as a letter and its accent apart, as some computers keep it.")
+                               .arg(quoted(written), quoted(f.nearest)));
+            break;
+        case latin1_fault::invisible:
+            add(sentences, tr_field("Delete the invisible character %1: it shows nothing but is there.")
+                               .arg(place_of(text, f)));
+            break;
+        case latin1_fault::accent:
+            add(sentences, tr_field("Delete the accent written apart %1: Latin-1 has no such letter.")
+                               .arg(place_of(text, f)));
+            break;
+        case latin1_fault::greek:
+            add(sentences, tr_field("Latin-1 has no Greek letters: write %1 for %2.")
+                               .arg(quoted(f.nearest), quoted(written)));
+            break;
+        case latin1_fault::other:
+            add(pairs, tr_field("%1 for %2").arg(quoted(f.nearest), quoted(written)));
+            break;
+        case latin1_fault::unmatched: break;
         }
-        const QChar c = text[k];
-        if (c.unicode() > 0xFF && !c.isSurrogate() && !nearest_latin1(c).isEmpty())
-            add(nearest_latin1(c), QString(c));
     }
-    if (pairs.isEmpty())
-        return QString();
     if (pairs.size() == 1)
-        return tr_field("Write %1.").arg(pairs[0]);
-    const QString last = pairs.takeLast();
-    return tr_field("Write %1 and %2.").arg(pairs.join(QStringLiteral(", ")), last);
+        sentences.prepend(tr_field("Write %1.").arg(pairs[0]));
+    else if (pairs.size() > 1) {
+        const QString last = pairs.takeLast();
+        sentences.prepend(tr_field("Write %1 and %2.").arg(pairs.join(QStringLiteral(", ")), last));
+    }
+    return sentences.join(QLatin1Char(' '));
 }

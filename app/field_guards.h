@@ -33,8 +33,11 @@ int field_length_limit(const QLineEdit *edit);
 QString field_after_message(const QString &shown, bool changed = false);
 
 // The characters of `text` a field written as Latin-1 cannot hold, each
-// shown and named, in the order they come: "–" (en dash), "€" (euro sign).
+// shown and named in the teacher's language, in the order they come: "–"
+// (en dash), "β" (Greek letter beta), a letter and its accent written apart,
+// an invisible character with where it stands.
 QString unsavable_characters(const QString &text);
-// What to write in their place, for those that have a nearest Latin-1 form
-// (nearest_latin1): Write "-" for "–" and "EUR" for "€". Empty when none has one.
+// What to do with them (latin1_faults): Write "-" for "–" and "EUR" for "€";
+// a Greek letter by its name; a letter written apart typed again as one; an
+// invisible character deleted, with where it stands. Empty when none has advice.
 QString latin1_advice(const QString &text);

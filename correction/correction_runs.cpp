@@ -61,7 +61,14 @@ void show_end_message(const folder_run_outcome &out, bool survey, const QString 
             QObject::tr("Please, select a correct path!!!."));
         return;
     case run_end::no_images:
-        say(QObject::tr("No test images found in the folder."), QObject::tr("Please, select a correct path!!!"));
+        // Files that are no scans (TIFFs, PDFs): the summary lists each with why.
+        if (!out.vec_unread.empty())
+            say(QObject::tr("None of the files in the folder is a scan this program reads. Files not read: %1.")
+                    .arg(out.vec_unread.size()),
+                QObject::tr("They are listed among the skipped images, each with the reason. Scans are read "
+                            "from PNG, JPEG and BMP files."));
+        else
+            say(QObject::tr("No test images found in the folder."), QObject::tr("Please, select a correct path!!!"));
         return;
     case run_end::result_unwritable:
         say(QObject::tr("The result file could not be written."),

@@ -1,14 +1,8 @@
 #include "correction/latin1_text.h"
+#include "app/core/latin1_faults.h"
 #include "app/core/text_helpers.h"
 
-QByteArray to_latin1_bytes(const QString &text)
-{
-    QByteArray out;
-    out.reserve(text.size());
-    for (const QChar c : text)
-        out.append(c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
-    return out;
-}
+QByteArray to_latin1_bytes(const QString &text) { return nearest_latin1_text(text).toLatin1(); }
 
 QString result_line_text(const QByteArray &line) { return utf8_or_latin1(line); }
 

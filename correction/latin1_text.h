@@ -1,6 +1,7 @@
 #pragma once
-// Result and box files hold one byte per character: Latin-1, "?" for what
-// Latin-1 lacks. Never the locale's encoding.
+// Result and box files hold one byte per character: Latin-1, a character it
+// lacks in its nearest form (nearest_latin1_text: "'" for "’", "EUR" for
+// "€"), never "?". Never the locale's encoding.
 #include <QByteArray>
 #include <QString>
 

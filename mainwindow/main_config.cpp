@@ -80,6 +80,27 @@ void VentanaPrincipal::get_user_config()
     check_group_entry(numFilesGroup, __ui32_num_files_pdf > 1 ? none : int(__ui32_num_files_pdf));
     check_group_entry(colorGroup, int(__ui32_bg_color));
     check_group_entry(languageGroup, __QS_language);
+    if (decimal_point_to_ask(v)) {
+        QS_chosen_decimal_point = ask_decimal_point();
+        apply_decimal_point();
+        write_user_config();
+    }
+}
+
+QString VentanaPrincipal::ask_decimal_point()
+{
+    MessageRequest q;
+    q.kind = MessageRequest::Question;
+    q.text = tr("Which decimal mark should your exports use?");
+    q.informative = tr("Your settings hold the point (.), which the version before wrote for every teacher, so it may "
+                       "not be your choice. With a comma (,), a spreadsheet in Spanish or Catalan reads the marks as "
+                       "numbers and counts them in its averages. With a point (.), it takes them for text and leaves "
+                       "them out. You can change it later in Preferences > Decimal separator.");
+    q.buttons = QMessageBox::Yes | QMessageBox::No;
+    q.default_button = QMessageBox::Yes;
+    q.button_texts = {{QMessageBox::Yes, tr("Comma (,)")}, {QMessageBox::No, tr("Point (.)")}};
+    // Closed without an answer: the comma, her language's.
+    return show_message(this, q) == QMessageBox::No ? QStringLiteral(".") : QStringLiteral(",");
 }
 
 void VentanaPrincipal::apply_decimal_point()

@@ -42,9 +42,11 @@ QString user_config_text(const user_config_values &v)
     line("LANGUAGE", v.language);
     line("BG_COLOR", QString::number(v.bg_color));
     // Not chosen: the language's, marked as such, so that it follows the language when read back.
+    // Chosen: marked so, as the version before wrote its default bare.
     line("DECIMAL_POINT", v.decimal_point.isEmpty() ? language_decimal_point(v.language) + QLatin1Char(':') +
                                                           QLatin1String(kDecimalPointOfLanguage)
-                                                    : v.decimal_point);
+                                                    : v.decimal_point + QLatin1Char(':') +
+                                                          QLatin1String(kDecimalPointChosen));
     line("USE_MARGINS_PDF", QString::number(v.use_margins_pdf));
     line("NUM_FILES_PDF", QString::number(v.num_files_pdf));
     line("OPEN_INFO_MARKS", QString::number(v.open_info_marks));
@@ -101,6 +103,7 @@ user_config_read parse_user_config_text(const QString &text)
         else if (colon >= 0) {  // as it always read: of the line trimmed
             const QString value = line.trimmed().mid(colon + 1);
             entry.value = value.section(QLatin1Char(':'), 0, 0);
+            entry.marked = value.contains(QLatin1Char(':'));
             // A separator that follows the language is none chosen.
             if (key == QLatin1String("DECIMAL_POINT") &&
                 value.section(QLatin1Char(':'), 1, 1) == QLatin1String(kDecimalPointOfLanguage))
@@ -132,8 +135,10 @@ void apply_user_config(const user_config_read &read, user_config_values &v)
             v.language = e.value;
         else if (e.key == QLatin1String("BG_COLOR"))
             v.bg_color = config_number(e.value);
-        else if (e.key == QLatin1String("DECIMAL_POINT"))
+        else if (e.key == QLatin1String("DECIMAL_POINT")) {
             v.decimal_point = e.value;
+            v.decimal_point_unsure = !e.marked && e.value == QLatin1String(".");
+        }
         else if (e.key == QLatin1String("USE_MARGINS_PDF"))
             v.use_margins_pdf = config_number(e.value);
         else if (e.key == QLatin1String("NUM_FILES_PDF"))
@@ -157,6 +162,11 @@ QString language_decimal_point(const QString &language)
 {
     return language == QLatin1String("es") || language == QLatin1String("ca") ? QStringLiteral(",")
                                                                                 : QStringLiteral(".");
+}
+
+bool decimal_point_to_ask(const user_config_values &values)
+{
+    return values.decimal_point_unsure && language_decimal_point(values.language) != QLatin1String(".");
 }
 
 quint32 config_number(const QString &value)

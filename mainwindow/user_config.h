@@ -14,6 +14,9 @@ struct user_config_values {
     // The one the teacher chose, "." or ","; empty while she has chosen none
     // and it follows the language (language_decimal_point).
     QString decimal_point;
+    // The file's mark is a bare "." as the version before wrote on every
+    // save, whatever the language: a choice or that default, nothing tells.
+    bool decimal_point_unsure = false;
     quint32 use_margins_pdf = 1;
     quint32 num_files_pdf = 0;
     quint32 open_info_marks = 1;
@@ -28,6 +31,7 @@ struct user_config_values {
 struct user_config_entry {
     QString key;
     QString value;  // for the paths, everything after the first colon
+    bool marked = false;  // the value is followed by a mark of this version's ("language", "chosen")
 };
 
 struct user_config_read {
@@ -56,6 +60,12 @@ QString language_decimal_point(const QString &language);
 // The line's value of a separator followed by the language: a program that
 // does not know the mark reads the separator in force when it was written.
 inline constexpr char kDecimalPointOfLanguage[] = "language";
+// The mark of a separator the teacher chose: a bare one may be the version
+// before's default.
+inline constexpr char kDecimalPointChosen[] = "chosen";
+// Whether to ask a teacher which decimal mark her exports use: her file's is
+// a bare "." and her language's is another.
+bool decimal_point_to_ask(const user_config_values &values);
 
 // The number forms of a value: not a number reads as 0.
 quint32 config_number(const QString &value);

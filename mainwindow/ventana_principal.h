@@ -236,6 +236,8 @@ private:
     void check_group_entry(QActionGroup *group, const QVariant &data);
     // The chosen separator, or the language's, in force and checked in the menu.
     void apply_decimal_point();
+    // Which mark a teacher's exports use, asked where her settings cannot tell.
+    QString ask_decimal_point();
     void put_in_template_area(const QPixmap &pixmap);
     void show_pdf(const QString &file);
     void run_correction(bool survey);

@@ -511,6 +511,10 @@ private:
     top_legend legend_of(const mark_outcome &mark) const;
     // Writes the image as 8-bit BGR over the file; reports a failure.
     bool write_sheet_picture(const QImage &image, const QString &path);
+    // The same without a message: false with why in `error`.
+    static bool write_sheet_picture_quietly(const QImage &image, const QString &path, QString &error);
+    // The end of an export of `total` files: `done`, or which were not written and why.
+    void show_export_end(const std::vector<std::pair<QString, QString>> &unwritten, int total, const QString &done);
     void change_answer(int first_box, int letter, int column);
 
     // The inspector's tools (results_examined_sheet_view.cpp).

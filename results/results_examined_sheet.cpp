@@ -306,14 +306,19 @@ int correction_results::check_permutation_solution(QTreeWidgetItem *item, quint3
     return quint8((*versions.front())[num_answer]);
 }
 
-bool correction_results::write_sheet_picture(const QImage &image, const QString &path)
+bool correction_results::write_sheet_picture_quietly(const QImage &image, const QString &path, QString &error)
 {
     const cv::Mat four = qimage_to_ipl(image);
     cv::Mat bgr;
     if (!four.empty())
         cv::cvtColor(four, bgr, cv::COLOR_BGRA2BGR);
+    return !bgr.empty() && write_image_replacing(bgr, path, &error);
+}
+
+bool correction_results::write_sheet_picture(const QImage &image, const QString &path)
+{
     QString error;
-    if (!bgr.empty() && write_image_replacing(bgr, path, &error))
+    if (write_sheet_picture_quietly(image, path, error))
         return true;
     show_warning(this,
                  tr("The image could not be written. Please, check that the folder can be written and that "

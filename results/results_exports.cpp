@@ -38,14 +38,19 @@ QString id_name_surname(const QTreeWidgetItem *item)
            item->text(kColumnSurname);
 }
 
-// `base` + `suffix` as one file name of `folder`; a name given before in this
-// export gets "_2", "_3"...
+// `base` + `suffix` as one file name of `folder`, the base shortened at whole
+// characters to the file system's limit; a name given before in this export
+// gets "_2", "_3"... within the limit too.
 QString unique_file(const QString &folder, const QString &base, const QString &suffix, QSet<QString> &used)
 {
     const QString safe = safe_path_component(base);
-    QString name = safe + suffix;
+    const auto fitted = [&](const QString &number) {
+        return safe_path_component(cut_to_bytes(safe, kFileNameBytes - file_name_bytes(number + suffix))) + number +
+               suffix;
+    };
+    QString name = fitted(QString());
     for (int n = 2; used.contains(name); ++n)
-        name = safe + QStringLiteral("_") + QString::number(n) + suffix;
+        name = fitted(QStringLiteral("_") + QString::number(n));
     used.insert(name);
     return QDir(folder).filePath(name);
 }
@@ -163,21 +168,42 @@ int correction_results::print_csv_results_per_test()
     QS_last_export_folder = folder;
     setCursor(Qt::WaitCursor);
     QSet<QString> used;
-    for (int i = 0; i < treeWidget->topLevelItemCount(); ++i) {
+    // A file that cannot be written keeps none of the others from being written.
+    std::vector<std::pair<QString, QString>> unwritten;
+    const int rows = treeWidget->topLevelItemCount();
+    for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
         const QString path =
             unique_file(folder, tr("results") + QLatin1Char('_') + id_name_surname(item), QStringLiteral(".csv"), used);
         QString error;
-        if (!lies_in(path, folder) || !print_csv_test_report(path, item, &error)) {
-            setCursor(Qt::ArrowCursor);
-            show_warning(this, tr("Error writing file. Please, select a writable one.") + QStringLiteral("\n") + path,
-                         error);
-            return 0;
-        }
+        if (!lies_in(path, folder))
+            unwritten.emplace_back(path, tr("its name leads outside the folder"));
+        else if (!print_csv_test_report(path, item, &error))
+            unwritten.emplace_back(path, error);
     }
     setCursor(Qt::ArrowCursor);
-    show_exports_done(tr("Results successfully exported to .csv file!!!"));
-    return 1;
+    show_export_end(unwritten, rows, tr("Results successfully exported to .csv file!!!"));
+    return unwritten.empty() ? 1 : 0;
+}
+
+void correction_results::show_export_end(const std::vector<std::pair<QString, QString>> &unwritten, int total,
+                                         const QString &done)
+{
+    if (unwritten.empty()) {
+        show_exports_done(done);
+        return;
+    }
+    constexpr size_t kMostListed = 20;
+    QStringList listed;
+    for (const auto &[path, why] : unwritten) {
+        if (size_t(listed.size()) == kMostListed) {
+            listed << tr("... %1 files in all.").arg(unwritten.size());
+            break;
+        }
+        listed << (why.isEmpty() ? path : tr("%1: %2").arg(path, why));
+    }
+    show_warning(this, tr("%1 of %2 files could not be written.").arg(unwritten.size()).arg(total),
+                 listed.join(QLatin1Char('\n')));
 }
 
 const QImage &correction_results::prepare_sheet_picture(QTreeWidgetItem *item)
@@ -250,21 +276,18 @@ void correction_results::export_all_sheet_images()
             paint_sheet(remembered);
         setCursor(Qt::ArrowCursor);
     };
+    // A file that cannot be written keeps none of the others from being written.
+    std::vector<std::pair<QString, QString>> unwritten;
     for (int i = 0; i < rows; ++i) {
         QTreeWidgetItem *item = treeWidget->topLevelItem(i);
         const QString path =
             unique_file(folder, item->text(kColumnTestPath).section(QLatin1Char('/'), -1) + QStringLiteral("_test"),
                         QStringLiteral(".jpg"), used);
-        if (!lies_in(path, folder)) {
-            show_remembered();
-            show_warning(this, tr("Error writing file. Please, select a writable one.") + QStringLiteral("\n") + path);
-            return;
-        }
-        // The first failure says why and ends the export: the rest would fail alike.
-        if (!write_sheet_picture(prepare_sheet_picture(item), path)) {
-            show_remembered();
-            return;
-        }
+        QString error;
+        if (!lies_in(path, folder))
+            unwritten.emplace_back(path, tr("its name leads outside the folder"));
+        else if (!write_sheet_picture_quietly(prepare_sheet_picture(item), path, error))
+            unwritten.emplace_back(path, error);
         progress.dialog.setValue(i);
         QCoreApplication::processEvents();
         if (progress.dialog.wasCanceled()) {
@@ -275,5 +298,5 @@ void correction_results::export_all_sheet_images()
     show_remembered();
     QCoreApplication::processEvents();
     progress.dialog.setValue(rows);
-    show_exports_done(tr("Corrected tests successfully exported!!!"));
+    show_export_end(unwritten, rows, tr("Corrected tests successfully exported!!!"));
 }

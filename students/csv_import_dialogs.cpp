@@ -64,6 +64,7 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
     vec_QSlist_content.clear();
     vec_content_lines.clear();
     vec_left_out.clear();
+    vec_quote_read.clear();
     const QString first_caption = captions().value(0).trimmed();
     // Read again at this delimiter: where a quoted field ends depends on it.
     _read = csv_read_records(csv_text_of(vec_QS_lines), QS_delimiter);
@@ -96,8 +97,22 @@ void csv_delimiters_dialog::fill_table_apply_delimiter()
             _w.table->setItem(row, c, new QTableWidgetItem(fields[c]));
         vec_QSlist_content.push_back(fields);
         vec_content_lines.push_back(line);
+        if (std::binary_search(_read.quote_lines.cbegin(), _read.quote_lines.cend(), line))
+            vec_quote_read.push_back(
+                {line, tr("a quote opens a field there and closes it nowhere, so it was read as a character")});
     }
     _w.table->resizeColumnsToContents();
+}
+
+QString csv_delimiters_dialog::with_quotes_read(const QString &listed) const
+{
+    if (vec_quote_read.empty())
+        return listed;
+    QStringList out;
+    if (!listed.isEmpty())
+        out << listed << QString();
+    out << tr("Imported, to be checked:") << listed_lines(vec_quote_read);
+    return out.join(QLatin1Char('\n'));
 }
 
 void csv_delimiters_dialog::exit() { close(); }
@@ -353,7 +368,10 @@ void open_csv_delimiters::save_data()
     _b_display_parent_test = true;
     if (!not_taken.empty())
         show_warning(nullptr, tr("People imported: %1. These lines of the file were not imported:").arg(rows.size()),
-                     listed_lines(not_taken).join(QLatin1Char('\n')));
+                     with_quotes_read(listed_lines(not_taken).join(QLatin1Char('\n'))));
+    else if (!vec_quote_read.empty())
+        show_warning(nullptr, tr("People imported: %1. Please check these lines of the file:").arg(rows.size()),
+                     with_quotes_read(QString()));
     close();
 }
 
@@ -399,13 +417,15 @@ void open_csv_delimiters_custom_marks::save_data()
         rows.push_back(fields);
     }
     const std::vector<left_out_line> not_taken = with_left_out(present);
-    if (rows.empty() || !not_taken.empty())
+    if (rows.empty() || !not_taken.empty() || !vec_quote_read.empty())
         show_warning(nullptr,
                      vec_QSlist_content.empty()
                          ? tr("Nothing was imported: no line of the file starts with a mark value and its text.")
-                     : rows.empty() ? tr("Nothing was imported: every mark of the file is in the table already.")
-                                    : tr("These lines of the file were not imported:"),
-                     listed_lines(not_taken).join(QLatin1Char('\n')));
+                     : rows.empty()       ? tr("Nothing was imported: every mark of the file is in the table already.")
+                     : not_taken.empty() ? tr("Please check these lines of the file:")
+                                         : tr("These lines of the file were not imported:"),
+                     rows.empty() ? listed_lines(not_taken).join(QLatin1Char('\n'))
+                                  : with_quotes_read(listed_lines(not_taken).join(QLatin1Char('\n'))));
     _b_restore_sorting = true;
     for (const QStringList &fields : rows) {
         const int row = _target->rowCount();
@@ -452,12 +472,14 @@ bool open_csv_delimiters_permutations::take_line(QStringList &fields, csv_import
 
 void open_csv_delimiters_permutations::save_data()
 {
-    if (vec_QSlist_content.empty() || !vec_left_out.empty())
+    if (vec_QSlist_content.empty() || !vec_left_out.empty() || !vec_quote_read.empty())
         show_warning(nullptr,
                      vec_QSlist_content.empty()
                          ? tr("Nothing was imported: no line of the file starts with a code and a group.")
-                         : tr("These lines of the file are no versions and were not imported:"),
-                     listed_lines(vec_left_out).join(QLatin1Char('\n')));
+                     : vec_left_out.empty() ? tr("Please check these lines of the file:")
+                                            : tr("These lines of the file are no versions and were not imported:"),
+                     vec_QSlist_content.empty() ? listed_lines(vec_left_out).join(QLatin1Char('\n'))
+                                                : with_quotes_read(listed_lines(vec_left_out).join(QLatin1Char('\n'))));
     if (vec_QSlist_content.empty()) {
         close();
         return;

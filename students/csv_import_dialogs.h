@@ -36,6 +36,8 @@ public:
         QString why;
     };
     std::vector<left_out_line> vec_left_out;
+    // The lines taken whose quote was read as a character (csv_reading::quote_lines).
+    std::vector<left_out_line> vec_quote_read;
 
 public slots:
     void fill_table_apply_delimiter();
@@ -70,6 +72,8 @@ protected:
     std::vector<left_out_line> with_left_out(std::vector<left_out_line> lines) const;
     // `left_out` as message lines, "Line 7: ...", a long list cut with a count.
     QStringList listed_lines(const std::vector<left_out_line> &left_out) const;
+    // `listed` followed by the lines taken whose quote was read as a character, under their heading.
+    QString with_quotes_read(const QString &listed) const;
     // The captions of the preview's columns.
     QStringList captions() const;
     preview_widgets _w;

@@ -1,12 +1,14 @@
 // Printing one personalised answer sheet or statement page per person, in
 // one PDF file or one file per person, from the print dialog.
 #include "app/core/globals.h"
+#include "app/core/safe_name.h"
 #include "app/message_box.h"
 #include "app/pdf_export.h"
 #include "app/window_helpers.h"
 #include "correction/progress_dialog.h"
 #include "students/print_personalized_tests.h"
 #include "students/set_names.h"
+#include <QFileInfo>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -80,10 +82,13 @@ void set_names::export_each_person(const QString &kind, const QString &done_text
     const export_end end = export_rows(progress, n, [&](int r) {
         fill_struct_student_data(r);
         const names::struct_student_data &d = _struct_student_data;
-        const QString file = base + kind + names::file_name_piece(d.name) + QLatin1Char('_') +
-                             names::file_name_piece(d.surname) + QLatin1Char('_') + names::file_name_piece(d.id) +
-                             QStringLiteral("_tests_") + QString::number(r + 1) + QStringLiteral(".pdf");
-        return write(r, file);
+        // The person's part cut at whole characters where the name would pass
+        // the file system's limit; the row's number keeps the names apart.
+        const QString person = names::file_name_piece(d.name) + QLatin1Char('_') + names::file_name_piece(d.surname) +
+                               QLatin1Char('_') + names::file_name_piece(d.id);
+        const QString tail = QStringLiteral("_tests_") + QString::number(r + 1) + QStringLiteral(".pdf");
+        const QString room = QFileInfo(base + kind).fileName() + tail;
+        return write(r, base + kind + cut_to_bytes(person, kFileNameBytes - file_name_bytes(room)) + tail);
     });
     if (end != export_end::done)
         return;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QStringDecoder>
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
@@ -231,121 +232,133 @@ struct text_span {
     qsizetype start = 0, end = 0;  // [start, end) of the text
 };
 
-// The text as the standard reading (see csv_read_records) cuts it.
-struct standard_reading {
-    std::vector<text_span> lines;    // the text's lines, without their ends
-    std::vector<text_span> records;  // its records
-    std::vector<int> record_lines;   // the index of each record's first line
-    // Every quote that opens a field closes it right before the delimiter, a line end or the end.
-    bool quotes_as_standard = true;
-    // Every line end outside a quoted field is CR LF, every line break inside one a bare line feed.
-    bool own_form = true;
-    // Lines (from 0) where a quote opens the line's last field and never
-    // closes: nothing tells whether the field ends with the line.
-    std::vector<int> unclosed_lines;
-    bool crlf_seen = false;
+// One record as the standard reading (RFC 4180) cuts it from a line's start.
+struct record_scan {
+    text_span record;              // without its line end
+    std::vector<text_span> lines;  // its lines, without their ends
+    qsizetype next = 0;            // where the next record starts
+    // Every quote that opens a field closes it right before the delimiter, a
+    // line end or the end (a quote opening a line's last field that never
+    // closes aside).
+    bool in_place = true;
+    // A quote opens its line's last field and never closes: nothing tells
+    // whether the field ends with the line.
+    bool unclosed = false;
     // A quote stands inside a field that it did not open (an inch mark, or a
-    // cell's quote read at a delimiter that is not the file's).
-    bool quote_inside_field = false;
+    // cell's quote read at a delimiter that is not the file's); on a line
+    // after the record's first, a stray quote's mate more likely than a cell's end.
+    bool quote_inside = false, quote_inside_later = false;
+    // Every line break inside a quoted field is a bare line feed, and the
+    // record ends in CR LF or the text: the program's own form.
+    bool own_form = true;
+    bool over_lines() const { return lines.size() > 1; }
 };
 
-standard_reading read_standard(const QString &text, QStringView delimiter)
-{
-    standard_reading r;
-    const qsizetype n = text.size();
-    const QChar *s = text.constData();
-    const auto delimiter_at = [&](qsizetype at) {
-        return !delimiter.isEmpty() && s[at] == delimiter.front() &&
-               (delimiter.size() == 1 || QStringView(text).sliced(at).startsWith(delimiter));
-    };
+class record_scanner {
+public:
+    record_scanner(const QString &text, QStringView delimiter)
+        : s_(text.constData()), n_(text.size()), text_(text), delimiter_(delimiter)
+    {
+    }
+
+    qsizetype size() const { return n_; }
+
+    // The record that starts at `from`, a line's start.
+    record_scan scan(qsizetype from) const
+    {
+        record_scan r;
+        r.record.start = from;
+        qsizetype i = from, line_start = from;
+        bool field_start = true;
+        while (i < n_) {
+            if (const int length = line_end_at(i)) {
+                r.own_form = r.own_form && length == 2;
+                r.record.end = i;
+                r.lines.push_back({line_start, i});
+                r.next = i + length;
+                return r;
+            }
+            if (field_start && s_[i] == QLatin1Char('"')) {
+                const qsizetype close = closing_quote(i);
+                if (close >= 0 && (close + 1 == n_ || line_end_at(close + 1) || delimiter_at(close + 1))) {
+                    for (qsizetype k = i + 1; k < close; ++k)
+                        if (const int length = line_end_at(k)) {
+                            r.own_form = r.own_form && s_[k] == QLatin1Char('\n');
+                            r.lines.push_back({line_start, k});
+                            line_start = k + length;
+                            k += length - 1;
+                        }
+                    i = close + 1;
+                    field_start = false;
+                    continue;
+                }
+                if (rest_of_line_bare(i))
+                    r.unclosed = true;
+                else
+                    r.in_place = false;
+            }
+            if (delimiter_at(i)) {
+                i += delimiter_.size();
+                field_start = true;
+                continue;
+            }
+            if (!field_start && s_[i] == QLatin1Char('"')) {
+                r.quote_inside = true;
+                r.quote_inside_later = r.quote_inside_later || !r.lines.empty();
+            }
+            field_start = false;
+            ++i;
+        }
+        r.record.end = n_;
+        r.lines.push_back({line_start, n_});
+        r.next = n_;
+        return r;
+    }
+
+private:
+    bool delimiter_at(qsizetype at) const
+    {
+        return !delimiter_.isEmpty() && s_[at] == delimiter_.front() &&
+               (delimiter_.size() == 1 || QStringView(text_).sliced(at).startsWith(delimiter_));
+    }
     // The length of the line end at `at` (2 for CR LF), 0 for none.
-    const auto line_end_at = [&](qsizetype at) -> int {
-        if (s[at] == QLatin1Char('\n'))
+    int line_end_at(qsizetype at) const
+    {
+        if (s_[at] == QLatin1Char('\n'))
             return 1;
-        if (s[at] == QLatin1Char('\r'))
-            return at + 1 < n && s[at + 1] == QLatin1Char('\n') ? 2 : 1;
+        if (s_[at] == QLatin1Char('\r'))
+            return at + 1 < n_ && s_[at + 1] == QLatin1Char('\n') ? 2 : 1;
         return 0;
-    };
+    }
     // The first quote after `open` that is no doubled one, -1 for none: the
     // next quote at the latest, so that stray quotes cost one pass.
-    const auto closing_quote = [&](qsizetype open) -> qsizetype {
-        for (qsizetype j = open + 1; j < n; ++j) {
-            if (s[j] != QLatin1Char('"'))
+    qsizetype closing_quote(qsizetype open) const
+    {
+        for (qsizetype j = open + 1; j < n_; ++j) {
+            if (s_[j] != QLatin1Char('"'))
                 continue;
-            if (j + 1 < n && s[j + 1] == QLatin1Char('"')) {
+            if (j + 1 < n_ && s_[j + 1] == QLatin1Char('"')) {
                 ++j;
                 continue;
             }
             return j;
         }
         return -1;
-    };
+    }
     // Whether the rest of the line after `at` holds neither the delimiter nor a quote.
-    const auto rest_of_line_bare = [&](qsizetype at) {
-        for (qsizetype j = at + 1; j < n && !line_end_at(j); ++j)
-            if (s[j] == QLatin1Char('"') || delimiter_at(j))
+    bool rest_of_line_bare(qsizetype at) const
+    {
+        for (qsizetype j = at + 1; j < n_ && !line_end_at(j); ++j)
+            if (s_[j] == QLatin1Char('"') || delimiter_at(j))
                 return false;
         return true;
-    };
-    qsizetype i = 0, line_start = 0, record_start = 0;
-    int record_line = 0;
-    bool field_start = true;
-    const auto end_line = [&](qsizetype at, int length) {
-        r.lines.push_back({line_start, at});
-        line_start = at + length;
-    };
-    const auto end_record = [&](qsizetype at) {
-        r.records.push_back({record_start, at});
-        r.record_lines.push_back(record_line);
-    };
-    while (i < n) {
-        if (const int length = line_end_at(i)) {
-            r.crlf_seen = r.crlf_seen || length == 2;
-            r.own_form = r.own_form && length == 2;
-            end_record(i);
-            end_line(i, length);
-            i += length;
-            record_start = i;
-            record_line = int(r.lines.size());
-            field_start = true;
-            continue;
-        }
-        if (field_start && s[i] == QLatin1Char('"')) {
-            const qsizetype close = closing_quote(i);
-            if (close >= 0 && (close + 1 == n || line_end_at(close + 1) || delimiter_at(close + 1))) {
-                for (qsizetype k = i + 1; k < close; ++k)
-                    if (const int length = line_end_at(k)) {
-                        r.own_form = r.own_form && s[k] == QLatin1Char('\n');
-                        end_line(k, length);
-                        k += length - 1;
-                    }
-                i = close + 1;
-                field_start = false;
-                continue;
-            }
-            // A quote opening the line's last field that never closes is a
-            // character, its line named: it keeps no reading from the file.
-            if (rest_of_line_bare(i))
-                r.unclosed_lines.push_back(int(r.lines.size()));
-            else
-                r.quotes_as_standard = false;
-        }
-        if (delimiter_at(i)) {
-            i += delimiter.size();
-            field_start = true;
-            continue;
-        }
-        r.quote_inside_field = r.quote_inside_field || (!field_start && s[i] == QLatin1Char('"'));
-        field_start = false;
-        ++i;
     }
-    // The end of the last line is no line of its own.
-    if (record_start < n) {
-        end_record(n);
-        r.lines.push_back({line_start, n});
-    }
-    return r;
-}
+
+    const QChar *s_;
+    qsizetype n_;
+    const QString &text_;
+    QStringView delimiter_;
+};
 
 // The number of fields of a record, its trailing empty ones (a spreadsheet's
 // padding) left out; at least one.
@@ -360,128 +373,155 @@ qsizetype fields_unpadded(QStringView record, QStringView delimiter)
     return filled;
 }
 
-// How the whole text reads at a delimiter: the standard reading and whether
-// it is taken.
-struct whole_reading {
-    standard_reading a;
-    bool standard = false;  // taken: the program's own form, or read so with every record of its title's fields
-    bool clean = false;     // the standard reading taken for what the file shows, not for want of a difference
-    bool tidy = false;      // clean, and every quote of the file opens and closes a field or is doubled in one
-    qsizetype title_fields = 0, title_raw = 0;
+// The fields of the file's rows, from its title: its first record that is
+// not blank, past the lines of one field above the rows ("Class 1A") when a
+// record of more follows them before any record over lines (a file of one
+// column has a cell over lines first). A record over lines that opens the
+// file is the title only when no record on one line of more fields follows,
+// for a stray quote may have made it. Read from the records the standard
+// reading cuts one after another.
+struct title_fields {
+    qsizetype raw = 0, unpadded = 0;  // 0: no title, nothing to tell a record by
+    bool fits(QStringView record, QStringView delimiter) const
+    {
+        return raw == 0 || field_count(record, delimiter) == raw || fields_unpadded(record, delimiter) == unpadded;
+    }
 };
 
-whole_reading read_whole(const QString &text, QStringView delimiter)
+title_fields title_of(const QString &text, const record_scanner &scanner, QStringView delimiter)
 {
-    whole_reading w;
-    w.a = read_standard(text, delimiter);
-    const standard_reading &a = w.a;
     const auto span_of = [&](const text_span &span) { return QStringView(text).sliced(span.start, span.end - span.start); };
-    // The title: the first record that is not blank.
-    size_t title = 0;
-    while (title < a.records.size() && a.records[title].start == a.records[title].end)
-        ++title;
-    const auto over_lines = [&](size_t k) {
-        return (k + 1 < a.records.size() ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1) > a.record_lines[k];
+    std::optional<text_span> first_single, opening_over_lines, title;
+    bool crossed = false;
+    for (qsizetype at = 0; at < scanner.size() && !title;) {
+        const record_scan r = scanner.scan(at);
+        at = r.next;
+        if (r.record.start == r.record.end)
+            continue;
+        const bool wide = fields_unpadded(span_of(r.record), delimiter) >= 2;
+        if (r.over_lines()) {
+            if (!crossed && !first_single)
+                opening_over_lines = r.record;
+            crossed = true;
+        } else if (opening_over_lines) {
+            if (wide)
+                title = r.record;
+        } else {
+            if (!first_single)
+                first_single = r.record;
+            if (crossed)
+                title = first_single;
+            else if (wide)
+                title = r.record;
+        }
+    }
+    if (!title)
+        title = opening_over_lines ? opening_over_lines : first_single;
+    title_fields t;
+    if (title) {
+        t.raw = field_count(span_of(*title), delimiter);
+        t.unpadded = fields_unpadded(span_of(*title), delimiter);
+    }
+    return t;
+}
+
+// The records of a text at a delimiter, and how well its quotes read.
+struct records_read {
+    csv_reading reading;
+    bool clean = true;  // every record read the standard way: no quote made a guess of lines
+    bool tidy = true;   // clean, and every quote of the text opens and closes a field or is doubled in one
+};
+
+// Each record the standard way when it stands whole: on one line; or over
+// lines with every quote in place, its later lines free of stray quotes, and
+// the title's fields (or in the program's own form). A record over lines
+// that does not stand whole is a faulty quote's: its first line is read
+// alone, the reading starting again on the next line, so that the fault
+// reaches no record beyond; when the lines it ran over are not each a row of
+// the title's fields, they are all named, none guessed.
+records_read read_records(const QString &text, const QString &delimiter)
+{
+    const record_scanner scanner(text, delimiter);
+    const title_fields title = title_of(text, scanner, delimiter);
+    const auto span_of = [&](const text_span &span) { return text.mid(span.start, span.end - span.start); };
+    const bool crlf_lines = text.contains(QLatin1String("\r\n"));
+    records_read out;
+    csv_reading &read = out.reading;
+    int line = 1;  // of the text, from 1
+    const auto add = [&](const QString &record, bool named, bool quote_read) {
+        read.records << record;
+        read.first_lines.push_back(line);
+        if (named)
+            read.unsplit_lines.push_back(line);
+        else if (quote_read)
+            read.quote_lines.push_back(line);
     };
-    // Lines of one field above the rows ("Class 1A") are captions: the first
-    // record of more fields after them gives the file's, unless a record over
-    // lines comes first (a file of one column).
-    size_t widest = title;
-    while (widest < a.records.size() && !over_lines(widest) &&
-           fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
-        ++widest;
-    if (widest == a.records.size() || fields_unpadded(span_of(a.records[widest]), delimiter) < 2)
-        widest = title;
-    if (widest < a.records.size()) {
-        w.title_fields = fields_unpadded(span_of(a.records[widest]), delimiter);
-        w.title_raw = field_count(span_of(a.records[widest]), delimiter);
+    for (qsizetype at = 0; at < scanner.size();) {
+        const record_scan r = scanner.scan(at);
+        out.tidy = out.tidy && r.in_place && !r.quote_inside && !r.unclosed;
+        // Without a delimiter only the program's own form tells a cell over lines.
+        const bool whole = !r.over_lines() ||
+                           (r.in_place && !r.quote_inside_later &&
+                            ((!delimiter.isEmpty() && title.fits(span_of(r.record), delimiter)) ||
+                             (r.own_form && crlf_lines)));
+        if (whole) {
+            QString record = span_of(r.record);
+            if (r.over_lines()) {
+                // A cell's own CR LF or CR is one line break.
+                record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+            }
+            add(record, r.unclosed, !r.in_place);
+            line += int(r.lines.size());
+            at = r.next;
+            continue;
+        }
+        out.clean = false;
+        // Without a delimiter nothing tells: the lines stay, to be read again
+        // at the delimiter the import takes.
+        const bool rows = delimiter.isEmpty() || std::all_of(r.lines.begin(), r.lines.end(), [&](const text_span &l) {
+                              return title.fits(span_of(l), delimiter);
+                          });
+        if (rows) {
+            // Its opening quote read as a character.
+            add(span_of(r.lines.front()), false, !delimiter.isEmpty());
+            ++line;
+            at = r.lines[1].start;
+            continue;
+        }
+        for (const text_span &l : r.lines) {
+            add(span_of(l), true, false);
+            ++line;
+        }
+        at = r.next;
     }
-    // A record on one line reads alike both ways: the records over lines
-    // tell, each with the title's fields where the standard reading is right.
-    // Without a delimiter nothing tells (every line is one field): the lines
-    // stay, to be read again at the delimiter the import takes.
-    bool fit = a.quotes_as_standard && (!delimiter.isEmpty() || a.records.size() == a.lines.size());
-    for (size_t k = title; k < a.records.size() && fit; ++k) {
-        const QStringView record = span_of(a.records[k]);
-        fit = !over_lines(k) || field_count(record, delimiter) == w.title_raw ||
-              fields_unpadded(record, delimiter) == w.title_fields;
-    }
-    w.clean = fit || (a.quotes_as_standard && a.own_form && a.crlf_seen);
-    w.tidy = w.clean && !a.quote_inside_field && a.unclosed_lines.empty();
-    w.standard = w.clean || a.records.size() == a.lines.size();
-    return w;
+    out.tidy = out.tidy && out.clean;
+    return out;
 }
 }  // namespace
 
 csv_reading csv_read_records(const QString &text, const QString &delimiter)
 {
-    const whole_reading w = read_whole(text, delimiter);
-    const standard_reading &a = w.a;
-    const size_t records = a.records.size();
-    const auto last_line = [&](size_t k) {
-        return k + 1 < records ? a.record_lines[k + 1] - 1 : int(a.lines.size()) - 1;
-    };
-    csv_reading out;
-    std::vector<bool> whole(records, false);
-    if (w.standard) {
-        for (size_t k = 0; k < records; ++k) {
-            whole[k] = true;
-            QString record = text.mid(a.records[k].start, a.records[k].end - a.records[k].start);
-            if (last_line(k) > a.record_lines[k]) {
-                // A cell's own CR LF or CR is one line break.
-                record.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-                record.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-            }
-            out.records << record;
-            out.first_lines.push_back(a.record_lines[k] + 1);
-        }
-    } else {
-        // One record a line for the whole file. The lines the standard reading
-        // runs over lines, where they have not the title's fields, are named:
-        // a cell over lines cut, or stray quotes; nothing tells which.
-        for (size_t k = 0; k < records; ++k) {
-            const bool over_lines = last_line(k) > a.record_lines[k];
-            for (int l = a.record_lines[k]; l <= last_line(k); ++l) {
-                const text_span &span = a.lines[size_t(l)];
-                const QString line = text.mid(span.start, span.end - span.start);
-                out.records << line;
-                out.first_lines.push_back(l + 1);
-                if (over_lines && field_count(line, delimiter) != w.title_raw &&
-                    fields_unpadded(line, delimiter) != w.title_fields)
-                    out.unsplit_lines.push_back(l + 1);
-            }
-        }
-    }
-    // A line where a quote opens its last field and never closes is named
-    // too, a record taken whole by its first line: whether the field ends
-    // with the line nothing tells.
-    size_t k = 0;
-    for (const int l : a.unclosed_lines) {
-        while (k + 1 < records && a.record_lines[k + 1] <= l)
-            ++k;
-        out.unsplit_lines.push_back((whole[k] ? a.record_lines[k] : l) + 1);
-    }
-    std::sort(out.unsplit_lines.begin(), out.unsplit_lines.end());
-    out.unsplit_lines.erase(std::unique(out.unsplit_lines.begin(), out.unsplit_lines.end()), out.unsplit_lines.end());
-    return out;
+    return read_records(text, delimiter).reading;
 }
 
 namespace {
 // The delimiter of a text, chosen from the fields its reading at each of ";",
 // the tab and "," gives (csv_read_records), never from the characters of a
 // quoted cell: by the rule of csv_delimiter_guess over its records, among
-// the delimiters at which the file reads best: the standard way with every
-// quote in its place, else the standard way, else any; among those, else
-// the one whose reading gives most fields; else none.
+// the delimiters at which the file reads best (every quote in its place,
+// else no faulty quote's lines guessed); else, of those, the one whose
+// reading gives most fields; else by the rule among those that read it
+// less well; else none.
 QString delimiter_read(const QString &text)
 {
     const QString candidates[] = {QStringLiteral(";"), QStringLiteral("\t"), QStringLiteral(",")};
     long fields[3] = {0, 0, 0}, counted[3] = {0, 0, 0}, total[3] = {0, 0, 0};
     int rank[3] = {0, 0, 0};
     for (int c = 0; c < 3; ++c) {
-        const whole_reading w = read_whole(text, candidates[c]);
-        rank[c] = w.tidy ? 2 : w.clean ? 1 : 0;
-        for (const QString &record : csv_read_records(text, candidates[c]).records) {
+        const records_read read = read_records(text, candidates[c]);
+        rank[c] = read.tidy ? 2 : read.clean ? 1 : 0;
+        for (const QString &record : read.reading.records) {
             if (record.isEmpty())
                 continue;
             ++counted[c];
@@ -506,7 +546,13 @@ QString delimiter_read(const QString &text)
     for (int c = 0; c < 3; ++c)
         t[c] = rank[c] == best ? total[c] : 0;
     const int most = t[1] > t[0] && t[1] >= t[2] ? 1 : t[2] > t[0] ? 2 : 0;
-    return t[most] > 0 ? candidates[most] : QString();
+    if (t[most] > 0)
+        return candidates[most];
+    // None of those splits a record: one that guessed a faulty quote's lines may.
+    for (int least = best - 1; least >= 0; --least)
+        if (const QString guess = choose(least); !guess.isEmpty())
+            return guess;
+    return QString();
 }
 }  // namespace
 
@@ -580,8 +626,8 @@ QString csv_delimiter_guess(const QStringList &lines, int longer_than)
             const qsizetype n = field_count(line, candidates[k]);
             if (n > 1)
                 fields[k] += long(n);
-            const standard_reading r = read_standard(line, candidates[k]);
-            const bool line_tidy = r.quotes_as_standard && !r.quote_inside_field && r.unclosed_lines.empty();
+            const record_scan r = record_scanner(line, candidates[k]).scan(0);
+            const bool line_tidy = r.in_place && !r.quote_inside && !r.unclosed;
             tidy[k] = tidy[k] && line_tidy;
             if (line_tidy && n > 1)
                 of_tidy_lines[k] += long(n);

@@ -41,32 +41,38 @@ struct csv_reading {
     QStringList records;             // each without its line end; a cell's own line break is a line feed
     std::vector<int> first_lines;    // the line of the text each record starts on, from 1
     std::vector<int> unsplit_lines;  // lines that no reading splits as the file shows: not to be taken
+    // Records taken on one line where a quote opens a field and closes it in
+    // no place (before the delimiter or the line's end): the quote is read as
+    // a character, which the import says.
+    std::vector<int> quote_lines;
 };
-// The file decides once, as a whole, between two readings. The standard
-// reading (RFC 4180): a quote at a field's start (a line start or after the
-// delimiter) opens a field that may span lines and closes at a quote that is
-// not doubled right before the delimiter, a line end or the end (a quote that
-// closes nowhere so is a character of its field). It is taken when every
-// quote that opens a field closes so and every record it runs over lines has
-// the fields of the file's title (its first record that is not blank, past
+// Each record is read on its own, so that a faulty quote reaches no record
+// beyond its own. The standard reading (RFC 4180): a quote at a field's start
+// (a line start or after the delimiter) opens a field that may span lines and
+// closes at a quote that is not doubled right before the delimiter, a line
+// end or the end (a quote that closes nowhere so is a character of its
+// field). A record over lines is taken whole when every quote in it stands in
+// place, its later lines hold no quote inside a field, and it has the fields
+// of the file's title (its first record on one line that is not blank, past
 // the lines of one field above the rows, "Class 1A", when a record of more
 // follows them before any record over lines; by count, or by count without
-// the empty fields a spreadsheet pads a line with),
-// and always for a file in the program's own form (every quote as standard,
-// every line ending in CR LF, a line break inside a quoted field a bare line
-// feed). Else every line is one record, quotes quoting only within it (a
-// stray quote, an inch mark, stay characters of their field), and the lines
-// the standard reading runs over lines that have not the title's fields are
-// named as unsplit: a cell over lines cut, or stray quotes, nothing tells. A
-// line where a quote opens its last field and never closes is named as
-// unsplit too (a record taken whole, by its first line). A cell's own CR LF
-// or CR reads as one line feed.
+// the empty fields a spreadsheet pads a line with), or it is in the
+// program's own form (its line breaks bare line feeds in a file of CR LF
+// lines). Else its quote is a faulty one: its first line is one record, its
+// quotes quoting only within it (a stray quote, an inch mark, stay
+// characters of their field), and the reading goes on from the next line;
+// where the lines it ran over are not each of the title's fields (a cell
+// over lines cut, or stray quotes: nothing tells which), they are all named
+// as unsplit, one record each. A line where a quote opens its last field and
+// never closes is named as unsplit too (a record taken whole, by its first
+// line). A cell's own CR LF or CR reads as one line feed.
 csv_reading csv_read_records(const QString &text, const QString &delimiter);
 // The records of a text read at its delimiter (";", the tab or ","), chosen
 // from the fields each reading gives, never from the characters of a quoted
 // cell: the rule of csv_delimiter_guess over the records of the readings in
-// which every quote stands in place, else of those the standard reading is
-// taken in, else of all (see csv_read_records).
+// which every quote stands in place, else of those that guessed no faulty
+// quote's lines (else the one of them giving most fields), else of all (see
+// csv_read_records).
 QStringList csv_records(const QString &text);
 // Records as a text that csv_read_records reads back to them, whatever
 // delimiter the first reading took: to read them again at another. Each

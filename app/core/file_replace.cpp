@@ -1,4 +1,5 @@
 #include "app/core/file_replace.h"
+#include "app/core/safe_name.h"
 #include "app/core/lock_holder.h"
 
 #include <QFile>
@@ -132,9 +133,13 @@ int create_temp_beside(const QString &path, file_access access, QString &temp, i
     // alive whatever locks either can take.
     const QString tag = holder_tag();
     for (int attempt = 0; attempt < 20; ++attempt) {
-        temp = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".") +
-               QString::number(QRandomGenerator::global()->generate(), 36) + QLatin1Char('.') + tag +
-               QStringLiteral(".tmp");
+        const QString tail = QStringLiteral(".") + QString::number(QRandomGenerator::global()->generate(), 36) +
+                             QLatin1Char('.') + tag + QStringLiteral(".tmp");
+        // A name that fits leaves its temporary's no room: the temporary names
+        // the end of it (which tells the settlers what file it is), and the
+        // holder whole.
+        const QString name = cut_to_bytes(info.fileName(), kFileNameBytes - 1 - file_name_bytes(tail), true);
+        temp = info.absolutePath() + QStringLiteral("/.") + name + tail;
         const int fd = ::open(QFile::encodeName(temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Flocked too, for the earlier writers' settling, which goes by that alone.

@@ -200,11 +200,3 @@ QString nearest_latin1(QChar c)
             return QString();
     return latin;
 }
-
-QString character_name(QChar c)
-{
-    char name[128] = {};
-    UErrorCode status = U_ZERO_ERROR;
-    u_charName(UChar32(c.unicode()), U_UNICODE_CHAR_NAME, name, int32_t(sizeof name), &status);
-    return U_SUCCESS(status) ? QString::fromLatin1(name).toLower() : QString();
-}

@@ -17,5 +17,3 @@ QString in_latin_letters(const QString &text);
 // "“" is '"', "…" is "...", "€" is "EUR"), a space for a space of another
 // width, and a letter's Latin letters; empty when there is none.
 QString nearest_latin1(QChar c);
-// The character's Unicode name in small letters ("en dash"); empty when it has none.
-QString character_name(QChar c);

@@ -1,5 +1,7 @@
 #include "app/core/safe_name.h"
+#include <QFile>
 #include <QFileInfo>
+#include <QTextBoundaryFinder>
 #include <QStringList>
 
 namespace {
@@ -52,6 +54,13 @@ QString safe_path_component(const QString &name)
     QString out = safe_name_characters(name);
     if (out.isEmpty() || out == QLatin1String(".") || out == QLatin1String(".."))
         return QStringLiteral("_");
+    // Past the file system's limit: the stem cut, a short extension kept.
+    if (file_name_bytes(out) > kFileNameBytes) {
+        const qsizetype dot = out.lastIndexOf(QLatin1Char('.'));
+        const QString extension = dot > 0 && out.size() - dot <= 16 ? out.mid(dot) : QString();
+        out = cut_to_bytes(out.left(out.size() - extension.size()), kFileNameBytes - file_name_bytes(extension)) +
+              extension;
+    }
     // Windows drops trailing dots and blanks, so two names would meet.
     for (qsizetype i = out.size() - 1; i >= 0 && (out.at(i) == QLatin1Char('.') || out.at(i) == QLatin1Char(' '));
          --i)
@@ -89,4 +98,26 @@ QString path_in_folder(const QString &folder, const QString &name)
     if (ends && starts)
         return folder + name.mid(1);
     return ends || starts ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+int file_name_bytes(const QString &name) { return int(QFile::encodeName(name).size()); }
+
+QString cut_to_bytes(const QString &text, int bytes, bool from_start)
+{
+    if (file_name_bytes(text) <= bytes)
+        return text;
+    // Whole characters as the reader sees them: the boundaries of graphemes,
+    // from the end the piece keeps.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    if (from_start)
+        graphemes.toEnd();
+    QString best;
+    for (qsizetype at = graphemes.position(); at >= 0;
+         at = from_start ? graphemes.toPreviousBoundary() : graphemes.toNextBoundary()) {
+        const QString piece = from_start ? text.mid(at) : text.left(at);
+        if (file_name_bytes(piece) > bytes)
+            break;
+        best = piece;
+    }
+    return best;
 }

@@ -238,6 +238,106 @@
         <source>"%1" does not fit where the sheet prints this field.</source>
         <translation>«%1» no hi cap on el full imprimeix aquest camp.</translation>
     </message>
+    <message>
+        <source>en dash</source>
+        <translation>guió mitjà</translation>
+    </message>
+    <message>
+        <source>em dash</source>
+        <translation>guió llarg</translation>
+    </message>
+    <message>
+        <source>left single quotation mark</source>
+        <translation>cometa simple d'obertura</translation>
+    </message>
+    <message>
+        <source>right single quotation mark</source>
+        <translation>cometa simple de tancament</translation>
+    </message>
+    <message>
+        <source>left double quotation mark</source>
+        <translation>cometa doble d'obertura</translation>
+    </message>
+    <message>
+        <source>right double quotation mark</source>
+        <translation>cometa doble de tancament</translation>
+    </message>
+    <message>
+        <source>horizontal ellipsis</source>
+        <translation>punts suspensius</translation>
+    </message>
+    <message>
+        <source>euro sign</source>
+        <translation>símbol de l'euro</translation>
+    </message>
+    <message>
+        <source>bullet</source>
+        <translation>pic</translation>
+    </message>
+    <message>
+        <source>zero width space</source>
+        <translation>espai d'amplada zero</translation>
+    </message>
+    <message>
+        <source>zero width no-break space</source>
+        <translation>espai no separable d'amplada zero</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>espai estret no separable</translation>
+    </message>
+    <message>
+        <source>at the start of the field</source>
+        <translation>al començament del camp</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>després de %1</translation>
+    </message>
+    <message>
+        <source>%1 (a letter and its accent written apart)</source>
+        <translation>%1 (una lletra i el seu accent escrits per separat)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) %2</source>
+        <translation>un caràcter invisible (%1) %2</translation>
+    </message>
+    <message>
+        <source>%1 (Greek letter %2)</source>
+        <translation>%1 (lletra grega %2)</translation>
+    </message>
+    <message>
+        <source>Delete %1 and type it again as one letter: it looks like %2 but is written as a letter and its accent apart, as some computers keep it.</source>
+        <translation>Esborreu %1 i torneu-la a escriure com una sola lletra: sembla %2, però està escrita com una lletra i el seu accent per separat, com la guarden alguns ordinadors.</translation>
+    </message>
+    <message>
+        <source>Delete the invisible character %1: it shows nothing but is there.</source>
+        <translation>Esborreu el caràcter invisible %1: no es veu, però hi és.</translation>
+    </message>
+    <message>
+        <source>Latin-1 has no Greek letters: write %1 for %2.</source>
+        <translation>El Latin-1 no té lletres gregues: escriviu %1 en lloc de %2.</translation>
+    </message>
+    <message>
+        <source>an accent written apart (%1) %2</source>
+        <translation>un accent escrit per separat (%1) %2</translation>
+    </message>
+    <message>
+        <source>Delete the accent written apart %1: Latin-1 has no such letter.</source>
+        <translation>Esborreu l'accent escrit per separat %1: el Latin-1 no té aquesta lletra.</translation>
+    </message>
+    <message>
+        <source>combining grave accent</source>
+        <translation>accent greu combinable</translation>
+    </message>
+    <message>
+        <source>combining acute accent</source>
+        <translation>accent agut combinable</translation>
+    </message>
+    <message>
+        <source>combining diaeresis</source>
+        <translation>dièresi combinable</translation>
+    </message>
 </context>
 <context>
     <name>file_chooser</name>

@@ -155,5 +155,105 @@
         <source>"%1" does not fit where the sheet prints this field.</source>
         <translation>"%1" does not fit where the sheet prints this field.</translation>
     </message>
+    <message>
+        <source>en dash</source>
+        <translation>en dash</translation>
+    </message>
+    <message>
+        <source>em dash</source>
+        <translation>em dash</translation>
+    </message>
+    <message>
+        <source>left single quotation mark</source>
+        <translation>left single quotation mark</translation>
+    </message>
+    <message>
+        <source>right single quotation mark</source>
+        <translation>right single quotation mark</translation>
+    </message>
+    <message>
+        <source>left double quotation mark</source>
+        <translation>left double quotation mark</translation>
+    </message>
+    <message>
+        <source>right double quotation mark</source>
+        <translation>right double quotation mark</translation>
+    </message>
+    <message>
+        <source>horizontal ellipsis</source>
+        <translation>horizontal ellipsis</translation>
+    </message>
+    <message>
+        <source>euro sign</source>
+        <translation>euro sign</translation>
+    </message>
+    <message>
+        <source>bullet</source>
+        <translation>bullet</translation>
+    </message>
+    <message>
+        <source>zero width space</source>
+        <translation>zero width space</translation>
+    </message>
+    <message>
+        <source>zero width no-break space</source>
+        <translation>zero width no-break space</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>narrow no-break space</translation>
+    </message>
+    <message>
+        <source>at the start of the field</source>
+        <translation>at the start of the field</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>after %1</translation>
+    </message>
+    <message>
+        <source>%1 (a letter and its accent written apart)</source>
+        <translation>%1 (a letter and its accent written apart)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) %2</source>
+        <translation>an invisible character (%1) %2</translation>
+    </message>
+    <message>
+        <source>%1 (Greek letter %2)</source>
+        <translation>%1 (Greek letter %2)</translation>
+    </message>
+    <message>
+        <source>Delete %1 and type it again as one letter: it looks like %2 but is written as a letter and its accent apart, as some computers keep it.</source>
+        <translation>Delete %1 and type it again as one letter: it looks like %2 but is written as a letter and its accent apart, as some computers keep it.</translation>
+    </message>
+    <message>
+        <source>Delete the invisible character %1: it shows nothing but is there.</source>
+        <translation>Delete the invisible character %1: it shows nothing but is there.</translation>
+    </message>
+    <message>
+        <source>Latin-1 has no Greek letters: write %1 for %2.</source>
+        <translation>Latin-1 has no Greek letters: write %1 for %2.</translation>
+    </message>
+    <message>
+        <source>an accent written apart (%1) %2</source>
+        <translation>an accent written apart (%1) %2</translation>
+    </message>
+    <message>
+        <source>Delete the accent written apart %1: Latin-1 has no such letter.</source>
+        <translation>Delete the accent written apart %1: Latin-1 has no such letter.</translation>
+    </message>
+    <message>
+        <source>combining grave accent</source>
+        <translation>combining grave accent</translation>
+    </message>
+    <message>
+        <source>combining acute accent</source>
+        <translation>combining acute accent</translation>
+    </message>
+    <message>
+        <source>combining diaeresis</source>
+        <translation>combining diaeresis</translation>
+    </message>
 </context>
 </TS>

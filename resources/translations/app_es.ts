@@ -238,6 +238,106 @@
         <source>"%1" does not fit where the sheet prints this field.</source>
         <translation>«%1» no cabe donde la hoja imprime este campo.</translation>
     </message>
+    <message>
+        <source>en dash</source>
+        <translation>semirraya</translation>
+    </message>
+    <message>
+        <source>em dash</source>
+        <translation>raya</translation>
+    </message>
+    <message>
+        <source>left single quotation mark</source>
+        <translation>comilla simple de apertura</translation>
+    </message>
+    <message>
+        <source>right single quotation mark</source>
+        <translation>comilla simple de cierre</translation>
+    </message>
+    <message>
+        <source>left double quotation mark</source>
+        <translation>comilla doble de apertura</translation>
+    </message>
+    <message>
+        <source>right double quotation mark</source>
+        <translation>comilla doble de cierre</translation>
+    </message>
+    <message>
+        <source>horizontal ellipsis</source>
+        <translation>puntos suspensivos</translation>
+    </message>
+    <message>
+        <source>euro sign</source>
+        <translation>símbolo del euro</translation>
+    </message>
+    <message>
+        <source>bullet</source>
+        <translation>viñeta</translation>
+    </message>
+    <message>
+        <source>zero width space</source>
+        <translation>espacio de ancho cero</translation>
+    </message>
+    <message>
+        <source>zero width no-break space</source>
+        <translation>espacio de no separación de ancho cero</translation>
+    </message>
+    <message>
+        <source>narrow no-break space</source>
+        <translation>espacio estrecho de no separación</translation>
+    </message>
+    <message>
+        <source>at the start of the field</source>
+        <translation>al principio del campo</translation>
+    </message>
+    <message>
+        <source>after %1</source>
+        <translation>después de %1</translation>
+    </message>
+    <message>
+        <source>%1 (a letter and its accent written apart)</source>
+        <translation>%1 (una letra y su acento escritos por separado)</translation>
+    </message>
+    <message>
+        <source>an invisible character (%1) %2</source>
+        <translation>un carácter invisible (%1) %2</translation>
+    </message>
+    <message>
+        <source>%1 (Greek letter %2)</source>
+        <translation>%1 (letra griega %2)</translation>
+    </message>
+    <message>
+        <source>Delete %1 and type it again as one letter: it looks like %2 but is written as a letter and its accent apart, as some computers keep it.</source>
+        <translation>Borre %1 y vuelva a escribirla como una sola letra: parece %2, pero está escrita como una letra y su acento por separado, como la guardan algunos ordenadores.</translation>
+    </message>
+    <message>
+        <source>Delete the invisible character %1: it shows nothing but is there.</source>
+        <translation>Borre el carácter invisible %1: no se ve, pero está ahí.</translation>
+    </message>
+    <message>
+        <source>Latin-1 has no Greek letters: write %1 for %2.</source>
+        <translation>Latin-1 no tiene letras griegas: escriba %1 en lugar de %2.</translation>
+    </message>
+    <message>
+        <source>an accent written apart (%1) %2</source>
+        <translation>un acento escrito por separado (%1) %2</translation>
+    </message>
+    <message>
+        <source>Delete the accent written apart %1: Latin-1 has no such letter.</source>
+        <translation>Borre el acento escrito por separado %1: Latin-1 no tiene esa letra.</translation>
+    </message>
+    <message>
+        <source>combining grave accent</source>
+        <translation>acento grave combinable</translation>
+    </message>
+    <message>
+        <source>combining acute accent</source>
+        <translation>acento agudo combinable</translation>
+    </message>
+    <message>
+        <source>combining diaeresis</source>
+        <translation>diéresis combinable</translation>
+    </message>
 </context>
 <context>
     <name>file_chooser</name>

@@ -167,6 +167,14 @@
         <source>Test %1, scans of %2.</source>
         <translation>Test %1, fulls escanejats de %2.</translation>
     </message>
+    <message>
+        <source>None of the files in the folder is a scan this program reads. Files not read: %1.</source>
+        <translation>Cap dels fitxers de la carpeta no és un escaneig que aquest programa llegeixi. Fitxers no llegits: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</source>
+        <translation>Apareixen a la llista d&apos;imatges omeses, cadascun amb el motiu. Els escanejos es llegeixen de fitxers PNG, JPEG i BMP.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

@@ -143,6 +143,14 @@
         <source>Test %1, scans of %2.</source>
         <translation>Test %1, scans of %2.</translation>
     </message>
+    <message>
+        <source>None of the files in the folder is a scan this program reads. Files not read: %1.</source>
+        <translation>None of the files in the folder is a scan this program reads. Files not read: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</source>
+        <translation>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

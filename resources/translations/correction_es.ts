@@ -167,6 +167,14 @@
         <source>Test %1, scans of %2.</source>
         <translation>Test %1, hojas escaneadas de %2.</translation>
     </message>
+    <message>
+        <source>None of the files in the folder is a scan this program reads. Files not read: %1.</source>
+        <translation>Ninguno de los archivos de la carpeta es un escaneo que este programa lea. Archivos no leídos: %1.</translation>
+    </message>
+    <message>
+        <source>They are listed among the skipped images, each with the reason. Scans are read from PNG, JPEG and BMP files.</source>
+        <translation>Aparecen en la lista de imágenes omitidas, cada una con el motivo. Los escaneos se leen de archivos PNG, JPEG y BMP.</translation>
+    </message>
 </context>
 <context>
     <name>check_marks_DLG</name>

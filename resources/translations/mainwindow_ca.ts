@@ -788,6 +788,22 @@ i corregeix errors de detecció </translation>
         <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
         <translation>%1 no és una carpeta d'aquest ordinador. Un camp de carpeta admet una carpeta d'aquest ordinador, com a camí (%2) o com a URL file: (%3).</translation>
     </message>
+    <message>
+        <source>Which decimal mark should your exports use?</source>
+        <translation>Quin separador decimal han de fer servir les vostres exportacions?</translation>
+    </message>
+    <message>
+        <source>Your settings hold the point (.), which the version before wrote for every teacher, so it may not be your choice. With a comma (,), a spreadsheet in Spanish or Catalan reads the marks as numbers and counts them in its averages. With a point (.), it takes them for text and leaves them out. You can change it later in Preferences &gt; Decimal separator.</source>
+        <translation>La vostra configuració desa el punt (.), que la versió anterior escrivia per a tots els professors, així que potser no és la vostra elecció. Amb la coma (,), un full de càlcul en català o en castellà llegeix les notes com a nombres i les compta en les seves mitjanes. Amb el punt (.), les pren per text i les deixa fora. Podeu canviar-ho més endavant a Preferències &gt; Separador decimal.</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Coma (,)</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <translation>Punt (.)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

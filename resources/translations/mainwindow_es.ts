@@ -788,6 +788,22 @@ y corregir errores de detección </translation>
         <source>%1 is not a folder of this computer. A folder field takes a folder of this computer, as a path (%2) or as a file: URL (%3).</source>
         <translation>%1 no es una carpeta de este ordenador. Un campo de carpeta admite una carpeta de este ordenador, como ruta (%2) o como URL file: (%3).</translation>
     </message>
+    <message>
+        <source>Which decimal mark should your exports use?</source>
+        <translation>¿Qué separador decimal deben usar sus exportaciones?</translation>
+    </message>
+    <message>
+        <source>Your settings hold the point (.), which the version before wrote for every teacher, so it may not be your choice. With a comma (,), a spreadsheet in Spanish or Catalan reads the marks as numbers and counts them in its averages. With a point (.), it takes them for text and leaves them out. You can change it later in Preferences &gt; Decimal separator.</source>
+        <translation>Su configuración guarda el punto (.), que la versión anterior escribía para todos los profesores, así que puede que no sea su elección. Con la coma (,), una hoja de cálculo en español o en catalán lee las notas como números y las cuenta en sus medias. Con el punto (.), las toma por texto y las deja fuera. Puede cambiarlo más tarde en Preferencias &gt; Separador decimal.</translation>
+    </message>
+    <message>
+        <source>Comma (,)</source>
+        <translation>Coma (,)</translation>
+    </message>
+    <message>
+        <source>Point (.)</source>
+        <translation>Punto (.)</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

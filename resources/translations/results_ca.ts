@@ -992,6 +992,22 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <source>ZORVIK STATISTICS &gt;&gt;&gt; </source>
         <translation>ESTADÍSTIQUES ZORVIK &gt;&gt;&gt; </translation>
     </message>
+    <message>
+        <source>its name leads outside the folder</source>
+        <translation>el seu nom porta fora de la carpeta</translation>
+    </message>
+    <message>
+        <source>... %1 files in all.</source>
+        <translation>... %1 fitxers en total.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be written.</source>
+        <translation>No s'han pogut escriure %1 de %2 fitxers.</translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>

@@ -968,6 +968,22 @@ Please, modify again the permutation results in order to have the correct number
         <source>Unable to open .csv file. Please, select a new one!!!</source>
         <translation>Unable to open .csv file. Please, select a new one!!!</translation>
     </message>
+    <message>
+        <source>its name leads outside the folder</source>
+        <translation>its name leads outside the folder</translation>
+    </message>
+    <message>
+        <source>... %1 files in all.</source>
+        <translation>... %1 files in all.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be written.</source>
+        <translation>%1 of %2 files could not be written.</translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>

@@ -992,6 +992,22 @@ Please, modify again the permutation results in order to have the correct number
         <source>ZORVIK STATISTICS &gt;&gt;&gt; </source>
         <translation>ESTADÍSTICAS ZORVIK &gt;&gt;&gt; </translation>
     </message>
+    <message>
+        <source>its name leads outside the folder</source>
+        <translation>su nombre lleva fuera de la carpeta</translation>
+    </message>
+    <message>
+        <source>... %1 files in all.</source>
+        <translation>... %1 archivos en total.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 of %2 files could not be written.</source>
+        <translation>No se han podido escribir %1 de %2 archivos.</translation>
+    </message>
 </context>
 <context>
     <name>combine_results</name>

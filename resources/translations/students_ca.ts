@@ -63,6 +63,10 @@
             <source>The table takes the columns in this order: %1.</source>
             <translation>La taula pren les columnes en aquest ordre: %1.</translation>
         </message>
+        <message>
+            <source>People imported: %1. Please check these lines of the file:</source>
+            <translation>Persones importades: %1. Si us plau, comproveu aquestes línies del fitxer:</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
@@ -77,6 +81,10 @@
         <message>
             <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
             <translation>Hi ha números de codi o de grup que no complien les especificacions. S'han corregit a un codi i un grup estàndard. Si us plau, comproveu la taula.</translation>
+        </message>
+        <message>
+            <source>Please check these lines of the file:</source>
+            <translation>Si us plau, comproveu aquestes línies del fitxer:</translation>
         </message>
     </context>
     <context>
@@ -782,6 +790,14 @@ Funcionament dels botons:
             <source>Line %1: %2.</source>
             <translation>Línia %1: %2.</translation>
         </message>
+        <message>
+            <source>a quote opens a field there and closes it nowhere, so it was read as a character</source>
+            <translation>unes cometes hi obren un camp i no el tanquen enlloc, així que s'han llegit com un caràcter</translation>
+        </message>
+        <message>
+            <source>Imported, to be checked:</source>
+            <translation>Importades, per comprovar:</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_custom_marks</name>
@@ -800,6 +816,10 @@ Funcionament dels botons:
         <message>
             <source>These lines of the file were not imported:</source>
             <translation>Aquestes línies del fitxer no s'han importat:</translation>
+        </message>
+        <message>
+            <source>Please check these lines of the file:</source>
+            <translation>Si us plau, comproveu aquestes línies del fitxer:</translation>
         </message>
     </context>
 </TS>

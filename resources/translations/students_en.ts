@@ -63,6 +63,10 @@
             <source>The table takes the columns in this order: %1.</source>
             <translation>The table takes the columns in this order: %1.</translation>
         </message>
+        <message>
+            <source>People imported: %1. Please check these lines of the file:</source>
+            <translation>People imported: %1. Please check these lines of the file:</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
@@ -77,6 +81,10 @@
         <message>
             <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
             <translation>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</translation>
+        </message>
+        <message>
+            <source>Please check these lines of the file:</source>
+            <translation>Please check these lines of the file:</translation>
         </message>
     </context>
     <context>
@@ -770,6 +778,14 @@ What the buttons do:
             <source>Line %1: %2.</source>
             <translation>Line %1: %2.</translation>
         </message>
+        <message>
+            <source>a quote opens a field there and closes it nowhere, so it was read as a character</source>
+            <translation>a quote opens a field there and closes it nowhere, so it was read as a character</translation>
+        </message>
+        <message>
+            <source>Imported, to be checked:</source>
+            <translation>Imported, to be checked:</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_custom_marks</name>
@@ -788,6 +804,10 @@ What the buttons do:
         <message>
             <source>These lines of the file were not imported:</source>
             <translation>These lines of the file were not imported:</translation>
+        </message>
+        <message>
+            <source>Please check these lines of the file:</source>
+            <translation>Please check these lines of the file:</translation>
         </message>
     </context>
 </TS>

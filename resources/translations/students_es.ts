@@ -63,6 +63,10 @@
             <source>The table takes the columns in this order: %1.</source>
             <translation>La tabla toma las columnas en este orden: %1.</translation>
         </message>
+        <message>
+            <source>People imported: %1. Please check these lines of the file:</source>
+            <translation>Personas importadas: %1. Por favor, compruebe estas líneas del archivo:</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_permutations</name>
@@ -77,6 +81,10 @@
         <message>
             <source>There are code or group numbers that didn't match the specifications. They have been corrected to standard code and group. Please, verify the table.</source>
             <translation>Hay números de código o de grupo que no cumplían las especificaciones. Se han corregido a un código y un grupo estándar. Por favor, compruebe la tabla.</translation>
+        </message>
+        <message>
+            <source>Please check these lines of the file:</source>
+            <translation>Por favor, compruebe estas líneas del archivo:</translation>
         </message>
     </context>
     <context>
@@ -782,6 +790,14 @@ Funcionamiento de los botones:
             <source>Line %1: %2.</source>
             <translation>Línea %1: %2.</translation>
         </message>
+        <message>
+            <source>a quote opens a field there and closes it nowhere, so it was read as a character</source>
+            <translation>unas comillas abren allí un campo y no lo cierran en ningún sitio, así que se han leído como un carácter</translation>
+        </message>
+        <message>
+            <source>Imported, to be checked:</source>
+            <translation>Importadas, para comprobar:</translation>
+        </message>
     </context>
     <context>
         <name>open_csv_delimiters_custom_marks</name>
@@ -800,6 +816,10 @@ Funcionamiento de los botones:
         <message>
             <source>These lines of the file were not imported:</source>
             <translation>Estas líneas del archivo no se han importado:</translation>
+        </message>
+        <message>
+            <source>Please check these lines of the file:</source>
+            <translation>Por favor, compruebe estas líneas del archivo:</translation>
         </message>
     </context>
 </TS>

@@ -175,6 +175,19 @@ private slots:
         QTest::newRow("a bare line feed outside quotes ends a line") << "a;b\nc\r\nd" << QStringList{"a;b", "c", "d"};
         // Lines ending either way (some added in another editor): a bare line
         // feed that ends a line is a line end throughout.
+        // No delimiter splits anything: the program's own form still tells its cell over lines.
+        QTest::newRow("the program's form, one cell of a separator and line breaks")
+            << QString::fromUtf8(csv_content({{"Nom;x\n\ny"}}).mid(3)) << QStringList{"\"Nom;x\n\ny\""};
+        // The delimiter of the readings with every quote in place, though their
+        // records average under two fields; not the comma a quoted cell holds.
+        QTest::newRow("the program's form, cells over lines, a cell of commas")
+            << QString::fromUtf8(csv_content({{"6\n7"}, {"=x", "", "1,1,2,3,4\t5\t6\n7"}, {"y", "1,2,3A2,3A"}}).mid(3))
+            << QStringList{"\"6\n7\"", "'=x;;\"1,1,2,3,4\t5\t6\n7\"", "y;\"1,2,3A2,3A\""};
+        // A faulty quote's lines beside a cell over lines: the delimiter is
+        // still found, so the cell reads whole.
+        QTest::newRow("a faulty quote's lines, a cell over lines after them")
+            << "Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A;x;y\nEva;\"Just\nsi\";1C\n"
+            << QStringList{"Name;Notes;Group", "Pepe;\"Falta; tarda", "segona\";1A;x;y", "Eva;\"Just\nsi\";1C"};
         QTest::newRow("stray quote in lines ending either way")
             << "Ana;Ruiz;1\r\n\"Pepe;Gil\nEva;Sanz;3\n" << QStringList{"Ana;Ruiz;1", "\"Pepe;Gil", "Eva;Sanz;3"};
     }
@@ -330,31 +343,58 @@ private slots:
         QTest::newRow("stray quote opening a line's last field")
             << QByteArray("Name;Surname;ID\nToni;Mas;\"4\nJoan\";Roig;5\nAna;Ruiz;6\n") << ";" << last_field
             << QList<int>{};
-        QTest::newRow("stray quote opening a line's last field, beside a stray quote's lines")
+        // A quote closed two lines on before a separator with the title's
+        // fields is one record whatever the stray quote below it does.
+        QTest::newRow("stray quote opening a line's last field, beside a quote closed two lines on")
             << QByteArray("Name;Surname;ID\n\"Pepe;Gil;2\nEva\";Sanz;3\nToni;Mas;\"4\nJoan\";Roig;5\nAna;Ruiz;6\n")
             << ";"
-            << QList<QStringList>{last_field[0], {"\"Pepe", "Gil", "2"}, {"Eva\"", "Sanz", "3"}, last_field[1],
-                                  last_field[2], last_field[3]}
+            << QList<QStringList>{last_field[0], {"Pepe;Gil;2\nEva", "Sanz", "3"}, last_field[1], last_field[2],
+                                  last_field[3]}
             << QList<int>{};
         QTest::newRow("a quote closed two lines on before a tab, CR LF")
             << QByteArray("Ana\tRuiz\t1\r\n\"Pepe\tGil\t2\r\nEva\"\tSanz\t3\r\n") << "\t"
             << QList<QStringList>{{"Ana", "Ruiz", "1"}, {"Pepe\tGil\t2\nEva", "Sanz", "3"}} << QList<int>{};
-        // A stray quote elsewhere (one that closes before no separator): the
-        // file is no standard one, so every line is one record, a two-line
-        // cell's too; its lines that have not the title's fields are named.
+        // A stray quote elsewhere (one that closes before no separator) is
+        // its own line's: every two-line cell reads whole beside it.
         QTest::newRow("a two-line cell beside a stray quote")
             << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A\n\"Toni\" L\xF3pez;x;1B\n") << ";"
-            << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"}, {"segona\"", "1A"},
-                                  {"\"Toni\" López", "x", "1B"}}
-            << QList<int>{3};
+            << QList<QStringList>{middle[0], middle[1], {"\"Toni\" López", "x", "1B"}} << QList<int>{};
         QTest::newRow("a two-line cell beside a stray quote's lines")
             << QByteArray("Name;Surname;ID\nAna;Ruiz;1\n\"Pepe;Gil;2\nEva\";Sanz;3\nToni;\"Vidal\nPons\";4\n"
                           "\"Joan\" Mas;Roig;5\n")
             << ";"
-            << QList<QStringList>{{"Name", "Surname", "ID"}, {"Ana", "Ruiz", "1"}, {"\"Pepe", "Gil", "2"},
-                                  {"Eva\"", "Sanz", "3"}, {"Toni", "\"Vidal"}, {"Pons\"", "4"},
-                                  {"\"Joan\" Mas", "Roig", "5"}}
-            << QList<int>{5, 6};
+            << QList<QStringList>{{"Name", "Surname", "ID"}, {"Ana", "Ruiz", "1"}, {"Pepe;Gil;2\nEva", "Sanz", "3"},
+                                  {"Toni", "Vidal\nPons", "4"}, {"\"Joan\" Mas", "Roig", "5"}}
+            << QList<int>{};
+        // Gnumeric's Latin-1 class list: the curly quotes of a note become
+        // bare quotes inside its quoted cell; the notes over two lines, above
+        // and below it, read whole.
+        QTest::newRow("bare quotes in a quoted cell, notes over two lines around it")
+            << QByteArray("Nom;Cognom;Notes\nAna;Ruiz;\"Falta\ntarda\"\nPepe;Gil;\"Diu \"hola\" sempre\"\n"
+                          "Eva;Sanz;\"Repeteix\nf\xEDsica\"\nLuis;Mas;x\n")
+            << ";"
+            << QList<QStringList>{{"Nom", "Cognom", "Notes"}, {"Ana", "Ruiz", "Falta\ntarda"},
+                                  {"Pepe", "Gil", "\"Diu \"hola\" sempre\""}, {"Eva", "Sanz", "Repeteix\nfísica"},
+                                  {"Luis", "Mas", "x"}}
+            << QList<int>{};
+        // Calc's UTF-8 list with one line typed by hand at its end.
+        QTest::newRow("a hand-typed stray quote after notes over two lines")
+            << QByteArray("Name;Surname;Notes\r\nAna;Ruiz;\"Falta\ntarda\"\r\nEva;Gil;x\r\n"
+                          "Luis;Mas;\"Top\" student, keep an eye\r\n")
+            << ";"
+            << QList<QStringList>{{"Name", "Surname", "Notes"}, {"Ana", "Ruiz", "Falta\ntarda"}, {"Eva", "Gil", "x"},
+                                  {"Luis", "Mas", "\"Top\" student, keep an eye"}}
+            << QList<int>{};
+        // A quote opening a file without a title line: the lines it would
+        // join are no record of the rows' fields, so each is its own.
+        QTest::newRow("no title, a stray quote opening the first line, an inch mark closing it")
+            << QByteArray("\"Pepe;Garc\xED" "a;1A\nAna;Ruiz 12\";1B\nLuis;Gil;1C\n") << ";"
+            << QList<QStringList>{{"\"Pepe", "García", "1A"}, {"Ana", "Ruiz 12\"", "1B"}, {"Luis", "Gil", "1C"}}
+            << QList<int>{};
+        QTest::newRow("no title, a stray quote opening the first line, a quoted field closing it")
+            << QByteArray("\"Pepe;Garc\xED" "a;1A\nAna;\";x\";1B\nLuis;Gil;1C\n") << ";"
+            << QList<QStringList>{{"\"Pepe", "García", "1A"}, {"Ana", ";x", "1B"}, {"Luis", "Gil", "1C"}}
+            << QList<int>{};
         // A quote that opens a line's last field and never closes: whether the
         // field ends with the line nothing tells; the line is named, the rest
         // read as it is (a two-line cell too), and in CR LF lines alike.
@@ -379,13 +419,17 @@ private slots:
         QTest::newRow("one column, a cell over two lines, a later line of two fields")
             << QByteArray("Notes\n\"Falta\ntarda\"\nx;y\n") << ";"
             << QList<QStringList>{{"Notes"}, {"Falta\ntarda"}, {"x", "y"}} << QList<int>{};
-        // Neither reading: the line of a cell over lines that has not the
-        // title's fields, beside a stray quote, is named, not guessed.
+        // Neither reading: the lines of a cell over lines that has not the
+        // title's fields are named, not guessed, the first piece of the cut
+        // cell too; the cell over lines after them reads whole.
         QTest::newRow("neither reading")
-            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A;x;y\n\"Toni\" L\xF3pez;x;1B\n") << ";"
+            << QByteArray("Name;Notes;Group\nPepe;\"Falta; tarda\nsegona\";1A;x;y\n\"Toni\" L\xF3pez;x;1B\n"
+                          "Eva;\"Justificada\nsi\";1C\n")
+            << ";"
             << QList<QStringList>{{"Name", "Notes", "Group"}, {"Pepe", "\"Falta", " tarda"},
-                                  {"segona\"", "1A", "x", "y"}, {"\"Toni\" López", "x", "1B"}}
-            << QList<int>{3};
+                                  {"segona\"", "1A", "x", "y"}, {"\"Toni\" López", "x", "1B"},
+                                  {"Eva", "Justificada\nsi", "1C"}}
+            << QList<int>{2, 3};
         // The program's own form, one row whose cell holds the separator before its line break.
         QTest::newRow("this version's file of one row, the separator before a cell's line break")
             << csv_content({{"Pepe;Gil;2\nEva", "Sanz", "3"}}) << ";"

@@ -2,6 +2,7 @@
 // names it, and the field holds just that, however the teacher left the box
 // (Tab, a click elsewhere, Enter), in English and in Spanish.
 #include "app/field_guards.h"
+#include "app/message_box.h"
 #include "app/number_fields.h"
 #include "tests/support/test_files.h"
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTextEdit>
 #include <QTimer>
@@ -44,6 +46,15 @@ class TestFieldMessages : public QObject {
             QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
             QApplication::sendEvent(field, &release);
         }
+    }
+
+    // The program's catalogue of `language` installed; English needs none.
+    static bool speak(QTranslator &translator, const QString &language)
+    {
+        if (language == QLatin1String("en"))
+            return true;
+        return translator.load(QStringLiteral(":/myresources/trans_") + language) &&
+               QApplication::installTranslator(&translator);
     }
 
     // A table's width in %, 10 to 100, set to 60 with its signals blocked, as a dialog fills it.
@@ -126,10 +137,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, informative);
         QTranslator translator;
-        if (language != QLatin1String("en")) {
-            QVERIFY(translator.load(QStringLiteral(":/myresources/trans_") + language));
-            QApplication::installTranslator(&translator);
-        }
+        QVERIFY(speak(translator, language));
         test_files::answered_boxes boxes;
         QWidget form;
         auto *layout = new QVBoxLayout(&form);
@@ -283,6 +291,88 @@ private slots:
         QVERIFY(open_after_typing);
         QCOMPARE(said[0], QStringLiteral("The field keeps \"Data\"."));
         QCOMPARE(line->text(), QStringLiteral("Data"));
+    }
+
+    // The refusal of characters a Latin-1 field cannot hold names them and
+    // advises in the teacher's language, each kind as she can follow it: a
+    // Greek letter by its name, a letter written apart typed again, an
+    // invisible character deleted where it stands, a dash as a hyphen.
+    void characters_outside_latin1_named_and_advised_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("advice");
+        const QString beta = QString::fromUtf8("Ángulo β"), apart = QString::fromUtf8("Que\u0301 tal"),
+                      hidden = QString::fromUtf8("Matem\u200Báticas"), dash = QString::fromUtf8("1A – 1B"),
+                      mu = QString::fromUtf8("5 μm"), latin1 = QString::fromUtf8("Ñandú, «Física» 5 µm");
+        QTest::newRow("en: a Greek letter") << "en" << beta << QString::fromUtf8("\"β\" (Greek letter beta)")
+                                            << QString::fromUtf8("Latin-1 has no Greek letters: write \"beta\" for \"β\".");
+        QTest::newRow("en: mu, which Latin-1 has as the micro sign")
+            << "en" << mu << QString::fromUtf8("\"μ\" (Greek letter mu)")
+            << QString::fromUtf8("Latin-1 has no Greek letters: write \"µ\" for \"μ\".");
+        QTest::newRow("en: a letter and its accent written apart")
+            << "en" << apart << QString::fromUtf8("\"e\u0301\" (a letter and its accent written apart)")
+            << QString::fromUtf8("Delete \"e\u0301\" and type it again as one letter: it looks like \"é\" but is "
+                                 "written as a letter and its accent apart, as some computers keep it.");
+        QTest::newRow("en: an invisible character")
+            << "en" << hidden << QString::fromUtf8("an invisible character (zero width space) after \"Matem\"")
+            << QString::fromUtf8("Delete the invisible character after \"Matem\": it shows nothing but is there.");
+        QTest::newRow("en: an invisible character first")
+            << "en" << QChar(0xFEFF) + QStringLiteral("Nom") << "an invisible character (zero width no-break space) at the "
+                                                          "start of the field"
+            << "Delete the invisible character at the start of the field: it shows nothing but is there.";
+        QTest::newRow("en: an accent apart that makes no Latin-1 letter")
+            << "en" << QString::fromUtf8("x\u0301 = 2") << "an accent written apart (combining acute accent) after \"x\""
+            << "Delete the accent written apart after \"x\": Latin-1 has no such letter.";
+        QTest::newRow("en: Latin-1's own letters and signs") << "en" << latin1 << QString() << QString();
+        QTest::newRow("es: a Greek letter") << "es" << beta << QString::fromUtf8("«β» (letra griega beta)")
+                                            << QString::fromUtf8("Latin-1 no tiene letras griegas: escriba «beta» en "
+                                                                 "lugar de «β».");
+        QTest::newRow("es: an invisible character")
+            << "es" << hidden
+            << QString::fromUtf8("un carácter invisible (espacio de ancho cero) después de «Matem»")
+            << QString::fromUtf8("Borre el carácter invisible después de «Matem»: no se ve, pero está ahí.");
+        QTest::newRow("es: an en dash") << "es" << dash << QString::fromUtf8("«–» (semirraya)")
+                                        << QString::fromUtf8("Escriba «-» en lugar de «–».");
+        QTest::newRow("ca: a letter and its accent written apart")
+            << "ca" << apart << QString::fromUtf8("«e\u0301» (una lletra i el seu accent escrits per separat)")
+            << QString::fromUtf8("Esborreu «e\u0301» i torneu-la a escriure com una sola lletra: sembla «é», però "
+                                 "està escrita com una lletra i el seu accent per separat, com la guarden alguns "
+                                 "ordinadors.");
+        QTest::newRow("ca: an invisible character and an en dash")
+            << "ca" << hidden + QString::fromUtf8(" – 2n")
+            << QString::fromUtf8("un caràcter invisible (espai d'amplada zero) després de «Matem», «–» (guió mitjà)")
+            << QString::fromUtf8("Escriviu «-» en lloc de «–». Esborreu el caràcter invisible després de «Matem»: "
+                                 "no es veu, però hi és.");
+    }
+    void characters_outside_latin1_named_and_advised()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        QFETCH(QString, advice);
+        QTranslator translator;
+        QVERIFY(speak(translator, language));
+        QCOMPARE(unsavable_characters(text), named);
+        QCOMPARE(latin1_advice(text), advice);
+        // With ZORVIK_MESSAGE_SHOTS set, the refusal's box as a window shows it, to look at.
+        if (const QString shots = qEnvironmentVariable("ZORVIK_MESSAGE_SHOTS"); !shots.isEmpty() && !named.isEmpty()) {
+            MessageRequest r;
+            r.text = named;
+            r.informative = advice;
+            QMessageBox box;
+            fill_message_box(box, r);
+            box.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&box));
+            QTest::qWait(300);
+            QString tag = QString::fromLatin1(QTest::currentDataTag());
+            for (QChar &c : tag)
+                if (!c.isLetterOrNumber())
+                    c = QLatin1Char('_');
+            box.screen()->grabWindow(0).save(shots + QStringLiteral("/latin1_") + tag + QStringLiteral(".png"));
+        }
+        QApplication::removeTranslator(&translator);
     }
 
     // The one rule's four sentences.

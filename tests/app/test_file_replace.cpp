@@ -394,6 +394,42 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // A name the file system takes is written whatever its length: its
+    // temporary names the end of it and its holder whole, so that settling
+    // still tells it a live writer's.
+    void names_up_to_the_limit_written_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << QStringLiteral("r.xm");
+        QTest::newRow("255 bytes") << QString(251, QLatin1Char('n')) + ".csv";
+        QTest::newRow("254 bytes of two-byte letters") << QString(125, QChar(0xF1)) + ".csv";
+        QTest::newRow("letters of four bytes") << QString::fromUtf8("\U0001F600").repeated(60) + "_row";
+        QTest::newRow("letters and their accents apart") << "a" + QString::fromUtf8("e\u0301").repeated(80) + ".jpg";
+    }
+    void names_up_to_the_limit_written()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(QFile::encodeName(name).size() <= 255);
+        staged_file being_written;
+        QVERIFY(being_written.write(path, "whole", nullptr));
+        const QStringList temporary = QDir(dir.path()).entryList({".*.tmp"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(temporary.size(), 1);
+        const QString temp = temporary[0];
+        QVERIFY2(QFile::encodeName(temp).size() <= 255, qPrintable(temp));
+        QVERIFY(temp.startsWith('.'));
+        QVERIFY(temp.endsWith('.' + holder_tag() + ".tmp"));
+        // The end of the name, cut at whole characters.
+        const QString named = temp.mid(1).section('.', 0, -4);
+        QVERIFY2(name.endsWith(named) && !named.isEmpty(), qPrintable(named));
+        QVERIFY(!named.front().isLowSurrogate() && named.front().category() != QChar::Mark_NonSpacing);
+        remove_abandoned_temporary(dir.filePath(temp));
+        QVERIFY(QFile::exists(dir.filePath(temp)));
+        QVERIFY(being_written.commit());
+        QCOMPARE(read_all(path), QByteArray("whole"));
+    }
+
     void short_writes_still_write_everything()
     {
         QTemporaryDir dir;

@@ -309,6 +309,29 @@ const QList<QStringList> kPeople = {
     {"“Pepa”", "Œuvre – Šárka Žák", "12345678", "3", "12", "", ""},
     {"Zoë", "O\"Brien, Jr", "00000042", "0", "01", "4 May", "z@x.ie"},
 };
+// Class lists of ";" where one line holds a faulty quote beside pupils
+// whose notes run over two lines, as the spreadsheets and hands of the
+// teachers leave them; `whole`: the first cells of the pupils whose rows
+// are well formed, read by the spreadsheet as the program reads them.
+struct faulty_list {
+    const char *name;
+    const char *character_set;  // the spreadsheet's import option
+    QByteArray bytes;
+    QStringList whole;
+};
+const faulty_list kFaultyLists[] = {
+    {"bare_quotes_latin1", "1",
+     QByteArray("Nom;Cognom;Notes\r\nAna;Ruiz;\"Falta\ntarda\"\r\nPepe;Gil;\"Diu \"hola\" sempre\"\r\n"
+                "Eva;Sanz;\"Repeteix\nf\xEDsica\"\r\nLuis;Mas;x\r\n"),
+     {"Nom", "Ana", "Eva", "Luis"}},
+    {"stray_quote_typed_last", "76",
+     QByteArray("Name;Surname;Notes\r\nAna;Ruiz;\"Falta\ntarda\"\r\nEva;Gil;\"Top\nstudent\"\r\n"
+                "Luis;Mas;\"Top\" student, keep an eye\r\n"),
+     {"Name", "Ana", "Eva"}},
+    {"stray_quote_above_notes", "76",
+     QByteArray("Name;Notes;Group\nToni;\"Top\" student;1A\nPepe;\"Falta; tarda\nJustificada\";1B\nEva;x;1C\n"),
+     {"Name", "Pepe", "Eva"}},
+};
 }  // namespace
 
 class TestSpreadsheetFiles : public QObject {
@@ -408,6 +431,17 @@ private slots:
                     exports));
         runs.push_back(std::make_unique<calc_run>(
             _soffice, "xlsx", QStringList{"--convert-to", "xlsx", "--outdir", path("xlsx"), path("class_list.fods")}));
+        // The class lists with a faulty quote, opened at ";" alone.
+        QVERIFY(QDir(_dir.path()).mkpath("faulty"));
+        for (const faulty_list &f : kFaultyLists) {
+            const QString file = path(QStringLiteral("faulty/%1.csv").arg(QLatin1String(f.name)));
+            QVERIFY(test_files::write_all(file, f.bytes));
+            runs.push_back(std::make_unique<calc_run>(
+                _soffice, f.name,
+                QStringList{QStringLiteral("--infilter=%1:59,34,%2,1,,1033,false,false")
+                                .arg(QLatin1String(kCsvFilter), QLatin1String(f.character_set)),
+                            "--convert-to", "fods", "--outdir", path("faulty_opened"), file}));
+        }
         for (const auto &run : runs)
             QVERIFY2(run->finished().isEmpty(), qPrintable(run->finished()));
         for (const locale_case &l : kLocales)
@@ -518,6 +552,37 @@ private slots:
                 for (const QString &cell : row)
                     decimals = decimals || (is_figure(cell) && cell.contains(QRegularExpression("[.,]")));
             QVERIFY2(decimals, qPrintable(file));
+        }
+    }
+
+    // A faulty quote reaches no well-formed row: each pupil's row reads as
+    // the spreadsheet reads it, notes over two lines whole.
+    void faulty_quotes_keep_every_well_formed_row_data()
+    {
+        QTest::addColumn<int>("list");
+        for (int k = 0; k < int(std::size(kFaultyLists)); ++k)
+            QTest::newRow(kFaultyLists[k].name) << k;
+    }
+    void faulty_quotes_keep_every_well_formed_row()
+    {
+        QFETCH(int, list);
+        const faulty_list &f = kFaultyLists[list];
+        QStringList lines;
+        QVERIFY(read_csv_lines(path(QStringLiteral("faulty/%1.csv").arg(QLatin1String(f.name))), lines));
+        const csv_reading read = csv_read_records(csv_text_of(lines), QStringLiteral(";"));
+        QVERIFY(read.unsplit_lines.empty());
+        const sheet_rows sheet = flat_ods_rows(path(QStringLiteral("faulty_opened/%1.fods").arg(QLatin1String(f.name))));
+        for (const QString &first : f.whole) {
+            QStringList ours, calc;
+            for (const QString &record : read.records)
+                if (const QStringList cells = split_csv_line(record, QStringLiteral(";")); cells.first() == first)
+                    ours = cells;
+            for (const QList<sheet_cell> &row : sheet)
+                if (!row.isEmpty() && row.first().text == first)
+                    for (const sheet_cell &c : row)
+                        calc << c.text;
+            QVERIFY2(!ours.isEmpty(), qPrintable(first));
+            QCOMPARE(ours, calc);
         }
     }
 

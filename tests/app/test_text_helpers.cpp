@@ -196,6 +196,13 @@ private slots:
         QTest::newRow("not a device: longer") << "CONSOLE.csv" << true << "CONSOLE.csv";
         QTest::newRow("not a device: COM0") << "COM0.csv" << true << "COM0.csv";
         QTest::newRow("not a device: inside") << "a.CON" << true << "a.CON";
+        // Past the file system's 255 bytes: cut at whole characters before the extension.
+        QTest::newRow("255 bytes") << QString(251, 'a') + ".csv" << true << QString(251, 'a') + ".csv";
+        QTest::newRow("long, its extension kept") << QString(300, 'a') + ".csv" << true << QString(251, 'a') + ".csv";
+        QTest::newRow("long, of two-byte letters") << QString(200, QChar(0xF1)) + ".jpg" << true
+                                                   << QString(125, QChar(0xF1)) + ".jpg";
+        QTest::newRow("long, no extension") << QString(300, 'a') << true << QString(255, 'a');
+        QTest::newRow("long, cut before a blank") << QString(254, 'a') + " b" << true << QString(254, 'a') + "_";
     }
     void safe_names()
     {

@@ -15,6 +15,7 @@
 #include "tests/support/hostile_images.h"
 #include "tests/support/read_only_folder.h"
 #include "tests/support/captured_messages.h"
+#include <algorithm>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
@@ -253,6 +254,11 @@ private slots:
         QTest::newRow("missing folder") << QStringList{"-"} << "The input directory can't be openned!!!" << false;
         QTest::newRow("no scans") << QStringList{} << "No test images found in the folder." << true;
         QTest::newRow("photos only") << QStringList{"e_photo.png"} << "Errors while detecting the test images." << true;
+        // As the summary says: each TIFF listed with its reason, no wrong path.
+        QTest::newRow("TIFF scans only") << QStringList{"copier.tif", "second.tiff"}
+                                         << "None of the files in the folder is a scan this program reads. Files "
+                                            "not read: 2."
+                                         << true;
         QTest::newRow("another test") << QStringList{"d_other.png", "f_small.png"}
                                       << "The test images inside the folder don't correspond to the selected test template!!!"
                                       << true;
@@ -267,9 +273,17 @@ private slots:
         QDir().mkpath(out);
         if (files != QStringList{"-"})
             QDir().mkpath(in);
-        for (const QString &f : files)
-            if (f != "-")
+        const auto tiff = [](const QString &f) { return f.endsWith(".tif") || f.endsWith(".tiff"); };
+        for (const QString &f : files) {
+            if (tiff(f)) {
+                QFile t(in + f);
+                QVERIFY(t.open(QIODevice::WriteOnly));
+                t.write(QByteArray("II*\0\x08\0\0\0", 8));
+            } else if (f != "-") {
                 QVERIFY(QFile::copy(input_ + f, in + f));
+            }
+        }
+        const bool scans = std::any_of(files.begin(), files.end(), [&](const QString &f) { return f != "-" && !tiff(f); });
         // An earlier result file stays when the run finds nothing to correct in a missing or empty folder.
         const QString result = out + "1234_zorvik_result_global.xm";
         QFile old(result);
@@ -282,11 +296,11 @@ private slots:
         QCOMPARE(correct_exams(in, exam_.exam, out, corrected, {}, {1.0, 0.3333, 0.0}, {}, false, nullptr), 0);
         QCOMPARE(corrected, 0);
         // Scans to correct and an earlier result file: the run asked first (OK replaces it).
-        QCOMPARE(boxes.texts.size(), summary && !files.isEmpty() ? 2 : 1);
+        QCOMPARE(boxes.texts.size(), scans ? 2 : 1);
         QCOMPARE(boxes.texts.last(), message);
         correction_log *log = open_summary();
         QCOMPARE(log != nullptr, summary);
-        if (files.isEmpty() || files == QStringList{"-"})
+        if (!scans)
             QCOMPARE(read_all(result), QByteArray("earlier results\r\n"));
         else
             QVERIFY(test_files::result_rows(result).isEmpty());

@@ -87,11 +87,11 @@ private slots:
             << std::vector<std::vector<char>>{ans("AC"), ans("M"), ans("B?")}
             << "0,,s.jpg," + link("s.jpg") + ",0,00,13,13,2?";
         // A comma or a quote would split the row or close the formula early;
-        // a character outside Latin-1 becomes "?", one inside stays one byte.
+        // a character outside Latin-1 becomes its nearest, one inside stays one byte.
         QTest::newRow("name kept within its field")
             << std::vector<qint32>{} << std::vector<qint32>{} << std::vector<qint32>{}
             << QString::fromUtf8("a,b\"c é\u0142.png") << std::vector<std::vector<char>>{ans("A")}
-            << "0,,a_b_c \xe9?.png," + link("a_b_c \xe9?.png") + ",0,00,1";
+            << "0,,a_b_c \xe9l.png," + link("a_b_c \xe9l.png") + ",0,00,1";
         // Line ends and tabs would break the row into lines.
         QTest::newRow("control characters in the name")
             << std::vector<qint32>{} << std::vector<qint32>{} << std::vector<qint32>{}
@@ -281,6 +281,24 @@ private slots:
                                                  {{"b.png", occurrence, ",2,b.png,l,1,02,2", ",9,b.png,l,1,02,4"}}, &why);
         QCOMPARE(out, expected);
         QCOMPARE(why.isEmpty(), !expected.isEmpty());
+    }
+
+    // A line an earlier writer left in UTF-8 goes into Latin-1 with the next
+    // change, each character Latin-1 lacks as the windows advise it (never
+    // "?"); Latin-1's own letters, in either encoding, stay as they are.
+    void earlier_utf8_lines_rewritten_in_their_nearest_latin1()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("r.xm");
+        const QByteArray latin1_line = "TEXT_APPROVED:Apte en F\xEDsica";
+        write_all(path, latin1_line + "\r\n" +
+                            QStringLiteral("Q1 l\u2019alumne \u2013 5 \u20AC \u201Cb\u00E9\u201D e\u0301 \u03B2 \u03BC\u200Bm,"
+                                           "Matem\u00E0tiques\u2026")
+                                .toUtf8() +
+                            "\r\n");
+        QVERIFY(append_line_replacing(path, "0,1,a.png"));
+        QCOMPARE(read_all(path), latin1_line + "\r\nQ1 l'alumne - 5 EUR \"b\xE9\" \xE9 beta \xB5m,Matem\xE0tiques...\r\n"
+                                               "0,1,a.png\r\n");
     }
 
     void failed_write_is_reported()

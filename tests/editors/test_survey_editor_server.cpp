@@ -257,10 +257,13 @@ void TestSurveyEditorServer::refused_saves_send_nothing_data()
     QTest::newRow("euro in a subject") << "subject" << QString::fromUtf8("’€") << "\"Subject 1\""
                                        << QString::fromUtf8("Write \"'\" for \"’\" and \"EUR\" for \"€\". Please, change "
                                                             "them and save again.");
-    // An "é" written as "e" and its accent apart (decomposed): the one letter is the nearest.
+    // An "é" written as "e" and its accent apart (decomposed): it looks like
+    // the one letter, so it is to be typed again as one.
     QTest::newRow("an accent written apart")
-        << "question" << QString::fromUtf8("Que\u0301 tal") << "(combining acute accent)"
-        << QString::fromUtf8("Write \"\u00E9\" for \"e\u0301\". Please, change them and save again.");
+        << "question" << QString::fromUtf8("Que\u0301 tal") << "(a letter and its accent written apart)"
+        << QString::fromUtf8("Delete \"e\u0301\" and type it again as one letter: it looks like \"\u00E9\" but is "
+                             "written as a letter and its accent apart, as some computers keep it. Please, change them "
+                             "and save again.");
     QTest::newRow("a sign with no nearest one") << "question" << QString::fromUtf8("Sí ✓") << "\"✓\" (check mark)"
                                                 << "Please, change them and save again.";
     QTest::newRow("name of no folder") << "name" << "a/b" << "name of a folder" << QString();

@@ -5,6 +5,7 @@
 #include "app/file_helpers.h"
 #include "app/lost_connection_windows.h"
 #include "app/pdf_export.h"
+#include "app/message_box.h"
 #include "app/my_qscrollarea.h"
 #include "viewers/pdf_viewer.h"
 #include "connection/client_connection.h"
@@ -28,6 +29,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSettings>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -114,6 +116,8 @@ private slots:
     void server_port_from_the_settings();
     void unsafe_user_refused();
     void user_configuration_applied();
+    void earlier_decimal_point_asked_once_data();
+    void earlier_decimal_point_asked_once();
     void language_switch();
     void no_test_selected();
     void test_actions();
@@ -549,6 +553,83 @@ void TestMainWindowJourney::user_configuration_applied()
     window->numFilesGroup->actions().at(0)->trigger();
     QCOMPARE(answers->count_containing(QStringLiteral("could not be saved")), 1);
     QVERIFY(QDir().rmdir(conf.fileName()));
+}
+
+// The version before wrote a bare "DECIMAL_POINT:." on every save, whatever
+// the language: a Spanish or Catalan teacher's is asked about once, and her
+// answer kept; a mark this version wrote, or an English teacher's point, is not.
+void TestMainWindowJourney::earlier_decimal_point_asked_once_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<int>("answer");  // 0: the box's default
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QByteArray>("kept");
+    QTest::newRow("es, the earlier point, the default taken")
+        << QByteArray("LANGUAGE:es\nDECIMAL_POINT:.\n") << 0 << true << "," << QByteArray("DECIMAL_POINT:,:chosen");
+    QTest::newRow("ca, the earlier point, the point taken")
+        << QByteArray("LANGUAGE:ca\nDECIMAL_POINT:.\n") << int(QMessageBox::No) << true << "."
+        << QByteArray("DECIMAL_POINT:.:chosen");
+    QTest::newRow("es, a point chosen in this version")
+        << QByteArray("LANGUAGE:es\nDECIMAL_POINT:.:chosen\n") << 0 << false << "." << QByteArray("DECIMAL_POINT:.:chosen");
+    QTest::newRow("ca, the language's") << QByteArray("LANGUAGE:ca\nDECIMAL_POINT:,:language\n") << 0 << false << ","
+                                        << QByteArray("DECIMAL_POINT:,:language");
+    QTest::newRow("es, a comma the earlier version wrote")
+        << QByteArray("LANGUAGE:es\nDECIMAL_POINT:,\n") << 0 << false << "," << QByteArray("DECIMAL_POINT:,\n");
+    QTest::newRow("en, the earlier point") << QByteArray("LANGUAGE:en\nDECIMAL_POINT:.\n") << 0 << false << "."
+                                           << QByteArray("DECIMAL_POINT:.\n");
+}
+
+void TestMainWindowJourney::earlier_decimal_point_asked_once()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(QString, mark);
+    QFETCH(QByteArray, kept);
+    const QString path = __QS_path_data + QStringLiteral("bob.conf");
+    QFile conf(path);
+    QVERIFY(conf.open(QIODevice::WriteOnly));
+    conf.write(settings);
+    conf.close();
+    answers->button = answer;
+    // With ZORVIK_MAINWINDOW_SHOTS set, the question as the program builds it, and the screen it is up on.
+    if (const QString shots = qEnvironmentVariable("ZORVIK_MAINWINDOW_SHOTS"); !shots.isEmpty())
+        set_message_hook([this, shots](const MessageRequest &request) {
+            answers->texts << request.text;
+            answers->informatives << request.informative;
+            QMessageBox box;
+            fill_message_box(box, request);
+            box.show();
+            QTest::qWaitForWindowExposed(&box);
+            QTest::qWait(500);
+            static int n = 0;
+            const QString name = shots + QStringLiteral("/decimal_question_") +
+                                 QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 0, 0) +
+                                 QStringLiteral("_%1").arg(++n);
+            window_shots::save(&box, name + QStringLiteral(".png"));
+            box.screen()->grabWindow(0).save(name + QStringLiteral("_screen.png"));
+            return answers->button ? answers->button : int(QMessageBox::Ok);
+        });
+    login(QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    const QString question = QCoreApplication::translate("VentanaPrincipal", "Which decimal mark should your exports use?");
+    QCOMPARE(answers->texts.count(question), asked ? 1 : 0);
+    QCOMPARE(__QS_decimal_point, mark);
+    QVERIFY(conf.open(QIODevice::ReadOnly));
+    const QByteArray now = conf.readAll();
+    conf.close();
+    QVERIFY2(now.contains(kept), now.constData());
+    // Logged in again: never asked twice.
+    window->session()->accionLogOutLanzada();
+    login(QStringLiteral("bob"), QStringLiteral("bob-pass"));
+    QCOMPARE(answers->texts.count(question), asked ? 1 : 0);
+    QCOMPARE(__QS_decimal_point, mark);
+    window->session()->accionLogOutLanzada();
+    QVERIFY(QFile::remove(path));
+    for (QAction *a : window->languageGroup->actions())
+        if (a->data().toString() == QLatin1String("en"))
+            a->trigger();
+    __QS_decimal_point = QStringLiteral(".");
 }
 
 void TestMainWindowJourney::language_switch()

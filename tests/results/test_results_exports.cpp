@@ -292,6 +292,40 @@ private slots:
         QVERIFY(read_all(path).contains(",s4.png,") && read_all(path).contains(",2,11,1,2,3,4,1"));
     }
 
+    // A name past the file system's limit is cut at whole characters, with
+    // its temporary's, and two such stay apart; a file that cannot be written
+    // keeps none of the others from being written, and the end names it.
+    void long_names_and_a_file_that_cannot_be_written()
+    {
+        struct_student longest, eva;
+        longest.QS_name = QString(95, QChar(0xE1));
+        longest.QS_surname = QString(95, QChar(0xF1));
+        longest.QS_id = "11111111";
+        eva.QS_name = "Eva";
+        eva.QS_surname = "Gil";
+        eva.QS_id = "33333333";
+        auto w = open(runs_.exam_file({row("11111111", "s1.png"), row("11111111", "s2.png"), row("33333333", "s3.png")}),
+                      {longest, eva});
+        const QString folder = runs_.folder();
+        // A folder where Eva's file would go.
+        QVERIFY(QDir().mkpath(folder + "results_33333333_Eva_Gil.csv"));
+        chooser pick;
+        pick.answer = folder;
+        answered_boxes boxes;
+        QCOMPARE(w->print_csv_results_per_test(), 0);
+        const QString stem = "results_11111111_" + longest.QS_name + "_";
+        const QStringList files = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(files.size(), 2);
+        for (const QString &f : files) {
+            QVERIFY2(QFile::encodeName(f).size() <= 255, qPrintable(f));
+            QVERIFY2(f.startsWith(stem + QString(20, QChar(0xF1))) && f.endsWith(".csv"), qPrintable(f));
+            QVERIFY(read_all(folder + f).contains("11111111;"));
+        }
+        QCOMPARE(boxes.texts, QStringList{"1 of 3 files could not be written."});
+        QVERIFY2(boxes.informatives.last().startsWith(folder + "results_33333333_Eva_Gil.csv: "),
+                 qPrintable(boxes.informatives.last()));
+    }
+
     void images_of_corrected_sheets()
     {
         const QString path = runs_.copy_run(runs_.exam_run);
@@ -338,8 +372,7 @@ private slots:
         dialog->checkBox_export_all->setChecked(true);
         pick.answer = runs_.path("no/such/folder");
         dialog->pushButton_export_images->click();
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY(boxes.texts.first().startsWith("The image could not be written."));
+        QCOMPARE(boxes.texts, QStringList{"2 of 2 files could not be written."});
         boxes.texts.clear();
         pick.answer = "/";
         dialog->pushButton_export_images->click();

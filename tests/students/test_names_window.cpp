@@ -155,6 +155,7 @@ private slots:
     void rows_edited_sorted_and_removed();
     void sheet_image_marks();
     void sheets_exported_one_file_and_several();
+    void long_names_each_in_a_file();
     void statement_pages();
     void print_dialog();
     void previews_in_windows();
@@ -314,6 +315,28 @@ void TestNamesWindow::sheet_image_marks()
     QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[3]), (std::vector<int>{-1, -1}));
     QCOMPARE(filled_digits(w->_QIm_template_personalized, w->_box_grids[2]), (std::vector<int>{7}));
     QCOMPARE(w->_print_personal_fields.b_print_id, false);
+}
+
+// A person of a 95 + 95-letter name gets a file whose name the file system
+// takes, cut at whole characters; the others' files are written beside it.
+void TestNamesWindow::long_names_each_in_a_file()
+{
+    names_setup s;
+    s.people = {student(QString(95, QChar(0xE1)), QString(95, QChar(0xF1)), "00000123", 1, 5),
+                student("Ann", "Lee", "00000456", 3, 42)};
+    auto w = names_window(s);
+    QVERIFY(QDir().mkpath(folders.path("long")));
+    answers->save_file = folders.path("long/exam.pdf");
+    w->export_personalized_tests_several_pdfs();
+    QCOMPARE(answers->texts.last(), QStringLiteral("Tests exported successfully!!!"));
+    QStringList files = QDir(folders.path("long")).entryList(QDir::Files);
+    QCOMPARE(files.size(), 2);
+    QVERIFY(files.removeOne(QStringLiteral("exam_Ann_Lee_00000456_tests_2.pdf")));
+    const QString cut = files[0];
+    QVERIFY2(QFile::encodeName(cut).size() <= 255, qPrintable(cut));
+    QVERIFY(cut.startsWith("exam_" + QString(95, QChar(0xE1)) + "_" + QString(10, QChar(0xF1))));
+    QVERIFY(cut.endsWith(QStringLiteral("_tests_1.pdf")));
+    QCOMPARE(pdf_pages(folders.path("long/" + cut)), 1);
 }
 
 void TestNamesWindow::sheets_exported_one_file_and_several()
@@ -746,18 +769,30 @@ void TestNamesWindow::names_import_cells_over_lines_data()
         << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", " ", " "},
                               {"\"Pepe", QStringLiteral("García"), "00000003", "1", "05", " ", " "},
                               {"Eva", "Gil\"", "00000002", "1", "01", " ", " "}}
-        << QString();
-    // A two-line cell beside a stray quote: the file is no standard one, so
-    // each line is read as one; the cell's line that has not the title's
-    // fields is named and left out.
+        << QStringLiteral("Imported, to be checked:\nLine 2: %1").arg("a quote opens a field there and closes it nowhere, so it was read as a character.");
+    // A two-line cell beside a stray quote: the stray quote is its own
+    // line's, the cell reads whole and every person is imported.
     QTest::newRow("a two-line cell beside a stray quote")
         << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\n"
                       "\"Toni\" L\xF3pez;Sanz;5;1;01;;\nEva;Gil;2;1;01;;e@x.es\n")
+        << ";" << QList<QStringList>{ana, {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "}, eva}
+        << QStringLiteral("Imported, to be checked:\nLine 4: %1").arg("a quote opens a field there and closes it nowhere, so it was read as a character.");
+    // A line typed by hand after notes over two lines: the notes whole, the
+    // typed line taken as written and named to be checked.
+    QTest::newRow("a hand-typed stray quote after notes over two lines")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\r\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es\r\n"
+                      "Eva;Gil;2;1;01;;e@x.es\r\nLuis;Mas;3;1;01;\"Top\" student, keep an eye;\r\n")
         << ";"
-        << QList<QStringList>{{"Ana", "Ruiz", "00000001", "0", "01", "\"3 May", " 2nd call"},
-                              {"\"Toni\" López", "Sanz", "00000005", "1", "01", " ", " "},
-                              eva}
-        << QStringLiteral("Line 3: its quotes do not show where its fields end, so it was not split.");
+        << QList<QStringList>{ana, eva, {"Luis", "Mas", "00000003", "1", "01", "\"Top\" student, keep an eye", " "}}
+        << QStringLiteral("Imported, to be checked:\nLine 5: %1").arg("a quote opens a field there and closes it nowhere, so it was read as a character.");
+    // A quote whose cell would have the title's fields over no lines: the
+    // lines it runs over are named and left out, the people around them kept.
+    QTest::newRow("the lines of a cell that fits no reading")
+        << QByteArray("Name;Surname;ID;Code;Group;Date;Mail\nAna;Ruiz;1;0;01;\"3 May; 2nd call\nmorning\";p@x.es;x\n"
+                      "Eva;Gil;2;1;01;;e@x.es\n")
+        << ";" << QList<QStringList>{eva}
+        << QStringLiteral("Line 2: its quotes do not show where its fields end, so it was not split.\nLine 3: its "
+                          "quotes do not show where its fields end, so it was not split.");
     // A quote that opens a line's last field and never closes: that line is
     // named, by the line the quote is on; the two-line cell reads whole.
     QTest::newRow("a quote that never closes: its line named")
@@ -785,8 +820,12 @@ void TestNamesWindow::names_import_cells_over_lines()
     if (left_out.isEmpty()) {
         QVERIFY(answers->informatives.filter(QStringLiteral("Line ")).isEmpty());
     } else {
-        QCOMPARE(answers->texts.last(),
-                 QStringLiteral("People imported: %1. These lines of the file were not imported:").arg(rows.size()));
+        // Lines taken with a quote read as a character are to be checked; the others were left out.
+        QCOMPARE(answers->texts.last(), (left_out.startsWith(QLatin1String("Imported, to be checked"))
+                                             ? QStringLiteral("People imported: %1. Please check these lines of the file:")
+                                             : QStringLiteral("People imported: %1. These lines of the file were not "
+                                                              "imported:"))
+                                            .arg(rows.size()));
         QCOMPARE(answers->informatives.last(), left_out);
     }
 }
