@@ -219,16 +219,19 @@ budget_kinds named_kind(const QString &suffix)
 // the statement images' bytes, with as many pixels as fit and never fewer
 // than it shows (`own`: the pixels it came with): of the kind its name
 // gives it where it is taken whole, of the kind that keeps the most where
-// the teacher agreed to have it scaled.
+// the teacher agreed to have it scaled or its name gives it a kind no file
+// here is written as (a GIF).
 bool encode_for_statement(const QImage &image, statement_image_fit fit, const QSize &own, const QString &came_as,
                           QString &suffix, QByteArray &bytes)
 {
     suffix = stored_suffix(came_as);
     if (fit == statement_image_fit::as_is)
         return encode_as_named(image, suffix, bytes);
+    const bool named = suffix == came_as;
     budget_encoding kept;
     if (!encode_within_budget(image, statement_image_shown(own.isValid() ? own : image.size()), kStatementImageBytes,
-                              kept, fit == statement_image_fit::scaled ? budget_kinds::any : named_kind(suffix)))
+                              kept,
+                              fit == statement_image_fit::scaled || !named ? budget_kinds::any : named_kind(suffix)))
         return false;
     bytes = kept.bytes;
     // Its name's own spelling where it keeps its kind ("UP.PNG", "cell.jpeg").
@@ -243,7 +246,9 @@ bool encode_for_statement(const QImage &image, statement_image_fit fit, const QS
 // made from `base` and the kind `came_as` names (encode_for_statement).
 // `own`, the bytes it came as where it keeps them (keeps_own_bytes), goes in
 // place of an encoding no smaller: a JPEG encoded again grows, past the bytes
-// it was taken within.
+// it was taken within; and in place of any encoding while it is within the
+// statement images' bytes, which an encoding made to fit them keeps only by
+// losing pixels or quality.
 bool store_statement_image(const QImage &image, statement_image_fit fit, const QSize &own_size, const QString &base,
                            const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
 {
@@ -252,7 +257,7 @@ bool store_statement_image(const QImage &image, statement_image_fit fit, const Q
     QByteArray bytes;
     if (!encode_for_statement(image, fit, own_size, came_as, suffix, bytes))
         return false;
-    if (!own.isEmpty() && own.size() <= bytes.size()) {
+    if (!own.isEmpty() && (own.size() <= bytes.size() || own.size() <= kStatementImageBytes)) {
         bytes = own;
         suffix = stored_suffix(came_as);
     }
