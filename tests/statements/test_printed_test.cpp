@@ -434,7 +434,7 @@ private slots:
 
     // A title stored longer than the sheet's rule lets through (an earlier
     // version's) wraps in its cell, every word of it printed: the fields'
-    // lines keep the rest of the box, each on a line or two, and the box
+    // lines keep the rest of the box, each on three lines at most, and the box
     // stays at the head of its page.
     void box_id_title_stored_long_wraps_in_its_cell()
     {
