@@ -374,19 +374,31 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
     QCOMPARE(date->text(), QStringLiteral("Fecha de ho"));
     QCOMPARE(answers->boxes.size(), size_t(0));
     // The code's title is measured above its narrow grid too, where the
-    // student box's line alone would let more through.
-    answers->boxes.clear();
-    const QString code_title = QStringLiteral("Codigo de la");
+    // student box's line alone would let more through: narrow between the ID
+    // and GROUP grids, wider where neither is printed.
+    const QString code_title = QStringLiteral("Codi grup");
     QVERIFY(student_caption_fits(code_title, false));
+    QVERIFY(!title_fits_where_printed(field_code, code_title, false, 8));
     QLineEdit *code = e.lineEdit_CODE;
-    code->clear();
-    QTest::keyClicks(code, code_title);
-    const QString code_kept = code->text();
-    // (Letters typed on after a refusal that fit still go in: a blank.)
-    QVERIFY2(code_kept.startsWith(QStringLiteral("Codigo")) && !code_kept.contains(QStringLiteral("de")),
-             qPrintable(code_kept));
-    QVERIFY(title_fits_where_printed(field_code, code_kept, false, e.spinBox_num_id_cols->value()));
-    QVERIFY(!answers->boxes.empty());
+    for (const bool others : {true, false}) {
+        answers->boxes.clear();
+        e.checkBox->setChecked(others);
+        e.checkBox_2->setChecked(true);
+        e.checkBox_group->setChecked(others);
+        code->clear();
+        QTest::keyClicks(code, code_title);
+        const QString code_kept = code->text();
+        if (!others) {
+            QCOMPARE(code_kept, code_title);
+            QVERIFY(answers->boxes.empty());
+            continue;
+        }
+        // (Letters typed on after a refusal that fit still go in: a blank.)
+        QVERIFY2(code_kept.startsWith(QStringLiteral("Codi")) && code_kept.size() < code_title.size(),
+                 qPrintable(code_kept));
+        QVERIFY(title_fits_where_printed(field_code, code_kept, false, e.spinBox_num_id_cols->value()));
+        QVERIFY(!answers->boxes.empty());
+    }
     // A title that fits with plain letters, but not big ones.
     date->setText(QStringLiteral("Apellidos"));
     QVERIFY(student_caption_fits(date->text(), false));
