@@ -219,15 +219,16 @@ budget_kinds named_kind(const QString &suffix)
 // the statement images' bytes, with as many pixels as fit and never fewer
 // than it shows (`own`: the pixels it came with): of the kind its name
 // gives it where it is taken whole, of the kind that keeps the most where
-// the teacher agreed to have it scaled or its name gives it a kind no file
-// here is written as (a GIF).
+// the teacher agreed to have it scaled, its name gives it a kind no file
+// here is written as (a GIF) or it does not hold the kind its name gives
+// (`held_as_named` false).
 bool encode_for_statement(const QImage &image, statement_image_fit fit, const QSize &own, const QString &came_as,
-                          QString &suffix, QByteArray &bytes)
+                          bool held_as_named, QString &suffix, QByteArray &bytes)
 {
     suffix = stored_suffix(came_as);
     if (fit == statement_image_fit::as_is)
         return encode_as_named(image, suffix, bytes);
-    const bool named = suffix == came_as;
+    const bool named = held_as_named && suffix == came_as;
     budget_encoding kept;
     if (!encode_within_budget(image, statement_image_shown(own.isValid() ? own : image.size()), kStatementImageBytes,
                               kept,
@@ -250,12 +251,13 @@ bool encode_for_statement(const QImage &image, statement_image_fit fit, const QS
 // statement images' bytes, which an encoding made to fit them keeps only by
 // losing pixels or quality.
 bool store_statement_image(const QImage &image, statement_image_fit fit, const QSize &own_size, const QString &base,
-                           const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
+                           const QString &came_as, bool held_as_named, const QByteArray &own, QString &image_path,
+                           QString &file_name)
 {
     const QString folder = __QS_path_user_statement_images;
     QString suffix;
     QByteArray bytes;
-    if (!encode_for_statement(image, fit, own_size, came_as, suffix, bytes))
+    if (!encode_for_statement(image, fit, own_size, came_as, held_as_named, suffix, bytes))
         return false;
     if (!own.isEmpty() && (own.size() <= bytes.size() || own.size() <= kStatementImageBytes)) {
         bytes = own;
@@ -289,8 +291,12 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
         if (!keeps_own_bytes(kind, fi.suffix(), true, own, image))
             own.clear();
     }
+    // Its name gives its kind only where it holds that kind (not a JPEG named ".png").
+    const QString suffix = fi.suffix().toLower();
+    const bool held_as_named = suffix == QLatin1String(kind) || (kind == "jpeg" && suffix == QLatin1String("jpg"));
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
-    return store_statement_image(image, fit, own_size, fi.baseName(), fi.suffix(), own, image_path, file_name);
+    return store_statement_image(image, fit, own_size, fi.baseName(), fi.suffix(), held_as_named, own, image_path,
+                                 file_name);
 }
 }  // namespace
 
@@ -364,7 +370,8 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     const QByteArray own =
         keeps_own_bytes(kind, suffix, image.size() == own_size, bytes, image) ? bytes : QByteArray();
     QString path;
-    return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, own, path, file_name)
+    return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, true, own, path,
+                                 file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }

@@ -237,9 +237,12 @@ void TestStatementImageBudget::pictures_within_the_bytes_kept_whole_data()
     QTest::addColumn<QImage>("image");
     QTest::addColumn<QByteArray>("format");
     QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("suffix");  // of the file's name
     // Its file just within the bytes: encoded again at any good quality it
     // would pass them.
-    QTest::newRow("phone photo at quality 75, 496 KB") << photo(1600, 1200, 50) << QByteArray("jpg") << 75;
+    QTest::newRow("phone photo at quality 75, 496 KB") << photo(1600, 1200, 50) << QByteArray("jpg") << 75 << "jpg";
+    // A JPEG named as a PNG goes by what it holds.
+    QTest::newRow("phone photo named .png") << photo(1600, 1200, 40) << QByteArray("jpg") << 75 << "png";
     // A drawing of 256 colours, grained as a dithered one is: its palette
     // holds each pixel in one byte, where its colours would take three.
     QImage palette(560, 560, QImage::Format_Indexed8);
@@ -251,19 +254,21 @@ void TestStatementImageBudget::pictures_within_the_bytes_kept_whole_data()
     for (int y = 0; y < palette.height(); ++y)
         for (int x = 0; x < palette.width(); ++x)
             palette.scanLine(y)[x] = uchar(random.bounded(256));
-    QTest::newRow("palette drawing of 560 x 560 as PNG") << palette << QByteArray("png") << -1;
-    QTest::newRow("the same drawing as a GIF") << palette << QByteArray("gif") << -1;
+    QTest::newRow("palette drawing of 560 x 560 as PNG") << palette << QByteArray("png") << -1 << "png";
+    QTest::newRow("the same drawing as a GIF") << palette << QByteArray("gif") << -1 << "gif";
 }
 
 // A picture whose file is within the statement's bytes and its pixels within
 // a page is taken unasked and kept with all its pixels: a PNG or a JPEG as
-// the bytes it came as, a GIF as whichever kind holds them within the bytes.
+// the bytes it came as, a GIF or a JPEG named as a PNG as whichever kind
+// holds them within the bytes.
 void TestStatementImageBudget::pictures_within_the_bytes_kept_whole()
 {
     QFETCH(QImage, image);
     QFETCH(QByteArray, format);
     QFETCH(int, quality);
-    const QString source = dir.filePath(QStringLiteral("whole.") + QString::fromLatin1(format));
+    QFETCH(QString, suffix);
+    const QString source = dir.filePath(QStringLiteral("whole.") + suffix);
     if (format == "gif") {
         QFile gif(source);
         QVERIFY(gif.open(QIODevice::WriteOnly) && gif.write(palette_gif(image)) > 0);
@@ -285,7 +290,7 @@ void TestStatementImageBudget::pictures_within_the_bytes_kept_whole()
     const QString stored = __QS_path_user_statement_images + name;
     QCOMPARE(QImageReader(stored).size(), image.size());
     QVERIFY(QFileInfo(stored).size() <= kStatementImageBytes);
-    if (format != "gif")
+    if (format != "gif" && QString::fromLatin1(format) == suffix)
         QVERIFY2(file_bytes(stored) == file_bytes(source), "encoded again");
     QVERIFY(QFile::remove(stored));
 }
