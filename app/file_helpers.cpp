@@ -221,16 +221,20 @@ budget_kinds named_kind(const QString &suffix)
 // the statement images' bytes, with as many pixels as fit and never fewer
 // than it shows (`own`: the pixels it came with): of the kind its name
 // gives it where it is taken whole, of the kind that keeps the most where
-// the teacher agreed to have it scaled.
+// the teacher agreed to have it scaled, its name gives it a kind no file
+// here is written as (a GIF) or it does not hold the kind its name gives
+// (`held_as_named` false).
 bool encode_for_statement(const QImage &image, statement_image_fit fit, const QSize &own, const QString &came_as,
-                          QString &suffix, QByteArray &bytes)
+                          bool held_as_named, QString &suffix, QByteArray &bytes)
 {
     suffix = stored_suffix(came_as);
     if (fit == statement_image_fit::as_is)
         return encode_as_named(image, suffix, bytes);
+    const bool named = held_as_named && suffix == came_as;
     budget_encoding kept;
     if (!encode_within_budget(image, statement_image_shown(own.isValid() ? own : image.size()), kStatementImageBytes,
-                              kept, fit == statement_image_fit::scaled ? budget_kinds::any : named_kind(suffix)))
+                              kept,
+                              fit == statement_image_fit::scaled || !named ? budget_kinds::any : named_kind(suffix)))
         return false;
     bytes = kept.bytes;
     // Its name's own spelling where it keeps its kind ("UP.PNG", "cell.jpeg").
@@ -256,15 +260,18 @@ QString unused_statement_image_path(const QString &base, const QString &suffix)
 // (encode_for_statement).
 // `own`, the bytes it came as where it keeps them (keeps_own_bytes), goes in
 // place of an encoding no smaller: a JPEG encoded again grows, past the bytes
-// it was taken within.
+// it was taken within; and in place of any encoding while it is within the
+// statement images' bytes, which an encoding made to fit them keeps only by
+// losing pixels or quality.
 bool store_statement_image(const QImage &image, statement_image_fit fit, const QSize &own_size, const QString &base,
-                           const QString &came_as, const QByteArray &own, QString &image_path, QString &file_name)
+                           const QString &came_as, bool held_as_named, const QByteArray &own, QString &image_path,
+                           QString &file_name)
 {
     QString suffix;
     QByteArray bytes;
-    if (!encode_for_statement(image, fit, own_size, came_as, suffix, bytes))
+    if (!encode_for_statement(image, fit, own_size, came_as, held_as_named, suffix, bytes))
         return false;
-    if (!own.isEmpty() && own.size() <= bytes.size()) {
+    if (!own.isEmpty() && (own.size() <= bytes.size() || own.size() <= kStatementImageBytes)) {
         bytes = own;
         suffix = stored_suffix(came_as);
     }
@@ -294,8 +301,12 @@ bool copy_image_to_folder(statement_image_fit fit, QString &image_path, QString 
         if (!keeps_own_bytes(kind, fi.suffix(), true, own, image))
             own.clear();
     }
+    // Its name gives its kind only where it holds that kind (not a JPEG named ".png").
+    const QString suffix = fi.suffix().toLower();
+    const bool held_as_named = suffix == QLatin1String(kind) || (kind == "jpeg" && suffix == QLatin1String("jpg"));
     // A copy of the statement's own file keeps its kind: a PNG is never made a JPEG.
-    return store_statement_image(image, fit, own_size, fi.baseName(), fi.suffix(), own, image_path, file_name);
+    return store_statement_image(image, fit, own_size, fi.baseName(), fi.suffix(), held_as_named, own, image_path,
+                                 file_name);
 }
 }  // namespace
 
@@ -373,7 +384,8 @@ statement_image_intake take_statement_image_data(const QByteArray &bytes, QStrin
     const QByteArray own =
         keeps_own_bytes(kind, suffix, image.size() == own_size, bytes, image) ? bytes : QByteArray();
     QString path;
-    return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, own, path, file_name)
+    return store_statement_image(image, fit, own_size, QStringLiteral("pasted_image"), suffix, true, own, path,
+                                 file_name)
                ? statement_image_intake::stored
                : statement_image_intake::unreadable;
 }

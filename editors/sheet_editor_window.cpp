@@ -186,8 +186,10 @@ bool sheet_editor_window::title_fits(const QLineEdit *edit, const QString &text,
     const std::array<QLineEdit *, 6> fields = student_title_fields();
     const std::array<student_field, 6> printed{field_id, field_code, field_group, field_name, field_surname, field_date};
     const auto at = std::find(fields.begin(), fields.end(), edit);
+    // Where this sheet prints it, beside the grids it prints.
     return title_fits_where_printed(printed[std::size_t(at - fields.begin()) % printed.size()], text, big_letters,
-                                    w_.spinBox_num_id_cols->value());
+                                    w_.spinBox_num_id_cols->value(), w_.checkBox->isChecked() ? 1 : 0,
+                                    w_.checkBox_2->isChecked() ? 1 : 0, w_.checkBox_group->isChecked() ? 1 : 0);
 }
 
 void sheet_editor_window::set_big_letters(int state)

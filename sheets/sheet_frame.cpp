@@ -98,15 +98,16 @@ std::pair<int, int> grid_caption_room(student_field field, int DNI_ID, int CODI_
     return {d.caption_left, d.caption_right};
 }
 
-bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits)
+bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits, int DNI_ID,
+                              int CODI_ID, int GROUP_ID)
 {
-    if (!student_caption_fits(title, big_letters, field))
+    // The GROUP title stands beside the CODE field's line only where that field is printed.
+    if (!student_caption_fits(title, big_letters, field == field_group && CODI_ID != 1 ? field_name : field))
         return false;
     if (field != field_id && field != field_code && field != field_group)
         return true;
-    // Above its grid, in the room it has beside every other grid: the
-    // narrowest it is ever drawn in.
-    const std::pair<int, int> room = grid_caption_room(field, 1, 1, 1, id_digits);
+    // Above its grid, in the room it has beside the other grids printed.
+    const std::pair<int, int> room = grid_caption_room(field, DNI_ID, CODI_ID, GROUP_ID, id_digits);
     return text_shows_whole(sheet_text(utf8_as_latin1(title)), sheet_font(kGridCaptionSize + __i32_font_size_offset, false),
                             72, room.second - room.first, Qt::AlignHCenter | Qt::TextWordWrap);
 }

@@ -17,8 +17,10 @@ std::pair<int, int> grid_caption_room(student_field field, int DNI_ID, int CODI_
 // Whether a field's title as typed shows whole, on one line, everywhere the
 // sheet's picture prints it: in the student box (student_caption_fits) and,
 // for the ID, CODE and GROUP titles, above their grids in the room each has
-// beside all the others (with `id_digits` ID columns printed).
-bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits);
+// beside the others the sheet prints (with `id_digits` ID columns printed;
+// by default all three grids, where the rooms are narrowest).
+bool title_fits_where_printed(student_field field, const QString &title, bool big_letters, int id_digits,
+                              int DNI_ID = 1, int CODI_ID = 1, int GROUP_ID = 1);
 
 // Left edge of the ID grid's outline for that many printed digit columns.
 int id_grid_outline_left(int id_digits);

@@ -2,6 +2,8 @@
 #include "app/core/own_fonts.h"
 #include <QFont>
 #include <QFontMetricsF>
+#include <QPageSize>
+#include <QTextDocument>
 #include <QStringList>
 #include <algorithm>
 #include <QRegularExpression>
@@ -104,14 +106,18 @@ QFont title_font(const QString &tag)
 
 // The width of the titles' cells in the Box ID table, in the document's
 // units: each title measured with its colon as the document lays it out, so
-// that the widest prints whole on its line.
+// that the widest prints whole on its line. Never past three fifths of the
+// box (40% of the page's text, inside its border and padding): a title
+// stored longer than the sheet's rule lets through wraps in its cell, and
+// the fields' lines keep the rest.
 int title_cell_width(const QString &tag, const QStringList &titles)
 {
     const QFontMetricsF metrics(title_font(tag));
     qreal widest = 0;
     for (const QString &title : titles)
         widest = std::max(widest, metrics.horizontalAdvance(title + QLatin1Char(':')));
-    return int(std::ceil(widest)) + 2;
+    const qreal page = QPageSize(QPageSize::A4).sizePoints().width() - 2 * QTextDocument().documentMargin();
+    return std::min(int(std::ceil(widest)) + 2, int(0.6 * (0.4 * page - 22)));
 }
 
 struct field {

@@ -11,6 +11,7 @@
 #include "app/statement_image_budget.h"
 #include "connection/statement_images.h"
 #include "statements/my_text_edit.h"
+#include "statements/pasted_images.h"
 #include "statements/statement_document.h"
 #include "statements/statement_editor.h"
 #include "texttools/image_editor.h"
@@ -224,13 +225,26 @@ void statement_editor::edit_image_at_cursor()
 {
     if (!context_image_format.isValid() || !context_image_format.isImageFormat())
         return;
+    const QString path = context_image_format.name();
+    // The editor sizes the picture by its pixels, which show at the scale
+    // they showed at before (a picture kept for print holds more pixels than
+    // its points), the page's width at most.
+    const QSize pixels = QImageReader(path).size();
     Interface *editor = Interface::self(this);
     editor->SetFormat(context_image_format);
     editor->exec();
-    const QTextImageFormat edited = editor->GetFormat();
+    QTextImageFormat edited = editor->GetFormat();
     if (!edited.isValid() || !edited.isImageFormat())
         return;
-    const QString path = context_image_format.name();
+    const qreal was_width = context_image_format.width(), was_height = context_image_format.height();
+    if (!pixels.isEmpty() && (was_width > 0 || was_height > 0) &&
+        (edited.width() != was_width || edited.height() != was_height)) {
+        const qreal across = was_width > 0 ? was_width / pixels.width() : was_height / pixels.height();
+        const qreal down = was_height > 0 ? was_height / pixels.height() : across;
+        edited.setWidth(qRound(edited.width() * across));
+        edited.setHeight(qRound(edited.height() * down));
+    }
+    fit_image_to_page(edited, QSize(), printed_text_width());
     // Never fewer pixels than the picture now shows.
     limit_image_file_size(path, quint32(kStatementImageBytes),
                           edited.width() > 0 && edited.height() > 0

@@ -36,6 +36,49 @@ QByteArray padded_profile(QColorSpace::NamedColorSpace space, int bytes)
     return icc;
 }
 
+// A GIF of an image of 256 colours, each pixel coded on its own: a clear
+// code every 250 pixels keeps the codes nine bits wide.
+QByteArray palette_gif(const QImage &image)
+{
+    const auto le16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char((v >> 8) & 0xFF)); };
+    QByteArray out = "GIF89a" + le16(image.width()) + le16(image.height());
+    out += char(0xF7);  // a global table of 256 colours
+    out += QByteArray(2, '\0');
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = image.color(i);
+        out += char(qRed(c));
+        out += char(qGreen(c));
+        out += char(qBlue(c));
+    }
+    out += char(0x2C) + le16(0) + le16(0) + le16(image.width()) + le16(image.height()) + char(0);
+    out += char(8);
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += 9; count >= 8; count -= 8) {
+            data += char(bits & 0xFF);
+            bits >>= 8;
+        }
+    };
+    qint64 n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x, ++n) {
+            if (n % 250 == 0)
+                put(256);
+            put(image.constScanLine(y)[x]);
+        }
+    put(257);
+    if (count > 0)
+        data += char(bits & 0xFF);
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out += char(block.size()) + block;
+    }
+    return out + char(0) + char(0x3B);
+}
+
 QByteArray file_bytes(const QString &path)
 {
     QFile f(path);
@@ -57,6 +100,8 @@ private slots:
     void pictures_within_the_budget_data();
     void pictures_within_the_budget();
     void colours_of_a_profile_kept_in_the_pixels();
+    void pictures_within_the_bytes_kept_whole_data();
+    void pictures_within_the_bytes_kept_whole();
 };
 
 void TestStatementImageBudget::pictures_within_the_budget_data()
@@ -185,6 +230,69 @@ void TestStatementImageBudget::colours_of_a_profile_kept_in_the_pixels()
         QVERIFY(!kept.colorSpace().isValid() || kept.colorSpace() == QColorSpace(QColorSpace::SRgb));
         QVERIFY(QFile::remove(__QS_path_user_statement_images + name));
     }
+}
+
+void TestStatementImageBudget::pictures_within_the_bytes_kept_whole_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("quality");
+    QTest::addColumn<QString>("suffix");  // of the file's name
+    // Its file just within the bytes: encoded again at any good quality it
+    // would pass them.
+    QTest::newRow("phone photo at quality 75, 496 KB") << photo(1600, 1200, 50) << QByteArray("jpg") << 75 << "jpg";
+    // A JPEG named as a PNG goes by what it holds.
+    QTest::newRow("phone photo named .png") << photo(1600, 1200, 40) << QByteArray("jpg") << 75 << "png";
+    // A drawing of 256 colours, grained as a dithered one is: its palette
+    // holds each pixel in one byte, where its colours would take three.
+    QImage palette(560, 560, QImage::Format_Indexed8);
+    QList<QRgb> colours;
+    for (int i = 0; i < 256; ++i)
+        colours << qRgb(i, (i * 7) % 256, 255 - i);
+    palette.setColorTable(colours);
+    QRandomGenerator random(4);
+    for (int y = 0; y < palette.height(); ++y)
+        for (int x = 0; x < palette.width(); ++x)
+            palette.scanLine(y)[x] = uchar(random.bounded(256));
+    QTest::newRow("palette drawing of 560 x 560 as PNG") << palette << QByteArray("png") << -1 << "png";
+    QTest::newRow("the same drawing as a GIF") << palette << QByteArray("gif") << -1 << "gif";
+}
+
+// A picture whose file is within the statement's bytes and its pixels within
+// a page is taken unasked and kept with all its pixels: a PNG or a JPEG as
+// the bytes it came as, a GIF or a JPEG named as a PNG as whichever kind
+// holds them within the bytes.
+void TestStatementImageBudget::pictures_within_the_bytes_kept_whole()
+{
+    QFETCH(QImage, image);
+    QFETCH(QByteArray, format);
+    QFETCH(int, quality);
+    QFETCH(QString, suffix);
+    const QString source = dir.filePath(QStringLiteral("whole.") + suffix);
+    if (format == "gif") {
+        QFile gif(source);
+        QVERIFY(gif.open(QIODevice::WriteOnly) && gif.write(palette_gif(image)) > 0);
+    } else {
+        QVERIFY(image.save(source, format.constData(), quality));
+    }
+    const qint64 bytes = QFileInfo(source).size();
+    QVERIFY2(bytes <= kStatementImageBytes && bytes > 300000, qPrintable(QString::number(bytes)));
+    QStringList questions;
+    set_message_hook([&](const MessageRequest &m) {
+        questions << m.text;
+        return int(QMessageBox::Ok);
+    });
+    QString name;
+    const statement_image_intake took = take_statement_image_file(source, name);
+    set_message_hook(nullptr);
+    QCOMPARE(took, statement_image_intake::stored);
+    QCOMPARE(questions, QStringList());
+    const QString stored = __QS_path_user_statement_images + name;
+    QCOMPARE(QImageReader(stored).size(), image.size());
+    QVERIFY(QFileInfo(stored).size() <= kStatementImageBytes);
+    if (format != "gif" && QString::fromLatin1(format) == suffix)
+        QVERIFY2(file_bytes(stored) == file_bytes(source), "encoded again");
+    QVERIFY(QFile::remove(stored));
 }
 
 QTEST_MAIN(TestStatementImageBudget)

@@ -382,27 +382,39 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
     QCOMPARE(date->text(), QStringLiteral("Fecha de ho"));
     QCOMPARE(answers->boxes.size(), size_t(0));
     // The code's title is measured above its narrow grid too, where the
-    // student box's line alone would let more through.
-    answers->boxes.clear();
-    const QString code_title = QStringLiteral("Codigo de la");
+    // student box's line alone would let more through: narrow between the ID
+    // and GROUP grids, wider where neither is printed.
+    const QString code_title = QStringLiteral("Codi grup");
     QVERIFY(student_caption_fits(code_title, false));
+    QVERIFY(!title_fits_where_printed(field_code, code_title, false, 8));
     QLineEdit *code = e.lineEdit_CODE;
-    code->clear();
-    code->setFocus();
-    QString typed_code;
-    for (const QChar c : code_title) {
-        typed_code += c;
-        QTest::keyClick(code, c.toLatin1());
-        if (!answers->boxes.empty())
-            break;
+    for (const bool others : {true, false}) {
+        answers->boxes.clear();
+        e.checkBox->setChecked(others);
+        e.checkBox_2->setChecked(true);
+        e.checkBox_group->setChecked(others);
+        code->clear();
+        code->setFocus();
+        QString typed_code;
+        for (const QChar c : code_title) {
+            typed_code += c;
+            QTest::keyClick(code, c.toLatin1());
+            if (!answers->boxes.empty())
+                break;
+        }
+        if (!others) {
+            QCOMPARE(code->text(), code_title);
+            QVERIFY(answers->boxes.empty());
+            continue;
+        }
+        // Refused at the first letter that would not print whole above the
+        // grid; the field goes back to what it held before the typing.
+        QVERIFY(!answers->boxes.empty());
+        QVERIFY(typed_code.size() < code_title.size());
+        QVERIFY(!title_fits_where_printed(field_code, typed_code, false, e.spinBox_num_id_cols->value()));
+        QVERIFY(title_fits_where_printed(field_code, typed_code.chopped(1), false, e.spinBox_num_id_cols->value()));
+        QCOMPARE(code->text(), QString());
     }
-    // Refused at the first letter that would not print whole above the grid;
-    // the field goes back to what it held before the typing.
-    QVERIFY(!answers->boxes.empty());
-    QVERIFY(typed_code.size() < code_title.size());
-    QVERIFY(!title_fits_where_printed(field_code, typed_code, false, e.spinBox_num_id_cols->value()));
-    QVERIFY(title_fits_where_printed(field_code, typed_code.chopped(1), false, e.spinBox_num_id_cols->value()));
-    QCOMPARE(code->text(), QString());
     // A title that fits with plain letters, but not big ones.
     date->setText(QStringLiteral("Apellidos"));
     QVERIFY(student_caption_fits(date->text(), false));

@@ -432,6 +432,38 @@ private slots:
         }
     }
 
+    // A title stored longer than the sheet's rule lets through (an earlier
+    // version's) wraps in its cell, every word of it printed: the fields'
+    // lines keep the rest of the box, each on three lines at most, and the box
+    // stays at the head of its page.
+    void box_id_title_stored_long_wraps_in_its_cell()
+    {
+        statements::header_texts t = header_texts();
+        t.name_caption = QStringLiteral("Nom i cognoms complets de l'alumne");
+        statements::header_options o;
+        o.show_logo = false;
+        QTextDocument d;
+        d.setHtml(statements::write_header_1(t, o));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("header.pdf"));
+        QVERIFY(print_document_pdf(d, file));
+        const std::unique_ptr<Poppler::Document> pdf = Poppler::Document::load(file);
+        QVERIFY(pdf && pdf->numPages() == 1);
+        const std::unique_ptr<Poppler::Page> page = pdf->page(0);
+        QStringList words;
+        qreal lowest = 0;
+        for (const std::unique_ptr<Poppler::TextBox> &word : page->textList()) {
+            words << word->text();
+            lowest = std::max(lowest, word->boundingBox().bottom());
+        }
+        const QString seen = words.join(QLatin1Char(' '));
+        QVERIFY2(seen.contains(t.name_caption + QLatin1Char(':')), qPrintable(seen));
+        // 25 underscores a field, as three runs at most.
+        QCOMPARE(words.count(QStringLiteral("_")), 0);
+        QVERIFY2(words.filter(QRegularExpression(QStringLiteral("^_+$"))).size() <= 18, qPrintable(seen));
+        QVERIFY2(lowest < 400, qPrintable(QString::number(lowest)));
+    }
+
     void logo_beside_or_above_the_title()
     {
         statements::header_options o;

@@ -4,6 +4,8 @@
 #include "tests/support/picture_names.h"
 #include "app/core/globals.h"
 #include "tests/support/image_data_source.h"
+#include "tests/support/teacher_pictures.h"
+#include "texttools/image_editor.h"
 #include "app/core/image_sources.h"
 #include "app/core/wire_constants.h"
 #include "app/elided_combo_box.h"
@@ -312,6 +314,7 @@ private slots:
     void triple_click_replaces_a_line();
     void tab_between_table_cells();
     void wide_image_fits_the_page();
+    void edited_picture_keeps_its_size_on_the_page();
     void images_at_most_five();
     void images_from_elsewhere_become_own_files();
     void links_a_statement_was_stored_with_become_own_files();
@@ -1729,6 +1732,47 @@ void TestStatementEditor::pasted_images_kept_whole_or_scaled()
             QVERIFY(QFile::remove(stored));
             e->close();
         }
+}
+
+// The image editor sizes a picture by its pixels: a picture kept with more
+// pixels than the points it shows at (a photo scaled for print) keeps its
+// size on the page when it is edited, and a width chosen there shows at
+// the same scale.
+void TestStatementEditor::edited_picture_keeps_its_size_on_the_page()
+{
+    chosen_file = dir->filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(photo(1600, 1200, 60).save(chosen_file, "jpg", 95));
+    QVERIFY(QFileInfo(chosen_file).size() > 500000);
+    statement_editor *e = open();
+    select(e, kStatement, 0, kStatement, 0);
+    answer_button = QMessageBox::Ok;
+    e->actionInsertImage->trigger();
+    const qreal page = printed_text_width();
+    const QTextImageFormat inserted = first_image_format(e->textEdit->document());
+    const QSize pixels = QImageReader(inserted.name()).size();
+    QVERIFY2(pixels.width() > 2 * page, qPrintable(QString::number(pixels.width())));
+    QCOMPARE(inserted.width(), qreal(qRound(page)));
+    for (const int chosen : {0, pixels.width() / 2}) {
+        QTextCursor at_image(e->textEdit->document());
+        for (QTextBlock b = e->textEdit->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    at_image.setPosition(it.fragment().position() + 1);
+        e->textEdit->setTextCursor(at_image);
+        QTimer::singleShot(0, [chosen] {
+            if (Interface *d = Interface::self(nullptr)) {
+                if (chosen > 0)
+                    d->spinBox->setValue(chosen);
+                d->accept();
+            }
+        });
+        e->edit_object_at_cursor();
+        const QTextImageFormat edited = first_image_format(e->textEdit->document());
+        const qreal expected = chosen > 0 ? page / 2 : page;
+        QVERIFY2(qAbs(edited.width() - expected) <= 1 && qAbs(edited.height() - expected * 1200 / 1600) <= 1,
+                 qPrintable(QStringLiteral("chosen %1: shown %2 x %3").arg(chosen).arg(edited.width()).arg(edited.height())));
+    }
+    e->close();
 }
 
 // Insert Image says why it leaves a file out: an SVG drawing (by its name
