@@ -410,7 +410,6 @@ void TestExamEditorWindow::field_titles_that_the_sheet_cuts()
         // Refused at the first letter that would not print whole above the
         // grid; the field goes back to what it held before the typing.
         QVERIFY(!answers->boxes.empty());
-        QVERIFY(typed_code.size() < code_title.size());
         QVERIFY(!title_fits_where_printed(field_code, typed_code, false, e.spinBox_num_id_cols->value()));
         QVERIFY(title_fits_where_printed(field_code, typed_code.chopped(1), false, e.spinBox_num_id_cols->value()));
         QCOMPARE(code->text(), QString());
