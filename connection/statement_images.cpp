@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QUrl>
 #include <QObject>
 
 void get_images_list_from_text(const QStringList &texts, QStringList &names)
@@ -28,25 +26,11 @@ void get_images_list_from_statement(const QString &html, QStringList &names)
 }
 
 namespace {
-// The file a source names on this computer: a path or a file: URL; empty for
-// a relative name, another URL (data:, http:) or a resource.
-QString source_path(const QString &source)
-{
-    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
-        return {};
-    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(source).toLocalFile();
-    // A statement saved on Windows names its drive.
-    const bool drive = source.size() > 2 && source[0].isLetter() && source[1] == QLatin1Char(':') &&
-                       (source[2] == QLatin1Char('/') || source[2] == QLatin1Char('\\'));
-    return drive || QDir::isAbsolutePath(source) ? source : QString();
-}
-
 // The picture's name when its source names a file this computer lacks (a
 // statement saved on another computer names that one's folder); empty otherwise.
 QString name_elsewhere(const QString &source)
 {
-    const QString path = source_path(source);
+    const QString path = image_source_path(source);
     if (path.isEmpty() || QFileInfo::exists(path))
         return {};
     const QString name = image_source_file_name(path);
@@ -122,24 +106,6 @@ void bring_statement_images(const QStringList &texts)
                              "the server: %1")
                      .arg(got.not_had.join(QStringLiteral(", "))),
                  why);
-}
-
-QSet<QString> pictures_named_alike(const QStringList &texts)
-{
-    QHash<QString, QSet<QString>> folders;
-    for (const QString &text : texts)
-        for (const image_source &source : image_sources(text)) {
-            // A folder of Windows, however its separators were written.
-            const QString path = source_path(source.value).replace(QLatin1Char('\\'), QLatin1Char('/'));
-            const QString name = image_source_file_name(path);
-            if (!path.isEmpty() && !is_own_statement_image_name(name))
-                folders[name].insert(path.left(path.size() - name.size()));
-        }
-    QSet<QString> alike;
-    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
-        if (it->size() > 1)
-            alike.insert(it.key());
-    return alike;
 }
 
 void check_statement_pictures(const std::vector<struct_statement> &statements)

@@ -2,6 +2,7 @@
 // Images of the statement bank's HTML: finding their names, uploading the
 // files and removing them from the folder and from the server.
 #include "app/core/records.h"
+#include "app/core/statement_image_names.h"  // pictures_named_alike
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -19,10 +20,6 @@ QStringList missing_statement_images(const QStringList &texts);
 // are fetched from the server into the folder, and the teacher is told of
 // those that could not be had (once per login).
 void bring_statement_images(const QStringList &texts);
-// The names an earlier version gave that sources in two or more folders of
-// the texts name: the first pastes of two computers, stored alike, of which
-// the server keeps one. A name of its own (own_statement_image_name) is never one.
-QSet<QString> pictures_named_alike(const QStringList &texts);
 // When the bank's statements arrive: those names are kept for the login, and
 // the teacher is told, once a login, which statements show a picture stored
 // under one of them from another computer (they show none of them here).

@@ -1,4 +1,5 @@
 #include "app/core/statement_image_names.h"
+#include "app/core/image_sources.h"
 
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -22,4 +23,28 @@ bool is_own_statement_image_name(const QString &name)
 {
     static const QRegularExpression own(QStringLiteral("_[0-9a-f]{%1}\\.[^.]+$").arg(kDigits));
     return own.match(name).hasMatch();
+}
+
+QHash<QString, QSet<QString>> earlier_picture_folders(const QStringList &texts)
+{
+    QHash<QString, QSet<QString>> folders;
+    for (const QString &text : texts)
+        for (const image_source &source : image_sources(text)) {
+            // A folder of Windows, however its separators were written.
+            const QString path = image_source_path(source.value).replace(QLatin1Char('\\'), QLatin1Char('/'));
+            const QString name = image_source_file_name(path);
+            if (!path.isEmpty() && !is_own_statement_image_name(name))
+                folders[name].insert(path.left(path.size() - name.size()));
+        }
+    return folders;
+}
+
+QSet<QString> pictures_named_alike(const QStringList &texts)
+{
+    const QHash<QString, QSet<QString>> folders = earlier_picture_folders(texts);
+    QSet<QString> alike;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+        if (it->size() > 1)
+            alike.insert(it.key());
+    return alike;
 }
