@@ -169,10 +169,18 @@ void remove_statement_images_client(const QStringList &names, const QString &use
     remove_statement_images_from_server(names, user_name, connection);
 }
 
-void remove_pictures_of_statement(const QString &html, const QString &user_name, ClientConnection *connection)
+void remove_pictures_of_statement(const QString &html, const QStringList &others, const QString &user_name,
+                                  ClientConnection *connection)
 {
+    QSet<QString> shown;
+    for (const QString &text : others)
+        for (const image_source &source : image_sources(text))
+            shown.insert(source.value);
     QStringList names, here;
     for (const image_source &source : image_sources(html)) {
+        // Another statement shows that very file (a copy that kept it): it stays.
+        if (shown.contains(source.value))
+            continue;
         const QString name = image_source_file_name(source.value);
         names << name;
         if (!named_alike(name_elsewhere(source.value)))

@@ -30,10 +30,13 @@ void check_statement_pictures(const std::vector<struct_statement> &statements);
 QString statement_images_here(const QString &html);
 void upload_statement_images(const QStringList &names, ClientConnection *connection);
 void remove_statement_images_client(const QStringList &names, const QString &user_name, ClientConnection *connection);
-// A statement removed: its pictures go from this folder and from the
-// server; one stored alike from another computer (pictures_named_alike)
-// stays in this folder, whose file of that name may be another statement's
-// own, and goes from the server all the same, whose file may be this one's.
-void remove_pictures_of_statement(const QString &html, const QString &user_name, ClientConnection *connection);
+// A statement removed (`html`: its texts as stored): its pictures go from
+// this folder and from the server; one stored alike from another computer
+// (pictures_named_alike) stays in this folder, whose file of that name may
+// be another statement's own, and goes from the server all the same, whose
+// file may be this one's. One whose source another statement of `others`
+// names as well (a duplicate that kept it) stays in both.
+void remove_pictures_of_statement(const QString &html, const QStringList &others, const QString &user_name,
+                                  ClientConnection *connection);
 void remove_statement_images_from_server(const QStringList &names, const QString &user_name,
                                          ClientConnection *connection);
