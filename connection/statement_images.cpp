@@ -116,7 +116,7 @@ void check_statement_pictures(const std::vector<struct_statement> &statements)
     QStringList texts;
     for (const struct_statement &s : statements)
         texts << s.QS_statement << s.QS_answers;
-    fetch->set_named_alike(pictures_named_alike(texts));
+    fetch->set_named_alike(pictures_named_alike(texts, folder_ignores_case(__QS_path_user_statement_images)));
     QStringList check;
     for (const struct_statement &s : statements) {
         bool in_doubt = false;

@@ -1,6 +1,7 @@
 #include "app/core/statement_image_names.h"
 #include "app/core/image_sources.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
@@ -39,12 +40,27 @@ QHash<QString, QSet<QString>> earlier_picture_folders(const QStringList &texts)
     return folders;
 }
 
-QSet<QString> pictures_named_alike(const QStringList &texts)
+QSet<QString> pictures_named_alike(const QStringList &texts, bool ignore_case)
 {
     const QHash<QString, QSet<QString>> folders = earlier_picture_folders(texts);
+    // By the name as this computer's folder tells files apart: the paths of
+    // each, and the names as written.
+    QHash<QString, QSet<QString>> paths, written;
+    for (auto it = folders.cbegin(); it != folders.cend(); ++it) {
+        const QString key = ignore_case ? it.key().toCaseFolded() : it.key();
+        for (const QString &folder : *it)
+            paths[key].insert(folder + it.key());
+        written[key].insert(it.key());
+    }
     QSet<QString> alike;
-    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
+    for (auto it = paths.cbegin(); it != paths.cend(); ++it)
         if (it->size() > 1)
-            alike.insert(it.key());
+            alike.unite(written.value(it.key()));
     return alike;
+}
+
+bool folder_ignores_case(const QString &folder)
+{
+    const QString upper = folder.toUpper(), lower = folder.toLower();
+    return upper != lower && QFileInfo::exists(upper) && QFileInfo::exists(lower);
 }

@@ -22,5 +22,9 @@ bool is_own_statement_image_name(const QString &name);
 // computer's picture; two or more, the first pastes of two computers,
 // stored alike, of which the server keeps one.
 QHash<QString, QSet<QString>> earlier_picture_folders(const QStringList &texts);
-// The names of those named in two or more folders.
-QSet<QString> pictures_named_alike(const QStringList &texts);
+// The names of those named in two or more folders. On a computer whose
+// folder ignores case (`ignore_case`), "Graph.png" and "graph.png" name one
+// file: names alike but for case, from two paths, are such names too.
+QSet<QString> pictures_named_alike(const QStringList &texts, bool ignore_case = false);
+// Whether the file system of the folder (which exists) ignores the case of names.
+bool folder_ignores_case(const QString &folder);
