@@ -117,6 +117,17 @@ void check_statement_pictures(const std::vector<struct_statement> &statements)
     for (const struct_statement &s : statements)
         texts << s.QS_statement << s.QS_answers;
     fetch->set_named_alike(pictures_named_alike(texts, folder_ignores_case(__QS_path_user_statement_images)));
+    QSet<QString> seen, shared;
+    for (const struct_statement &s : statements) {
+        QSet<QString> own;
+        for (const image_source &source : image_sources(s.QS_statement + s.QS_answers))
+            own.insert(source.value);
+        for (const QString &source : own)
+            if (seen.contains(source))
+                shared.insert(source);
+        seen.unite(own);
+    }
+    fetch->set_shared_sources(shared);
     QStringList check;
     for (const struct_statement &s : statements) {
         bool in_doubt = false;
@@ -136,6 +147,18 @@ void check_statement_pictures(const std::vector<struct_statement> &statements)
                  QObject::tr("Open each on the computer where it was written and save it there: it shows its own "
                              "picture there, and the save gives the picture a name of its own on every computer. "
                              "Where that computer is not at hand, insert the picture again."));
+}
+
+QStringList pictures_shared_in_bank(const QStringList &texts)
+{
+    const StatementImageFetch *fetch = StatementImageFetch::current();
+    QStringList names;
+    if (fetch)
+        for (const QString &text : texts)
+            for (const image_source &source : image_sources(text))
+                if (fetch->shares_source(source.value))
+                    names << image_source_file_name(source.value);
+    return names;
 }
 
 QString statement_images_here(const QString &html)

@@ -24,6 +24,9 @@ void bring_statement_images(const QStringList &texts);
 // the teacher is told, once a login, which statements show a picture stored
 // under one of them from another computer (they show none of them here).
 void check_statement_pictures(const std::vector<struct_statement> &statements);
+// The names of the texts' pictures whose very file (the source as written)
+// another statement of the bank shows too: a copy that kept it.
+QStringList pictures_shared_in_bank(const QStringList &texts);
 // The HTML with each picture whose source names a file this computer lacks
 // shown from the folder's file of that name, when there is one: a statement
 // saved on another computer names that computer's folder.

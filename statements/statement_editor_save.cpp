@@ -154,6 +154,10 @@ void statement_editor::send_images_to_server()
                                                     _QS_list_images_removed_after_image_edition);
     for (const QString &name : pictures_from_elsewhere(_QS_list_parts_saved))
         changes.upload.removeAll(name);
+    // A file the statement opened with that another statement shows too stays for that one.
+    for (const QString &name :
+         pictures_shared_in_bank({_struct_statement_in.QS_statement, _struct_statement_in.QS_answers}))
+        changes.remove.removeAll(name);
     remove_statement_images_client(changes.remove, QS_user, connection);
     upload_statement_images(changes.upload, connection);
 }

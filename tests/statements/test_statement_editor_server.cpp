@@ -1204,6 +1204,9 @@ void TestStatementEditorServer::duplicate_of_a_picture_stored_alike()
         upload_statement_images({QStringLiteral("pasted_image.png")}, window->connection_ptr());
         settle();
     }
+    // A second statement of that very file where it was written.
+    send_earlier_statement(window, user, QStringLiteral("dup-blue again"));
+    settle();
     on_computer(user, QStringLiteral("dup-red"));
     const struct_statement blue_one = stored(QStringLiteral("dup-blue"));
     statement_editor *dup = open(blue_one, false);
@@ -1218,15 +1221,29 @@ void TestStatementEditorServer::duplicate_of_a_picture_stored_alike()
     on_computer(user, QStringLiteral("dup-blue"));
     QVERIFY(shown_colours(QStringLiteral("dup-blue_copy"), {blue})[0] > 500);
     QCOMPARE(shown_colours(QStringLiteral("dup-blue_copy"), {red})[0], 0);
-    // The copy removed there: the picture it shares with the original stays, here and on the server.
+    const QString file = __QS_path_user_statement_images + QStringLiteral("pasted_image.png");
+    // Saved there, the copy takes its picture under a name of its own; the
+    // file it shares with the others stays, here and on the server.
+    QVERIFY(shown_window<set_statements>()->close());
+    statement_editor *e = open(stored(QStringLiteral("dup-blue_copy")), true);
+    e->textEdit_description->setPlainText(QStringLiteral("Saved where it was written"));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    settle();
+    QCOMPARE(undrawn(picture_names(stored(QStringLiteral("dup-blue_copy")))), QStringList{"pasted_image.png"});
+    QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
+    QVERIFY(QFile::exists(file));
+    // One of those that share it removed: it stays for the other.
+    QVERIFY(shown_colours(QStringLiteral("dup-blue again"), {blue})[0] > 500);
     answers->button = QMessageBox::Ok;
     shown_window<set_statements>()->do_removeRow();
     answers->button = 0;
     settle();
     QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
-    QCOMPARE(shown_window<set_statements>()->table_data->rowCount(), 2);
+    QCOMPARE(shown_window<set_statements>()->table_data->rowCount(), 3);
+    QVERIFY(QFile::exists(file));
     QVERIFY(shown_colours(QStringLiteral("dup-blue"), {blue})[0] > 500);
-    QCOMPARE(server_images(user), QStringList{"pasted_image.png"});
+    QCOMPARE(undrawn(server_images(user)), (QStringList{"pasted_image.png", "pasted_image.png"}));
 }
 
 QTEST_MAIN(TestStatementEditorServer)
