@@ -2235,6 +2235,17 @@ void TestStatementEditor::pasted_drawing_said_to_be_one_data()
     QTest::newRow("file") << "%1" << false << drawing;
     QTest::newRow("file: link") << "file://%1" << false << drawing;
     QTest::newRow("data") << "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64()) << false << drawing;
+    // As drawing programs write it: a byte order mark, the declaration, a comment and the doctype first.
+    const QByteArray written = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Drawn by hand -->\n"
+                               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" +
+                               svg;
+    QTest::newRow("data as written") << "data:image/svg+xml;base64," + QString::fromLatin1(written.toBase64())
+                                     << false << drawing;
+    QTest::newRow("data, doctype first")
+        << "data:image/svg+xml;base64," +
+               QString::fromLatin1(written.mid(written.indexOf("<!DOCTYPE")).toBase64())
+        << false << drawing;
     QTest::newRow("with a picture of itself") << "%1" << true << QStringList();
 }
 
