@@ -320,6 +320,7 @@ private slots:
     void image_handed_over_in_several_kinds();
     void pasted_drawing_said_to_be_one_data();
     void pasted_drawing_said_to_be_one();
+    void drawing_alone_on_the_clipboard_said_to_be_one();
     void pasted_images_kept_whole_or_scaled_data();
     void pasted_images_kept_whole_or_scaled();
     void inserted_files_that_are_no_picture_data();
@@ -2281,6 +2282,23 @@ void TestStatementEditor::pasted_drawing_said_to_be_one()
     // The picture beside it, or the one it came with.
     QCOMPARE(images.size(), 1);
     QVERIFY(images[0].endsWith(QLatin1String(".png")));
+}
+
+// A drawing program's copy that holds the drawing alone: told what it is,
+// nothing goes in.
+void TestStatementEditor::drawing_alone_on_the_clipboard_said_to_be_one()
+{
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    const QString before = e->textEdit->toHtml();
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"/>");
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList{"Images left out: 1. They are SVG drawings, which a statement cannot "
+                                          "hold; a statement keeps PNG, JPEG, BMP and GIF pictures."});
+    QCOMPARE(e->textEdit->toHtml(), before);
 }
 
 // A statement stored pointing at a teacher's file or a remote image (as
