@@ -170,8 +170,7 @@ bool is_svg_drawing(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray head = file.read(1024).trimmed();
-    return head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg"));
+    return inspect_image(file.read(1024)).kind == image_kind::svg;
 }
 
 // The suffix an image is stored under, from the one it came with: PNG, JPEG

@@ -31,6 +31,7 @@ void StatementImageFetch::logged_in(const QString &login_user)
     user = login_user;
     unavailable.clear();
     alike.clear();
+    shared.clear();
     told.clear();
     program_fetch() = this;
 }

@@ -38,6 +38,10 @@ public:
     // this login: never asked for, nor shown from the folder.
     void set_named_alike(const QSet<QString> &names) { alike = names; }
     bool named_alike(const QString &name) const { return alike.contains(name); }
+    // Picture sources, as written, that two or more statements of the bank
+    // show: one file, kept by a copy of a statement.
+    void set_shared_sources(const QSet<QString> &sources) { shared = sources; }
+    bool shares_source(const QString &source) const { return shared.contains(source); }
     // True the first time in this login a statement is spoken of.
     bool first_word_on(quint32 statement) { return !told.contains(statement) && (told.insert(statement), true); }
     // How long one answer may take before the rest are given up.
@@ -48,6 +52,7 @@ private:
     QString user;
     QSet<QString> unavailable;
     QSet<QString> alike;
+    QSet<QString> shared;
     QSet<quint32> told;
     bool running = false;
     int answer_wait_ms = 30000;

@@ -11,8 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QUrl>
 #include <QObject>
 
 void get_images_list_from_text(const QStringList &texts, QStringList &names)
@@ -28,25 +26,11 @@ void get_images_list_from_statement(const QString &html, QStringList &names)
 }
 
 namespace {
-// The file a source names on this computer: a path or a file: URL; empty for
-// a relative name, another URL (data:, http:) or a resource.
-QString source_path(const QString &source)
-{
-    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
-        return {};
-    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(source).toLocalFile();
-    // A statement saved on Windows names its drive.
-    const bool drive = source.size() > 2 && source[0].isLetter() && source[1] == QLatin1Char(':') &&
-                       (source[2] == QLatin1Char('/') || source[2] == QLatin1Char('\\'));
-    return drive || QDir::isAbsolutePath(source) ? source : QString();
-}
-
 // The picture's name when its source names a file this computer lacks (a
 // statement saved on another computer names that one's folder); empty otherwise.
 QString name_elsewhere(const QString &source)
 {
-    const QString path = source_path(source);
+    const QString path = image_source_path(source);
     if (path.isEmpty() || QFileInfo::exists(path))
         return {};
     const QString name = image_source_file_name(path);
@@ -124,24 +108,6 @@ void bring_statement_images(const QStringList &texts)
                  why);
 }
 
-QSet<QString> pictures_named_alike(const QStringList &texts)
-{
-    QHash<QString, QSet<QString>> folders;
-    for (const QString &text : texts)
-        for (const image_source &source : image_sources(text)) {
-            // A folder of Windows, however its separators were written.
-            const QString path = source_path(source.value).replace(QLatin1Char('\\'), QLatin1Char('/'));
-            const QString name = image_source_file_name(path);
-            if (!path.isEmpty() && !is_own_statement_image_name(name))
-                folders[name].insert(path.left(path.size() - name.size()));
-        }
-    QSet<QString> alike;
-    for (auto it = folders.cbegin(); it != folders.cend(); ++it)
-        if (it->size() > 1)
-            alike.insert(it.key());
-    return alike;
-}
-
 void check_statement_pictures(const std::vector<struct_statement> &statements)
 {
     StatementImageFetch *fetch = StatementImageFetch::current();
@@ -150,7 +116,18 @@ void check_statement_pictures(const std::vector<struct_statement> &statements)
     QStringList texts;
     for (const struct_statement &s : statements)
         texts << s.QS_statement << s.QS_answers;
-    fetch->set_named_alike(pictures_named_alike(texts));
+    fetch->set_named_alike(pictures_named_alike(texts, folder_ignores_case(__QS_path_user_statement_images)));
+    QSet<QString> seen, shared;
+    for (const struct_statement &s : statements) {
+        QSet<QString> own;
+        for (const image_source &source : image_sources(s.QS_statement + s.QS_answers))
+            own.insert(source.value);
+        for (const QString &source : own)
+            if (seen.contains(source))
+                shared.insert(source);
+        seen.unite(own);
+    }
+    fetch->set_shared_sources(shared);
     QStringList check;
     for (const struct_statement &s : statements) {
         bool in_doubt = false;
@@ -170,6 +147,18 @@ void check_statement_pictures(const std::vector<struct_statement> &statements)
                  QObject::tr("Open each on the computer where it was written and save it there: it shows its own "
                              "picture there, and the save gives the picture a name of its own on every computer. "
                              "Where that computer is not at hand, insert the picture again."));
+}
+
+QStringList pictures_shared_in_bank(const QStringList &texts)
+{
+    const StatementImageFetch *fetch = StatementImageFetch::current();
+    QStringList names;
+    if (fetch)
+        for (const QString &text : texts)
+            for (const image_source &source : image_sources(text))
+                if (fetch->shares_source(source.value))
+                    names << image_source_file_name(source.value);
+    return names;
 }
 
 QString statement_images_here(const QString &html)
@@ -203,10 +192,18 @@ void remove_statement_images_client(const QStringList &names, const QString &use
     remove_statement_images_from_server(names, user_name, connection);
 }
 
-void remove_pictures_of_statement(const QString &html, const QString &user_name, ClientConnection *connection)
+void remove_pictures_of_statement(const QString &html, const QStringList &others, const QString &user_name,
+                                  ClientConnection *connection)
 {
+    QSet<QString> shown;
+    for (const QString &text : others)
+        for (const image_source &source : image_sources(text))
+            shown.insert(source.value);
     QStringList names, here;
     for (const image_source &source : image_sources(html)) {
+        // Another statement shows that very file (a copy that kept it): it stays.
+        if (shown.contains(source.value))
+            continue;
         const QString name = image_source_file_name(source.value);
         names << name;
         if (!named_alike(name_elsewhere(source.value)))

@@ -328,12 +328,20 @@ void Session::handle_image(const wire_item &item)
     }
     // A statement's picture is never replaced by another's. A name of its own
     // is one picture's, edited; a name an earlier client gave may be the first
-    // paste of another computer's: the picture stored first stays.
+    // paste of another computer's: the picture stored first stays, unless the
+    // statements name it from one folder only (a client sends the statement
+    // before its pictures): then it is that computer's picture, edited there.
     QByteArray held;
     if (!logo && !is_own_statement_image_name(name) && _store.image(_user, ImageKind::Statement, name, held)) {
-        if (held != item.png)
+        if (held == item.png)
+            return;
+        QStringList texts;
+        for (const QByteArray &record : _store.statements(_user))
+            texts << QString::fromUtf8(record);
+        if (earlier_picture_folders(texts).value(name).size() != 1) {
             refuse(request, QStringLiteral("another picture is stored under %1: it is kept").arg(name));
-        return;
+            return;
+        }
     }
     if (!_store.begin()) {
         log(QStringLiteral("database error: %1").arg(_store.last_error()));

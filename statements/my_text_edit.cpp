@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 using namespace statement_document;
 
@@ -406,8 +407,18 @@ void myTextEdit::insertFromMimeData(const QMimeData *source)
     const QByteArray image = handed_over_image(*source);
     if (data.formats().isEmpty() && !image.isEmpty())
         data.setHtml(QStringLiteral("<img src=\"data:;base64,%1\" />").arg(QString::fromLatin1(image.toBase64())));
-    if (data.formats().isEmpty())
+    if (data.formats().isEmpty()) {
+        // A drawing handed over alone (a drawing program's copy) is said to be one.
+        const QStringList formats = source->formats();
+        if (parent_editor && std::any_of(formats.cbegin(), formats.cend(), [](const QString &format) {
+                return format.startsWith(QLatin1String("image/svg"));
+            })) {
+            pasted_image_counts drawing;
+            drawing.drawings = 1;
+            parent_editor->tell_images_left_out(drawing);
+        }
         return;
+    }
     const int from = textCursor().selectionStart();
     // No more images than the statement has room for are read at all.
     pasted_image_counts images;

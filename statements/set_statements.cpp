@@ -354,7 +354,19 @@ void set_statements::do_removeRow()
     }
     set_sorting_paused(true);
     if (!local_copy) {
-        remove_pictures_of_statement(textEdit_statement->toHtml(), QS_user, client_connection);
+        const auto texts = [this](int r) {
+            QStringList out;
+            for (int column : {statements::col_statement, statements::col_answers})
+                if (const QTableWidgetItem *item = table_data->item(r, column))
+                    out << item->text();
+            return out;
+        };
+        QStringList others;
+        for (int r = 0; r < table_data->rowCount(); ++r)
+            if (r != i32_current_row)
+                others << texts(r);
+        remove_pictures_of_statement(texts(i32_current_row).join(QLatin1Char('\n')), others, QS_user,
+                                     client_connection);
         client_connection->sendMessage(add_end_marker(QStringLiteral("REM_STATEMENT:") + QS_user + __QS_sep_user + id));
     }
     table_data->removeRow(i32_current_row);

@@ -1,6 +1,7 @@
 // Saving a statement: the record built from the window, kept until the
 // window closes, then sent with its images.
 #include "app/core/globals.h"
+#include "app/core/image_sources.h"
 #include "app/core/text_helpers.h"
 #include "app/core/wire_constants.h"
 #include "app/file_helpers.h"
@@ -17,6 +18,22 @@
 #include <QLabel>
 #include <QStatusBar>
 #include <QTextDocument>
+
+namespace {
+// The names of pictures the texts show from no file here: another
+// computer's, stored under a name this folder's file of which may be
+// another statement's picture (pictures_named_alike). That file is neither
+// copied for them nor sent as theirs.
+QStringList pictures_from_elsewhere(const QStringList &texts)
+{
+    QStringList names;
+    for (const QString &text : texts)
+        for (const image_source &source : image_sources(text))
+            if (const QString path = image_source_path(source.value); !path.isEmpty() && !QFileInfo::exists(path))
+                names << image_source_file_name(source.value);
+    return names;
+}
+}  // namespace
 
 bool statement_editor::name_in_bank() const
 {
@@ -133,8 +150,14 @@ void statement_editor::send_images_to_server()
     // The images of the record sent, not of later changes the teacher discarded.
     QStringList current;
     get_images_list_from_text(_QS_list_parts_saved, current);
-    const image_changes changes = statement_image_changes(current, _QS_list_images_in_text_at_beginning, _b_duplicate,
-                                                          _QS_list_images_removed_after_image_edition);
+    image_changes changes = statement_image_changes(current, _QS_list_images_in_text_at_beginning, _b_duplicate,
+                                                    _QS_list_images_removed_after_image_edition);
+    for (const QString &name : pictures_from_elsewhere(_QS_list_parts_saved))
+        changes.upload.removeAll(name);
+    // A file the statement opened with that another statement shows too stays for that one.
+    for (const QString &name :
+         pictures_shared_in_bank({_struct_statement_in.QS_statement, _struct_statement_in.QS_answers}))
+        changes.remove.removeAll(name);
     remove_statement_images_client(changes.remove, QS_user, connection);
     upload_statement_images(changes.upload, connection);
 }
@@ -202,9 +225,11 @@ void statement_editor::closeEvent(QCloseEvent *event)
 void statement_editor::copy_images_for_duplicate(const QStringList &names)
 {
     QString html = textEdit->toHtml();
+    // A picture from elsewhere is not copied from this folder's file of its name.
+    const QStringList elsewhere = pictures_from_elsewhere({html});
     QStringList done;
     for (const QString &name : names) {
-        if (done.contains(name) || !html.contains(name))
+        if (done.contains(name) || !html.contains(name) || elsewhere.contains(name))
             continue;
         done << name;
         QString path = __QS_path_user_statement_images + name;

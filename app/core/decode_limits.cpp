@@ -56,8 +56,13 @@ image_kind kind_of(const QByteArray &b)
         return image_kind::jpeg2000;
     if (b.size() >= 3 && b[0] == 'P' && b[1] >= '1' && b[1] <= '7' && QByteArray(" \t\r\n").contains(b[2]))
         return image_kind::pnm;
-    const QByteArray head = b.left(512).trimmed().toLower();
-    if (head.startsWith("<svg") || (head.startsWith("<?xml") && head.contains("<svg")))
+    // XML holding an svg element, as drawing programs write it: perhaps a
+    // byte order mark, the declaration, comments or the doctype before it.
+    QByteArray head = b.left(1024);
+    if (head.startsWith("\xEF\xBB\xBF"))
+        head.remove(0, 3);
+    head = head.trimmed().toLower();
+    if (head.startsWith('<') && head.contains("<svg"))
         return image_kind::svg;
     return image_kind::unknown;
 }

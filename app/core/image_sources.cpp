@@ -1,5 +1,7 @@
 #include "app/core/image_sources.h"
+#include <QDir>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 // The character a reference stands for: "&amp;", "&#38;", "&#x26;"; null when it is none.
@@ -74,4 +76,16 @@ QString image_source_text(const QString &name)
     QString out = name.toHtmlEscaped();
     out.replace(QLatin1Char('\''), QStringLiteral("&#39;"));
     return out;
+}
+
+QString image_source_path(const QString &source)
+{
+    if (source.isEmpty() || source.startsWith(QLatin1Char(':')))
+        return {};
+    if (source.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(source).toLocalFile();
+    // A statement saved on Windows names its drive.
+    const bool drive = source.size() > 2 && source[0].isLetter() && source[1] == QLatin1Char(':') &&
+                       (source[2] == QLatin1Char('/') || source[2] == QLatin1Char('\\'));
+    return drive || QDir::isAbsolutePath(source) ? source : QString();
 }

@@ -19,6 +19,10 @@ struct image_source {
 // whose closing quote is missing names no image.
 QList<image_source> image_sources(const QString &html);
 
+// The file a source names on the computer that reads it: a path (a drive of
+// Windows too) or a file: URL; empty for a relative name, another URL
+// (data:, http:) or a resource.
+QString image_source_path(const QString &source);
 // The file name of a source's value: its last path component.
 QString image_source_file_name(const QString &source);
 // A name as an attribute value in quotes holds it: "&", "<", ">" and both quotes as references.

@@ -2,6 +2,7 @@
 // and that a failed overwrite leaves a scan as it was.
 #include "tests/support/picture_names.h"
 #include "app/core/globals.h"
+#include "app/core/statement_image_names.h"
 #include "app/file_helpers.h"
 #include "app/image_helpers.h"
 #include "app/jpeg_encoding.h"
@@ -266,6 +267,44 @@ private slots:
         QVERIFY(create_test_folders(nullptr, "18", "../../escape", false).isEmpty());
         QVERIFY(!QDir(dir.path() + "/../escape").exists());
         __QS_path_workspace.clear();
+    }
+
+    // Earlier versions' names that two files share where the statements are
+    // shown: on a computer whose folder ignores case, names alike but for case too.
+    void earlier_names_shared_data()
+    {
+        QTest::addColumn<QStringList>("sources");
+        QTest::addColumn<QStringList>("exact");
+        QTest::addColumn<QStringList>("ignoring_case");
+        const QString a = QStringLiteral("/home/ana/images/"), b = QStringLiteral("C:\\Users\\ana\\images\\");
+        QTest::newRow("two folders") << QStringList{a + "graph.png", b + "graph.png"} << QStringList{"graph.png"}
+                                     << QStringList{"graph.png"};
+        QTest::newRow("two folders, case only")
+            << QStringList{a + "Graph.png", b + "graph.png"} << QStringList() << QStringList{"Graph.png", "graph.png"};
+        QTest::newRow("one folder, case only")
+            << QStringList{a + "Graph.png", a + "graph.png"} << QStringList() << QStringList{"Graph.png", "graph.png"};
+        QTest::newRow("one file twice, either separator")
+            << QStringList{b + "Graph.png", "C:/Users/ana/images/Graph.png"} << QStringList() << QStringList();
+        QTest::newRow("names of their own") << QStringList{a + "graph_0123456789abcdef.png",
+                                                           b + "Graph_0123456789abcdef.png"}
+                                            << QStringList() << QStringList();
+    }
+
+    void earlier_names_shared()
+    {
+        QFETCH(QStringList, sources);
+        QFETCH(QStringList, exact);
+        QFETCH(QStringList, ignoring_case);
+        QStringList texts;
+        for (const QString &source : sources)
+            texts << QStringLiteral("<p><img src=\"%1\" /></p>").arg(source);
+        const auto sorted = [](const QSet<QString> &names) {
+            QStringList list(names.cbegin(), names.cend());
+            list.sort();
+            return list;
+        };
+        QCOMPARE(sorted(pictures_named_alike(texts)), exact);
+        QCOMPARE(sorted(pictures_named_alike(texts, true)), ignoring_case);
     }
 
     void statement_image_names()

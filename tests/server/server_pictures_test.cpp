@@ -8,6 +8,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include "app/core/wire_constants.h"
 #include "server/wire_payload.h"
 
 #include <zlib.h>
@@ -32,6 +33,14 @@ QByteArray declared_width(QByteArray png, quint32 width)
     const auto *bytes = reinterpret_cast<const uchar *>(png.constData());
     qToBigEndian<quint32>(quint32(crc32(crc32(0L, Z_NULL, 0), bytes + 12, 17)), png.data() + 29);
     return png;
+}
+// A statement as an earlier client sends it (-1: a new one), showing `picture` by its path.
+QByteArray earlier_statement(const QByteArray &id, const QByteArray &name, const QByteArray &picture)
+{
+    const QList<QByteArray> f = {id, " , , ", name, "Math", "1st", " ", "5", "0", "0", "0",
+                                 "<p>Which? <img src=\"\"" + picture + "\"\" /></p>", "<p>A</p>++||----<p>B</p>",
+                                 "NOW", "1", "Folder", "0"};
+    return "teacher1+|-+|-" + wire_payload::join(f, wire::sep_fields);
 }
 }  // namespace
 
@@ -98,6 +107,42 @@ private slots:
         second.send_block("IMP:", coloured(Qt::green, own));
         second.send_text("IMS_STATEMENT", "teacher1---" + own.toLatin1());
         QCOMPARE(second.next().png, coloured(Qt::green, own));
+        QCOMPARE(count_of(server->log(), "another picture is stored under"), 1);
+    }
+
+    // An earlier client edits a picture of its statement in place and sends
+    // it again under its name, the statement first: where the statements
+    // name that picture from its folder only, the edit is stored; once
+    // another computer's statement names it too, the first stays.
+    void earlier_client_edits_its_own_picture()
+    {
+        QTemporaryDir dir;
+        auto server = server_of_two_teachers(dir, QStringLiteral("edits"));
+        QVERIFY(server && server->start());
+        WireClient c;
+        QVERIFY(c.connect_to(server->port()));
+        QVERIFY(!c.login("teacher1", "pw one").isEmpty());
+        const auto held = [&] {
+            c.send_text("IMS_STATEMENT", "teacher1---pasted_image.png");
+            return c.next().png;
+        };
+        const QByteArray red = coloured(Qt::red, QStringLiteral("pasted_image.png"));
+        const QByteArray edited = coloured(Qt::darkRed, QStringLiteral("pasted_image.png"));
+        c.send_text("ADD_STATEMENT", earlier_statement("-1", "Red", "C:\\Users\\ana\\images\\pasted_image.png"));
+        QCOMPARE(c.next().command, QByteArray("STATEMENTS2"));
+        c.send_block("IMP:", red);
+        QCOMPARE(held(), red);
+        // Edited there, its statement saved again (its path written with the other separators).
+        c.send_text("ADD_STATEMENT", earlier_statement("1", "Red", "C:/Users/ana/images/pasted_image.png"));
+        QCOMPARE(c.next().command, QByteArray("STATEMENTS2"));
+        c.send_block("IMP:", edited);
+        QCOMPARE(held(), edited);
+        // Another computer's first paste under that name.
+        c.send_text("ADD_STATEMENT", earlier_statement("-1", "Blue", "/home/ana/.local/share/zorvik/pasted_image.png"));
+        QCOMPARE(c.next().command, QByteArray("STATEMENTS2"));
+        c.send_block("IMP:", coloured(Qt::blue, QStringLiteral("pasted_image.png")));
+        QCOMPARE(held(), edited);
+        QVERIFY(server->wait_for_log("another picture is stored under pasted_image.png"));
         QCOMPARE(count_of(server->log(), "another picture is stored under"), 1);
     }
 

@@ -324,6 +324,7 @@ private slots:
     void image_handed_over_in_several_kinds();
     void pasted_drawing_said_to_be_one_data();
     void pasted_drawing_said_to_be_one();
+    void drawing_alone_on_the_clipboard_said_to_be_one();
     void pasted_images_kept_whole_or_scaled_data();
     void pasted_images_kept_whole_or_scaled();
     void inserted_files_that_are_no_picture_data();
@@ -2279,6 +2280,17 @@ void TestStatementEditor::pasted_drawing_said_to_be_one_data()
     QTest::newRow("file") << "%1" << false << drawing;
     QTest::newRow("file: link") << "file://%1" << false << drawing;
     QTest::newRow("data") << "data:image/svg+xml;base64," + QString::fromLatin1(svg.toBase64()) << false << drawing;
+    // As drawing programs write it: a byte order mark, the declaration, a comment and the doctype first.
+    const QByteArray written = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!-- Drawn by hand -->\n"
+                               "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" "
+                               "\"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\">\n" +
+                               svg;
+    QTest::newRow("data as written") << "data:image/svg+xml;base64," + QString::fromLatin1(written.toBase64())
+                                     << false << drawing;
+    QTest::newRow("data, doctype first")
+        << "data:image/svg+xml;base64," +
+               QString::fromLatin1(written.mid(written.indexOf("<!DOCTYPE")).toBase64())
+        << false << drawing;
     QTest::newRow("with a picture of itself") << "%1" << true << QStringList();
 }
 
@@ -2314,6 +2326,23 @@ void TestStatementEditor::pasted_drawing_said_to_be_one()
     // The picture beside it, or the one it came with.
     QCOMPARE(images.size(), 1);
     QVERIFY(images[0].endsWith(QLatin1String(".png")));
+}
+
+// A drawing program's copy that holds the drawing alone: told what it is,
+// nothing goes in.
+void TestStatementEditor::drawing_alone_on_the_clipboard_said_to_be_one()
+{
+    statement_editor *e = open();
+    place(e, kCorrect, 0);
+    const QString before = e->textEdit->toHtml();
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"),
+                  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"20\"/>");
+    QApplication::clipboard()->setMimeData(data);
+    e->textEdit->paste();
+    QCOMPARE(message_texts(), QStringList{"Images left out: 1. They are SVG drawings, which a statement cannot "
+                                          "hold; a statement keeps PNG, JPEG, BMP and GIF pictures."});
+    QCOMPARE(e->textEdit->toHtml(), before);
 }
 
 // A statement stored pointing at a teacher's file or a remote image (as

@@ -159,7 +159,7 @@ private slots:
     void initTestCase()
     {
         start_server({"ana", "ben", "cruz", "dana", "eloy", "fay", "gil", "ivo", "jo", "kim", "lu", "mo", "ned", "ola",
-                      "pia", "quim"});
+                      "pia", "quim", "rita"});
         install_statements_windows();
         install_statement_editor_windows();
         bank_factory.recording = &factory;
@@ -180,6 +180,7 @@ private slots:
     void earlier_server_leaves_pictures_missing();
     void each_statement_keeps_its_own_picture_everywhere();
     void pictures_earlier_versions_stored_alike();
+    void duplicate_of_a_picture_stored_alike();
     void picture_names_asked_of_the_server_data();
     void picture_names_asked_of_the_server();
 
@@ -221,6 +222,35 @@ int colour_pixels(const QTextDocument &document, const QColor &colour)
             n += qAbs(p.red() - colour.red()) + qAbs(p.green() - colour.green()) + qAbs(p.blue() - colour.blue()) < 30;
         }
     return n;
+}
+
+// A statement as an earlier version sent it, its picture in this computer's folder.
+void send_earlier_statement(VentanaPrincipal *window, const QString &user, const QString &name)
+{
+    statement_fields f;
+    f.name = name;
+    f.statement_html =
+        QStringLiteral("<p>Which? <img src=\"%1pasted_image.png\" /></p>").arg(__QS_path_user_statement_images);
+    f.answers_html = QStringList{QStringLiteral("<p>A</p>"), QStringLiteral("<p>B</p>")};
+    f.creation_date = QStringLiteral("NOW");
+    window->connection_ptr()->sendMessage(
+        add_end_marker(add_statement_text(user, statement_wire_text(statement_record(f)))));
+}
+
+// That picture as an earlier version's first paste in this computer's folder.
+bool earlier_picture_here(const QColor &colour)
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(__QS_path_user_statement_images + QStringLiteral("pasted_image.png"));
+}
+
+QStringList source_values(const struct_statement &statement)
+{
+    QStringList out;
+    for (const image_source &source : image_sources(statement.QS_statement + statement.QS_answers))
+        out << source.value;
+    return out;
 }
 
 // The names of a statement's pictures, in text order.
@@ -1069,22 +1099,10 @@ void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
     const QString user = QStringLiteral("quim");
     const QList<std::pair<QString, QColor>> written{{QStringLiteral("old-red"), red},
                                                     {QStringLiteral("old-blue"), blue}};
-    // A statement as an earlier version sent it, its picture in this computer's folder.
-    const auto send_earlier = [&](const QString &name) {
-        statement_fields f;
-        f.name = name;
-        f.statement_html = QStringLiteral("<p>Which? <img src=\"%1pasted_image.png\" /></p>")
-                               .arg(__QS_path_user_statement_images);
-        f.answers_html = QStringList{QStringLiteral("<p>A</p>"), QStringLiteral("<p>B</p>")};
-        f.creation_date = QStringLiteral("NOW");
-        window->connection_ptr()->sendMessage(
-            add_end_marker(add_statement_text(user, statement_wire_text(statement_record(f)))));
-    };
+    const auto send_earlier = [&](const QString &name) { send_earlier_statement(window, user, name); };
     for (const auto &[folder, colour] : written) {
         on_computer(user, folder);
-        QImage picture(40, 30, QImage::Format_RGB32);
-        picture.fill(colour);
-        QVERIFY(picture.save(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+        QVERIFY(earlier_picture_here(colour));
         send_earlier(folder);
         upload_statement_images({QStringLiteral("pasted_image.png")}, window->connection_ptr());
         settle();
@@ -1168,6 +1186,64 @@ void TestStatementEditorServer::pictures_earlier_versions_stored_alike()
     QCOMPARE(shown_colours(QStringLiteral("old-red"), {blue})[0], 0);
     QVERIFY(shown_colours(QStringLiteral("old-blue"), {blue})[0] > 500);
     QCOMPARE(shown_colours(QStringLiteral("old-blue"), {red})[0], 0);
+}
+
+// An earlier version's statement of another computer, its picture stored
+// under the name of this computer's own first paste, duplicated here: the
+// copy is given neither this computer's picture nor sends it as its own,
+// and shows its picture where the original was written.
+void TestStatementEditorServer::duplicate_of_a_picture_stored_alike()
+{
+    const QColor red = kRed, blue = kBlue;
+    const QString user = QStringLiteral("rita");
+    for (const auto &[folder, colour] : QList<std::pair<QString, QColor>>{{QStringLiteral("dup-red"), red},
+                                                                          {QStringLiteral("dup-blue"), blue}}) {
+        on_computer(user, folder);
+        QVERIFY(earlier_picture_here(colour));
+        send_earlier_statement(window, user, folder);
+        upload_statement_images({QStringLiteral("pasted_image.png")}, window->connection_ptr());
+        settle();
+    }
+    // A second statement of that very file where it was written.
+    send_earlier_statement(window, user, QStringLiteral("dup-blue again"));
+    settle();
+    on_computer(user, QStringLiteral("dup-red"));
+    const struct_statement blue_one = stored(QStringLiteral("dup-blue"));
+    statement_editor *dup = open(blue_one, false);
+    QCOMPARE(colour_pixels(*dup->textEdit->document(), red), 0);
+    proxy.clear();
+    dup->actionSave->trigger();
+    QVERIFY(dup->close());
+    settle();
+    QCOMPARE(messages_of(proxy, {"IMP:"}), QStringList());
+    QCOMPARE(source_values(stored(QStringLiteral("dup-blue_copy"))), source_values(blue_one));
+    QVERIFY(QFile::exists(__QS_path_user_statement_images + QStringLiteral("pasted_image.png")));
+    on_computer(user, QStringLiteral("dup-blue"));
+    QVERIFY(shown_colours(QStringLiteral("dup-blue_copy"), {blue})[0] > 500);
+    QCOMPARE(shown_colours(QStringLiteral("dup-blue_copy"), {red})[0], 0);
+    const QString file = __QS_path_user_statement_images + QStringLiteral("pasted_image.png");
+    // Saved there, the copy takes its picture under a name of its own; the
+    // file it shares with the others stays, here and on the server.
+    QVERIFY(shown_window<set_statements>()->close());
+    statement_editor *e = open(stored(QStringLiteral("dup-blue_copy")), true);
+    e->textEdit_description->setPlainText(QStringLiteral("Saved where it was written"));
+    e->actionSave->trigger();
+    QVERIFY(e->close());
+    settle();
+    QCOMPARE(undrawn(picture_names(stored(QStringLiteral("dup-blue_copy")))), QStringList{"pasted_image.png"});
+    QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
+    QVERIFY(QFile::exists(file));
+    // One of those that share it removed: it stays for the other.
+    QVERIFY(shown_colours(QStringLiteral("dup-blue again"), {blue})[0] > 500);
+    answers->button = QMessageBox::Ok;
+    shown_window<set_statements>()->do_removeRow();
+    answers->button = 0;
+    settle();
+    QCOMPARE(messages_of(proxy, {"REM_IM_STATEMENT:"}), QStringList());
+    QCOMPARE(shown_window<set_statements>()->table_data->rowCount(), 3);
+    QVERIFY(QFile::exists(file));
+    QVERIFY(shown_colours(QStringLiteral("dup-blue"), {blue})[0] > 500);
+    QCOMPARE(undrawn(server_images(user)), (QStringList{"pasted_image.png", "pasted_image.png"}));
 }
 
 QTEST_MAIN(TestStatementEditorServer)
