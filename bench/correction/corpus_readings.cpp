@@ -17,7 +17,7 @@
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
 // faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears,
-// ghosts, punched, staple, onebit, rubbed) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
+// ghosts, punched, staple, onebit, rubbed, refclean, reffull) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.
@@ -71,7 +71,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
     // --piles a,b,...: only those piles (clean, hard, varied, light, blot, edge, faint, tilted, faintdpi, moved, stretched,
-    // tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears, ghosts, punched, staple, onebit, rubbed).
+    // tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears, ghosts, punched, staple, onebit, rubbed,
+    // refclean, reffull).
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
@@ -144,6 +145,10 @@ int main(int argc, char **argv)
                                      std::pair{&paper.one_bit, "onebit"}})
         for (const pile_scan &s : *list)
             corpus.push_back({&paper.fixtures, &s, pile});
+    const reference_pile reference = reference_class(50, 360);
+    for (const auto &[list, pile] : {std::pair{&reference.clean, "refclean"}, std::pair{&reference.full, "reffull"}})
+        for (const pile_scan &s : *list)
+            corpus.push_back({&reference.fixtures, &s, pile});
 
     if (!only.isEmpty())
         corpus.erase(std::remove_if(corpus.begin(), corpus.end(),
