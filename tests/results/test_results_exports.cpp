@@ -303,8 +303,10 @@ private slots:
         auto w = open(path);
         const auto marks = [](const correction_results &r) {
             QStringList m;
-            for (int i = 0; i < r.treeWidget->topLevelItemCount(); ++i)
-                m << r.treeWidget->topLevelItem(i)->text(kColumnId) + "=" + r.treeWidget->topLevelItem(i)->text(kColumnMark);
+            for (int i = 0; i < r.treeWidget->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = r.treeWidget->topLevelItem(i);
+                m << item->text(kColumnId) + "=" + item->text(kColumnMark);
+            }
             m.sort();
             return m;
         };
@@ -560,7 +562,8 @@ private slots:
         boxes.answers = {int(QMessageBox::Cancel)};
         boxes.asked = 0;
         w->pushButton_do->click();
-        QCOMPARE(boxes.texts, QStringList{QDir::toNativeSeparators(kept) + " already exists. Do you want to replace it?"});
+        QCOMPARE(boxes.texts,
+                 QStringList{QDir::toNativeSeparators(kept) + " already exists. Do you want to replace it?"});
         QCOMPARE(read_all(kept), QByteArray("not to lose"));
         boxes.answers.clear();
         w->pushButton_do->click();
