@@ -12,6 +12,17 @@ bool blocks_the_others(const QWidget *w)
     return w && w->isWindow() && w->isVisible() && w->windowModality() == Qt::ApplicationModal;
 }
 
+// Whether `modal` blocks `window`: a window the modal one owns (its dialogs) is not blocked by it.
+bool blocks(const QWidget *modal, const QWidget *window)
+{
+    if (modal == window || !blocks_the_others(modal))
+        return false;
+    for (const QWidget *p = window->parentWidget(); p; p = p->parentWidget())
+        if (p == modal)
+            return false;
+    return true;
+}
+
 class modal_reach : public QObject {
 public:
     using QObject::QObject;
@@ -49,7 +60,7 @@ private:
     void take_down_with(QWidget *modal)
     {
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top != modal && top->isVisible() && !top->isMinimized() && modal_window_blocking(top) == modal) {
+            if (top->isVisible() && !top->isMinimized() && blocks(modal, top)) {
                 taken_.push_back(top);
                 top->showMinimized();
             }
@@ -64,8 +75,10 @@ private:
                 if (w && w->isMinimized())
                     w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
             taken_.clear();
-            if (modal->isMinimized())
-                modal->setWindowState(modal->windowState() & ~Qt::WindowMinimized);
+            // The windows it was opened from come back under it (a dialog of the results window).
+            for (QWidget *w = modal; w; w = w->parentWidget() ? w->parentWidget()->window() : nullptr)
+                if (w->isMinimized())
+                    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
             modal->show();
             modal->raise();
             modal->activateWindow();
@@ -79,16 +92,12 @@ QWidget *modal_window_blocking(const QWidget *window)
 {
     if (!window)
         return nullptr;
-    for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (top == window || !blocks_the_others(top))
-            continue;
-        // A window the modal one owns (its dialogs) is not blocked by it.
-        bool owned = false;
-        for (const QWidget *p = window->parentWidget(); p && !owned; p = p->parentWidget())
-            owned = p == top;
-        if (!owned)
+    // Of two, one opened from the other, the last opened is the one to answer first.
+    if (QWidget *last = QApplication::activeModalWidget(); last && blocks(last, window))
+        return last;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (blocks(top, window))
             return top;
-    }
     return nullptr;
 }
 

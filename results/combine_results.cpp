@@ -149,6 +149,16 @@ bool combine_results::take_typed_output()
     }
     if (!path.endsWith(QLatin1String(".xm"), Qt::CaseInsensitive))
         path += QStringLiteral(".xm");
+    // A file there is replaced only when she says so, as the file dialog asks.
+    if (QFileInfo::exists(path) && path != QS_path_file_out) {
+        MessageRequest ask;
+        ask.kind = MessageRequest::Question;
+        ask.text = tr("%1 already exists. Do you want to replace it?").arg(QDir::toNativeSeparators(path));
+        ask.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        ask.default_button = QMessageBox::Cancel;
+        if (show_message(this, ask) != QMessageBox::Ok)
+            return false;
+    }
     QS_path_file_out = path;
     QS_folder_file_out = folder_of(path);
     lineEdit_output->setText(path.section(QLatin1Char('/'), -1));

@@ -177,8 +177,9 @@ void correction_results::modify_result()
                 recompute_marks();
             }
             show_exam2();
-        } else if (changed) {
-            save_text_results();
+        } else if (changed && save_text_results() && b_file_replaced_at_write) {
+            // Written into a file another writer replaced: the table shows its rows, the edit on its pupil.
+            refresh_rows_from_file();
         }
     }
     setCursor(Qt::ArrowCursor);

@@ -1,4 +1,5 @@
 #include "results/settings_merge.h"
+#include "app/core/setting_values.h"
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -8,7 +9,9 @@ QString key_of(const QString &line)
 {
     const QString t = line.trimmed();
     const qsizetype colon = t.indexOf(QLatin1Char(':'));
-    return colon < 0 ? t : t.left(colon);
+    // A text's escaped line and its plain one are the one setting.
+    bool escaped = false;
+    return colon < 0 ? t : setting_key(t.left(colon), &escaped);
 }
 
 QHash<QString, std::vector<QString>> by_key(const std::vector<QString> &lines)
@@ -27,6 +30,12 @@ std::vector<QString> merged_settings_header(const std::vector<QString> &base, co
     std::vector<QString> out;
     QHash<QString, bool> done;
     for (const QString &line : ours) {
+        // A line without a key (a blank line, a section's name, the column
+        // titles) is the window's, where the window writes it.
+        if (!line.contains(QLatin1Char(':'))) {
+            out.push_back(line);
+            continue;
+        }
         const QString key = key_of(line);
         if (done.value(key))
             continue;

@@ -12,7 +12,8 @@
 // grouped by their key (the text before the first ":", the whole line
 // without one). In `ours`' order, a key whose lines differ from `base`'s
 // keeps `ours`' lines; any other takes `theirs`' lines where the file holds
-// the key, and `ours`' where it does not.
+// the key, and `ours`' where it does not. A line without a key stays as
+// `ours` has it, in its place.
 std::vector<QString> merged_settings_header(const std::vector<QString> &base, const std::vector<QString> &ours,
                                             const std::vector<QString> &theirs);
 

@@ -1106,6 +1106,10 @@ Si us plau, modifiqueu de nou les solucions de les permutacions perquè tinguin 
         <translation>%1 és una carpeta. Si us plau, escriviu-hi al darrere el nom del fitxer de sortida.</translation>
     </message>
     <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ja existeix. Voleu reemplaçar-lo?</translation>
+    </message>
+    <message>
         <source>These sheets are in more than one input file, each time with its own corrected picture: %1. The output folder can hold only one picture of each sheet, so nothing was written. Please, leave out of the list one of the input files that hold them, then combine again.</source>
         <translation>Aquests fulls són en més d&apos;un fitxer d&apos;entrada, cada vegada amb la seva pròpia imatge corregida: %1. La carpeta de sortida només pot guardar una imatge de cada full, així que no s&apos;ha escrit res. Si us plau, traieu de la llista un dels fitxers d&apos;entrada que els contenen i torneu a combinar.</translation>
     </message>

@@ -1106,6 +1106,10 @@ Please, modify again the permutation results in order to have the correct number
         <translation>%1 es una carpeta. Por favor, escriba detrás el nombre del archivo de salida.</translation>
     </message>
     <message>
+        <source>%1 already exists. Do you want to replace it?</source>
+        <translation>%1 ya existe. ¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
         <source>These sheets are in more than one input file, each time with its own corrected picture: %1. The output folder can hold only one picture of each sheet, so nothing was written. Please, leave out of the list one of the input files that hold them, then combine again.</source>
         <translation>Estas hojas están en más de un archivo de entrada, cada vez con su propia imagen corregida: %1. La carpeta de salida solo puede guardar una imagen de cada hoja, así que no se ha escrito nada. Por favor, quite de la lista uno de los archivos de entrada que las contienen y vuelva a combinar.</translation>
     </message>

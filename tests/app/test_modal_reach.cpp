@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QtTest>
+#include <memory>
 
 class TestModalReach : public QObject {
     Q_OBJECT
@@ -48,6 +49,37 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(main.isMinimized());
         main.showNormal();
+    }
+
+    // Two that block, one opened from the other (the results window and its
+    // preferences), as many times as the windows' order may differ: the last
+    // opened blocks the main window; the first minimised takes the main
+    // window down, and the main window restored brings both back, the last
+    // opened in front.
+    void one_opened_from_another()
+    {
+        for (int k = 0; k < 6; ++k) {
+            auto main = std::make_unique<QWidget>();
+            main->show();
+            QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+            auto *results = new QWidget(main.get(), Qt::Window);
+            results->setWindowModality(Qt::ApplicationModal);
+            results->show();
+            QVERIFY(QTest::qWaitForWindowExposed(results));
+            auto *prefs = new QWidget(results, Qt::Dialog);
+            prefs->setWindowModality(Qt::ApplicationModal);
+            prefs->show();
+            QVERIFY(QTest::qWaitForWindowExposed(prefs));
+            QCOMPARE(modal_window_blocking(main.get()), prefs);
+            QCOMPARE(modal_window_blocking(results), prefs);
+            QCOMPARE(modal_window_blocking(prefs), nullptr);
+
+            results->showMinimized();
+            QTRY_VERIFY(main->isMinimized());
+            main->showNormal();
+            QTRY_VERIFY(!results->isMinimized() && !main->isMinimized());
+            QTRY_COMPARE(QApplication::activeWindow(), prefs);
+        }
     }
 
     // A window that blocks nothing (not modal) minimised: the other stays.

@@ -326,6 +326,38 @@ private slots:
                  qPrintable(boxes.informatives.last()));
     }
 
+    // Another writer renamed a file over the window's, another pupil's
+    // answers changed in it; an ID applied before the window heard of it is
+    // written into that file, and the table shows the marks it holds, as a
+    // window opened afresh on it does.
+    void edited_id_over_a_replaced_file()
+    {
+        const QByteArray others = row("55555555", "s5.png"), changed = row("55555555", "s5.png", "2,3,4,1,2");
+        const QString path = runs_.exam_file({row("44444444", "s4.png"), others});
+        auto w = open(path);
+        const auto marks = [](const correction_results &r) {
+            QStringList m;
+            for (int i = 0; i < r.treeWidget->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem *item = r.treeWidget->topLevelItem(i);
+                m << item->text(kColumnId) + "=" + item->text(kColumnMark);
+            }
+            m.sort();
+            return m;
+        };
+        const QStringList before = marks(*w);
+        QVERIFY(write_file_replacing(path, read_all(path).replace(others, changed)));
+        w->treeWidget->setCurrentItem(row_of(*w, "44444444"));
+        w->checkBox_mod_id->setChecked(true);
+        w->lineEdit_mod_id->setEnabled(true);
+        w->lineEdit_mod_id->setText("44444445");
+        w->button_edit_res_apply->click();
+        QVERIFY(read_all(path).contains(changed) && read_all(path).contains(",44444445,s4.png,"));
+        auto fresh = open(path);
+        QVERIFY(marks(*fresh) != before);
+        QCOMPARE(marks(*w), marks(*fresh));
+        QVERIFY(w->treeWidget->currentItem() && w->treeWidget->currentItem()->text(kColumnId) == "44444445");
+    }
+
     void images_of_corrected_sheets()
     {
         const QString path = runs_.copy_run(runs_.exam_run);
@@ -555,6 +587,20 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().startsWith("https://example.com/merged.xm is not a file of this computer."),
                  qPrintable(boxes.texts.first()));
+        // A file already there, typed (a name alone: beside the last output): replaced only when she says so.
+        const QString kept = QFileInfo(elsewhere).absolutePath() + "/kept.xm";
+        QVERIFY(write_all(kept, "not to lose"));
+        w->lineEdit_output->setText("kept");
+        boxes.texts.clear();
+        boxes.answers = {int(QMessageBox::Cancel)};
+        boxes.asked = 0;
+        w->pushButton_do->click();
+        QCOMPARE(boxes.texts,
+                 QStringList{QDir::toNativeSeparators(kept) + " already exists. Do you want to replace it?"});
+        QCOMPARE(read_all(kept), QByteArray("not to lose"));
+        boxes.answers.clear();
+        w->pushButton_do->click();
+        QCOMPARE(rows_of(kept).size(), 3);
         // The output chosen as one of the inputs is refused.
         pick.answer = older;
         w->pushButton_browse_output->click();

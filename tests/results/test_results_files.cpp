@@ -4,6 +4,7 @@
 #include "app/core/globals.h"
 #include "correction/result_file.h"
 #include "results/results_settings.h"
+#include "results/settings_merge.h"
 #include "results/sheet_identity.h"
 #include "results/sheet_rows.h"
 #include "tests/support/previous_results_settings.h"
@@ -25,6 +26,41 @@ class TestResultsFiles : public QObject {
     QTemporaryDir dir_;
 
 private slots:
+private slots:
+    // The header a window writes over a file another writer replaced: the
+    // settings changed in the window are its own, every other the file's,
+    // each line where the window writes it (the blank lines too).
+    void settings_merged_over_a_replaced_file()
+    {
+        const auto header = [](double wrong, const QString &approved, const QString &failed = "Fail") {
+            results_settings s;
+            s.wrong_score = wrong;
+            s.text_approved = approved;
+            s.text_failed = failed;
+            std::vector<QString> lines = settings_header_lines(s, "1234", "10", "4");
+            lines.push_back("ID,Name,Q1,");
+            return lines;
+        };
+        const std::vector<QString> read = header(0.25, "Pass");
+        QVERIFY(std::count(read.begin(), read.end(), QString()) >= 2);
+        QCOMPARE(header(0.25, "Pass", "No\n4").size(), read.size() + 1);
+        const struct {
+            const char *what;
+            std::vector<QString> ours, theirs, merged;
+        } cases[] = {
+            {"nothing changed", read, read, read},
+            {"the file's scoring", read, header(0.3333, "Pass"), header(0.3333, "Pass")},
+            {"a text here, the scoring there", header(0.25, "Apte"), header(0.3333, "Pass"), header(0.3333, "Apte")},
+            {"both the same key: hers", header(0.5, "Pass"), header(0.3333, "Pass"), header(0.5, "Pass")},
+            // A text that needs its escaped line keeps both.
+            {"the file's text of two lines", read, header(0.25, "Pass", "No\n4"), header(0.25, "Pass", "No\n4")},
+            {"a text of two lines here", header(0.25, "Pass", "No\n4"), header(0.3333, "Pass"),
+             header(0.3333, "Pass", "No\n4")},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(merged_settings_header(read, c.ours, c.theirs) == c.merged, c.what);
+    }
+
     void rows_in_both_file_forms_data()
     {
         QTest::addColumn<QByteArray>("content");

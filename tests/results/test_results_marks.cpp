@@ -4,6 +4,7 @@
 #include "correction/box_file.h"
 #include "results/csv_reports.h"
 #include "results/custom_mark_values.h"
+#include "results/decimal_mark.h"
 #include "results/mark_computation.h"
 #include "recognition/box_drawing.h"
 #include "results/sheet_painting.h"
@@ -197,6 +198,28 @@ private slots:
         QVERIFY(b.passes);
         QVERIFY(mark_passes(4.996, 2, 5));
         QVERIFY(!mark_passes(4.994, 2, 5));
+    }
+
+    // The decimal mark the window and the reports show: a number's point
+    // only, never a point of a text shown as the mark.
+    void marks_in_the_decimal_mark_data()
+    {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a mark") << "8.38" << "8,38";
+        QTest::newRow("below zero") << "-0.67" << "-0,67";
+        QTest::newRow("whole") << "7" << "7";
+        QTest::newRow("a band's text") << "Insuf." << "Insuf.";
+        QTest::newRow("a forced text") << "N.P." << "N.P.";
+        QTest::newRow("a text with a number") << "Nota 5.5" << "Nota 5.5";
+        QTest::newRow("none") << " " << " ";
+    }
+    void marks_in_the_decimal_mark()
+    {
+        QFETCH(QString, mark);
+        QFETCH(QString, shown);
+        QCOMPARE(with_decimal_mark(mark, ","), shown);
+        QCOMPARE(with_decimal_mark(mark, "."), mark);
     }
 
     void forced_values()
@@ -452,6 +475,10 @@ private slots:
         QVERIFY(comma.contains("\"Threshold mark pass/fail: 5,5\"\r\n"));
         QVERIFY(comma.contains(";02;\"6,67\";Pass;"));
         QVERIFY(comma.contains(";02;\"5,5\";Pass;/r/a.png_corrected.jpg;"));
+        // A mark that is a text (a band's, a custom value's, a forced one) keeps its points.
+        QStringList worded = row;
+        worded[5] = "Insuf.";
+        QVERIFY(text_of(all_sheets_report(c, {worded})).contains(";02;Insuf.;Pass;"));
         // No version: the solutions and the result hold their titles alone.
         QStringList unread = row;
         unread[3] = "?";

@@ -4,6 +4,7 @@
 // zoom by wheel, the wiring and the survey window.
 #include "app/core/globals.h"
 #include "app/message_box.h"
+#include "app/core/file_replace.h"
 #include "correction/folder_run.h"
 #include "correction/result_file.h"
 #include "correction/sheet_engine.h"
@@ -213,6 +214,40 @@ private slots:
         QVERIFY(lines[title].endsWith(",CODE, GROUP,Q1 Math,Q1 Art,Q2 Math,Q2 Art,"));
         QCOMPARE(rows_of(path).size(), 1);
         QCOMPARE(rows_of(path).first().split(',').size(), 6 + 4);
+    }
+
+    // A survey's window on a file another writer renamed over its own reads
+    // it again; a code applied at once writes into that file.
+    void survey_window_on_a_replaced_file()
+    {
+        const QString path = copy_run(runs_.survey_run);
+        std::vector<permutations_answers> versions;
+        const auto cells = [](const correction_results &r) {
+            QStringList c;
+            for (int i = 0; i < r.treeWidget->topLevelItemCount(); ++i)
+                for (int k = kColumnId; k < r.treeWidget->columnCount(); ++k)
+                    if (k <= kColumnGroup || k >= kFixedColumns)
+                        c << r.treeWidget->topLevelItem(i)->text(k);
+            return c;
+        };
+        correction_results w(versions, path, survey_record(), {}, 1, nullptr);
+        const QByteArray row = rows_of(path).first();
+        QList<QByteArray> answers = row.split(',');
+        answers[6] = answers[6] == "1" ? "2" : "1";
+        const QByteArray other = answers.join(',');
+        QVERIFY(write_file_replacing(path, read_all(copy_run(runs_.survey_run)).replace(row, other)));
+        const QString letter(QChar('A' + answers[6].toInt() - 1));
+        QTRY_COMPARE(w.treeWidget->topLevelItem(0)->text(kFixedColumns), letter);
+        w.treeWidget->setCurrentItem(w.treeWidget->topLevelItem(0));
+        QVERIFY(write_file_replacing(path, read_all(path).replace(other, row)));
+        w.checkBox_mod_code->setChecked(true);
+        w.lineEdit_mod_code->setEnabled(true);
+        w.lineEdit_mod_code->setText("3");
+        w.button_edit_res_apply->click();
+        QCOMPARE(rows_of(path).first().split(',').value(6), row.split(',').value(6));
+        QCOMPARE(rows_of(path).first().split(',').value(4), QByteArray("3"));
+        correction_results fresh(versions, path, survey_record(), {}, 1, nullptr);
+        QCOMPARE(cells(w), cells(fresh));
     }
 
     // A new result file's "Pass" and "Failed" are the program's own texts:
