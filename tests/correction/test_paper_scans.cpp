@@ -97,16 +97,23 @@ private slots:
     // aside, saying why, only where a hole hides nearly all of a square);
     // each sheet of another test (the codes differ in the square under the
     // first hole, or far from it), punched or not, set aside.
+    // Also with holes on banded and mottled lids, round stains over a white
+    // square, and a class's sheets punched twice in the left margin.
     void punched_sheets_read_only_as_their_test_data()
     {
+        QTest::addColumn<int>("list");
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < paper_.punched.size(); ++i)
-            QTest::newRow(paper_.punched[i].name.c_str()) << int(i);
+        const std::vector<pile_scan> *lists[4] = {&paper_.punched, &paper_.lids, &paper_.stains, &paper_.margin};
+        for (int l = 0; l < 4; ++l)
+            for (size_t i = 0; i < lists[l]->size(); ++i)
+                QTest::newRow((*lists[l])[i].name.c_str()) << l << int(i);
     }
     void punched_sheets_read_only_as_their_test()
     {
+        QFETCH(int, list);
         QFETCH(int, index);
-        const pile_scan &s = paper_.punched[size_t(index)];
+        const std::vector<pile_scan> *lists[4] = {&paper_.punched, &paper_.lids, &paper_.stains, &paper_.margin};
+        const pile_scan &s = (*lists[list])[size_t(index)];
         QTemporaryDir dir;
         QByteArray truth;
         const sheet_outcome_seen seen = corrected(s, dir.path(), &truth);
@@ -509,6 +516,32 @@ private slots:
         QCOMPARE(digits_cell(seen.row), digits_cell(grey.row));
         const reading_check c = check_reading(truth, seen);
         QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
+    }
+
+    // Dust on a thresholded copy (black pixels standing alone, 0.3 to 1 % of
+    // its black ones) leaves it thresholded, read by the thresholded rules:
+    // no smear past a box's side a certain answer. Its dithered twin is still
+    // a dither. Both sides, of clean, pens and side-smear sheets.
+    void dust_leaves_a_threshold_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < paper_.dusty.size(); ++i)
+            QTest::newRow(paper_.dusty[i].name.c_str()) << int(i);
+    }
+    void dust_leaves_a_threshold()
+    {
+        QFETCH(int, index);
+        const pile_scan &s = paper_.dusty[size_t(index)];
+        const cv::Mat drawn = scanned(paper_.fixtures, s);
+        QCOMPARE(thresholded_not_dithered(drawn), !s.options.dither);
+        QTemporaryDir dir;
+        sheet_corrector corrector(paper_.fixtures[size_t(s.fixture)], dir.path());
+        const QString name = QString::fromStdString(s.name);
+        const QByteArray truth = row_marked(paper_.fixtures[size_t(s.fixture)], s.sheet, name, corrector.state().cells);
+        const sheet_outcome_seen seen = correct_from_png(
+            corrector, drawn, s.one_bit_file ? png_file::one_bit : png_file::eight_bit, name, dir.path());
+        const reading_check c = check_reading(truth, seen);
+        QVERIFY2(!c.set_aside && c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
     }
 
     // A copier's threshold keeps of a fill lighter than it only what the
