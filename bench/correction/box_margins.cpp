@@ -11,11 +11,11 @@
 //   bench_correction_box_margins [--piles NAME,...] [--dpi N] [--form colour-jpeg|grey-jpeg|colour-png|grey-png]
 //                                [--threads N] [--pooled]
 //
-// "Lightest" is taken on the side where the measure puts marks: for a
-// measure that is larger on marks than on the pooled spoils (the cover, the
-// ink), the smallest mark against the largest spoil; for one smaller (a
-// smear's darkness beyond the outline, an eraser's patchiness), the other
-// way. Sheets of another test, and sheets set aside, give no boxes.
+// "Lightest" is taken on the side where the measure puts marks against that
+// spoil (where the marks' median lies): for a measure larger on marks (the
+// cover, the ink), the smallest mark against the largest spoil; for one
+// smaller (a smear's darkness beyond the outline, an eraser's patchiness),
+// the other way. Sheets of another test, and sheets set aside, give no boxes.
 #include "bench/correction/corpus_piles.h"
 #include "recognition/box_readers.h"
 #include <QGuiApplication>
@@ -130,22 +130,10 @@ std::string form_of(const pile_scan &s)
     return form + (o.jpeg_quality > 0 ? "JPEG" : "PNG");
 }
 
-// The extremes of one measure over one kind of box.
-struct extremes {
-    double least = INFINITY, most = -INFINITY;
-    size_t count = 0;
-    void add(double v)
-    {
-        least = std::min(least, v);
-        most = std::max(most, v);
-        ++count;
-    }
-};
-// Per kind, per measure; and whether the kind is a mark.
+// Per kind of box, per measure, every value seen; and whether the kind is a mark.
 struct form_table {
-    std::map<std::string, std::array<extremes, kMeasureCount>> kinds;
+    std::map<std::string, std::array<std::vector<double>, kMeasureCount>> kinds;
     std::map<std::string, bool> is_mark;
-    std::array<std::vector<double>, kMeasureCount> marks, spoils;  // for the side each measure puts marks on
 };
 
 double median(std::vector<double> v)
@@ -156,55 +144,79 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
+// Marks against one kind of spoil on one measure: the side marks lie on
+// (their median's), the lightest mark there (nearest the spoils) and the
+// darkest spoil (nearest the marks).
+struct margin_seen {
+    bool above = true;
+    double lightest = 0, darkest = 0, margin = 0;
+};
+margin_seen margin_between(const std::vector<double> &marks, const std::vector<double> &spoils, double marks_median)
+{
+    margin_seen m;
+    m.above = marks_median >= median(spoils);
+    const auto [spoil_least, spoil_most] = std::minmax_element(spoils.begin(), spoils.end());
+    const auto [mark_least, mark_most] = std::minmax_element(marks.begin(), marks.end());
+    m.lightest = m.above ? *mark_least : *mark_most;
+    m.darkest = m.above ? *spoil_most : *spoil_least;
+    m.margin = m.above ? m.lightest - m.darkest : m.darkest - m.lightest;
+    return m;
+}
+
 void print_form(const std::string &form, const form_table &table)
 {
     std::printf("\n== %s\n", form.c_str());
-    std::printf("%-12s %-5s  %-28s %9s  %-28s %9s  %8s\n", "measure", "marks", "lightest mark (kind)", "", "spoil kind",
-                "darkest", "margin");
+    std::printf("-- per kind of spoil: its darkest against the lightest mark of any kind\n");
+    std::printf("%-12s %-20s %6s %-6s %8s %8s %-20s %8s\n", "measure", "spoil", "boxes", "marks", "darkest", "lightest",
+                "(mark kind)", "margin");
     for (size_t m = 0; m < kMeasureCount; ++m) {
-        if (table.marks[m].empty() || table.spoils[m].empty())
+        std::vector<double> marks;
+        for (const auto &[kind, values] : table.kinds)
+            if (table.is_mark.at(kind))
+                marks.insert(marks.end(), values[m].begin(), values[m].end());
+        if (marks.empty())
             continue;
-        // The side of the spoils (but the empty boxes) marks lie on.
-        const bool above = median(table.marks[m]) >= median(table.spoils[m]);
-        auto lightest_of = [&](const extremes &e) { return above ? e.least : e.most; };
-        auto darkest_of = [&](const extremes &e) { return above ? e.most : e.least; };
-        std::string lightest_kind;
-        double lightest = above ? INFINITY : -INFINITY;
-        for (const auto &[kind, all] : table.kinds)
-            if (table.is_mark.at(kind) && all[m].count &&
-                (above ? lightest_of(all[m]) < lightest : lightest_of(all[m]) > lightest)) {
-                lightest = lightest_of(all[m]);
-                lightest_kind = kind;
-            }
-        for (const auto &[kind, all] : table.kinds) {
-            if (table.is_mark.at(kind) || !all[m].count)
+        const double marks_median = median(marks);
+        for (const auto &[kind, values] : table.kinds) {
+            if (table.is_mark.at(kind) || values[m].empty())
                 continue;
-            const double darkest = darkest_of(all[m]);
-            const double margin = above ? lightest - darkest : darkest - lightest;
-            std::printf("%-12s %-5s  %8.3f %-19s %9s  %-20s %5zu %9.3f  %+8.3f%s\n", kMeasures[m].name,
-                        above ? "above" : "below", lightest, ("(" + lightest_kind + ")").c_str(), "",
-                        kind.c_str(), all[m].count, darkest, margin, margin < 0 ? "  overlap" : "");
-        }
-        // Each kind of mark's lightest against the darkest spoil but the empty boxes.
-        std::string darkest_kind;
-        double darkest = above ? -INFINITY : INFINITY;
-        for (const auto &[kind, all] : table.kinds)
-            if (!table.is_mark.at(kind) && kind != "empty" && all[m].count &&
-                (above ? darkest_of(all[m]) > darkest : darkest_of(all[m]) < darkest)) {
-                darkest = darkest_of(all[m]);
-                darkest_kind = kind;
-            }
-        if (darkest_kind.empty())
-            continue;
-        for (const auto &[kind, all] : table.kinds) {
-            if (!table.is_mark.at(kind) || !all[m].count)
-                continue;
-            const double margin = above ? lightest_of(all[m]) - darkest : darkest - lightest_of(all[m]);
-            std::printf("%-12s %-5s  %8.3f %-19s %5zu  %-20s %5s %9.3f  %+8.3f%s\n", kMeasures[m].name,
-                        above ? "above" : "below", lightest_of(all[m]), ("(" + kind + ")").c_str(), all[m].count,
-                        ("(" + darkest_kind + ")").c_str(), "", darkest, margin, margin < 0 ? "  overlap" : "");
+            const margin_seen seen = margin_between(marks, values[m], marks_median);
+            std::string lightest_kind;
+            for (const auto &[mark_kind, mark_values] : table.kinds)
+                if (table.is_mark.at(mark_kind) &&
+                    std::find(mark_values[m].begin(), mark_values[m].end(), seen.lightest) != mark_values[m].end())
+                    lightest_kind = mark_kind;
+            std::printf("%-12s %-20s %6zu %-6s %8.3f %8.3f %-20s %+8.3f%s\n", kMeasures[m].name, kind.c_str(),
+                        values[m].size(), seen.above ? "above" : "below", seen.darkest, seen.lightest,
+                        ("(" + lightest_kind + ")").c_str(), seen.margin, seen.margin < 0 ? "  overlap" : "");
         }
     }
+    std::printf("-- per kind of mark: its lightest against the nearest spoil (the empty boxes too)\n");
+    std::printf("%-12s %-20s %6s %-6s %8s %8s %-20s %8s\n", "measure", "mark", "boxes", "marks", "lightest", "darkest",
+                "(spoil kind)", "margin");
+    for (size_t m = 0; m < kMeasureCount; ++m)
+        for (const auto &[kind, values] : table.kinds) {
+            if (!table.is_mark.at(kind) || values[m].empty())
+                continue;
+            const double marks_median = median(values[m]);
+            bool any = false;
+            margin_seen nearest;
+            std::string nearest_kind;
+            for (const auto &[spoil_kind, spoil_values] : table.kinds) {
+                if (table.is_mark.at(spoil_kind) || spoil_values[m].empty())
+                    continue;
+                const margin_seen seen = margin_between(values[m], spoil_values[m], marks_median);
+                if (!any || seen.margin < nearest.margin) {
+                    nearest = seen;
+                    nearest_kind = spoil_kind;
+                    any = true;
+                }
+            }
+            if (any)
+                std::printf("%-12s %-20s %6zu %-6s %8.3f %8.3f %-20s %+8.3f%s\n", kMeasures[m].name, kind.c_str(),
+                            values[m].size(), nearest.above ? "above" : "below", nearest.lightest, nearest.darkest,
+                            ("(" + nearest_kind + ")").c_str(), nearest.margin, nearest.margin < 0 ? "  overlap" : "");
+        }
 }
 
 }  // namespace
@@ -282,14 +294,8 @@ int main(int argc, char **argv)
                 const std::string kind = box_label(f, *e.scan, row, box, mark);
                 table.is_mark[kind] = mark;
                 auto &all = table.kinds[kind];
-                for (size_t m = 0; m < kMeasureCount; ++m) {
-                    const double v = kMeasures[m].of(tones[row][box], means[row][box], t, pupil);
-                    all[m].add(v);
-                    if (mark)
-                        table.marks[m].push_back(v);
-                    else if (kind != "empty")
-                        table.spoils[m].push_back(v);
-                }
+                for (size_t m = 0; m < kMeasureCount; ++m)
+                    all[m].push_back(kMeasures[m].of(tones[row][box], means[row][box], t, pupil));
             }
     });
     observe_answer_judgement(nullptr);
