@@ -11,6 +11,9 @@
 //   bench_correction_box_margins [--piles NAME,...] [--dpi N] [--form colour-jpeg|grey-jpeg|colour-png|grey-png]
 //                                [--threads N] [--pooled]
 //
+// Every grey and colour scan pooled, and every black-and-white copy, come
+// first; --pooled prints only those.
+//
 // "Lightest" is taken on the side where the measure puts marks against that
 // spoil (where the marks' median lies): for a measure larger on marks (the
 // cover, the ink), the smallest mark against the largest spoil; for one
@@ -226,19 +229,11 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
-    auto take_option = [&](const char *option, QString &value) {
-        const qsizetype at = args.indexOf(QLatin1String(option));
-        if (at <= 0 || at + 1 >= args.size())
-            return false;
-        value = args[at + 1];
-        args.remove(at, 2);
-        return true;
-    };
     QString piles_text, dpi_text, form, threads_text;
-    take_option("--piles", piles_text);
-    const bool dpi_set = take_option("--dpi", dpi_text);
-    take_option("--form", form);
-    const bool threads_set = take_option("--threads", threads_text);
+    take_option(args, "--piles", piles_text);
+    const bool dpi_set = take_option(args, "--dpi", dpi_text);
+    take_option(args, "--form", form);
+    const bool threads_set = take_option(args, "--threads", threads_text);
     const bool pooled = args.removeAll(QStringLiteral("--pooled")) > 0;
     const int dpi = dpi_text.toInt();
     const QStringList forms = {"colour-jpeg", "grey-jpeg", "colour-png", "grey-png"};
@@ -287,15 +282,20 @@ int main(int argc, char **argv)
             return;
         ++sheets;
         const test_fixture &f = (*e.fixtures)[size_t(e.scan->fixture)];
-        form_table &table = tables[pooled ? std::string("every form") : form_of(*e.scan)];
+        const bool copy = e.scan->options.bilevel > 0 || e.scan->options.dither;
+        std::vector<form_table *> into = {&tables[copy ? " every black-and-white copy" : " every grey and colour scan"]};
+        if (!pooled)
+            into.push_back(&tables[form_of(*e.scan)]);
         for (size_t row = 0; row < tones.size() && row < f.answer_boxes.size(); ++row)
             for (size_t box = 0; box < tones[row].size() && box < f.answer_boxes[row].size(); ++box) {
                 bool mark = false;
                 const std::string kind = box_label(f, *e.scan, row, box, mark);
-                table.is_mark[kind] = mark;
-                auto &all = table.kinds[kind];
-                for (size_t m = 0; m < kMeasureCount; ++m)
-                    all[m].push_back(kMeasures[m].of(tones[row][box], means[row][box], t, pupil));
+                for (form_table *table : into) {
+                    table->is_mark[kind] = mark;
+                    auto &all = table->kinds[kind];
+                    for (size_t m = 0; m < kMeasureCount; ++m)
+                        all[m].push_back(kMeasures[m].of(tones[row][box], means[row][box], t, pupil));
+                }
             }
     });
     observe_answer_judgement(nullptr);

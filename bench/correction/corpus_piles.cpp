@@ -3,19 +3,21 @@
 #include <cstdio>
 #include <future>
 
+bool take_option(QStringList &args, const char *option, QString &value)
+{
+    const qsizetype at = args.indexOf(QLatin1String(option));
+    if (at <= 0 || at + 1 >= args.size())
+        return false;
+    value = args[at + 1];
+    args.remove(at, 2);
+    return true;
+}
+
 corpus_piles::corpus_piles()
     : clean_(clean_pile()), varied_(varied_pile()), bent_(bent_pile(true)), hard_(hard_scans()),
       captures_(real_captures(true)), mixed_(mixed_captures(true)), rubbed_(rubbed_captures(true)),
       pencil_(pencil_captures(true)), paper_(paper_cases(true))
 {
-}
-
-QStringList corpus_piles::names()
-{
-    return {"clean",  "hard",     "varied",  "light",   "blot",   "edge",      "faint",      "tilted",
-            "faintdpi", "moved",  "stretched", "tornmoved", "smudge", "pens",    "dirt",       "bent",
-            "mixed",  "changed",  "shapes",  "smears",  "ghosts", "rubbed",    "sidesmear",  "streaked",
-            "lightclass", "punched", "staple", "onebit", "lids",   "wstains",   "margin",     "dusty"};
 }
 
 std::vector<corpus_entry> corpus_piles::entries(const QStringList &only) const

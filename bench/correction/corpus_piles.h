@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+// Takes `option` and the value after it out of `args`; false when absent.
+bool take_option(QStringList &args, const char *option, QString &value);
+
 struct corpus_entry {
     const std::vector<test_fixture> *fixtures;
     const pile_scan *scan;
@@ -20,8 +23,6 @@ struct corpus_entry {
 class corpus_piles {
 public:
     corpus_piles();
-    // The piles' names, in the order their scans come.
-    static QStringList names();
     // The scans of the piles named in `only` (every pile when empty).
     std::vector<corpus_entry> entries(const QStringList &only) const;
 

@@ -64,23 +64,15 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments();
-    // --piles a,b,...: only those piles (corpus_piles::names()).
+    // --piles a,b,...: only those piles.
     QStringList only;
     if (const qsizetype at = args.indexOf(QStringLiteral("--piles")); at > 0 && at + 1 < args.size()) {
         only = args[at + 1].split(',');
         args.remove(at, 2);
     }
-    auto take_option = [&](const char *option, QString &value) {
-        const qsizetype at = args.indexOf(QLatin1String(option));
-        if (at <= 0 || at + 1 >= args.size())
-            return false;
-        value = args[at + 1];
-        args.remove(at, 2);
-        return true;
-    };
     QString dpi_text, form, threads_text;
-    const bool dpi_set = take_option("--dpi", dpi_text), form_set = take_option("--form", form);
-    const int threads = take_option("--threads", threads_text) ? std::max(1, threads_text.toInt()) : 0;
+    const bool dpi_set = take_option(args, "--dpi", dpi_text), form_set = take_option(args, "--form", form);
+    const int threads = take_option(args, "--threads", threads_text) ? std::max(1, threads_text.toInt()) : 0;
     if (threads > 0)
         cv::setNumThreads(threads);
     const int dpi = dpi_text.toInt();

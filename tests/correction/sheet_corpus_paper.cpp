@@ -22,6 +22,17 @@ std::vector<scan_sim::punched_hole> punched(const std::vector<double> &at, doubl
     return holes;
 }
 
+// A round stain over square `b`, a little off its centre, of a grey drawn
+// from `least` up to `most`.
+scan_sim::smudge stain_over(const BoxRect &b, cv::RNG &rng, int least, int most)
+{
+    scan_sim::smudge m;
+    m.centre = {(b.x1 + b.x2) / 2.0 + rng.uniform(-4.0, 4.0), (b.y1 + b.y2) / 2.0 + rng.uniform(-3.0, 3.0)};
+    m.radius = rng.uniform(8.0, 17.0);
+    m.grey = rng.uniform(least, most);
+    return m;
+}
+
 std::string named(const char *format, int i, int dpi, bool jpeg)
 {
     char text[80];
@@ -81,11 +92,7 @@ std::vector<pile_scan> punched_cases(const std::vector<test_fixture> &fixtures, 
         s.options = everyday_scan(stains, 9300 + i);
         const int square = kind >= 2 ? 2 : i % 8 < 4 ? 4 : 1;
         const BoxRect &b = fixtures[size_t(s.fixture)].reference_squares[size_t(square)][0];
-        scan_sim::smudge m;
-        m.centre = {(b.x1 + b.x2) / 2.0 + stains.uniform(-4.0, 4.0), (b.y1 + b.y2) / 2.0 + stains.uniform(-3.0, 3.0)};
-        m.radius = stains.uniform(8.0, 17.0);
-        m.grey = stains.uniform(40, 111);
-        s.smudges.push_back(m);
+        s.smudges.push_back(stain_over(b, stains, 40, 111));
         s.name = named(s.read_as >= 0 ? "stain_other_%d_%d" : "stain_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
         cases.push_back(s);
     }
@@ -241,11 +248,7 @@ std::vector<pile_scan> white_stain_cases(const std::vector<test_fixture> &fixtur
         s.options = everyday_scan(rng, 9600 + i);
         const int square = kind == 3 ? white[(i / 4) % 4] : 2;
         const BoxRect &b = fixtures[size_t(s.fixture)].reference_squares[size_t(square)][0];
-        scan_sim::smudge m;
-        m.centre = {(b.x1 + b.x2) / 2.0 + rng.uniform(-4.0, 4.0), (b.y1 + b.y2) / 2.0 + rng.uniform(-3.0, 3.0)};
-        m.radius = rng.uniform(8.0, 17.0);
-        m.grey = rng.uniform(120, 181);
-        s.smudges.push_back(m);
+        s.smudges.push_back(stain_over(b, rng, 120, 181));
         s.name = named(s.read_as >= 0 ? "wstain_other_%d_%d" : "wstain_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
         cases.push_back(s);
     }
