@@ -154,8 +154,11 @@ std::vector<pile_scan> stapled_cases(const std::vector<test_fixture> &fixtures, 
 // Black-and-white copies of the clean pile and of the pens pile's sheets, at
 // 200 and 300 dpi, every third on grey paper: thresholded at 128 to 160 (as a
 // 1-bit PNG and as an 8-bit one holding only black and white), dithered, and
-// the grey twin they were made from, lossless.
-std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const std::vector<hard_scan> &pens)
+// the grey twin they were made from, lossless. With `dust`, the thresholded
+// copy has dust drawn from it (0.3 to 1 % of its black pixels standing
+// alone), and the grey twin is left out.
+std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const std::vector<hard_scan> &pens,
+                                     cv::RNG *dust = nullptr)
 {
     std::vector<pile_scan> sources(clean.begin(), clean.end());
     sources.insert(sources.end(), pens.begin(), pens.end());
@@ -172,12 +175,16 @@ std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const 
             s.options.jpeg_quality = 0;
             s.options.grey = true;
             s.name = stem + "_grey.png";
-            cases.push_back(s);
+            if (!dust)
+                cases.push_back(s);
             s.options.bilevel = 128 + 8 * (i % 5);
+            s.options.dust = dust ? dust->uniform(0.003, 0.01) : 0.0;
             s.one_bit_file = i % 2 == 0;
-            s.name = stem + "_t" + std::to_string(s.options.bilevel) + (s.one_bit_file ? "_1bit.png" : "_8bit.png");
+            s.name = stem + "_t" + std::to_string(s.options.bilevel) + (dust ? "_dust" : "") +
+                     (s.one_bit_file ? "_1bit.png" : "_8bit.png");
             cases.push_back(s);
             s.options.bilevel = 0;
+            s.options.dust = 0;
             s.options.dither = true;
             s.one_bit_file = true;
             s.name = stem + "_dither.png";
@@ -306,40 +313,6 @@ std::vector<pile_scan> margin_cases(const std::vector<test_fixture> &fixtures, b
     return cases;
 }
 
-// Thresholded copies (128 to 160) with dust, 0.3 to 1 % of their black
-// pixels standing alone, as 1-bit and 8-bit files, and the dithered twin of
-// each, at 200 and 300 dpi: the dust must not make a dither of a threshold.
-std::vector<pile_scan> dusty_cases(const std::vector<pile_scan> &sources)
-{
-    std::vector<pile_scan> cases;
-    cv::RNG rng(20261224);
-    int i = 0;
-    for (const pile_scan &from : sources)
-        for (const int dpi : {200, 300}) {
-            const std::string stem = from.name.substr(0, from.name.find('.')) + "_" + std::to_string(dpi);
-            pile_scan s = from;
-            s.dpi = dpi;
-            if (i % 3 == 1)
-                s.options.brighten = -0.15;
-            s.options.jpeg_quality = 0;
-            s.options.grey = true;
-            s.options.bilevel = 128 + 8 * (i % 5);
-            s.options.dust = rng.uniform(0.003, 0.01);
-            s.one_bit_file = i % 2 == 0;
-            s.name = stem + "_t" + std::to_string(s.options.bilevel) + "_dust" +
-                     (s.one_bit_file ? "_1bit.png" : "_8bit.png");
-            cases.push_back(s);
-            s.options.bilevel = 0;
-            s.options.dust = 0;
-            s.options.dither = true;
-            s.one_bit_file = true;
-            s.name = stem + "_dither.png";
-            cases.push_back(s);
-            ++i;
-        }
-    return cases;
-}
-
 }  // namespace
 
 paper_pile paper_cases(bool many)
@@ -380,13 +353,15 @@ paper_pile paper_cases(bool many)
     pile.lids = lid_cases(pile.fixtures, many);
     pile.stains = white_stain_cases(pile.fixtures, many);
     pile.margin = margin_cases(pile.fixtures, many);
-    // The side smears are on the pens pile's exam too.
+    // Thresholded copies with dust beside dithered twins; the side smears
+    // are on the pens pile's exam too.
     std::vector<pile_scan> dusty_sources;
     const std::vector<pile_scan> clean = clean_pile().scans;
     dusty_sources.insert(dusty_sources.end(), clean.begin(), clean.begin() + (many ? 8 : 1));
     dusty_sources.insert(dusty_sources.end(), captures.pens.begin(), captures.pens.begin() + (many ? 9 : 1));
     const std::vector<hard_scan> side = mixed_captures(many).side_smears;
     dusty_sources.insert(dusty_sources.end(), side.begin(), side.begin() + (many ? 12 : 2));
-    pile.dusty = dusty_cases(dusty_sources);
+    cv::RNG dust(20261224);
+    pile.dusty = one_bit_cases(dusty_sources, {}, &dust);
     return pile;
 }
