@@ -90,6 +90,14 @@ std::string box_label(const test_fixture &f, const pile_scan &scan, size_t row, 
             if (size_t(s.boxes[row][k]) != box)
                 continue;
             mark = true;
+            // Drawn to its own numbers (scan_sim::hand_mark).
+            const BoxRect &at = f.answer_boxes[row][box];
+            for (const scan_sim::hand_mark &h : s.hand)
+                if (h.box.x1 == at.x1 && h.box.y1 == at.y1 && h.box.x2 == at.x2 && h.box.y2 == at.y2)
+                    return std::string(h.grey >= 140 ? "light pencil " : h.grey >= 95 ? "pencil " : "pen ") +
+                           (h.shape == scan_sim::hand_shape::fill       ? "fill"
+                            : h.shape == scan_sim::hand_shape::scribble ? "scribble"
+                                                                        : "cross");
             const int own = row < s.greys.size() && k < s.greys[row].size() ? s.greys[row][k] : -1;
             const int grey = own >= 0 ? own : s.grey;
             const scan_sim::mark_style style =
@@ -246,7 +254,7 @@ int main(int argc, char **argv)
     // strays or dirt.
     const QStringList labelled = {"smudge", "pens",     "dirt",     "mixed",      "changed", "shapes",
                                   "smears", "ghosts",   "rubbed",   "sidesmear",  "streaked", "lightclass",
-                                  "onebit", "dusty"};
+                                  "onebit", "dusty",  "refclean", "reffull"};
     const QStringList only = piles_text.isEmpty() ? labelled : piles_text.split(',');
     const corpus_piles piles;
     std::vector<corpus_entry> corpus = piles.entries(only);

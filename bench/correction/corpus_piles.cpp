@@ -16,7 +16,8 @@ bool take_option(QStringList &args, const char *option, QString &value)
 corpus_piles::corpus_piles()
     : clean_(clean_pile()), varied_(varied_pile()), bent_(bent_pile(true)), hard_(hard_scans()),
       captures_(real_captures(true)), mixed_(mixed_captures(true)), rubbed_(rubbed_captures(true)),
-      pencil_(pencil_captures(true)), paper_(paper_cases(true))
+      pencil_(pencil_captures(true)), paper_(paper_cases(true)),
+      reference_(reference_class(50, 360))
 {
 }
 
@@ -57,6 +58,8 @@ std::vector<corpus_entry> corpus_piles::entries(const QStringList &only) const
                                      std::pair{&paper_.stains, "wstains"}, std::pair{&paper_.margin, "margin"},
                                      std::pair{&paper_.dusty, "dusty"}})
         add(paper_.fixtures, *list, pile);
+    add(reference_.fixtures, reference_.clean, "refclean");
+    add(reference_.fixtures, reference_.full, "reffull");
     return corpus;
 }
 

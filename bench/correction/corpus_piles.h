@@ -34,6 +34,7 @@ private:
     std::vector<hard_scan> rubbed_;
     pencil_pile pencil_;
     paper_pile paper_;
+    reference_pile reference_;
 };
 
 // Every scan at `dpi` when above 0, and in `form` (colour-jpeg, grey-jpeg,

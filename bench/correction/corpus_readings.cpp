@@ -17,7 +17,7 @@
 // With BOX_DIR the box files are kept there, for a closer look at what moved;
 // with --piles only the piles named (clean, hard, varied, light, blot, edge,
 // faint, tilted, faintdpi, moved, stretched, tornmoved, smudge, pens, dirt, bent, mixed, changed, shapes, smears,
-// ghosts, punched, staple, onebit, rubbed, sidesmear, streaked, lightclass, lids, wstains, margin, dusty) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
+// ghosts, punched, staple, onebit, rubbed, sidesmear, streaked, lightclass, lids, wstains, margin, dusty, refclean, reffull) are read. --threads N draws N scans at a time (every core by default). --dpi and --form scan every sheet at
 // that resolution and in that form (JPEG at quality 85, or lossless) in
 // place of its own; --own-size reads every scan at its own size, never
 // reduced, to measure what the reduction to the reading's size costs.

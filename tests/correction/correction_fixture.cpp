@@ -1,7 +1,9 @@
 #include "tests/correction/correction_fixture.h"
 #include "app/image_helpers.h"
 #include "sheets/plantilla_entry_points.h"
+#include "app/pdf_export.h"
 #include <QFile>
+#include <QTemporaryDir>
 
 cv::Mat test_fixture::scan(const student_sheet &sheet, int dpi, const scan_sim::scan_options &options) const
 {
@@ -23,7 +25,7 @@ cv::Mat test_fixture::scan(const student_sheet &sheet, int dpi, const scan_sim::
     return scan_sim::scan_paper(paper, options);
 }
 
-test_fixture make_exam_fixture(const QString &code, int questions, int answers)
+test_fixture make_exam_fixture(const QString &code, int questions, int answers, bool code_and_group, bool pdf)
 {
     test_fixture f;
     exam_parameters &e = f.exam;
@@ -31,16 +33,31 @@ test_fixture make_exam_fixture(const QString &code, int questions, int answers)
     e.QS_num_questions = QString::number(questions);
     e.QS_num_answers = QString::number(answers);
     e.QS_use_ID = "1";
-    e.QS_use_code = "1";
-    e.QS_use_group = "1";
+    e.QS_use_code = code_and_group ? "1" : "0";
+    e.QS_use_group = e.QS_use_code;
     e.QS_correct_file = "0";
     e.QS_test_kind = "1";
     e.QS_test_enunciado = "8";
+    const QString code_caption = code_and_group ? "CODE" : "", group_caption = code_and_group ? "GROUP" : "";
     BoxRect r[6];
-    plantilla_exam_image_personalized(code, questions, answers, true, true, true, "ID", "CODE", "GROUP", "Exam",
-                                      "", "Name", "Surname", "Date", false, 0, QString(), f.template_image,
-                                      f.reference_squares, f.id_grid, f.code_grid, f.group_grid, f.answer_boxes,
-                                      f.right_squares, r[0], r[1], r[2], r[3], r[4], r[5], 8);
+    plantilla_exam_image_personalized(code, questions, answers, true, code_and_group, code_and_group, "ID",
+                                      code_caption, group_caption, "Exam", "", "Name", "Surname", "Date", false, 0,
+                                      QString(), f.template_image, f.reference_squares, f.id_grid, f.code_grid,
+                                      f.group_grid, f.answer_boxes, f.right_squares, r[0], r[1], r[2], r[3], r[4],
+                                      r[5], 8);
+    if (pdf) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("sheet.pdf");
+        pdf_sheet_file file(path);
+        if (file.begin(1)) {
+            plantilla_exam_pdf(file.painter(), code, questions, answers, true, code_and_group, code_and_group, "ID",
+                               code_caption, group_caption, "Exam", "", "Name", "Surname", "Date", false, 0, QString(),
+                               8);
+            QFile written(path);
+            if (file.finish() && written.open(QIODevice::ReadOnly))
+                f.pdf = written.readAll();
+        }
+    }
     return f;
 }
 

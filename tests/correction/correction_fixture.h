@@ -4,6 +4,7 @@
 #include "app/core/records.h"
 #include "sheets/sheet_boxes.h"
 #include "tests/support/scan_simulator.h"
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <opencv2/core.hpp>
@@ -23,13 +24,18 @@ struct test_fixture {
     struct_plantilla_texts texts;
     QImage template_image;
     box_grid reference_squares, id_grid, code_grid, group_grid, answer_boxes, right_squares;
+    // The sheet as the program's PDF prints it, when it is printed from that
+    // (else from the template image).
+    QByteArray pdf;
 
     // The printed, filled-in and scanned sheet.
     cv::Mat scan(const student_sheet &sheet, int dpi, const scan_sim::scan_options &options) const;
 };
 
-// An exam using the ID, CODE and GROUP fields.
-test_fixture make_exam_fixture(const QString &code, int questions, int answers);
+// An exam using the ID, CODE and GROUP fields (or the ID alone); `pdf`:
+// printed from the program's PDF of it.
+test_fixture make_exam_fixture(const QString &code, int questions, int answers, bool code_and_group = true,
+                               bool pdf = false);
 // A survey with the ID field only, or with the code and group fields too;
 // `subjects` titles "S1".. and rating boxes per question.
 test_fixture make_survey_fixture(const QString &code, int questions, int subjects, int boxes,

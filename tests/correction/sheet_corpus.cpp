@@ -1019,7 +1019,13 @@ reading_check check_reading(const QByteArray &truth, const sheet_outcome_seen &s
 
 cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, unsigned seed)
 {
-    cv::Mat paper = scan_sim::print_template(f.template_image, dpi);
+    cv::Mat paper = f.pdf.isEmpty() ? scan_sim::print_template(f.template_image, dpi)
+                                    : scan_sim::render_pdf_data(f.pdf, dpi);
+    if (!sheet.hand.empty()) {
+        scan_sim::draw_hand_marks(paper, sheet.hand, dpi);
+        scan_sim::draw_page_dots(paper, sheet.dots, dpi);
+        return paper;
+    }
     std::vector<scan_sim::pen_mark> marks;
     for (const auto &[grid, digits] : {std::pair{&f.id_grid, &sheet.id}, std::pair{&f.code_grid, &sheet.code},
                                        std::pair{&f.group_grid, &sheet.group}})

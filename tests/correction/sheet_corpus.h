@@ -5,6 +5,7 @@
 #include "correction/correction_state.h"
 #include "correction/sheet_engine.h"
 #include "tests/correction/correction_fixture.h"
+#include "tests/support/hand_marks.h"
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -50,6 +51,11 @@ struct marked_sheet {
         int grey = -1;
     };
     std::vector<stray_mark> strays;
+    // When given, the marks drawn for the digits and answers, each to its
+    // own numbers (scan_sim::hand_mark), in place of the pen's; and dots
+    // left on the page.
+    std::vector<scan_sim::hand_mark> hand;
+    std::vector<scan_sim::page_dot> dots;
 };
 
 // One scan of a pile: the test, the sheet and how it was scanned.
@@ -208,6 +214,20 @@ struct paper_pile {
     std::vector<pile_scan> punched, stapled, one_bit, lids, stains, margin, dusty;
 };
 paper_pile paper_cases(bool many);
+// A class's ordinary marks (sheet_corpus_reference.cpp), on an exam of 40
+// questions with 4 answers and an 8-digit ID printed from the program's PDF
+// (fixture 0): one answer a question but on one in 25, one digit a column,
+// each mark in a pen of grey 10-70 or (one in seven) a pencil of flat grey
+// 110-150, a fill short of its sides by up to a fifth, a scribble or a cross;
+// a few dots on the page. The clean form at 300 dpi, nearly straight, JPEG
+// at 90; the full form at 150 to 300 dpi, turned, scaled, moved, bordered,
+// bent in perspective, blurred, lightened or darkened, upside down, JPEG
+// or PNG. Sheet i is the same whatever the count asked for.
+struct reference_pile {
+    std::vector<test_fixture> fixtures;
+    std::vector<pile_scan> clean, full;
+};
+reference_pile reference_class(int clean_sheets, int full_sheets);
 // The random sheets and everyday scans of the clean pile.
 marked_sheet random_sheet(cv::RNG &rng, const test_fixture &f);
 scan_sim::scan_options everyday_scan(cv::RNG &rng, int index);

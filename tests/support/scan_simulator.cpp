@@ -54,9 +54,10 @@ cv::Mat print_template(const QImage &template_image, int dpi)
     return paper;
 }
 
-cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page)
+namespace {
+
+cv::Mat render_document_page(const std::unique_ptr<Poppler::Document> &document, int dpi, int page)
 {
-    const std::unique_ptr<Poppler::Document> document = Poppler::Document::load(pdf_path);
     if (!document || document->isLocked())
         return {};
     document->setRenderHint(Poppler::Document::Antialiasing, true);
@@ -68,6 +69,18 @@ cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page)
     if (image.isNull())
         return {};
     return qimage_to_bgr(image);
+}
+
+}  // namespace
+
+cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page)
+{
+    return render_document_page(Poppler::Document::load(pdf_path), dpi, page);
+}
+
+cv::Mat render_pdf_data(const QByteArray &pdf, int dpi, int page)
+{
+    return render_document_page(Poppler::Document::loadFromData(pdf), dpi, page);
 }
 
 namespace {
@@ -470,7 +483,7 @@ cv::Matx33d camera_tilt(const cv::Size &paper, double keystone)
 cv::Matx33d scan_map(const cv::Size &paper, const scan_options &o)
 {
     const cv::Point2f centre(paper.width / 2.0f, paper.height / 2.0f);
-    cv::Mat map = cv::getRotationMatrix2D(centre, o.upside_down ? 180.0 + o.angle_degrees : o.angle_degrees, 1.0);
+    cv::Mat map = cv::getRotationMatrix2D(centre, o.upside_down ? 180.0 + o.angle_degrees : o.angle_degrees, o.scale);
     map.at<double>(0, 2) += shift_pixels(o.shift_x_mm, paper);
     map.at<double>(1, 2) += shift_pixels(o.shift_y_mm, paper);
     cv::Matx33d m = cv::Matx33d::eye();
@@ -833,6 +846,8 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
     } else if (o.brighten < 0) {
         scan.convertTo(scan, CV_8UC3, 1.0 + o.brighten, 0);
     }
+    if (o.contrast != 1 || o.brightness != 0)
+        scan.convertTo(scan, CV_8UC3, o.contrast, 128 * (1 - o.contrast) + o.brightness);
     if (o.blur_sigma > 0)
         cv::GaussianBlur(scan, scan, cv::Size(0, 0), o.blur_sigma);
     if (o.noise_sigma > 0) {

@@ -4,6 +4,7 @@
 // margins, marked with a pen, and scanned back at some resolution, skewed,
 // shifted, blurred, noisy and JPEG-compressed.
 #include "sheets/sheet_boxes.h"
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <opencv2/core.hpp>
@@ -22,6 +23,8 @@ cv::Point2d paper_point(double x, double y, int dpi);
 cv::Mat print_template(const QImage &template_image, int dpi);
 // Page `page` of a PDF rendered by poppler at `dpi` (8-bit BGR); empty on failure.
 cv::Mat render_pdf_page(const QString &pdf_path, int dpi, int page = 0);
+// The same from the PDF's bytes.
+cv::Mat render_pdf_data(const QByteArray &pdf, int dpi, int page = 0);
 
 // How a box is marked: filled from its left edge over `fill` of its width,
 // or crossed by a few thin strokes that cover `fill` of its area; or, with
@@ -131,6 +134,12 @@ struct scan_options {
     // Dust on a thresholded copy: black pixels standing alone on white, this
     // share of the copy's black pixels (0: none).
     double dust = 0;
+    // The paper a little larger or smaller on the glass, about its centre.
+    double scale = 1;
+    // The scanner's contrast about mid-grey and its brightness in grey
+    // levels, after the light: v -> 128 + contrast (v - 128) + brightness.
+    double contrast = 1;
+    double brightness = 0;
 };
 // The scan of a printed page, the same size as the page unless cropped (one
 // channel when in grey).
