@@ -22,9 +22,9 @@ constexpr double kClearMargin = 0.4;
 // Print shows through what covers a square when its inside is this share
 // of the tone just outside darker on every side (and by more than a JPEG's
 // noise over a hole's lid). Printed squares show 0.78 and more (a dithered
-// copy's; 0.97 in grey and colour scans, 0.99 under a stain); white ones
-// under a hole on a dark, banded or mottled lid, or under a stain, 0.47 at
-// most: the boundary lies between.
+// copy's; 0.98 in grey and colour scans, under a stain too); white ones
+// under a hole on a dark, banded or mottled lid 0.33 at most, under a stain
+// 0.50: the boundary lies between.
 constexpr double kPrintThrough = 0.6;
 constexpr double kLeastPrintThrough = 10;
 // The strips round a square's outline, and the square's inside, each this
@@ -33,6 +33,10 @@ constexpr int kRingIn = 2;
 constexpr int kRingOut = 5;
 // A side's strip, or a square's inside, of fewer pixels tells nothing.
 constexpr int kLeastStrip = 6;
+// The column of squares is looked for this many pixels about where it was
+// found (a map taken from three circles leaves it some off), its squares
+// printed clear of holes marking where.
+constexpr int kColumnSearch = 8;
 
 uchar median_of(std::vector<uchar> values)
 {
@@ -107,6 +111,35 @@ double print_edge(const cv::Mat &image, const cv::Rect &box)
             least = std::min(least, (outside - inside) / std::max(outside, kLeastPrintThrough / kPrintThrough));
     }
     return least;
+}
+
+// Where the column's printed squares lie about `boxes` (those read dark):
+// the shift within kColumnSearch at which most of them show print's edge.
+cv::Point column_shift(const cv::Mat &image, const std::vector<cv::Rect> &boxes, double least)
+{
+    cv::Point best(0, 0);
+    int most = 0;
+    double clearest = -INFINITY;
+    for (int dy = -kColumnSearch; dy <= kColumnSearch; ++dy)
+        for (int dx = -kColumnSearch; dx <= kColumnSearch; ++dx) {
+            int showing = 0;
+            double sum = 0;
+            for (const cv::Rect &b : boxes) {
+                const double e = print_edge(image, b + cv::Point(dx, dy));
+                showing += e >= least ? 1 : 0;
+                sum += e;
+            }
+            // On a tie the clearer edges, then the nearer place.
+            const bool clearer = sum > clearest + 1e-6;
+            const bool as_clear = !clearer && sum > clearest - 1e-6;
+            if (showing > most ||
+                (showing == most && (clearer || (as_clear && std::abs(dx) + std::abs(dy) < std::abs(best.x) + std::abs(best.y))))) {
+                most = showing;
+                clearest = sum;
+                best = {dx, dy};
+            }
+        }
+    return best;
 }
 
 cv::Mat first_channel(const cv::Mat &grey)
@@ -197,9 +230,6 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
     const bool toned = !tone.empty() && tone.type() == CV_8UC1 && tone.size() == page.size();
     const cv::Mat &shades = toned ? tone : page;
     const std::vector<punched_hole_seen> holes = holes_over_squares(squares, grey, t);
-    // A square dark on the page with no print's edge round it is covered (a
-    // stain, or a hole not seen as one): unknown.
-    auto shows_print = [&](const cv::Rect &box) { return print_edge(shades, box) >= kPrintThrough; };
     auto under_a_hole = [&](const cv::Rect &box) {
         for (const punched_hole_seen &h : holes) {
             const double dx = std::max({box.x - h.centre.x, 0.0, h.centre.x - box.br().x});
@@ -209,6 +239,15 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
         }
         return false;
     };
+    // The column's place from its squares read dark clear of any hole seen.
+    std::vector<cv::Rect> dark;
+    for (size_t k = 0; k < squares.size(); ++k)
+        if (!squares[k].empty() && bits[k] == square_bit::dark && !under_a_hole(box_rect(squares[k][0])))
+            dark.push_back(box_rect(squares[k][0]));
+    const cv::Point shift = column_shift(shades, dark, kPrintThrough);
+    // A square dark on the page with no print's edge round it is covered (a
+    // stain, or a hole not seen as one): unknown.
+    auto shows_print = [&](const cv::Rect &box) { return print_edge(shades, box + shift) >= kPrintThrough; };
     // A square under a hole may have been found on the hole's rim, not where
     // it is printed: it is placed on the line of the squares clear of holes,
     // as the column was printed.
