@@ -111,6 +111,21 @@ double cell_spread(const cv::Mat &tone, const cv::Rect &r, int paper)
     return mean > 0 ? std::sqrt(std::max(0.0, squares / n - mean * mean)) / mean : 0;
 }
 
+// The darkness of the lighter quartile of the `values` (tones) at least
+// `least` under the paper over that of their darker quartile; 0 when none.
+double ink_flatness(std::vector<uchar> &values, int paper, int least)
+{
+    const auto inked = std::partition(values.begin(), values.end(), [&](uchar v) { return paper - int(v) >= least; });
+    const std::ptrdiff_t n = inked - values.begin();
+    if (n == 0)
+        return 0;
+    std::nth_element(values.begin(), values.begin() + n / 4, inked);
+    const int darker = paper - int(values[size_t(n / 4)]);
+    std::nth_element(values.begin(), values.begin() + n * 3 / 4, inked);
+    const int lighter = paper - int(values[size_t(n * 3 / 4)]);
+    return darker > 0 ? double(lighter) / darker : 0;
+}
+
 // The darkness in the strips kStrip wide that lie kGap outside the sides of
 // `b` moved by `by`: the darkest side's mean (off the page counted as paper).
 constexpr int kGap = 2, kStrip = 3;
@@ -310,8 +325,9 @@ box_tones grid_tones(const box_grid &grid, const cv::Mat &tone, int paper, int b
                 std::nth_element(values.begin() + half, values.begin() + fifth, values.end());
                 bt.lightest = std::max(0, paper - int(values[size_t(fifth)])) / range;
                 bt.spread = darkness_spread(tone, least, paper);
-                ink_reach(tone, least, paper, std::max(int(std::lround(bt.ink * range / 2)), kInkFloor), bt.across,
-                          bt.down);
+                const int least_ink = std::max(int(std::lround(bt.ink * range / 2)), kInkFloor);
+                ink_reach(tone, least, paper, least_ink, bt.across, bt.down);
+                bt.flat = ink_flatness(values, paper, least_ink);
                 bt.beyond = darkness_beyond(tone, b, offset, paper) / range;
                 bt.patchy = cell_spread(tone, least, paper);
             }
@@ -407,10 +423,19 @@ constexpr double kFlat = 0.9;
 // eraser left streaks, 0.35 and more).
 constexpr double kPaperLeft = 0.1;
 constexpr double kOnPaper = 0.33;
-// The darkest twentieth of the pupil's strokes lies at 0.9 of the pupil's
-// ink and more (0.995 in the middle); of what an eraser left, 0.8-0.98
-// (0.84 in the middle).
+// A pen's or a pencil's ink lies in one grey: the lighter quartile of its
+// ink pixels at 0.8 of the darker and more (a fill's 0.85 and more but for
+// one in twenty; a stroke's blurred edge at 150 dpi lower), where what an
+// eraser left streaked over the whole box fades to 0.83 of it and less
+// (0.72 in the middle).
+constexpr double kFlatInk = 0.8;
+// On a thresholded scan, the darkest twentieth of the pupil's marks lies at
+// 0.9 of her ink and more; of what an eraser left, less.
 constexpr double kStrokeInk = 0.9;
+// No paper left in a box: its lightest fifth at least this share of its
+// middle's darkness (a rub-out's 0.45 and more, where strokes with paper
+// between them leave less).
+constexpr double kNoPaper = 0.45;
 // Alone on its question, an even fill that adds this much is a light
 // pencil's mark (a light HB's near grey 150 adds 0.31-0.41, as much as a
 // mark rubbed out to half, but evenly; a pen's fill rubbed out evenly to a
@@ -420,6 +445,17 @@ constexpr double kLightFill = 0.3;
 bool fills_evenly(const box_tone &tone)
 {
     return tone.middle >= kEven * tone.ink && (tone.patchy < kPatchy || tone.middle >= kFlat * tone.ink);
+}
+
+// What an eraser leaves over a box, and nothing a pen or pencil lays on:
+// no even fill, no paper clear in the box, and the ink fading from streak
+// to streak, or strokes at a fraction of their ink in a grey halo (the
+// middle under half the ink). Never because the box is lighter than the
+// pupil's other marks.
+bool shows_eraser(const box_tone &tone)
+{
+    return !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink && tone.lightest >= kNoPaper * tone.middle &&
+           (tone.flat < kFlatInk || tone.middle < kEven * tone.ink);
 }
 
 bool leaves_paper(const box_tone &tone)
@@ -494,15 +530,15 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     const double share = !dark ? kInkedShare : tone.spread < kSpotSpread ? kSpotShare : kDarkShare;
     const bool crosses =
         tone.across >= kCrosses && tone.down >= kCrosses && tone.beyond < kBeyondShare * tone.ink;
-    // As dark as the pupil's own marks: over as much of the box as a mark is;
-    // but what an eraser left of one, over the whole box yet neither even
-    // nor strokes, is not: its darkest streaks short of the pupil's strokes,
-    // or, where a streak kept the pen's ink, its middle under half that ink
-    // with its lightest fifth still half as dark as the middle (a residue,
-    // 0.66 of it; strokes close enough to leave no paper, 0.23-0.3).
-    const bool erased = !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink &&
-                        (tone.ink < kStrokeInk * sheet.ink ||
-                         (tone.middle < kEven * tone.ink && tone.lightest >= kCovered * tone.middle));
+    // What an eraser left is no mark however dark (shows_eraser); what is
+    // not, a mark by its shape and darkness alone. A threshold breaks a
+    // residue's grey into black specks, its ink no longer a grey to tell:
+    // there a box over the whole of it, neither even nor strokes, whose
+    // darkest streaks fall short of the pupil's marks is what was left.
+    const bool erased = sheet.thresholded ? !fills_evenly(tone) && tone.lightest > kPaperLeft * tone.ink &&
+                                                (tone.ink < kStrokeInk * sheet.ink ||
+                                                 (tone.middle < kEven * tone.ink && tone.lightest >= kCovered * tone.middle))
+                                          : shows_eraser(tone);
     // A threshold blackens a grey smear over part of the box to a pen's
     // black: there a box that does not cross its inside is a mark only as a
     // fill like the pupil's, adding what her typical mark does.
@@ -521,16 +557,15 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
     if (!like_pupil && tone.ink >= kAsDark * sheet.ink && !erased && tone.added >= share * sheet.ink)
         return box_verdict::uncertain;
     // Lighter than the pupil's marks, as dark as a clear pencil's (another
-    // pen or pencil than the sheet's, or a mark rubbed out): an even fill is
-    // a mark when it adds what a pencil's fill does, strokes when they
-    // cross the box; what an eraser leaves, streaked and patchy over the
-    // whole box, is neither.
+    // pen or pencil than the sheet's): an even fill is a mark when it adds
+    // what a pencil's fill does, strokes when they cross the box, leaving
+    // paper between them or laid on in one grey.
     // A threshold leaves every kept pixel black: no lighter pen to tell,
     // and a stain as dark as a pencil is as black as the pen.
     const double pencil = std::min(sheet.ink, kClearPencil);
-    if (!sheet.thresholded && tone.ink >= kAsDark * pencil) {
+    if (!sheet.thresholded && !erased && tone.ink >= kAsDark * pencil) {
         if (fills_evenly(tone) ? tone.added >= kPencilFill && tone.beyond < kRunOnShare * tone.ink
-                               : tone.middle < kEven * tone.ink && crosses && leaves_paper(tone) &&
+                               : crosses && (leaves_paper(tone) || tone.flat >= kFlatInk) &&
                                      tone.added >= kDarkShare * pencil)
             return box_verdict::mark;
     }
@@ -544,11 +579,19 @@ box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_i
 
 void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones)
 {
+    // A mark far lighter than another of its question, no paper left in its
+    // box, may be what was rubbed out beside it: judged below as any
+    // doubtful box beside a mark. Strokes or a half box beside it are a
+    // second answer.
     double strongest = -1;
-    size_t uncertain = 0, doubtful = verdicts.size();
-    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i) {
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i)
         if (verdicts[i] == box_verdict::mark)
             strongest = std::max(strongest, tones[i].added);
+    size_t uncertain = 0, doubtful = verdicts.size();
+    for (size_t i = 0; i < verdicts.size() && i < tones.size(); ++i) {
+        if (verdicts[i] == box_verdict::mark && tones[i].added < kErasedShare * strongest &&
+            tones[i].lightest > kPaperLeft * tones[i].ink && tones[i].lightest >= kCovered * tones[i].middle)
+            verdicts[i] = box_verdict::uncertain;
         if (verdicts[i] == box_verdict::uncertain)
             ++uncertain, doubtful = i;
     }

@@ -34,6 +34,11 @@ struct box_tone {
     // mean. A fill, a pen's or a pencil's with its grain, covers them alike;
     // what an eraser leaves lies in streaks along its strokes and patches.
     double patchy = 0;
+    // How flat its ink lies: the darkness of the lighter quartile of its ink
+    // pixels (those counted for `across`) over that of the darker quartile.
+    // A fill's or a stroke's ink is one grey (a stroke's blurred edge and the
+    // print under it aside); what an eraser left fades from streak to streak.
+    double flat = 0;
 };
 using box_tones = std::vector<std::vector<box_tone>>;
 
@@ -81,16 +86,18 @@ void take_pupil_ink(sheet_ink &sheet, std::vector<double> inks);
 // the page or inked over a good part of its inside (a spot gathered in it,
 // over more of it than strokes across it), is a mark; so is one as dark as
 // a clear pencil whatever the sheet's other marks, filling its box as a
-// pencil does or crossing it. One darker than the empty boxes (and than a
-// faint rub-out) but lighter than that (dirt, a mark rubbed out, a light
-// pencil beside a pen) may be or not; one as light as the empty boxes is blank.
+// pencil does or crossing it: the sheet's marks may lower the level, never
+// raise it. What shows an eraser's work is no mark however dark. One darker
+// than the empty boxes (and than a faint rub-out) but lighter than that
+// (dirt, a mark rubbed out, a light pencil beside a pen) may be or not; one
+// as light as the empty boxes is blank.
 enum class box_verdict { blank, uncertain, mark };
 box_verdict judge_box(const box_tone &tone, double mean, double t, const sheet_ink &sheet);
-// The boxes of one question (or digit column), judged each: one that may be
-// a mark, far lighter than another that is one and covering its box as a
-// fill does or as an eraser leaves it, is what was rubbed out beside it,
-// blank; two marks stay marks, however different, and faint strokes beside
-// a mark stay "?". One alone on its question that fills its box evenly as
+// The boxes of one question (or digit column), judged each: one that is or
+// may be a mark, far lighter than another that is one and covering its box
+// as a fill does or as an eraser leaves it, is what was rubbed out beside
+// it, blank; two marks of about one darkness stay marks, and faint strokes
+// beside a mark, or a mark far lighter than it that leaves paper, are "?". One alone on its question that fills its box evenly as
 // dark as a light pencil's is that pencil's mark; streaked or patchy, it may
 // be a mark rubbed out, and stays "?".
 void compare_within_question(std::vector<box_verdict> &verdicts, const std::vector<box_tone> &tones);
