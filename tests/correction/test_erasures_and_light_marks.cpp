@@ -42,7 +42,7 @@ private slots:
             {"sidesmear", 2, "smears past a side read as answers"},
             {"sidesmear", 4, ""},
             {"sidesmear", 5, "smears past a side read as answers"},
-            {"streaked", 0, "streaked rub-outs read as answers"},
+            {"streaked", 0, ""},
             {"streaked", 1, "streaked rub-outs read as answers"},
             {"streaked", 2, ""},
             {"lightclass", 0, ""},
