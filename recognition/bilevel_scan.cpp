@@ -2,6 +2,7 @@
 #include "sheets/sheet_page.h"
 #include <QFile>
 #include <opencv2/imgproc.hpp>
+#include <algorithm>
 #include <cmath>
 
 bool one_bit_image_file(const QString &path)
@@ -33,6 +34,25 @@ bool holds_only_black_and_white(const cv::Mat &image)
     return true;
 }
 
+namespace {
+
+// Whether the black pixel at (x, y) of `image` stands in white: no other
+// black pixel within two of it. Dust on a copy does; a dither's dots, laid
+// as a grey's share, stand beside others.
+bool in_white(const cv::Mat &image, int x, int y)
+{
+    const int step = image.channels();
+    for (int v = std::max(0, y - 2); v <= std::min(image.rows - 1, y + 2); ++v) {
+        const uchar *row = image.ptr<uchar>(v);
+        for (int u = std::max(0, x - 2); u <= std::min(image.cols - 1, x + 2); ++u)
+            if ((u != x || v != y) && row[u * step] < 128)
+                return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool thresholded_not_dithered(const cv::Mat &image)
 {
     if (image.empty() || image.depth() != CV_8U)
@@ -45,12 +65,16 @@ bool thresholded_not_dithered(const cv::Mat &image)
             const int at = x * step;
             if (row[at] >= 128)
                 continue;
+            const bool lone = above[at] >= 128 && below[at] >= 128 && row[at - step] >= 128 && row[at + step] >= 128;
+            // Dust is neither print nor a dot of a grey: left out.
+            if (lone && in_white(image, x, y))
+                continue;
             ++black;
-            if (above[at] >= 128 && below[at] >= 128 && row[at - step] >= 128 && row[at + step] >= 128)
-                ++alone;
+            alone += lone ? 1 : 0;
         }
     }
-    // One black pixel in twenty alone.
+    // One black pixel in twenty alone: thresholded copies of sheets leave
+    // 0.015 of theirs so (with dust or without), dithered ones 0.1 and more.
     return black > 0 && alone * 20 < black;
 }
 

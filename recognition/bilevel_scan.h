@@ -12,8 +12,9 @@ bool one_bit_image_file(const QString &path);
 bool holds_only_black_and_white(const cv::Mat &image);
 // Whether a black-and-white `image` (8-bit) was thresholded, not dithered:
 // a dither draws greys as dots, a good share of its black pixels standing
-// alone (a sixth to nine tenths in copies of sheets), where a threshold
-// keeps print and strokes whole (under one in sixty alone).
+// alone (a tenth to nine tenths in copies of sheets), where a threshold
+// keeps print and strokes whole (under one in sixty alone). Dust, a black
+// pixel with no other within two, is neither, and is left out.
 bool thresholded_not_dithered(const cv::Mat &image);
 // The scan (8-bit BGR) as grey: each pixel the mean of the square about it
 // a pixel and a half of the reading's page (795 across) wide at the scan's

@@ -10,6 +10,8 @@
 
 namespace {
 
+thread_local answer_judgement_observer judgement_observer;
+
 // Where the exam and survey readings differ.
 struct reading_variant {
     bool survey;
@@ -270,12 +272,19 @@ int read_sheet(const reading_variant &variant, const cv::Mat &scan, const sheet_
         group_marks = read_digit_grid(group_grid, group, corrected_image, t, 8, page);
     if (CODI_ID)
         code_marks = read_digit_grid(code_grid, code, corrected_image, t, 8, page);
+    if (judgement_observer)
+        judgement_observer({answer_tones, answer_means, t, page.pupil});
     answers = read_answers(answer_boxes, answer_means, answer_tones, page.pupil, corrected_image, t, correct_option,
                            faint);
     return 1;
 }
 
 }  // namespace
+
+void observe_answer_judgement(answer_judgement_observer observer)
+{
+    judgement_observer = std::move(observer);
+}
 
 int read_exam_boxes(const cv::Mat &scan, const sheet_mask &mask, int DNI_ID, int GROUP_ID, int CODI_ID,
                     int test_reference, bool correct_option, const box_grid &reference_squares,

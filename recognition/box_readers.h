@@ -2,9 +2,11 @@
 // Reading an aligned exam or survey page: the reference squares must encode
 // the test's reference; then the digit grids and the marked answers are read
 // and drawn onto the corrected image.
+#include "recognition/box_ink.h"
 #include "recognition/box_luminance.h"
 #include "sheets/sheet_boxes.h"
 #include <opencv2/core.hpp>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,18 @@ using answer_list = std::vector<std::string>;
 // A sheet whose code squares, but for those a punched hole covers, encode the
 // test's reference: it may be the test's or not (covered_squares.h).
 inline constexpr int kCodeSquaresCovered = -1;
+
+// What a sheet's answers are judged from: for a tool that measures the
+// judgement, which it leaves as it is. Set on one thread, it is called there
+// with each sheet's answer boxes, just before they are judged.
+struct answer_judgement {
+    const box_tones &tones;
+    const box_means &means;
+    double t;
+    const sheet_ink &pupil;
+};
+using answer_judgement_observer = std::function<void(const answer_judgement &)>;
+void observe_answer_judgement(answer_judgement_observer observer);
 
 // `scan` is the 795 x 1124 page copy of the aligned sheet. Digit outputs hold
 // per column the row index of its single dark box (0..9) or -1; they are

@@ -19,17 +19,24 @@ constexpr double kClearOfEdge = 1.5;
 // share of it and their mean lies this share of t clear of t (print or paper).
 constexpr double kLeastClearShare = 0.08;
 constexpr double kClearMargin = 0.4;
-// Print under a stain shows this share of the stain's own tone darker (and
-// by more than a JPEG's noise over a hole's lid): under a stain, which
-// darkens what it lies on, the print keeps its own darkness, a few hundredths
-// of the paper's; an uneven lid's darker band is half the lid's tone or more.
-constexpr double kPrintThrough = 0.7;
+// Print shows through what covers a square when its inside is this share
+// of the tone just outside darker on every side (and by more than a JPEG's
+// noise over a hole's lid). Printed squares show 0.78 and more (a dithered
+// copy's; 0.98 in grey and colour scans, under a stain too); white ones
+// under a hole on a dark, banded or mottled lid 0.33 at most, under a stain
+// 0.50: the boundary lies between.
+constexpr double kPrintThrough = 0.6;
 constexpr double kLeastPrintThrough = 10;
-constexpr size_t kLeastToneSample = 12;
-// The ring round a square's outline that tells a stain's tone, and the
-// square's inside, each this many pixels clear of the outline's blur.
+// The strips round a square's outline, and the square's inside, each this
+// many pixels clear of the outline's blur.
 constexpr int kRingIn = 2;
 constexpr int kRingOut = 5;
+// A side's strip, or a square's inside, of fewer pixels tells nothing.
+constexpr int kLeastStrip = 6;
+// The column of squares is looked for this many pixels about where it was
+// found (a map taken from three circles leaves it some off), its squares
+// printed clear of holes marking where.
+constexpr int kColumnSearch = 8;
 
 uchar median_of(std::vector<uchar> values)
 {
@@ -64,6 +71,75 @@ punched_hole_seen fit_circle(const std::vector<cv::Point2d> &points)
 cv::Rect box_rect(const BoxRect &b)
 {
     return {b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1};
+}
+
+// The median of `image` over `area` (clipped to it), or -1 when too little of it lies inside.
+double area_median(const cv::Mat &image, cv::Rect area)
+{
+    area &= cv::Rect(0, 0, image.cols, image.rows);
+    if (area.area() < kLeastStrip)
+        return -1;
+    std::vector<uchar> values;
+    for (int y = area.y; y < area.br().y; ++y)
+        for (int x = area.x; x < area.br().x; ++x)
+            values.push_back(image.at<uchar>(y, x));
+    return median_of(values);
+}
+
+// How clearly print's edge shows all round `box` in `image` (8-bit, one
+// channel): the least, over its four sides, of how much darker its inside is
+// than a strip just outside that side, over that strip's tone (at least
+// kLeastPrintThrough / kPrintThrough). Printed black keeps its edge on the
+// outline on every side, under a stain too; a hole's lid, banded or mottled,
+// and a stain over a white square change alike inside and out, or across
+// the square as a band runs, never darker within on every side.
+double print_edge(const cv::Mat &image, const cv::Rect &box)
+{
+    const double inside = area_median(image, {box.x + kRingIn, box.y + kRingIn, box.width - 2 * kRingIn,
+                                              box.height - 2 * kRingIn});
+    if (inside < 0)
+        return 0;
+    const int strip = kRingOut - kRingIn;
+    const cv::Rect sides[4] = {{box.x, box.y - kRingOut, box.width, strip},
+                               {box.x, box.br().y + kRingIn, box.width, strip},
+                               {box.x - kRingOut, box.y, strip, box.height},
+                               {box.br().x + kRingIn, box.y, strip, box.height}};
+    double least = 1;
+    for (const cv::Rect &side : sides) {
+        const double outside = area_median(image, side);
+        if (outside >= 0)
+            least = std::min(least, (outside - inside) / std::max(outside, kLeastPrintThrough / kPrintThrough));
+    }
+    return least;
+}
+
+// Where the column's printed squares lie about `boxes` (those read dark):
+// the shift within kColumnSearch at which most of them show print's edge.
+cv::Point column_shift(const cv::Mat &image, const std::vector<cv::Rect> &boxes, double least)
+{
+    cv::Point best(0, 0);
+    int most = 0;
+    double clearest = -INFINITY;
+    for (int dy = -kColumnSearch; dy <= kColumnSearch; ++dy)
+        for (int dx = -kColumnSearch; dx <= kColumnSearch; ++dx) {
+            int showing = 0;
+            double sum = 0;
+            for (const cv::Rect &b : boxes) {
+                const double e = print_edge(image, b + cv::Point(dx, dy));
+                showing += e >= least ? 1 : 0;
+                sum += e;
+            }
+            // On a tie the clearer edges, then the nearer place.
+            const bool clearer = sum > clearest + 1e-6;
+            const bool as_clear = !clearer && sum > clearest - 1e-6;
+            if (showing > most ||
+                (showing == most && (clearer || (as_clear && std::abs(dx) + std::abs(dy) < std::abs(best.x) + std::abs(best.y))))) {
+                most = showing;
+                clearest = sum;
+                best = {dx, dy};
+            }
+        }
+    return best;
 }
 
 cv::Mat first_channel(const cv::Mat &grey)
@@ -148,9 +224,12 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
     for (size_t k = 0; k < squares.size(); ++k)
         bits.push_back(k < means.size() && !means[k].empty() && means[k][0] < t ? square_bit::dark
                                                                                  : square_bit::light);
+    const cv::Mat page = first_channel(grey);
+    // The page's own tones where there are (the stretch that levels the page
+    // blackens a stain with the lid).
+    const bool toned = !tone.empty() && tone.type() == CV_8UC1 && tone.size() == page.size();
+    const cv::Mat &shades = toned ? tone : page;
     const std::vector<punched_hole_seen> holes = holes_over_squares(squares, grey, t);
-    if (holes.empty())
-        return bits;
     auto under_a_hole = [&](const cv::Rect &box) {
         for (const punched_hole_seen &h : holes) {
             const double dx = std::max({box.x - h.centre.x, 0.0, h.centre.x - box.br().x});
@@ -160,6 +239,15 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
         }
         return false;
     };
+    // The column's place from its squares read dark clear of any hole seen.
+    std::vector<cv::Rect> dark;
+    for (size_t k = 0; k < squares.size(); ++k)
+        if (!squares[k].empty() && bits[k] == square_bit::dark && !under_a_hole(box_rect(squares[k][0])))
+            dark.push_back(box_rect(squares[k][0]));
+    const cv::Point shift = column_shift(shades, dark, kPrintThrough);
+    // A square dark on the page with no print's edge round it is covered (a
+    // stain, or a hole not seen as one): unknown.
+    auto shows_print = [&](const cv::Rect &box) { return print_edge(shades, box + shift) >= kPrintThrough; };
     // A square under a hole may have been found on the hole's rim, not where
     // it is printed: it is placed on the line of the squares clear of holes,
     // as the column was printed.
@@ -188,7 +276,6 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
         const double slope = d != 0 ? (n * skv - sk * sv) / d : 0;
         return (sv - slope * sk) / n + slope * at;
     };
-    const cv::Mat page = first_channel(grey);
     for (size_t k = 0; k < squares.size(); ++k) {
         if (!touched[k])
             continue;
@@ -200,49 +287,27 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
         box &= cv::Rect(0, 0, page.cols, page.rows);
         boxes[k] = box;
     }
-    // What each disc shows round a square's outline, in the page's own tones
-    // (the stretch that levels the page blackens a stain with the lid): a
-    // stain its own tone over the paper, a hole the lid. Only the print has
-    // an edge at the outline; an uneven lid changes little across a few pixels.
-    const bool toned = !tone.empty() && tone.type() == CV_8UC1 && tone.size() == page.size();
-    auto ring_tone = [&](const punched_hole_seen &h, const cv::Rect &box) {
-        std::vector<uchar> tones;
-        const double r = h.radius - kClearOfEdge;
-        const cv::Rect outer(box.x - kRingOut, box.y - kRingOut, box.width + 2 * kRingOut, box.height + 2 * kRingOut);
-        for (int y = outer.y; y < outer.br().y; ++y)
-            for (int x = outer.x; x < outer.br().x; ++x) {
-                if (x < 0 || y < 0 || x >= page.cols || y >= page.rows ||
-                    std::hypot(x + 0.5 - h.centre.x, y + 0.5 - h.centre.y) >= r)
-                    continue;
-                bool by_a_square = false;
-                for (const cv::Rect &b : boxes)
-                    by_a_square = by_a_square || (b.x - kRingIn <= x && x < b.br().x + kRingIn && b.y - kRingIn <= y &&
-                                                  y < b.br().y + kRingIn);
-                if (!by_a_square)
-                    tones.push_back(tone.at<uchar>(y, x));
-            }
-        // Too few pixels beside the square tell no tone.
-        return tones.size() < kLeastToneSample ? -1.0 : double(median_of(tones));
-    };
     for (size_t k = 0; k < squares.size(); ++k) {
-        if (!touched[k])
+        if (!touched[k]) {
+            if (bits[k] == square_bit::dark && !shows_print(boxes[k]))
+                bits[k] = square_bit::unknown;
             continue;
+        }
         const cv::Rect box = boxes[k];
+        // Print seen through a disc (a stain over a printed square): dark.
+        if (shows_print(box)) {
+            bits[k] = square_bit::dark;
+            continue;
+        }
         int covered = 0, clear = 0;
         double sum = 0;
-        // The square's pixels well inside each disc.
-        std::vector<std::vector<uchar>> within(holes.size());
-        const cv::Rect core(box.x + kRingIn, box.y + kRingIn, box.width - 2 * kRingIn, box.height - 2 * kRingIn);
         for (int y = box.y; y < box.br().y; ++y)
             for (int x = box.x; x < box.br().x; ++x) {
                 bool under = false, near = false;
-                for (size_t j = 0; j < holes.size(); ++j) {
-                    const punched_hole_seen &h = holes[j];
+                for (const punched_hole_seen &h : holes) {
                     const double d = std::hypot(x + 0.5 - h.centre.x, y + 0.5 - h.centre.y);
                     under = under || d < h.radius;
                     near = near || d < h.radius + kClearOfEdge;
-                    if (toned && d < h.radius - kClearOfEdge && core.contains(cv::Point(x, y)))
-                        within[j].push_back(tone.at<uchar>(y, x));
                 }
                 covered += under ? 1 : 0;
                 if (!near) {
@@ -250,22 +315,6 @@ std::vector<square_bit> read_code_squares(const box_grid &squares, const box_mea
                     sum += page.at<uchar>(y, x);
                 }
             }
-        // Print seen through the disc, darker than what it shows round the
-        // square: a stain over a printed square, which is dark. A hole shows
-        // the lid alike over a square and round it.
-        bool print_through = false;
-        for (size_t j = 0; j < holes.size() && toned; ++j) {
-            if (within[j].size() < kLeastClearShare * box.area())
-                continue;
-            const double own = ring_tone(holes[j], box);
-            const double square_tone = median_of(within[j]);
-            print_through = print_through ||
-                            (own >= 0 && square_tone < own - std::max(kLeastPrintThrough, kPrintThrough * own));
-        }
-        if (print_through) {
-            bits[k] = square_bit::dark;
-            continue;
-        }
         if (covered == 0) {
             // Clear of the hole where it is printed: read there.
             bits[k] = clear > 0 && sum / clear < t ? square_bit::dark : square_bit::light;

@@ -22,11 +22,12 @@ struct punched_hole_seen {
 std::vector<punched_hole_seen> holes_over_squares(const box_grid &squares, const cv::Mat &grey, double t);
 
 // Per square (box 0 of each row of `squares`): dark when its mean lies
-// below `t`; one a hole covers is read from its pixels clear of the hole,
-// or unknown when too few are. A dark disc through which the print shows
-// (darker over the square than beside it, in the page's unstretched `tone`,
-// 8-bit one channel; none when empty) is a stain over a printed square:
-// the square is dark.
+// below `t` and print's edge shows all round it (its inside darker than just
+// outside each side, in the page's unstretched `tone`, 8-bit one channel;
+// in `grey` when that is empty): a printed square, bare or under a stain.
+// One dark with no such edge is covered (a stain over a white square, a
+// hole's lid): unknown. One a hole covers, its print not showing, is read
+// from its pixels clear of the hole, or unknown when too few are.
 std::vector<square_bit> read_code_squares(const box_grid &squares, const box_means &means, double t,
                                           const cv::Mat &grey, const cv::Mat &tone);
 

@@ -1047,6 +1047,10 @@ cv::Mat marked_paper(const test_fixture &f, const marked_sheet &sheet, int dpi, 
         scan_sim::pen_mark m{f.answer_boxes[size_t(r.row)][size_t(r.box)]};
         m.ink_left = r.ink_left;
         m.streaked = r.streaked;
+        m.grey = r.grey;
+        m.colour = r.colour;
+        m.smeared = r.smeared;
+        m.style = r.style;
         marks.push_back(m);
     }
     for (const marked_sheet::stray_mark &m : sheet.strays)

@@ -35,6 +35,12 @@ struct marked_sheet {
         int row = 0, box = 0;
         double ink_left = 0.3;
         bool streaked = false;  // as an eraser leaves it (scan_sim::pen_mark)
+        // Made with another instrument than the sheet's pen, when set: its
+        // grey, or its colour (scan_sim::pen_mark).
+        int grey = -1;
+        cv::Vec3i colour{-1, -1, -1};
+        double smeared = 0;  // dragged past the outline (scan_sim::pen_mark)
+        scan_sim::mark_style style = scan_sim::mark_style::filled;
     };
     std::vector<rubbed_mark> rubbed;
     // What a pen leaves on or by a box that is no answer (a tick on its
@@ -159,9 +165,12 @@ capture_pile real_captures(bool many);
 // ink); ticks, single strokes, crosses and rings beside ticks on a corner,
 // dots and lines beside a box; smears of grey 100 past each side of empty
 // boxes in grey scans; very light rub-outs on questions left blank.
+// Then, in grey scans (JPEG, lossless, brightened by a fifth), every second
+// question left blank with a smear of grey 100 centred a tenth of a box's
+// width past its right or left side at mid-height, 0.6 of its width across.
 struct mixed_pile {
     std::vector<test_fixture> fixtures;
-    std::vector<hard_scan> instruments, changed, shapes, smears, ghosts;
+    std::vector<hard_scan> instruments, changed, shapes, smears, ghosts, side_smears;
 };
 mixed_pile mixed_captures(bool many);
 // The questions of `s` marked with one box, in a random order drawn from `rng`.
@@ -174,6 +183,18 @@ std::vector<int> marked_once(const marked_sheet &s, cv::RNG &rng);
 // so; on pen and pencil sheets, at 150 to 300 dpi, colour and grey, JPEG and
 // lossless.
 std::vector<hard_scan> rubbed_captures(bool many);
+// Pencil sheets (sheet_corpus_pencil.cpp), on the mixed pile's exam, at 150
+// to 300 dpi (the light class to 600), colour and grey, JPEG and lossless:
+// on HB, light-pencil and blue pen sheets, marks of a 2B (grey 70), an HB,
+// a black and a blue pen rubbed out with streaks to 0.30-0.50 of their ink,
+// every other one's residue dragged past the outline, each alone on a
+// question left blank (on the pen sheets a cross and a scribble too); and a
+// class in light pencil (grey 165-190) or HB (130-160), a fifth of its
+// answers a half fill or a single stroke.
+struct pencil_pile {
+    std::vector<hard_scan> streaked, light_class;
+};
+pencil_pile pencil_captures(bool many);
 // Paper as a class hands it in (sheet_corpus_paper.cpp): pre-punched with
 // two or four holes over the code squares, scanned on a dark lid; stapled
 // near a top circle; and scanned by a copier in black and white (thresholded
@@ -181,9 +202,16 @@ std::vector<hard_scan> rubbed_captures(bool many);
 // very light rub-outs' sheets too (at the end). The fixtures are the
 // clean pile's four tests, then two exams laid out as the first whose codes
 // differ from its code in one square: under the first hole, and far from it.
+// Then (sheet_corpus_paper.cpp): holes over the square that tells the first
+// two exams apart on banded (grey 10-45, bands 1-6 mm) and mottled lids, and
+// round stains of grey 120-180 over it, each sheet read as its own test and
+// as the other; sheets of a class (a 40-question exam of four answers, the
+// last fixture) punched twice in the left margin on a dark lid; and
+// thresholded copies with dust (0.3-1 % of their black pixels standing
+// alone) beside dithered twins, of clean, pens and side-smear sheets.
 struct paper_pile {
     std::vector<test_fixture> fixtures;
-    std::vector<pile_scan> punched, stapled, one_bit;
+    std::vector<pile_scan> punched, stapled, one_bit, lids, stains, margin, dusty;
 };
 paper_pile paper_cases(bool many);
 // A class's ordinary marks (sheet_corpus_reference.cpp), on an exam of 40

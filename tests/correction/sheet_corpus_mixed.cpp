@@ -214,6 +214,47 @@ std::vector<hard_scan> ghost_cases(bool many)
     return cases;
 }
 
+// Every second question left blank, a smear of grey 100 over one of its
+// boxes, centred a tenth of the box's width past its right or left side at
+// mid-height, 0.6 of its width across; grey scans at 150 to 300 dpi, JPEG,
+// JPEG brightened by a fifth, and lossless.
+std::vector<hard_scan> side_smear_cases(bool many, const test_fixture &exam)
+{
+    const ink pens[3] = {ink::blue, ink::black, ink::hb_pencil};
+    const int dpis[3] = {150, 200, 300};
+    std::vector<hard_scan> cases;
+    cv::RNG rng(82088);
+    for (int i = 0; i < (many ? 36 : 6); ++i) {
+        const bool right = i % 2 == 0;
+        const int form = (i / 2) % 3;  // JPEG, JPEG brightened, lossless
+        const unsigned seed = unsigned(8800 + i);
+        hard_scan h = mixed_scan("w", "", i, seed, rng);
+        h.dpi = dpis[(i / 6) % 3];
+        h.options.grey = true;
+        h.options.jpeg_quality = form < 2 ? 85 : 0;
+        h.options.brighten = form == 1 ? 0.2 : 0.0;
+        h.name = "w" + std::to_string(seed) + (h.options.jpeg_quality ? ".jpg" : ".png");
+        h.sheet.pen = pens[i % 3];
+        for (int q = 1; q < kHardQuestions; q += 2) {
+            h.sheet.boxes[size_t(q)].clear();
+            h.sheet.fills[size_t(q)].clear();
+            const BoxRect &b = exam.answer_boxes[size_t(q)][size_t(rng.uniform(0, kHardAnswers))];
+            const double w = b.x2 - b.x1;
+            scan_sim::smudge m;
+            m.centre = {right ? b.x2 + 0.1 * w : b.x1 - 0.1 * w, (b.y1 + b.y2) / 2.0};
+            m.radius = 0.6 * w;
+            m.grey = 100;
+            h.smudges.push_back(m);
+        }
+        char title[160];
+        std::snprintf(title, sizeof title, "%d dpi grey %s, smears of grey 100 past the %s side of boxes", h.dpi,
+                      form == 0 ? "JPEG" : form == 1 ? "JPEG brightened" : "PNG", right ? "right" : "left");
+        h.title = title;
+        cases.push_back(h);
+    }
+    return cases;
+}
+
 }  // namespace
 
 mixed_pile mixed_captures(bool many)
@@ -226,5 +267,6 @@ mixed_pile mixed_captures(bool many)
     pile.shapes = shape_cases(many);
     pile.smears = smear_cases(many, pile.fixtures[0]);
     pile.ghosts = ghost_cases(many);
+    pile.side_smears = side_smear_cases(many, pile.fixtures[0]);
     return pile;
 }

@@ -22,6 +22,17 @@ std::vector<scan_sim::punched_hole> punched(const std::vector<double> &at, doubl
     return holes;
 }
 
+// A round stain over square `b`, a little off its centre, of a grey drawn
+// from `least` up to `most`.
+scan_sim::smudge stain_over(const BoxRect &b, cv::RNG &rng, int least, int most)
+{
+    scan_sim::smudge m;
+    m.centre = {(b.x1 + b.x2) / 2.0 + rng.uniform(-4.0, 4.0), (b.y1 + b.y2) / 2.0 + rng.uniform(-3.0, 3.0)};
+    m.radius = rng.uniform(8.0, 17.0);
+    m.grey = rng.uniform(least, most);
+    return m;
+}
+
 std::string named(const char *format, int i, int dpi, bool jpeg)
 {
     char text[80];
@@ -81,11 +92,7 @@ std::vector<pile_scan> punched_cases(const std::vector<test_fixture> &fixtures, 
         s.options = everyday_scan(stains, 9300 + i);
         const int square = kind >= 2 ? 2 : i % 8 < 4 ? 4 : 1;
         const BoxRect &b = fixtures[size_t(s.fixture)].reference_squares[size_t(square)][0];
-        scan_sim::smudge m;
-        m.centre = {(b.x1 + b.x2) / 2.0 + stains.uniform(-4.0, 4.0), (b.y1 + b.y2) / 2.0 + stains.uniform(-3.0, 3.0)};
-        m.radius = stains.uniform(8.0, 17.0);
-        m.grey = stains.uniform(40, 111);
-        s.smudges.push_back(m);
+        s.smudges.push_back(stain_over(b, stains, 40, 111));
         s.name = named(s.read_as >= 0 ? "stain_other_%d_%d" : "stain_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
         cases.push_back(s);
     }
@@ -147,8 +154,11 @@ std::vector<pile_scan> stapled_cases(const std::vector<test_fixture> &fixtures, 
 // Black-and-white copies of the clean pile and of the pens pile's sheets, at
 // 200 and 300 dpi, every third on grey paper: thresholded at 128 to 160 (as a
 // 1-bit PNG and as an 8-bit one holding only black and white), dithered, and
-// the grey twin they were made from, lossless.
-std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const std::vector<hard_scan> &pens)
+// the grey twin they were made from, lossless. With `dust`, the thresholded
+// copy has dust drawn from it (0.3 to 1 % of its black pixels standing
+// alone), and the grey twin is left out.
+std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const std::vector<hard_scan> &pens,
+                                     cv::RNG *dust = nullptr)
 {
     std::vector<pile_scan> sources(clean.begin(), clean.end());
     sources.insert(sources.end(), pens.begin(), pens.end());
@@ -165,18 +175,141 @@ std::vector<pile_scan> one_bit_cases(const std::vector<pile_scan> &clean, const 
             s.options.jpeg_quality = 0;
             s.options.grey = true;
             s.name = stem + "_grey.png";
-            cases.push_back(s);
+            if (!dust)
+                cases.push_back(s);
             s.options.bilevel = 128 + 8 * (i % 5);
+            s.options.dust = dust ? dust->uniform(0.003, 0.01) : 0.0;
             s.one_bit_file = i % 2 == 0;
-            s.name = stem + "_t" + std::to_string(s.options.bilevel) + (s.one_bit_file ? "_1bit.png" : "_8bit.png");
+            s.name = stem + "_t" + std::to_string(s.options.bilevel) + (dust ? "_dust" : "") +
+                     (s.one_bit_file ? "_1bit.png" : "_8bit.png");
             cases.push_back(s);
             s.options.bilevel = 0;
+            s.options.dust = 0;
             s.options.dither = true;
             s.one_bit_file = true;
             s.name = stem + "_dither.png";
             cases.push_back(s);
             ++i;
         }
+    return cases;
+}
+
+// Holes over the square that tells 1234 from 1238 (a two-hole punch's
+// first, laid against the guide's mark) on a lid that is not even: bands of
+// grey 10 to 45, 1 to 6 mm wide, or blotches; each sheet read as its own
+// test, 1234's as 1238's and 1238's as 1234's in turn.
+std::vector<pile_scan> lid_cases(const std::vector<test_fixture> &fixtures, bool many)
+{
+    std::vector<pile_scan> cases;
+    cv::RNG rng(20261221);
+    const int dpis[3] = {150, 200, 300};
+    for (int i = 0; i < (many ? 48 : 6); ++i) {
+        const int kind = i % 3;  // own, 1234 as 1238, 1238 as 1234
+        const bool mottled = (i / 3) % 2 == 1;
+        pile_scan s;
+        s.fixture = kind == 2 ? 4 : 0;
+        s.read_as = kind == 1 ? 4 : kind == 2 ? 0 : -1;
+        s.dpi = dpis[(i / 6) % 3];
+        s.sheet = random_sheet(rng, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(rng, 9500 + i);
+        s.options.dark_border = true;
+        s.holes = punched(kTwoHoles, 0.0, rng);
+        for (scan_sim::punched_hole &h : s.holes) {
+            h.mottled = mottled;
+            if (mottled) {
+                h.lid_grey = rng.uniform(20, 61);
+                h.texture_grey = rng.uniform(15, 36);
+                h.texture_mm = rng.uniform(1.0, 4.0);
+            } else {
+                h.lid_grey = 27;
+                h.texture_grey = 18;
+                h.texture_mm = rng.uniform(1.0, 6.0);
+                h.texture_degrees = rng.uniform(0.0, 180.0);
+            }
+            h.texture_phase = rng.uniform(0.0, 6.28);
+        }
+        s.name = named(mottled ? (kind ? "mottled_other_%d_%d" : "mottled_%d_%d")
+                               : (kind ? "banded_other_%d_%d" : "banded_%d_%d"),
+                       i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
+    return cases;
+}
+
+// A round stain of grey 120 to 180 over a white square: over 1234's square
+// 2, read as its own test and as 1238 (whose square 2 is printed); over
+// 1238's printed square 2, read as 1234; over another white square of 1234.
+std::vector<pile_scan> white_stain_cases(const std::vector<test_fixture> &fixtures, bool many)
+{
+    std::vector<pile_scan> cases;
+    cv::RNG rng(20261222);
+    const int dpis[3] = {150, 200, 300};
+    const int white[4] = {0, 3, 5, 9};  // of 1234's squares
+    for (int i = 0; i < (many ? 48 : 8); ++i) {
+        const int kind = i % 4;  // own over square 2, 1234 as 1238, 1238 as 1234, own over another
+        pile_scan s;
+        s.fixture = kind == 2 ? 4 : 0;
+        s.read_as = kind == 1 ? 4 : kind == 2 ? 0 : -1;
+        s.dpi = dpis[(i / 4) % 3];
+        s.sheet = random_sheet(rng, fixtures[size_t(s.fixture)]);
+        s.options = everyday_scan(rng, 9600 + i);
+        const int square = kind == 3 ? white[(i / 4) % 4] : 2;
+        const BoxRect &b = fixtures[size_t(s.fixture)].reference_squares[size_t(square)][0];
+        s.smudges.push_back(stain_over(b, rng, 120, 181));
+        s.name = named(s.read_as >= 0 ? "wstain_other_%d_%d" : "wstain_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
+    return cases;
+}
+
+// A sheet as a class marks it: one answer a question (one in 25 left blank),
+// each in a pen of grey 10-70 or, one in seven, a pencil of grey 110-150,
+// filled, scribbled or crossed; the digits in a black pen.
+marked_sheet class_sheet(cv::RNG &rng, const test_fixture &f)
+{
+    marked_sheet s = random_sheet(rng, f);
+    s.pen = scan_sim::ink::black;
+    s.greys.clear();
+    s.styles.clear();
+    for (size_t q = 0; q < s.boxes.size(); ++q) {
+        const int boxes = int(f.answer_boxes[q].size());
+        s.boxes[q] = rng.uniform(0, 25) == 0 ? std::vector<int>{} : std::vector<int>{rng.uniform(0, boxes)};
+        s.fills[q].assign(s.boxes[q].size(), 1.0);
+        s.greys.emplace_back();
+        s.styles.emplace_back();
+        if (s.boxes[q].empty())
+            continue;
+        s.greys[q].push_back(rng.uniform(0, 100) < 85 ? rng.uniform(10, 71) : rng.uniform(110, 151));
+        const int shape = rng.uniform(0, 100);
+        s.styles[q].push_back(shape < 45 ? scan_sim::mark_style::filled
+                              : shape < 85 ? scan_sim::mark_style::scribble
+                                           : scan_sim::mark_style::cross);
+    }
+    s.stray_dots = rng.uniform(0, 7);
+    return s;
+}
+
+// A class's sheets (the last fixture) punched twice in the left margin, on a
+// dark lid: every one its own test's.
+std::vector<pile_scan> margin_cases(const std::vector<test_fixture> &fixtures, bool many)
+{
+    std::vector<pile_scan> cases;
+    cv::RNG rng(20261223);
+    const int dpis[3] = {150, 200, 300};
+    const int fixture = int(fixtures.size()) - 1;
+    for (int i = 0; i < (many ? 60 : 4); ++i) {
+        pile_scan s;
+        s.fixture = fixture;
+        s.dpi = dpis[i % 3];
+        s.sheet = class_sheet(rng, fixtures[size_t(fixture)]);
+        s.options = everyday_scan(rng, 9700 + i);
+        s.options.dark_border = true;
+        s.holes = punched(kTwoHoles, i % 2 ? rng.uniform(-10.0, 10.0) : 0.0, rng);
+        for (scan_sim::punched_hole &h : s.holes)
+            h.lid_grey = rng.uniform(15, 50);
+        s.name = named("margin_%d_%d", i, s.dpi, s.options.jpeg_quality > 0);
+        cases.push_back(s);
+    }
     return cases;
 }
 
@@ -215,5 +348,20 @@ paper_pile paper_cases(bool many)
         const std::vector<pile_scan> shape_copies = one_bit_cases({}, shaped);
         pile.one_bit.insert(pile.one_bit.end(), shape_copies.begin(), shape_copies.end());
     }
+    // The class's exam last, that earlier indices stay.
+    pile.fixtures.push_back(make_exam_fixture("1234", 40, 4));
+    pile.lids = lid_cases(pile.fixtures, many);
+    pile.stains = white_stain_cases(pile.fixtures, many);
+    pile.margin = margin_cases(pile.fixtures, many);
+    // Thresholded copies with dust beside dithered twins; the side smears
+    // are on the pens pile's exam too.
+    std::vector<pile_scan> dusty_sources;
+    const std::vector<pile_scan> clean = clean_pile().scans;
+    dusty_sources.insert(dusty_sources.end(), clean.begin(), clean.begin() + (many ? 8 : 1));
+    dusty_sources.insert(dusty_sources.end(), captures.pens.begin(), captures.pens.begin() + (many ? 9 : 1));
+    const std::vector<hard_scan> side = mixed_captures(many).side_smears;
+    dusty_sources.insert(dusty_sources.end(), side.begin(), side.begin() + (many ? 12 : 2));
+    cv::RNG dust(20261224);
+    pile.dusty = one_bit_cases(dusty_sources, {}, &dust);
     return pile;
 }

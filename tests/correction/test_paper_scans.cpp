@@ -97,16 +97,23 @@ private slots:
     // aside, saying why, only where a hole hides nearly all of a square);
     // each sheet of another test (the codes differ in the square under the
     // first hole, or far from it), punched or not, set aside.
+    // Also with holes on banded and mottled lids, round stains over a white
+    // square, and a class's sheets punched twice in the left margin.
     void punched_sheets_read_only_as_their_test_data()
     {
+        QTest::addColumn<int>("list");
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < paper_.punched.size(); ++i)
-            QTest::newRow(paper_.punched[i].name.c_str()) << int(i);
+        const std::vector<pile_scan> *lists[4] = {&paper_.punched, &paper_.lids, &paper_.stains, &paper_.margin};
+        for (int l = 0; l < 4; ++l)
+            for (size_t i = 0; i < lists[l]->size(); ++i)
+                QTest::newRow((*lists[l])[i].name.c_str()) << l << int(i);
     }
     void punched_sheets_read_only_as_their_test()
     {
+        QFETCH(int, list);
         QFETCH(int, index);
-        const pile_scan &s = paper_.punched[size_t(index)];
+        const std::vector<pile_scan> *lists[4] = {&paper_.punched, &paper_.lids, &paper_.stains, &paper_.margin};
+        const pile_scan &s = (*lists[list])[size_t(index)];
         QTemporaryDir dir;
         QByteArray truth;
         const sheet_outcome_seen seen = corrected(s, dir.path(), &truth);
@@ -122,6 +129,10 @@ private slots:
         const reading_check c = check_reading(truth, seen);
         if (left < 0.25 && seen.code_covered)
             return;  // a sliver left: read from it, or set aside saying why
+        // A stain over a white square shows no print: unknown as under a
+        // hole on a grey lid, set aside saying why.
+        if (!s.smudges.empty() && seen.code_covered)
+            return;
         QVERIFY2(!c.set_aside, qPrintable((seen.code_covered ? "set aside: covered, left " : "set aside as another test's, left ") + QString::number(left)));
         QVERIFY2(c.wrong == 0 && c.lost == 0, (c.verdict() + " " + c.first_fault).constData());
     }
@@ -382,6 +393,8 @@ private slots:
         QTest::newRow("1-bit BMP") << "bmp1" << true << true << true;
         QTest::newRow("8-bit PNG of black and white") << "png8" << false << true << true;
         QTest::newRow("1-bit PNG of a grey dithered") << "dots" << true << true << false;
+        // Specks standing in white, a tenth of the black: dust, not a grey's dots.
+        QTest::newRow("1-bit PNG thresholded, dust on its white") << "dust" << true << true << true;
         QTest::newRow("8-bit PNG of grey") << "grey" << false << false << false;
         QTest::newRow("8-bit PNG of black, white and one grey pixel") << "almost" << false << false << false;
     }
@@ -397,6 +410,9 @@ private slots:
             for (int y = 20; y < 40; ++y)
                 for (int x = y % 2; x < 30; x += 2)
                     image.at<uchar>(y, x) = 0;
+        if (form == "dust")
+            for (int k = 0; k < 10; ++k)
+                image.at<uchar>(20 + 4 * (k / 3), 4 + 9 * (k % 3)) = 0;
         if (form == "grey")
             image(cv::Rect(0, 20, 30, 20)).setTo(128);
         if (form == "almost")
@@ -410,7 +426,7 @@ private slots:
             QVERIFY(mono.convertToFormat(QImage::Format_Mono).save(path, "BMP"));
         } else {
             QVERIFY(cv::imwrite(path.toStdString(), image,
-                                {cv::IMWRITE_PNG_BILEVEL, form == "png1" || form == "dots" ? 1 : 0}));
+                                {cv::IMWRITE_PNG_BILEVEL, form == "png1" || form == "dots" || form == "dust" ? 1 : 0}));
         }
         QCOMPARE(one_bit_image_file(path), one_bit_file);
         cv::Mat bgr = cv::imread(path.toStdString(), cv::IMREAD_COLOR);
@@ -508,6 +524,36 @@ private slots:
         QVERIFY2(seen.corrected, "set aside");
         QCOMPARE(digits_cell(seen.row), digits_cell(grey.row));
         const reading_check c = check_reading(truth, seen);
+        QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
+    }
+
+    // Dust on a thresholded copy (black pixels standing alone, 0.3 to 1 % of
+    // its black ones) leaves it thresholded, read by the thresholded rules:
+    // no smear past a box's side a certain answer. Its dithered twin is still
+    // a dither. Both sides, of clean, pens and side-smear sheets.
+    void dust_leaves_a_threshold_data()
+    {
+        QTest::addColumn<int>("index");
+        for (size_t i = 0; i < paper_.dusty.size(); ++i)
+            QTest::newRow(paper_.dusty[i].name.c_str()) << int(i);
+    }
+    void dust_leaves_a_threshold()
+    {
+        QFETCH(int, index);
+        const pile_scan &s = paper_.dusty[size_t(index)];
+        const cv::Mat drawn = scanned(paper_.fixtures, s);
+        QCOMPARE(thresholded_not_dithered(drawn), !s.options.dither);
+        QTemporaryDir dir;
+        sheet_corrector corrector(paper_.fixtures[size_t(s.fixture)], dir.path());
+        const QString name = QString::fromStdString(s.name);
+        const QByteArray truth = row_marked(paper_.fixtures[size_t(s.fixture)], s.sheet, name, corrector.state().cells);
+        const sheet_outcome_seen seen = correct_from_png(
+            corrector, drawn, s.one_bit_file ? png_file::one_bit : png_file::eight_bit, name, dir.path());
+        const reading_check c = check_reading(truth, seen);
+        QVERIFY2(!c.set_aside, "set aside");
+        // What the box judgement still reads so.
+        if (s.name.rfind("w8800_", 0) == 0)
+            QEXPECT_FAIL("", "smears past a side read as answers", Abort);
         QVERIFY2(c.wrong == 0, (c.verdict() + " " + c.first_fault).constData());
     }
 

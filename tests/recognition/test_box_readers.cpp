@@ -637,6 +637,8 @@ private slots:
         QFETCH(QString, how);
         QFETCH(QString, expected);
         synthetic_sheet s;
+        // The code squares printed, in the tone too.
+        s.encode(s.reference, 1);
         cv::Mat tone;
         cv::cvtColor(s.page, tone, cv::COLOR_BGR2GRAY);
         auto half = [](const BoxRect &b) { return cv::Rect(cv::Point(b.x1 + 1, b.y1 + 1), cv::Point(b.x1 + 10, b.y2)); };
@@ -657,7 +659,6 @@ private slots:
         const std::vector<int> digits = {3, 1, 4, 1, 5, 9, 2, 6};
         for (size_t c = 0; c < digits.size(); ++c)
             ink_over(s, tone, inside_outline(s.id[size_t(digits[c])][c]), 0);
-        s.encode(s.reference, 1);
         const BoxRect b = s.answers[2][2];
         const cv::Point c((b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
         if (how == "fill")

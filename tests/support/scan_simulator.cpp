@@ -275,6 +275,36 @@ cv::Mat eraser_left(const cv::Size &size, double box, double left, cv::RNG &rng)
     return share;
 }
 
+// What an eraser lifted, dragged `reach` pixels past one side of the box
+// (drawn over `under`): the residue's darkness laid again, softened and
+// weaker, along the eraser's way out.
+void drag_residue(cv::Mat &drawn, const cv::Mat &under, double reach, double box, cv::RNG &rng)
+{
+    cv::Mat dark;
+    cv::subtract(under, drawn, dark, cv::noArray(), CV_32FC3);
+    const double side = rng.uniform(0, 4);
+    const cv::Point2d way = side < 1 ? cv::Point2d(1, 0) : side < 2 ? cv::Point2d(-1, 0)
+                            : side < 3                ? cv::Point2d(0, 1)
+                                                      : cv::Point2d(0, -1);
+    const double strength = rng.uniform(0.5, 0.8);
+    cv::Mat dragged = cv::Mat::zeros(dark.size(), dark.type());
+    // The residue smeared along its way, fading as it goes.
+    const int steps = 6;
+    for (int k = 1; k <= steps; ++k) {
+        const double f = double(k) / steps;
+        const cv::Matx23d shift(1, 0, way.x * reach * f, 0, 1, way.y * reach * f);
+        cv::Mat moved;
+        cv::warpAffine(dark, moved, shift, dark.size(), cv::INTER_LINEAR, cv::BORDER_CONSTANT, cv::Scalar::all(0));
+        cv::max(dragged, moved * (strength * (1.1 - 0.5 * f)), dragged);
+    }
+    cv::GaussianBlur(dragged, dragged, cv::Size(0, 0), std::max(0.5, box / 12));
+    cv::max(dark, dragged, dark);
+    cv::Mat base;
+    under.convertTo(base, CV_32FC3);
+    cv::subtract(base, dark, base);
+    base.convertTo(drawn, drawn.type());
+}
+
 // The colour each ink leaves on white paper (blue, green, red).
 cv::Scalar ink_colour(ink pen)
 {
@@ -301,13 +331,17 @@ void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi,
     const double stroke_mm = pen == ink::felt_tip || pen == ink::highlighter ? 0.8 : 0.4;
     cv::Mat tint;  // a highlighter's, over the paper
     for (const pen_mark &m : marks) {
-        const cv::Scalar colour = m.grey >= 0 ? cv::Scalar::all(m.grey) : ink_colour(pen);
+        const cv::Scalar colour = m.grey >= 0         ? cv::Scalar::all(m.grey)
+                                  : m.colour[0] >= 0 ? cv::Scalar(m.colour[0], m.colour[1], m.colour[2])
+                                                     : ink_colour(pen);
         // A mark rubbed out: drawn, then its box brought back toward what lay under it.
         cv::Rect area;
         cv::Mat under;
         if (m.ink_left < 1) {
-            const cv::Point2d a = paper_point(m.box.x1 - 2, m.box.y1 - 2, dpi);
-            const cv::Point2d b = paper_point(m.box.x2 + 2, m.box.y2 + 2, dpi);
+            // Room for what the eraser drags past the outline.
+            const double room = 2 + (m.streaked ? m.smeared * (m.box.x2 - m.box.x1) : 0.0);
+            const cv::Point2d a = paper_point(m.box.x1 - room, m.box.y1 - room, dpi);
+            const cv::Point2d b = paper_point(m.box.x2 + room, m.box.y2 + room, dpi);
             area = cv::Rect(cv::Point(int(a.x), int(a.y)), cv::Point(int(std::ceil(b.x)), int(std::ceil(b.y)))) &
                    cv::Rect(0, 0, paper.cols, paper.rows);
             under = paper(area).clone();
@@ -339,6 +373,9 @@ void draw_pen_marks(cv::Mat &paper, const std::vector<pen_mark> &marks, int dpi,
                     for (int ch = 0; ch < 3; ++ch)
                         d[x][ch] = cv::saturate_cast<uchar>(u[x][ch] + k[x] * (d[x][ch] - u[x][ch]));
             }
+            if (m.smeared > 0)
+                drag_residue(drawn, under, m.smeared * (paper_point(m.box.x2, 0, dpi).x - paper_point(m.box.x1, 0, dpi).x),
+                             box, rng);
         } else if (!under.empty()) {
             cv::Mat drawn = paper(area);
             cv::addWeighted(drawn, m.ink_left, under, 1 - m.ink_left, 0, drawn);
@@ -674,7 +711,7 @@ void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi)
     // Drawn at 16 times the pixel, for a soft edge as a lens gives it.
     const int shift = 4;
     const cv::Point centre(int(std::lround(hole.centre_mm.x * k * 16)), int(std::lround(hole.centre_mm.y * k * 16)));
-    if (hole.texture_grey == 0) {
+    if (hole.texture_grey == 0 && !hole.mottled) {
         cv::circle(paper, centre, int(std::lround(hole.diameter_mm / 2 * k * 16)), cv::Scalar::all(hole.lid_grey),
                    cv::FILLED, cv::LINE_AA, shift);
         return;
@@ -685,15 +722,26 @@ void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi)
                shift);
     const double a = hole.texture_degrees * CV_PI / 180;
     const cv::Rect around = cv::boundingRect(disc);
+    // Mottling: a coarse field of random greys, smoothed to blotches.
+    cv::Mat blotches;
+    if (hole.mottled && !around.empty()) {
+        cv::RNG rng(unsigned(std::lround(std::fabs(hole.texture_phase) * 1000)) + 1);
+        const double cell = std::max(1.0, hole.texture_mm * k);
+        cv::Mat coarse(std::max(2, int(std::ceil(around.height / cell)) + 2),
+                       std::max(2, int(std::ceil(around.width / cell)) + 2), CV_32FC1);
+        rng.fill(coarse, cv::RNG::UNIFORM, -1.0, 1.0);
+        cv::resize(coarse, blotches, cv::Size(int(coarse.cols * cell), int(coarse.rows * cell)), 0, 0,
+                   cv::INTER_CUBIC);
+    }
     for (int y = around.y; y < around.br().y; ++y)
         for (int x = around.x; x < around.br().x; ++x) {
             const double w = disc.at<uchar>(y, x) / 255.0;
             if (w <= 0)
                 continue;
             const double along = (-std::sin(a) * x + std::cos(a) * y) / k;
-            const double lid = std::clamp(
-                hole.lid_grey + hole.texture_grey * std::sin(2 * CV_PI * along / hole.texture_mm + hole.texture_phase),
-                0.0, 255.0);
+            const double wave = hole.mottled ? std::clamp(double(blotches.at<float>(y - around.y, x - around.x)), -1.0, 1.0)
+                                             : std::sin(2 * CV_PI * along / hole.texture_mm + hole.texture_phase);
+            const double lid = std::clamp(hole.lid_grey + hole.texture_grey * wave, 0.0, 255.0);
             for (int c = 0; c < paper.channels(); ++c) {
                 uchar &v = paper.ptr<uchar>(y)[x * paper.channels() + c];
                 v = cv::saturate_cast<uchar>(v * (1 - w) + lid * w);
@@ -744,6 +792,27 @@ void dither_grey(cv::Mat &grey)
         }
     f.convertTo(grey, CV_8U);
 }
+
+// Black specks standing alone on the white of a black-and-white `scan`,
+// `share` of its black pixels.
+void add_dust(cv::Mat &scan, double share, unsigned seed)
+{
+    cv::RNG rng(seed);
+    const long specks = std::lround(share * (double(scan.total()) - cv::countNonZero(scan)));
+    auto white = [&](int x, int y) { return scan.at<uchar>(y, x) == 255; };
+    for (long placed = 0, tries = 0; placed < specks && tries < 50 * specks; ++tries) {
+        const int x = rng.uniform(1, scan.cols - 1), y = rng.uniform(1, scan.rows - 1);
+        bool clear = true;
+        for (int dy = -1; dy <= 1 && clear; ++dy)
+            for (int dx = -1; dx <= 1 && clear; ++dx)
+                clear = white(x + dx, y + dy);
+        if (clear) {
+            scan.at<uchar>(y, x) = 0;
+            ++placed;
+        }
+    }
+}
+
 }  // namespace
 
 cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
@@ -800,6 +869,8 @@ cv::Mat scan_paper(const cv::Mat &paper, const scan_options &o)
         dither_grey(scan);
     else if (o.bilevel > 0)
         cv::threshold(scan, scan, o.bilevel - 1, 255, cv::THRESH_BINARY);
+    if (o.bilevel > 0 && o.dust > 0)
+        add_dust(scan, o.dust, o.seed + 5);
     if (o.jpeg_quality > 0) {
         std::vector<uchar> bytes;
         codecs_imencode(".jpg", scan, bytes, {cv::IMWRITE_JPEG_QUALITY, o.jpeg_quality});

@@ -57,6 +57,12 @@ struct pen_mark {
     // The grey of the graphite on the paper's tooth, when set (a light HB
     // fill: the HB's own grey over part of the tooth); else a faint pencil's.
     int graphite = -1;
+    // When set, the ink's blue, green and red in place of the sheet's pen
+    // (a mark made with another instrument; `grey` still goes first).
+    cv::Vec3i colour{-1, -1, -1};
+    // Rubbed out with streaks, the eraser dragging what it lifted `smeared`
+    // of the box's width past one side of the outline (0: not dragged).
+    double smeared = 0;
 };
 // What a class marks with: a blue or black ballpoint, a pencil of grey 95,
 // a red, green or light blue gel pen, a black felt-tip (strokes twice as
@@ -125,6 +131,9 @@ struct scan_options {
     // one channel of 0 and 255.
     int bilevel = 0;
     bool dither = false;
+    // Dust on a thresholded copy: black pixels standing alone on white, this
+    // share of the copy's black pixels (0: none).
+    double dust = 0;
     // The paper a little larger or smaller on the glass, about its centre.
     double scale = 1;
     // The scanner's contrast about mid-grey and its brightness in grey
@@ -148,6 +157,10 @@ struct punched_hole {
     double texture_mm = 3;
     double texture_degrees = 0;
     double texture_phase = 0;
+    // In place of the bands, mottling: blotches about `texture_mm` across
+    // darkening or lightening the lid by up to `texture_grey`, laid out by
+    // `texture_phase` (the same phase, the same blotches).
+    bool mottled = false;
 };
 void punch_hole(cv::Mat &paper, const punched_hole &hole, int dpi);
 // A staple through the paper near its top-left corner: a shiny metal strip
