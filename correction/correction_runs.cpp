@@ -70,6 +70,7 @@ void show_end_message(const folder_run_outcome &out, bool survey, const QString 
         else
             say(QObject::tr("No test images found in the folder."), QObject::tr("Please, select a correct path!!!"));
         return;
+    case run_end::record_changed:  // asked again before this (run_as_agreed)
     case run_end::result_unwritable:
         say(QObject::tr("The result file could not be written."),
             out.QS_held_by.isEmpty()
@@ -133,7 +134,7 @@ void show_end_message(const folder_run_outcome &out, bool survey, const QString 
 }  // namespace
 
 bool ask_result_replacing(const QString &input, const QString &output, const QString &code,
-                          std::optional<QByteArray> &agreed)
+                          std::optional<QByteArray> &agreed, bool changed_since)
 {
     const QString result = result_file_path(as_folder(output), code);
     // Asked again when the run a question was about ends meanwhile: the file it left is a record.
@@ -171,9 +172,26 @@ bool ask_result_replacing(const QString &input, const QString &output, const QSt
             return answer == QMessageBox::Ok;
         }
         s.text = QObject::tr("The output folder already holds a result file of this test: ") + result;
-        s.informative = QObject::tr("It is the only record of the earlier correction. Press OK to replace it, or "
-                                    "Cancel to choose another output folder.");
+        s.informative =
+            (changed_since ? QObject::tr("It changed since you were asked.") + QLatin1Char('\n') : QString()) +
+            QObject::tr("It is the only record of the earlier correction. Press OK to replace it, or "
+                        "Cancel to choose another output folder.");
         return show_message(nullptr, s) == QMessageBox::Ok;
+    }
+}
+
+std::optional<folder_run_outcome> run_as_agreed(const QString &input, const QString &output, const QString &code,
+                                                const agreed_run &run)
+{
+    for (bool changed = false;;) {
+        std::optional<QByteArray> agreed;
+        if (!ask_result_replacing(input, output, code, agreed, changed))
+            return std::nullopt;
+        folder_run_outcome out = run(agreed);
+        if (out.end != run_end::record_changed)
+            return out;
+        // She was asked about a record only when there was one.
+        changed = agreed != result_record_digest(QByteArray());
     }
 }
 
@@ -281,15 +299,15 @@ int correct_exams(const QString &QS_path_input, const exam_parameters &exam_para
                   const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
                   QWidget *main_window)
 {
-    std::optional<QByteArray> agreed;
-    if (!ask_result_replacing(QS_path_input, path_output, exam_params.QS_code_in, agreed))
+    const std::optional<folder_run_outcome> run =
+        run_as_agreed(QS_path_input, path_output, exam_params.QS_code_in, [&](const std::optional<QByteArray> &agreed) {
+            correction_progress_dialog progress(kRunLabel, 0);
+            return run_exam_folder(QS_path_input, exam_params, path_output, progress, nullptr,
+                                   int(__ui32_correction_workers), agreed);
+        });
+    if (!run)
         return -1;
-    folder_run_outcome out;
-    {
-        correction_progress_dialog progress(kRunLabel, 0);
-        out = run_exam_folder(QS_path_input, exam_params, path_output, progress, nullptr,
-                              int(__ui32_correction_workers), agreed);
-    }
+    const folder_run_outcome &out = *run;
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))
         save_run_info(out, path_output);
@@ -309,15 +327,15 @@ int correct_encuesta(const QString &QS_path_input, const encuesta_parameters &en
                      const std::array<double, 3> &, const std::vector<struct_student> &vec_students, bool,
                      QWidget *main_window)
 {
-    std::optional<QByteArray> agreed;
-    if (!ask_result_replacing(QS_path_input, path_output, encuesta_params.QS_code_in, agreed))
+    const std::optional<folder_run_outcome> run = run_as_agreed(
+        QS_path_input, path_output, encuesta_params.QS_code_in, [&](const std::optional<QByteArray> &agreed) {
+            correction_progress_dialog progress(kRunLabel, 0);
+            return run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress,
+                                       nullptr, int(__ui32_correction_workers), agreed);
+        });
+    if (!run)
         return -1;
-    folder_run_outcome out;
-    {
-        correction_progress_dialog progress(kRunLabel, 0);
-        out = run_encuesta_folder(QS_path_input, encuesta_params, path_output, plantilla_texts, progress, nullptr,
-                                  int(__ui32_correction_workers), agreed);
-    }
+    const folder_run_outcome &out = *run;
     i32_corrected_count = out.i32_corrected_count;
     if (ends_in_summary(out.end))
         save_run_info(out, path_output);

@@ -2,6 +2,7 @@
 // The correction runs as the main window starts them: under a modal
 // progress dialog with Cancel, ending in a message and the summary window.
 #include "app/core/records.h"
+#include "correction/folder_run.h"
 #include "correction/run_notes.h"
 #include <QString>
 #include <array>
@@ -17,8 +18,17 @@ class QWidget;
 // earlier record), or, when a correction is still writing it, added to;
 // false when the teacher chose another folder. `agreed` receives what she
 // agreed to replace (result_start): the file as it is now, or nothing.
+// With `changed_since`, she is told that the record changed since she was last asked.
 bool ask_result_replacing(const QString &input, const QString &output, const QString &code,
-                          std::optional<QByteArray> &agreed);
+                          std::optional<QByteArray> &agreed, bool changed_since = false);
+
+// A run as the teacher starts it: she is asked first (ask_result_replacing),
+// then `run` runs with what she agreed to; while the record she agreed to
+// replace changed before the run began, she is asked again and it runs
+// again. Nothing when she chose another folder.
+using agreed_run = std::function<folder_run_outcome(const std::optional<QByteArray> &agreed)>;
+std::optional<folder_run_outcome> run_as_agreed(const QString &input, const QString &output, const QString &code,
+                                                const agreed_run &run);
 
 // 0 when the run ended (or the input folder is missing), -1 when cancelled.
 int correct_exams(const QString &QS_path_input, const exam_parameters &exam_params, const QString &path_output,

@@ -5,6 +5,7 @@
 #include "correction/narrowed_scan.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
+#include "correction/run_rows.h"
 #include "correction/sheet_commit.h"
 #include "correction/sheet_correction.h"
 #include "correction/sheet_workers.h"
@@ -83,7 +84,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     result_start start{&running, agreed, QString()};
     if (!write_result_header(kind, state, &start)) {
         out.QS_held_by = start.held_by;
-        out.end = run_end::result_unwritable;
+        out.end = start.record_changed ? run_end::record_changed : run_end::result_unwritable;
         return out;
     }
 
@@ -123,6 +124,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         std::optional<unwritten_sheet> failed;
     };
     std::vector<std::unique_ptr<being_written>> written;
+    run_rows own_rows(state.File_zorvik, result_header(kind, state), running);
     auto write_rows = [&]() {
         writers.waitForDone();
         std::vector<QByteArray> rows;
@@ -139,7 +141,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
         }
         written.clear();
         QString error, held_by;
-        const bool rows_written = rows.empty() || append_lines_replacing(state.File_zorvik, rows, &error, &held_by);
+        const bool rows_written = own_rows.write(rows, &error, &held_by);
         if (!held_by.isEmpty())
             out.QS_held_by = held_by;
         for (const QString &n : row_names) {
@@ -179,6 +181,7 @@ folder_run_outcome run_folder(const QString &input_given, const QString &output_
     }
     sheets.stop();
     write_rows();
+    own_rows.finish(state);
 
     out.i32_corrected_count = state.i32_corrected_count;
     out.vec_corrected = state.vec_corrected;
@@ -234,13 +237,17 @@ bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_ru
     return true;
 }
 
-bool write_result_header(const run_kind &kind, const correction_run_state &state, result_start *start)
+QByteArray result_header(const run_kind &kind, const correction_run_state &state)
 {
     if (kind.survey)
-        return print_header_csv_encuesta(state.File_zorvik, state.cells, *kind.texts, kind.code_text(),
-                                         kind.questions_text(), kind.answers_text(), start);
-    return print_header_csv_exam(state.File_zorvik, state.num_questions, kind.code_text(), kind.questions_text(),
-                                 kind.answers_text(), start);
+        return encuesta_header(state.cells, *kind.texts, kind.code_text(), kind.questions_text(),
+                               kind.answers_text());
+    return exam_header(state.num_questions, kind.code_text(), kind.questions_text(), kind.answers_text());
+}
+
+bool write_result_header(const run_kind &kind, const correction_run_state &state, result_start *start)
+{
+    return start_result_file(state.File_zorvik, result_header(kind, state), start);
 }
 
 QString result_file_path(const QString &path_output, const QString &test_code)

@@ -18,6 +18,7 @@ enum class run_end {
     input_missing,       // no result file written
     no_images,           // the folder holds no scan; no result file written
     result_unwritable,   // the result file could not be created
+    record_changed,      // the record she agreed to replace changed before the run began: nothing written
     engine_missing,      // the sheet could not be drawn
     cancelled,
     sheets_unwritten,    // some sheets read could not be written, so were not corrected
@@ -104,6 +105,8 @@ struct run_kind {
 // Reads the record, draws the test's sheet and builds the survey cell grid;
 // false when the engine could not draw it.
 bool prepare_run_state(const run_kind &kind, sheet_engine &engine, correction_run_state &state);
+// The header and column titles of the test's kind.
+QByteArray result_header(const run_kind &kind, const correction_run_state &state);
 // Creates (or empties) the result file with the header of the test's kind,
 // as `start` says when given (result_file.h).
 bool write_result_header(const run_kind &kind, const correction_run_state &state,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <algorithm>
 #include <QFile>
 
@@ -122,7 +123,8 @@ QList<QByteArray> split_lines(const QByteArray &content)
 }
 }  // namespace
 
-bool change_result_lines(const QString &path, const result_change &change, QString *error, QString *held_by)
+bool change_result_lines(const QString &path, const result_change &change, QString *error, QString *held_by,
+                         result_look look)
 {
     return change_result_file(
         path,
@@ -137,7 +139,7 @@ bool change_result_lines(const QString &path, const result_change &change, QStri
                 content = before;
             return true;
         },
-        error, held_by);
+        error, held_by, look);
 }
 
 bool append_lines_replacing(const QString &path, const std::vector<QByteArray> &lines, QString *error,
@@ -172,28 +174,41 @@ bool start_result_file(const QString &path, const QByteArray &header, result_sta
 {
     result_run_mark *run_mark = start ? start->mark : nullptr;
     QString held_by;
+    bool changed = false;
     const bool started = change_result_file(
         path,
         [&](QByteArray &content, QString *why) {
-            // Another run still writing here keeps its rows, and so does a
-            // file that is no longer the earlier record the teacher agreed
-            // to replace (a run that ended since she was asked wrote it).
+            changed = false;
             const bool result_file = !content.isEmpty() &&
                                      first_line_has_yaml(content.left(content.indexOf('\n') + 1));
-            const bool others = result_file && (result_file_being_written(path) ||
-                                                (start && start->agreed &&
-                                                 result_record_digest(content) != *start->agreed));
+            // Another run still writing here keeps its rows; so does a file
+            // she agreed to add to; one that is no longer the record she
+            // agreed to replace (a run that ended since she was asked wrote
+            // it, an edit went in) is hers to judge again.
+            bool keep = false;
+            if (result_file && result_file_being_written(path)) {
+                keep = true;
+            } else if (result_file && start && start->agreed) {
+                keep = start->agreed->isEmpty();
+                changed = !keep && result_record_digest(content) != *start->agreed;
+            }
+            if (changed) {
+                *why = QStringLiteral("the result file changed since its replacing was agreed to");
+                return false;
+            }
             // The mark made under this lock: of two runs starting at once, the
             // first starts the file afresh and the second finds its mark.
             if (run_mark && !run_mark->begin(path, why))
                 return false;
-            if (!others)
+            if (!keep)
                 content = header;
             return true;
         },
-        nullptr, &held_by);
-    if (start)
+        nullptr, &held_by, result_look::never);
+    if (start) {
         start->held_by = held_by;
+        start->record_changed = changed;
+    }
     return started;
 }
 
@@ -247,18 +262,30 @@ QByteArray print_header_yaml(const QString &test_code, const QString &num_questi
     return out;
 }
 
-bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
-                           const QString &num_questions, const QString &num_answers, result_start *start)
+QByteArray exam_header(qint32 question_count, const QString &test_code, const QString &num_questions,
+                       const QString &num_answers)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     add_line(out, to_latin1_bytes(exam_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 0, question_count)));
-    return start_result_file(path, out, start);
+    return out;
+}
+
+bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
+                           const QString &num_questions, const QString &num_answers, result_start *start)
+{
+    return start_result_file(path, exam_header(question_count, test_code, num_questions, num_answers), start);
 }
 
 bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &cells,
                                const struct_plantilla_texts &texts, const QString &test_code,
                                const QString &num_questions, const QString &num_answers,
                                result_start *start)
+{
+    return start_result_file(path, encuesta_header(cells, texts, test_code, num_questions, num_answers), start);
+}
+
+QByteArray encuesta_header(const encuesta_cell_grid &cells, const struct_plantilla_texts &texts,
+                           const QString &test_code, const QString &num_questions, const QString &num_answers)
 {
     QByteArray out = print_header_yaml(test_code, num_questions, num_answers);
     std::vector<QString> titles_of_cells;
@@ -272,7 +299,19 @@ bool print_header_csv_encuesta(const QString &path, const encuesta_cell_grid &ce
     }
     add_line(out, to_latin1_bytes(survey_title_line(QStringLiteral("DNI"), QStringLiteral("Q"), 1, int(cells.size()),
                                                     titles_of_cells)));
-    return start_result_file(path, out, start);
+    return out;
+}
+
+std::vector<QByteArray> rows_not_in(const QByteArray &content, const std::vector<QByteArray> &rows)
+{
+    QSet<QByteArray> there;
+    for (const QByteArray &line : split_lines(content))
+        there.insert(line.split(',').value(2));
+    std::vector<QByteArray> missing;
+    for (const QByteArray &row : rows)
+        if (!there.contains(row.split(',').value(2)))
+            missing.push_back(row);
+    return missing;
 }
 
 QByteArray exam_row(qint32 page_id, const std::vector<qint32> &dni_digits, const std::vector<qint32> &group_digits,

@@ -24,20 +24,28 @@ QByteArray print_header_yaml(const QString &test_code, const QString &num_questi
 
 class result_run_mark;
 // How a run starts its result file. `mark`, when given, is begun under the
-// same lock as the choice to start the file afresh, which is made only when
-// no other run is writing there and, with `agreed`, only while the file is
-// still the earlier record the teacher agreed to replace (the digest of its
-// bytes, result_record_digest; empty when she agreed to none): else its rows
-// stay. `held_by` receives the holder of the lock when it could not be had.
+// same lock as the choice made there: while another run is writing the file
+// its rows stay; else, with `agreed`, the file is started afresh only while
+// it is still the earlier record the teacher agreed to replace (the digest
+// of its bytes, result_record_digest), its rows stay when she agreed to
+// replace none (empty), and a record changed since she agreed is left as it
+// is, the run not begun (`record_changed`: she is to be asked again).
+// `held_by` receives the holder of the lock when it could not be had.
 struct result_start {
     result_run_mark *mark = nullptr;
     std::optional<QByteArray> agreed;
     QString held_by;
+    bool record_changed = false;
 };
 QByteArray result_record_digest(const QByteArray &content);
 // The digest of the file at `path` as it is now (that of nothing when it is missing).
 QByteArray result_record_digest_of(const QString &path);
 
+// The header and column titles a run starts its file with.
+QByteArray exam_header(qint32 question_count, const QString &test_code, const QString &num_questions,
+                       const QString &num_answers);
+QByteArray encuesta_header(const encuesta_cell_grid &cells, const struct_plantilla_texts &texts,
+                           const QString &test_code, const QString &num_questions, const QString &num_answers);
 // Each starts the file with its header as `start` says (by default afresh
 // unless another run of this program is still writing there).
 bool print_header_csv_exam(const QString &path, qint32 question_count, const QString &test_code,
@@ -82,8 +90,10 @@ bool replace_rows_of_image(const QString &path, const QString &image_name, const
 // change sees and writes every line in Latin-1, a line an earlier writer left
 // in UTF-8 rewritten so with it. `held_by` as change_result_file's.
 bool change_result_lines(const QString &path, const result_change &change, QString *error = nullptr,
-                         QString *held_by = nullptr);
+                         QString *held_by = nullptr, result_look look = result_look::first);
 bool start_result_file(const QString &path, const QByteArray &header, result_start *start);
+// Of `rows` (rows as written), those whose scan has no row in `content`, a result file's bytes.
+std::vector<QByteArray> rows_not_in(const QByteArray &content, const std::vector<QByteArray> &rows);
 // Appends one line (CR LF added) the same way; false, with why in `error`, when it could not.
 bool append_line_replacing(const QString &path, const QByteArray &line, QString *error = nullptr);
 // Appends lines in one rewrite; the file ends as after appending them one by

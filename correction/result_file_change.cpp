@@ -8,11 +8,6 @@
 #include <QRegularExpression>
 
 namespace {
-// A mark an earlier program of another host left, not stamped for ten
-// minutes: a run that ended there without removing it (killed, or its
-// computer switched off). Marks that name their machine go by the holder's rule.
-constexpr qint64 kEarlierMarkStaleSeconds = 600;
-
 QString beside(const QString &result_file, const QString &suffix)
 {
     const QFileInfo info(result_file);
@@ -52,7 +47,8 @@ QString holder_named_in(const QString &error)
 
 QString result_lock_path(const QString &result_file) { return beside(result_file, QStringLiteral(".lock")); }
 
-bool change_result_file(const QString &path, const result_change &change, QString *error, QString *held_by)
+bool change_result_file(const QString &path, const result_change &change, QString *error, QString *held_by,
+                        result_look look)
 {
     if (held_by)
         held_by->clear();
@@ -60,7 +56,7 @@ bool change_result_file(const QString &path, const result_change &change, QStrin
     writer_lock lock;
     // A change that changes nothing needs no lock: it is not kept waiting
     // for a holder, and a file on a share that cannot be written still opens.
-    if (!lock.try_take(result_lock_path(path), true)) {
+    if (!lock.try_take(result_lock_path(path), true) && look == result_look::first) {
         QByteArray content;
         QString ignored;
         if (QFileInfo::exists(path) && read_whole(path, content)) {
@@ -153,10 +149,9 @@ bool live_run_mark(const QString &result_file, const QString &own, QString *word
         const holder_state state = holder_state_of(mark, content);
         f.close();
         writer_lock probe;
+        // Taken over as a lock is, so that two who find it gone remove it once.
         if (state == holder_state::gone && probe.try_take(mark, false)) {
             probe.release();
-        } else if (state == holder_state::foreign && stale_by_folder_clock(mark, kEarlierMarkStaleSeconds)) {
-            remove_file(mark);
         } else if (QFileInfo::exists(mark)) {
             if (words && (!writing || words->isEmpty()))
                 *words = holder_words(content);

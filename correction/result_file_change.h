@@ -18,9 +18,14 @@ QString result_lock_path(const QString &result_file);
 // changed. False, with why in `error`, when no lock could be had (a live
 // holder keeps it: `held_by` names it), the file could not be read whole,
 // `change` refused or the file could not be written.
+// With `look` first, the change is first tried on the file as it is without
+// the lock, and a change that changes nothing is done without it; a change
+// that does anything besides changing the bytes (a run's mark, a choice
+// another writer must see) is made under the lock only.
 using result_change = std::function<bool(QByteArray &content, QString *why)>;
+enum class result_look { first, never };
 bool change_result_file(const QString &path, const result_change &change, QString *error = nullptr,
-                        QString *held_by = nullptr);
+                        QString *held_by = nullptr, result_look look = result_look::first);
 
 // The holder a writer's error names when a live holder kept the lock
 // ("process 4242 on laptop-aula2"); empty for any other error.
@@ -44,6 +49,10 @@ public:
     result_run_mark &operator=(const result_run_mark &) = delete;
 
     bool begin(const QString &result_file, QString *error = nullptr);
+    // Whether the mark is still this run's: one that slept past the time it
+    // is judged gone by finds it taken over, and the file maybe started afresh.
+    bool held() const { return _lock.still_held(); }
+    void end() { _lock.release(); }
     const QString &path() const { return _path; }
 
 private:

@@ -54,7 +54,9 @@ QString user_config_text(const user_config_values &v)
     // where after the last one it would take it for a results setting.
     line("CORRECTION_WORKERS", QString::number(v.correction_workers));
     // A folder as it is named, escaped only where a line break is in its name,
-    // the plain line after the escaped one as the last key line.
+    // after the plain line: the last of the two a program reads is the one it
+    // keeps. One that knows no escaped key takes a last one for its first
+    // results line, whose key it passes over.
     for (const auto &[key, folder] : {std::pair{"PATH_WORKSPACE", &v.path_workspace},
                                       std::pair{"PATH_LOGOS", &v.path_logos},
                                       std::pair{"PATH_STATEMENT_IMAGES", &v.path_statement_images}})

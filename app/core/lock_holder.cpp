@@ -131,13 +131,14 @@ bool parse_holder(const QByteArray &content, holder_fields &h)
     return true;
 }
 
-// Whether the process `pid` of this machine, started at `start`, lives.
-bool process_lives(pid_t pid, const QByteArray &start)
+// Whether the process `pid` of this machine, started at `start`, lives;
+// without `unsure`, not when its start cannot be read to tell.
+bool process_lives(pid_t pid, const QByteArray &start, bool unsure = true)
 {
     if (::kill(pid, 0) != 0 && errno == ESRCH)
         return false;
     const QByteArray now = start_of(pid);
-    return now.isEmpty() || now == start;
+    return now.isEmpty() ? unsure : now == start;
 }
 
 bool read_small(const QString &path, QByteArray &content)
@@ -248,11 +249,17 @@ holder_state holder_state_of(const QString &path, const QByteArray &content)
     holder_fields h;
     if (!parse_holder(content, h))
         return holder_state::gone;
-    if (!h.machine.isEmpty() && h.machine != own_machine())
+    if (h.machine.isEmpty()) {
+        // An earlier writer's: its host name may be a clone's, whose
+        // processes and flocks are not seen here. Alive while its process
+        // lives here, else while it is stamped (it stamped its marks once a
+        // minute and held a lock for one change only).
+        if (h.host == host_name() && process_lives(h.pid, h.start, false))
+            return holder_state::alive;
+        return stale_by_folder_clock(path, kEarlierStaleSeconds) ? holder_state::gone : holder_state::alive;
+    }
+    if (h.machine != own_machine())
         return stale_by_folder_clock(path) ? holder_state::gone : holder_state::alive;
-    // An earlier writer's file of another host: its life is not told here.
-    if (h.machine.isEmpty() && h.host != host_name())
-        return holder_state::foreign;
     // A holder of this machine that keeps its file flocked would be seen
     // here: one found unflocked (a copy, a file it left) is not its lock any more.
     if (h.flocks && flock == lock_outcome::taken)

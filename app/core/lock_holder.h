@@ -14,9 +14,9 @@
 // machine once its file was not stamped for kStaleSeconds by the folder's
 // own clock (the time its file system gives a file just made there: on a
 // share, its server's). A file flocked by someone is held whatever it says.
-// Files of earlier writers, without the machine, keep their earlier rules:
-// a holder of this host by its process, one of another host never judged
-// here (foreign).
+// Files of earlier writers name no machine, and their host name may be a
+// clone's: such a holder lives while its process lives here, else until its
+// file was not stamped for kEarlierStaleSeconds by the folder's clock.
 #include <QByteArray>
 #include <QString>
 
@@ -24,6 +24,9 @@
 // for this long; a holder stamps its files every kRefreshSeconds.
 inline constexpr int kRefreshSeconds = 20;
 inline constexpr int kStaleSeconds = 120;
+// The same for a holder of an earlier writer, which stamped its run marks
+// once a minute and judged them so, and held a lock for one change only.
+inline constexpr int kEarlierStaleSeconds = 600;
 // How long a writer waits for a live holder before it gives up, saying who holds it.
 inline constexpr int kHolderWaitSeconds = 30;
 
@@ -43,10 +46,8 @@ void release_holder_file(const QString &path, const QByteArray &identity, int fd
 // Whether `path` still names `identity` (no one took it over meanwhile).
 bool holder_file_names(const QString &path, const QByteArray &identity);
 
-enum class holder_state { alive, gone, foreign };
-// Whether the holder named in `path` (its bytes `content`) lives: `foreign`
-// is a holder of another host written by an earlier program, whose life no
-// one here can tell.
+enum class holder_state { alive, gone };
+// Whether the holder named in `path` (its bytes `content`) lives.
 holder_state holder_state_of(const QString &path, const QByteArray &content);
 // "process 4242 on laptop-aula2", from a holder file's bytes; empty when it names none.
 QString holder_words(const QByteArray &content);

@@ -106,7 +106,7 @@ QStringList setting_lines(const QString &key, const std::vector<QStringList> &ro
     const QString plain = key + QLatin1Char(':') + joined(rows, form, false);
     if (!escape)
         return {plain};
-    return {key + kEscapedKeyMark + QLatin1Char(':') + joined(rows, form, true), plain};
+    return {plain, key + kEscapedKeyMark + QLatin1Char(':') + joined(rows, form, true)};
 }
 
 std::vector<bool> setting_lines_passed_over(const std::vector<QString> &lines,
@@ -120,11 +120,19 @@ std::vector<bool> setting_lines_passed_over(const std::vector<QString> &lines,
         const setting_form *form = escaped ? form_of(key) : nullptr;
         if (!form)
             continue;
-        // The plain line of the same key, written after it.
-        size_t p = e + 1;
+        // The plain line of the same key nearest to it: written before it,
+        // or after it as a writer of this version once did.
+        const auto plain_at = [&](size_t at, QString &plain) {
+            return at < lines.size() && key_of(lines[at], &plain) == key;
+        };
         QString plain_value;
-        while (p < lines.size() && key_of(lines[p], &plain_value) != key)
-            ++p;
+        size_t p = lines.size();
+        for (size_t d = 1; d < lines.size() && p == lines.size(); ++d) {
+            if (d <= e && plain_at(e - d, plain_value))
+                p = e - d;
+            else if (plain_at(e + d, plain_value))
+                p = e + d;
+        }
         if (p == lines.size())
             continue;
         std::vector<QStringList> rows;
@@ -136,7 +144,7 @@ std::vector<bool> setting_lines_passed_over(const std::vector<QString> &lines,
                 cell = unescaped_setting_cell(cell);
             rows.push_back(cells);
         }
-        const bool still_beside = setting_lines(key, rows, *form).last() == key + QLatin1Char(':') + plain_value;
+        const bool still_beside = setting_lines(key, rows, *form).first() == key + QLatin1Char(':') + plain_value;
         passed[still_beside ? p : e] = true;
     }
     return passed;

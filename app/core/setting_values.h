@@ -4,10 +4,11 @@
 // back so. One whose cells hold what its line cannot carry (a line break, or
 // a separator of its key's value) is written under its key followed by "%",
 // each "%", line break, ":", ";" and "|" of its cells as "%" and two hex
-// digits, so that it reads back exactly. Beside it stays the plain line an
-// earlier program reads, the cells with the replacements that program made,
-// so that one keeps what it kept before. Older files have no such key: they
-// read as before. Widget-free.
+// digits, so that it reads back exactly. Before it stays the plain line an
+// earlier program reads, the cells with the replacements that program made:
+// a program that knows no escaped key keeps what it kept before, and one that
+// reads both keeps the last it reads, the escaped one, whole. Older files
+// have no such key: they read as before. Widget-free.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -31,10 +32,9 @@ struct setting_form {
     QString (*plain_cell)(const QString &) = nullptr;
 };
 // The lines of `key` whose value is `rows`: the plain line as typed when no
-// cell holds a line break or a character of `form.reserved`; else the escaped
-// line, then the plain line an earlier program reads (each cell through
-// `form.plain_cell`, a line break a blank), last, so that it stays the last
-// key line such a program knows.
+// cell holds a line break or a character of `form.reserved`; else the plain
+// line an earlier program reads (each cell through `form.plain_cell`, a line
+// break a blank), then the escaped line.
 QStringList setting_lines(const QString &key, const std::vector<QStringList> &rows, const setting_form &form = {});
 // For each line, whether a reader passes over it: of a key written both
 // ways, the plain line while it is what the escaped line's value writes

@@ -24,6 +24,10 @@
         <translation>Una correcció encara està escrivint el fitxer de resultats d&apos;aquest test a la carpeta de sortida: </translation>
     </message>
     <message>
+        <source>It changed since you were asked.</source>
+        <translation>Ha canviat des que se us va preguntar.</translation>
+    </message>
+    <message>
         <source>It is written by %1.</source>
         <translation>L&apos;escriu %1.</translation>
     </message>

@@ -8,6 +8,10 @@
         <translation>A correction is still writing the result file of this test in the output folder: </translation>
     </message>
     <message>
+        <source>It changed since you were asked.</source>
+        <translation>It changed since you were asked.</translation>
+    </message>
+    <message>
         <source>It is written by %1.</source>
         <translation>It is written by %1.</translation>
     </message>

@@ -24,6 +24,10 @@
         <translation>Una corrección aún está escribiendo el archivo de resultados de este test en la carpeta de salida: </translation>
     </message>
     <message>
+        <source>It changed since you were asked.</source>
+        <translation>Ha cambiado desde que se le preguntó.</translation>
+    </message>
+    <message>
         <source>It is written by %1.</source>
         <translation>Lo escribe %1.</translation>
     </message>

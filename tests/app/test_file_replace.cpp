@@ -194,10 +194,19 @@ private slots:
             bool taken;
             int age = 0;  // seconds since its holder stamped it
         } cases[] = {
+            // An earlier writer's names no machine: judged by its age, whatever its host.
             {"an earlier writer's of another host", "elsewhere.example 4242 1 x\n", false, false},
-            {"an earlier writer's of another host, not stamped for an hour", "elsewhere.example 4242 1 x\n", false,
-             false, 3600},
-            {"a process of this host that ended", this_host() + ' ' + ended_process() + " 1 x\n", false, true},
+            {"an earlier writer's of another host, stamped short of the stated time", "elsewhere.example 4242 1 x\n",
+             false, false, kEarlierStaleSeconds - 60},
+            {"an earlier writer's of another host, not stamped for the stated time", "elsewhere.example 4242 1 x\n",
+             false, true, kEarlierStaleSeconds + 60},
+            // Of this host name, maybe a clone's: its process not alive here proves nothing.
+            {"an earlier writer's of this host, its process ended", this_host() + ' ' + ended_process() + " 1 x\n",
+             false, false},
+            {"an earlier writer's of this host, its process ended, not stamped for the stated time",
+             this_host() + ' ' + ended_process() + " 1 x\n", false, true, kEarlierStaleSeconds + 60},
+            {"an earlier writer's of this host, its process at work, stamped long ago",
+             this_host() + ' ' + QByteArray::number(::getpid()) + ' ' + own_start() + " x\n", false, false, 3600},
             {"an older writer's file left", "", false, true},
             {"an older writer's file kept flocked", "", true, refuse_flock},
             // Flocked by its holder where flock can be had: a copy is not.
@@ -241,7 +250,8 @@ private slots:
 
         // One taker at a time: while one takes over a lock file left, another
         // finds its guard and leaves the lock file to it.
-        write_file(path, this_host() + ' ' + ended_process() + " 1 x\n");
+        const QByteArray ended_here = "lab-a " + ended_process() + " 1 n." + machine + "\n";
+        write_file(path, ended_here);
         bool took_beside = true, tried = false;
         set_file_link_function([&](const QByteArray &from, const QByteArray &to) {
             const int r = ::link(from.constData(), to.constData());
@@ -260,10 +270,10 @@ private slots:
         // A lock file of a holder gone, whose taker of another host left its
         // guard: no one here can tell whether that taker lives, so the lock
         // is held (and the one who tries is told so in time).
-        write_file(path, this_host() + ' ' + ended_process() + " 1 x\n");
+        write_file(path, ended_here);
         write_file(path + ".takeover", "elsewhere.example 4242 1 x\n");
         QVERIFY(!second.try_take(path, true));
-        QVERIFY(read_all(path).startsWith(this_host() + ' '));
+        QCOMPARE(read_all(path), ended_here);
         QFile::remove(path + ".takeover");
         QVERIFY(second.try_take(path, true));
     }

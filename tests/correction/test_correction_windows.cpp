@@ -2,9 +2,11 @@
 // a scan, the lists, the editor's write-back and what closing does.
 #include "app/core/globals.h"
 #include "app/message_box.h"
+#include "app/core/file_replace.h"
 #include "correction/check_marks_log.h"
 #include "correction/correction_hooks.h"
 #include "correction/correction_log.h"
+#include "correction/correction_runs.h"
 #include "correction/detected_marks_drawing.h"
 #include "correction/info_marks.h"
 #include "correction/progress_dialog.h"
@@ -421,6 +423,14 @@ private slots:
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (auto *d = qobject_cast<QProgressDialog *>(w); d && d->isVisible())
                     QVERIFY(shots.save(d, QStringLiteral("correction_progress")));
+        }
+        {
+            // Asked again: the record she agreed to replace changed before the run began.
+            QVERIFY(write_file_replacing(f.out + "9_zorvik_result_global.xm", "%YAML:1.0\r\n"));
+            std::optional<QByteArray> agreed;
+            shots.save_next_modal(QStringLiteral("correction_replace_again_box"));
+            ask_result_replacing(f.in, f.out, QStringLiteral("9"), agreed, true);
+            QFile::remove(f.out + "9_zorvik_result_global.xm");
         }
         shots.save_next_modal(QStringLiteral("correction_done_box"));
         show_success(nullptr, QObject::tr("Tests corrected!!!"),

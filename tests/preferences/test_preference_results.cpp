@@ -223,10 +223,10 @@ private slots:
         w->pushButton_add_row_custom_value->click();
         w->tableWidget_custom_mark_values->item(0, 1)->setText("a;b|c:d");
         const QStringList out = built(*w);
-        QCOMPARE(out.value(16), QString("CORRESPONDENCE_TEXT%:A%3BB;C;;;;;;;;;"));
-        QCOMPARE(out.value(17), QString("CORRESPONDENCE_TEXT:A,B;C;;;;;;;;;"));
-        QCOMPARE(out.value(19), QString("CUSTOM_MARK_VALUES%:0;a%3Bb%7Cc%3Ad"));
-        QCOMPARE(out.value(20), QString("CUSTOM_MARK_VALUES:0;a,b/c.d"));
+        QCOMPARE(out.value(16), QString("CORRESPONDENCE_TEXT:A,B;C;;;;;;;;;"));
+        QCOMPARE(out.value(17), QString("CORRESPONDENCE_TEXT%:A%3BB;C;;;;;;;;;"));
+        QCOMPARE(out.value(19), QString("CUSTOM_MARK_VALUES:0;a,b/c.d"));
+        QCOMPARE(out.value(20), QString("CUSTOM_MARK_VALUES%:0;a%3Bb%7Cc%3Ad"));
         // Read back: every band keeps its own text.
         auto again = open(out);
         QCOMPARE(again->lineEdit_correspondence_to_mark->text(), QString("A;B"));

@@ -120,11 +120,11 @@ private slots:
             QVERIFY2(!line.contains(QLatin1Char('\n')) && !line.contains(QLatin1Char('\r')), qPrintable(line));
     }
 
-    // A folder whose name holds a line break: the escaped line, then the
-    // plain one an earlier program reads (the break a blank) as the last
-    // key line, so that the results lines after it stay its results lines.
-    // This program reads the folder whole; the file as an earlier program
-    // writes it back (the line it does not know left out) the plain way.
+    // A folder whose name holds a line break: the plain line an earlier
+    // program reads (the break a blank), then the escaped one, read last by
+    // a program that knows it. This program reads the folder whole; the file
+    // as an earlier program writes it back (the line it does not know left
+    // out) the plain way.
     void folder_lines_for_either_program()
     {
         user_config_values v;
@@ -136,8 +136,8 @@ private slots:
         QStringList lines = text.split(QLatin1Char('\n'));
         const qsizetype escaped = lines.indexOf(QStringLiteral("PATH_STATEMENT_IMAGES%:/img%0Ab"));
         QVERIFY(escaped >= 0);
-        QCOMPARE(lines.value(escaped + 1), QStringLiteral("PATH_STATEMENT_IMAGES:/img b"));
-        QCOMPARE(lines.value(escaped + 2), QStringLiteral("ALERTS_AS_ERROR:1"));
+        QCOMPARE(lines.value(escaped - 1), QStringLiteral("PATH_STATEMENT_IMAGES:/img b"));
+        QCOMPARE(lines.value(escaped + 1), QStringLiteral("ALERTS_AS_ERROR:1"));
 
         user_config_values back;
         const user_config_read read = parse_user_config_text(text);

@@ -17,7 +17,7 @@
 //                        none) and its informative text on the next line,
 //                        waits for a line on its standard input, then runs as
 //                        "run" does with what she agreed to (PREFIX "-": no
-//                        stop half way).
+//                        stop half way); asked again, prints it the same way.
 // ZORVIK_REFUSE_FLOCK in its environment: a share that refuses flock.
 #include "app/message_box.h"
 #include "correction/correction_progress.h"
@@ -33,6 +33,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 // The test's exam: 10 questions of 4 answers, code 1234.
@@ -85,25 +87,35 @@ int main(int argc, char **argv)
     }
     if (args.size() >= 5 && args[1] == "ask") {
         const QString out = as_folder(args[3]);
-        QString question = QStringLiteral("-"), informative;
+        bool asked = false;
         set_message_hook([&](const MessageRequest &r) {
-            question = r.text;
-            informative = r.informative;
+            asked = true;
+            std::printf("asked %s\n%s\n", qPrintable(r.text), qPrintable(QString(r.informative).replace('\n', ' ')));
+            std::fflush(stdout);
             return int(QMessageBox::Ok);
         });
-        std::optional<QByteArray> agreed;
-        const bool asked = ask_result_replacing(args[2], out, exam().exam.QS_code_in, agreed);
+        bool first = true;
+        const std::optional<folder_run_outcome> o =
+            run_as_agreed(args[2], out, exam().exam.QS_code_in, [&](const std::optional<QByteArray> &agreed) {
+                if (std::exchange(first, false)) {
+                    if (!asked)
+                        std::printf("asked -\n\n");
+                    std::fflush(stdout);
+                    char line[16];
+                    if (!std::fgets(line, sizeof line, stdin))
+                        std::exit(1);
+                }
+                // "-": not stopped half way.
+                gated_progress progress(result_file_path(out, exam().exam.QS_code_in),
+                                        args[4] == "-" ? QByteArray() : args[4].toLatin1());
+                return run_exam_folder(args[2], exam().exam, out, progress, nullptr, 1, agreed);
+            });
         set_message_hook(nullptr);
-        std::printf("asked %s\n%s\n", asked ? qPrintable(question) : "no", qPrintable(informative.replace('\n', ' ')));
-        std::fflush(stdout);
-        char line[16];
-        if (!std::fgets(line, sizeof line, stdin))
-            return 1;
-        // "-": not stopped half way.
-        gated_progress progress(result_file_path(out, exam().exam.QS_code_in),
-                                args[4] == "-" ? QByteArray() : args[4].toLatin1());
-        const folder_run_outcome o = run_exam_folder(args[2], exam().exam, out, progress, nullptr, 1, agreed);
-        std::printf("corrected %d unwritten %d\n", int(o.i32_corrected_count), int(o.vec_unwritten.size()));
+        if (!o) {
+            std::printf("asked no\n");
+            return 0;
+        }
+        std::printf("corrected %d unwritten %d\n", int(o->i32_corrected_count), int(o->vec_unwritten.size()));
         return 0;
     }
     if (args.size() >= 4 && args[1] == "settle") {
@@ -127,7 +139,7 @@ int main(int argc, char **argv)
             cells[2] = "late.png";
             content += cells.join(',') + "\r\n";
             return true;
-        });
+        }, nullptr, nullptr, result_look::never);
         std::printf("%s\n", changed ? "changed" : "not changed");
         return 0;
     }

@@ -8,6 +8,7 @@
 #include "results/sheet_identity.h"
 #include "results/sheet_rows.h"
 #include "tests/support/previous_results_settings.h"
+#include "tests/support/escaping_release_settings.h"
 #include "tests/support/test_files.h"
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,6 +20,17 @@ using test_files::result_link;
 using test_files::write_all;
 
 QStringList cells(const QByteArray &row) { return QString::fromLatin1(row).split(QLatin1Char(',')); }
+
+// Every free text of the settings, in one list.
+QStringList texts_of(const results_settings &r)
+{
+    QStringList out{r.text_approved, r.text_failed};
+    for (const QString &t : r.band_texts)
+        out << t;
+    for (const custom_mark_row &c : r.custom_rows)
+        out << c.mark + "|" + c.text;
+    return out;
+}
 }  // namespace
 
 class TestResultsFiles : public QObject {
@@ -248,14 +260,6 @@ private slots:
         s.band_texts[1] = "B: good";
         s.band_texts[2] = "plain";
         s.custom_rows = {{"5", "a;b|c:d"}, {"7", "Notable"}, {QString(), "x"}};
-        const auto texts_of = [](const results_settings &r) {
-            QStringList out{r.text_approved, r.text_failed};
-            for (const QString &t : r.band_texts)
-                out << t;
-            for (const custom_mark_row &c : r.custom_rows)
-                out << c.mark + "|" + c.text;
-            return out;
-        };
         const std::vector<QString> written = settings_header_lines(s, "1234", "3", "4");
         results_settings earlier_kept, earlier_read;
         previous_release::apply_settings_lines(previous_release::settings_preference_lines(s), earlier_kept);
@@ -295,6 +299,46 @@ private slots:
         QCOMPARE(back.text_approved, QString("Pass\nwell"));
     }
 
+    // Texts holding what a plain line cannot carry, written by this version:
+    // the release that knows no escaped key keeps what it kept of its own
+    // lines, the one that reads both keeps the last it reads, whole; this
+    // one reads them whole, also in the order a writer of it once used.
+    void both_earlier_releases_keep_their_texts()
+    {
+        results_settings s;
+        s.text_approved = "Aprovat: just|ok";
+        s.text_failed = QString::fromUtf8("Suspès\nrepetir");
+        s.band_texts[0] = QString::fromUtf8("Excel·lent; MH");
+        s.band_texts[1] = "Notable";
+        s.custom_rows = {{"9.5", QString::fromUtf8("Excel·lent; MH")}, {"5", "Aprovat: just|ok"},
+                         {"3", QString::fromUtf8("dues\nlínies")}};
+        // What it keeps of its own lines; a line break it never wrote whole, the plain line has a blank.
+        results_settings one_line = s, kept_two_back;
+        one_line.text_failed.replace('\n', ' ');
+        one_line.custom_rows[2].text.replace('\n', ' ');
+        previous_release::apply_settings_lines(previous_release::settings_preference_lines(one_line), kept_two_back);
+        for (const std::vector<QString> &written :
+             {settings_header_lines(s, "1234", "3", "4"), settings_preference_lines(s)}) {
+            results_settings two_back, one_back, here;
+            previous_release::apply_settings_lines(written, two_back);
+            QCOMPARE(texts_of(two_back), texts_of(kept_two_back));
+            escaping_release::apply_settings_lines(written, one_back);
+            QCOMPARE(texts_of(one_back), texts_of(s));
+            apply_settings_lines(written, here);
+            QCOMPARE(texts_of(here), texts_of(s));
+
+            std::vector<QString> escaped_first = written;
+            for (size_t k = 0; k + 1 < escaped_first.size(); ++k)
+                if (escaped_first[k + 1].startsWith(escaped_first[k].section(':', 0, 0) + "%:"))
+                    std::swap(escaped_first[k], escaped_first[k + 1]);
+            QVERIFY(escaped_first != written);
+            results_settings swapped;
+            apply_settings_lines(escaped_first, swapped);
+            QCOMPARE(texts_of(swapped), texts_of(s));
+        }
+        QCOMPARE(kept_two_back.band_texts[0], QString::fromUtf8("Excel·lent, MH"));
+    }
+
     void settings_header_round_trip()
     {
         results_settings s;
@@ -313,11 +357,11 @@ private slots:
         const std::vector<QString> lines = settings_header_lines(s, "1234", "3", "4");
         QCOMPARE(int(lines.size()), 37);
         // Texts holding their line's separators are escaped under their key
-        // marked, and followed by the plain line an earlier program reads.
-        QCOMPARE(lines[24], QString("CORRESPONDENCE_TEXT%:A%3Btop;B%3A good;;;;;;;;;"));
-        QCOMPARE(lines[25], QString("CORRESPONDENCE_TEXT:A,top;B: good;;;;;;;;;"));
-        QCOMPARE(lines[28], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
-        QCOMPARE(lines[29], QString("CUSTOM_MARK_VALUES:5;a,b/c.d|;x"));
+        // marked, after the plain line an earlier program reads.
+        QCOMPARE(lines[24], QString("CORRESPONDENCE_TEXT:A,top;B: good;;;;;;;;;"));
+        QCOMPARE(lines[25], QString("CORRESPONDENCE_TEXT%:A%3Btop;B%3A good;;;;;;;;;"));
+        QCOMPARE(lines[28], QString("CUSTOM_MARK_VALUES:5;a,b/c.d|;x"));
+        QCOMPARE(lines[29], QString("CUSTOM_MARK_VALUES%:5;a%3Bb%7Cc%3Ad|;x"));
         QCOMPARE(lines[32], "CUSTOM_MANUAL_MARKS:C:/s/a;b|c.png_corrected.jpg" + __QS_sep_records + "3" +
                                 __QS_sep_records + "-1" + __QS_sep_records + "-1" + __QS_sep_records + "-1");
         QCOMPARE(lines[34], QString("PERMUTATION:1|02:1;2:3"));
@@ -338,6 +382,7 @@ private slots:
         QCOMPARE(again[30], lines[30]);
         QCOMPARE(again[32], lines[32]);
         QCOMPARE(again[24], lines[24]);
+        QCOMPARE(again[25], lines[25]);
     }
 };
 

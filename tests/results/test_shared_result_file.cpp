@@ -31,6 +31,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <sys/inotify.h>
@@ -86,7 +87,8 @@ bool namespaces_work()
 // computer or on one of its own.
 struct writer_process {
     QProcess process;
-    void start(const QStringList &args, bool refuse_flock, const computer *on = nullptr)
+    // `own_group`: in a process group of its own, to be stopped and continued whole.
+    void start(const QStringList &args, bool refuse_flock, const computer *on = nullptr, bool own_group = false)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         if (refuse_flock)
@@ -94,7 +96,10 @@ struct writer_process {
         if (on)
             env.insert("XDG_DATA_HOME", on->data);
         process.setProcessEnvironment(env);
-        end_with_test(process);
+        if (own_group)
+            end_with_test(process, [] { ::setpgid(0, 0); });
+        else
+            end_with_test(process);
         if (!on) {
             process.start(QStringLiteral(ZORVIK_RESULT_FILE_WRITER), args);
             return;
@@ -132,6 +137,57 @@ qint64 ended_process()
 }
 
 QByteArray this_host() { return QSysInfo::machineHostName().toUtf8().replace(' ', '_'); }
+
+// Whether every process of the group `group` is stopped (and there is one).
+bool group_stopped(qint64 group)
+{
+    int members = 0;
+    for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> f = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (f.size() < 3 || f[2].toLongLong() != group)
+            continue;
+        ++members;
+        if (f[0] != "T")
+            return false;
+    }
+    return members > 0;
+}
+
+// Rounds of the loops that race two processes: more when asked for by hand.
+int rounds(int given)
+{
+    const int asked = qEnvironmentVariableIntValue("ZORVIK_TEST_ROUNDS");
+    return asked > 0 ? asked : given;
+}
+
+QStringList scan_names(std::initializer_list<const char *> prefixes)
+{
+    QStringList all;
+    for (const char *prefix : prefixes)
+        for (int k = 0; k < 24; ++k)
+            all << QStringLiteral("%1%2.png").arg(QLatin1String(prefix)).arg(k, 2, 10, QLatin1Char('0'));
+    all.sort();
+    return all;
+}
+
+// A result file's last row with its CODE cell changed, as an edit applied elsewhere.
+bool edit_last_row(const QString &file)
+{
+    return change_result_file(file, [](QByteArray &content, QString *) {
+        QList<QByteArray> lines = content.split('\n');
+        while (!lines.isEmpty() && lines.last().trimmed().isEmpty())
+            lines.removeLast();
+        QList<QByteArray> cells = lines.last().trimmed().split(',');
+        cells[4] = "7";
+        lines.last() = cells.join(',') + '\r';
+        content = lines.join('\n') + '\n';
+        return true;
+    });
+}
 
 bool make_old(const QString &path, int seconds)
 {
@@ -394,7 +450,9 @@ private slots:
                 << QStringLiteral("b%1.png").arg(k, 2, 10, QLatin1Char('0'));
         all.sort();
         const QString out = folder();
-        for (int round = 0; round < 3; ++round) {
+        // From the second round on the folder holds an earlier record: each
+        // run decides, under the lock, whether the other is already at work.
+        for (int round = 0; round < rounds(3); ++round) {
             writer_process a, b;
             a.start({"run", a24_, out, "a"}, refuse_a);
             b.start({"run", b24_, out, "b"}, refuse_b);
@@ -405,7 +463,7 @@ private slots:
             b.go_on();
             QCOMPARE(a.last_line(), QByteArray("corrected 24 unwritten 0"));
             QCOMPARE(b.last_line(), QByteArray("corrected 24 unwritten 0"));
-            QCOMPARE(row_names(result_of(out)), all);
+            QVERIFY2(row_names(result_of(out)) == all, qPrintable(QString("round %1").arg(round)));
             QCOMPARE(hidden_files(out), QStringList{});
         }
         // A run alone starts the file afresh, as before.
@@ -586,10 +644,123 @@ private slots:
             QCOMPARE(first.last_line(), QByteArray("corrected 24 unwritten 0"));
         } else {
             QCOMPARE(first.last_line(), QByteArray("corrected 24 unwritten 0"));
+            // The record she agreed to replace is gone: she is asked about the one there now.
             second.go_on();
+            QCOMPARE(second.next_line(), replace);
+            QCOMPARE(second.next_line(), QByteArray("It changed since you were asked. It is the only record of the "
+                                                    "earlier correction. Press OK to replace it, or Cancel to choose "
+                                                    "another output folder."));
             QCOMPARE(second.last_line(), QByteArray("corrected 24 unwritten 0"));
+            all = scan_names({"b"});
         }
         QCOMPARE(row_names(file), all);
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // She agrees to replace the earlier record, and an edit goes into it
+    // from elsewhere before the run begins: she is asked again, and what she
+    // agrees to then is done (every scan's row once).
+    void replace_agreed_to_before_an_edit()
+    {
+        const auto [in, out] = corrected_pair();
+        const QString file = result_of(out);
+        const QByteArray replace = "asked The output folder already holds a result file of this test: " + file.toUtf8();
+        writer_process run;
+        run.start({"ask", b24_, out, "-"}, false);
+        QCOMPARE(run.next_line(), replace);
+        QVERIFY(!run.next_line().startsWith("It changed"));
+        QVERIFY(edit_last_row(file));
+        run.go_on();
+        QCOMPARE(run.next_line(), replace);
+        QVERIFY(run.next_line().startsWith("It changed since you were asked. It is the only record"));
+        QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(file), scan_names({"b"}));
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // A run on a laptop (another computer, no flock) stops half way past the
+    // time its mark is judged gone by (its files aged by that time while it
+    // is stopped); a colleague is told the file is the only record and
+    // replaces it; the laptop goes on: its own rows go back in, and every
+    // sheet of both runs has its row once.
+    void run_stopped_while_another_replaces()
+    {
+        if (!namespaces_work())
+            QSKIP("the kernel refuses user, UTS or PID namespaces here");
+        const computer laptop{"laptop-aula2", dir_.filePath("data-laptop")};
+        const auto [in, out] = corrected_pair();
+        const QString file = result_of(out);
+        writer_process run;
+        run.start({"run", a24_, out, "a"}, true, &laptop, true);
+        QCOMPARE(run.next_line(), QByteArray("halfway"));
+        const qint64 group = run.process.processId();
+        QCOMPARE(::kill(pid_t(-group), SIGSTOP), 0);
+        const auto go_on = qScopeGuard([group] { ::kill(pid_t(-group), SIGCONT); });
+        QTRY_VERIFY(group_stopped(group));
+        // Its mark only: the files of its sheets being written stay its own.
+        const QStringList marks = QDir(out).entryList({".*.run.*"}, QDir::Files | QDir::Hidden);
+        QCOMPARE(marks.size(), 1);
+        QVERIFY(test_files::age_file(out + marks[0], kStaleSeconds + 60));
+
+        writer_process colleague;
+        colleague.start({"ask", b24_, out, "-"}, true);
+        QCOMPARE(colleague.next_line(),
+                 "asked The output folder already holds a result file of this test: " + file.toUtf8());
+        QVERIFY(colleague.next_line().startsWith("It is the only record"));
+        colleague.go_on();
+        QCOMPARE(colleague.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(file), scan_names({"b"}));
+
+        QCOMPARE(::kill(pid_t(-group), SIGCONT), 0);
+        run.go_on();
+        QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(file), scan_names({"a", "b"}));
+        QCOMPARE(hidden_files(out), QStringList{});
+    }
+
+    // An earlier program's lock (held for one change, never stamped) and
+    // run mark (stamped once a minute) name no machine, maybe under a cloned
+    // computer's host name: respected while fresh by the folder's clock,
+    // taken over once older than the stated time.
+    void earlier_programs_lock_and_mark_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<bool>("this_host_name");
+        QTest::newRow("lock of another host") << ".lock" << false;
+        QTest::newRow("lock under this host name") << ".lock" << true;
+        QTest::newRow("run mark of another host") << ".run.k2j4" << false;
+        QTest::newRow("run mark under this host name") << ".run.k2j4" << true;
+    }
+    void earlier_programs_lock_and_mark()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(bool, this_host_name);
+        const auto [in, out] = corrected_pair();
+        const QString file = result_of(out), left = out + ".1234" + kResultFileSuffix + suffix;
+        const QByteArray pid = this_host_name ? QByteArray::number(ended_process()) : QByteArray("4242");
+        const QByteArray holder = (this_host_name ? this_host() : QByteArray("laptop-aula2")) + ' ' + pid + " 1 abc\n";
+        const bool lock = suffix == ".lock";
+        QVERIFY(test_files::write_all(left, holder));
+        QVERIFY(make_old(left, kEarlierStaleSeconds - 60));
+        if (lock) {
+            writer_lock probe;
+            QVERIFY(!probe.try_take(result_lock_path(file), true));
+        } else {
+            // A run at work there: the next run adds its rows.
+            writer_process run;
+            run.start({"run", a24_, out}, true);
+            QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
+            QStringList kept = QStringList{"s.png", "t.png"} + scan_names({"a"});
+            kept.sort();
+            QCOMPARE(row_names(file), kept);
+        }
+        QCOMPARE(read_all(left), holder);
+
+        QVERIFY(make_old(left, kEarlierStaleSeconds + 60));
+        writer_process run;
+        run.start({"run", b24_, out}, true);
+        QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
+        QCOMPARE(row_names(file), scan_names({"b"}));
         QCOMPARE(hidden_files(out), QStringList{});
     }
 
@@ -622,7 +793,10 @@ private slots:
             {"another host, just refreshed", "elsewhere.example 4242 1 x\n", 0, true},
             {"another host, refreshed a while ago", "elsewhere.example 4242 1 x\n", 120, true},
             {"another host, not refreshed for an hour", "elsewhere.example 4242 1 x\n", 3600, false},
-            {"this host, its process ended", this_host() + ' ' + QByteArray::number(ended) + " 1 x\n", 0, false},
+            // A clone of this computer shares its host name: its process not alive here proves nothing.
+            {"this host, its process ended", this_host() + ' ' + QByteArray::number(ended) + " 1 x\n", 0, true},
+            {"this host, its process ended, not refreshed for the stated time",
+             this_host() + ' ' + QByteArray::number(ended) + " 1 x\n", kEarlierStaleSeconds + 60, false},
         };
         for (const auto &c : cases) {
             QVERIFY(test_files::write_all(mark, c.holder));
@@ -747,7 +921,7 @@ private slots:
 
     // Where flock is refused, a sheet whose lock file names a holder that
     // may still be at work (another host) is not settled by guess; once its
-    // holder is known gone (a process of this host that ended), it is.
+    // holder is known gone (not stamped for the stated time), it is.
     void settling_leaves_what_a_live_holder_may_hold()
     {
         const flock_refused no_flock;
@@ -758,9 +932,7 @@ private slots:
         settle_sheet_commits(result_of(out));
         QCOMPARE(read_all(fresh), QByteArray("half done"));
 
-        const qint64 pid = ended_process();
-        QVERIFY(pid > 0);
-        QVERIFY(test_files::write_all(lock, this_host() + ' ' + QByteArray::number(pid) + " 1 x\n"));
+        QVERIFY(make_old(lock, kEarlierStaleSeconds + 60));
         settle_sheet_commits(result_of(out));
         QCOMPARE(hidden_files(out), QStringList{});
         QCOMPARE(row_names(result_of(out)), (QStringList{"s.png", "t.png"}));
