@@ -146,7 +146,7 @@ bool live_run_mark(const QString &result_file, const QString &own, QString *word
             continue;
         }
         const QByteArray content = f.read(512);
-        const holder_state state = holder_state_of(mark, content);
+        const holder_state state = holder_state_of(mark, content, kEarlierStaleSeconds);
         f.close();
         writer_lock probe;
         // Taken over as a lock is, so that two who find it gone remove it once.

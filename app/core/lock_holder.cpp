@@ -239,7 +239,7 @@ QString holder_words(const QByteArray &content)
     return QStringLiteral("process %1 on %2").arg(QString::fromUtf8(f[1]), QString::fromUtf8(f[0]));
 }
 
-holder_state holder_state_of(const QString &path, const QByteArray &content)
+holder_state holder_state_of(const QString &path, const QByteArray &content, qint64 earlier_stale)
 {
     const lock_outcome flock = flock_of(path);
     if (flock == lock_outcome::held)
@@ -252,11 +252,11 @@ holder_state holder_state_of(const QString &path, const QByteArray &content)
     if (h.machine.isEmpty()) {
         // An earlier writer's: its host name may be a clone's, whose
         // processes and flocks are not seen here. Alive while its process
-        // lives here, else while it is stamped (it stamped its marks once a
-        // minute and held a lock for one change only).
+        // lives here, else for `earlier_stale` since it was stamped (it
+        // stamped its marks once a minute and held a lock for one change only).
         if (h.host == host_name() && process_lives(h.pid, h.start, false))
             return holder_state::alive;
-        return stale_by_folder_clock(path, kEarlierStaleSeconds) ? holder_state::gone : holder_state::alive;
+        return stale_by_folder_clock(path, earlier_stale) ? holder_state::gone : holder_state::alive;
     }
     if (h.machine != own_machine())
         return stale_by_folder_clock(path) ? holder_state::gone : holder_state::alive;

@@ -16,7 +16,8 @@
 // share, its server's). A file flocked by someone is held whatever it says.
 // Files of earlier writers name no machine, and their host name may be a
 // clone's: such a holder lives while its process lives here, else until its
-// file was not stamped for kEarlierStaleSeconds by the folder's clock.
+// file was not stamped for the stated time of its kind by the folder's
+// clock (kEarlierStaleSeconds for a run mark, kEarlierLockStaleSeconds else).
 #include <QByteArray>
 #include <QString>
 
@@ -24,9 +25,12 @@
 // for this long; a holder stamps its files every kRefreshSeconds.
 inline constexpr int kRefreshSeconds = 20;
 inline constexpr int kStaleSeconds = 120;
-// The same for a holder of an earlier writer, which stamped its run marks
-// once a minute and judged them so, and held a lock for one change only.
+// The same for a holder of an earlier writer: its run marks, which it
+// stamped once a minute and judged so, after kEarlierStaleSeconds; its locks,
+// each held for one change only and never stamped, after
+// kEarlierLockStaleSeconds since it made them.
 inline constexpr int kEarlierStaleSeconds = 600;
+inline constexpr int kEarlierLockStaleSeconds = kStaleSeconds;
 // How long a writer waits for a live holder before it gives up, saying who holds it.
 inline constexpr int kHolderWaitSeconds = 30;
 
@@ -47,8 +51,11 @@ void release_holder_file(const QString &path, const QByteArray &identity, int fd
 bool holder_file_names(const QString &path, const QByteArray &identity);
 
 enum class holder_state { alive, gone };
-// Whether the holder named in `path` (its bytes `content`) lives.
-holder_state holder_state_of(const QString &path, const QByteArray &content);
+// Whether the holder named in `path` (its bytes `content`) lives; one of an
+// earlier writer until its file is `earlier_stale` seconds old (that of a
+// lock, unless it is a run mark).
+holder_state holder_state_of(const QString &path, const QByteArray &content,
+                             qint64 earlier_stale = kEarlierLockStaleSeconds);
 // "process 4242 on laptop-aula2", from a holder file's bytes; empty when it names none.
 QString holder_words(const QByteArray &content);
 

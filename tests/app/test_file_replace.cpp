@@ -194,17 +194,18 @@ private slots:
             bool taken;
             int age = 0;  // seconds since its holder stamped it
         } cases[] = {
-            // An earlier writer's names no machine: judged by its age, whatever its host.
+            // An earlier writer's names no machine: judged by its age, whatever its host. It held a lock
+            // for one change only: one left there for longer than a lock's stated time is gone.
             {"an earlier writer's of another host", "elsewhere.example 4242 1 x\n", false, false},
-            {"an earlier writer's of another host, stamped short of the stated time", "elsewhere.example 4242 1 x\n",
-             false, false, kEarlierStaleSeconds - 60},
-            {"an earlier writer's of another host, not stamped for the stated time", "elsewhere.example 4242 1 x\n",
-             false, true, kEarlierStaleSeconds + 60},
+            {"an earlier writer's of another host, made short of the stated time", "elsewhere.example 4242 1 x\n",
+             false, false, kEarlierLockStaleSeconds - 60},
+            {"an earlier writer's of another host, made before the stated time", "elsewhere.example 4242 1 x\n",
+             false, true, kEarlierLockStaleSeconds + 60},
             // Of this host name, maybe a clone's: its process not alive here proves nothing.
             {"an earlier writer's of this host, its process ended", this_host() + ' ' + ended_process() + " 1 x\n",
              false, false},
-            {"an earlier writer's of this host, its process ended, not stamped for the stated time",
-             this_host() + ' ' + ended_process() + " 1 x\n", false, true, kEarlierStaleSeconds + 60},
+            {"an earlier writer's of this host, its process ended, made before the stated time",
+             this_host() + ' ' + ended_process() + " 1 x\n", false, true, kEarlierLockStaleSeconds + 60},
             {"an earlier writer's of this host, its process at work, stamped long ago",
              this_host() + ' ' + QByteArray::number(::getpid()) + ' ' + own_start() + " x\n", false, false, 3600},
             {"an older writer's file left", "", false, true},

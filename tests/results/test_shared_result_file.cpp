@@ -721,7 +721,7 @@ private slots:
     // An earlier program's lock (held for one change, never stamped) and
     // run mark (stamped once a minute) name no machine, maybe under a cloned
     // computer's host name: respected while fresh by the folder's clock,
-    // taken over once older than the stated time.
+    // taken over once older than the stated time of its kind.
     void earlier_programs_lock_and_mark_data()
     {
         QTest::addColumn<QString>("suffix");
@@ -740,8 +740,10 @@ private slots:
         const QByteArray pid = this_host_name ? QByteArray::number(ended_process()) : QByteArray("4242");
         const QByteArray holder = (this_host_name ? this_host() : QByteArray("laptop-aula2")) + ' ' + pid + " 1 abc\n";
         const bool lock = suffix == ".lock";
+        // A lock it held for one change only; a mark it stamped once a minute.
+        const int stated = lock ? kEarlierLockStaleSeconds : kEarlierStaleSeconds;
         QVERIFY(test_files::write_all(left, holder));
-        QVERIFY(make_old(left, kEarlierStaleSeconds - 60));
+        QVERIFY(make_old(left, stated - 60));
         if (lock) {
             writer_lock probe;
             QVERIFY(!probe.try_take(result_lock_path(file), true));
@@ -756,7 +758,7 @@ private slots:
         }
         QCOMPARE(read_all(left), holder);
 
-        QVERIFY(make_old(left, kEarlierStaleSeconds + 60));
+        QVERIFY(make_old(left, stated + 60));
         writer_process run;
         run.start({"run", b24_, out}, true);
         QCOMPARE(run.last_line(), QByteArray("corrected 24 unwritten 0"));
