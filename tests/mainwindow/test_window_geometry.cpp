@@ -304,8 +304,12 @@ void TestWindowGeometry::each_scale()
                  QStringLiteral("long_message_scrolls"), QStringLiteral("banner_after_opening_fits")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
-    const QByteArray out = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+    // The child's faults alone: a message this long would be cut short.
+    QByteArrayList faults;
+    for (const QByteArray &line : child.readAll().split('\n'))
+        if (line.startsWith("FAIL!") || line.contains("Received signal") || line.contains("Loc: ["))
+            faults << line;
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, faults.join('\n').constData());
 }
 
 void TestWindowGeometry::windows_fit_data()
