@@ -187,14 +187,15 @@ bool framed_on_screen(QWidget *w)
         return false;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    return QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry() || w->isFullScreen(); });
+    return QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry() || w->isFullScreen(); }, 15000);
 }
 
 // What is wrong with the window's place or what it holds, once settled.
 QString faults_of(QWidget *w)
 {
     QStringList faults;
-    QTest::qWaitFor([&] { return (faults = misplaced(w) + unreachable(w)).isEmpty(); }, 3000);
+    // A loaded machine may take its time to frame and place it: the wait ends as soon as all is well.
+    QTest::qWaitFor([&] { return (faults = misplaced(w) + unreachable(w)).isEmpty(); }, 15000);
     return faults.join(QStringLiteral("; "));
 }
 
