@@ -470,7 +470,7 @@ constexpr const char *kPlaceToCome = "fit_at_restored_place";
 bool framed(const QWidget *w)
 {
     const QRect inner = w->geometry();
-    return w->windowHandle() && w->frameGeometry() != inner;
+    return w->windowHandle() && frame_geometry(w) != inner;
 }
 
 // The widget a scroll area scrolls, laid out by a layout.
@@ -487,7 +487,7 @@ bool stands_out(const QWidget *w)
     if (!fits(w->size(), window_room(w, w->parentWidget()).size()))
         return true;
     const QScreen *screen = opening_screen(w, w->parentWidget());
-    return screen && framed(w) && !screen->availableGeometry().contains(w->frameGeometry());
+    return screen && framed(w) && !screen->availableGeometry().contains(frame_geometry(w));
 }
 
 class screen_fitter : public QObject {
@@ -548,7 +548,7 @@ QScreen *opening_screen(const QWidget *window, const QWidget *near)
     if (!near && window)
         near = window->parentWidget();
     if (window && window->testAttribute(Qt::WA_Moved))
-        if (QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
+        if (QScreen *under = QGuiApplication::screenAt(frame_geometry(window).center()))
             return under;
     if (near && near->window()->screen())
         return near->window()->screen();
@@ -594,7 +594,7 @@ void fit_window_to_screen(QWidget *window, const QWidget *near)
         if (!fits(least_size(window), room.size()))
             make_able_to_fit(window, room.size());
         window->resize(window->size().boundedTo(room.size()));
-    } else if (!window->testAttribute(Qt::WA_Moved) && (!framed(window) || area.contains(window->frameGeometry()))) {
+    } else if (!window->testAttribute(Qt::WA_Moved) && (!framed(window) || area.contains(frame_geometry(window)))) {
         // Fits, and the window system places it (within the screen).
         return;
     }

@@ -81,12 +81,12 @@ QStringList misplaced(QWidget *window)
     const qreal scale = window->screen()->devicePixelRatio();
     const int rounding = qFuzzyCompare(scale, qreal(qRound(scale))) ? 0 : 1;
     const QRect area = window->screen()->availableGeometry().adjusted(0, 0, rounding, rounding);
-    if (!area.contains(window->frameGeometry()))
+    if (!area.contains(frame_geometry(window)))
         faults << QStringLiteral("window at %1,%2 %3x%4 out of %5x%6")
-                      .arg(window->frameGeometry().x())
-                      .arg(window->frameGeometry().y())
-                      .arg(window->frameGeometry().width())
-                      .arg(window->frameGeometry().height())
+                      .arg(frame_geometry(window).x())
+                      .arg(frame_geometry(window).y())
+                      .arg(frame_geometry(window).width())
+                      .arg(frame_geometry(window).height())
                       .arg(area.width())
                       .arg(area.height());
     // What scrolls to fit shows as it did.
@@ -187,7 +187,7 @@ bool framed_on_screen(QWidget *w)
         return false;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return true;
-    return QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry() || w->isFullScreen(); }, 15000);
+    return QTest::qWaitFor([w] { return frame_geometry(w) != w->geometry() || w->isFullScreen(); }, 15000);
 }
 
 // What is wrong with the window's place or what it holds, once settled.
@@ -594,7 +594,7 @@ void TestWindowGeometry::unmaximised_window_fits()
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The window system gives it back the size it was drawn at, then it fits.
-    QTRY_VERIFY(window.isMaximized() && window.frameGeometry() != window.geometry());
+    QTRY_VERIFY(window.isMaximized() && frame_geometry(&window) != window.geometry());
     window.showNormal();
     QTRY_VERIFY(!window.isMaximized());
     QTRY_VERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
@@ -754,7 +754,7 @@ void TestWindowGeometry::statement_editor_leaves_room_to_write()
                               .arg(e->width());
     QVERIFY2(e->textEdit->width() >= printed_text_width() * 0.6, qPrintable(where));
     QVERIFY2(e->tabifiedDockWidgets(e->dockWidget).isEmpty() == wide, qPrintable(where));
-    QVERIFY(e->screen()->availableGeometry().contains(e->frameGeometry()));
+    QVERIFY(e->screen()->availableGeometry().contains(frame_geometry(e)));
     delete e;
 }
 
@@ -777,7 +777,7 @@ void TestWindowGeometry::screenshots()
         if (!w || !QTest::qWaitForWindowExposed(w))
             return false;
         // The window manager's frame is drawn around it.
-        if (!QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry() || w->isMaximized(); }, 5000))
+        if (!QTest::qWaitFor([w] { return frame_geometry(w) != w->geometry() || w->isMaximized(); }, 5000))
             return false;
         QCoreApplication::processEvents();
         log.write((name + QStringLiteral(": ") + misplaced(w).join(QStringLiteral("; ")) + QLatin1Char('\n')).toUtf8());
