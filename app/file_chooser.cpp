@@ -1,4 +1,5 @@
 #include "app/file_chooser.h"
+#include <algorithm>
 #include "app/core/globals.h"
 #include "app/core/safe_name.h"
 #include <QCoreApplication>
@@ -95,9 +96,20 @@ QString user_own_folder()
     return QDir::homePath();
 }
 
+// A folder no dialog should open on: the root, or one a file dialog hides
+// (in a folder whose name starts with a dot, as the program's own data).
+bool out_of_sight(const QString &folder)
+{
+    const QString clean = QDir::cleanPath(QDir(folder).absolutePath());
+    if (QDir(clean).isRoot())
+        return true;
+    const QStringList parts = clean.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return std::any_of(parts.begin(), parts.end(), [](const QString &part) { return part.startsWith(QLatin1Char('.')); });
+}
+
 QString teacher_folder()
 {
-    if (!__QS_path_workspace.isEmpty() && QFileInfo(__QS_path_workspace).isDir())
+    if (!__QS_path_workspace.isEmpty() && QFileInfo(__QS_path_workspace).isDir() && !out_of_sight(__QS_path_workspace))
         return QDir::cleanPath(__QS_path_workspace);
     return user_own_folder();
 }
@@ -152,7 +164,7 @@ QString with_filter_suffix(const QString &name, const QString &filter)
 QString chooser_start(const QString &start)
 {
     start_place p = place_of(start);
-    if (!QFileInfo(p.folder).isDir())
+    if (!QFileInfo(p.folder).isDir() || out_of_sight(p.folder))
         p.folder = teacher_folder();
     return joined(p);
 }

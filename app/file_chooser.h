@@ -82,11 +82,14 @@ QString choose_csv_file(QWidget *parent, const QString &title, const QString &fi
 // The user's documents folder, or the home folder when there is none.
 QString user_own_folder();
 // The folder a teacher's files go to when nothing else says: the tests
-// folder, else the user's own folder.
+// folder, else (not there, or hidden) the user's own folder.
 QString teacher_folder();
 // Where a chooser starts for `start`: absolute paths as they are, the rest
-// under the user's own folder; a folder that does not exist is the teacher's folder.
+// under the user's own folder; a folder that does not exist, the root or a
+// hidden folder (whose files the dialog does not show) is the teacher's folder.
 QString chooser_start(const QString &start);
+// The root, or a folder within a folder whose name starts with a dot.
+bool out_of_sight(const QString &folder);
 // `name` with a suffix of `filter`: its own when it is one of the filter's,
 // the filter's first in place of another file type's, else added.
 QString with_filter_suffix(const QString &name, const QString &filter);

@@ -373,7 +373,9 @@ void scroll_message_text(QMessageBox *box, const QSize &room)
 {
     const int lacking = box->height() - room.height();
     QLayout *layout = box->layout();
-    if (lacking <= 0 || !layout || box->property(kMadeByFit).toBool())
+    if (lacking <= 0 || !layout)
+        return;
+    if (box->property(kMadeByFit).toBool())
         return;
     QLabel *text = nullptr;
     for (const char *name : {"qt_msgbox_informativelabel", "qt_msgbox_label"})
@@ -468,10 +470,30 @@ constexpr const char *kPlaceToCome = "fit_at_restored_place";
 bool framed(const QWidget *w)
 {
     const QRect inner = w->geometry();
-    return w->windowHandle() && w->frameGeometry() != inner;
+    return w->windowHandle() && frame_geometry(w) != inner;
+}
+
+// The widget a scroll area scrolls, laid out by a layout.
+bool scrolled_content(const QWidget *w)
+{
+    const QWidget *viewport = w->parentWidget();
+    const auto *area = viewport ? qobject_cast<const QScrollArea *>(viewport->parentWidget()) : nullptr;
+    return area && area->widget() == w && w->layout();
+}
+
+// Larger than its room on the screen, or, framed, partly off the screen.
+bool stands_out(const QWidget *w)
+{
+    if (!fits(w->size(), window_room(w, w->parentWidget()).size()))
+        return true;
+    const QScreen *screen = opening_screen(w, w->parentWidget());
+    return screen && framed(w) && !screen->availableGeometry().contains(frame_geometry(w));
 }
 
 class screen_fitter : public QObject {
+    // While a fit resizes a window, its own resizes are not fitted again.
+    bool fitting = false;
+
 public:
     using QObject::QObject;
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -479,6 +501,11 @@ public:
         if (!watched->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && scrolled_content(w))
+            // Resized while hidden (a page behind its tab), its layout may
+            // still place its fields for its old size, past its own bottom,
+            // where no scrolling reaches: laid out anew for the size it has.
+            w->layout()->invalidate();
         // Before the window maps, and again once its own show handling (a
         // message box sizing itself) is done.
         const bool showing = event->type() == QEvent::Show || event->type() == QEvent::ShowToParent;
@@ -491,6 +518,13 @@ public:
             // moves later stays where she puts it.
             w->setProperty(kFrameUnknown, false);
             fit_window_to_screen(w, w->parentWidget());
+        } else if (event->type() == QEvent::Resize && !event->spontaneous() && !fitting && fitted_kind(w) &&
+                   w->isVisible() && framed(w) && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                   stands_out(w)) {
+            // Grown after it was shown (a notice added, rows filled) past the screen: fitted again.
+            fitting = true;
+            fit_window_to_screen(w, w->parentWidget());
+            fitting = false;
         } else if (event->type() == QEvent::WindowStateChange && fitted_kind(w)) {
             // Restored from maximised, it takes again the size it was drawn at, which the screen may not hold.
             const Qt::WindowStates whole_screen = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -514,7 +548,7 @@ QScreen *opening_screen(const QWidget *window, const QWidget *near)
     if (!near && window)
         near = window->parentWidget();
     if (window && window->testAttribute(Qt::WA_Moved))
-        if (QScreen *under = QGuiApplication::screenAt(window->frameGeometry().center()))
+        if (QScreen *under = QGuiApplication::screenAt(frame_geometry(window).center()))
             return under;
     if (near && near->window()->screen())
         return near->window()->screen();
@@ -560,14 +594,20 @@ void fit_window_to_screen(QWidget *window, const QWidget *near)
         if (!fits(least_size(window), room.size()))
             make_able_to_fit(window, room.size());
         window->resize(window->size().boundedTo(room.size()));
-    } else if (!window->testAttribute(Qt::WA_Moved)) {
-        // Fits, and the window system places it.
+    } else if (!window->testAttribute(Qt::WA_Moved) && (!framed(window) || area.contains(frame_geometry(window)))) {
+        // Fits, and the window system places it (within the screen).
         return;
     }
-    // A window's position is its frame's.
+    // A window's position is its frame's; before the window manager framed
+    // it, its own, the frame to come around it.
     const QSize outer = window->size().grownBy(frame);
-    const int x = std::clamp(window->x(), area.left(), std::max(area.left(), area.left() + area.width() - outer.width()));
-    const int y = std::clamp(window->y(), area.top(), std::max(area.top(), area.top() + area.height() - outer.height()));
+    const bool frame_to_come = !framed(window) && window->windowHandle() && window->isVisible();
+    const QRect frame_room = frame_to_come ? area.marginsRemoved(QMargins(frame.left(), frame.top(), 0, 0)) : area;
+    const QSize above = frame_to_come ? window->size().grownBy(QMargins(0, 0, frame.right(), frame.bottom())) : outer;
+    const int x = std::clamp(window->x(), frame_room.left(),
+                             std::max(frame_room.left(), frame_room.left() + frame_room.width() - above.width()));
+    const int y = std::clamp(window->y(), frame_room.top(),
+                             std::max(frame_room.top(), frame_room.top() + frame_room.height() - above.height()));
     if (x != window->x() || y != window->y())
         window->move(x, y);
 }

@@ -29,15 +29,22 @@ void center_child(QWidget *parent, QWidget *child)
     if (!parent || !child)
         return;
     const QRect p = parent->geometry();
-    const QRect f = child->frameGeometry();
+    const QRect f = frame_geometry(child);
     child->move(p.x() + p.width() / 2 - f.width() / 2, p.y() + p.height() / 2 - f.height() / 2);
+}
+
+QRect frame_geometry(const QWidget *window)
+{
+    if (!window->isWindow() || !window->windowHandle())
+        return window->frameGeometry();
+    return window->geometry().marginsAdded(window->windowHandle()->frameMargins());
 }
 
 QMargins window_frame(const QWidget *window, const QWidget *near)
 {
     const auto margins = [](const QWidget *w) {
         const QRect inner = w->geometry();
-        const QRect outer = w->frameGeometry();
+        const QRect outer = frame_geometry(w);
         return QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
                         outer.bottom() - inner.bottom());
     };
@@ -81,7 +88,7 @@ void center_on_screen(QWidget *window)
         return;
     // Screen 0's available area, so that the window is never under a panel.
     const QRect area = screens.first()->availableGeometry();
-    const QRect f = window->frameGeometry();
+    const QRect f = frame_geometry(window);
     window->move(area.x() + (area.width() - f.width()) / 2, area.y() + (area.height() - f.height()) / 2);
 }
 

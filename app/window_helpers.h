@@ -24,6 +24,11 @@ class QPainter;
 class QPixmap;
 
 void center_child(QWidget *parent, QWidget *child);
+// `window`'s place with the frame the window manager draws around it, as
+// its native window last learned it. QWidget::frameGeometry() keeps the
+// frame it read at the window's last move or resize: a frame the manager
+// announces after those stays unknown to it, this knows it.
+QRect frame_geometry(const QWidget *window);
 // The frame the window manager draws around `window` (title bar, borders):
 // its own once shown, else that of the window `near` is in, else none.
 QMargins window_frame(const QWidget *window, const QWidget *near);

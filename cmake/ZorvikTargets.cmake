@@ -1,21 +1,33 @@
 # One CTest run of a test executable on the offscreen platform and a fontconfig file.
 # Qt Test's own watchdog gets the same limit, so a long test function is not cut short first.
-function(zorvik_test_run test executable timeout fontconfig)
-  add_test(NAME ${test} COMMAND ${executable})
+# X11: on a 1024 x 768 X display of its own with a window manager, where the
+# machine has them (tests/support/x11_session), else offscreen too.
+find_program(XVFB Xvfb)
+find_program(JWM jwm)
+find_program(XPROP xprop)
+function(zorvik_test_run test executable timeout fontconfig x11)
+  set(platform offscreen)
+  if(x11 AND XVFB AND JWM AND XPROP)
+    add_test(NAME ${test} COMMAND ${CMAKE_SOURCE_DIR}/tests/support/x11_session $<TARGET_FILE:${executable}>)
+    set(platform "xcb;ZORVIK_X11_SCREEN=1024x768")
+  else()
+    add_test(NAME ${test} COMMAND ${executable})
+  endif()
   math(EXPR watchdog_ms "${timeout} * 1000")
   set_tests_properties(${test} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT
-    "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=${watchdog_ms};FONTCONFIG_FILE=${fontconfig};ZORVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    "QT_QPA_PLATFORM=${platform};QTEST_FUNCTION_TIMEOUT=${watchdog_ms};FONTCONFIG_FILE=${fontconfig};ZORVIK_SOURCE_DIR=${CMAKE_SOURCE_DIR};ZORVIK_BINARY_DIR=${CMAKE_BINARY_DIR}")
 endfunction()
 
-# zorvik_add_test(NAME SOURCES ... LIBS ... [TIMEOUT SECONDS] [FONTS])
+# zorvik_add_test(NAME SOURCES ... LIBS ... [TIMEOUT SECONDS] [FONTS] [X11])
 # One Qt Test executable run by CTest; GUI tests run on the offscreen platform,
 # and every test on the tests' own fontconfig, whose default sans-serif is
 # DejaVu Sans. FONTS: the test counts pages or compares drawn text, and runs
 # once more as NAME_wide_fonts with a wide default sans-serif, Open Sans.
+# X11: the test needs a real display and window manager (a window's frame).
 # Every test program runs in the same locale, whatever the machine's, also
 # when started by hand (tests/support/machine_locale.cpp).
 function(zorvik_add_test name)
-  cmake_parse_arguments(T "FONTS" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "FONTS;X11" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/machine_locale.cpp
     ${CMAKE_SOURCE_DIR}/tests/support/machine_printers.cpp)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
@@ -25,9 +37,9 @@ function(zorvik_add_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  zorvik_test_run(${name} ${name} ${T_TIMEOUT} ${ZORVIK_FONTCONFIG_DEFAULT})
+  zorvik_test_run(${name} ${name} ${T_TIMEOUT} ${ZORVIK_FONTCONFIG_DEFAULT} "${T_X11}")
   if(T_FONTS)
-    zorvik_test_run(${name}_wide_fonts ${name} ${T_TIMEOUT} ${ZORVIK_FONTCONFIG_WIDE})
+    zorvik_test_run(${name}_wide_fonts ${name} ${T_TIMEOUT} ${ZORVIK_FONTCONFIG_WIDE} "${T_X11}")
   endif()
 endfunction()
 

@@ -146,6 +146,11 @@ void VentanaPrincipal::propose_correction_folders()
     const QString folder = test_folder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return;
+    const auto typed = typed_correction_folders.value(folder);
+    if (lineEdit->text().isEmpty() && !typed.first.isEmpty() && QFileInfo(typed.first).isDir())
+        lineEdit->setText(typed.first);
+    if (lineEdit_2->text().isEmpty() && !typed.second.isEmpty() && QFileInfo(typed.second).isDir())
+        lineEdit_2->setText(typed.second);
     const QString scans = path_in_folder(folder, QStringLiteral("scanned_tests"));
     if (lineEdit->text().isEmpty() && QFileInfo(scans).isDir())
         lineEdit->setText(QDir::fromNativeSeparators(scans) + QLatin1Char('/'));
@@ -167,8 +172,21 @@ void VentanaPrincipal::getPath2()
         lineEdit_2->setText(chosen.endsWith(QLatin1Char('/')) ? chosen : chosen + QLatin1Char('/'));
 }
 
+void VentanaPrincipal::keep_typed_folders()
+{
+    const QString folder = test_folder();
+    if (folder.isEmpty())
+        return;
+    // A text naming no folder of this computer is kept as nothing.
+    const QString scans = typed_folder(lineEdit->text());
+    const QString results = typed_folder(lineEdit_2->text());
+    if (!scans.isEmpty() || !results.isEmpty())
+        typed_correction_folders.insert(folder, {scans, results});
+}
+
 void VentanaPrincipal::cancel_f2()
 {
+    keep_typed_folders();
     lineEdit->clear();
     lineEdit_2->clear();
     frame_2->hide();
@@ -213,6 +231,7 @@ void VentanaPrincipal::do_correction()
     // The folders may be typed as well as browsed to.
     lineEdit->setText(typed_folder(lineEdit->text()));
     lineEdit_2->setText(typed_folder(lineEdit_2->text()));
+    keep_typed_folders();
     const QString input = lineEdit->text();
     const QString output = lineEdit_2->text();
     if (input.isEmpty() || output.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "app/core/statement_config.h"
 #include "connection/session_view.h"
 #include "ui_MainWindow.h"
+#include <QHash>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
@@ -230,8 +231,14 @@ private:
     void show_correction_panel();
     // The folder fields' tool tip: where a folder typed without its full path lies.
     void explain_typed_folders();
-    // Fills the correction panel's empty folder fields with the test's own folders.
+    // Fills the correction panel's empty folder fields: with the folders typed
+    // for this test before in this run, where they are still there, else with
+    // the test's own folders.
     void propose_correction_folders();
+    // Keeps the folders the panel's fields hold for the current test.
+    void keep_typed_folders();
+    // The folders typed for each test (by its folder) in this run: scans, results.
+    QHash<QString, std::pair<QString, QString>> typed_correction_folders;
     // Checks the entry holding `data`, or none when no entry does.
     void check_group_entry(QActionGroup *group, const QVariant &data);
     // The chosen separator, or the language's, in force and checked in the menu.

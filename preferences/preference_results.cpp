@@ -5,6 +5,9 @@
 #include "connection/user_session.h"
 #include "mainwindow/ventana_principal.h"
 #include "results/settings_controls.h"
+#include "app/core/globals.h"
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QTableWidget>
 
 preference_results::preference_results(std::vector<QString> &lines, VentanaPrincipal *main_window_in)
@@ -29,6 +32,8 @@ preference_results::preference_results(std::vector<QString> &lines, VentanaPrinc
     b_sorting_enabled = true;
     QS_list_custom_marks_captions << tr("Mark") << tr("Value");
     set_up_custom_marks_table(custom_marks().w);
+    build_configuration_lines();
+    opened_as = vec_configuration_lines;
 }
 
 preference_results::~preference_results() = default;
@@ -113,7 +118,7 @@ void preference_results::open_help()
     show_message(nullptr, m);
 }
 
-void preference_results::save_and_close()
+void preference_results::store()
 {
     build_configuration_lines();
     // Without a logged-in user there is no file to keep the settings in.
@@ -121,5 +126,38 @@ void preference_results::save_and_close()
         results_configuration = vec_configuration_lines;
         main_window->write_user_config();
     }
+    stored = true;
+}
+
+void preference_results::save_and_close()
+{
+    store();
     close();
+}
+
+void preference_results::closeEvent(QCloseEvent *event)
+{
+    if (!stored && !__b_forced_closed) {
+        build_configuration_lines();
+        if (vec_configuration_lines != opened_as &&
+            !ask_save_before_closing(tr("There are changes that have not been saved."),
+                                     tr("Do you want to save them before closing?"), [this] {
+                                         store();
+                                         return true;
+                                     })) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void preference_results::keyPressEvent(QKeyEvent *event)
+{
+    // As a dialog's Escape: the window's own close, which asks about changes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

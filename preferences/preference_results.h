@@ -25,6 +25,13 @@ public:
     preference_results(std::vector<QString> &lines, VentanaPrincipal *main_window);
     ~preference_results() override;
 
+protected:
+    // Closing with settings changed and not saved asks first; Escape closes.
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+public:
+
     VentanaPrincipal *main_window = nullptr;
     std::vector<QString> vec_configuration_lines;
     bool b_sorting_enabled = false;
@@ -90,6 +97,11 @@ private:
 
     // The list the window was opened on.
     std::vector<QString> &results_configuration;
+    // Stores the form's settings as the program's (and in the user's file).
+    void store();
+    // The settings lines the form held when the window opened.
+    std::vector<QString> opened_as;
+    bool stored = false;
     // The band caption's resting width: its size hint and 40 pixels.
     int i32_label_8_width = 0;
 };

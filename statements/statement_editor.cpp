@@ -1,4 +1,5 @@
 #include "statements/statement_editor.h"
+#include <QDockWidget>
 #include "app/label_captions.h"
 #include "app/field_guards.h"
 #include "app/core/image_sources.h"
@@ -224,6 +225,14 @@ void statement_editor::open_with_room_to_write(QWidget *caller)
     // A screen too narrow for two thirds of a line of the text beside both
     // docks: the preview and the options share one column, a tab each.
     tabifyDockWidget(dockWidget, dockWidget_4);
+    // The dock behind the other's tab keeps its fields out of Tab's way
+    // (they lie under the front one's) until its own tab is chosen.
+    for (QDockWidget *dock : {dockWidget, dockWidget_4})
+        connect(dock, &QDockWidget::visibilityChanged, dock, [dock](bool in_front) {
+            if (dock->widget())
+                dock->widget()->setVisible(in_front || dock->isFloating());
+        });
+    dockWidget_4->widget()->hide();
     dockWidget->raise();
     const width_shares column = share_width(
         width(), pane, {{std::max(least_options, least_preview), std::max({readable, least_options, whole_labels})}});

@@ -63,6 +63,8 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QMainWindow(parent)
     connect(fontMerging_, &QCheckBox::toggled, characterWidget, &CharacterWidget::updateFontMerging);
     connect(subsetCombo_, &QComboBox::activated, this, &CharacterWindow::select_box);
 
+    // Two rows of controls and the line above its buttons: in every language
+    // the window is narrow enough for a laptop's screen at 150 %, Insert in view.
     auto *controlsLayout = new QHBoxLayout;
     controlsLayout->addWidget(fontLabel);
     controlsLayout->addWidget(fontCombo_, 1);
@@ -70,22 +72,26 @@ CharacterWindow::CharacterWindow(QWidget *parent) : QMainWindow(parent)
     controlsLayout->addWidget(sizeCombo_, 1);
     controlsLayout->addWidget(styleLabel);
     controlsLayout->addWidget(styleCombo_, 1);
-    controlsLayout->addWidget(fontMergingLabel);
-    controlsLayout->addWidget(fontMerging_, 1);
-    controlsLayout->addWidget(subsetLabel);
-    controlsLayout->addSpacing(12);
-    controlsLayout->addWidget(subsetCombo_, 1);
-    controlsLayout->addStretch(1);
+    auto *subsetLayout = new QHBoxLayout;
+    subsetLayout->addWidget(fontMergingLabel);
+    subsetLayout->addWidget(fontMerging_);
+    subsetLayout->addSpacing(12);
+    subsetLayout->addWidget(subsetLabel);
+    subsetLayout->addWidget(subsetCombo_, 1);
+    subsetLayout->addStretch(1);
 
-    auto *lineLayout = new QHBoxLayout;
-    lineLayout->addWidget(lineEdit_, 1);
-    lineLayout->addSpacing(12);
-    lineLayout->addWidget(clipboardButton_last);
-    lineLayout->addWidget(clipboardButton);
-    lineLayout->addWidget(insertButton_);
+    auto *lineLayout = new QVBoxLayout;
+    lineLayout->addWidget(lineEdit_);
+    auto *buttonsLayout = new QHBoxLayout;
+    buttonsLayout->addStretch(1);
+    buttonsLayout->addWidget(clipboardButton_last);
+    buttonsLayout->addWidget(clipboardButton);
+    buttonsLayout->addWidget(insertButton_);
+    lineLayout->addLayout(buttonsLayout);
 
     auto *centralLayout = new QVBoxLayout;
     centralLayout->addLayout(controlsLayout);
+    centralLayout->addLayout(subsetLayout);
     centralLayout->addWidget(scroll_area, 1);
     centralLayout->addSpacing(4);
     centralLayout->addLayout(lineLayout);

@@ -151,10 +151,14 @@ void rich_text_window::createFormatActions()
                           QStringLiteral("Ordered List (Alpha upper)"), QStringLiteral("Ordered List (Roman lower)"),
                           QStringLiteral("Ordered List (Roman upper)")});
     connect(comboStyle, &QComboBox::activated, this, &rich_text_window::textStyle);
+    // A style or a font chosen, typing goes on in the text, not into the box
+    // (where a letter would choose another item).
+    connect(comboStyle, &QComboBox::activated, this, [this] { editing_area->setFocus(Qt::OtherFocusReason); });
 
     comboFont = new QFontComboBox(second);
     second->addWidget(comboFont);
     connect(comboFont, &QComboBox::textActivated, this, &rich_text_window::textFamily);
+    connect(comboFont, &QComboBox::textActivated, this, [this] { editing_area->setFocus(Qt::OtherFocusReason); });
 
     comboSize = new QComboBox(second);
     comboSize->setObjectName(QStringLiteral("comboSize"));

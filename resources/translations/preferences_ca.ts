@@ -74,6 +74,14 @@
     <context>
         <name>preference_results</name>
         <message>
+            <source>There are changes that have not been saved.</source>
+            <translation>Hi ha canvis que no s'han desat.</translation>
+        </message>
+        <message>
+            <source>Do you want to save them before closing?</source>
+            <translation>Voleu desar-los abans de tancar?</translation>
+        </message>
+        <message>
             <source>Mark</source>
             <translation>Nota</translation>
         </message>

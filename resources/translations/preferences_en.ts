@@ -74,6 +74,14 @@
     <context>
         <name>preference_results</name>
         <message>
+            <source>There are changes that have not been saved.</source>
+            <translation>There are changes that have not been saved.</translation>
+        </message>
+        <message>
+            <source>Do you want to save them before closing?</source>
+            <translation>Do you want to save them before closing?</translation>
+        </message>
+        <message>
             <source>Mark</source>
             <translation>Mark</translation>
         </message>

@@ -74,6 +74,14 @@
     <context>
         <name>preference_results</name>
         <message>
+            <source>There are changes that have not been saved.</source>
+            <translation>Hay cambios que no se han guardado.</translation>
+        </message>
+        <message>
+            <source>Do you want to save them before closing?</source>
+            <translation>¿Desea guardarlos antes de cerrar?</translation>
+        </message>
+        <message>
             <source>Mark</source>
             <translation>Nota</translation>
         </message>

@@ -269,9 +269,10 @@ void TestPrintAndSave::proposalsNeverNameAnotherKindsFile()
 
 void TestPrintAndSave::openChoosersStartInTheirFolder()
 {
-    // An open chooser starts where it is asked to, also in the program's own
-    // folders (the statement images), or in the user's folder; a folder that
-    // is not there gives the tests folder.
+    // An open chooser starts where it is asked to, or in the user's folder; a
+    // folder that is not there, the root, or a hidden one (the program's own
+    // data, whose files the dialog hides) gives the tests folder, and a hidden
+    // tests folder the user's own.
     QStringList starts;
     set_chooser_hook([&](const ChooserRequest &r) {
         starts << r.start;
@@ -285,6 +286,26 @@ void TestPrintAndSave::openChoosersStartInTheirFolder()
     choose_open_file(nullptr, QStringLiteral("Open"), QStringLiteral("/no/such/folder/names.csv"), "*.csv");
     QCOMPARE(starts.takeLast(), QDir(teacher_folder()).filePath(QStringLiteral("names.csv")));
     QCOMPARE(user_own_folder(), QDir::homePath());
+    const QString workspace = __QS_path_workspace;
+    QVERIFY(QDir(images.path()).mkpath(QStringLiteral("tests")));
+    QVERIFY(QDir(images.path()).mkpath(QStringLiteral(".local/share/zorvik/tests")));
+    __QS_path_workspace = images.filePath(QStringLiteral("tests")) + QLatin1Char('/');
+    QCOMPARE(teacher_folder(), images.filePath(QStringLiteral("tests")));
+    const QString hidden = images.filePath(QStringLiteral(".local/share/zorvik/tests"));
+    const QString tests = images.filePath(QStringLiteral("tests"));
+    const QList<std::pair<QString, QString>> unseen{{QStringLiteral("/"), tests},
+                                                          {QStringLiteral("/names.csv"), tests + QStringLiteral("/names.csv")},
+                                                          {hidden + QStringLiteral("/names.csv"), tests + QStringLiteral("/names.csv")}};
+    for (const auto &[start, expected] : unseen) {
+        choose_open_file(nullptr, QStringLiteral("Open"), start, "*.csv");
+        QCOMPARE(starts.takeLast(), expected);
+    }
+    // A visible folder beside them still opens as asked.
+    choose_folder(nullptr, QStringLiteral("Folder"), images.path());
+    QCOMPARE(starts.takeLast(), images.path());
+    __QS_path_workspace = hidden + QLatin1Char('/');
+    QCOMPARE(teacher_folder(), user_own_folder());
+    __QS_path_workspace = workspace;
 }
 
 int main(int argc, char *argv[])

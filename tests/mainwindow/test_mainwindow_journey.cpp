@@ -258,6 +258,21 @@ void TestMainWindowJourney::journey()
     QCOMPARE(window->lineEdit->text(), test_folder + QStringLiteral("/scanned_tests/"));
     QCOMPARE(window->lineEdit_2->text(),
              test_folder + QStringLiteral("/results/%1_%2_%3/").arg(day.day()).arg(day.month()).arg(day.year()));
+    // Folders she typed for the test come back with the panel, where they are
+    // still there; one taken away since gives way to the test's own again.
+    {
+        QTemporaryDir typed_scans, typed_results;
+        window->lineEdit->setText(typed_scans.path());
+        window->lineEdit_2->setText(typed_results.path() + QLatin1Char('/'));
+        QVERIFY(QMetaObject::invokeMethod(window, "cancel_f2"));
+        QVERIFY(window->lineEdit->text().isEmpty());
+        QVERIFY(QMetaObject::invokeMethod(window, "open_corrector"));
+        QCOMPARE(window->lineEdit->text(), typed_scans.path() + QLatin1Char('/'));
+        QCOMPARE(window->lineEdit_2->text(), typed_results.path() + QLatin1Char('/'));
+        QVERIFY(QMetaObject::invokeMethod(window, "cancel_f2"));
+    }
+    QVERIFY(QMetaObject::invokeMethod(window, "open_corrector"));
+    QCOMPARE(window->lineEdit->text(), test_folder + QStringLiteral("/scanned_tests/"));
     if (!qEnvironmentVariableIsEmpty("ZORVIK_MAINWINDOW_SHOTS_LANG")) {
         window->load_language(qEnvironmentVariable("ZORVIK_MAINWINDOW_SHOTS_LANG"));
         save_shot(window, "correction_panel_proposed");

@@ -1,8 +1,11 @@
 // Every window on a school laptop's 1024 x 768 screen, with the desktop's
-// scale at 100, 125 and 150 %, in each language: the window lies within the
-// screen's available area and each of its buttons lies on it, whole. Each
-// scale runs in a child process of its own (Qt takes the scale at start);
-// the screen is the offscreen platform's, set by a configuration file.
+// scale at 100, 125 and 150 %, in each language: the window, the frame and
+// title bar its window manager draws included, lies within the screen's
+// available area, each of its buttons lies on it, whole, and each field Tab
+// stops at can be brought into view. Each scale runs in a child process of
+// its own (Qt takes the scale at start). CTest runs it on an X display of
+// its own with a window manager (tests/support/x11_session); run offscreen,
+// the screen is set by a configuration file and no window has a frame.
 #include "app/core/records.h"
 #include "app/screen_fit.h"
 #include "editors/editor_fixture.h"
@@ -27,11 +30,14 @@
 #include "students/students_windows.h"
 #include "tests/support/window_shots.h"
 #include "texttools/texttools_windows.h"
+#include "texttools/character_window.h"
+#include "texttools/image_editor.h"
 #include "versions/set_permutations.h"
 #include "versions/versions_windows.h"
 #include "correction/info_marks.h"
 #include "correction/correction_log.h"
 #include "app/window_helpers.h"
+#include "app/lost_connection_windows.h"
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -45,8 +51,11 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTextImageFormat>
 #include <QDialog>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -72,12 +81,12 @@ QStringList misplaced(QWidget *window)
     const qreal scale = window->screen()->devicePixelRatio();
     const int rounding = qFuzzyCompare(scale, qreal(qRound(scale))) ? 0 : 1;
     const QRect area = window->screen()->availableGeometry().adjusted(0, 0, rounding, rounding);
-    if (!area.contains(window->frameGeometry()))
+    if (!area.contains(frame_geometry(window)))
         faults << QStringLiteral("window at %1,%2 %3x%4 out of %5x%6")
-                      .arg(window->frameGeometry().x())
-                      .arg(window->frameGeometry().y())
-                      .arg(window->frameGeometry().width())
-                      .arg(window->frameGeometry().height())
+                      .arg(frame_geometry(window).x())
+                      .arg(frame_geometry(window).y())
+                      .arg(frame_geometry(window).width())
+                      .arg(frame_geometry(window).height())
                       .arg(area.width())
                       .arg(area.height());
     // What scrolls to fit shows as it did.
@@ -130,6 +139,64 @@ QList<QWidget *> tab_stops(QWidget *window)
         if ((w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(window))
             stops << w;
     return stops;
+}
+
+// The fields Tab stops at that cannot be brought into view: each is
+// scrolled to by every scroll it lies in, then must show on the screen.
+QStringList unreachable(QWidget *window)
+{
+    QStringList faults;
+    const QRect area = window->screen()->availableGeometry().adjusted(0, 0, 1, 1);
+    for (QWidget *w : tab_stops(window)) {
+        if (w->window() != window || !w->isVisible())
+            continue;
+        QList<QScrollArea *> areas;
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            if (auto *a = qobject_cast<QScrollArea *>(p); a && a->widget() && a->widget()->isAncestorOf(w))
+                areas << a;
+        // The whole field, not only its cursor, as a scroll area brings a field with the focus into view.
+        for (QScrollArea *a : areas) {
+            const QRect r(w->mapTo(a->widget(), QPoint(0, 0)), w->size());
+            a->ensureVisible(r.center().x(), r.center().y(), r.width() / 2 + 1, r.height() / 2 + 1);
+        }
+        QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+        for (QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+            shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+            if (p == window)
+                break;
+        }
+        // A tall text box shows a few lines of itself; anything else shows whole.
+        const QSize least = qobject_cast<QAbstractScrollArea *>(w) ? w->size().boundedTo(QSize(40, 20)) : w->size();
+        const QRect on_screen(window->mapToGlobal(shown.topLeft()), shown.size());
+        if (shown.width() < least.width() || shown.height() < least.height() || !area.contains(on_screen))
+            faults << QStringLiteral("%1 %2 out of reach (%3x%4 of %5x%6 shown)")
+                          .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                          .arg(shown.width())
+                          .arg(shown.height())
+                          .arg(w->width())
+                          .arg(w->height());
+    }
+    return faults;
+}
+
+// Shown, and framed where a window manager frames windows: only then is
+// its frame counted.
+bool framed_on_screen(QWidget *w)
+{
+    if (!QTest::qWaitForWindowExposed(w))
+        return false;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return QTest::qWaitFor([w] { return frame_geometry(w) != w->geometry() || w->isFullScreen(); }, 15000);
+}
+
+// What is wrong with the window's place or what it holds, once settled.
+QString faults_of(QWidget *w)
+{
+    QStringList faults;
+    // A loaded machine may take its time to frame and place it: the wait ends as soon as all is well.
+    QTest::qWaitFor([&] { return (faults = misplaced(w) + unreachable(w)).isEmpty(); }, 15000);
+    return faults.join(QStringLiteral("; "));
 }
 
 struct_labels long_label(const QString &name, const QString &number)
@@ -205,6 +272,7 @@ private slots:
     void empty_middle_does_not_scroll();
     void unmaximised_window_fits();
     void long_message_scrolls();
+    void banner_after_opening_fits();
     void keyboard_order_kept_data();
     void keyboard_order_kept();
     void screenshots();
@@ -234,11 +302,15 @@ void TestWindowGeometry::each_scale()
                  QStringLiteral("statement_editor_leaves_room_to_write"), QStringLiteral("too_large_windows_scroll"),
                  QStringLiteral("keyboard_order_kept"), QStringLiteral("empty_middle_does_not_scroll"),
                  QStringLiteral("unmaximised_window_fits"),
-                 QStringLiteral("long_message_scrolls")});
+                 QStringLiteral("long_message_scrolls"), QStringLiteral("banner_after_opening_fits")});
     QVERIFY(child.waitForStarted());
     QVERIFY(child.waitForFinished(240000));
-    const QByteArray out = child.readAll();
-    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, out.constData());
+    // The child's faults alone: a message this long would be cut short.
+    QByteArrayList faults;
+    for (const QByteArray &line : child.readAll().split('\n'))
+        if (line.startsWith("FAIL!") || line.contains("Received signal") || line.contains("Loc: ["))
+            faults << line;
+    QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, faults.join('\n').constData());
 }
 
 void TestWindowGeometry::windows_fit_data()
@@ -254,6 +326,37 @@ void TestWindowGeometry::windows_fit_data()
         {"new test", [](VentanaPrincipal &m) { return through_factory(m, window_kind::new_test_chooser, false); }},
         {"exam editor", [](VentanaPrincipal &m) { return through_factory(m, window_kind::exam_editor, true); }},
         {"survey editor", [](VentanaPrincipal &m) { return through_factory(m, window_kind::survey_editor, true); }},
+        // The questions of a survey of eight, on their own page below two bands of subjects.
+        {"survey editor questions",
+         [](VentanaPrincipal &m) {
+             QWidget *w = through_factory(m, window_kind::survey_editor, true);
+             w->findChild<QSpinBox *>(QStringLiteral("spinBox1"))->setValue(8);
+             w->findChild<QSpinBox *>(QStringLiteral("spinBox2"))->setValue(6);
+             w->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+             return w;
+         }},
+        {"character map",
+         [](VentanaPrincipal &) {
+             auto *w = new CharacterWindow;
+             w->setAttribute(Qt::WA_DeleteOnClose);
+             w->show();
+             return static_cast<QWidget *>(w);
+         }},
+        {"image editor",
+         [](VentanaPrincipal &m) {
+             static QTemporaryDir dir;
+             const QString file = dir.filePath(QStringLiteral("figura.png"));
+             QImage picture(640, 480, QImage::Format_RGB32);
+             picture.fill(Qt::white);
+             picture.save(file);
+             Interface *w = Interface::self(&m);
+             QTextImageFormat image;
+             image.setName(file);
+             w->SetFormat(image);
+             // As the statement editor opens it, without waiting in it.
+             w->open();
+             return static_cast<QWidget *>(w);
+         }},
         {"labels", [](VentanaPrincipal &m) { return through_factory(m, window_kind::labels, false); }},
         {"statement bank", [](VentanaPrincipal &m) { return through_factory(m, window_kind::statements, false); }},
         {"versions",
@@ -362,9 +465,14 @@ void TestWindowGeometry::windows_fit()
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         QPointer<QWidget> w = open(main);
         QVERIFY(w);
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        const QStringList faults = misplaced(w);
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+        QVERIFY(framed_on_screen(w));
+        const QString faults = faults_of(w);
+        // With ZORVIK_GEOMETRY_SHOTS set to a folder: the screen as the teacher sees it.
+        if (const QString shots = qEnvironmentVariable("ZORVIK_GEOMETRY_SHOTS"); !shots.isEmpty())
+            w->screen()->grabWindow(0).save(QStringLiteral("%1/%2 at %3.png")
+                                                .arg(shots, QString::fromLatin1(QTest::currentDataTag()),
+                                                     qEnvironmentVariable(kChild)));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults));
         if (w != &main)
             delete w;
     }
@@ -385,7 +493,8 @@ void TestWindowGeometry::fitting_window_keeps_its_size()
     small.show();
     QVERIFY(QTest::qWaitForWindowExposed(&small));
     QCOMPARE(small.size(), QSize(300, 160));
-    QCOMPARE(small.pos(), QPoint(40, 30));
+    // A fractional scale places it to the nearest device pixel.
+    QVERIFY2((small.pos() - QPoint(40, 30)).manhattanLength() <= 2, qPrintable(QStringLiteral("at %1,%2").arg(small.x()).arg(small.y())));
     QCOMPARE(ok->geometry(), QRect(20, 120, 80, 28));
     QCOMPARE(small.findChildren<QAbstractScrollArea *>().size(), 0);
 }
@@ -475,7 +584,8 @@ void TestWindowGeometry::unmaximised_window_fits()
 {
     if (!qEnvironmentVariableIsSet(kChild))
         QSKIP("run by each_scale at each scale");
-    QDialog window;
+    // A window, as the editors are: a window manager may keep a dialog from maximising.
+    QWidget window;
     auto *column = new QVBoxLayout(&window);
     column->addWidget(new QListWidget(&window));
     column->addWidget(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &window));
@@ -484,9 +594,9 @@ void TestWindowGeometry::unmaximised_window_fits()
     window.showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     // The window system gives it back the size it was drawn at, then it fits.
-    QSignalSpy restored(window.windowHandle(), &QWindow::widthChanged);
+    QTRY_VERIFY(window.isMaximized() && frame_geometry(&window) != window.geometry());
     window.showNormal();
-    QTRY_VERIFY(!restored.isEmpty());
+    QTRY_VERIFY(!window.isMaximized());
     QTRY_VERIFY2(misplaced(&window).isEmpty(), qPrintable(misplaced(&window).join(QStringLiteral("; "))));
 }
 
@@ -499,8 +609,13 @@ void TestWindowGeometry::long_message_scrolls()
     QStringList files;
     for (int i = 1; i <= 60; ++i)
         files << QStringLiteral("/home/ana/zorvik/1201/escaneo_%1.png").arg(i);
+    // Over the window it comes from, whose frame tells the box's own before the box is drawn.
+    QWidget opener;
+    opener.resize(400, 300);
+    opener.show();
+    QVERIFY(framed_on_screen(&opener));
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Zorvik"), QStringLiteral("These files could not be copied:"),
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, &opener);
     box.setInformativeText(files.join(QLatin1Char('\n')));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -511,6 +626,40 @@ void TestWindowGeometry::long_message_scrolls()
     const QWidget *buttons = box.findChild<QDialogButtonBox *>();
     QTRY_VERIFY(box.rect().contains(text->geometry()) && text->geometry().bottom() < buttons->y() &&
                 text->height() > buttons->height());
+}
+
+// A lost connection while the statement editor holds unsent text: the
+// window stays open and grows a notice above its text after it was shown
+// and placed; it is fitted again, its bottom and its fields on the screen.
+void TestWindowGeometry::banner_after_opening_fits()
+{
+    if (!qEnvironmentVariableIsSet(kChild))
+        QSKIP("run by each_scale at each scale");
+    VentanaPrincipal main;
+    main.show();
+    QVERIFY(framed_on_screen(&main));
+    statements::statement_editor_request r;
+    r.user = QStringLiteral("ana");
+    QPointer<statement_editor> e = qobject_cast<statement_editor *>(statements::open_statement_editor(r, &main));
+    QVERIFY(e);
+    QVERIFY(framed_on_screen(e));
+    QString faults = faults_of(e);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QTest::keyClicks(e->lineEdit_name, QStringLiteral("Tema 1"));
+    QVERIFY(e->actionSave->isEnabled());
+    __b_forced_closed = true;
+    e->close();
+    __b_forced_closed = false;
+    QVERIFY(e && e->isVisible());
+    const QWidget *notice = e->findChild<QWidget *>(QStringLiteral("lost_connection_notice"));
+    QVERIFY(notice);
+    QTRY_VERIFY(notice->isVisible());
+    faults = faults_of(e);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    const QRect banner(notice->mapToGlobal(QPoint(0, 0)), notice->size());
+    QVERIFY(e->screen()->availableGeometry().contains(banner));
+    connection_back();
+    delete e;
 }
 
 void TestWindowGeometry::keyboard_order_kept_data()
@@ -605,7 +754,7 @@ void TestWindowGeometry::statement_editor_leaves_room_to_write()
                               .arg(e->width());
     QVERIFY2(e->textEdit->width() >= printed_text_width() * 0.6, qPrintable(where));
     QVERIFY2(e->tabifiedDockWidgets(e->dockWidget).isEmpty() == wide, qPrintable(where));
-    QVERIFY(e->screen()->availableGeometry().contains(e->frameGeometry()));
+    QVERIFY(e->screen()->availableGeometry().contains(frame_geometry(e)));
     delete e;
 }
 
@@ -628,7 +777,7 @@ void TestWindowGeometry::screenshots()
         if (!w || !QTest::qWaitForWindowExposed(w))
             return false;
         // The window manager's frame is drawn around it.
-        if (!QTest::qWaitFor([w] { return w->frameGeometry() != w->geometry() || w->isMaximized(); }, 5000))
+        if (!QTest::qWaitFor([w] { return frame_geometry(w) != w->geometry() || w->isMaximized(); }, 5000))
             return false;
         QCoreApplication::processEvents();
         log.write((name + QStringLiteral(": ") + misplaced(w).join(QStringLiteral("; ")) + QLatin1Char('\n')).toUtf8());

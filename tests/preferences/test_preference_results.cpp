@@ -274,6 +274,64 @@ private slots:
         QCOMPARE(vec_results_configuration, std::vector<QString>{"DECIMALS:1"});
     }
 
+    void closing_asks_about_changes_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("by_escape");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("unchanged, Escape") << false << true << int(QMessageBox::NoButton) << true;
+        QTest::newRow("unchanged, close") << false << false << int(QMessageBox::NoButton) << true;
+        QTest::newRow("changed, Escape, Cancel") << true << true << int(QMessageBox::Cancel) << false;
+        QTest::newRow("changed, close, Cancel") << true << false << int(QMessageBox::Cancel) << false;
+        QTest::newRow("changed, close, Discard") << true << false << int(QMessageBox::Discard) << true;
+        QTest::newRow("changed, Escape, Save") << true << true << int(QMessageBox::Save) << true;
+    }
+
+    // Escape closes the window as its close button does (Alt+F4 too); with
+    // a setting changed and not saved, either asks first. A change undone
+    // again is no change.
+    void closing_asks_about_changes()
+    {
+        QFETCH(bool, changed);
+        QFETCH(bool, by_escape);
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        auto w = open({"DECIMALS:1"});
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->radioButton_2decimals->click();
+        if (!changed)
+            w->radioButton_1decimals->click();
+        QStringList asked;
+        set_message_hook([&](const MessageRequest &r) {
+            asked << r.text;
+            return answer;
+        });
+        if (by_escape)
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        else
+            w->close();
+        set_message_hook(nullptr);
+        QCOMPARE(asked, changed ? QStringList{QStringLiteral("There are changes that have not been saved.")} : QStringList());
+        QCOMPARE(w->isVisible(), !closes);
+        // Not saved (and, with nobody logged in, Save keeps no file): the program's list stays.
+        QCOMPARE(vec_results_configuration, std::vector<QString>{"DECIMALS:1"});
+        // The Save button closes without a question.
+        if (!closes) {
+            asked.clear();
+            set_message_hook([&](const MessageRequest &r) {
+                asked << r.text;
+                return int(QMessageBox::Cancel);
+            });
+            w->pushButton_do->click();
+            set_message_hook(nullptr);
+            QVERIFY(asked.isEmpty());
+            QVERIFY(!w->isVisible());
+        }
+    }
+
     void bands_move_in_order()
     {
         auto w = open({"NUMERIC:0", "QUALITATIVE:1", "NUM_QUALITATIVE:6"});

@@ -174,9 +174,12 @@ private slots:
         QCOMPARE(w->listWidget_marks_added_2->item(0)->text(), QString("4"));
         QCOMPARE(w->lineEdit_correspondence_to_mark_2->text(), QString("Mitad"));
         QVERIFY(w->radioButton_letters->isChecked());
-        // Closed without Save: nothing changes.
+        // Closed without Save, the change discarded when asked: nothing changes.
         w->spin_box_correct->setValue(0.25);
+        answers_->button = QMessageBox::Discard;
         w->close();
+        answers_->button = 0;
+        QCOMPARE(answers_->count_containing(QStringLiteral("There are changes that have not been saved.")), 1);
         QTRY_VERIFY(w.isNull());
         QCOMPARE(file_lines(conf("alice")).mid(10), saved);
 

@@ -108,6 +108,32 @@ class TestTextEditor : public QObject {
     }
 
 private slots:
+    // A list style or a font chosen from its box with the keyboard, the next
+    // letters typed go into the text: an "o" no longer picks "Ordered List".
+    void typing_goes_on_in_the_text_after_a_box()
+    {
+        text_editor *e = open(false);
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QApplication::setActiveWindow(e);
+        QTRY_VERIFY(e->isActiveWindow());
+        QTextEdit *area = e->textEdit;
+        for (QComboBox *box : {static_cast<QComboBox *>(e->comboStyle), static_cast<QComboBox *>(e->comboFont)}) {
+            place(area, 3);
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            const int chosen = box == e->comboStyle ? 1 : box->currentIndex();
+            box->setCurrentIndex(chosen);
+            emit box->activated(chosen);
+            emit box->textActivated(box->itemText(chosen));
+            QTRY_VERIFY(area->hasFocus());
+            const QString before = area->toPlainText();
+            QTest::keyClicks(QApplication::focusWidget(), "o");
+            QCOMPARE(area->toPlainText().size(), before.size() + 1);
+        }
+        delete e;
+    }
+
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
