@@ -343,7 +343,8 @@ private slots:
         // ICU spells lambda "lamda" and names accents and forms in English: the letter's own name only.
         QTest::newRow("es: lambda, an accented alpha, a final sigma")
             << "es" << QString::fromUtf8("λ ά ς")
-            << QString::fromUtf8("«λ» (letra griega lambda), «ά» (letra griega alpha), «ς» (letra griega sigma)")
+            << QString::fromUtf8("«λ» (letra griega lambda), «ά» (letra griega alpha), «ς» (letra griega "
+                                 "sigma)")
             << QString::fromUtf8("Latin-1 no tiene letras griegas: escriba «lambda» en lugar de «λ». Latin-1 no "
                                  "tiene letras griegas: escriba «alpha» en lugar de «ά». Latin-1 no tiene letras "
                                  "griegas: escriba «sigma» en lugar de «ς».");

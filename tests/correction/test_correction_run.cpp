@@ -986,7 +986,8 @@ private slots:
     {
         const qint64 ended = test_files::ended_process_id();
         QVERIFY(ended > 0);
-        for (const QString &result_name : {QStringLiteral("r.zrv"), QString(60, 'a') + QString(90, QChar(0xF1)) + ".zrv"}) {
+        const QString long_name = QString(60, 'a') + QString(90, QChar(0xF1)) + ".zrv";  // 244 bytes
+        for (const QString &result_name : {QStringLiteral("r.zrv"), long_name}) {
             QTemporaryDir dir;
             const QString result = dir.filePath(result_name);
             QVERIFY(test_files::write_all(result, "rows"));
