@@ -301,8 +301,9 @@ QString unsavable_characters(const QString &text)
             add(tr_field("an accent written apart (%1) %2").arg(name_in_language(text, f.at), place_of(text, f)));
             break;
         case latin1_fault::greek:
-            add(tr_field("%1 (Greek letter %2)").arg(quoted(written), character_name_at(text, f.at)
-                                                                          .section(QLatin1String("letter "), 1)));
+            // Its own name, as the advice writes it (mu's, whose advice is the micro sign).
+            add(tr_field("%1 (Greek letter %2)")
+                    .arg(quoted(written), f.nearest == QString(QChar(0x00B5)) ? QStringLiteral("mu") : f.nearest));
             break;
         case latin1_fault::other:
         case latin1_fault::unmatched: {

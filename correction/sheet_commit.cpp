@@ -1,5 +1,6 @@
 #include "correction/sheet_commit.h"
 #include "app/core/file_replace.h"
+#include "app/core/safe_name.h"
 #include "correction/latin1_text.h"
 #include "correction/result_file.h"
 #include "correction/result_file_change.h"
@@ -134,6 +135,11 @@ bool is_temporary(const QString &file, const QString &result_name)
     if (!file.startsWith(QLatin1Char('.')) || !file.endsWith(QStringLiteral(".tmp")))
         return false;
     if (file.startsWith(QLatin1Char('.') + result_name + QLatin1Char('.')))
+        return true;
+    // A name too long for its temporary's to hold whole: the end of it, as file_replace cuts it.
+    const QString cut = file.mid(1).section(QLatin1Char('.'), 0, -4);
+    if (!cut.isEmpty() && result_name.endsWith(cut) &&
+        cut == cut_to_bytes(result_name, kFileNameBytes - 1 - file_name_bytes(file.mid(1 + cut.size())), true))
         return true;
     for (const QString &suffix : {kImageSuffix, kBoxSuffix, kRowSuffix})
         if (file.contains(suffix + QLatin1Char('.')))

@@ -16,6 +16,7 @@ user_config_values VentanaPrincipal::current_user_config() const
     v.language = QS_current_language;
     v.bg_color = __ui32_bg_color;
     v.decimal_point = QS_chosen_decimal_point;
+    v.decimal_point_unsure = b_decimal_point_unsure;
     v.use_margins_pdf = __ui32_use_margins_pdf;
     v.num_files_pdf = __ui32_num_files_pdf;
     v.open_info_marks = __ui32_open_info_marks;
@@ -65,6 +66,7 @@ void VentanaPrincipal::get_user_config()
     load_language(v.language);
     change_bg_color(v.bg_color);
     QS_chosen_decimal_point = v.decimal_point;
+    b_decimal_point_unsure = v.decimal_point_unsure;
     apply_decimal_point();
     __ui32_use_margins_pdf = v.use_margins_pdf;
     __ui32_num_files_pdf = v.num_files_pdf;
@@ -82,6 +84,7 @@ void VentanaPrincipal::get_user_config()
     check_group_entry(languageGroup, __QS_language);
     if (decimal_point_to_ask(v)) {
         QS_chosen_decimal_point = ask_decimal_point();
+        b_decimal_point_unsure = false;
         apply_decimal_point();
         write_user_config();
     }
@@ -132,6 +135,7 @@ void VentanaPrincipal::slotDecimalPointChanged(QAction *action)
         QS_chosen_decimal_point = QStringLiteral(".");
     else if (d == 1)
         QS_chosen_decimal_point = QStringLiteral(",");
+    b_decimal_point_unsure = false;
     apply_decimal_point();
     write_user_config();
 }

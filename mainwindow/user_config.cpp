@@ -43,10 +43,12 @@ QString user_config_text(const user_config_values &v)
     line("BG_COLOR", QString::number(v.bg_color));
     // Not chosen: the language's, marked as such, so that it follows the language when read back.
     // Chosen: marked so, as the version before wrote its default bare.
+    // Still unsure (never asked: her language's is "."): bare as read, so that she is asked once hers is another.
     line("DECIMAL_POINT", v.decimal_point.isEmpty() ? language_decimal_point(v.language) + QLatin1Char(':') +
                                                           QLatin1String(kDecimalPointOfLanguage)
-                                                    : v.decimal_point + QLatin1Char(':') +
-                                                          QLatin1String(kDecimalPointChosen));
+                          : v.decimal_point_unsure && v.decimal_point == QLatin1String(".")
+                              ? v.decimal_point
+                              : v.decimal_point + QLatin1Char(':') + QLatin1String(kDecimalPointChosen));
     line("USE_MARGINS_PDF", QString::number(v.use_margins_pdf));
     line("NUM_FILES_PDF", QString::number(v.num_files_pdf));
     line("OPEN_INFO_MARKS", QString::number(v.open_info_marks));

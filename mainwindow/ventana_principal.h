@@ -261,6 +261,8 @@ private:
     QString QS_start_language;
     // The decimal separator the teacher chose; empty: the language's.
     QString QS_chosen_decimal_point;
+    // Her file's "." is the version before's bare one and she was not asked yet.
+    bool b_decimal_point_unsure = false;
     QString QS_program_folder;
 
     QTreeWidgetItem *current_test_item = nullptr;

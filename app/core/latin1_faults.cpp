@@ -45,6 +45,9 @@ QString greek_name(char32_t code)
         return QString();
     name = name.mid(letter + 7).section(QLatin1String(" with "), 0, 0);
     name = name.section(QLatin1Char(' '), -1);
+    // The system's names spell it so.
+    if (name == QLatin1String("lamda"))
+        name = QStringLiteral("lambda");
     if (u_isupper(UChar32(code)) && !name.isEmpty())
         name[0] = name[0].toUpper();
     return name;

@@ -340,6 +340,17 @@ private slots:
             << QString::fromUtf8("Esborreu «e\u0301» i torneu-la a escriure com una sola lletra: sembla «é», però "
                                  "està escrita com una lletra i el seu accent per separat, com la guarden alguns "
                                  "ordinadors.");
+        // ICU spells lambda "lamda" and names accents and forms in English: the letter's own name only.
+        QTest::newRow("es: lambda, an accented alpha, a final sigma")
+            << "es" << QString::fromUtf8("λ ά ς")
+            << QString::fromUtf8("«λ» (letra griega lambda), «ά» (letra griega alpha), «ς» (letra griega "
+                                 "sigma)")
+            << QString::fromUtf8("Latin-1 no tiene letras griegas: escriba «lambda» en lugar de «λ». Latin-1 no "
+                                 "tiene letras griegas: escriba «alpha» en lugar de «ά». Latin-1 no tiene letras "
+                                 "griegas: escriba «sigma» en lugar de «ς».");
+        QTest::newRow("ca: a capital Omega with tonos")
+            << "ca" << QString::fromUtf8("Ώ") << QString::fromUtf8("«Ώ» (lletra grega Omega)")
+            << QString::fromUtf8("El Latin-1 no té lletres gregues: escriviu «Omega» en lloc de «Ώ».");
         QTest::newRow("ca: an invisible character and an en dash")
             << "ca" << hidden + QString::fromUtf8(" – 2n")
             << QString::fromUtf8("un caràcter invisible (espai d'amplada zero) després de «Matem», «–» (guió mitjà)")

@@ -1,4 +1,5 @@
 // Folder runs end to end on simulated scans of sheets drawn by our own code.
+#include "app/core/file_replace.h"
 #include "app/core/globals.h"
 #include "app/message_box.h"
 #include "correction/correction_hooks.h"
@@ -976,6 +977,28 @@ private slots:
         settle_sheet_commits(stopped + "/" + result_name);  // as the results window opens
         QVERIFY(sheet_in(stopped, result_name, name) == by_run);
         QCOMPARE(hidden_files(stopped), QStringList{});
+    }
+
+    // A write of the result file stopped half way leaves its temporary, which
+    // the next opening clears: also that of a name so long that the
+    // temporary's keeps only its end.
+    void stopped_write_of_a_long_result_file_cleared()
+    {
+        const qint64 ended = test_files::ended_process_id();
+        QVERIFY(ended > 0);
+        const QString long_name = QString(60, 'a') + QString(90, QChar(0xF1)) + ".zrv";  // 244 bytes
+        for (const QString &result_name : {QStringLiteral("r.zrv"), long_name}) {
+            QTemporaryDir dir;
+            const QString result = dir.filePath(result_name);
+            QVERIFY(test_files::write_all(result, "rows"));
+            staged_file stopped;
+            QVERIFY(stopped.write(result, "half written", nullptr));
+            test_files::as_left_by_an_ended_writer(dir.path(), ended);
+            QCOMPARE(hidden_files(dir.path()).filter(".tmp").size(), 1);
+            settle_sheet_commits(result);
+            QVERIFY2(hidden_files(dir.path()).isEmpty(), qPrintable(hidden_files(dir.path()).join(", ")));
+            QCOMPARE(read_all(result), QByteArray("rows"));
+        }
     }
 
     void survey_folder_end_to_end()

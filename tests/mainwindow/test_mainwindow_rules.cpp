@@ -144,6 +144,19 @@ void TestMainWindowRules::decimal_point_of_the_language()
             QCOMPARE(read.decimal_point, chosen);
         }
     }
+    // The version before's bare "." of a teacher in English, who is not asked:
+    // written back bare, so that she is asked once she speaks Spanish; chosen, marked.
+    user_config_values en;
+    apply_user_config(parse_user_config_text(QStringLiteral("LANGUAGE:en\nDECIMAL_POINT:.\n")), en);
+    QVERIFY(!decimal_point_to_ask(en));
+    user_config_values es;
+    apply_user_config(parse_user_config_text(user_config_text(en).replace("LANGUAGE:en", "LANGUAGE:es")), es);
+    QVERIFY(decimal_point_to_ask(es));
+    es.decimal_point_unsure = false;
+    user_config_values again;
+    apply_user_config(parse_user_config_text(user_config_text(es)), again);
+    QCOMPARE(again.decimal_point, QStringLiteral("."));
+    QVERIFY(!decimal_point_to_ask(again));
     // Ten key lines all the same: the results settings stay after the last.
     user_config_values v;
     v.results_configuration = {QStringLiteral("MARK_MAX:10")};
